@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages that Velquor needs, when any is missing.
+set -eu
+PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
+qt6-base-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
