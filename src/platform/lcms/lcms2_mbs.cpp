@@ -1,0 +1,81 @@
+#include "platform/lcms/lcms2_mbs.h"
+
+#include <limits>
+#include <utility>
+
+LCMS2ProfileMBS::~LCMS2ProfileMBS() {
+    if (handle_) cmsCloseProfile(handle_);
+}
+
+LCMS2ProfileMBS::LCMS2ProfileMBS(LCMS2ProfileMBS&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+
+LCMS2ProfileMBS& LCMS2ProfileMBS::operator=(LCMS2ProfileMBS&& other) noexcept {
+    if (this != &other) {
+        if (handle_) cmsCloseProfile(handle_);
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+LCMS2ProfileMBS LCMS2ProfileMBS::CreateSRGBProfile() { return LCMS2ProfileMBS(cmsCreate_sRGBProfile()); }
+
+LCMS2ProfileMBS LCMS2ProfileMBS::CreateLabD50Profile() { return LCMS2ProfileMBS(cmsCreateLab4Profile(nullptr)); }
+
+LCMS2ProfileMBS LCMS2ProfileMBS::OpenProfileFromMemory(const void* data, std::size_t size) {
+    if (!data || size == 0 || size > std::numeric_limits<cmsUInt32Number>::max()) return {};
+    return LCMS2ProfileMBS(cmsOpenProfileFromMem(data, static_cast<cmsUInt32Number>(size)));
+}
+
+LCMS2TransformMBS::~LCMS2TransformMBS() {
+    if (handle_) cmsDeleteTransform(handle_);
+}
+
+LCMS2TransformMBS::LCMS2TransformMBS(LCMS2TransformMBS&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)) {}
+
+LCMS2TransformMBS& LCMS2TransformMBS::operator=(LCMS2TransformMBS&& other) noexcept {
+    if (this != &other) {
+        if (handle_) cmsDeleteTransform(handle_);
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+LCMS2TransformMBS LCMS2TransformMBS::CreateTransform(const LCMS2ProfileMBS& input, std::uint32_t inputFormat,
+                                                     const LCMS2ProfileMBS& output, std::uint32_t outputFormat,
+                                                     std::uint32_t intent, std::uint32_t flags) {
+    if (!input.isValid() || !output.isValid()) return {};
+    return LCMS2TransformMBS(
+        cmsCreateTransform(input.handle(), inputFormat, output.handle(), outputFormat, intent, flags));
+}
+
+LCMS2TransformMBS LCMS2TransformMBS::CreateProofingTransform(const LCMS2ProfileMBS& input, std::uint32_t inputFormat,
+                                                             const LCMS2ProfileMBS& output,
+                                                             std::uint32_t outputFormat,
+                                                             const LCMS2ProfileMBS& proofing, std::uint32_t intent,
+                                                             std::uint32_t proofingIntent, std::uint32_t flags) {
+    if (!input.isValid() || !output.isValid() || !proofing.isValid()) return {};
+    return LCMS2TransformMBS(cmsCreateProofingTransform(input.handle(), inputFormat, output.handle(), outputFormat,
+                                                        proofing.handle(), intent, proofingIntent, flags));
+}
+
+bool LCMS2TransformMBS::Transform(const void* input, void* output, std::size_t size) const {
+    if (!handle_ || !input || !output || size > std::numeric_limits<cmsUInt32Number>::max()) return false;
+    cmsDoTransform(handle_, input, output, static_cast<cmsUInt32Number>(size));
+    return true;
+}
+
+namespace LCMS2MBS {
+
+std::array<std::uint16_t, cmsMAXCHANNELS> GetAlarmCodes() {
+    std::array<std::uint16_t, cmsMAXCHANNELS> codes{};
+    cmsGetAlarmCodes(codes.data());
+    return codes;
+}
+
+void GetAlarmCodes(std::array<std::int64_t, cmsMAXCHANNELS>& codes) {
+    const auto raw = GetAlarmCodes();
+    for (std::size_t i = 0; i < raw.size(); ++i) codes[i] = raw[i];
+}
+
+}  // namespace LCMS2MBS
