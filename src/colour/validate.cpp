@@ -1,0 +1,100 @@
+#include "colour/validate.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/decimal_separator.h"
+#include "platform/number_format.h"
+#include "platform/number_text.h"
+
+namespace GlobalVariables {
+
+namespace {
+
+float toSingle(double v) {
+    constexpr double top = std::numeric_limits<float>::max();
+    if (v > top) return std::numeric_limits<float>::infinity();
+    if (v < -top) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumbers) {
+    const char sep = DecSepCheck()[0];
+    const auto isSep = [sep](char c) { return c == sep || c == '.'; };
+
+    Integer caret = ValidateNoCaret;
+    int separatorsSeen = wholeNumbers ? 1 : 0;  // a whole-number box keeps none
+    Integer firstSeparator = 0;                 // characters before the kept separator
+
+    // One pass over the bytes; j is the 0-based index, so j characters precede it.
+    // A removed byte leaves j in place so that the next byte is examined there.
+    std::size_t j = 0;
+    while (j < text.size()) {
+        const char c = text[j];
+        if (c == '-') {
+            if (j != 0 || minimum >= 0) {
+                text.erase(j, 1);
+                caret = static_cast<Integer>(j);
+                continue;
+            }
+        } else if (isSep(c)) {
+            if (++separatorsSeen == 1) {
+                firstSeparator = static_cast<Integer>(j) + 1;
+                text[j] = sep;
+            } else {
+                text.erase(j, 1);
+                caret = firstSeparator;
+                continue;
+            }
+        } else if (c < '0' || c > '9') {
+            text.erase(j, 1);
+            caret = static_cast<Integer>(j);
+            continue;
+        }
+        ++j;
+    }
+
+    const float value = toSingle(Text::toNumber(text, sep));
+
+    if (value > maximum) {
+        text = Text::toText(maximum, sep);
+        return static_cast<Integer>(text.size());
+    }
+    if (value < minimum) {
+        text = Text::toText(minimum, sep);
+        return static_cast<Integer>(text.size());
+    }
+
+    if (!wholeNumbers) {
+        // Keep the caret after a leading zero (or "-0") the user is typing past.
+        if (startsWith(text, "-0") && (text.size() < 3 || !isSep(text[2])))
+            caret = 2;
+        else if (startsWith(text, "0") && (text.size() < 2 || !isSep(text[1])))
+            caret = 1;
+        else if (!text.empty() && isSep(text[0]))
+            caret = 2;
+    }
+
+    if (wholeNumbers) {
+        text = Text::formatMask(value, "-#", sep);
+    } else if (value == 0) {
+        text = std::string(startsWith(text, "-") ? "-0" : "0") + sep + "00";
+    } else {
+        // The thresholds are decimal: a typed 9.995 narrows to just below it.
+        const double a = std::fabs(value);
+        const char* mask = a < 9.995 ? "-#.00" : a < 99.95 ? "-#.0" : "-#.";
+        text = Text::formatMask(value, mask, sep);
+    }
+
+    if (startsWith(text, "-0") && caret < 2)
+        caret = 2;
+    else if (startsWith(text, "0") && caret == 0)
+        caret = 1;
+    return caret;
+}
+
+}  // namespace GlobalVariables

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <string>
+
+#include "colour/validate.h"
+
+using GlobalVariables::Integer;
+using GlobalVariables::Validate;
+
+namespace {
+
+constexpr Integer none = GlobalVariables::ValidateNoCaret;
+
+struct Case {
+    const char* text;  // as typed, "." standing for the separator
+    float minimum, maximum;
+    bool whole;
+    const char* want;  // "." standing for the system separator
+    Integer caret;
+};
+
+// '.' replaced by sep.
+std::string withSeparator(std::string s, char sep) {
+    for (char& c : s)
+        if (c == '.') c = sep;
+    return s;
+}
+
+// Runs on both system separators; restores the default locale.
+class ValidateTest : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(GetParam() == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(saved_); }
+    char sep() const { return GetParam(); }
+
+    // Each case typed both with "." and with the system separator.
+    void check(const Case& c) {
+        const std::string want = withSeparator(c.want, sep());
+        for (const std::string& typed : {std::string(c.text), withSeparator(c.text, sep())}) {
+            std::string text = typed;
+            const Integer caret = Validate(text, c.minimum, c.maximum, c.whole);
+            EXPECT_EQ(text, want) << "typed '" << typed << "'";
+            EXPECT_EQ(caret, c.caret) << "typed '" << typed << "'";
+        }
+    }
+
+private:
+    QLocale saved_;
+};
+
+}  // namespace
+
+TEST_P(ValidateTest, WholeNumbers) {
+    const Case cases[] = {
+        {"12a3", 0, 255, true, "123", 2},
+        {"300", 0, 255, true, "255", 3},
+        {"-5", 0, 255, true, "5", 0},
+        {"5-", 0, 255, true, "5", 1},
+        {"1.5", 0, 255, true, "15", 0},   // no separator stays; caret to the start
+        {"1.2.3", 0, 255, true, "123", 0},
+        {"255", 0, 255, true, "255", none},
+        {"0", 0, 255, true, "0", none},
+        {"", 0, 255, true, "0", none},    // "-#" writes 0 as "0"
+        {"-", 0, 255, true, "0", 1},      // caret 0 moves past the leading zero
+        {"007", 0, 255, true, "7", none},
+        {"a1b2", 0, 255, true, "12", 1},  // the last removal sets the caret
+        {"1\xC3\xA9" "2", 0, 255, true, "12", 1},  // a two-byte character goes whole
+        {"-7", -10, 10, true, "-7", none},
+        {"-0", -10, 10, true, "0", none},
+        {"-20", -10, 10, true, "-10", 3},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_P(ValidateTest, Decimals) {
+    const Case cases[] = {
+        {"3.14159", 0, 100, false, "3.14", none},
+        {"12.345", 0, 100, false, "12.3", none},
+        {"1.2.3", 0, 100, false, "1.23", 2},     // caret after the kept separator
+        {".", 0, 100, false, "0.00", 2},
+        {"0", 0, 100, false, "0.00", 1},
+        {"05", 0, 100, false, "5.00", 1},
+        {"", 0, 100, false, "0.00", none},
+        {"0.5", 0, 100, false, ".50", none},     // "-#.00" writes no leading zero
+        {".5", 0, 100, false, ".50", 2},
+        {"5-", 0, 100, false, "5.00", 1},
+        {"x\xE2\x82\xAC" "2.5", 0, 100, false, "2.50", 0},
+        {"9.995", 0, 100, false, "9.99", none},  // narrows below 9.995: two decimals
+        {"99.95", 0, 100, false, "99.9", none},  // narrows below 99.95: one decimal
+        {"10", 0, 100, false, "10.0", none},
+        {"100", 0, 100, false, "100", none},     // equal to the limit; "-#." ends without separator
+        {"150.25", 0, 200, false, "150", none},
+        {"150", 0, 100, false, "100", 3},        // the limit written plainly
+        {"100.5", 0, 100, false, "100", 3},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_P(ValidateTest, DecimalsWithNegativeMinimum) {
+    const Case cases[] = {
+        {"-0", -100, 100, false, "-0.00", 2},
+        {"-", -100, 100, false, "-0.00", none},
+        {"-.", -100, 100, false, "-0.00", none},
+        {"-07", -100, 100, false, "-7.00", 2},
+        {"-0.5", -100, 100, false, "-.50", none},
+        {"-12.345", -100, 100, false, "-12.3", none},
+        {"--5", -100, 100, false, "-5.00", 1},
+        {"-150", -100, 100, false, "-100", 4},
+        {"", -100, 100, false, "0.00", none},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+TEST_P(ValidateTest, LimitsWrittenPlainly) {
+    const Case cases[] = {
+        {"", 0.5f, 9.9f, false, "0.5", 3},    // no number: the minimum
+        {"0.4", 0.5f, 9.9f, false, "0.5", 3},
+        {"12", 0.5f, 9.9f, false, "9.9", 3},
+        {"9.9", 0.5f, 9.9f, false, "9.90", none},
+        {"0.5", 0.5f, 9.9f, false, ".50", none},
+        {"5", 10, 255, true, "10", 2},
+        {"99999999999999999999999999999999999999999", 0, 255, true, "255", 3},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ValidateTest, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == ',' ? "Comma" : "Point"; });
+
+// The other mark is not a separator on a point system, but both are on a comma system.
+TEST(ValidateSeparators, CommaAndPointBothSeparateOnCommaSystem) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::string text = "1,2.3";
+    EXPECT_EQ(Validate(text, 0, 100, false), 2);
+    EXPECT_EQ(text, "1,23");
+    text = "1.5";
+    EXPECT_EQ(Validate(text, 0, 100, false), none);
+    EXPECT_EQ(text, "1,50");
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    text = "1,2.3";
+    EXPECT_EQ(Validate(text, 0, 100, false), 1);  // the comma is dropped like a letter
+    EXPECT_EQ(text, "12.3");
+    QLocale::setDefault(saved);
+}
