@@ -1,6 +1,7 @@
 // Work vectors and selectors through which one colour at a time travels
 // between the tools and the colour library. Not stored in the preferences.
 #pragma once
+#include <string>
 #include "state/types.h"
 
 namespace GlobalVariables {
@@ -17,6 +18,13 @@ inline std::array<double, 4> RGBprime{};     // encoded R', G', B', 0-255
 inline std::array<double, 4> HSBvector{};    // hue, saturation, brightness
 inline std::array<double, 3> spaceVector{};  // result of the last spectral colorimetry
 inline std::array<double, 36> spectrumVector{};  // current Spectrum10nm
+
+// Munsell hue, value and chroma texts of the last Munsell conversion.
+inline std::array<std::string, 3> Munsell_vector{};
+// Daylight-simulator metamerism index: 0 the index, 1-5 the five pair differences.
+inline std::array<double, 6> CIE12vector{};
+// Quick CIE 13.3 index of spectrumVector: 0 Ra, 1-8 R1-R8, rounded.
+inline std::array<Integer, 9> CRIvector{};
 
 // The two CIELAB colours a colour difference compares: [row][L*, a*, b*].
 inline std::array<std::array<double, 3>, 2> DLxx{};

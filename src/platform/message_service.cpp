@@ -1,0 +1,169 @@
+#include "platform/message_service.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+namespace Messages {
+namespace {
+
+Handler& installed() {
+    static Handler h;
+    return h;
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString titleOf(const Request& r) {
+    if (!r.title.empty()) return q(r.title);
+    const QString app = QCoreApplication::applicationName();
+    return app.isEmpty() ? QStringLiteral("Velquor") : app;
+}
+
+bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Qt dialogs of the program; without a widget application (a command-line or
+// test run without a handler) the request goes to stderr and gets its default.
+Answer qtAnswer(const Request& r) {
+    Answer a;
+    a.button = r.defaultButton;
+    if (!haveWidgets()) {
+        if (r.kind == Kind::Message || r.kind == Kind::Question)
+            std::fprintf(stderr, "%s\n", (r.text + (r.detail.empty() ? "" : "\n" + r.detail)).c_str());
+        return a;
+    }
+    switch (r.kind) {
+        case Kind::Message: {
+            QMessageBox box;
+            box.setWindowTitle(titleOf(r));
+            box.setText(q(r.text));
+            if (!r.detail.empty()) box.setInformativeText(q(r.detail));
+            box.addButton(QMessageBox::Ok);
+            box.exec();
+            a.button = 0;
+            break;
+        }
+        case Kind::Question: {
+            QMessageBox box;
+            box.setWindowTitle(titleOf(r));
+            box.setText(q(r.text));
+            if (!r.detail.empty()) box.setInformativeText(q(r.detail));
+            std::vector<QPushButton*> buttons;
+            for (const auto& caption : r.buttons)
+                buttons.push_back(box.addButton(q(caption), QMessageBox::ActionRole));
+            if (r.defaultButton >= 0 && r.defaultButton < int(buttons.size()))
+                box.setDefaultButton(buttons[r.defaultButton]);
+            if (r.cancelButton >= 0 && r.cancelButton < int(buttons.size()))
+                box.setEscapeButton(buttons[r.cancelButton]);
+            box.exec();
+            a.button = r.cancelButton;
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (box.clickedButton() == buttons[i]) a.button = int(i);
+            break;
+        }
+        case Kind::Modal:
+            break;  // run by modal() itself
+        case Kind::OpenFile:
+            a.path = QFileDialog::getOpenFileName(nullptr, q(r.title), q(r.directory), q(r.filter)).toStdString();
+            break;
+        case Kind::SaveFile: {
+            QString start = q(r.directory);
+            if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
+            a.path = QFileDialog::getSaveFileName(nullptr, q(r.title), start, q(r.filter)).toStdString();
+            break;
+        }
+        case Kind::ChooseFolder:
+            a.path = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.directory)).toStdString();
+            break;
+    }
+    return a;
+}
+
+Answer answer(const Request& r) { return installed() ? installed()(r) : qtAnswer(r); }
+
+}  // namespace
+
+void setHandler(Handler handler) { installed() = std::move(handler); }
+
+void show(const std::string& text, const std::string& title) {
+    Request r;
+    r.kind = Kind::Message;
+    r.title = title;
+    r.text = text;
+    r.buttons = {"OK"};
+    answer(r);
+}
+
+int ask(const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
+        int defaultButton, int cancelButton, const std::string& title) {
+    Request r;
+    r.kind = Kind::Question;
+    r.title = title;
+    r.text = text;
+    r.detail = detail;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
+    r.cancelButton = cancelButton;
+    return answer(r).button;
+}
+
+int modal(const std::string& name, const std::function<int()>& run) {
+    if (installed()) {
+        Request r;
+        r.kind = Kind::Modal;
+        r.text = name;
+        return installed()(r).button;
+    }
+    return run ? run() : 0;
+}
+
+std::string openFile(const std::string& title, const std::string& directory, const std::string& filter) {
+    Request r;
+    r.kind = Kind::OpenFile;
+    r.title = title;
+    r.directory = directory;
+    r.filter = filter;
+    return answer(r).path;
+}
+
+std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
+                     const std::string& filter) {
+    Request r;
+    r.kind = Kind::SaveFile;
+    r.title = title;
+    r.directory = directory;
+    r.fileName = fileName;
+    r.filter = filter;
+    return answer(r).path;
+}
+
+std::string chooseFolder(const std::string& title, const std::string& directory) {
+    Request r;
+    r.kind = Kind::ChooseFolder;
+    r.title = title;
+    r.directory = directory;
+    return answer(r).path;
+}
+
+Recorder::Recorder() {
+    setHandler([this](const Request& r) {
+        requests_.push_back(r);
+        if (next_ < answers_.size()) return answers_[next_++];
+        Answer a;
+        a.button = r.defaultButton;
+        return a;
+    });
+}
+
+Recorder::~Recorder() { setHandler({}); }
+
+std::vector<std::string> Recorder::texts() const {
+    std::vector<std::string> out;
+    for (const auto& r : requests_)
+        if (r.kind == Kind::Message || r.kind == Kind::Question) out.push_back(r.text);
+    return out;
+}
+
+}  // namespace Messages

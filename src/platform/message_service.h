@@ -1,0 +1,74 @@
+// The one road of every message box, question, modal dialog and open, save or
+// folder dialog. In the program the Qt dialog is shown; a test installs a
+// handler that records the request and gives the answer, so nothing blocks.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Messages {
+
+enum class Kind { Message, Question, Modal, OpenFile, SaveFile, ChooseFolder };
+
+struct Request {
+    Kind kind = Kind::Message;
+    std::string title;                 // window title; empty: the program's name
+    std::string text;                  // main text (Modal: the dialog's name)
+    std::string detail;                // second, smaller text; may be empty
+    std::vector<std::string> buttons;  // Question: captions, left to right in reading order
+    int defaultButton = 0;             // Question: index of the default button
+    int cancelButton = -1;             // Question: index that Escape gives, -1 none
+    std::string directory;             // file dialogs: start folder
+    std::string fileName;              // SaveFile: suggested name
+    std::string filter;                // file dialogs: Qt name filter, e.g. "Text (*.txt)"
+};
+
+struct Answer {
+    int button = 0;    // Question: index of the chosen button; Modal: the dialog's result
+    std::string path;  // file dialogs: the chosen path, empty when cancelled
+};
+
+using Handler = std::function<Answer(const Request&)>;
+
+// Installs the handler that answers every request; an empty one restores the
+// Qt dialogs (or, without a QApplication, a line on stderr and the default answer).
+void setHandler(Handler handler);
+
+// A message box with the single button "OK".
+void show(const std::string& text, const std::string& title = {});
+
+// A question; returns the index of the chosen button.
+int ask(const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
+        int defaultButton = 0, int cancelButton = -1, const std::string& title = {});
+
+// A modal dialog built by the caller: run() shows it and returns its result.
+// Under a handler, run() is not called and the handler's button is returned.
+int modal(const std::string& name, const std::function<int()>& run);
+
+// File dialogs; each returns the chosen path or the empty text.
+std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
+std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
+                     const std::string& filter);
+std::string chooseFolder(const std::string& title, const std::string& directory);
+
+// Test aid: installs itself as the handler while it lives, records every
+// request and answers from a queue (then with default answers).
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    const std::vector<Request>& requests() const { return requests_; }
+    // The texts of all Message and Question requests, in order.
+    std::vector<std::string> texts() const;
+
+private:
+    std::vector<Request> requests_;
+    std::vector<Answer> answers_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace Messages

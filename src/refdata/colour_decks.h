@@ -1,0 +1,33 @@
+// Where the colour-deck database lives. The build places the shipped file
+// beside the executable; that folder is read-only once installed, so the
+// program works on a copy in the "Orvanel" folder of the application-data
+// folder, made on first use. The shipped file is never written.
+#pragma once
+#include <filesystem>
+
+namespace Decks {
+
+inline constexpr const char* kDatabaseName = "ColorDecks_R2.kzq";
+
+// Folder of the running executable.
+std::filesystem::path applicationFolder();
+
+// The XDG data home: $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share; empty when neither is known.
+std::filesystem::path applicationDataFolder();
+
+// The working copy dataHome/Orvanel/ColorDecks_R2.kzq. When it does not exist
+// yet the shipped file is copied there (through a temporary file, so an
+// interrupted copy never leaves a truncated database). When no copy can be
+// made, the shipped file itself is returned for reading.
+std::filesystem::path workingCopy(const std::filesystem::path& shipped, const std::filesystem::path& dataHome);
+
+}  // namespace Decks
+
+namespace GlobalVariables {
+
+// The colour-deck database that the program opens: the working copy of the
+// shipped file in the application-data folder.
+std::filesystem::path GetColorDecks();
+
+}  // namespace GlobalVariables

@@ -1,0 +1,79 @@
+#include "refdata/deck_database.h"
+
+#include <sqlite3.h>
+
+namespace Decks {
+
+Database::Database(const std::filesystem::path& file, Mode mode) {
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    openError_ = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    if (openError_ != SQLITE_OK) return;
+    // SQLite reads the file lazily; read the schema now so that a file that is
+    // not a database is refused here rather than by the first statement.
+    openError_ = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    ok_ = (openError_ == SQLITE_OK);
+}
+
+Database::~Database() {
+    sqlite3_close_v2(db_);  // a null handle is a no-op
+}
+
+int Database::errorCode() const {
+    return db_ ? sqlite3_errcode(db_) : openError_;
+}
+
+std::string Database::errorMessage() const {
+    return db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(openError_);
+}
+
+Statement::Statement(Database& db, const std::string& sql) {
+    if (!db.ok() || sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        failed_ = true;
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+bool Statement::step() {
+    if (!stmt_ || failed_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) failed_ = true;
+    return false;
+}
+
+bool Statement::bindText(int index, const std::string& value) {
+    return stmt_ && sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                                      SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool Statement::bindInt(int index, std::int64_t value) {
+    return stmt_ && sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK;
+}
+
+int Statement::columnIndex(const std::string& name) const {
+    if (!stmt_) return -1;
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i)
+        if (sqlite3_stricmp(sqlite3_column_name(stmt_, i), name.c_str()) == 0) return i;
+    return -1;
+}
+
+double Statement::columnDouble(int col) const {
+    return sqlite3_column_double(stmt_, col);
+}
+
+std::int64_t Statement::columnInt(int col) const {
+    return sqlite3_column_int64(stmt_, col);
+}
+
+std::string Statement::columnText(int col) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, col);
+    return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt_, col)) : std::string();
+}
+
+}  // namespace Decks

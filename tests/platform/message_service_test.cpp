@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/message_service.h"
+
+namespace {
+
+TEST(MessageService, HandlerSeesEveryRequestAndGivesTheAnswer) {
+    Messages::Recorder rec;
+    rec.queue({});  // the message box
+    Messages::Answer quit;
+    quit.button = 0;
+    rec.queue(quit);
+    Messages::Answer path;
+    path.path = "/tmp/out.txt";
+    rec.queue(path);
+    Messages::Answer dialogResult;
+    dialogResult.button = 7;
+    rec.queue(dialogResult);
+
+    Messages::show("WARNING: Preferences could not be read.");
+    const int chosen = Messages::ask("Do you really want to close the program?",
+                                     "Tool data will not be saved automatically!", {"Quit", "Cancel"}, 0, 1);
+    const std::string saved = Messages::saveFile("Save report", "/tmp", "report.txt", "Text (*.txt)");
+    bool ran = false;
+    const int modalResult = Messages::modal("CRI_TuneSet", [&] { ran = true; return 1; });
+
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(saved, "/tmp/out.txt");
+    EXPECT_EQ(modalResult, 7);
+    EXPECT_FALSE(ran) << "a modal dialog must not run under a test handler";
+    ASSERT_EQ(rec.requests().size(), 4u);
+    EXPECT_EQ(rec.requests()[0].kind, Messages::Kind::Message);
+    EXPECT_EQ(rec.requests()[1].detail, "Tool data will not be saved automatically!");
+    EXPECT_EQ(rec.requests()[1].cancelButton, 1);
+    EXPECT_EQ(rec.requests()[2].fileName, "report.txt");
+    EXPECT_EQ(rec.requests()[3].text, "CRI_TuneSet");
+    EXPECT_EQ(rec.texts(), (std::vector<std::string>{"WARNING: Preferences could not be read.",
+                                                     "Do you really want to close the program?"}));
+}
+
+TEST(MessageService, WithoutHandlerOrWidgetsNothingBlocks) {
+    // No QApplication here: the default answers come back at once.
+    EXPECT_EQ(Messages::ask("Question?", "", {"Yes", "No"}, 1, 1), 1);
+    EXPECT_EQ(Messages::openFile("Open", "/tmp", ""), "");
+    EXPECT_EQ(Messages::modal("Dialog", [] { return 3; }), 3);
+}
+
+TEST(MessageService, RecorderRemovesItselfWhenDone) {
+    {
+        Messages::Recorder rec;
+        Messages::show("inside");
+        EXPECT_EQ(rec.texts().size(), 1u);
+    }
+    Messages::Recorder outer;
+    EXPECT_TRUE(outer.requests().empty());
+}
+
+}  // namespace
