@@ -1,0 +1,486 @@
+#include "state/prefs/preferences_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "state/prefs/key_registry.h"
+#include "state/prefs/number_form.h"
+#include "state/prefs/random_source.h"
+#include "state/version.h"
+
+namespace fs = std::filesystem;
+
+namespace Prefs {
+namespace {
+
+using GlobalVariables::Integer;
+
+// A failure with the number that the message shows.
+struct FileError : std::runtime_error {
+    FileError(const std::string& what, int number) : std::runtime_error(what), number(number) {}
+    int number;
+};
+
+FileError systemError(const std::string& action, const fs::path& p, int err) {
+    return FileError(action + " \"" + p.string() + "\": " + std::strerror(err), err);
+}
+
+std::string failureText(const char* headline, const std::exception& e) {
+    const auto* fe = dynamic_cast<const FileError*>(&e);
+    const auto* fse = dynamic_cast<const fs::filesystem_error*>(&e);
+    const int number = fe ? fe->number : fse ? fse->code().value() : 0;
+    return std::string(headline) + "\n" + e.what() + " Error No.: " + std::to_string(number) +
+           "; Please contact Orvanel for help.";
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else $HOME/fallback.
+fs::path xdgHome(const char* variable, const char* fallback) {
+    if (const char* v = std::getenv(variable); v && *v && fs::path(v).is_absolute()) return fs::path(v);
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / fallback;
+    throw FileError(std::string("No home folder: neither ") + variable + " nor HOME is set.", ENOENT);
+}
+
+std::string readWhole(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw systemError("Cannot open", p, errno);
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int err = errno;
+            ::close(fd);
+            throw systemError("Cannot read", p, err);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+// Writes text to a temporary file beside target and renames it over target,
+// so the target holds either its old or its new contents, never a part.
+void writeWhole(const fs::path& target, const std::string& text) {
+    fs::path tmp = target;
+    tmp += ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw systemError("Cannot create", tmp, errno);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            throw systemError("Cannot write", tmp, err);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        throw systemError("Cannot write", tmp, err);
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        throw systemError("Cannot replace", target, err);
+    }
+    // Make the rename itself durable; a failure here loses nothing.
+    if (const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// --- Reading ------------------------------------------------------------------
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+bool isKeyChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::size_t lineEnd(std::string_view t, std::size_t from) {
+    const std::size_t e = t.find_first_of("\r\n", from);
+    return e == std::string_view::npos ? t.size() : e;
+}
+
+std::size_t nextLineStart(std::string_view t, std::size_t eol) {
+    if (eol >= t.size()) return t.size();
+    return (t[eol] == '\r' && eol + 1 < t.size() && t[eol + 1] == '\n') ? eol + 2 : eol + 1;
+}
+
+std::string unescape(std::string_view raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        out.push_back(raw[i]);
+        if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+    }
+    return out;
+}
+
+struct Value {
+    std::string text;
+    std::size_t resume;  // where the scan goes on (the rest of that line is skipped)
+};
+
+// The value from start to its closing quote; a doubled quote is one quote of
+// the value. A value may run over several lines (report notes) when its
+// closing quote ends a line; without such a quote it ends with its first line.
+Value readValue(std::string_view t, std::size_t start, std::size_t firstEol) {
+    std::size_t i = start;
+    for (;;) {
+        const std::size_t q = t.find('"', i);
+        if (q == std::string_view::npos) break;
+        if (q + 1 < t.size() && t[q + 1] == '"') {
+            i = q + 2;
+            continue;
+        }
+        bool closes = q < firstEol;
+        if (!closes) {
+            const std::size_t le = lineEnd(t, q + 1);
+            closes = t.substr(q + 1, le - q - 1).find_first_not_of(" \t") == std::string_view::npos;
+        }
+        if (closes) return {unescape(t.substr(start, q - start)), q + 1};
+        break;
+    }
+    return {unescape(t.substr(start, firstEol - start)), firstEol};
+}
+
+const std::unordered_map<std::string, std::size_t>& keyIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::string, std::size_t> m;
+        const auto& keys = keyRegistry();
+        for (std::size_t i = 0; i < keys.size(); ++i) m.emplace(lowered(keys[i].key), i);
+        return m;
+    }();
+    return index;
+}
+
+// The value of every key that begins a line (letter case ignored); the
+// first such line of a key counts. Text inside a value is never taken as a key.
+std::vector<std::optional<std::string>> scanKeyLines(std::string_view t) {
+    std::vector<std::optional<std::string>> values(keyRegistry().size());
+    const auto& index = keyIndex();
+    std::size_t pos = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    while (pos < t.size()) {
+        const std::size_t eol = lineEnd(t, pos);
+        std::size_t next = nextLineStart(t, eol);
+        std::size_t p = pos;
+        while (p < eol && (t[p] == ' ' || t[p] == '\t')) ++p;
+        std::size_t q = p;
+        while (q < eol && isKeyChar(t[q])) ++q;
+        if (q > p) {
+            if (auto it = index.find(lowered(t.substr(p, q - p))); it != index.end()) {
+                // The colon, the blank and the opening quote are skipped unseen.
+                const std::size_t start = std::min(q + 3, eol);
+                Value v = readValue(t, start, eol);
+                if (!values[it->second]) values[it->second] = std::move(v.text);
+                next = nextLineStart(t, lineEnd(t, v.resume));
+            }
+        }
+        pos = next;
+    }
+    return values;
+}
+
+std::vector<std::string_view> splitTabs(std::string_view v) {
+    std::vector<std::string_view> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tab = v.find('\t', from);
+        if (tab == std::string_view::npos) {
+            fields.push_back(v.substr(from));
+            return fields;
+        }
+        fields.push_back(v.substr(from, tab - from));
+        from = tab + 1;
+    }
+}
+
+void drawRandom(std::array<double, 3>& a) {
+    for (double& x : a) x = static_cast<double>(randomByte());
+}
+void drawRandom(std::array<Integer, 3>& a) {
+    for (Integer& x : a) x = randomByte();
+}
+
+// A missing key: only the keys with a fallback change.
+void applyMissing(const PrefKey& k) {
+    if (k.fallback == Fallback::Keep) return;
+    switch (k.kind) {
+        case Kind::Integer:
+            *std::get<Integer*>(k.property) = static_cast<Integer>(k.fixed[0]);
+            break;
+        case Kind::Triple: {
+            auto& a = *std::get<std::array<double, 3>*>(k.property);
+            if (k.fallback == Fallback::Random) drawRandom(a); else a = k.fixed;
+            break;
+        }
+        case Kind::IntTriple:
+            drawRandom(*std::get<std::array<Integer, 3>*>(k.property));
+            break;
+        default:
+            break;
+    }
+}
+
+void applyValue(const PrefKey& k, const std::string& v) {
+    switch (k.kind) {
+        case Kind::Text:
+            *std::get<std::string*>(k.property) = v;
+            break;
+        case Kind::Integer:
+            *std::get<Integer*>(k.property) = readInteger(v);
+            break;
+        case Kind::Double:
+            *std::get<double*>(k.property) = readNumber(v);
+            break;
+        case Kind::Triple: {
+            auto& a = *std::get<std::array<double, 3>*>(k.property);
+            const auto f = splitTabs(v);
+            if (f.size() == 3) {
+                for (std::size_t i = 0; i < 3; ++i) a[i] = readNumber(f[i]);
+            } else {
+                applyMissing(k);  // malformed: the same as a missing key
+            }
+            break;
+        }
+        case Kind::IntTriple: {
+            auto& a = *std::get<std::array<Integer, 3>*>(k.property);
+            const auto f = splitTabs(v);
+            if (f.size() == 3) {
+                for (std::size_t i = 0; i < 3; ++i) a[i] = readInteger(f[i]);
+            } else {
+                applyMissing(k);
+            }
+            break;
+        }
+        case Kind::Primaries: {
+            const auto f = splitTabs(v);
+            if (f.size() != 6) break;
+            auto& m = *std::get<GlobalVariables::Mat3*>(k.property);
+            for (std::size_t r = 0; r < 3; ++r) {
+                m[r][0] = readNumber(f[2 * r]);
+                m[r][1] = readNumber(f[2 * r + 1]);
+                m[r][2] = 1 - m[r][0] - m[r][1];
+            }
+            break;
+        }
+        case Kind::Gamma: {
+            const auto f = splitTabs(v);
+            if (f.size() != 5) break;
+            auto& a = *std::get<std::array<double, 5>*>(k.property);
+            for (std::size_t i = 0; i < 5; ++i) a[i] = readNumber(f[i]);
+            break;
+        }
+        case Kind::WhitePoint: {
+            const auto f = splitTabs(v);
+            if (f.size() != 2) break;
+            auto& a = *std::get<std::array<double, 3>*>(k.property);
+            a[0] = readNumber(f[0]);
+            a[1] = readNumber(f[1]);
+            a[2] = 1 - a[0] - a[1];
+            break;
+        }
+        case Kind::Spectrum: {
+            const auto f = splitTabs(v);
+            if (f.size() != 36) break;
+            auto& s = *std::get<std::vector<double>*>(k.property);
+            s.assign(36, 0.0);
+            for (std::size_t i = 0; i < 36; ++i) s[i] = readNumber(f[i]);
+            break;
+        }
+    }
+}
+
+// --- Writing ------------------------------------------------------------------
+
+template <class Range, class Format>
+std::string joinTabs(const Range& values, Format format) {
+    std::string out;
+    for (const auto& x : values) {
+        if (!out.empty()) out += '\t';
+        out += format(x);
+    }
+    return out;
+}
+
+std::string escape(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        out.push_back(c);
+        if (c == '"') out.push_back('"');
+    }
+    return out;
+}
+
+std::string valueText(const PrefKey& k) {
+    switch (k.kind) {
+        case Kind::Text:
+            return escape(*std::get<std::string*>(k.property));
+        case Kind::Integer:
+            return formatInteger(*std::get<Integer*>(k.property));
+        case Kind::Double:
+            return formatDouble(*std::get<double*>(k.property));
+        case Kind::Triple:
+        case Kind::WhitePoint: {
+            const auto& a = *std::get<std::array<double, 3>*>(k.property);
+            if (k.kind == Kind::WhitePoint) return formatDouble(a[0]) + '\t' + formatDouble(a[1]);
+            return joinTabs(a, formatDouble);
+        }
+        case Kind::IntTriple:
+            return joinTabs(*std::get<std::array<Integer, 3>*>(k.property), formatInteger);
+        case Kind::Primaries: {
+            const auto& m = *std::get<GlobalVariables::Mat3*>(k.property);
+            const std::array<double, 6> xy{m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]};
+            return joinTabs(xy, formatDouble);
+        }
+        case Kind::Gamma:
+            return joinTabs(*std::get<std::array<double, 5>*>(k.property), formatDouble);
+        case Kind::Spectrum: {
+            const auto& s = *std::get<std::vector<double>*>(k.property);
+            return s.size() == 36 ? joinTabs(s, formatDouble) : std::string();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+fs::path dataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }
+fs::path configHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
+fs::path currentFile() { return dataHome() / "Orvanel" / "data8.kzp"; }
+fs::path olderFile() { return configHome() / "Orvanel" / "data8.kzp"; }
+
+void parsePRF(std::string_view text) {
+    const auto values = scanKeyLines(text);
+    const auto& keys = keyRegistry();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (values[i]) applyValue(keys[i], *values[i]);
+        else applyMissing(keys[i]);
+    }
+}
+
+std::string preferencesText() {
+    std::string out = "Velquor version: \"" + std::string(Build::versionString) + "\"\n";
+    for (const PrefKey& k : keyRegistry()) {
+        out += k.key;
+        out += ": \"";
+        out += valueText(k);
+        out += "\"\n";
+    }
+    out += " \n\n";
+    return out;
+}
+
+bool saveTXT(bool /*newFile*/) {
+    try {
+        const fs::path file = currentFile();
+        fs::create_directories(file.parent_path());
+        writeWhole(file, preferencesText());
+        return true;
+    } catch (const std::exception& e) {
+        Messages::show(failureText("(Exception error) There was a problem saving the preferences file.", e));
+        return false;
+    }
+}
+
+bool loadTXT() {
+    try {
+        const fs::path file = currentFile();
+        if (fs::exists(file)) {
+            parsePRF(readWhole(file));
+            return true;
+        }
+        // Without a config home there is no older file to move.
+        std::optional<fs::path> older;
+        try {
+            older = olderFile();
+        } catch (const FileError&) {
+        }
+        if (older && fs::exists(*older)) parsePRF(readWhole(*older));
+        fs::create_directories(file.parent_path());
+    } catch (const std::exception& e) {
+        Messages::show(failureText("(Exception error) There was a problem reading the preferences file.", e));
+        return false;
+    }
+    // The file is created by its first save, whole, so a failed save leaves
+    // no empty file behind that would skip the defaults at the next start.
+    setDefaults();
+    return saveTXT(true);
+}
+
+void setDefaults() {
+    using namespace GlobalVariables;
+    PrefDisplayType = "LCD";
+    PrefMeasurements = "PRECISION";
+    space1ID = 1;   // "Adobe (1998)"
+    space2ID = 22;  // "sRGB"
+    for (std::size_t i = 0; i < 3; ++i) {
+        PrefRGBvsRGB_RGBsp1[i] = static_cast<double>(randomByte());
+        PrefRGBvsRGB_RGBsp2[i] = static_cast<double>(randomByte());
+    }
+    DeltaPad = 0.2;
+    DeltaExtent = 22.0;
+    DIMmode = 0;
+    gammaMode = 1;
+    LChBorderMode = 1;
+    ListBorderMode = 0;
+    printMode = 1;
+    RefSampleMode = 0;
+    PrefMeasModeSp1 = "Reflectance";
+    PrefMeasModeSp2 = "Reflectance";
+
+    // The custom space as a whole, only when no full code is stored.
+    if (Custom_SpaceCode.size() < 8) {
+        Custom_SpaceCode = "99020101";
+        Custom_SpaceName = "Adobe D50 g18";
+        Custom_IlluminantStr[0] = "D50";
+        Custom_IlluminantStr[1] = "Daylight, used for Color Rendering, 5000 K *";
+        Custom_Illuminant[0] = 0.345666841;
+        Custom_Illuminant[1] = 0.35848671;
+        Custom_Illuminant[2] = 1 - Custom_Illuminant[0] - Custom_Illuminant[1];
+        const double xy[3][2] = {{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}};
+        for (std::size_t r = 0; r < 3; ++r) {
+            Custom_primaries[r][0] = xy[r][0];
+            Custom_primaries[r][1] = xy[r][1];
+            Custom_primaries[r][2] = 1 - Custom_primaries[r][0] - Custom_primaries[r][1];
+        }
+        Custom_gamma = {0, 0, 0, 0, 0.555556};
+    }
+
+    // Packed control states, each only when shorter than its default.
+    if (ST_GUI_D.size() < 14) {
+        ST_GUI_D = "03001001000000";
+        ST_nFactor = 1.7;
+    }
+    if (ST_GUI_MI.size() < 6) ST_GUI_MI = "110003";
+    if (ST_GUI_Graph.size() < 6) ST_GUI_Graph = "203001";
+    if (ST_GUI_ISO.size() < 18) ST_GUI_ISO = "312060120601206009";
+    if (ST_GUI_Wh.empty()) ST_GUI_Wh = "0";
+}
+
+}  // namespace Prefs

@@ -1,0 +1,45 @@
+// The preferences file data8.kzp: finding, reading, creating and writing it.
+// It carries the persistent settings of GlobalVariables between runs.
+//
+// Place: "Orvanel/data8.kzp" in the XDG data home ($XDG_DATA_HOME, else
+// ~/.local/share); the older file of the same name in the XDG config home
+// ($XDG_CONFIG_HOME, else ~/.config) is read only while no current file exists.
+//
+// Frame: a version line, one line `key: "value"` per key of keyRegistry(),
+// a line holding one blank and an empty line. A double quote inside a value
+// is written doubled ("") and read back as one.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Prefs {
+
+std::filesystem::path dataHome();    // throws std::runtime_error without a home folder
+std::filesystem::path configHome();  // likewise
+std::filesystem::path currentFile();  // <data home>/Orvanel/data8.kzp
+std::filesystem::path olderFile();    // <config home>/Orvanel/data8.kzp
+
+// Reads the current file, or creates it with the defaults (after reading the
+// older file when there is one). True when the current file was read or
+// created and written; False after a failure, whose message it shows.
+bool loadTXT();
+
+// Assigns the property of every key found in text, at the start of a line,
+// in key order; keys that are missing keep their values except where the
+// registry names a fallback.
+void parsePRF(std::string_view text);
+
+// Writes the whole file through a temporary file renamed over the old one,
+// making the folder when it is missing. A failure leaves the old file as it
+// was, shows its message and returns False. newFile: called right after the
+// loader created the file (the lines do not depend on it).
+bool saveTXT(bool newFile);
+
+// The text that saveTXT writes.
+std::string preferencesText();
+
+// First-run defaults of the persistent settings.
+void setDefaults();
+
+}  // namespace Prefs
