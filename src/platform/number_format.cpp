@@ -31,18 +31,28 @@ Mask parseMask(std::string_view m) {
     return k;
 }
 
+std::string printFixed(double v, int places) {
+    std::vector<char> buf(static_cast<std::size_t>(places) + 330);
+    std::snprintf(buf.data(), buf.size(), "%.*f", places, v);
+    return std::string(buf.data());
+}
+
 // Exact decimal digits of |v| rounded half away from zero to `frac` places:
 // integer digits (no leading zeros, "0" for zero) and exactly `frac` fraction digits.
 void roundedDigits(double v, std::size_t frac, std::string& intDigits, std::string& fracDigits) {
     v = std::fabs(v);
-    int exponent = 0;
-    std::frexp(v, &exponent);
-    // Enough places to print the binary value exactly.
-    int places = std::max<int>(static_cast<int>(frac) + 1, 53 - exponent);
-    if (places > 1100) places = 1100;
-    std::vector<char> buf(static_cast<std::size_t>(places) + 330);
-    std::snprintf(buf.data(), buf.size(), "%.*f", places, v);
-    std::string s(buf.data());
+    // Twenty places beyond the last kept one decide the rounding unless they
+    // read exactly as a half ("5000…" or "4999…"); then print the binary value exactly.
+    std::string s = printFixed(v, static_cast<int>(frac) + 20);
+    const std::size_t tail = s.find('.') + 1 + frac;
+    const std::string after = s.substr(tail);
+    const bool nearHalf = after.find_first_not_of('0', 1) == std::string::npos && after[0] == '5';
+    const bool justBelowHalf = after[0] == '4' && after.find_first_not_of('9', 1) == std::string::npos;
+    if (nearHalf || justBelowHalf) {
+        int exponent = 0;
+        std::frexp(v, &exponent);
+        s = printFixed(v, std::min(1100, std::max<int>(static_cast<int>(frac) + 1, 53 - exponent)));
+    }
     const std::size_t dot = s.find('.');
     std::string ip = s.substr(0, dot);
     std::string fp = dot == std::string::npos ? std::string() : s.substr(dot + 1);
