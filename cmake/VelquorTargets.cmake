@@ -9,13 +9,18 @@ endfunction()
 
 # One test executable per folder: every .cpp below tests/<folder>.
 # GUI folders pass GUI so that CTest runs them on the offscreen platform.
+# OWN_MAIN: the folder brings its own main() (e.g. one that makes a QApplication).
 function(velquor_tests folder)
-  cmake_parse_arguments(T "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;OWN_MAIN" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   string(REPLACE "/" "_" tname "test_${folder}")
   add_executable(${tname} ${srcs})
   target_include_directories(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_OWN_MAIN)
+    target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest)
+  else()
+    target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   gtest_discover_tests(${tname}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

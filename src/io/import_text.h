@@ -1,0 +1,53 @@
+// Text helpers shared by the measurement-file readers and row parsers.
+// Every search ignores ASCII letter case; positions are byte offsets from 0.
+// The readers normalise every line end to the one mark kLineEnd.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/types.h"
+
+namespace ImportText {
+
+inline constexpr char kLineEnd = '\n';
+inline constexpr std::size_t npos = std::string::npos;
+
+// First position of needle in text at or after from, ignoring case; npos when absent.
+std::size_t ifind(std::string_view text, std::string_view needle, std::size_t from = 0);
+bool icontains(std::string_view text, std::string_view needle);
+bool iequals(std::string_view a, std::string_view b);
+
+// Replaces every occurrence of from (case-sensitive, one pass, left to right).
+void replaceAll(std::string& text, std::string_view from, std::string_view to);
+// Removes every occurrence of any character of chars.
+void removeChars(std::string& text, std::string_view chars);
+// Replaces every run of c by a single c.
+void collapseRuns(std::string& text, char c);
+
+// Turns CR LF, CR and LF into kLineEnd.
+std::string normaliseLineEnds(std::string_view text);
+
+// White space at the ends: blanks, tabs and line ends.
+std::string_view trimLeft(std::string_view text, std::string_view chars = " \t\n\r");
+std::string_view trim(std::string_view text, std::string_view chars = " \t\n\r");
+
+// Splits at every occurrence of the separator; n separators give n + 1 fields.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+// A number written in a measurement file. Both '.' and ',' serve as the
+// decimal mark (the readers adapt the file's mark before reading, so either
+// may arrive); reading stops at the first character that does not fit, so
+// "12abc" is 12 and "1.234,5" is 1.234. An optional sign and an exponent
+// are taken. Text without leading digits ("", "abc", "nan") is 0; a value
+// too large for a double gives an infinity of its sign.
+double readNumber(std::string_view field);
+
+// The number truncated toward zero, clamped to the Integer range (NaN gives 0).
+GlobalVariables::Integer truncateToInteger(double value);
+
+// "ERROR: File < name" + ending + line end + "Import was cancelled."
+std::string fileError(const std::string& fileName, const std::string& ending);
+
+}  // namespace ImportText

@@ -1,0 +1,209 @@
+#include "io/import_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "io_support.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+
+namespace {
+
+using namespace GlobalVariables;
+using iotest::kSpectrum;
+
+std::string documents() {
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString();
+}
+
+// A small valid delimited-text file without an identifier column.
+std::string plainText() {
+    std::string text = "NAME\tX";
+    for (int w = 380; w <= 730; w += 10) text += "\t" + std::to_string(w);
+    text += "\nLamp\t0";
+    for (int i = 0; i < 36; ++i) text += "\t0.5";
+    return text + "\n";
+}
+
+class ImportEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        iotest::resetImportState();
+        ASSERT_TRUE(dir.isValid());
+    }
+    std::string write(const std::string& name, const std::string& content) {
+        const std::string path = (std::filesystem::path(dir.path().toStdString()) / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    bool drop(const std::string& path, Integer required = 0, bool checkScale = false) {
+        return OpenFile_Custom("", lastFolder, fileName, baseName, false, path, required, kSpectrum, checkScale);
+    }
+    bool pick(const std::string& prompt = "Load spectra") {
+        return OpenFile_Custom(prompt, lastFolder, fileName, baseName, true, "", 0, kSpectrum, true);
+    }
+    QTemporaryDir dir;
+    Messages::Recorder messages;
+    std::string lastFolder, fileName = "none", baseName = "none";
+};
+
+TEST_F(ImportEntry, CancelledDialogResetsTheImportAndRemembersDocuments) {
+    Sample_IDarray = {5};
+    Sample_NameArray = {"old"};
+    SampleSet_RowLength = 33;
+    spectrumBW = 10;
+    EXPECT_FALSE(pick("Load reflectance spectra"));
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_TRUE(Sample_IDarray.empty());
+    EXPECT_TRUE(Sample_NameArray.empty());
+    EXPECT_EQ(SampleSet_RowLength, 0);
+    EXPECT_EQ(spectrumBW, 0);
+    EXPECT_EQ(lastFolder, documents());
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const auto& r = messages.requests()[0];
+    EXPECT_EQ(r.kind, Messages::Kind::OpenFile);
+    EXPECT_EQ(r.title, "Load reflectance spectra");
+    EXPECT_EQ(r.filter, "All Files (*);;text (*.txt);;text/CSV (*.csv)");
+    EXPECT_EQ(fileName, "none");
+
+    // A folder that does not exist opens Documents and is kept until a file is chosen.
+    lastFolder = "/no/such/folder";
+    EXPECT_FALSE(pick());
+    EXPECT_EQ(messages.requests().back().directory, documents());
+    EXPECT_EQ(lastFolder, "/no/such/folder");
+}
+
+TEST_F(ImportEntry, ChosenFileIsReadAndItsFolderRemembered) {
+    const std::string path = write("chart.it8", iotest::readFixture("cgats17_keywords.txt"));
+    lastFolder = dir.path().toStdString();
+    Messages::Answer chosen;
+    chosen.path = path;
+    messages.queue(chosen);
+    ASSERT_TRUE(pick());
+    EXPECT_EQ(messages.requests()[0].directory, dir.path().toStdString());
+    EXPECT_EQ(lastFolder, QDir::toNativeSeparators(dir.path()).toStdString());
+    EXPECT_EQ(fileName, "chart.it8");
+    EXPECT_EQ(baseName, "chart");
+    EXPECT_EQ(Sample_spectrumArray.cols(), 3u);
+    EXPECT_EQ(SampleSet_RowLength, 6);
+
+    // A chosen file that cannot be read.
+    chosen.path = dir.path().toStdString() + "/gone.txt";
+    messages.queue(chosen);
+    EXPECT_FALSE(pick());
+    EXPECT_EQ(messages.texts().back(),
+              "(EM-44) The < gone.txt > file may be opened in another program, or set as read-only.\n"
+              "The data was NOT loaded!");
+}
+
+TEST_F(ImportEntry, ExtensionsAndBaseNames) {
+    struct Case {
+        const char* name;
+        bool refused;
+        const char* baseName;
+    };
+    const Case cases[] = {
+        {"data.txt", false, "data"},
+        {"DATA.TXT", false, "DATA"},
+        {"data.Txt", false, "data"},
+        {"lamps.csv", false, "lamps"},
+        {"chart.it8", false, "chart"},
+        {"chart.ti", false, "chart"},
+        {"readme", false, "readme"},
+        {"a.b", false, "a"},
+        {"chart.cgats", false, "chart.cgats"},
+        {"page.html", false, "page.html"},
+        {"photo.jpeg", false, "photo.jpeg"},
+        {"photo.JPG", true, ""},
+        {"profile.cxf", true, ""},
+        {"sheet.xls", true, ""},
+        {"ARCHIVE.ZIP", true, ""},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = messages.texts().size();
+        lastFolder = "kept";
+        baseName = "unset";
+        // A refused file is never opened: it need not exist.
+        const std::string path = c.refused ? dir.path().toStdString() + "/" + c.name : write(c.name, plainText());
+        EXPECT_EQ(drop(path), !c.refused) << c.name;
+        EXPECT_EQ(fileName, c.name);
+        EXPECT_EQ(lastFolder, "kept");
+        if (c.refused) {
+            const std::string ext = std::string(c.name).substr(std::string(c.name).size() - 4);
+            ASSERT_EQ(messages.texts().size(), before + 1) << c.name;
+            EXPECT_EQ(messages.texts().back(), "Files with < " + ext + " > extensions cannot be opened.");
+        } else {
+            EXPECT_EQ(baseName, c.baseName) << c.name;
+            EXPECT_EQ(messages.texts().size(), before) << c.name;
+        }
+    }
+}
+
+TEST_F(ImportEntry, TextsGoToTheirReader) {
+    // The data-format keyword in lower case still means CGATS.
+    std::string lower = iotest::readFixture("cgats_two_quoted_fields.txt");
+    lower.replace(lower.find("BEGIN_DATA_FORMAT"), 17, "begin_data_format");
+    ASSERT_TRUE(drop(write("lower.txt", lower)));
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"\"A1\"", "\"A2\""}));
+    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2}));
+
+    // A file without an identifier column leaves the identifiers empty.
+    ASSERT_TRUE(drop(write("plain.txt", plainText())));
+    EXPECT_TRUE(Sample_IDarray.empty());
+    EXPECT_EQ(Sample_NameArray, std::vector<std::string>{"Lamp"});
+
+    // An Excel file with a byte-order mark and CR LF line ends.
+    ASSERT_TRUE(drop(iotest::fixturePath("excel_tab.txt")));
+    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2, 3}));
+    EXPECT_TRUE(messages.texts().empty());
+
+    // requiredCount and checkScale reach the reader.
+    EXPECT_FALSE(drop(iotest::fixturePath("excel_tab.txt"), 1));
+    EXPECT_EQ(messages.texts().back(),
+              "ERROR: File < excel_tab.txt > has too many samples!\nQuantity required: 1. Quantity in file: 3.\n"
+              "Import was cancelled.");
+    ASSERT_TRUE(drop(iotest::fixturePath("it8_crlf_5nm_percent.it8"), 0, true));
+    EXPECT_EQ(messages.requests().back().text, "SelectScaleDialog");
+}
+
+TEST_F(ImportEntry, FilesThatCannotBeReadGiveTheirMessages) {
+    EXPECT_FALSE(drop(dir.path().toStdString() + "/missing.txt"));
+    EXPECT_EQ(messages.texts().back(),
+              "(EM-46) The < missing.txt > file may be opened in another program, or set as read-only.\n"
+              "The data was NOT loaded!");
+
+    // A file that opens but fails while it is read (Linux: this process's memory at offset 0).
+    if (std::filesystem::exists("/proc/self/mem")) {
+        EXPECT_FALSE(drop("/proc/self/mem"));
+        EXPECT_EQ(messages.texts().back(),
+                  "(Error Code: OFC-1) An IOException occured while opening file\n< mem >.\n"
+                  "The file may be opened in another program or set as read-only.\nImport was cancelled.");
+    }
+}
+
+// An exception that leaves a reader (here: its message box fails twice)
+// reaches the entry, which reports it with OFC-2.
+TEST_F(ImportEntry, ExceptionsFromTheReaderGiveOfc2) {
+    const std::string path = write("two.csv", "ID,NAME\n1,A\n");
+    int failures = 2;
+    std::vector<std::string> shown;
+    Messages::setHandler([&](const Messages::Request& r) -> Messages::Answer {
+        if (failures-- > 0) throw std::runtime_error("message box failed");
+        shown.push_back(r.text);
+        return {};
+    });
+    EXPECT_FALSE(drop(path));
+    Messages::setHandler({});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "(Error Code: OFC-2) An Exception error occured while opening file\n< two.csv >.\n"
+              "message box failed Error No.: 0\nImport was cancelled. Please contact Orvanel for help.");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "io/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "io_support.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+
+namespace {
+
+using namespace GlobalVariables;
+using iotest::kSpectrum;
+using iotest::readFixture;
+
+std::string joined(int from, int to, int step, const std::string& sep, const std::string& prefix = "") {
+    std::string out;
+    for (int w = from; w <= to; w += step) out += (w == from ? "" : sep) + prefix + std::to_string(w);
+    return out;
+}
+
+std::string repeated(int n, const std::string& value, const std::string& sep) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? sep : "") + value;
+    return out;
+}
+
+class TextReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        iotest::resetImportState();
+        MeasCondTag = "from before";
+        DEVCALSTD = "from before";
+    }
+    std::vector<std::string> textsSince(std::size_t from) const {
+        const auto all = messages.texts();
+        return std::vector<std::string>(all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end());
+    }
+    Messages::Recorder messages;
+};
+
+TEST_F(TextReader, ExcelTabTextWithByteOrderMarkCrLfAndNamesWithBlanks) {
+    // The entry strips the byte-order mark as a text stream does; the reader
+    // must also cope with a header that still carries it.
+    for (const std::string& text : {readFixture("excel_tab.txt").substr(3), readFixture("excel_tab.txt")}) {
+        ASSERT_TRUE(OpenTEXT_Custom(text, "x.txt", 0, kSpectrum, false));
+        EXPECT_EQ(spectrumStart, 380);
+        EXPECT_EQ(spectrumEnd, 730);
+        EXPECT_EQ(spectrumBW, 10);
+        EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2, 3}));
+        EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Red sample", "Blue", "Old  paper"}));
+        ASSERT_EQ(Sample_spectrumArray.cols(), 3u);
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t r = 0; r < 36; ++r)
+                ASSERT_NEAR(Sample_spectrumArray.at(r, s), double(s + 1) / 10 + double(r) / 1000, 1e-12);
+        EXPECT_TRUE(MeasCondTag.empty());
+        EXPECT_TRUE(DEVCALSTD.empty());
+        EXPECT_EQ(InputDataScale, 1.0);
+    }
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+TEST_F(TextReader, ExcelSemicolonTextWithDecimalCommas) {
+    ASSERT_TRUE(OpenTEXT_Custom(readFixture("excel_semicolon.csv"), "s.csv", 0, kSpectrum, true));
+    EXPECT_TRUE(messages.requests().empty()) << "reflectance on the 0-1 scale raises no question";
+    EXPECT_EQ(spectrumStart, 400);
+    EXPECT_EQ(spectrumEnd, 700);
+    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "the short third line is no sample";
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Lightblue", "Ochre"}));
+    EXPECT_NEAR(Sample_spectrumArray.at(0, 0), 0.1, 1e-12);    // 380 nm repeats 400 nm
+    EXPECT_NEAR(Sample_spectrumArray.at(2, 0), 0.1, 1e-12);    // 400 nm
+    EXPECT_NEAR(Sample_spectrumArray.at(32, 1), 0.23, 1e-12);  // 700 nm
+    EXPECT_NEAR(Sample_spectrumArray.at(35, 1), 0.23, 1e-12);
+}
+
+TEST_F(TextReader, DelimiterFieldsAndSpectralRange) {
+    struct Case {
+        std::string header;
+        Integer start, end, bw;
+    };
+    const Case cases[] = {
+        {"SAMPLE_ID,SAMPLE_NAME," + joined(380, 730, 10, ",", "nm"), 380, 730, 10},
+        {"id;na,me;" + joined(380, 730, 5, ";"), 380, 730, 5},  // ";" wins over ","
+        {"ID\tNAME;x\t" + joined(400, 700, 10, "\t"), 400, 700, 10},
+        {"ID   NAME  " + joined(390, 730, 10, " "), 390, 730, 10},
+        {"ID NAME " + joined(380, 690, 10, " "), 380, 0, 10},
+        {"ID NAME " + joined(380, 730, 20, " "), 380, 0, 0},
+        {"ID Lamp380 " + joined(380, 730, 10, " "), 380, 0, 0},
+        {"ID NAME L* a* b*", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = messages.texts().size();
+        const char d = c.header.find('\t') != std::string::npos  ? '\t'
+                       : c.header.find(';') != std::string::npos ? ';'
+                       : c.header.find(',') != std::string::npos ? ','
+                                                                 : ' ';
+        const int n = c.bw == 5 ? 71 : 36;
+        const std::string text = c.header + "\n1" + std::string(1, d) + "A" + std::string(1, d) +
+                                 repeated(n, "0.5", std::string(1, d)) + "\n";
+        const bool ok = OpenTEXT_Custom(text, "f.txt", 0, kSpectrum, false);
+        EXPECT_EQ(ok, c.end != 0) << c.header;
+        EXPECT_EQ(spectrumStart, c.start) << c.header;
+        EXPECT_EQ(spectrumEnd, c.end) << c.header;
+        EXPECT_EQ(spectrumBW, c.bw) << c.header;
+        if (!ok) {
+            EXPECT_EQ(textsSince(before),
+                      std::vector<std::string>{"ERROR: There is no recognizable spectral data in this file.\n"
+                                               "Import was cancelled."});
+        } else {
+            EXPECT_EQ(Sample_IDarray, std::vector<Integer>{1}) << c.header;
+            EXPECT_EQ(Sample_spectrumArray.at(35, 0), 0.5) << c.header;
+        }
+    }
+}
+
+TEST_F(TextReader, RefusedFilesShowTheirMessage) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {readFixture("only_blanks.txt"), "ERROR: File < f.txt > has no data.\nImport was cancelled."},
+        {readFixture("single_line.txt"), "ERROR: File < f.txt > is written as a single-line.\nImport was cancelled."},
+        {readFixture("no_delimiter.txt"),
+         "ERROR: File < f.txt > has no identifiable field delimiter.\nImport was cancelled."},
+        {readFixture("two_fields.csv"), "ERROR: File < f.txt > has not enough data fields.\nImport was cancelled."},
+        {readFixture("no_spectral_end.txt"),
+         "ERROR: There is no recognizable spectral data in this file.\nImport was cancelled."},
+        // Only the header line: the parser finds no sample data.
+        {"ID\tNAME\t" + joined(380, 730, 10, "\t"),
+         "ERROR: File < f.txt > is written as a single-line.\nImport was cancelled."},
+        {"ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n",
+         "ERROR: File < f.txt > has no sample data.\nImport was cancelled."},
+        {"ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n1\tA\t0.5\n2\tB\t0.5\n",
+         "ERROR: File < f.txt > has ZERO sample.\nImport was cancelled."},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenTEXT_Custom(c.text, "f.txt", 0, kSpectrum, false)) << c.text;
+        EXPECT_EQ(textsSince(before), std::vector<std::string>{c.message}) << c.text;
+        EXPECT_TRUE(MeasCondTag.empty());
+        EXPECT_EQ(InputDataScale, 1.0);
+    }
+}
+
+TEST_F(TextReader, LastLineWithoutLineEndAndRequiredCount) {
+    const std::string text = "ID\tNAME\t" + joined(380, 730, 10, "\t") + "\r1\tA\t" + repeated(36, "0.5", "\t") +
+                             "\r\r2\tB\t" + repeated(36, "0.6", "\t");
+    ASSERT_TRUE(OpenTEXT_Custom(text, "f.txt", 2, kSpectrum, false));
+    EXPECT_EQ(Sample_spectrumArray.cols(), 2u);
+    EXPECT_EQ(Sample_spectrumArray.at(10, 1), 0.6);
+    EXPECT_FALSE(OpenTEXT_Custom(text, "f.txt", 1, kSpectrum, false));
+    EXPECT_EQ(messages.texts().back(),
+              "ERROR: File < f.txt > has too many samples!\nQuantity required: 1. Quantity in file: 2.\n"
+              "Import was cancelled.");
+}
+
+TEST_F(TextReader, PercentSpectraAreRescaledOnRequest) {
+    const std::string text = "ID,NAME," + joined(380, 730, 5, ",") + "\n1,A," + repeated(71, "85", ",") + "\n2,B," +
+                             repeated(71, "5.4", ",") + "\n";
+    Messages::Answer scale;
+    scale.button = 1;
+    messages.queue(scale);
+    ASSERT_TRUE(OpenTEXT_Custom(text, "f.csv", 0, kSpectrum, true));
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, "SelectScaleDialog");
+    EXPECT_EQ(InputDataScale, 0.01);
+    EXPECT_NEAR(Sample_spectrumArray.at(0, 0), 0.85, 1e-12);
+    EXPECT_NEAR(Sample_spectrumArray.at(70, 1), 0.054, 1e-12);
+    // "No change" (the default answer) changes nothing.
+    ASSERT_TRUE(OpenTEXT_Custom(text, "f.csv", 0, kSpectrum, true));
+    EXPECT_EQ(InputDataScale, 1.0);
+    EXPECT_EQ(Sample_spectrumArray.at(0, 0), 85.0);
+    // checkScale false never asks.
+    ASSERT_TRUE(OpenTEXT_Custom(text, "f.csv", 0, kSpectrum, false));
+    EXPECT_EQ(messages.requests().size(), 2u);
+}
+
+TEST_F(TextReader, ExceptionsGiveTheCodedMessages) {
+    const std::string text = "ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n1\tA\t" + repeated(36, "50", "\t") + "\n";
+    for (int kind = 0; kind < 2; ++kind) {
+        std::vector<std::string> shown;
+        Messages::setHandler([&](const Messages::Request& r) -> Messages::Answer {
+            if (r.kind == Messages::Kind::Modal) {
+                if (kind == 0) throw std::out_of_range("index");
+                throw std::runtime_error("no dialog");
+            }
+            shown.push_back(r.text);
+            return {};
+        });
+        EXPECT_FALSE(OpenTEXT_Custom(text, "t.txt", 0, kSpectrum, true));
+        Messages::setHandler({});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], kind == 0
+                                ? "(Error Code: OTC-1) An OutOfBoundsException occured while reading\n< t.txt >.\n"
+                                  "Import was cancelled. Please contact Orvanel for help."
+                                : "(Error Code: OTC-2) An Exception error occured while reading\n< t.txt >.\n"
+                                  "no dialog Error No.: 0\nImport was cancelled. Please contact Orvanel for help.");
+    }
+}
+
+}  // namespace
