@@ -1,24 +1,22 @@
-// Velquor entry point. The application object, launcher and tool windows
-// are added on top of this start-up as they are built.
-#include <QApplication>
-#include <QLabel>
+// Velquor entry point: the application object, the tool windows' accessors,
+// the start-up, and the event loop until the launcher, the last window, closes.
+#include <QByteArray>
 #include <clocale>
 
-#include "state/GlobalVariables.h"
-#include "state/loaders.h"
+#include "app/app.h"
+#include "tools/tool_windows.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Window positions are the program's own business; Wayland ignores them,
+    // so X11 is preferred whenever a display for it is there.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
+
+    App app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // file numbers never follow the user's locale
-    QApplication::setApplicationName("Velquor");
+    App::setApplicationName(QStringLiteral("Velquor"));
+    Tools::install();
 
-    Loaders::loadIlluminants();
-    Loaders::load_CCTuv();
-
-    QLabel window(QStringLiteral(VELQUOR_VERSION));
-    window.setWindowTitle(QStringLiteral("Velquor"));
-    window.setMinimumSize(320, 120);
-    window.setAlignment(Qt::AlignCenter);
-    window.show();
+    if (!app.Event_Open()) return 1;
     return app.exec();
 }

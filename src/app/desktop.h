@@ -1,0 +1,25 @@
+// Desktop services of the shell: the application folder, opening a URL or a
+// document with the system's default handler, and the system beep. Tests
+// replace the folder, the opener and the beep so that nothing leaves the run.
+#pragma once
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace Desktop {
+
+// Folder of the running executable (the build places the colour-deck
+// database, the pictures and the help manual there), or the folder set for a test.
+std::filesystem::path applicationFolder();
+void setApplicationFolder(std::optional<std::filesystem::path> folder);
+
+// Opens url with the system's default handler; false when none took it.
+bool openUrl(const QUrl& url);
+void setOpener(std::function<bool(const QUrl&)> opener);  // empty: the system's
+
+// The system alert sound.
+void beep();
+void setBeepHook(std::function<void()> hook);  // empty: the system's
+
+}  // namespace Desktop

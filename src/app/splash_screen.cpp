@@ -1,0 +1,63 @@
+#include "app/splash_screen.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/exception_text.h"
+#include "app/pictures.h"
+#include "app/top_window.h"
+#include "app/window_registry.h"
+
+namespace {
+
+QPointer<SplashScreen>& slot() {
+    static QPointer<SplashScreen> s;
+    return s;
+}
+
+constexpr int kWidth = 560;
+constexpr int kHeight = 427;
+
+}  // namespace
+
+SplashScreen& SplashScreen::instance() {
+    if (!slot() || slot()->closed_) slot() = new SplashScreen;
+    return *slot();
+}
+
+bool SplashScreen::exists() { return slot() && !slot()->closed_; }
+
+SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("SplashScreen"));
+    setWindowTitle(QString());
+    setFixedSize(kWidth, kHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect g = screen->geometry();
+        setGeometry(g.x() + (g.width() - kWidth) / 2, g.y() + (g.height() - kHeight) / 2, kWidth, kHeight);
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(4000);
+    connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1_Action);
+    Timer1->start();
+    WindowRegistry::instance().add(this);
+    show();
+}
+
+void SplashScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Pictures::Picture image;
+    Errors::guarded(Errors::kHandlerHeadline, [&] { image = Pictures::SplashImage(); });
+    if (image) p.drawImage(0, 0, *image);
+}
+
+void SplashScreen::Timer1_Action() {
+    Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().ProgramStartLayout(); });
+    Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().Show(); });
+    closed_ = true;
+    WindowRegistry::instance().remove(this);
+    close();
+}

@@ -1,0 +1,27 @@
+// The start-up splash: a borderless 560 x 427 window centred on the main
+// screen, showing SplashImage. Its single-shot timer (4000 ms from the
+// window's creation) finishes the start-up: the launcher's start layout,
+// the launcher shown, the splash closed. Each of the three steps runs even
+// when the one before failed, so the program is never left without its
+// launcher; a failure is reported through the message service.
+#pragma once
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    static SplashScreen& instance();
+    static bool exists();
+
+    QTimer* Timer1 = nullptr;
+    void Timer1_Action();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    SplashScreen();
+    bool closed_ = false;
+};

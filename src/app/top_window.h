@@ -1,0 +1,101 @@
+// The launcher: a fixed strip with the program's menu bar, the main toolbar
+// from which the tool windows open, and the instrument panel. One instance
+// per run, reached through TopWindow::instance(); closing it is the quit
+// road, minimising and restoring it hides and brings back the tool windows.
+#pragma once
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/toolbar.h"
+#include "app/widgets/oval_light.h"
+
+class TopWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The single launcher, created (and opened) on the first call and again
+    // after it has closed.
+    static TopWindow& instance();
+    static bool exists();
+
+    // Controls, in the order of their creation.
+    QFrame* Separator1 = nullptr;
+    Toolbar1* ToolbarMain = nullptr;
+    QTimer* TimerTools = nullptr;
+    QGroupBox* InstrumentGroupBox = nullptr;
+    QPushButton* InfoButton = nullptr;
+    OvalLight* InstrumentOKlight = nullptr;
+    QComboBox* InstrumentList = nullptr;
+    std::array<QLabel*, 9> MeasModeLabel{};
+    std::array<OvalLight*, 9> MeasModeStatus{};
+    QLabel* DisplayMessage = nullptr;
+    QLabel* WP_LumCCT = nullptr;
+
+    // The frontmost tool at the last tick of TimerTools; empty at start.
+    std::string lastFrontTool;
+    // The instrument rows of InstrumentList without "Try to connect again...".
+    std::vector<std::string> InstrumentMenuList;
+
+    // Client-area position and size in global screen pixels.
+    int Left() const { return geometry().x(); }
+    int Top() const { return geometry().y(); }
+    int Width() const { return geometry().width(); }
+    int Height() const { return geometry().height(); }
+    void setLeft(int left);
+    void setTop(int top);
+
+    void Show();
+    bool isClosed() const { return closed_; }
+
+    // TimerTools mode: 0 off, 1 single, 2 multiple (every 300 ms).
+    void setTimerToolsMode(int mode);
+    int timerToolsMode() const { return timerMode_; }
+
+    // Control handlers.
+    void ToolbarMain_Open();
+    void ToolbarMain_Action(ToolbarItem* item);
+    void ToolbarMain_DropDownMenuAction(ToolbarItem* item, const QString& entry);
+    void TimerTools_Action();
+    void InfoButton_Action();
+    void InstrumentList_Open();
+    void WP_LumCCT_Open();
+
+    // Window events.
+    bool Event_CancelClose();  // the quit road; true cancels the close
+    void Event_Close();
+    void Event_Minimize();
+    void Event_Open();
+    void Event_Restore();
+
+    // Methods.
+    void detach_DLL(const std::string& instrumentName);
+    void ProgramStartLayout();
+    void SetToolPosition(const std::string& toolId);
+    void ToolbarPushOff(const std::string& caption);
+    void ToolbarPushTop();
+    void ToolsClose();
+    void ToolsOpen(const std::string& list);
+
+    // The toolbar button of a tool-table row.
+    ToolbarItem* toolButton(int row) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TopWindow();
+    void open();
+    void closeOtherWindows();
+
+    bool closed_ = false;
+    int timerMode_ = 0;
+};

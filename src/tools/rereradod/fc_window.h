@@ -1,0 +1,20 @@
+// The RereRadod tool window: its frame (title "RereRadod", 580 x 540, fixed size,
+// visible when created) on the tool-window protocol. The tool's controls come
+// with its own subsystem.
+#pragma once
+#include <QPointer>
+
+#include "app/tool_window.h"
+
+class FC : public ToolWindow {
+    Q_OBJECT
+public:
+    // The single window, created and opened on first use.
+    static FC& instance();
+    static bool exists();
+    static FC* existing();
+
+private:
+    friend class ToolWindow;
+    FC();
+};

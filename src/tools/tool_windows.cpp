@@ -1,0 +1,38 @@
+#include "tools/tool_windows.h"
+
+#include "app/tool_table.h"
+#include "tools/cri/cri_window.h"
+#include "tools/density/density_window.h"
+#include "tools/graph/graph_window.h"
+#include "tools/iso3664/iso3664_window.h"
+#include "tools/mi/mi_window.h"
+#include "tools/munsell/munsell_window.h"
+#include "tools/ral/ral_window.h"
+#include "tools/rereradod/fc_window.h"
+#include "tools/rgb/window1.h"
+#include "tools/whiteness/whiteness_window.h"
+
+namespace Tools {
+namespace {
+
+template <class T>
+ToolTable::Accessor accessorOf() {
+    return {[]() -> ToolWindow& { return T::instance(); }, []() -> ToolWindow* { return T::existing(); }};
+}
+
+}  // namespace
+
+void install() {
+    ToolTable::setAccessor(ToolTable::RGB, accessorOf<Window1>());
+    ToolTable::setAccessor(ToolTable::Munsell, accessorOf<Munsell>());
+    ToolTable::setAccessor(ToolTable::CRI, accessorOf<CRI>());
+    ToolTable::setAccessor(ToolTable::Density, accessorOf<Density>());
+    ToolTable::setAccessor(ToolTable::FC, accessorOf<FC>());
+    ToolTable::setAccessor(ToolTable::Graph, accessorOf<Graph>());
+    ToolTable::setAccessor(ToolTable::ISO3664, accessorOf<ISO3664>());
+    ToolTable::setAccessor(ToolTable::MI, accessorOf<MI>());
+    ToolTable::setAccessor(ToolTable::RAL, accessorOf<RAL>());
+    ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
+}
+
+}  // namespace Tools

@@ -1,0 +1,163 @@
+// Shared fixture of the shell tests: a private XDG data and config home (the
+// preferences file and the colour-deck working copy go there), the settings
+// the shell reads at their start values, a message recorder, one fixed
+// screen, and at the end every window really closed.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/desktop.h"
+#include "app/menu_bar.h"
+#include "app/screens.h"
+#include "app/tool_table.h"
+#include "app/tool_window.h"
+#include "app/top_window.h"
+#include "app/window_registry.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "tools/tool_windows.h"
+
+namespace AppTestSupport {
+
+inline std::vector<QUrl>& openedUrls() {
+    static std::vector<QUrl> urls;
+    return urls;
+}
+
+inline int& beeps() {
+    static int n = 0;
+    return n;
+}
+
+inline void processEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Closes every window for good, as the quit road does, and forgets them.
+inline void closeAllWindows() {
+    GlobalVariables::RealQuit = true;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+        if (w && w != (TopWindow::exists() ? &TopWindow::instance() : nullptr)) w->close();
+    }
+    if (TopWindow::exists()) TopWindow::instance().close();
+    processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (WindowRegistry::isProgramWindow(w)) {
+            w->close();
+            WindowRegistry::instance().remove(w);
+        }
+    }
+    processEvents();
+    GlobalVariables::RealQuit = false;
+}
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+        else unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velquor-app-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace GlobalVariables;
+        closeAllWindows();
+        RealQuit = false;
+        PrefOpenedWindows.clear();
+        PrefOpenWinLeft.clear();
+        PrefOpenWinTop.clear();
+        PrefInstrument.clear();
+        InstrumentNameInternal.clear();
+        graphicData = 0;
+        GUImode = 0;
+        DIMmode = 0;
+        PrinterSettings.clear();
+        winCaption = "Orvanel Velquor ";
+        SM_MinHsize = 792;
+        SM_MinVsize = 554;
+        openedUrls().clear();
+        beeps() = 0;
+        Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
+        Desktop::setApplicationFolder(dir.path());
+        Tools::install();
+    }
+    void TearDown() override {
+        closeAllWindows();
+        Screens::setOverride(std::nullopt);
+        Desktop::setApplicationFolder(std::nullopt);
+        Tools::install();
+    }
+
+    App& app() { return App::instance(); }
+    TopWindow& top() { return TopWindow::instance(); }
+
+    // Captions of the pushed tool buttons, in toolbar order.
+    std::vector<std::string> pushed() {
+        std::vector<std::string> out;
+        for (int row = 0; row < ToolTable::kTools; ++row)
+            if (top().toolButton(row)->pushed()) out.push_back(ToolTable::rows()[row].caption);
+        return out;
+    }
+
+    TempDir dir;
+    ScopedEnv home{"HOME", dir.path().string()};
+    ScopedEnv data{"XDG_DATA_HOME", (dir.path() / "data").string()};
+    ScopedEnv config{"XDG_CONFIG_HOME", (dir.path() / "config").string()};
+    Messages::Recorder messages;
+};
+
+}  // namespace AppTestSupport

@@ -1,0 +1,136 @@
+#include <QCloseEvent>
+
+#include "app/menu_items.h"
+#include "app_fixture.h"
+#include "state/prefs/preferences_file.h"
+
+using namespace AppTestSupport;
+
+namespace {
+
+class QuitRoad : public AppTest {
+protected:
+    std::filesystem::path prefsFile() const { return dir.path() / "data" / "Orvanel" / "data8.kzp"; }
+    Messages::Answer button(int b) {
+        Messages::Answer a;
+        a.button = b;
+        return a;
+    }
+};
+
+TEST_F(QuitRoad, LauncherAloneQuitsWithoutAQuestionAndSaves) {
+    top().Show();
+    GlobalVariables::PrefOpenedWindows = ",Graph";
+    EXPECT_TRUE(app()._FileQuit_Action());
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_FALSE(TopWindow::exists());
+    EXPECT_FALSE(GlobalVariables::RealQuit) << "no question, no recording";
+    EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Graph");
+    ASSERT_TRUE(std::filesystem::exists(prefsFile()));
+    EXPECT_NE(readFile(prefsFile()).find("PrefOpenedWindows: \",Graph\""), std::string::npos);
+}
+
+TEST_F(QuitRoad, CancelLeavesEverythingAsItWas) {
+    top().Show();
+    ToolTable::window(ToolTable::Graph).Hide();  // a hidden tool window still asks
+    messages.queue(button(1));
+    EXPECT_TRUE(app()._FileQuit_Action());
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const Messages::Request& q = messages.requests()[0];
+    EXPECT_EQ(q.text, "Do you really want to close the program?");
+    EXPECT_EQ(q.detail, "Tool data will not be saved automatically!");
+    EXPECT_EQ(q.buttons, (std::vector<std::string>{"Quit", "Cancel"}));
+    EXPECT_EQ(q.title, "Velquor");
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(TopWindow::exists());
+    EXPECT_FALSE(GlobalVariables::RealQuit);
+    EXPECT_NE(ToolTable::existing(ToolTable::Graph), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(prefsFile()));
+}
+
+TEST_F(QuitRoad, QuitRecordsTheToolsAndTheLauncherThenClosesAll) {
+    top().Show();
+    top().setLeft(10);
+    top().setTop(106);
+    ToolWindow& munsell = ToolTable::window(ToolTable::Munsell);
+    munsell.setLeft(240);
+    munsell.setTop(300);
+    ToolTable::window(ToolTable::CRI).Hide();
+    ToolWindow& mi = ToolTable::window(ToolTable::MI);
+    mi.setLeft(270);
+    mi.setTop(329);
+    messages.queue(button(0));
+    top().close();
+    processEvents();
+    using namespace GlobalVariables;
+    EXPECT_TRUE(RealQuit);
+    EXPECT_EQ(PrefOpenedWindows, ",Munsell,MI,TopWindow");
+    EXPECT_EQ(PrefOpenWinLeft, ",240,270,10");
+    EXPECT_EQ(PrefOpenWinTop, ",300,329,106");
+    EXPECT_EQ(WindowRegistry::instance().count(), 0);
+    EXPECT_FALSE(TopWindow::exists());
+    for (int row = 0; row < ToolTable::kTools; ++row) EXPECT_EQ(ToolTable::existing(row), nullptr);
+    EXPECT_NE(readFile(prefsFile()).find("PrefOpenWinLeft: \",240,270,10\""), std::string::npos);
+}
+
+// The quit road used to record the position of whatever window stood first
+// after closing the others; a window that refuses to close is such a case.
+TEST_F(QuitRoad, RecordsTheLaunchersOwnPosition) {
+    class Stubborn : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    };
+    top().Show();
+    top().setLeft(33);
+    top().setTop(144);
+    Stubborn stubborn;
+    stubborn.setGeometry(600, 500, 100, 100);
+    stubborn.show();
+    processEvents();
+    ASSERT_EQ(WindowRegistry::instance().at(0), &stubborn);
+    messages.queue(button(0));
+    top().close();
+    EXPECT_EQ(GlobalVariables::PrefOpenWinLeft, ",33");
+    EXPECT_EQ(GlobalVariables::PrefOpenWinTop, ",144");
+    WindowRegistry::instance().remove(&stubborn);
+}
+
+TEST_F(QuitRoad, SaveFailureWarnsAndStillQuits) {
+    writeFile(dir.path() / "data", "a file where the data folder should be");
+    top().Show();
+    EXPECT_TRUE(top().close());
+    const auto texts = messages.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "WARNING: Preferences could not be saved.");
+    EXPECT_EQ(messages.requests().back().buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(TopWindow::exists());
+}
+
+TEST_F(QuitRoad, AfterAFatalStartErrorItOnlyClosesAndReleases) {
+    top().Show();
+    ToolTable::window(ToolTable::Graph);
+    GlobalVariables::RealQuit = true;
+    EXPECT_TRUE(top().close());
+    processEvents();
+    EXPECT_TRUE(messages.requests().empty());
+    EXPECT_FALSE(std::filesystem::exists(prefsFile()));
+    EXPECT_EQ(ToolTable::existing(ToolTable::Graph), nullptr);
+}
+
+TEST_F(QuitRoad, MinimiseHidesAndRestoreBringsBackTheTools) {
+    top().Show();
+    ToolWindow& graph = ToolTable::window(ToolTable::Graph);
+    graph.setLeft(123);
+    top().setWindowState(Qt::WindowMinimized);
+    processEvents();
+    EXPECT_FALSE(graph.isVisible());
+    EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Graph");
+    EXPECT_TRUE(pushed().empty()) << (pushed().empty() ? "" : pushed()[0]);
+    top().setWindowState(Qt::WindowNoState);
+    processEvents();
+    EXPECT_TRUE(graph.isVisible());
+    EXPECT_EQ(graph.Left(), 123);
+    EXPECT_EQ(pushed(), std::vector<std::string>{"Graph"});
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+#include "app/about_box.h"
+#include "app/pictures.h"
+#include "app/splash_screen.h"
+#include "app_fixture.h"
+#include "state/version.h"
+
+using namespace AppTestSupport;
+
+namespace {
+
+class Splash : public AppTest {};
+
+TEST_F(Splash, TimerRunsTheStartLayoutShowsTheLauncherAndCloses) {
+    GlobalVariables::PrefOpenedWindows = ",Munsell,TopWindow";
+    GlobalVariables::PrefOpenWinLeft = ",240,10";
+    GlobalVariables::PrefOpenWinTop = ",300,106";
+    top().hide();
+    SplashScreen& splash = SplashScreen::instance();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.size(), QSize(560, 427));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(splash.geometry().center(), QRect(screen.x() + (screen.width() - 560) / 2,
+                                                  screen.y() + (screen.height() - 427) / 2, 560, 427).center());
+    EXPECT_EQ(splash.Timer1->interval(), 4000);
+    EXPECT_TRUE(splash.Timer1->isSingleShot());
+
+    splash.Timer1_Action();
+    processEvents();
+    EXPECT_TRUE(top().isVisible());
+    EXPECT_FALSE(SplashScreen::exists());
+    ASSERT_NE(ToolTable::existing(ToolTable::Munsell), nullptr);
+    EXPECT_TRUE(ToolTable::existing(ToolTable::Munsell)->isVisible());
+    EXPECT_EQ(ToolTable::existing(ToolTable::Munsell)->Left(), 240);
+    // The reopened tool shows first, then the launcher: the launcher is in front.
+    EXPECT_EQ(WindowRegistry::instance().at(0), &top());
+}
+
+// An error in the start layout used to stop the timer's action before the
+// launcher was shown, leaving only the splash; now every step runs.
+TEST_F(Splash, StartLayoutFailureStillShowsTheLauncherAndClosesTheSplash) {
+    ToolTable::setAccessor(ToolTable::CRI, {[]() -> ToolWindow& { throw std::runtime_error("CRI failed"); },
+                                            []() -> ToolWindow* { return nullptr; }});
+    GlobalVariables::PrefOpenedWindows = ",CRI";
+    GlobalVariables::PrefOpenWinLeft = ",100";
+    GlobalVariables::PrefOpenWinTop = ",200";
+    top().hide();
+    SplashScreen::instance().Timer1_Action();
+    processEvents();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("(Exception error) ", 0), 0u);
+    EXPECT_NE(messages.texts()[0].find("CRI failed"), std::string::npos);
+    EXPECT_TRUE(top().isVisible());
+    EXPECT_FALSE(SplashScreen::exists());
+}
+
+class AboutBox : public AppTest {};
+
+TEST_F(AboutBox, LayoutTextsAndLinks) {
+    About& box = About::instance();
+    EXPECT_EQ(box.windowTitle(), "About Velquor");
+    EXPECT_EQ(box.size(), QSize(350, 260));
+    EXPECT_TRUE(box.isModal());
+    EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(box.StaticText1[0]->text().toStdString(), "Velquor - Version " + std::string(Build::versionString));
+    EXPECT_TRUE(box.StaticText1[1]->text().startsWith(QChar(0x00A9)));
+    EXPECT_TRUE(box.StaticText1[1]->text().contains("Orvanel"));
+    EXPECT_EQ(box.Canvas1->geometry(), QRect(85, 18, 180, 32));
+    EXPECT_EQ(box.BlueText[0]->geometry(), QRect(10, 140, 160, 20));
+    EXPECT_EQ(box.BlueText[1]->geometry(), QRect(180, 140, 160, 20));
+    EXPECT_EQ(box.OK->geometry(), QRect(141, 224, 69, 22));
+    EXPECT_TRUE(box.OK->isDefault());
+
+    box.show();
+    processEvents();
+    QTest::mousePress(box.BlueText[0], Qt::LeftButton);
+    QTest::mousePress(box.BlueText[1], Qt::LeftButton);
+    QTest::mousePress(box.StaticText1[0], Qt::LeftButton);
+    ASSERT_EQ(openedUrls().size(), 2u);
+    EXPECT_EQ(openedUrls()[0].scheme(), "https");
+    EXPECT_EQ(openedUrls()[1].scheme(), "mailto");
+    EXPECT_TRUE(box.isVisible()) << "a link leaves the box open";
+}
+
+TEST_F(AboutBox, OnlyOkOrReturnCloseItAndEachOpeningIsFresh) {
+    About* first = &About::instance();
+    first->show();
+    processEvents();
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_TRUE(first->isVisible());
+    QTest::keyClick(first, Qt::Key_Return);
+    processEvents();
+    EXPECT_FALSE(About::exists());
+    About& second = About::instance();
+    EXPECT_EQ(second.StaticText1[0]->text().toStdString(), "Velquor - Version " + std::string(Build::versionString));
+    second.OK->click();
+    processEvents();
+    EXPECT_FALSE(About::exists());
+}
+
+TEST_F(AboutBox, LogoIsDrawnUnscaledAtTheCanvasCorner) {
+    About& box = About::instance();
+    QImage drawn(180, 32, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter g(&drawn);
+        box.Canvas1_Paint(g);
+    }
+    const Pictures::Picture logo = Pictures::Orvanel_logo_RTM_NoBack();
+    ASSERT_TRUE(logo);
+    for (int y = 0; y < 32; y += 5)
+        for (int x = 0; x < 180; x += 7)
+            EXPECT_EQ(drawn.pixelColor(x, y).alpha(), logo->pixelColor(x, y).alpha()) << x << "," << y;
+}
+
+TEST_F(AboutBox, HelpMenuShowsItModally) {
+    EXPECT_FALSE(app()._HelpAbout_Action());
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].kind, Messages::Kind::Modal);
+    EXPECT_EQ(messages.requests()[0].text, "About");
+}
+
+}  // namespace

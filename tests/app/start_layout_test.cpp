@@ -1,0 +1,126 @@
+#include "app/position_text.h"
+#include "app_fixture.h"
+#include "fake_rgb_window.h"
+
+using namespace AppTestSupport;
+
+namespace {
+
+class StartLayout : public AppTest {
+protected:
+    void lists(const char* ids, const char* lefts, const char* tops) {
+        GlobalVariables::PrefOpenedWindows = ids;
+        GlobalVariables::PrefOpenWinLeft = lefts;
+        GlobalVariables::PrefOpenWinTop = tops;
+    }
+    // Counts the arrangements by the launcher's move to (10, height + 42).
+    bool arranged() { return top().Left() == 10 && top().Top() == top().Height() + 42; }
+    void placeLauncher() {
+        top().setLeft(500);
+        top().setTop(500);
+    }
+};
+
+TEST_F(StartLayout, EmptyListsOpenNothingAndLeaveTheLauncher) {
+    placeLauncher();
+    top().ProgramStartLayout();
+    EXPECT_EQ(WindowRegistry::instance().count(), 1);
+    EXPECT_EQ(top().geometry().topLeft(), QPoint(500, 500));
+}
+
+TEST_F(StartLayout, ReopensTheListedWindowsAtTheirPlaces) {
+    FakeRgbWindow::install();
+    lists(",Munsell,Window1,TopWindow", ",240,10,10", ",300,200,106");
+    top().ProgramStartLayout();
+    ToolWindow* munsell = ToolTable::existing(ToolTable::Munsell);
+    ToolWindow* rgb = ToolTable::existing(ToolTable::RGB);
+    ASSERT_TRUE(munsell && rgb);
+    EXPECT_EQ(munsell->geometry().topLeft(), QPoint(240, 300));
+    EXPECT_EQ(rgb->geometry().topLeft(), QPoint(10, 200));
+    EXPECT_TRUE(top().ToolbarMain->ToolButtonRGB->pushed());
+    EXPECT_TRUE(top().ToolbarMain->ToolButtonGraphics->enabled());
+    EXPECT_EQ(top().geometry().topLeft(), QPoint(10, 114)) << "106 is not greater than 113";
+    EXPECT_EQ(GlobalVariables::frontmostTool(), "RGB vs RGB") << "the old stacking order";
+    EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Munsell,Window1,TopWindow") << "the lists stay";
+}
+
+TEST_F(StartLayout, LauncherRules) {
+    struct Case {
+        const char* left;
+        const char* top;
+        QPoint want;
+    };
+    const Case cases[] = {{"-886", "113", {10, 114}}, {"-885", "114", {-885, 114}}, {"300", "115", {300, 115}}};
+    for (const Case& c : cases) {
+        lists(",Graph,TopWindow", (std::string(",0,") + c.left).c_str(), (std::string(",0,") + c.top).c_str());
+        top().ProgramStartLayout();
+        EXPECT_EQ(top().geometry().topLeft(), c.want) << c.left << "," << c.top;
+    }
+    // The launcher's entry alone is skipped, but its place still counts in the tests.
+    placeLauncher();
+    lists(",TopWindow", ",1400", ",900");
+    top().ProgramStartLayout();
+    EXPECT_TRUE(arranged());
+}
+
+TEST_F(StartLayout, PositionFieldsAreReadAsLeadingNumbers) {
+    lists(",Munsell,CRI,Nobody,Graph,MI", ",120.9,-120.9,50,abc", ",12x,,7");
+    top().ProgramStartLayout();
+    EXPECT_EQ(ToolTable::existing(ToolTable::Munsell)->geometry().topLeft(), QPoint(120, 12));
+    EXPECT_EQ(ToolTable::existing(ToolTable::CRI)->geometry().topLeft(), QPoint(-120, 0));
+    EXPECT_EQ(ToolTable::existing(ToolTable::Graph)->geometry().topLeft(), QPoint(0, 0)) << "letters count as 0";
+    EXPECT_EQ(ToolTable::existing(ToolTable::MI)->geometry().topLeft(), QPoint(0, 0)) << "missing fields count as 0";
+}
+
+TEST_F(StartLayout, RightAndBottomThresholds) {
+    struct Case {
+        const char* left;
+        const char* top;
+        bool arranges;
+    };
+    // One screen at Left 0, 1440 x 875 available.
+    const Case cases[] = {{"1390", "875", false}, {"1391", "0", true}, {"0", "876", true}};
+    for (const Case& c : cases) {
+        placeLauncher();
+        lists(",Graph", (std::string(",") + c.left).c_str(), (std::string(",") + c.top).c_str());
+        top().ProgramStartLayout();
+        EXPECT_EQ(arranged(), c.arranges) << c.left << "," << c.top;
+    }
+}
+
+TEST_F(StartLayout, TwoScreens) {
+    // The second screen to the right: its right edge decides.
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}, {1440, 0, 1920, 1200}});
+    placeLauncher();
+    lists(",Graph", ",3000", ",1000");
+    top().ProgramStartLayout();
+    EXPECT_TRUE(arranged()) << "1000 fits the second screen but not the main one";
+    placeLauncher();
+    lists(",Graph", ",3000", ",800");
+    top().ProgramStartLayout();
+    EXPECT_FALSE(arranged());
+    // The second screen to the left: negative places never trigger.
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}, {-1920, 0, 1920, 1200}});
+    placeLauncher();
+    lists(",Graph", ",-1800", ",100");
+    top().ProgramStartLayout();
+    EXPECT_FALSE(arranged());
+}
+
+// A saved position beyond the integer range used to be converted with
+// undefined behaviour; it is clamped and still counts as off the screen.
+TEST_F(StartLayout, HugePositionsAreClamped) {
+    EXPECT_EQ(PositionText::toPosition("99999999999999999999"), PositionText::kLimit);
+    EXPECT_EQ(PositionText::toPosition("-1e300"), -PositionText::kLimit);
+    EXPECT_EQ(PositionText::toPosition("1e999"), PositionText::kLimit);
+    EXPECT_EQ(PositionText::toPosition(" 42px"), 42);
+    EXPECT_EQ(PositionText::toPosition("-"), 0);
+    EXPECT_EQ(PositionText::toPosition("."), 0);
+    placeLauncher();
+    lists(",Graph", ",99999999999999999999", ",-99999999999999999999");
+    top().ProgramStartLayout();
+    EXPECT_TRUE(arranged());
+    EXPECT_EQ(ToolTable::existing(ToolTable::Graph)->geometry().topLeft(), QPoint(10, top().Height() + 138));
+}
+
+}  // namespace
