@@ -28,6 +28,7 @@
 #include "app/tool_window.h"
 #include "app/top_window.h"
 #include "app/window_registry.h"
+#include "instruments/drivers.h"
 #include "platform/message_service.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
@@ -41,7 +42,7 @@ std::map<std::string, std::function<int()>>& dialogs() {
 }
 
 std::function<bool()>& lampRestore() {
-    static std::function<bool()> h;
+    static std::function<bool()> h = [] { return Instruments::InstrumentLampRestore(); };
     return h;
 }
 

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QWindowStateChangeEvent>
+#include <map>
 
 #include "app/app.h"
 #include "app/desktop.h"
@@ -13,6 +15,8 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/window_registry.h"
+#include "instruments/feedback.h"
+#include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -47,9 +51,89 @@ const ModeRow kModes[9] = {
     {"M3/Pol.", 799, 22, 50, 787, 27},
 };
 
-const char* const kInstruments[5] = {"i1Display Pro", "i1Pro / i1Pro 2 (XRGA)", "i1Pro 3", "Spyder5", "SpyderX"};
+QColor colourOf(GlobalVariables::Color rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// A tool window as the instrument panel reaches it, for tool windows that do
+// not offer the panel's calls themselves (Instruments::ToolPort): its marker,
+// its instrument flags and its one measure button.
+class ToolWindowPort : public Instruments::ToolPort {
+public:
+    explicit ToolWindowPort(ToolWindow* w) : w_(w) {}
+    bool serves(const ToolWindow* w) const { return w_ == w; }
+    void manageNextFlags(const std::string& state) override {
+        if (w_) w_->manageNextFlags(state);
+    }
+    void updateFlags() override {
+        if (w_) w_->updateFlags();
+    }
+    void updateFlags(GlobalVariables::Integer, bool) override { updateFlags(); }
+    void pushMeasureButton(GlobalVariables::Integer) override {
+        if (QAbstractButton* b = w_ ? w_->measureButton() : nullptr) b->click();
+    }
+
+private:
+    QPointer<ToolWindow> w_;
+};
 
 }  // namespace
+
+// The launcher's instrument controls, its poll timer and the program's window
+// list as the instrument panel drives them.
+class InstrumentPanelView : public Instruments::PanelView {
+public:
+    explicit InstrumentPanelView(TopWindow& w) : w_(w) {}
+
+    void clearList() override {
+        const QSignalBlocker quiet(w_.InstrumentList);
+        w_.InstrumentList->clear();
+    }
+    void addListRow(const std::string& text) override {
+        const QSignalBlocker quiet(w_.InstrumentList);
+        w_.InstrumentList->addItem(QString::fromStdString(text));
+    }
+    void showListRow(int row) override {
+        const QSignalBlocker quiet(w_.InstrumentList);
+        w_.InstrumentList->setCurrentIndex(row);
+    }
+    void drawStatusLight(GlobalVariables::Color fill) override {
+        w_.InstrumentOKlight->setFill(colourOf(fill));
+        w_.InstrumentOKlight->repaint();
+    }
+    void drawIndicator(int index, GlobalVariables::Color fill, GlobalVariables::Color border) override {
+        w_.MeasModeStatus.at(index)->setFill(colourOf(fill));
+        w_.MeasModeStatus.at(index)->setBorder(colourOf(border));
+    }
+    void repaintPanel() override { w_.InstrumentGroupBox->update(); }
+    void showDisplayMessage(const std::string& text, bool visible) override {
+        w_.DisplayMessage->setText(QString::fromStdString(text));
+        w_.DisplayMessage->setVisible(visible);
+        if (visible) w_.DisplayMessage->repaint();
+    }
+    void setTimerToolsMode(int mode) override { w_.setTimerToolsMode(mode); }
+    int timerToolsMode() const override { return w_.timerToolsMode(); }
+    std::vector<Instruments::WindowEntry> windows() override {
+        std::vector<Instruments::WindowEntry> out;
+        for (QWidget* w : WindowRegistry::instance().windows()) {
+            Instruments::WindowEntry e{w->windowTitle().toStdString(), w->isVisible(), nullptr};
+            if (auto* port = dynamic_cast<Instruments::ToolPort*>(w)) e.tool = port;
+            else if (auto* tool = qobject_cast<ToolWindow*>(w)) e.tool = portOf(tool);
+            out.push_back(std::move(e));
+        }
+        return out;
+    }
+    std::string frontmostTool() override { return GlobalVariables::frontmostTool(); }
+    void showInstrumentInfo() override { App::showDialog("InstrumentInfo"); }
+
+private:
+    ToolWindowPort* portOf(ToolWindow* tool) {
+        auto& port = ports_[tool];
+        if (!port || !port->serves(tool)) port = std::make_unique<ToolWindowPort>(tool);
+        return port.get();
+    }
+
+    TopWindow& w_;
+    std::map<const QWidget*, std::unique_ptr<ToolWindowPort>> ports_;
+};
 
 TopWindow& TopWindow::instance() {
     if (!slot() || slot()->closed_) {
@@ -62,7 +146,12 @@ TopWindow& TopWindow::instance() {
 
 bool TopWindow::exists() { return slot() && !slot()->closed_; }
 
-TopWindow::TopWindow() : QMainWindow(nullptr) {
+TopWindow::TopWindow()
+    : QMainWindow(nullptr),
+      panelView_(std::make_unique<InstrumentPanelView>(*this)),
+      panel_(std::make_unique<Instruments::InstrumentPanel>(*panelView_)),
+      lastFrontTool(panel_->lastFrontTool),
+      InstrumentMenuList(panel_->InstrumentMenuList) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TopWindow"));
     setWindowTitle(QStringLiteral("Orvanel Velquor"));
@@ -122,6 +211,12 @@ TopWindow::TopWindow() : QMainWindow(nullptr) {
     InstrumentList->setObjectName(QStringLiteral("InstrumentList"));
     InstrumentList->setFont(small);
     inGroup(InstrumentList, 20, 29, 193, 20);
+    // A new selection, by the user or by code, runs the change handler (the
+    // panel's own selections come with the signal blocked and run it themselves).
+    connect(InstrumentList, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row >= 0 && row != panel_->selectedRow())
+            Errors::guarded(Errors::kHandlerHeadline, [&] { panel_->selectRow(row); });
+    });
 
     for (int i = 0; i < 9; ++i) {
         const ModeRow& m = kModes[i];
@@ -159,7 +254,12 @@ TopWindow::TopWindow() : QMainWindow(nullptr) {
     const int height = menuBar()->sizeHint().height() + ToolbarMain->sizeHint().height() + kContentHeight;
     setFixedSize(kWidth, height);
     WindowRegistry::instance().add(this);
+
+    // The instrument functions sound through the shell's beep.
+    Feedback::setBeepHook([] { Desktop::beep(); });
 }
+
+TopWindow::~TopWindow() = default;
 
 void TopWindow::open() {
     ToolbarMain_Open();
@@ -213,31 +313,12 @@ void TopWindow::ToolbarMain_Open() {
     App::BuildGraphicsToolbarMenu();
 }
 
-void TopWindow::TimerTools_Action() {
-    // Only an i1Pro-family instrument has a button to poll; with none of them
-    // connected the poll switches itself off.
-    const std::string& name = GlobalVariables::InstrumentNameInternal;
-    if (name.empty() || name == "i1Display Pro" || name == "Spyder5" || name == "SpyderX") {
-        setTimerToolsMode(0);
-        lastFrontTool.clear();
-    }
-}
+void TopWindow::TimerTools_Action() { panel_->TimerTools_Action(); }
 
 void TopWindow::InfoButton_Action() { App::showDialog("InstrumentInfo"); }
 
-void TopWindow::InstrumentList_Open() {
-    InstrumentList->clear();
-    InstrumentMenuList.clear();
-    for (const char* name : kInstruments) {
-        InstrumentList->addItem(QString::fromUtf8(name));
-        InstrumentMenuList.emplace_back(name);
-    }
-    InstrumentList->addItem(QStringLiteral("Try to connect again..."));
-    if (GlobalVariables::PrefInstrument.empty()) GlobalVariables::PrefInstrument = "i1Pro / i1Pro 2 (XRGA)";
-    const int row = InstrumentList->findText(QString::fromStdString(GlobalVariables::PrefInstrument),
-                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
-    InstrumentList->setCurrentIndex(row < 0 ? 0 : row);
-}
+// Fills the list and selects the saved instrument, which connects it.
+void TopWindow::InstrumentList_Open() { panel_->InstrumentList_Open(); }
 
 void TopWindow::WP_LumCCT_Open() { WP_LumCCT->setText(QString()); }
 
@@ -317,8 +398,10 @@ void TopWindow::changeEvent(QEvent* event) {
 
 // --- Instrument panel ----------------------------------------------------------
 
-void TopWindow::detach_DLL(const std::string& instrumentName) {
-    (void)instrumentName;  // names the vendor library to release once drivers are bound
-    InstrumentOKlight->setFill(QColor(0xFF, 0x00, 0x00));
-    InstrumentOKlight->repaint();
-}
+void TopWindow::detach_DLL(const std::string& instrumentName) { panel_->detach_DLL(instrumentName); }
+
+void TopWindow::updatePeripheralGUI() { panel_->updatePeripheralGUI(); }
+
+void TopWindow::manageNextFlagsMaster(const std::string& title) { panel_->manageNextFlagsMaster(title); }
+
+void TopWindow::updateFlagsMaster() { panel_->updateFlagsMaster(); }

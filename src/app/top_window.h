@@ -12,11 +12,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/toolbar.h"
 #include "app/widgets/oval_light.h"
+
+namespace Instruments {
+class InstrumentPanel;
+}
+class InstrumentPanelView;
 
 class TopWindow : public QMainWindow {
     Q_OBJECT
@@ -39,10 +45,20 @@ public:
     QLabel* DisplayMessage = nullptr;
     QLabel* WP_LumCCT = nullptr;
 
+private:
+    // The instrument panel's logic (instruments/instrument_panel.h) and the
+    // launcher's controls as it drives them; declared before the two
+    // properties below, which are the panel's.
+    std::unique_ptr<InstrumentPanelView> panelView_;
+    std::unique_ptr<Instruments::InstrumentPanel> panel_;
+
+public:
+    ~TopWindow() override;
+
     // The frontmost tool at the last tick of TimerTools; empty at start.
-    std::string lastFrontTool;
+    std::string& lastFrontTool;
     // The instrument rows of InstrumentList without "Try to connect again...".
-    std::vector<std::string> InstrumentMenuList;
+    std::vector<std::string>& InstrumentMenuList;
 
     // Client-area position and size in global screen pixels.
     int Left() const { return geometry().x(); }
@@ -77,6 +93,9 @@ public:
 
     // Methods.
     void detach_DLL(const std::string& instrumentName);
+    void updatePeripheralGUI();
+    void manageNextFlagsMaster(const std::string& title);
+    void updateFlagsMaster();
     void ProgramStartLayout();
     void SetToolPosition(const std::string& toolId);
     void ToolbarPushOff(const std::string& caption);

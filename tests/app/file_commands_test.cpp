@@ -34,9 +34,11 @@ TEST_F(FileCommands, WindowCommandsShowTheirWindowsModally) {
     EXPECT_FALSE(app()._FileOptions_Action());
     EXPECT_FALSE(app()._InstrumentAbout_Action());
     EXPECT_FALSE(app()._InstrumentLampRestore_Action());
-    ASSERT_EQ(messages.requests().size(), 2u);
+    ASSERT_EQ(messages.requests().size(), 3u);
     EXPECT_EQ(messages.requests()[0].text, "Options");
     EXPECT_EQ(messages.requests()[1].text, "InstrumentInfo");
+    // The lamp restore without an instrument: the not-connected dialog.
+    EXPECT_EQ(messages.requests()[2].text, "The instrument is probably not connected! Please check.");
     int shown = 0;
     App::setDialog("Options", [&shown] { return ++shown; });
     Messages::setHandler({});

@@ -21,7 +21,7 @@ TEST_F(Launcher, FixedStripWithMenuBarToolbarAndInstrumentPanel) {
     EXPECT_EQ(w.menuBar()->actions().size(), 6);
     EXPECT_EQ(w.InstrumentGroupBox->title(), "Instrument");
     EXPECT_FALSE(w.DisplayMessage->isVisibleTo(&w));
-    EXPECT_EQ(w.DisplayMessage->text(), "Trying to\nconnect...");
+    EXPECT_EQ(w.DisplayMessage->text(), "") << "emptied when the start-up connection ended";
     EXPECT_EQ(w.WP_LumCCT->text(), "") << "its layout text is never shown";
     EXPECT_EQ(w.TimerTools->interval(), 300);
     EXPECT_FALSE(w.TimerTools->isActive());
@@ -38,7 +38,7 @@ TEST_F(Launcher, InstrumentListRowsAndSavedChoice) {
     };
     const Case cases[] = {{"", "i1Pro / i1Pro 2 (XRGA)", "i1Pro / i1Pro 2 (XRGA)"},
                           {"Spyder5", "Spyder5", "Spyder5"},
-                          {"Unknown meter", "i1Display Pro", "Unknown meter"}};
+                          {"Unknown meter", "i1Display Pro", "i1Display Pro"}};  // the selected row connects
     for (const Case& c : cases) {
         GlobalVariables::PrefInstrument = c.saved;
         top().InstrumentList_Open();
@@ -63,13 +63,15 @@ TEST_F(Launcher, GrabShowsTheControlsInPlace) {
     const qreal r = image.devicePixelRatio();
     auto at = [&](int x, int y) { return image.pixelColor(int(x * r), int(y * r)); };
 
-    // Lights: a black ring with a white middle, the OK light 10 x 10 at (220, 34).
+    // Lights: a black ring with a filled middle, the OK light 10 x 10 at (220, 34), red
+    // with no instrument connected (none is in the tests).
     EXPECT_LT(at(220 + 5, 34).lightness(), 90);
-    EXPECT_GT(at(220 + 5, 34 + 5).lightness(), 230);
-    // Mode lights 8 x 8: "Emission" at (388, 27), "M3/Pol." at (787, 27), "Spectral tools" at (566, 44).
+    EXPECT_EQ(at(220 + 5, 34 + 5), QColor(0xFF, 0, 0));
+    // Mode lights 8 x 8, grey while not offered: "Emission" at (388, 27), "M3/Pol." at
+    // (787, 27), "Spectral tools" at (566, 44).
     for (auto [x, y] : {std::pair{388, 27}, {787, 27}, {566, 44}, {473, 44}}) {
         EXPECT_LT(at(x + 4, y).lightness(), 110) << x << "," << y;
-        EXPECT_GT(at(x + 4, y + 4).lightness(), 230) << x << "," << y;
+        EXPECT_EQ(at(x + 4, y + 4), QColor(0x7B, 0x7B, 0x7B)) << x << "," << y;
     }
     // Every control by its rectangle in window coordinates.
     auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); };

@@ -14,6 +14,12 @@ void OvalLight::setFill(const QColor& colour) {
     update();
 }
 
+void OvalLight::setBorder(const QColor& colour) {
+    if (colour == border_) return;
+    border_ = colour;
+    update();
+}
+
 void OvalLight::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);

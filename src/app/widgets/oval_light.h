@@ -13,6 +13,7 @@ public:
     QColor fill() const { return fill_; }
     void setFill(const QColor& colour);
     QColor border() const { return border_; }
+    void setBorder(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent*) override;
