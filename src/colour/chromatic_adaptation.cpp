@@ -1,6 +1,7 @@
 #include "colour/chromatic_adaptation.h"
 
 #include "colour/codes.h"
+#include "colour/cam02_constants.h"
 #include "colour/matrix3.h"
 #include "colour/whites.h"
 #include "state/GlobalVariables.h"
@@ -13,9 +14,8 @@ namespace {
 constexpr Mat3 kBradford = {{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
 constexpr Mat3 kBradfordInverse = {
     {{0.98699, -0.14705, 0.15996}, {0.43231, 0.51836, 0.04929}, {-0.00853, 0.04004, 0.96849}}};
-constexpr Mat3 kCAT02 = {{{0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}, {0.0030, 0.0136, 0.9834}}};
-constexpr Mat3 kCAT02Inverse = {
-    {{1.096124, -0.278869, 0.182745}, {0.454369, 0.473533, 0.072098}, {-0.009628, -0.005698, 1.015326}}};
+using Colour::Cam02::kCAT02;
+using Colour::Cam02::kCAT02Inverse;
 
 void make(const Mat3& M, const Mat3& inverse, std::string_view source, std::string_view destination,
           Integer observer) {

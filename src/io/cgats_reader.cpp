@@ -287,15 +287,8 @@ bool OpenCGATS_Custom(const std::string& fileText, const std::string& fileName, 
         if (!frameText(w, fileName) || !findTags(w, fileName) || !readFormat(w, fileName)) return false;
         readKeywords(w);
         return readData(w, fileName, requiredCount, acceptedTypes, checkScale);
-    } catch (const std::out_of_range&) {
-        Messages::show("(Error Code: OCC-1) An OutOfBoundsException occured while reading" + std::string(1, kLineEnd) +
-                       "< " + fileName + " >." + kLineEnd + "Import was cancelled. Please contact Orvanel for help.");
-    } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
-        Messages::show("(Error Code: OCC-2) An Exception error occured while reading" + std::string(1, kLineEnd) +
-                       "< " + fileName + " >." + kLineEnd + e.what() +
-                       " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
-                       "Import was cancelled. Please contact Orvanel for help.");
+    } catch (...) {
+        showReadFailure("OCC", fileName, std::current_exception());
     }
     return false;
 }

@@ -1,5 +1,11 @@
 #include "io/import_text.h"
 
+#include "platform/message_service.h"
+
+#include <stdexcept>
+
+#include <system_error>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -179,6 +185,23 @@ GlobalVariables::Integer truncateToInteger(double value) {
 
 std::string fileError(const std::string& fileName, const std::string& ending) {
     return "ERROR: File < " + fileName + ending + kLineEnd + "Import was cancelled.";
+}
+
+
+void showReadFailure(const std::string& prefix, const std::string& fileName, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::out_of_range&) {
+        Messages::show("(Error Code: " + prefix + "-1) An OutOfBoundsException occured while reading" +
+                       std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd +
+                       "Import was cancelled. Please contact Orvanel for help.");
+    } catch (const std::exception& e) {
+        const auto* sys = dynamic_cast<const std::system_error*>(&e);
+        Messages::show("(Error Code: " + prefix + "-2) An Exception error occured while reading" +
+                       std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd + e.what() +
+                       " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
+                       "Import was cancelled. Please contact Orvanel for help.");
+    }
 }
 
 }  // namespace ImportText

@@ -2,6 +2,7 @@
 // Every search ignores ASCII letter case; positions are byte offsets from 0.
 // The readers normalise every line end to the one mark kLineEnd.
 #pragma once
+#include <exception>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -49,5 +50,11 @@ GlobalVariables::Integer truncateToInteger(double value);
 
 // "ERROR: File < name" + ending + line end + "Import was cancelled."
 std::string fileError(const std::string& fileName, const std::string& ending);
+
+
+// Shows a reader's coded failure for an exception that ended the reading:
+// "(Error Code: <prefix>-1) …" for an index out of range, "<prefix>-2" with the
+// exception's text and error number for any other.
+void showReadFailure(const std::string& prefix, const std::string& fileName, std::exception_ptr error);
 
 }  // namespace ImportText

@@ -119,15 +119,8 @@ bool OpenTEXT_Custom(const std::string& fileText, const std::string& fileName, I
                      const std::vector<std::string>& acceptedTypes, bool checkScale) {
     try {
         return read(fileText, fileName, requiredCount, acceptedTypes, checkScale);
-    } catch (const std::out_of_range&) {
-        Messages::show("(Error Code: OTC-1) An OutOfBoundsException occured while reading" + std::string(1, kLineEnd) +
-                       "< " + fileName + " >." + kLineEnd + "Import was cancelled. Please contact Orvanel for help.");
-    } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
-        Messages::show("(Error Code: OTC-2) An Exception error occured while reading" + std::string(1, kLineEnd) +
-                       "< " + fileName + " >." + kLineEnd + e.what() +
-                       " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
-                       "Import was cancelled. Please contact Orvanel for help.");
+    } catch (...) {
+        showReadFailure("OTC", fileName, std::current_exception());
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "colour/cam02_constants.h"
 #include "colour/matrix3.h"
 #include "colour/tm30/vector_clones.h"
 
@@ -12,21 +13,7 @@ namespace {
 using GlobalVariables::Mat3;
 using GlobalVariables::Vec3;
 
-// The model's constants, as GlobalVariables::CAM02_UCS holds them.
-constexpr double kPi = 3.141592653589793;
-constexpr Mat3 kCAT02 = {{{0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}, {0.0030, 0.0136, 0.9834}}};
-constexpr Mat3 kCAT02Inverse = {
-    {{1.096124, -0.278869, 0.182745}, {0.454369, 0.473533, 0.072098}, {-0.009628, -0.005698, 1.015326}}};
-constexpr Mat3 kCAT02Fix = {{{0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}, {1e-20, 1e-20, 1.0}}};
-constexpr Mat3 kCAT02FixInverse = {{{1.097856663, -0.27784343, 0.179986767},
-                                    {0.455052694, 0.473937769, 0.071009537},
-                                    {-1.55291e-20, -1.96094e-21, 1.0}}};
-constexpr Mat3 kHPE = {{{0.38971, 0.68898, -0.07868}, {-0.22981, 1.18340, 0.04641}, {0, 0, 1}}};
-constexpr double kLA = 100;
-constexpr double kYb = 20;
-constexpr double kC = 0.69;
-constexpr double kNc = 1.0;
-constexpr double kD = 1;
+using namespace Colour::Cam02;  // the constants GlobalVariables::CAM02_UCS uses
 
 constexpr std::size_t n = kCam02Batch;
 using Row = std::array<double, n>;
