@@ -15,6 +15,9 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/window_registry.h"
+#include "instruments/display/white_cal_patch.h"
+#include "instruments/display/white_point.h"
+#include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
@@ -257,6 +260,10 @@ TopWindow::TopWindow()
 
     // The instrument functions sound through the shell's beep.
     Feedback::setBeepHook([] { Desktop::beep(); });
+    // The display white-point functions write into WP_LumCCT.
+    WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
+    // The white-patch window of the i1Pro family's emission calibration.
+    Instruments::setWhitePointWindows({}, [] { WhiteCalPatch::showModal(); });
 }
 
 TopWindow::~TopWindow() = default;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/decimal_separator.h"
+#include "platform/text_utilities.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 

@@ -1,6 +1,7 @@
 #include "tools/tool_windows.h"
 
 #include "app/tool_table.h"
+#include "instruments/display/white_point.h"
 #include "tools/cri/cri_window.h"
 #include "tools/density/density_window.h"
 #include "tools/graph/graph_window.h"
@@ -33,6 +34,8 @@ void install() {
     ToolTable::setAccessor(ToolTable::MI, accessorOf<MI>());
     ToolTable::setAccessor(ToolTable::RAL, accessorOf<RAL>());
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
+    // The display white-point functions empty the RGB vs RGB luminance labels.
+    WhitePoint::setRgbLabels([](int index) { return Window1::instance().i1_LumCCT.at(index); });
 }
 
 }  // namespace Tools

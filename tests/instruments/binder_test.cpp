@@ -64,12 +64,15 @@ TEST_F(Binder, StandInsReturnTheReadingsTheTestSets) {
     EXPECT_FLOAT_EQ(read[35], 0.35f);
     EXPECT_EQ(sim::option(Sdk::I1Pro, 0, "MeasureCount"), "1");
 
+    const int64_t thousandths[3] = {95000, 100000, 108900};
+    int64_t x = 0, y = 0, z = 0;
+    sim::fn<void(const int64_t*)>(Sdk::SpyderX, "SIM_SetXYZ")(thousandths);
+    sim::fn<void(int32_t)>(Sdk::SpyderX, "SIM_SetStarted")(1);
+    ASSERT_EQ(Vendor::Dc::GetXYZ(Vendor::SpyderModel::SpyderX, 120, &x, &y, &z), 1);
+    EXPECT_EQ(z, 108900);
+
     const double xyz[3] = {95.0, 100.0, 108.9};
     double out[3] = {};
-    sim::fn<void(const double*)>(Sdk::SpyderX, "SIM_SetXYZ")(xyz);
-    sim::fn<void(int32_t)>(Sdk::SpyderX, "SIM_SetStarted")(1);
-    ASSERT_EQ(Vendor::Dc::GetXYZ(Vendor::SpyderModel::SpyderX, out), 1);
-    EXPECT_EQ(out[2], 108.9);
 
     sim::fn<void(int32_t)>(Sdk::I1d3, "SIM_SetDeviceCount")(1);
     sim::fn<void(const double*)>(Sdk::I1d3, "SIM_SetXYZ")(xyz);

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/decimal_separator.h"
+#include "platform/text_utilities.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 

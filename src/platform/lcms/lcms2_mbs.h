@@ -8,6 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 // An ICC profile; empty (invalid) when it could not be opened or built.
 // Move-only: closes its handle on destruction.
@@ -27,12 +30,34 @@ public:
     static LCMS2ProfileMBS CreateLabD50Profile();
     // A profile from the bytes of an ICC file; invalid when they are not one.
     static LCMS2ProfileMBS OpenProfileFromMemory(const void* data, std::size_t size);
+    // A profile read from an ICC file, which File() then names; invalid
+    // when the file cannot be read as a profile.
+    static LCMS2ProfileMBS OpenProfileFromFile(const std::filesystem::path& path);
 
     bool isValid() const { return handle_ != nullptr; }
     cmsHPROFILE handle() const { return handle_; }
 
+    // The whole profile as ICC bytes; empty for an invalid profile or when
+    // the library cannot serialise it.
+    std::vector<std::uint8_t> SaveProfileToMemory() const;
+
+    // The tag table in its stored order (0 for an invalid profile).
+    std::int32_t TagCount() const;
+    // The signature of entry index; 0 when there is no such entry.
+    cmsTagSignature TagSignature(std::int32_t index) const;
+    // The bytes of a tag as stored, from its type signature on; none when the
+    // profile has no such tag or it cannot be read.
+    std::optional<std::vector<std::uint8_t>> ReadRawTag(cmsTagSignature signature) const;
+    // The header's version field in its stored encoding (major version in
+    // the first byte, e.g. 0x04300000 for 4.3).
+    std::uint32_t ProfileICCversion() const;
+    // The file the profile was opened from; none when it came from memory or
+    // was built by the library.
+    const std::optional<std::filesystem::path>& File() const { return file_; }
+
 private:
     cmsHPROFILE handle_ = nullptr;
+    std::optional<std::filesystem::path> file_;
 };
 
 // A colour transform; empty (invalid) when the library could not build it.

@@ -123,11 +123,14 @@ Sdk sdkOf(SpyderModel model) { return model == SpyderModel::Spyder5 ? Sdk::Spyde
 uint8_t Startup(SpyderModel m, uint8_t* block12, int32_t options) {
     return call<VqDcStartup>(m, "Startup", block12, options);
 }
-int32_t GetDetailedError(SpyderModel m, int64_t* origin) {
+int64_t GetDetailedError(SpyderModel m, int64_t* origin) {
     return call<VqDcGetDetailedError>(m, "GetDetailedError", origin);
 }
 uint8_t UseCalibration(SpyderModel m, int32_t index) { return call<VqDcUseCalibration>(m, "UseCalibration", index); }
-uint8_t GetXYZ(SpyderModel m, double* xyz3) { return call<VqDcGetXYZ>(m, "GetXYZ", xyz3); }
+uint8_t GetXYZ(SpyderModel m, uint16_t precision, int64_t* x, int64_t* y, int64_t* z) {
+    if (m == SpyderModel::Spyder5) return call<VqDcGetXYZ>(m, "GetXYZ", precision, x, y, z);
+    return call<VqDcxGetXYZ>(m, "GetXYZ", x, y, z);
+}
 void Shutdown(SpyderModel m) { call<VqDcShutdown>(m, "Shutdown"); }
 
 }  // namespace Dc

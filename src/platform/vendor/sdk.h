@@ -60,9 +60,10 @@ enum class SpyderModel { Spyder5, SpyderX };
 namespace Dc {
 Sdk sdkOf(SpyderModel model);
 uint8_t Startup(SpyderModel m, uint8_t* block12, int32_t options);
-int32_t GetDetailedError(SpyderModel m, int64_t* origin);
+int64_t GetDetailedError(SpyderModel m, int64_t* origin);
 uint8_t UseCalibration(SpyderModel m, int32_t index);
-uint8_t GetXYZ(SpyderModel m, double* xyz3);
+// X, Y and Z in thousandths; the precision goes to the Spyder5 only.
+uint8_t GetXYZ(SpyderModel m, uint16_t precision, int64_t* x, int64_t* y, int64_t* z);
 void Shutdown(SpyderModel m);
 }  // namespace Dc
 

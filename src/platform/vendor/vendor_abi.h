@@ -54,9 +54,12 @@ typedef int32_t VqI1d3MeasureAmbient(uint64_t device, double* xyz3);
 /* Datacolor Spyder5 SDK (names DC_...) and SpyderX SDK (names DCX_...).
    The byte results are 1 for success. */
 typedef uint8_t VqDcStartup(uint8_t* block12, int32_t options);
-typedef int32_t VqDcGetDetailedError(int64_t* origin);
+typedef int64_t VqDcGetDetailedError(int64_t* origin);
 typedef uint8_t VqDcUseCalibration(int32_t index);
-typedef uint8_t VqDcGetXYZ(double* xyz3);
+/* One reading: X, Y and Z in thousandths. The Spyder5 takes a precision
+   first (DC_GetXYZ); the SpyderX takes none (DCX_GetXYZ). */
+typedef uint8_t VqDcGetXYZ(uint16_t precision, int64_t* x, int64_t* y, int64_t* z);
+typedef uint8_t VqDcxGetXYZ(int64_t* x, int64_t* y, int64_t* z);
 typedef void VqDcShutdown(void);
 
 #ifdef __cplusplus

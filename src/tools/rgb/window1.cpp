@@ -24,6 +24,12 @@ Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), De
     w2 = new QWidget(content());
     w2->setObjectName(QStringLiteral("w2"));
     w2->setGeometry(239, 34, 316, 355);
+    for (int i = 0; i < 2; ++i) {
+        i1_LumCCT[i] = new QLabel(QStringLiteral("125 cd/m2\n6504 K"), content());
+        i1_LumCCT[i]->setObjectName(QStringLiteral("i1_LumCCT_%1").arg(i));
+        i1_LumCCT[i]->setAlignment(Qt::AlignCenter);
+        i1_LumCCT[i]->setGeometry(555 * i, 367, 76, 35);
+    }
 }
 
 void Window1::Event_Open() {

@@ -154,6 +154,8 @@ SIM_CHECK_TYPE(VqI1d3GetCalibration, i1d3GetCalibration);
 EXPORT int32_t i1d3SetTargetLCDTime(uint64_t device, double time) {
     sim_logf("SetTargetLCDTime %g", time);
     if (!ready(device)) return -3;
+    int32_t s;
+    if (sim_fault("SetTargetLCDTime", NULL, NULL, &s)) return s;
     if (!stuckTarget) targetTime = time;
     return 0;
 }
@@ -170,6 +172,8 @@ SIM_CHECK_TYPE(VqI1d3GetTime, i1d3GetTargetLCDTime);
 EXPORT int32_t i1d3SetIntegrationTime(uint64_t device, double time) {
     sim_logf("SetIntegrationTime %g", time);
     if (!ready(device)) return -3;
+    int32_t s;
+    if (sim_fault("SetIntegrationTime", NULL, NULL, &s)) return s;
     if (!stuckIntegration) integrationTime = time;
     return 0;
 }

@@ -11,7 +11,7 @@ enum { ALREADY_STARTED = 0x20001, INVALID_CALIBRATION = 0x10002, NO_DEVICE = 0x3
 static int present;
 static int started;
 static uint8_t block[12];
-static int32_t lastError;
+static int64_t lastError;
 static int64_t lastOrigin;
 static int32_t startError;  /* forced start failure, 0: none */
 static int64_t startOrigin;
@@ -20,9 +20,12 @@ static int64_t calOrigin;
 static uint32_t acceptedCalibrations; /* bit i: index i is valid */
 static int32_t lastCalibration = -1;
 static int32_t lastOptions;
-static double xyz[3];
+static int64_t xyz[3];      /* thousandths */
+static int32_t measureResult = 1; /* the next reading's result; not 1: it fails */
+static int64_t measureError;
+static int64_t measureOrigin;
 
-static void fail(int32_t code, int64_t origin) {
+static void fail(int64_t code, int64_t origin) {
     lastError = code;
     lastOrigin = origin;
 }
@@ -48,7 +51,7 @@ EXPORT uint8_t FN(Startup)(uint8_t* out, int32_t options) {
 }
 SIM_CHECK_TYPE(VqDcStartup, FN(Startup));
 
-EXPORT int32_t FN(GetDetailedError)(int64_t* origin) {
+EXPORT int64_t FN(GetDetailedError)(int64_t* origin) {
     sim_logf("GetDetailedError");
     *origin = lastOrigin;
     return lastError;
@@ -70,16 +73,36 @@ EXPORT uint8_t FN(UseCalibration)(int32_t index) {
 }
 SIM_CHECK_TYPE(VqDcUseCalibration, FN(UseCalibration));
 
-EXPORT uint8_t FN(GetXYZ)(double* out) {
-    sim_logf("GetXYZ");
+static uint8_t readXYZ(int64_t* x, int64_t* y, int64_t* z) {
     if (!started) {
         fail(NO_DEVICE, 1);
         return 0;
     }
-    memcpy(out, xyz, sizeof xyz);
+    if (measureResult != 1) {
+        const uint8_t r = (uint8_t)measureResult;
+        fail(measureError, measureOrigin);
+        measureResult = 1;
+        return r;
+    }
+    *x = xyz[0];
+    *y = xyz[1];
+    *z = xyz[2];
     return 1;
 }
+
+#ifdef STANDIN_SPYDERX
+EXPORT uint8_t FN(GetXYZ)(int64_t* x, int64_t* y, int64_t* z) {
+    sim_logf("GetXYZ");
+    return readXYZ(x, y, z);
+}
+SIM_CHECK_TYPE(VqDcxGetXYZ, FN(GetXYZ));
+#else
+EXPORT uint8_t FN(GetXYZ)(uint16_t precision, int64_t* x, int64_t* y, int64_t* z) {
+    sim_logf("GetXYZ %u", (unsigned)precision);
+    return readXYZ(x, y, z);
+}
 SIM_CHECK_TYPE(VqDcGetXYZ, FN(GetXYZ));
+#endif
 
 EXPORT void FN(Shutdown)(void) {
     sim_logf("Shutdown");
@@ -104,6 +127,8 @@ EXPORT void SIM_Reset(void) {
     lastCalibration = -1;
     lastOptions = 0;
     memset(xyz, 0, sizeof xyz);
+    measureResult = 1;
+    measureError = measureOrigin = 0;
     sim_common_reset();
 }
 
@@ -132,4 +157,10 @@ EXPORT void SIM_SetCalibrationError(int32_t code, int64_t origin) {
 EXPORT void SIM_SetAcceptedCalibrations(uint32_t mask) { acceptedCalibrations = mask; }
 EXPORT int32_t SIM_LastCalibration(void) { return lastCalibration; }
 EXPORT int32_t SIM_LastStartOptions(void) { return lastOptions; }
-EXPORT void SIM_SetXYZ(const double* value) { memcpy(xyz, value, sizeof xyz); }
+EXPORT void SIM_SetXYZ(const int64_t* thousandths) { memcpy(xyz, thousandths, sizeof xyz); }
+/* The next reading returns `result` (not 1: a failure with this code and origin). */
+EXPORT void SIM_SetMeasureResult(uint8_t result, int64_t code, int64_t origin) {
+    measureResult = result;
+    measureError = code;
+    measureOrigin = origin;
+}

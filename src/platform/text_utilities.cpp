@@ -1,0 +1,75 @@
+#include "platform/text_utilities.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "platform/number_format.h"
+#include "platform/number_text.h"
+
+namespace GlobalVariables {
+
+std::string DecSepCheck() {
+    const std::string back = Text::toText(static_cast<float>(Text::toNumber("1.2")));
+    const char second = back.size() > 1 ? back[1] : '\0';
+    return second == '2' || second == ',' ? "," : ".";
+}
+
+std::string clean_PosInteger(const std::string& text, bool& carriageReturn) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') digits.push_back(c);
+        else if (c == '\r') carriageReturn = true;
+    }
+    return digits;
+}
+
+std::string FormatDataForExport(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const char b = c == '/' ? ' ' : c;
+        if (b == ' ' && !out.empty() && out.back() == '\t') continue;  // a run of blanks is one
+        out.push_back(b == ' ' ? '\t' : b);
+    }
+    std::size_t start = 0;
+    while (start < out.size() && std::isspace(static_cast<unsigned char>(out[start]))) ++start;
+    return out.substr(start);
+}
+
+namespace {
+
+// Width and pattern of a format code: the whole part, then ten times the
+// remainder rounded (8.2 is width 8 with "-#.00"; 8.96 width 8 with "-#").
+void decode(double code, long& width, std::string& pattern) {
+    width = 0;
+    long decimals = 0;
+    if (std::isfinite(code)) {
+        const double whole = std::floor(code);
+        width = whole > 1e6 ? 1000000 : whole < -1e6 ? -1000000 : long(whole);
+        decimals = std::lround(10 * (code - whole));
+    }
+    pattern = "-#";
+    if (decimals >= 1 && decimals <= 6) pattern += "." + std::string(std::size_t(decimals), '0');
+}
+
+}  // namespace
+
+std::string TextTable(double value1, double value2, double value3, double value4, double value5, double value6,
+                      double code1, double code2, double code3, double code4, double code5, double code6) {
+    const std::array<double, 6> values{value1, value2, value3, value4, value5, value6};
+    const std::array<double, 6> codes{code1, code2, code3, code4, code5, code6};
+    std::string row;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (codes[i] == 0) break;
+        long width = 0;
+        std::string pattern;
+        decode(codes[i], width, pattern);
+        const std::string text = Text::formatMask(values[i], pattern);
+        if (width > long(text.size())) row.append(std::size_t(width) - text.size(), ' ');
+        row += text;
+    }
+    return row;
+}
+
+}  // namespace GlobalVariables

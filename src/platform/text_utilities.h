@@ -1,0 +1,31 @@
+// Text helpers of the entry fields, copies and reports: the user's decimal
+// mark, digits-only entry, tab-separated copies and right-aligned number
+// columns. The number patterns are those of the one mask formatter
+// (number_format.h); nothing here formats numbers in another way.
+#pragma once
+#include <string>
+
+namespace GlobalVariables {
+
+// "," or ".": reads "1.2" and writes the number back with the system's own
+// conversions; a point that was not taken as the decimal mark means ",".
+std::string DecSepCheck();
+
+// The ASCII digits of text, in order. Sets carriageReturn when a carriage
+// return was removed; never clears it.
+std::string clean_PosInteger(const std::string& text, bool& carriageReturn);
+
+// Values separated by blanks and " / " as tab-separated text: every "/"
+// becomes a blank, runs of blanks one tab; white space at the start of the
+// whole text is removed (later lines keep what they begin with).
+std::string FormatDataForExport(const std::string& text);
+
+// One row of right-aligned columns: each value formatted by its code (width
+// = the code's whole part, decimals = its first decimal digit, 1-6, else
+// none; patterns "-#" to "-#.000000" with the system's decimal mark) and
+// padded with blanks in front to the width; never cut. A code of 0 ends the
+// row.
+std::string TextTable(double value1, double value2, double value3, double value4, double value5, double value6,
+                      double code1, double code2, double code3, double code4, double code5, double code6);
+
+}  // namespace GlobalVariables
