@@ -1,4 +1,5 @@
 #include "app/tool_window.h"
+#include "app/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -52,35 +53,16 @@ int ToolWindow::Top() const { return geometry().y(); }
 int ToolWindow::Width() const { return geometry().width(); }
 int ToolWindow::Height() const { return geometry().height(); }
 
-void ToolWindow::setLeft(int left) {
-    QRect g = geometry();
-    g.moveLeft(left);
-    setGeometry(g);
-}
+void ToolWindow::setLeft(int left) { WindowGeometry::setLeft(*this, left); }
 
-void ToolWindow::setTop(int top) {
-    QRect g = geometry();
-    g.moveTop(top);
-    setGeometry(g);
-}
+void ToolWindow::setTop(int top) { WindowGeometry::setTop(*this, top); }
 
-void ToolWindow::setWidth(int width) {
-    QRect g = geometry();
-    g.setWidth(width);
-    setGeometry(g);
-}
+void ToolWindow::setWidth(int width) { WindowGeometry::setWidth(*this, width); }
 
-void ToolWindow::setHeight(int height) {
-    QRect g = geometry();
-    g.setHeight(height);
-    setGeometry(g);
-}
+void ToolWindow::setHeight(int height) { WindowGeometry::setHeight(*this, height); }
 
 void ToolWindow::Show() {
-    if (isMinimized()) showNormal();
-    else show();
-    raise();
-    activateWindow();
+    WindowGeometry::showInFront(*this);
     WindowRegistry::instance().bringToFront(this);
     Event_Activate();
 }

@@ -1,4 +1,5 @@
 #include "app/top_window.h"
+#include "app/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -275,23 +276,12 @@ void TopWindow::open() {
     Event_Open();
 }
 
-void TopWindow::setLeft(int left) {
-    QRect g = geometry();
-    g.moveLeft(left);
-    setGeometry(g);
-}
+void TopWindow::setLeft(int left) { WindowGeometry::setLeft(*this, left); }
 
-void TopWindow::setTop(int top) {
-    QRect g = geometry();
-    g.moveTop(top);
-    setGeometry(g);
-}
+void TopWindow::setTop(int top) { WindowGeometry::setTop(*this, top); }
 
 void TopWindow::Show() {
-    if (isMinimized()) showNormal();
-    else show();
-    raise();
-    activateWindow();
+    WindowGeometry::showInFront(*this);
     WindowRegistry::instance().bringToFront(this);
 }
 

@@ -6,21 +6,9 @@
 #include <string>
 
 #include "platform/text_utilities.h"
+#include "support/locale_scope.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
-
-namespace {
-
-// Sets the default locale for one test and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-private:
-    QLocale saved_;
-};
-
-}  // namespace
 
 TEST(NumberText, ReadsLeadingNumber) {
     struct Case { const char* text; char sep; double want; };

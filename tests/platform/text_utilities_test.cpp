@@ -4,20 +4,9 @@
 #include <string>
 
 #include "platform/text_utilities.h"
+#include "support/locale_scope.h"
 
 using namespace GlobalVariables;
-
-namespace {
-
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-private:
-    QLocale saved_;
-};
-
-}  // namespace
 
 TEST(CleanPosInteger, KeepsDigitsAndReportsCarriageReturns) {
     struct Case { std::string in; const char* want; bool cr; };
