@@ -26,9 +26,13 @@ using Weights = std::array<std::array<double, 6>, kPoints>;
 using Sums = std::array<std::array<double, kSamples>, 6>;
 
 // Working arrays of one call, kept between calls only to spare allocations:
-// every element is written before it is read in each call.
+// every element is written before it is read in each call, except the
+// reference illuminant, which is kept for a repeat of the same CCT and
+// edition limits (it depends on nothing else).
 struct Work {
     Reference ref;
+    bool refValid = false;
+    Integer refT = 0, refLower = 0, refUpper = 0;
     Weights wTest, wRef;
     Sums sTest, sRef;
     Cam02Columns T10, R10;         // 10° X, Y, Z of the samples, column 99 spare
@@ -106,7 +110,14 @@ std::string evaluate(const Edition& e, Integer T, std::span<const double> St, TM
 
     // 2. Reference illuminant, written at 1 lux.
     Reference& ref = W.ref;
-    referenceIlluminant(T, e, ref);
+    if (!W.refValid || W.refT != T || W.refLower != e.lower || W.refUpper != e.upper) {
+        W.refValid = false;
+        referenceIlluminant(T, e, ref);
+        W.refT = T;
+        W.refLower = e.lower;
+        W.refUpper = e.upper;
+        W.refValid = true;
+    }
     const double f = 1 / (3.415 * ref.Y2);
     for (std::size_t i = 0; i < kPoints; ++i) refSPD[i] = ref.S[i] * f;
 

@@ -18,6 +18,10 @@ using namespace Colour::Cam02;  // the constants GlobalVariables::CAM02_UCS uses
 constexpr std::size_t n = kCam02Batch;
 using Row = std::array<double, n>;
 
+// Samples with |a| or |b| at most this fraction of the chroma r take the
+// angle; elsewhere the two ways agree to 3e-13 relative.
+constexpr double kAxis = 1.0 / 64;
+
 double compressed(double x, double FL) {
     if (x < 0) x = 0;
     const double p = std::pow(FL * x / 100, 0.42);
@@ -90,32 +94,45 @@ void cam02ucsColumns(const std::array<double, 3>& white, const Cam02Columns& xyz
         for (std::size_t j = 0; j < n; ++j) rc[j] = 400 * rc[j] / (rc[j] + 27.13) + 0.1;
 
     // Opponent dimensions, achromatic response, hue.
-    Row a, b, A, h;
+    Row a, b, A;
     for (std::size_t j = 0; j < n; ++j) {
         a[j] = ra[0][j] - 12 * ra[1][j] / 11 + ra[2][j] / 11;
         b[j] = (ra[0][j] + ra[1][j] - 2 * ra[2][j]) / 9;
         A[j] = achromatic(ra[0][j], ra[1][j], ra[2][j], T.Nbb);
     }
+    // Hue direction as cos h = a/r, sin h = b/r, r = √(a² + b²), instead of
+    // the angle; the eccentricity's cos(h + 2) by the addition theorem.
+    static const double kCos2 = std::cos(2.0), kSin2 = std::sin(2.0);
+    Row r, ch, sh, et;
+    for (std::size_t j = 0; j < n; ++j) r[j] = std::sqrt(a[j] * a[j] + b[j] * b[j]);
     for (std::size_t j = 0; j < n; ++j) {
-        double hj = 0;
+        ch[j] = a[j] / r[j];
+        sh[j] = b[j] / r[j];
+        et[j] = 0.25 * ((ch[j] * kCos2 - sh[j] * kSin2) + 3.8);
+    }
+    // Near an axis the angle's rounding in the reference decides the small
+    // component's low digits, so such a sample (and zero chroma, where the
+    // hue is 0, and anything not finite) takes the reference's own path.
+    for (std::size_t j = 0; j < n; ++j) {
+        if (std::abs(a[j]) > kAxis * r[j] && std::abs(b[j]) > kAxis * r[j]) continue;
+        double h = 0;
         if (a[j] != 0 || b[j] != 0) {
-            hj = std::atan2(b[j], a[j]) * 57.29577951308232;
-            if (hj < 0) hj += 360;
+            h = std::atan2(b[j], a[j]) * 57.29577951308232;
+            if (h < 0) h += 360;
         }
-        h[j] = hj;
+        const double hp = h < 20.14 ? h + 360 : h;
+        et[j] = 0.25 * (std::cos(kPi * hp / 180 + 2) + 3.8);
+        ch[j] = std::cos(kPi * h / 180);
+        sh[j] = std::sin(kPi * h / 180);
     }
 
-    // Eccentricity, lightness, chroma, colourfulness.
-    Row et, J, t;
-    for (std::size_t j = 0; j < n; ++j) et[j] = kPi * (h[j] < 20.14 ? h[j] + 360 : h[j]) / 180 + 2;
-    for (std::size_t j = 0; j < n; ++j) et[j] = std::cos(et[j]);
-    for (std::size_t j = 0; j < n; ++j) et[j] = 0.25 * (et[j] + 3.8);
+    // Lightness, chroma, colourfulness.
+    Row J, t;
     for (std::size_t j = 0; j < n; ++j) J[j] = A[j] / T.Aw;
     const double cz = kC * T.z;
     for (std::size_t j = 0; j < n; ++j) J[j] = 100 * std::pow(J[j], cz);
     for (std::size_t j = 0; j < n; ++j)
-        t[j] = (3846.153846153846 * kNc * T.Ncb * et[j] * std::sqrt(a[j] * a[j] + b[j] * b[j])) /
-               (ra[0][j] + ra[1][j] + 1.05 * ra[2][j]);
+        t[j] = (3846.153846153846 * kNc * T.Ncb * et[j] * r[j]) / (ra[0][j] + ra[1][j] + 1.05 * ra[2][j]);
     for (std::size_t j = 0; j < n; ++j) t[j] = std::pow(t[j], 0.9);
     for (std::size_t j = 0; j < n; ++j) t[j] = 1 + 0.0228 * ((t[j] * std::sqrt(J[j] / 100) * T.chromaFactor) * T.FL4);
     for (std::size_t j = 0; j < n; ++j) t[j] = std::log(t[j]) * 43.859649122807014;
@@ -123,11 +140,8 @@ void cam02ucsColumns(const std::array<double, 3>& white, const Cam02Columns& xyz
     // CAM02-UCS.
     for (std::size_t j = 0; j < n; ++j) {
         jab[0][j] = 1.7 * J[j] / (1 + 0.007 * J[j]);
-        h[j] = kPi * h[j] / 180;
-    }
-    for (std::size_t j = 0; j < n; ++j) {
-        jab[1][j] = t[j] * std::cos(h[j]);
-        jab[2][j] = t[j] * std::sin(h[j]);
+        jab[1][j] = t[j] * ch[j];
+        jab[2][j] = t[j] * sh[j];
     }
 }
 

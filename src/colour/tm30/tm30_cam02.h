@@ -1,10 +1,13 @@
 // CAM02-UCS of a batch of samples under one white, arranged for speed: each
 // stage runs over the whole batch before the next begins, so that the
 // independent power, arc-tangent and cosine evaluations of different samples
-// overlap and the plain arithmetic runs on vector registers. Every value is
-// computed by the same operations in the same order as
-// GlobalVariables::CAM02_UCS, so the results are identical to the bit (a test
-// holds the two together).
+// overlap and the plain arithmetic runs on vector registers. J' is computed
+// by the same operations in the same order as GlobalVariables::CAM02_UCS and
+// is identical to the bit; a' and b' take the hue's cosine and sine as a/r and
+// b/r rather than through the angle (except near the axes, at zero chroma
+// and for values that are not finite, where they take the library's path),
+// and agree with the library within 1e-12 relative (a test holds the two
+// together).
 #pragma once
 #include <array>
 #include <cstddef>
