@@ -10,6 +10,7 @@
 #include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
+#include "state/prefs/preferences_file.h"
 
 namespace {
 
@@ -36,21 +37,9 @@ const fs::path& dataHome() {
     return home.path;
 }
 
-void firstRunSettings() {
-    using namespace GlobalVariables;
-    Custom_SpaceCode = "99020101";
-    Custom_SpaceName = "Adobe D50 g18";
-    Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
-    Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
-    Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
-    Custom_gamma = {0, 0, 0, 0, 0.555556};
-    space1ID = 1;
-    space2ID = 22;
-}
-
 void BM_StartupLoading(benchmark::State& state) {
     if (dataHome().empty()) return state.SkipWithError("no temporary folder");
-    firstRunSettings();
+    Prefs::setDefaults();  // a first run's settings, custom space included
     for (auto _ : state) {
         if (!Loaders::loadReferenceData()) return state.SkipWithError("colour-deck database missing");
         benchmark::DoNotOptimize(GlobalVariables::HVC_Data.cols());

@@ -51,11 +51,6 @@ def read_csv(folder, name):
     return rows[0], rows[1:]
 
 
-def column(header, rows, name):
-    i = header.index(name)
-    return [r[i] for r in rows]
-
-
 def by_wavelength(header, rows):
     """Map nm -> row of floats (nm column dropped)."""
     return {int(float(r[0])): [float(c) for c in r[1:]] for r in rows}

@@ -7,11 +7,6 @@
 
 namespace Errors {
 
-int errorNumber(const std::exception& e) {
-    if (const auto* se = dynamic_cast<const std::system_error*>(&e)) return se->code().value();
-    return 0;
-}
-
 std::string exceptionReport(const std::string& headline, const std::exception& e) {
     return headline + "\n" + e.what() + " Error No.: " + std::to_string(errorNumber(e)) + "\n" +
            "Please contact Orvanel for help.";

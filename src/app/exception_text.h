@@ -4,13 +4,12 @@
 #include <exception>
 #include <string>
 
+#include "platform/error_number.h"
+
 namespace Errors {
 
 // Headline of a handler boundary that has no text of its own.
 inline constexpr const char* kHandlerHeadline = "(Exception error) An Exception error occured.";
-
-// The error number of an exception: the code of a std::system_error, else 0.
-int errorNumber(const std::exception& e);
 
 // headline, a line end, the exception's message, " Error No.: " and the
 // number, a line end and "Please contact Orvanel for help.".

@@ -113,13 +113,5 @@ void ToolWindow::changeEvent(QEvent* event) {
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
-    bool cancel = !GlobalVariables::RealQuit;  // after a failure the window stays, unless quitting
-    Errors::guarded(Errors::kHandlerHeadline, [&] { cancel = Event_CancelClose(); });
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    closed_ = true;
-    WindowRegistry::instance().remove(this);
-    event->accept();
+    WindowRegistry::instance().closeRequest(this, event, closed_, [this] { return Event_CancelClose(); });
 }

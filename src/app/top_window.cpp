@@ -371,16 +371,8 @@ bool TopWindow::Event_CancelClose() {
 }
 
 void TopWindow::closeEvent(QCloseEvent* event) {
-    bool cancel = !GlobalVariables::RealQuit;
-    Errors::guarded(Errors::kHandlerHeadline, [&] { cancel = Event_CancelClose(); });
-    if (cancel) {
-        event->ignore();
-        return;
-    }
-    closed_ = true;
-    WindowRegistry::instance().remove(this);
-    Event_Close();
-    event->accept();
+    if (WindowRegistry::instance().closeRequest(this, event, closed_, [this] { return Event_CancelClose(); }))
+        Event_Close();
 }
 
 void TopWindow::changeEvent(QEvent* event) {

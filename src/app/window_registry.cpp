@@ -1,8 +1,12 @@
 #include "app/window_registry.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <algorithm>
+
+#include "app/exception_text.h"
+#include "state/GlobalVariables.h"
 
 WindowRegistry& WindowRegistry::instance() {
     static WindowRegistry* r = new WindowRegistry;  // lives until the program ends
@@ -126,3 +130,17 @@ std::string frontmostTool() {
 }
 
 }  // namespace GlobalVariables
+
+bool WindowRegistry::closeRequest(QWidget* w, QCloseEvent* event, bool& closed,
+                                  const std::function<bool()>& cancelClose) {
+    bool cancel = !GlobalVariables::RealQuit;  // after a failure the window stays, unless quitting
+    Errors::guarded(Errors::kHandlerHeadline, [&] { cancel = cancelClose(); });
+    if (cancel) {
+        event->ignore();
+        return false;
+    }
+    closed = true;
+    remove(w);
+    event->accept();
+    return true;
+}

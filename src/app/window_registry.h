@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QCloseEvent;
 
 class WindowRegistry : public QObject {
     Q_OBJECT
@@ -30,6 +33,12 @@ public:
     // A top-level window of the kinds the program lists (not a popup,
     // tooltip or desktop widget).
     static bool isProgramWindow(const QWidget* w);
+
+    // A window's close request: runs cancelClose under the error guard (after
+    // a failure the window stays, unless quitting). When cancelled, ignores
+    // the event and returns false; otherwise marks the window closed, takes
+    // it off the list, accepts the event and returns true.
+    bool closeRequest(QWidget* w, QCloseEvent* event, bool& closed, const std::function<bool()>& cancelClose);
 
 signals:
     // The list, a window's visibility or the active window changed.

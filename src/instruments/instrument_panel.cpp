@@ -1,4 +1,5 @@
 #include "instruments/instrument_panel.h"
+#include "platform/error_number.h"
 
 #include <algorithm>
 #include <exception>
@@ -254,9 +255,8 @@ void InstrumentPanel::detach_DLL(const std::string& driver) {
     } catch (const Vendor::BindError&) {
         // A missing library or function ends the release silently.
     } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
         Messages::show(std::string("(Exception error) An error occured while disconnecting an instrument driver.") +
-                       EOL + e.what() + EOL + "Error No.: " + std::to_string(sys ? sys->code().value() : 0));
+                       EOL + e.what() + EOL + "Error No.: " + std::to_string(Errors::errorNumber(e)));
     }
 }
 

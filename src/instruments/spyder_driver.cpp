@@ -1,6 +1,5 @@
 // Spyder5 and SpyderX: opening and calibration choice.
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "instruments/drivers.h"
@@ -18,14 +17,10 @@ using Vendor::SpyderModel;
 constexpr std::int32_t kAlreadyStarted = 0x20001;
 constexpr std::int32_t kInvalidCalibration = 0x10002;
 
-// Upper-case hexadecimal without prefix or leading zeros.
-std::string hex(std::int32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(code));
-    return text;
-}
+// The code as the 32-bit word the driver keeps it in.
+std::string hex(std::int32_t code) { return Instruments::hexText(static_cast<std::uint32_t>(code)); }
 
-std::string originOf(std::int64_t origin) { return origin == 0 ? "API" : "SYSTEM"; }
+using Instruments::errorOrigin;
 
 std::string version(std::uint8_t major, std::uint8_t minor) {
     return std::to_string(major) + "." + std::to_string(minor);
@@ -58,7 +53,7 @@ bool checkSpyder(SpyderModel model, std::string& msg) {
             const std::int32_t code = Vendor::Dc::GetDetailedError(model, &origin);
             if (code != kAlreadyStarted) {
                 msg = "The " + device + " is NOT connected." + EOL + "Error Code: " + hex(code) + EOL +
-                      "Error Origin: " + originOf(origin) + EOL;
+                      "Error Origin: " + errorOrigin(origin) + EOL;
                 return false;
             }
             // Already started: the identity of the earlier start stays.
@@ -75,7 +70,7 @@ bool checkSpyder(SpyderModel model, std::string& msg) {
             msg = std::string("The calibration setting is invalid!") + EOL + "Error Code: " + hex(code) + EOL;
         else
             msg = std::string("The program cannot set the instrument calibration!") + EOL + "Error Code: " + hex(code) +
-                  EOL + "Error Origin: " + originOf(origin) + EOL;
+                  EOL + "Error Origin: " + errorOrigin(origin) + EOL;
         return false;
     } catch (const Vendor::BindError& e) {
         msg = "The " + device + " is NOT connected." + EOL + e.brief() + EOL;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
-#include <system_error>
 
 #include "io/import_text.h"
 #include "io/row_parsers.h"
@@ -275,12 +273,7 @@ bool OpenCGATS_Custom(const std::string& fileText, const std::string& fileName, 
                       const std::vector<std::string>& acceptedTypes, bool checkScale) {
     try {
         // Phase 1: reset the module's import globals.
-        InputDataScale = 1.0;
-        MeasCondTag.clear();
-        DEVCALSTD.clear();
-        spectrumStart = 0;
-        spectrumEnd = 0;
-        spectrumBW = 0;
+        resetImportState();
 
         Work w;
         w.text = fileText;

@@ -1,4 +1,5 @@
 #include "io/import_entry.h"
+#include "platform/error_number.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -122,10 +123,9 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
                        "The file may be opened in another program or set as read-only." + kLineEnd +
                        "Import was cancelled.");
     } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
         Messages::show("(Error Code: OFC-2) An Exception error occured while opening file" + std::string(1, kLineEnd) +
                        "< " + displayName + " >." + kLineEnd + e.what() +
-                       " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
+                       " Error No.: " + std::to_string(Errors::errorNumber(e)) + kLineEnd +
                        "Import was cancelled. Please contact Orvanel for help.");
     }
     return false;

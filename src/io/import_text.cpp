@@ -1,14 +1,14 @@
 #include "io/import_text.h"
-
-#include "platform/message_service.h"
-
-#include <stdexcept>
-
-#include <system_error>
+#include "platform/error_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/message_service.h"
+#include "state/import_arrays.h"
 
 namespace ImportText {
 namespace {
@@ -134,20 +134,6 @@ std::string_view trim(std::string_view text, std::string_view chars) {
     return p == std::string_view::npos ? std::string_view{} : text.substr(0, p + 1);
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t p = text.find(separator, start);
-        if (p == std::string_view::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, p - start));
-        start = p + 1;
-    }
-}
-
 double readNumber(std::string_view field) {
     std::size_t p = 0;
     while (p < field.size() && (field[p] == ' ' || field[p] == '\t')) ++p;
@@ -188,6 +174,16 @@ std::string fileError(const std::string& fileName, const std::string& ending) {
 }
 
 
+void resetImportState() {
+    using namespace GlobalVariables;
+    InputDataScale = 1.0;
+    MeasCondTag.clear();
+    DEVCALSTD.clear();
+    spectrumStart = 0;
+    spectrumEnd = 0;
+    spectrumBW = 0;
+}
+
 void showReadFailure(const std::string& prefix, const std::string& fileName, std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -196,10 +192,9 @@ void showReadFailure(const std::string& prefix, const std::string& fileName, std
                        std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd +
                        "Import was cancelled. Please contact Orvanel for help.");
     } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
         Messages::show("(Error Code: " + prefix + "-2) An Exception error occured while reading" +
                        std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd + e.what() +
-                       " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
+                       " Error No.: " + std::to_string(Errors::errorNumber(e)) + kLineEnd +
                        "Import was cancelled. Please contact Orvanel for help.");
     }
 }

@@ -2,6 +2,7 @@
 // Every search ignores ASCII letter case; positions are byte offsets from 0.
 // The readers normalise every line end to the one mark kLineEnd.
 #pragma once
+#include "platform/text_utilities.h"
 #include <exception>
 #include <cstddef>
 #include <string>
@@ -35,7 +36,7 @@ std::string_view trimLeft(std::string_view text, std::string_view chars = " \t\n
 std::string_view trim(std::string_view text, std::string_view chars = " \t\n\r");
 
 // Splits at every occurrence of the separator; n separators give n + 1 fields.
-std::vector<std::string_view> split(std::string_view text, char separator);
+using Text::split;
 
 // A number written in a measurement file. Both '.' and ',' serve as the
 // decimal mark (the readers adapt the file's mark before reading, so either
@@ -51,6 +52,10 @@ GlobalVariables::Integer truncateToInteger(double value);
 // "ERROR: File < name" + ending + line end + "Import was cancelled."
 std::string fileError(const std::string& fileName, const std::string& ending);
 
+
+// Resets the import globals that a reader sets from the file's header
+// (scale, measurement condition, calibration standard, spectral range).
+void resetImportState();
 
 // Shows a reader's coded failure for an exception that ended the reading:
 // "(Error Code: <prefix>-1) …" for an index out of range, "<prefix>-2" with the

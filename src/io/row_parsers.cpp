@@ -1,4 +1,5 @@
 #include "io/row_parsers.h"
+#include "platform/error_number.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -155,13 +156,11 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                 Sample_NameArray.at(i) = std::move(name);
             }
             if (wantSpectrum) {
-                for (Integer r = s0; r <= s1; ++r) {
-                    const Integer k = layout.firstSpectralColumn <= Integer(fields.size())
-                                          ? layout.firstSpectralColumn + (r - s0)
-                                          : -1;
-                    // A place outside the array (a negative row included) throws out_of_range.
-                    Sample_spectrumArray.at(std::size_t(r), i) = readNumber(fieldAt(fields, k));
-                }
+                // A missing field reads as 0; a place outside the array (a
+                // negative row included) throws out_of_range.
+                for (Integer r = s0; r <= s1; ++r)
+                    Sample_spectrumArray.at(std::size_t(r), i) =
+                        readNumber(fieldAt(fields, layout.firstSpectralColumn + (r - s0)));
                 for (Integer r = 0; r < s0; ++r)
                     Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s0), i);
                 for (Integer r = s1 + 1; r <= lastRow; ++r)
@@ -194,9 +193,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         message = "(Error Code: " + code1 + ") An OutOfBoundsException occured while parsing < " + fileName + " >." +
                   kLineEnd + "Import was cancelled. Please contact Orvanel for help.";
     } catch (const std::exception& e) {
-        const auto* sys = dynamic_cast<const std::system_error*>(&e);
         message = "(Error Code: " + code2 + ") An Exception error occured while parsing < " + fileName + " >." +
-                  kLineEnd + e.what() + " Error No.: " + std::to_string(sys ? sys->code().value() : 0) + kLineEnd +
+                  kLineEnd + e.what() + " Error No.: " + std::to_string(Errors::errorNumber(e)) + kLineEnd +
                   "Import was cancelled. Please contact Orvanel for help.";
     }
     return false;

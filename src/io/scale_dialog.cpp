@@ -44,7 +44,7 @@ namespace ImportText {
 void checkSpectrumScale(const std::string& fileName) {
     using namespace GlobalVariables;
     const std::size_t samples = Sample_spectrumArray.cols();
-    const std::size_t rows = spectrumBW == 5 ? 71 : 36;
+    const std::size_t rows = Sample_spectrumArray.rows();  // 380-730 nm: 71 at 5 nm, 36 at 10 nm
     const std::size_t at560 = spectrumBW == 5 ? 36 : 18;
     if (samples == 0) return;
     double sum = 0;

@@ -1,8 +1,6 @@
 #include "io/text_reader.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <system_error>
 
 #include "io/import_text.h"
 #include "io/row_parsers.h"
@@ -30,12 +28,7 @@ Integer columnOf(const std::string& header, char delimiter, std::string_view wor
 bool read(const std::string& fileText, const std::string& fileName, Integer requiredCount,
           const std::vector<std::string>& acceptedTypes, bool checkScale) {
     // Phase 1: resets.
-    InputDataScale = 1.0;
-    MeasCondTag.clear();
-    DEVCALSTD.clear();
-    spectrumStart = 0;
-    spectrumEnd = 0;
-    spectrumBW = 0;
+    resetImportState();
 
     // Phase 2: text frame.
     std::string text(trimLeft(normaliseLineEnds(fileText)));

@@ -73,3 +73,21 @@ std::string TextTable(double value1, double value2, double value3, double value4
 }
 
 }  // namespace GlobalVariables
+
+namespace Text {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, from);
+        if (at == std::string_view::npos) {
+            fields.push_back(text.substr(from));
+            return fields;
+        }
+        fields.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+}  // namespace Text

@@ -4,6 +4,8 @@
 // (number_format.h); nothing here formats numbers in another way.
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace GlobalVariables {
 
@@ -29,3 +31,10 @@ std::string TextTable(double value1, double value2, double value3, double value4
                       double code1, double code2, double code3, double code4, double code5, double code6);
 
 }  // namespace GlobalVariables
+
+namespace Text {
+
+// The fields between separators: n separators give n + 1 fields, empty ones included.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+}  // namespace Text

@@ -1,7 +1,9 @@
 #include "refdata/colour_decks.h"
 
-#include <cstdlib>
+#include <stdexcept>
 #include <system_error>
+
+#include "state/prefs/preferences_file.h"
 
 namespace fs = std::filesystem;
 
@@ -15,11 +17,11 @@ fs::path applicationFolder() {
 }
 
 fs::path applicationDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg);
-    const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local" / "share";
-    return {};
+    try {
+        return Prefs::dataHome();  // the folder of the preferences file too
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome) {

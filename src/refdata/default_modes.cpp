@@ -2,20 +2,9 @@
 // its window really closes.
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
+#include "state/prefs/checked_settings.h"
 
 namespace Loaders {
-namespace {
-
-// Spaces of the two sides on a first run; an index from the preferences file
-// outside the table falls back to these instead of reading past it.
-constexpr GlobalVariables::Integer kDefaultSpace1 = 1;
-constexpr GlobalVariables::Integer kDefaultSpace2 = 22;
-
-bool validSpace(GlobalVariables::Integer id) {
-    return id >= 0 && id < GlobalVariables::kSpaceRows;
-}
-
-}  // namespace
 
 void loadDefaultModes() {
     using namespace GlobalVariables;
@@ -40,8 +29,9 @@ void loadDefaultModes() {
         for (int c = 0; c < 3; ++c) spCLIP[s][c] = 0;
     LabModeDeck[0] = 0;
     LabModeDeck[1] = 0;
-    if (!validSpace(space1ID)) space1ID = kDefaultSpace1;
-    if (!validSpace(space2ID)) space2ID = kDefaultSpace2;
+    // A row from the preferences file outside the table takes the first-run row.
+    space1ID = Prefs::checkedSpaceRow(space1ID, kDefaultSpace1ID);
+    space2ID = Prefs::checkedSpaceRow(space2ID, kDefaultSpace2ID);
     illuminantID1 = spaceIlluminant[space1ID];
     illuminantID2 = spaceIlluminant[space2ID];
     space1mode = 0;

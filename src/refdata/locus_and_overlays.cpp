@@ -11,13 +11,6 @@
 namespace Loaders {
 namespace {
 
-// Column of a compiled table by name; a missing column is a build fault.
-int columnOf(const Tables::CsvTable& t, const std::string& name) {
-    const int c = t.column(name);
-    if (c < 0) throw std::logic_error("reference table lacks column " + name);
-    return c;
-}
-
 void requireRows(const Tables::CsvTable& t, int rows, const char* what) {
     if (t.rows != rows) throw std::logic_error(std::string("reference table has the wrong size: ") + what);
 }
@@ -28,7 +21,7 @@ void loadCIE1931() {
     using GlobalVariables::CIEdata;
     const Tables::CsvTable& t = Tables::cie1931_locus_outline_xy;
     requireRows(t, 46, "spectrum locus");
-    const int cx = columnOf(t, "x"), cy = columnOf(t, "y");
+    const int cx = t.requireColumn("x"), cy = t.requireColumn("y");
     for (int i = 0; i < t.rows; ++i) CIEdata[0][i] = static_cast<float>(t.at(i, cx));
     for (int i = 0; i < t.rows; ++i) CIEdata[1][i] = static_cast<float>(t.at(i, cy));
 }
@@ -42,7 +35,7 @@ void loadMiscData() {
     const char* const illum[3] = {"C", "D50", "D65"};
     for (int k = 0; k < 3; ++k) {
         for (int axis = 0; axis < 2; ++axis) {
-            const int c = columnOf(mc, std::string(illum[k]) + (axis == 0 ? "_x" : "_y"));
+            const int c = mc.requireColumn(std::string(illum[k]) + (axis == 0 ? "_x" : "_y"));
             for (int p = 0; p < mc.rows; ++p) Macbeth[k][axis][p] = static_cast<float>(mc.at(p, c));
         }
     }
@@ -51,20 +44,22 @@ void loadMiscData() {
     const Tables::CsvTable& cm = Tables::cmyk_gamut_corners_xy;
     requireRows(cm, 8, "CMYK sets");
     const char* const corner[6] = {"cyan", "blue", "magenta", "red", "yellow", "green"};
-    const int cname = columnOf(cm, "name");
+    const int cname = cm.requireColumn("name");
+    int cornerCol[2][6];
+    for (int axis = 0; axis < 2; ++axis)
+        for (int k = 0; k < 6; ++k)
+            cornerCol[axis][k] = cm.requireColumn(std::string(corner[k]) + (axis == 0 ? "_x" : "_y"));
     for (int set = 0; set < cm.rows; ++set) {
         CMYKdataName[set] = cm.text(set, cname);
         for (int axis = 0; axis < 2; ++axis)
-            for (int k = 0; k < 6; ++k)
-                CMYKdata[axis][k][set] =
-                    static_cast<float>(cm.at(set, columnOf(cm, std::string(corner[k]) + (axis == 0 ? "_x" : "_y"))));
+            for (int k = 0; k < 6; ++k) CMYKdata[axis][k][set] = static_cast<float>(cm.at(set, cornerCol[axis][k]));
     }
 
     // Planckian locus: two new arrays of 21 values replace the empty ones.
     const Tables::CsvTable& pl = Tables::planckian_locus_xy;
     requireRows(pl, 21, "Planckian locus");
     std::vector<double> x(pl.rows), y(pl.rows);
-    const int px = columnOf(pl, "x"), py = columnOf(pl, "y");
+    const int px = pl.requireColumn("x"), py = pl.requireColumn("y");
     for (int i = 0; i < pl.rows; ++i) {
         x[i] = pl.at(i, px);
         y[i] = pl.at(i, py);

@@ -24,12 +24,6 @@ constexpr int kOwnValues = 99;  // code pair: the custom space's own values / th
 // settings cannot make a usable space.
 constexpr int kFallbackTemplate = 22;
 
-int columnOf(const Tables::CsvTable& t, const std::string& name) {
-    const int c = t.column(name);
-    if (c < 0) throw std::logic_error("RGB space table lacks column " + name);
-    return c;
-}
-
 // The number that a two-character field of the space code spells, truncated
 // (leading blanks skipped, an optional sign, digits up to the first other
 // character; no digits give 0).
@@ -68,16 +62,15 @@ bool buildOwnSpace(int whiteRow) {
     using namespace GlobalVariables;
     Vec3 white{};
     for (int i = 0; i < 3; ++i) white[i] = illuminant[whiteRow][i];
-    Mat3 work = Custom_primaries;
     Mat3 byColumn{};  // column c holds primary c
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) byColumn[j][i] = work[i][j];
+        for (int j = 0; j < 3; ++j) byColumn[j][i] = Custom_primaries[i][j];
     for (double v : white)
         if (!std::isfinite(v)) return false;
-    if (white[1] == 0 || !allFinite(work)) return false;
+    if (white[1] == 0 || !allFinite(Custom_primaries)) return false;
     if (std::fabs(Colour::det(byColumn)) < 1e-9) return false;
 
-    makeXYZ2RGB(work, white);
+    makeXYZ2RGB(Custom_primaries, white);
     if (!allFinite(RGB_to_XYZ) || !allFinite(XYZ_to_RGB) || std::fabs(Colour::det(RGB_to_XYZ)) < 1e-12) return false;
 
     spaceIDStr[kCustomSpace] = Custom_SpaceName;
@@ -104,13 +97,12 @@ void loadSpaces() {
     if (names.rows != kBuiltInSpaces || transfer.rows != kBuiltInSpaces || toXYZ.rows != kBuiltInSpaces ||
         toRGB.rows != kBuiltInSpaces)
         throw std::logic_error("RGB space tables must hold 24 rows");
-    const int cName = columnOf(names, "name"), cWhite = columnOf(names, "white_row");
-    const int cPrim = columnOf(names, "Rx");  // Rx Ry Rz Gx Gy Gz Bx By Bz follow in order
-    const int cGamma = columnOf(transfer, "offset");  // the five parameters follow in order
-    const int cToXYZ = columnOf(toXYZ, "XR"), cToRGB = columnOf(toRGB, "RX");
+    const int cName = names.requireColumn("name"), cWhite = names.requireColumn("white_row");
+    const int cPrim = names.requireColumn("Rx");  // Rx Ry Rz Gx Gy Gz Bx By Bz follow in order
+    const int cGamma = transfer.requireColumn("offset");  // the five parameters follow in order
+    const int cToXYZ = toXYZ.requireColumn("XR"), cToRGB = toRGB.requireColumn("RX");
 
     for (int n = 0; n < kBuiltInSpaces; ++n) {
-        spaceID = n;
         spaceIDStr[n] = names.text(n, cName);
         spaceIlluminant[n] = static_cast<Integer>(names.at(n, cWhite));
         for (int i = 0; i < 3; ++i)
@@ -124,7 +116,6 @@ void loadSpaces() {
 
     // Row 24: characters 1-2 of the code name the template, a built-in space
     // or 99 for the custom values; after 99, characters 3-4 the white row.
-    spaceID = kCustomSpace;
     const int T = codePair(Custom_SpaceCode, 0);
     bool built = false;
     if (T >= 0 && T < kBuiltInSpaces) {

@@ -12,12 +12,17 @@ void load_CCTuv() {
     constexpr double c1 = 3.741832e-16;
     constexpr double c2 = 0.01438786;
     constexpr int kWavelengths = 81;
+    // The wavelengths and their fifth powers serve every temperature.
+    double lambda[kWavelengths], lambda5[kWavelengths];
+    for (int j = 0; j < kWavelengths; ++j) {
+        lambda[j] = (380 + 5 * j) * 1e-9;
+        lambda5[j] = std::pow(lambda[j], 5);
+    }
     double T = 997.506234413965;
     for (int i = 0; i < GlobalVariables::kCCTColumns; ++i) {
         double X = 0, Y = 0, Z = 0;
         for (int j = 0; j < kWavelengths; ++j) {
-            const double lambda = (380 + 5 * j) * 1e-9;
-            const double M = c1 / (std::pow(lambda, 5) * (std::exp(c2 / (lambda * T)) - 1));
+            const double M = c1 / (lambda5[j] * (std::exp(c2 / (lambda[j] * T)) - 1));
             X += cmf.at(j, 1) * M;
             Y += cmf.at(j, 2) * M;
             Z += cmf.at(j, 3) * M;

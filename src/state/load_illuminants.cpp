@@ -18,7 +18,6 @@ void loadIlluminants() {
     for (int r = 0; r < 7; ++r) {
         illuminantIDStr[r][0] = rows[r].code;
         illuminantIDStr[r][1] = rows[r].description;
-        illuminantID = r;
         illuminant[r] = {rows[r].x, rows[r].y, rows[r].z};
     }
     illuminantID = 7;

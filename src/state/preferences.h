@@ -47,6 +47,9 @@ inline Integer SM_WinHsize = 0;     // window width and height
 inline Integer SM_WinVsize = 0;
 inline Integer space1ID = 0;  // RGB space row of side 1 and side 2 (0-24)
 inline Integer space2ID = 0;
+// Their first-run rows, also taken for a missing or out-of-range row.
+inline constexpr Integer kDefaultSpace1ID = 1;   // "Adobe (1998)"
+inline constexpr Integer kDefaultSpace2ID = 22;  // "sRGB"
 inline Integer PrefRGBvsRGB_DeltaEmode = 0;  // row of the formula menu
 inline std::string PrefMeasModeSp1;  // "Emission", "Ambient", "Reflectance", "Flash"
 inline std::string PrefMeasModeSp2;

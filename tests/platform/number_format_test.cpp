@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/number_format.h"
+#include "support/locale_scope.h"
 
 using Text::formatMask;
 
@@ -36,12 +37,12 @@ TEST(NumberFormat, CommaSeparatorAndNonFinite) {
 }
 
 TEST(NumberFormat, SystemSeparatorFollowsLocale) {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Text::systemDecimalSeparator(), ',');
-    EXPECT_EQ(formatMask(1.25, "-#.0"), "1,3");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    {
+        LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(Text::systemDecimalSeparator(), ',');
+        EXPECT_EQ(formatMask(1.25, "-#.0"), "1,3");
+    }
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(Text::systemDecimalSeparator(), '.');
     EXPECT_EQ(formatMask(1.25, "-#.0"), "1.3");
-    QLocale::setDefault(saved);
 }

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text_utilities.h"
 #include "support/locale_scope.h"
@@ -52,4 +54,16 @@ TEST(TextTable, ColumnsByFormatCode) {
 
     LocaleScope comma(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(TextTable(1.5, 22.25, 0, 0, 0, 0, 8.2, 9.1, 0, 0, 0, 0), "    1,50     22,3");
+}
+
+TEST(Split, EverySeparatorEndsAField) {
+    struct Case { const char* in; char sep; std::vector<std::string_view> want; };
+    const Case cases[] = {
+        {"1\t2\t3", '\t', {"1", "2", "3"}},
+        {",CRI,,Munsell", ',', {"", "CRI", "", "Munsell"}},
+        {"a,", ',', {"a", ""}},
+        {"", ',', {""}},
+        {"no separator", ',', {"no separator"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Text::split(c.in, c.sep), c.want) << c.in;
 }

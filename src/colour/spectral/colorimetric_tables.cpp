@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour/codes.h"
+#include "colour/rendering/reference_illuminant.h"
 #include "csv_tables.h"
 
 namespace Colour {
@@ -67,9 +68,10 @@ Row10nm illuminantARow() {
     return S;
 }
 
-// Daylight at T divided by 100 and rounded to six decimals.
+// CIE daylight at T (the metrics' own formula) divided by 100 and rounded to six decimals.
 Row10nm daylightRow(double T) {
-    Row10nm S = daylightSpectrum10nm(T);
+    Row10nm S{};
+    cieDaylight10nm(T, S);
     for (double& s : S) s = decimal(std::nearbyint(s * 1e4), 6);
     return S;
 }
@@ -183,27 +185,6 @@ double equalEnergyConstant5nm(Integer observer) { return observer == 2 ? store()
 double illuminantA(double nm) {
     const double c2 = 1.435e7;
     return 100 * std::pow(560 / nm, 5) * (std::exp(c2 / (2848 * 560.0)) - 1) / (std::exp(c2 / (2848 * nm)) - 1);
-}
-
-DaylightCoefficients daylightCoefficients(double T) {
-    const double T2 = T * T, T3 = T2 * T;
-    const double xD = T <= 7000 ? -4.6070e9 / T3 + 2.9678e6 / T2 + 0.09911e3 / T + 0.244063
-                                : -2.0064e9 / T3 + 1.9018e6 / T2 + 0.24748e3 / T + 0.237040;
-    const double yD = -3.000 * xD * xD + 2.870 * xD - 0.275;
-    const double M = 0.0241 + 0.2562 * xD - 0.7341 * yD;
-    const double M1 = (-1.3515 - 1.7703 * xD + 5.9114 * yD) / M;
-    const double M2 = (0.0300 - 31.4424 * xD + 30.0717 * yD) / M;
-    return {xD, yD, M1, M2};
-}
-
-Row10nm daylightSpectrum10nm(double T) {
-    const Tables::CsvTable& t = Tables::cie_daylight_components_S0_S1_S2;
-    const Row10nm S0 = sampled<kPoints10nm>(t, 1, 10), S1 = sampled<kPoints10nm>(t, 2, 10),
-                  S2 = sampled<kPoints10nm>(t, 3, 10);
-    const DaylightCoefficients d = daylightCoefficients(T);
-    Row10nm S{};
-    for (std::size_t i = 0; i < kPoints10nm; ++i) S[i] = S0[i] + d.M1 * S1[i] + d.M2 * S2[i];
-    return S;
 }
 
 }  // namespace Colour

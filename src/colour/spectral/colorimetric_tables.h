@@ -56,12 +56,7 @@ double equalEnergyConstant5nm(GlobalVariables::Integer observer);
 // CIE standard illuminant A (Planckian, 2848 K, c2 = 1.435e7 nm·K), 100 at 560 nm, unrounded.
 double illuminantA(double nm);
 
-struct DaylightCoefficients {
-    double xD, yD, M1, M2;
-};
-// CIE daylight chromaticity and the weights of S1 and S2 at colour temperature T (K).
-DaylightCoefficients daylightCoefficients(double T);
-// S0 + M1·S1 + M2·S2 at 380, 390 ... 730 nm, unrounded (100 near 560 nm).
-Row10nm daylightSpectrum10nm(double T);
+// D60 and D93 come from CIE daylight: Colour::daylightLocus and
+// Colour::cieDaylight10nm (colour/rendering/reference_illuminant.h).
 
 }  // namespace Colour

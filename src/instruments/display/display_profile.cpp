@@ -112,7 +112,7 @@ void GetScreenProfiles() {
     displayProfilesName.resize(screens.size());
     displayProfilesPath.resize(screens.size());
     const std::size_t count = std::min<std::size_t>(screens.size(), DisplayProfile::kMaxDisplays);
-    for (std::size_t i = 0; i < count && i < displayProfilesName.size() && i < displayProfilesPath.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const auto& icc = screens[i].icc;
         Opened o;
         if (icc) o = open(*icc);

@@ -82,17 +82,6 @@ void whitePatchI1(I1Family family, Integer handle, const std::string& readFailur
     WP_evaluate();
 }
 
-std::string hex(std::int64_t code) {
-    static const char digits[] = "0123456789ABCDEF";
-    auto v = static_cast<std::uint64_t>(code);
-    std::string out;
-    do {
-        out.insert(out.begin(), digits[v & 0xF]);
-        v >>= 4;
-    } while (v != 0);
-    return out;
-}
-
 // One Spyder reading: X, Y, Z in thousandths.
 void whitePatchSpyder(SpyderModel model, const std::string& device) {
     clearFlags();
@@ -106,7 +95,8 @@ void whitePatchSpyder(SpyderModel model, const std::string& device) {
         if (r != 1) {
             const std::int64_t code = Vendor::Dc::GetDetailedError(model, &origin);
             Messages::show("Cannot get the White Point data from the " + device + "." + EOL + "Error Code: " +
-                           hex(code) + EOL + "Error Origin: " + (origin == 0 ? "API" : "SYSTEM"));
+                           Instruments::hexText(static_cast<std::uint64_t>(code)) + EOL +
+                           "Error Origin: " + Instruments::errorOrigin(origin));
             return;
         }
     } catch (const Vendor::BindError&) {

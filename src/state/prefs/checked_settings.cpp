@@ -1,5 +1,6 @@
 #include "state/prefs/checked_settings.h"
 
+#include "platform/text_utilities.h"
 #include "state/prefs/number_form.h"
 #include "state/reference_tables.h"
 
@@ -25,23 +26,10 @@ Integer packedDigits(std::string_view packed, std::size_t pos, std::size_t len, 
     return (n >= lo && n <= hi) ? n : fallback;
 }
 
-namespace {
-std::vector<std::string_view> splitCommas(std::string_view s) {
-    std::vector<std::string_view> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t c = s.find(',', from);
-        out.push_back(s.substr(from, c == std::string_view::npos ? std::string_view::npos : c - from));
-        if (c == std::string_view::npos) return out;
-        from = c + 1;
-    }
-}
-}  // namespace
-
 std::vector<WindowPlace> openedWindows(std::string_view names, std::string_view lefts, std::string_view tops) {
-    const auto n = splitCommas(names);
-    const auto l = splitCommas(lefts);
-    const auto t = splitCommas(tops);
+    const auto n = Text::split(names, ',');
+    const auto l = Text::split(lefts, ',');
+    const auto t = Text::split(tops, ',');
     std::vector<WindowPlace> out;
     // Field 0 is the empty text before the first comma.
     for (std::size_t i = 1; i < n.size(); ++i) {

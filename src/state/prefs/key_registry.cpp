@@ -45,8 +45,8 @@ std::vector<PrefKey> build() {
         integer("SM_WinHsize", SM_WinHsize),
         integer("SM_WinVsize", SM_WinVsize),
         // A missing space row gives "Adobe (1998)" and "sRGB".
-        {"space1ID", &space1ID, Kind::Integer, Fallback::Fixed, {1}},
-        {"space2ID", &space2ID, Kind::Integer, Fallback::Fixed, {22}},
+        {"space1ID", &space1ID, Kind::Integer, Fallback::Fixed, {kDefaultSpace1ID}},
+        {"space2ID", &space2ID, Kind::Integer, Fallback::Fixed, {kDefaultSpace2ID}},
         integer("PrefRGBvsRGB_DeltaEmode", PrefRGBvsRGB_DeltaEmode),
         text("PrefMeasModeSp1", PrefMeasModeSp1),
         text("PrefMeasModeSp2", PrefMeasModeSp2),

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/message_service.h"
+#include "platform/text_utilities.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/key_registry.h"
 #include "state/prefs/number_form.h"
@@ -205,20 +206,6 @@ std::vector<std::optional<std::string>> scanKeyLines(std::string_view t) {
     return values;
 }
 
-std::vector<std::string_view> splitTabs(std::string_view v) {
-    std::vector<std::string_view> fields;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t tab = v.find('\t', from);
-        if (tab == std::string_view::npos) {
-            fields.push_back(v.substr(from));
-            return fields;
-        }
-        fields.push_back(v.substr(from, tab - from));
-        from = tab + 1;
-    }
-}
-
 void drawRandom(std::array<double, 3>& a) {
     for (double& x : a) x = static_cast<double>(randomByte());
 }
@@ -259,7 +246,7 @@ void applyValue(const PrefKey& k, const std::string& v) {
             break;
         case Kind::Triple: {
             auto& a = *std::get<std::array<double, 3>*>(k.property);
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() == 3) {
                 for (std::size_t i = 0; i < 3; ++i) a[i] = readNumber(f[i]);
             } else {
@@ -269,7 +256,7 @@ void applyValue(const PrefKey& k, const std::string& v) {
         }
         case Kind::IntTriple: {
             auto& a = *std::get<std::array<Integer, 3>*>(k.property);
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() == 3) {
                 for (std::size_t i = 0; i < 3; ++i) a[i] = readInteger(f[i]);
             } else {
@@ -278,7 +265,7 @@ void applyValue(const PrefKey& k, const std::string& v) {
             break;
         }
         case Kind::Primaries: {
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() != 6) break;
             auto& m = *std::get<GlobalVariables::Mat3*>(k.property);
             for (std::size_t r = 0; r < 3; ++r) {
@@ -289,14 +276,14 @@ void applyValue(const PrefKey& k, const std::string& v) {
             break;
         }
         case Kind::Gamma: {
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() != 5) break;
             auto& a = *std::get<std::array<double, 5>*>(k.property);
             for (std::size_t i = 0; i < 5; ++i) a[i] = readNumber(f[i]);
             break;
         }
         case Kind::WhitePoint: {
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() != 2) break;
             auto& a = *std::get<std::array<double, 3>*>(k.property);
             a[0] = readNumber(f[0]);
@@ -305,7 +292,7 @@ void applyValue(const PrefKey& k, const std::string& v) {
             break;
         }
         case Kind::Spectrum: {
-            const auto f = splitTabs(v);
+            const auto f = Text::split(v, '\t');
             if (f.size() != 36) break;
             auto& s = *std::get<std::vector<double>*>(k.property);
             s.assign(36, 0.0);
@@ -437,8 +424,8 @@ void setDefaults() {
     using namespace GlobalVariables;
     PrefDisplayType = "LCD";
     PrefMeasurements = "PRECISION";
-    space1ID = 1;   // "Adobe (1998)"
-    space2ID = 22;  // "sRGB"
+    space1ID = kDefaultSpace1ID;
+    space2ID = kDefaultSpace2ID;
     for (std::size_t i = 0; i < 3; ++i) {
         PrefRGBvsRGB_RGBsp1[i] = static_cast<double>(randomByte());
         PrefRGBvsRGB_RGBsp2[i] = static_cast<double>(randomByte());

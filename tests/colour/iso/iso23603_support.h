@@ -11,6 +11,7 @@
 #include <string>
 
 #include "colour/iso/iso23603_pairs.h"
+#include "support/temp_files.h"
 
 namespace iso_test {
 
@@ -43,41 +44,24 @@ inline std::string pairsCsv(const Colour::ISO23603PairSet& set) {
 // end the kept pairs are reloaded from the empty folder (not available).
 class TempDataHome {
 public:
-    TempDataHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velquor-iso-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        save("XDG_DATA_HOME", oldData_);
-        save("HOME", oldHome_);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-    }
+    TempDataHome()
+        : data_("XDG_DATA_HOME", (root_ / "data").string()), home_("HOME", (root_ / "home").string()) {}
     ~TempDataHome() {
         std::error_code ec;
         std::filesystem::remove_all(root_ / "data" / "Orvanel", ec);
         Colour::loadISO23603Pairs();
-        restore("XDG_DATA_HOME", oldData_);
-        restore("HOME", oldHome_);
-        std::filesystem::remove_all(root_, ec);
     }
     std::filesystem::path pairsFile() const { return root_ / "data" / "Orvanel" / "iso23603_pairs.csv"; }
     // Writes the file (making the folder) and reloads the pairs.
     bool install(const std::string& text) const {
-        std::filesystem::create_directories(pairsFile().parent_path());
-        std::ofstream(pairsFile(), std::ios::binary) << text;
+        TestSupport::writeFile(pairsFile(), text);
         return Colour::loadISO23603Pairs();
     }
 
 private:
-    static void save(const char* name, std::optional<std::string>& slot) {
-        if (const char* v = getenv(name)) slot = v;
-    }
-    static void restore(const char* name, const std::optional<std::string>& slot) {
-        if (slot) setenv(name, slot->c_str(), 1);
-        else unsetenv(name);
-    }
-    std::filesystem::path root_;
-    std::optional<std::string> oldData_, oldHome_;
+    // Declared in this order: the folder outlives the variables pointing into it.
+    TestSupport::TempDir root_;
+    TestSupport::ScopedEnv data_, home_;
 };
 
 }  // namespace iso_test

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "colour/rendering/reference_illuminant.h"
 #include "colour/spectral/colorimetric_tables.h"
 
 using namespace Colour;
@@ -116,12 +117,12 @@ TEST(ColorimetricTables, IlluminantsBAndCAtTheirScales) {
 }
 
 TEST(ColorimetricTables, DaylightD60AndD93) {
-    const DaylightCoefficients d60 = daylightCoefficients(6000);
+    const DaylightLocus d60 = daylightLocus(6000);
     EXPECT_NEAR(d60.xD, 0.3216915, 5e-8);
     EXPECT_NEAR(d60.yD, 0.3377984, 5e-8);
     EXPECT_NEAR(d60.M1, -0.5363389, 5e-8);
     EXPECT_NEAR(d60.M2, -0.5189969, 5e-8);
-    const DaylightCoefficients d93 = daylightCoefficients(9300);  // the formula above 7000 K
+    const DaylightLocus d93 = daylightLocus(9300);  // the formula above 7000 K
     EXPECT_NEAR(d93.xD, 0.2831450, 5e-8);
     EXPECT_NEAR(d93.yD, 0.2971129, 5e-8);
     EXPECT_NEAR(d93.M1, 0.7936069, 5e-8);
@@ -148,7 +149,7 @@ TEST(ColorimetricTables, WhiteConstantsNormaliseTheirSpectraToY100) {
         ASSERT_NE(w, nullptr) << code;
         Row10nm S = w->S;
         if (code[0] == 'D') {
-            S = daylightSpectrum10nm(code[1] == '6' ? 6000 : 9300);
+            cieDaylight10nm(code[1] == '6' ? 6000 : 9300, S);
             for (double& s : S) s /= 100;
         }
         EXPECT_NEAR(w->k2 * sumProduct(S, observerTable10nm(2)->y), 100, 1e-7) << code;

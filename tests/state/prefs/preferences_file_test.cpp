@@ -326,7 +326,9 @@ TEST_F(PrefsMended, ValueWithoutClosingQuoteEndsWithItsLine) {
     for (std::size_t cut = 0; cut <= full.size(); ++cut) {
         resetSettings();
         ASSERT_NO_THROW(Prefs::parsePRF(std::string_view(full).substr(0, cut))) << cut;
-        if (cut >= instrumentEnd) ASSERT_EQ(G::PrefInstrument, "i1Display Pro") << cut;
+        if (cut >= instrumentEnd) {
+            ASSERT_EQ(G::PrefInstrument, "i1Display Pro") << cut;
+        }
     }
     EXPECT_EQ(G::PrefCRI_RptNotes, "a\nb");
 }

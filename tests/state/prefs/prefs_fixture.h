@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -19,6 +21,7 @@
 #include "state/prefs/preferences_file.h"
 #include "state/prefs/random_source.h"
 #include "state/version.h"
+#include "support/temp_files.h"
 
 namespace PrefsTest {
 
@@ -43,30 +46,17 @@ inline void resetSettings() {
     GlobalVariables::PrefMunsell_DeltaFormula = "CIEDE2000";
 }
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeFile(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 class PrefsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/velquor-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"})
-            if (const char* old = getenv(v)) saved.emplace_back(v, std::string(old));
-            else saved.emplace_back(v, std::nullopt);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        setenv("HOME", (root / "home").c_str(), 1);
+        dir.emplace();
+        root = dir->path();
+        env.emplace_back(std::make_unique<TestSupport::ScopedEnv>("XDG_DATA_HOME", (root / "data").string()));
+        env.emplace_back(std::make_unique<TestSupport::ScopedEnv>("XDG_CONFIG_HOME", (root / "config").string()));
+        env.emplace_back(std::make_unique<TestSupport::ScopedEnv>("HOME", (root / "home").string()));
         current = root / "data" / "Orvanel" / "data8.kzp";
         older = root / "config" / "Orvanel" / "data8.kzp";
         resetSettings();
@@ -75,18 +65,16 @@ protected:
     }
     void TearDown() override {
         messages.reset();
-        for (const auto& [name, value] : saved)
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        env.clear();
+        dir.reset();
     }
 
     fs::path root, current, older;
     std::optional<Messages::Recorder> messages;
 
 private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    std::optional<TestSupport::TempDir> dir;
+    std::vector<std::unique_ptr<TestSupport::ScopedEnv>> env;
 };
 
 }  // namespace PrefsTest
