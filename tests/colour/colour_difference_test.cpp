@@ -160,9 +160,10 @@ TEST_F(ColourDifference, CIEDE2000WorkedExamples) {
     EXPECT_NEAR(CIEDE2000(), 2.0425, 5e-5);
 }
 
-// Pairs of the CIEDE2000 test data of Sharma, Wu and Dalal (2005), chosen to
-// cover the hue-mean and hue-difference branches near 180 and 0/360 and a
-// neutral colour; each checked in both orders.
+// The 34 pairs of the CIEDE2000 test data of Sharma, Wu and Dalal (2005),
+// each checked in both orders. Pairs 13-15 lie a hair either side of exactly
+// opposite hues; pair 14, exactly opposite, takes the "180 or less" branch of
+// the mean hue.
 TEST_F(ColourDifference, CIEDE2000PublishedTestData) {
     struct Case {
         LabRow c1, c2;
@@ -173,23 +174,70 @@ TEST_F(ColourDifference, CIEDE2000PublishedTestData) {
         {{50, 3.1571, -77.2803}, {50, 0, -82.7485}, 2.8615},
         {{50, 2.8361, -74.0200}, {50, 0, -82.7485}, 3.4412},
         {{50, -1.3802, -84.2814}, {50, 0, -82.7485}, 1.0000},
+        {{50, -1.1848, -84.8006}, {50, 0, -82.7485}, 1.0000},
+        {{50, -0.9009, -85.5211}, {50, 0, -82.7485}, 1.0000},
         {{50, 0, 0}, {50, -1, 2}, 2.3669},
+        {{50, -1, 2}, {50, 0, 0}, 2.3669},
         {{50, 2.4900, -0.0010}, {50, -2.4900, 0.0009}, 7.1792},
         {{50, 2.4900, -0.0010}, {50, -2.4900, 0.0010}, 7.1792},
         {{50, 2.4900, -0.0010}, {50, -2.4900, 0.0011}, 7.2195},
         {{50, 2.4900, -0.0010}, {50, -2.4900, 0.0012}, 7.2195},
         {{50, -0.0010, 2.4900}, {50, 0.0009, -2.4900}, 4.8045},
+        {{50, -0.0010, 2.4900}, {50, 0.0010, -2.4900}, 4.8045},
         {{50, -0.0010, 2.4900}, {50, 0.0011, -2.4900}, 4.7461},
         {{50, 2.5, 0}, {50, 0, -2.5}, 4.3065},
         {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
         {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
         {{50, 2.5, 0}, {56, -27, -3}, 31.9030},
         {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
+        {{50, 2.5, 0}, {50, 3.1736, 0.5854}, 1.0000},
+        {{50, 2.5, 0}, {50, 3.2972, 0}, 1.0000},
+        {{50, 2.5, 0}, {50, 1.8634, 0.5757}, 1.0000},
+        {{50, 2.5, 0}, {50, 3.2592, 0.3350}, 1.0000},
+        {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+        {{63.0109, -31.0961, -5.8663}, {62.8187, -29.7946, -4.0864}, 1.2630},
+        {{61.2901, 3.7196, -5.3901}, {61.4292, 2.2480, -4.9620}, 1.8731},
+        {{35.0831, -44.1164, 3.7933}, {35.0232, -40.0716, 1.5901}, 1.8645},
+        {{22.7233, 20.0904, -46.6940}, {23.0331, 14.9730, -42.5619}, 2.0373},
+        {{36.4612, 47.8580, 18.3852}, {36.2715, 50.5065, 21.2231}, 1.4146},
+        {{90.8027, -2.0831, 1.4410}, {91.1528, -1.6435, 0.0447}, 1.4441},
+        {{90.9257, -0.5406, -0.9208}, {88.6381, -0.8985, -0.7239}, 1.5381},
+        {{6.7747, -0.2908, -2.4247}, {5.8714, -0.0985, -2.2286}, 0.6377},
+        {{2.0776, 0.0795, -1.1350}, {0.9033, -0.0636, -0.5514}, 0.9082},
     };
+    int pair = 0;
     for (const Case& c : cases) {
+        ++pair;
         rows(c.c1, c.c2);
-        EXPECT_NEAR(CIEDE2000(), c.dE, 5e-5) << c.c1[1] << ", " << c.c1[2] << " / " << c.c2[1] << ", " << c.c2[2];
+        EXPECT_NEAR(CIEDE2000(), c.dE, 5e-5) << "pair " << pair;
         rows(c.c2, c.c1);
-        EXPECT_NEAR(CIEDE2000(), c.dE, 5e-5) << "swapped";
+        EXPECT_NEAR(CIEDE2000(), c.dE, 5e-5) << "pair " << pair << " swapped";
+    }
+}
+
+// Exactly opposite hues are 180 apart, so the mean hue of CMC takes the
+// "180 or less" branch in both orders: the pair seen from the mean equals an
+// opposite pair of the same lightness and chroma seen from a row-0 reference
+// at that mean hue (the other branch lies 180 away, with another T).
+TEST_F(ColourDifference, CMCMeanHueOfExactlyOppositeColours) {
+    const LabRow pairs[][2] = {
+        {{50, -0.001, 2.49}, {50, 0.001, -2.49}},
+        {{40, -19.225233918766378, 5.512747116339984}, {40, 19.225233918766378, -5.512747116339984}},
+        {{60, 3.7196, -5.3901}, {60, -3.7196, 5.3901}},
+    };
+    for (const auto& p : pairs) {
+        const double h0 = Colour::hueAngle(p[0][1], p[0][2]);
+        const double h1 = Colour::hueAngle(p[1][1], p[1][2]);
+        const double r = (h0 + h1) / 2 * 0.017453292519943295;
+        const double C = std::hypot(p[0][1], p[0][2]);
+        const LabRow ref{p[0][0], C * std::cos(r), C * std::sin(r)};
+        setMode(1, 0);
+        rows(ref, {ref[0], -ref[1], -ref[2]});
+        const double expected = CMC(1);
+        setMode(0, 0);
+        for (int order = 0; order < 2; ++order) {
+            rows(p[order], p[1 - order]);
+            EXPECT_NEAR(CMC(1), expected, 1e-9) << p[0][1] << ", " << p[0][2] << " order " << order;
+        }
     }
 }

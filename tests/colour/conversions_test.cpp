@@ -186,6 +186,26 @@ TEST(PolarForms, HueRule) {
     EXPECT_EQ(LCHabVector[1], 5);
 }
 
+// A colour and its exact opposite (−a, −b) lie 180 apart in hue, to the
+// last bit, whatever the quadrant; the colour-difference formulas rely on it.
+TEST(PolarForms, ExactOppositesDifferBy180) {
+    const double as[] = {-0.001, 0.0011, 2.49, -2.49, 3.7196, -19.225233918766378, 1e-9, -123.456, 0};
+    const double bs[] = {2.49, -0.0009, 1e-12, 0.0012, -5.3901, 5.512747116339984, 77.7, -0.3, 4};
+    for (double a : as)
+        for (double b : bs)
+            for (double s : {1.0, -1.0}) {
+                LabVector = {50, s * a, s * b};
+                Lab2LCh();
+                const double h = LCHabVector[2];
+                LuvVector = {50, -s * a, -s * b, 0};
+                Luv2LCh();
+                const double opposite = LCHuvVector[2];
+                ASSERT_GE(h, 0);
+                ASSERT_LT(h, 360);
+                EXPECT_EQ(std::fabs(opposite - h), 180) << s * a << ", " << s * b << ": " << h << " " << opposite;
+            }
+}
+
 TEST(Vxyz, WhiteBlackAndLinearPart) {
     std::array<double, 3> r{};
     XYZ2Vxyz({96.4238927, 100, 82.5264758}, r);
