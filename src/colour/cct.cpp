@@ -73,6 +73,14 @@ bool xy2CCT_NIST2013(std::span<const double> xy, Integer& CCT, double& Duv) {
         Duv = s * (a * Tc * Tc + b * Tc + c);
     }
 
+    // Far from the table (near 12y − 2x + 3 = 0 u and v are huge) rounding
+    // swamps the distances and the solution can fall anywhere: a temperature
+    // outside the table, or no number at all, is as unusable as the ends.
+    if (!(Tc >= T[0] && Tc <= T[kCCTColumns - 1]) || std::isnan(Duv)) {
+        CCT = kAboveTable;
+        Duv = kNoDuv;
+        return false;
+    }
     CCT = static_cast<Integer>(std::round(Tc));
     if (std::fabs(Duv) > kDuvLimit) {
         Duv = kNoDuv;

@@ -14,6 +14,9 @@ namespace GlobalVariables {
 //   nearest table point above about 100000 K:    CCT 100001, Duv 1000, False
 //   no u, v (x or y not finite, 12y - 2x + 3 = 0,
 //   or fewer than two elements):                 CCT 100001, Duv 1000, False
+//   a solved temperature outside the table or not
+//   a number (a point so far off that rounding
+//   hides its distances):                        CCT 100001, Duv 1000, False
 //   |Duv| above 0.05:                            computed CCT, Duv 1000, False
 bool xy2CCT_NIST2013(std::span<const double> xy, Integer& CCT, double& Duv);
 

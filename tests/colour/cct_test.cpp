@@ -134,3 +134,31 @@ TEST_F(CCTTest, IsotemperatureLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Near the line 12y − 2x + 3 = 0 the denominator of u, v cancels and the
+// point lies far from every table entry; rounding then hides the distances.
+// Such a point is unusable like any other off the table, and no temperature
+// outside the table reaches the integer conversion.
+TEST_F(CCTTest, FarFromTheLocusNearTheLineOfNoChromaticity) {
+    EXPECT_FALSE(cct(-0.033227204751491053, -0.25553786745835311));
+    EXPECT_EQ(CCT, 100001);
+    EXPECT_EQ(Duv, 1000);
+
+    int scanned = 0;
+    for (double x = -2; x <= 2; x += 0.0137) {
+        const double y0 = (2 * x - 3) / 12;
+        for (double off : {0.0, 1e-17, -1e-17, 1e-16, -1e-16, 1e-15, -1e-15, 1e-13, -1e-13, 1e-11, -1e-11}) {
+            const double y = y0 + off;
+            const bool ok = cct(x, y);
+            ++scanned;
+            ASSERT_FALSE(ok) << x << ", " << y << ": " << CCT << " " << Duv;
+            ASSERT_TRUE(CCT == 999 || CCT == 100001 || (CCT >= 998 && CCT <= 100250)) << x << ", " << y << ": " << CCT;
+            ASSERT_EQ(Duv, 1000) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(scanned, 3000);
+}
+
+}  // namespace
