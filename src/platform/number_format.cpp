@@ -1,7 +1,11 @@
 #include "platform/number_format.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -11,35 +15,38 @@ namespace Text {
 namespace {
 
 struct Mask {
-    char sign = 0;             // '-', '+' or 0
-    std::string intPart;       // '#' and '0'
+    char sign = 0;               // '-', '+' or 0
+    std::size_t minInt = 0;      // '0' placeholders before the separator
     bool hasSeparator = false;
-    std::string fracPart;      // '#' and '0'
+    std::string_view fracPart;   // '#' and '0' after the separator
 };
 
 Mask parseMask(std::string_view m) {
     Mask k;
     std::size_t i = 0;
     if (i < m.size() && (m[i] == '-' || m[i] == '+')) k.sign = m[i++];
-    while (i < m.size() && (m[i] == '#' || m[i] == '0')) k.intPart += m[i++];
+    for (; i < m.size() && (m[i] == '#' || m[i] == '0'); ++i) k.minInt += m[i] == '0';
     if (i < m.size() && m[i] == '.') {
         k.hasSeparator = true;
-        ++i;
-        while (i < m.size() && (m[i] == '#' || m[i] == '0')) k.fracPart += m[i++];
+        const std::size_t first = ++i;
+        while (i < m.size() && (m[i] == '#' || m[i] == '0')) ++i;
+        k.fracPart = m.substr(first, i - first);
     }
     if (i != m.size()) throw std::invalid_argument("unsupported number mask: " + std::string(m));
     return k;
 }
 
+// The general path, for any double and any number of places: |v| rounded half
+// away from zero to `frac` places, as its integer digits without leading zeros
+// ("0" for zero) and exactly `frac` fraction digits, from the C library's
+// printing of the exact binary value.
 std::string printFixed(double v, int places) {
     std::vector<char> buf(static_cast<std::size_t>(places) + 330);
     std::snprintf(buf.data(), buf.size(), "%.*f", places, v);
     return std::string(buf.data());
 }
 
-// Exact decimal digits of |v| rounded half away from zero to `frac` places:
-// integer digits (no leading zeros, "0" for zero) and exactly `frac` fraction digits.
-void roundedDigits(double v, std::size_t frac, std::string& intDigits, std::string& fracDigits) {
+void roundedDigitsExact(double v, std::size_t frac, std::string& intDigits, std::string& fracDigits) {
     v = std::fabs(v);
     // Twenty places beyond the last kept one decide the rounding unless they
     // read exactly as a half ("5000…" or "4999…"); then print the binary value exactly.
@@ -71,6 +78,78 @@ void roundedDigits(double v, std::size_t frac, std::string& intDigits, std::stri
     intDigits = nz == std::string::npos ? std::string("0") : intDigits.substr(nz);
 }
 
+// The fast path, exact in integer arithmetic: |v| = m · 2^e2 splits into an
+// integer part I and a fraction F / 2^s (s = −e2); the kept fraction digits
+// are ⌊F · 10^frac / 2^s⌋, rounded up when the next bit (the half) is set.
+// F · 10^frac < 2^53 · 2^64 needs 128 bits, done in two 64-bit words.
+constexpr std::size_t kFastPlaces = 19;  // 10^19 < 2^64
+
+constexpr std::uint64_t kPow10[kFastPlaces + 1] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull, 10000000000000000000ull};
+
+struct U128 {
+    std::uint64_t hi, lo;
+};
+
+U128 multiply(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLo = a & 0xffffffffu, aHi = a >> 32, bLo = b & 0xffffffffu, bHi = b >> 32;
+    const std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const std::uint64_t mid = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xffffffffu)};
+}
+
+// x >> s for s in 1..127, when the result fits in 64 bits.
+std::uint64_t shiftRight(U128 x, unsigned s) {
+    if (s < 64) return (x.lo >> s) | (x.hi << (64 - s));
+    return x.hi >> (s - 64);
+}
+
+bool bitSet(U128 x, unsigned k) { return k < 64 ? (x.lo >> k) & 1u : (x.hi >> (k - 64)) & 1u; }
+
+// False where the fast path does not apply (more than 19 places, |v| ≥ 2^64).
+bool roundedDigitsFast(double v, std::size_t frac, std::uint64_t& intValue, std::uint64_t& fracValue) {
+    if (frac > kFastPlaces) return false;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v) & 0x7fffffffffffffffull;
+    const unsigned biased = static_cast<unsigned>(bits >> 52);
+    std::uint64_t m = bits & 0xfffffffffffffull;
+    int e2 = -1074;
+    if (biased != 0) {
+        m |= 1ull << 52;
+        e2 = static_cast<int>(biased) - 1075;
+    }
+    if (e2 >= 0) {
+        if (e2 > 11) return false;
+        intValue = m << e2;
+        fracValue = 0;
+        return true;
+    }
+    const unsigned s = static_cast<unsigned>(-e2);
+    std::uint64_t f = m;
+    intValue = 0;
+    if (s < 64) {
+        intValue = m >> s;
+        f = m & ((1ull << s) - 1);
+    }
+    fracValue = 0;
+    if (s < 128) {
+        // F · 10^frac < 2^117, so a shift of 118 or more leaves 0 and no half bit.
+        const std::uint64_t p = kPow10[frac];
+        const U128 scaled = multiply(f, p);
+        fracValue = shiftRight(scaled, s) + (bitSet(scaled, s - 1) ? 1 : 0);
+        if (fracValue == p) {
+            fracValue = 0;
+            ++intValue;
+        }
+    }
+    return true;
+}
+
+thread_local QLocale cachedLocale;
+thread_local char cachedSeparator = 0;
+
 }  // namespace
 
 std::string formatMask(double value, std::string_view mask, char decimalSeparator) {
@@ -78,28 +157,45 @@ std::string formatMask(double value, std::string_view mask, char decimalSeparato
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
 
-    std::string intDigits, fracDigits;
-    roundedDigits(value, k.fracPart.size(), intDigits, fracDigits);
-    const bool zero = intDigits == "0" && fracDigits.find_first_not_of('0') == std::string::npos;
-
-    // Integer part: at least as many digits as there are '0' placeholders.
-    std::size_t minInt = 0;
-    for (char c : k.intPart) minInt += c == '0';
-    std::string ip = intDigits == "0" ? std::string() : intDigits;
-    if (ip.size() < minInt) ip.insert(0, minInt - ip.size(), '0');
+    const std::size_t frac = k.fracPart.size();
+    char intBuf[24];
+    char fracBuf[kFastPlaces];
+    std::string_view intDigits, fracDigits;  // without leading zeros ("" for zero); `frac` digits
+    std::string slowInt, slowFrac;
+    std::uint64_t intValue = 0, fracValue = 0;
+    if (roundedDigitsFast(value, frac, intValue, fracValue)) {
+        if (intValue != 0) {
+            const auto r = std::to_chars(intBuf, intBuf + sizeof intBuf, intValue);
+            intDigits = std::string_view(intBuf, static_cast<std::size_t>(r.ptr - intBuf));
+        }
+        for (std::size_t i = frac; i-- > 0; fracValue /= 10) fracBuf[i] = static_cast<char>('0' + fracValue % 10);
+        fracDigits = std::string_view(fracBuf, frac);
+    } else {
+        roundedDigitsExact(value, frac, slowInt, slowFrac);
+        if (slowInt != "0") intDigits = slowInt;
+        fracDigits = slowFrac;
+    }
+    const bool zero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string_view::npos;
 
     // Fraction: trailing '#' places drop their zeros.
-    std::string fp = fracDigits;
-    while (!fp.empty() && k.fracPart[fp.size() - 1] == '#' && fp.back() == '0') fp.pop_back();
+    std::size_t fracLen = frac;
+    while (fracLen > 0 && k.fracPart[fracLen - 1] == '#' && fracDigits[fracLen - 1] == '0') --fracLen;
+    const bool showFraction = k.hasSeparator && fracLen > 0;
 
-    if (ip.empty() && fp.empty()) ip = "0";
+    // Integer part: at least as many digits as there are '0' placeholders;
+    // a result without any digit prints "0".
+    std::size_t padding = k.minInt > intDigits.size() ? k.minInt - intDigits.size() : 0;
+    if (intDigits.empty() && padding == 0 && fracLen == 0) padding = 1;
 
+    const bool signed_ = !zero && ((k.sign == '-' && value < 0) || k.sign == '+');
     std::string out;
-    if (!zero && ((k.sign == '-' && value < 0) || k.sign == '+')) out += value < 0 ? '-' : '+';
-    out += ip;
-    if (k.hasSeparator && !fp.empty()) {
+    out.reserve((signed_ ? 1 : 0) + padding + intDigits.size() + (showFraction ? 1 + fracLen : 0));
+    if (signed_) out += value < 0 ? '-' : '+';
+    out.append(padding, '0');
+    out += intDigits;
+    if (showFraction) {
         out += decimalSeparator;
-        out += fp;
+        out += fracDigits.substr(0, fracLen);
     }
     return out;
 }
@@ -109,7 +205,14 @@ std::string formatMask(double value, std::string_view mask) {
 }
 
 char systemDecimalSeparator() {
-    return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    // Asking the locale for its mark costs more than formatting a number; the
+    // mark is kept per thread and asked again when the default locale changes.
+    const QLocale current;
+    if (cachedSeparator == 0 || !(current == cachedLocale)) {
+        cachedSeparator = current.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+        cachedLocale = current;
+    }
+    return cachedSeparator;
 }
 
 }  // namespace Text
