@@ -26,7 +26,8 @@ using CIE13SampleLab = SampleTable3<14>;      // row 1 adapted to the reference 
 // the sample XYZ, the reference CIELAB row, then per sample the adapted
 // CIELAB row and its index, and Ra last. 2° observer throughout.
 // Leaves XYZw2_AmbTransfer = the reference white and the work vectors with
-// the adapted TCS14. Needs TCS loaded (load_CRI_TCS).
+// the adapted TCS14. Needs TCS loaded (load_CRI_TCS); before that every
+// sample value and index is NaN.
 // A test spectrum whose ȳ-weighted sum is 0 or not finite makes every
 // output that depends on it NaN; a CCT of 0 or below with the automatic
 // choice makes the reference and every index NaN. Throws std::out_of_range,

@@ -18,7 +18,8 @@ using CRI2012DeltaE = std::array<double, 17>;  // ΔE' per sample
 
 // Indices of TestSpectrum (a Spectrum5nm, any scale) against the reference
 // of TestCCT and RefChoice; returns the reference name. Needs HL17 generated
-// (load_CRI2012_HL17). Ra,2012 is the scaled RMS of the 17 differences.
+// (load_CRI2012_HL17); before that every sample value and index is NaN.
+// Ra,2012 is the scaled RMS of the 17 differences.
 // A ȳ-weighted sum of 0 or not finite, or a CCT of 0 or below with the
 // automatic choice, makes every dependent output NaN. Throws
 // std::out_of_range, writing nothing, for fewer than 71 spectrum values.

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 
 namespace Colour::Rendering {
@@ -44,12 +45,28 @@ struct Light {
 // S must hold at least 71 values (not checked here).
 Light weigh(std::span<const double> S, const Cmf5nm& cmf);
 
+// True for a reflectance table [point][sample] that holds nothing but 0, as
+// a module table does before it is loaded. Stops at the first other value.
+template <std::size_t M>
+bool unloaded(const std::array<std::array<double, M>, kPoints>& rho) {
+    for (const auto& row : rho)
+        for (double v : row)
+            if (v != 0) return false;
+    return true;
+}
+
 // XYZ of the samples 0 .. N-1 of a reflectance table [point][sample] under
-// a light: k Σ (S cmf) ρ, each sum taken in wavelength order.
+// a light: k Σ (S cmf) ρ, each sum taken in wavelength order. An unloaded
+// table has no samples: every value is NaN, so that no metric built on it
+// shows a plausible number.
 template <std::size_t N, std::size_t M>
 void weighSamples(const Light& L, const std::array<std::array<double, M>, kPoints>& rho,
                std::array<std::array<double, N>, 3>& xyz) {
     static_assert(N <= M);
+    if (unloaded(rho)) {
+        for (auto& c : xyz) c.fill(std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
     std::array<std::array<double, N>, 3> sum{};
     for (std::size_t i = 0; i < kPoints; ++i)
         for (int c = 0; c < 3; ++c)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "colour/rendering/rendering_tables.h"
@@ -142,7 +143,14 @@ std::string evaluate(const Edition& e, Integer T, std::span<const double> St, TM
             W.wRef[i][c] = cmf2[i][c] * ref.S[i];
             W.wRef[i][3 + c] = cmf10[i][c] * ref.S[i];
         }
-    const SampleTable& rho = *e.samples;
+    // An edition's table that was never loaded has no samples: NaN
+    // reflectances carry through to every result taken from them.
+    static const SampleTable noSamples = [] {
+        SampleTable t;
+        for (auto& row : t) row.fill(std::numeric_limits<double>::quiet_NaN());
+        return t;
+    }();
+    const SampleTable& rho = Colour::Rendering::unloaded(*e.samples) ? noSamples : *e.samples;
     sampleSums(rho, W.wTest, W.sTest);
     sampleSums(rho, W.wRef, W.sRef);
     for (int c = 0; c < 3; ++c) {

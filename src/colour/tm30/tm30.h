@@ -35,8 +35,10 @@ using TM30DeltaE = std::array<double, 99>;
 // 730 nm (71 values, any scale; read only). refSPD receives the reference
 // illuminant's 71 values scaled to 1 lux (3.415 Σ ȳ·S = 1). Returns the
 // reference's name ("3000 K", "5000 K/D50", "D65").
-// The edition's sample table (CES or CES3018) must have been loaded; the
-// CAT02 matrix pair follows PrefCRI_stdCAT02. Nothing is checked but the
+// The edition's sample table (CES or CES3018) must have been loaded: before
+// that (all 0) every result taken from the samples is NaN, Rf and Rg too,
+// while the name, refSPD and the two whites stand. The CAT02 matrix pair
+// follows PrefCRI_stdCAT02. Nothing is checked but the
 // spectrum sizes: fewer than 71 values in either throws std::out_of_range
 // before anything is written. Values that are not finite pass through (a
 // test spectrum of zero weight, a CCT of 0 or below, an empty bin).

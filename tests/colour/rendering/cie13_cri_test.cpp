@@ -169,6 +169,24 @@ TEST_F(CIE13, DarkOrUnusableInputGivesNaNNotNumbers) {
     for (double v : n.ref) EXPECT_TRUE(std::isnan(v));
 }
 
+// Before TCS is loaded there are no samples: every index and every sample
+// value is not a number (never a plausible 0 or 100); the lights stand.
+TEST_F(CIE13, UnloadedSampleTableGivesNaN) {
+    for (auto& row : TCS) row.fill(0);
+    const Result r = rate(4000, "Auto", lamp());
+    load_CRI_TCS();
+    EXPECT_TRUE(std::isfinite(r.ler));
+    for (double v : r.R) EXPECT_TRUE(std::isnan(v));
+    for (int s = 0; s < 2; ++s)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_TRUE(std::isfinite(r.xyz[s][c][14])) << s << c;
+            for (int j = 0; j < 14; ++j) {
+                EXPECT_TRUE(std::isnan(r.xyz[s][c][j])) << s << c << j;
+                EXPECT_TRUE(std::isnan(r.lab[s][c][j])) << s << c << j;
+            }
+        }
+}
+
 TEST_F(CIE13, ShortArraysThrowBeforeWriting) {
     Result r;
     r.ler = -1;

@@ -120,3 +120,21 @@ TEST_F(CRI2012Test, UnusableInputGivesNaN) {
     EXPECT_THROW(CRI2012(6500, "Auto", shortSpectrum, r.R, r.xyz, r.jab, r.dE), std::out_of_range);
     for (double v : r.R) EXPECT_EQ(v, -1);
 }
+
+// Before HL17 is generated there are no samples: not a plausible 100 but
+// NaN for every index, difference and sample coordinate; the whites stand.
+TEST_F(CRI2012Test, UnloadedSampleTableGivesNaN) {
+    for (auto& row : HL17) row.fill(0);
+    const Result r = rate(4000, "Auto", lamp());
+    load_CRI2012_HL17();
+    for (double v : r.R) EXPECT_TRUE(std::isnan(v));
+    for (double v : r.dE) EXPECT_TRUE(std::isnan(v));
+    for (int s = 0; s < 2; ++s)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_TRUE(std::isfinite(r.xyz[s][c][17])) << s << c;
+            for (int j = 0; j < 17; ++j) {
+                EXPECT_TRUE(std::isnan(r.xyz[s][c][j])) << s << c << j;
+                EXPECT_TRUE(std::isnan(r.jab[s][c][j])) << s << c << j;
+            }
+        }
+}

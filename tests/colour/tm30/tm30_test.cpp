@@ -408,15 +408,43 @@ TEST_F(TM30, EmptyBins) {
         }
     EXPECT_TRUE(std::isnan(r.Ri[100]));
     EXPECT_TRUE(std::isfinite(r.Ri[99]));
+}
 
-    // An unloaded table: every sample black under both lights.
-    for (auto& row : CES) row.fill(0);
-    const Result black = run(TM3015, 4100, led());
-    double count = 0;
-    for (int b = 0; b < 16; ++b) count += black.ChromaBin[0][2][b];
-    EXPECT_EQ(count, 99);
-    for (int s = 0; s < 2; ++s)
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(black.XYZdisplay[s][c][42], 0);
+// Before an edition's sample table is loaded there are no samples: Rf, Rg
+// and everything else taken from the samples is not a number (never the
+// plausible Rf 100 of 99 black samples); the name, the reference spectrum
+// and both whites stand, and all 99 samples are still counted in the bins.
+TEST_F(TM30, UnloadedSampleTableGivesNaN) {
+    struct Case {
+        Fn fn;
+        std::array<std::array<double, 99>, 71>* table;
+    };
+    for (const Case& c : {Case{TM3015, &CES}, Case{TM3018, &CES3018}}) {
+        const Result loaded = run(c.fn, 4100, led());
+        for (auto& row : *c.table) row.fill(0);
+        const Result r = run(c.fn, 4100, led());
+        load_TM3015_CES();
+        load_TM3018_CES();
+        EXPECT_EQ(r.name, loaded.name);
+        EXPECT_EQ(r.refSPD, loaded.refSPD);
+        for (double v : r.Ri) EXPECT_TRUE(std::isnan(v));
+        for (double v : r.DeltaE) EXPECT_TRUE(std::isnan(v));
+        double count = 0;
+        for (int b = 0; b < 16; ++b) {
+            count += r.ChromaBin[0][2][b];
+            EXPECT_TRUE(std::isnan(r.ChromaBin[0][3][b])) << b;
+            EXPECT_TRUE(std::isnan(r.XYZbin[1][b])) << b;
+        }
+        EXPECT_EQ(count, 99);
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(r.XYZdisplay[s][k][99], loaded.XYZdisplay[s][k][99]);
+                for (int j = 0; j < 99; ++j) {
+                    EXPECT_TRUE(std::isnan(r.XYZdisplay[s][k][j])) << s << k << j;
+                    EXPECT_TRUE(std::isnan(r.JabM[s][k][j])) << s << k << j;
+                }
+            }
+    }
 }
 
 TEST_F(TM30, ShortSpectraAreRefusedBeforeAnythingIsWritten) {
