@@ -221,16 +221,7 @@ bool App::Event_Open() {
         // message and set RealQuit: start-up ends here, nothing is created.
         if (!Loaders::loadReferenceData()) return false;
 
-        const Integer s = SystemMetrics();
-        SM_CYshift = s;
-        slidPosX = 23;
-        slidDX = 57;
-        slidPosY = 150 - 6 * s;
-        sep = 555;
-        dispPosX = 68;
-        dispPosY = 400 - 7 * s;
-        dispDX = 57;
-        dispDY = 41 - s;
+        setLayoutValues(SystemMetrics());
 
         fontSelection();
         grColorDim = 0xC0C0C0;

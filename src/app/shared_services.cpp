@@ -16,6 +16,18 @@ Integer SystemMetrics() {
     return 0;
 }
 
+void setLayoutValues(Integer shift) {
+    SM_CYshift = shift;
+    slidPosX = 23;
+    slidDX = 57;
+    slidPosY = 150 - 6 * shift;
+    sep = 555;
+    dispPosX = 68;
+    dispPosY = 400 - 7 * shift;
+    dispDX = 57;
+    dispDY = 41 - shift;
+}
+
 void OpenHelpManual() {
     const std::filesystem::path manual = Desktop::applicationFolder() / "Velquor_Help.pdf";
     std::error_code ec;

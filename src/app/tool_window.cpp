@@ -74,7 +74,7 @@ void ToolWindow::updateFlags() {}
 QAbstractButton* ToolWindow::measureButton() { return nullptr; }
 QAbstractButton* ToolWindow::calibrateButton() { return nullptr; }
 QAbstractButton* ToolWindow::tuneButton() { return nullptr; }
-void ToolWindow::DisplayProfileChanged() {}
+bool ToolWindow::DisplayProfileChanged() { return false; }
 
 void ToolWindow::open() {
     Event_Open();

@@ -61,7 +61,7 @@ public:
     virtual QAbstractButton* calibrateButton();
     virtual QAbstractButton* tuneButton();  // CRI and ISO 3664 only
     // Redraw of the colour-managed patches after a display-profile change.
-    virtual void DisplayProfileChanged();
+    virtual bool DisplayProfileChanged();
 
     // The accessor pattern: the single instance of T, created and opened on
     // first use (again after the window really closed).

@@ -21,6 +21,7 @@
 #include "app/desktop.h"
 #include "app/menu_bar.h"
 #include "app/screens.h"
+#include "app/shared_services.h"
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
@@ -90,6 +91,9 @@ protected:
         winCaption = "Orvanel Velquor ";
         SM_MinHsize = 792;
         SM_MinVsize = 554;
+        setLayoutValues(0);
+        SM_WinHsize = 0;
+        SM_WinVsize = 0;
         openedUrls().clear();
         beeps() = 0;
         Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});

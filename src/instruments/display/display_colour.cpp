@@ -25,6 +25,16 @@ bool DisplayColour::refresh(const QWidget& window) {
     return refresh(g.x(), g.y(), g.width(), g.height());
 }
 
+void DisplayColour::rebuildTransforms() {
+    if (name_.empty()) {
+        transforms_ = {};
+        return;
+    }
+    // Only the transforms are rebuilt: the kept profile serves as it is.
+    transforms_ = Lcms::makeDisplayTransforms(profile_);
+    LCMS2MBS::GetAlarmCodes(GlobalVariables::AlarmCodesRGB);
+}
+
 void DisplayColour::build(LCMS2ProfileMBS profile, std::vector<std::uint8_t> icc) {
     transforms_ = Lcms::makeDisplayTransforms(profile);
     fallback_ = !transforms_.colour.isValid() || !transforms_.alarm.isValid();

@@ -30,6 +30,9 @@ public:
     // bytes (the description still names the display's profile).
     bool refresh(int left, int top, int width, int height);
     bool refresh(const QWidget& window);
+    // Builds the two transforms (and the alarm codes) anew from the kept
+    // profile; without a profile yet both stay empty.
+    void rebuildTransforms();
 
     // Empty until the first refresh.
     const std::string& profileName() const { return name_; }

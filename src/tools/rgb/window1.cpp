@@ -1,9 +1,18 @@
+// The RGB vs RGB window's frame and its own events: one instance per run,
+// created hidden; its size on opening fitted to the main screen and
+// remembered when the user changes it; the display profile read at opening
+// and again after every move and resize (sRGB when the display's cannot be
+// used); close hides it until the program quits.
 #include "tools/rgb/window1.h"
 
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <stdexcept>
 
+#include "app/screens.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 
@@ -14,6 +23,13 @@ QPointer<Window1>& slot() {
     return s;
 }
 
+void setBackground(QWidget* w, QRgb rgb) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(rgb));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 }  // namespace
 
 Window1& Window1::instance() { return ToolWindow::access(slot()); }
@@ -21,21 +37,101 @@ bool Window1::exists() { return ToolWindow::existing(slot()) != nullptr; }
 Window1* Window1::existing() { return ToolWindow::existing(slot()); }
 
 Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), Design{QSize(792, 554), true, false}) {
-    w2 = new QWidget(content());
-    w2->setObjectName(QStringLiteral("w2"));
-    w2->setGeometry(239, 34, 316, 355);
-    for (int i = 0; i < 2; ++i) {
-        i1_LumCCT[i] = new QLabel(QStringLiteral("125 cd/m2\n6504 K"), content());
-        i1_LumCCT[i]->setObjectName(QStringLiteral("i1_LumCCT_%1").arg(i));
-        i1_LumCCT[i]->setAlignment(Qt::AlignCenter);
-        i1_LumCCT[i]->setGeometry(555 * i, 367, 76, 35);
-    }
+    Layout();
+    CreateControls();
+    resizeSettle_.setSingleShot(true);
+    resizeSettle_.setInterval(kResizeSettleMs);
+    connect(&resizeSettle_, &QTimer::timeout, this, [this] { Event_Resized(); });
 }
 
+// The window's own settings between construction and its Open handling.
+void Window1::Layout() {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
+    setBackground(content(), 0x0080C0);
+    content()->setFont(LayoutFonts::system());
+    LayoutFonts::applyCompactStyle(*content());
+}
+
+QObject* Window1::control(const QString& name, int index) const {
+    for (const Control& c : controls_)
+        if (c.name == name && c.index == index) return c.object;
+    return nullptr;
+}
+
+QRect Window1::windowRect(const QWidget* control) const {
+    return QRect(control->mapTo(content(), QPoint(0, 0)), control->size());
+}
+
+void Window1::setWindowLeft(QWidget* c, int left) {
+    c->move(left - windowOrigin(c->parentWidget()).x(), c->y());
+}
+
+void Window1::setWindowTop(QWidget* c, int top) {
+    c->move(c->x(), top - windowOrigin(c->parentWidget()).y());
+}
+
+void Window1::setWindowLine(LineControl* line, int x1, int y1, int x2, int y2) {
+    const QPoint o = windowOrigin(line->parentWidget());
+    line->setPoints(x1 - o.x(), y1 - o.y(), x2 - o.x(), y2 - o.y());
+}
+
+// ---- Size of the content area (below the menu bar) ----
+
+namespace {
+int barHeight(const QMainWindow& w) { return w.menuBar() ? w.menuBar()->sizeHint().height() : 0; }
+}  // namespace
+
+int Window1::contentWidth() const { return width(); }
+int Window1::contentHeight() const { return height() - barHeight(*this); }
+void Window1::setContentWidth(int w) { resize(w, height()); }
+void Window1::setContentHeight(int h) { resize(width(), h + barHeight(*this)); }
+
+// ---- Window events ----
+
 void Window1::Event_Open() {
-    const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
-    setMinimumSize(int(GlobalVariables::SM_MinHsize), int(GlobalVariables::SM_MinVsize) + bar);
-    ToolWindow::Event_Open();
+    using namespace GlobalVariables;
+    // Every control's Open handler first, in creation order.
+    for (const auto& open : opens_) open();
+    opens_.clear();
+
+    InputMode[1] = PrefLabInputSp2;
+    InputMode[0] = PrefLabInputSp1;
+    if (PrefRGBvsRGB_clipXYZ.empty()) PrefRGBvsRGB_clipXYZ = "1";
+    setMinimumSize(int(SM_MinHsize), int(SM_MinVsize) + barHeight(*this));
+
+    const std::vector<Screens::Screen> screens = Screens::list();
+    const Screens::Screen main = screens.empty() ? Screens::Screen{} : screens.front();
+    const Integer keptHeight = SM_WinVsize;
+    if (SM_WinHsize < SM_MinHsize || main.availableWidth < SM_WinHsize)
+        SM_WinHsize = main.availableWidth > 1023 ? SM_MinHsize + 216 : SM_MinHsize;
+    SetWithoutProcessing = true;
+    setContentWidth(int(SM_WinHsize));
+    SetWithoutProcessing = false;
+    SM_WinVsize = keptHeight;
+    if (SM_WinVsize < SM_MinVsize || main.availableHeight < SM_WinVsize)
+        SM_WinVsize = main.availableHeight > 767 ? SM_MinVsize + 165 : SM_MinVsize;
+    SetWithoutProcessing = true;
+    setContentHeight(int(SM_WinVsize));
+    SetWithoutProcessing = false;
+
+    // The display profile, never left empty: GetWindowProfile gives sRGB
+    // when the display's profile cannot be read or used.
+    if (!display_.transforms().colour.isValid()) {
+        display_.refresh(*this);
+        setDisplayHelpTags();
+        ICCdisplayTransform_create();
+    }
+
+    setBackground(content(), 0xC0C0C0);
+    content()->update();
+
+    // The window is created once per run after the mode defaults, so it
+    // always opens in Compare mode.
+    if (GUImode == 0) InitGuiZero();
+
+    ToolWindow::Event_Open();  // cascades unless the start layout places it
+    opened_ = true;
 }
 
 void Window1::Event_Activate() {
@@ -58,20 +154,85 @@ bool Window1::Event_CancelClose() {
     return true;
 }
 
-void Window1::ModeCompare_set() {
-    if (GlobalVariables::GUImode == 0) return;
-    GlobalVariables::GUImode = 0;
+void Window1::Event_Moved() {
+    using namespace GlobalVariables;
+    const QString left = space1mode == 0 ? i1_LumCCT[0]->text() : QString();
+    const QString right = space2mode == 0 ? i1_LumCCT[1]->text() : QString();
+    if (!DisplayProfileChanged()) return;
+    if (space1mode == 0) i1_LumCCT[0]->setText(left);
+    if (space2mode == 0) i1_LumCCT[1]->setText(right);
 }
 
-void Window1::ModeConvert_LtoR_set() {
-    if (GlobalVariables::GUImode == 1) return;
-    GlobalVariables::GUImode = 1;
+void Window1::Event_Resizing() {
+    ResizingInProgress = true;
+    displayCanvas(false);
 }
 
-void Window1::ModeConvert_RtoL_set() {
-    if (GlobalVariables::GUImode == 2) return;
-    GlobalVariables::GUImode = 2;
+void Window1::Event_Resized() {
+    using namespace GlobalVariables;
+    if (contentWidth() >= SM_MinHsize) SM_WinHsize = contentWidth();
+    else setContentWidth(int(SM_MinHsize));
+    if (contentHeight() >= SM_MinVsize) SM_WinVsize = contentHeight();
+    else setContentHeight(int(SM_MinVsize));
+    const QString left = space1mode == 0 ? i1_LumCCT[0]->text() : QString();
+    const QString right = space2mode == 0 ? i1_LumCCT[1]->text() : QString();
+    ResizingInProgress = false;
+    if (!DisplayProfileChanged()) {
+        displayCanvas(true);
+        DisplayInvalidate();
+        return;
+    }
+    if (space1mode == 0) i1_LumCCT[0]->setText(left);
+    if (space2mode == 0) i1_LumCCT[1]->setText(right);
 }
+
+void Window1::moveEvent(QMoveEvent* event) {
+    ToolWindow::moveEvent(event);
+    if (opened_ && isVisible()) Event_Moved();
+}
+
+// Each resize notification is a Resizing; the resize counts as complete
+// (Resized) once no further notification came for kResizeSettleMs.
+void Window1::resizeEvent(QResizeEvent* event) {
+    ToolWindow::resizeEvent(event);
+    if (!opened_) return;
+    Event_Resizing();
+    resizeSettle_.start();
+}
+
+void Window1::RefreshTimer_Action(QTimer&) { DisplayInvalidate(); }
+
+// ---- Display colour management ----
+
+void Window1::ICCdisplayTransform_create() { display_.rebuildTransforms(); }
+
+void Window1::setDisplayHelpTags() {
+    const QString tag = QStringLiteral("Display profile: %1\nRendering Intent: Relative Colorimetric\nBPC: OFF")
+                            .arg(QString::fromStdString(display_.profileName()));
+    w3->setToolTip(tag);
+    Canvas1->setToolTip(QStringLiteral("Click to cycle through the patch layouts\n") + tag);
+    Canvas2->setToolTip(QStringLiteral("WCAG 2.0 Contrast Ratio\n") + tag);
+}
+
+bool Window1::DisplayProfileChanged() {
+    using namespace GlobalVariables;
+    // refresh() keeps the old description, reads the display under the
+    // window and, on a new description, rebuilds both transforms.
+    if (!display_.refresh(*this)) return false;
+    setDisplayHelpTags();
+    if (SetWithoutProcessing) return false;
+    if (GUImode == 0) {
+        recalcLeft();
+        recalcRight();
+    } else if (GUImode == 1) {
+        recalcLeft();
+    } else {
+        recalcRight();
+    }
+    return true;
+}
+
+// ---- Services to the shell ----
 
 void Window1::w2_Invalidate() { w2->update(); }
 

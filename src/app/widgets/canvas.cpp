@@ -1,0 +1,60 @@
+#include "app/widgets/canvas.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+bool Canvas::isContextualClick(const QMouseEvent& event) {
+    return event.button() == Qt::RightButton ||
+           (event.button() == Qt::LeftButton && (event.modifiers() & Qt::ControlModifier));
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    if (!Paint) return;
+    QPainter g(this);
+    Paint(g, event->region());
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (isContextualClick(*event) && menu.ConstructContextualMenu) {
+        menu.raise(*this, at);
+        return;
+    }
+    tracking_ = MouseDown && MouseDown(at.x(), at.y());
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton) {
+        if (tracking_ && MouseDrag) MouseDrag(at.x(), at.y());
+    } else if (MouseMove) {
+        MouseMove(at.x(), at.y());
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (!tracking_) return;
+    tracking_ = false;
+    const QPoint at = event->position().toPoint();
+    if (MouseUp) MouseUp(at.x(), at.y());
+}
+
+void Canvas::enterEvent(QEnterEvent*) {
+    if (MouseEnter) MouseEnter();
+}
+
+void Canvas::leaveEvent(QEvent*) {
+    if (MouseExit) MouseExit();
+}
+
+// Keyboard-raised context menus (the menu key) go the same way; mouse
+// ones were handled at the press.
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse) menu.raise(*this, event->pos());
+}

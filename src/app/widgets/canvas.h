@@ -1,0 +1,46 @@
+// A canvas: its owner paints it, and hears the mouse. MouseDown answers
+// whether the rest of the press follows (MouseDrag while moving, MouseUp at
+// the release); MouseMove, MouseEnter and MouseExit come while no button is
+// down. A contextual click (right button, or Ctrl-click) goes to the
+// contextual menu events instead: the menu is built on request or suppressed.
+#pragma once
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "app/widgets/contextual_menu.h"
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    std::function<void(QPainter& g, const QRegion& areas)> Paint;
+    std::function<bool(int x, int y)> MouseDown;  // true: drag and up follow
+    std::function<void(int x, int y)> MouseDrag;
+    std::function<void(int x, int y)> MouseUp;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    ContextualMenuEvents menu;
+
+    // Double buffering and backdrop are the framework's drawing settings;
+    // Qt always double-buffers, so they only mark the design.
+    bool DoubleBuffer = false;
+
+    // True while the press in progress is a contextual click.
+    static bool isContextualClick(const QMouseEvent& event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool tracking_ = false;  // MouseDown answered true
+};

@@ -1,0 +1,8 @@
+#include "app/widgets/check_box.h"
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QCheckBox::toggled, this, [this] { emit Action(); });
+}
+
+void CheckBox::setValue(bool on) { setChecked(on); }

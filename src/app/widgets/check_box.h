@@ -1,0 +1,18 @@
+// A check box with the framework's events: Action is raised when its value
+// changes, by the user or by code (setValue); setting the value it already
+// has raises nothing. A disabled box still takes code changes and raises
+// Action; handlers that must stay silent test Enabled themselves.
+#pragma once
+#include <QCheckBox>
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+
+    bool Value() const { return isChecked(); }
+    void setValue(bool on);
+
+signals:
+    void Action();
+};

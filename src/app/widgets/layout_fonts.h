@@ -1,0 +1,17 @@
+// The fonts the control tables name: "System" and "SmallSystem" at their
+// default sizes, in pixels so that the point geometry of the tables holds on
+// every screen, and the compact style that keeps controls inside those sizes.
+#pragma once
+#include <QFont>
+
+class QWidget;
+
+namespace LayoutFonts {
+
+QFont system();       // "System"
+QFont smallSystem();  // "SmallSystem"
+// Applies the compact control style (small margins and frames) to a widget
+// tree; the tool windows call it on their content.
+void applyCompactStyle(QWidget& root);
+
+}  // namespace LayoutFonts

@@ -1,0 +1,61 @@
+// A single-line text area with the framework's events. Writing the text
+// from code raises TextChange when the text changes (setText) or always
+// (writeText, for boxes whose handling must run on every write); typing
+// raises it for each change. GotFocus and LostFocus follow the focus;
+// KeyDown sees each typed key first (true: consumed). A read-only box takes
+// no typing but keeps its events; the length limit refuses extra characters.
+#pragma once
+#include <QColor>
+#include <QLineEdit>
+#include <functional>
+
+#include "app/widgets/contextual_menu.h"
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // Raises TextChange only when the text changes.
+    void setText(const QString& text);
+    // Raises TextChange even when the text stays the same.
+    void writeText(const QString& text);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void setReadOnly(bool on);
+    void setLimitText(int characters);  // 0: no limit
+    void setBold(bool bold);
+    void setTextColor(const QColor& colour);
+    void setBackgroundColor(const QColor& colour);
+    QColor TextColor() const { return textColour_; }
+    QColor BackgroundColor() const { return background_; }
+    void setFocusRing(bool on);  // the framework's focus ring; off draws no focus frame
+
+    // Selection in the framework's terms.
+    int SelStart() const;
+    int SelLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length);
+
+    std::function<bool(const QString& key)> KeyDown;  // true: the key is consumed
+    ContextualMenuEvents menu;
+
+signals:
+    void TextChange();
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void restyle();
+    bool writing_ = false;
+    bool focusRing_ = true;
+    QColor textColour_ = Qt::black;
+    QColor background_ = Qt::white;
+};

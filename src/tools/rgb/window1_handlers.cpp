@@ -1,0 +1,230 @@
+// Handlers and methods of the tool's other parts (modes, space input and
+// display, decks, measurement, colour difference, diagram, swatches). They
+// are wired now under their final names and do the least the window needs:
+// the mode switches keep GUImode, the canvases of the bottom row follow the
+// window's size and show a placeholder during a live resize, the diagram and
+// swatch canvases show the graph background; the rest is taken over by the
+// handling of each part.
+#include <QCursor>
+#include <QPainter>
+
+#include "app/pictures.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/window1.h"
+
+namespace GV = GlobalVariables;
+
+// ---- Modes ----
+
+void Window1::ModeCompare_set() {
+    if (GV::GUImode == 0) return;
+    GV::GUImode = 0;
+}
+
+void Window1::ModeConvert_LtoR_set() {
+    if (GV::GUImode == 1) return;
+    GV::GUImode = 1;
+}
+
+void Window1::ModeConvert_RtoL_set() {
+    if (GV::GUImode == 2) return;
+    GV::GUImode = 2;
+}
+
+// Compare mode's faces: white, or grey while the dim option is on.
+void Window1::InitGuiZero() {
+    const bool dim = GV::DIMmode == 1;
+    if (const auto face = dim ? Pictures::gray_149x21() : Pictures::white_149x21()) ModeButton->setIcon(*face);
+    const auto lrFace = dim ? Pictures::gray_39x21() : Pictures::white_39x21();
+    ModeButtonLR[0]->setCaption(QStringLiteral("==>"));
+    ModeButtonLR[1]->setCaption(QStringLiteral("<=="));
+    for (const auto& [i, b] : ModeButtonLR)
+        if (lrFace) b->setIcon(*lrFace);
+}
+
+void Window1::recalcLeft() {
+    w2->update();
+    DisplayInvalidate();
+}
+
+void Window1::recalcRight() {
+    w2->update();
+    DisplayInvalidate();
+}
+
+// ---- Bottom row ----
+
+// Lays the bottom row out for the window's size: the patch layouts under
+// the design area, the contrast canvas and the text samples right of it.
+void Window1::displayCanvas(bool redrawSwatch) {
+    const int minW = int(GV::SM_MinHsize), minH = int(GV::SM_MinVsize);
+    Canvas1->setGeometry(15, minH + 5, minW - 30, std::max(0, contentHeight() - minH - 15));
+    Canvas2->setGeometry(800, 10, std::max(0, contentWidth() - 810), Canvas2->height());
+    for (const auto& [i, c] : LoremCan) c->move(800, minH + 20 * i);
+    if (redrawSwatch) w3->update();
+    Canvas1->update();
+    Canvas2->update();
+    for (const auto& [i, c] : LoremCan) c->update();
+}
+
+void Window1::DisplayInvalidate() {
+    w3->update();
+    Canvas1->update();
+    Canvas2->update();
+    for (const auto& [i, c] : LoremCan) c->update();
+}
+
+// While the user drags the size: a light-grey frame with both diagonals.
+void Window1::drawResizePlaceholder(Canvas& c, QPainter& g) {
+    const QColor grey = QColor::fromRgbF(0.93, 0.93, 0.93);
+    const QRect r = c.rect().adjusted(0, 0, -1, -1);
+    g.setPen(grey);
+    g.drawRect(r);
+    g.drawLine(r.topLeft(), r.bottomRight());
+    g.drawLine(r.bottomLeft(), r.topRight());
+}
+
+void Window1::LoremCan_Paint(Canvas& c, QPainter& g, const QRegion&) {
+    if (GV::hideCanvasMode != 0) return;
+    if (ResizingInProgress) drawResizePlaceholder(c, g);
+}
+
+void Window1::Canvas1_Paint(Canvas& c, QPainter& g, const QRegion&) {
+    if (ResizingInProgress) drawResizePlaceholder(c, g);
+}
+
+void Window1::Canvas2_Paint(Canvas& c, QPainter& g, const QRegion&) {
+    if (ResizingInProgress) drawResizePlaceholder(c, g);
+}
+
+bool Window1::Canvas1_MouseDown(Canvas&, int, int) { return GV::hideCanvasMode != 1; }
+void Window1::Canvas1_MouseUp(Canvas&, int, int) {}
+bool Window1::LoremCan_ConstructContextualMenu(Canvas&, QMenu&, int, int) { return false; }
+bool Window1::LoremCan_ContextualMenuAction(Canvas&, QAction*) { return false; }
+
+// ---- Diagram and swatch ----
+
+void Window1::w2_Paint(Canvas& c, QPainter& g, const QRegion&) { g.fillRect(c.rect(), QColor::fromRgb(QRgb(GV::grColor))); }
+void Window1::w2_Open(Canvas&) {}
+bool Window1::w2_MouseDown(Canvas&, int, int) { return false; }
+bool Window1::w2_ConstructContextualMenu(Canvas&, QMenu&, int, int) { return false; }
+void Window1::w2_MouseMove(Canvas&, int, int) {}
+void Window1::w2_MouseExit(Canvas&) {}
+void Window1::w2_MouseUp(Canvas&, int, int) {}
+void Window1::w3_Paint(Canvas& c, QPainter& g, const QRegion&) { g.fillRect(c.rect(), QColor(0xC0, 0xC0, 0xC0)); }
+
+// ---- Top bar and page panels ----
+
+void Window1::ModeButton_Open(BevelButton&) {}
+void Window1::ModeButton_Action(BevelButton&) {}
+void Window1::ModeButtonLR_Open(BevelButton& c) {
+    c.setToolTip(QStringLiteral("In Convert mode, click to change the conversion direction"));
+}
+void Window1::ModeButtonLR_Action(BevelButton&) {}
+void Window1::SpaceTab1_Action(BevelButton&) {}
+void Window1::SpaceTab2_Action(BevelButton&) {}
+void Window1::SpacePanel1_Open(PagePanel&) {}
+void Window1::SpacePanel1_Change(PagePanel&) {}
+void Window1::SpacePanel2_Open(PagePanel&) {}
+void Window1::SpacePanel2_Change(PagePanel&) {}
+
+// ---- RGB-space input and display ----
+
+void Window1::YscrollSp1_ValueChanged(ScrollBar&) {}
+void Window1::YscrollSp2_ValueChanged(ScrollBar&) {}
+void Window1::RGBscrollSp1_ValueChanged(ScrollBar&) {}
+void Window1::RGBscrollSp2_ValueChanged(ScrollBar&) {}
+bool Window1::YscrollSp1_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
+bool Window1::YscrollSp2_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
+bool Window1::RGBscrollSp1_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
+bool Window1::RGBscrollSp2_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
+void Window1::RGBboxSp1_TextChange(TextField&) {}
+void Window1::RGBboxSp2_TextChange(TextField&) {}
+bool Window1::RGBboxSp1_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::RGBboxSp1_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::RGBboxSp2_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::RGBboxSp2_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::XYZsp1box_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::XYZsp1box_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::XYZsp2box_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::XYZsp2box_ContextualMenuAction(TextField&, QAction*) { return false; }
+void Window1::LabBox_TextChange(TextField&) {}
+bool Window1::LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::LabBox_KeyDown(TextField&, const QString&) { return false; }
+void Window1::Sp1XYZlist_Change(PopupMenu&) {}
+void Window1::Sp2XYZlist_Change(PopupMenu&) {}
+void Window1::Sp1LabList_Change(PopupMenu&) {}
+void Window1::Sp2LabList_Change(PopupMenu&) {}
+void Window1::Sp1D50_Action(CheckBox&) {}
+void Window1::Sp2D50_Action(CheckBox&) {}
+void Window1::Sp1LabIn_Action(CheckBox&) {}
+void Window1::Sp2LabIn_Action(CheckBox&) {}
+void Window1::Sp1SpaceList_Change(PopupMenu&) {}
+void Window1::Sp2SpaceList_Change(PopupMenu&) {}
+void Window1::GoButtonSp1_Action(BevelButton&) {}
+void Window1::GoButtonSp2_Action(BevelButton&) {}
+
+// ---- Decks ----
+
+void Window1::D1deckList_Change(PopupMenu&) {}
+void Window1::D1deckList_Open(PopupMenu&) {}
+void Window1::D2deckList_Change(PopupMenu&) {}
+void Window1::D2deckList_Open(PopupMenu&) {}
+bool Window1::D1XYZbox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::D1XYZbox_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::D2XYZbox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::D2XYZbox_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::D1LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::D1LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
+bool Window1::D2LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::D2LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
+void Window1::D1XYZlist_Change(PopupMenu&) {}
+void Window1::D2XYZlist_Change(PopupMenu&) {}
+void Window1::D1LabList_Change(PopupMenu&) {}
+void Window1::D2LabList_Change(PopupMenu&) {}
+void Window1::D1D50_Action(CheckBox&) {}
+void Window1::D2D50_Action(CheckBox&) {}
+void Window1::D1illumList_Change(PopupMenu&) {}
+void Window1::D1illumList_Open(PopupMenu&) {}
+void Window1::D2illumList_Change(PopupMenu&) {}
+void Window1::D2illumList_Open(PopupMenu&) {}
+void Window1::D1deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}
+bool Window1::D1deckStrip_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D2deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}
+bool Window1::D2deckStrip_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D1deckArrows_Up(UpDownArrows&) {}
+void Window1::D1deckArrows_Down(UpDownArrows&) {}
+void Window1::D2deckArrows_Up(UpDownArrows&) {}
+void Window1::D2deckArrows_Down(UpDownArrows&) {}
+void Window1::D1deckView_Action(RadioButton&) {}
+void Window1::D2deckView_Action(RadioButton&) {}
+bool Window1::D1PadCan_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D1PadCan_Paint(Canvas&, QPainter&, const QRegion&) {}
+bool Window1::D2PadCan_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D2PadCan_Paint(Canvas&, QPainter&, const QRegion&) {}
+bool Window1::D1PatchCan_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D1PatchCan_Paint(Canvas&, QPainter&, const QRegion&) {}
+bool Window1::D2PatchCan_MouseDown(Canvas&, int, int) { return false; }
+void Window1::D2PatchCan_Paint(Canvas&, QPainter&, const QRegion&) {}
+
+// ---- Measurement ----
+
+void Window1::RGB_modeSel_Open(PopupMenu&) {}
+void Window1::RGB_modeSel_Change(PopupMenu&) {}
+void Window1::MeasCondButtonSp1_Action(RadioButton&) {}
+void Window1::MeasCondButtonSp2_Action(RadioButton&) {}
+void Window1::Calibrate_Action(QPushButton&) {}
+void Window1::RGB_get_Action(QPushButton&) {}
+// A plain click lets the release follow.
+bool Window1::nextRGB_flag_MouseDown(Oval&, int, int) { return true; }
+void Window1::nextRGB_flag_MouseUp(Oval&, int, int) {}
+void Window1::nextRGB_flag_MouseExit(Oval& c) { c.setCursor(Qt::ArrowCursor); }
+void Window1::nextRGB_flag_MouseEnter(Oval& c) { c.setCursor(Qt::PointingHandCursor); }
+
+// ---- Colour difference ----
+
+void Window1::DeltaGroup_Open(RectangleBox&) {}
+void Window1::DeltaElistBox2_Action(BevelButton&) {}
+bool Window1::DeltaBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
+bool Window1::DeltaBox_ContextualMenuAction(TextField&, QAction*) { return false; }
