@@ -1,13 +1,10 @@
 // RGB working-space table: rows 0-23 are constants compiled from data/
 // (rgb_working_spaces*.csv), row 24 the user's custom space.
-#include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "colour/matrix3.h"
-#include "colour/rgb_spaces.h"
 #include "csv_tables.h"
+#include "refdata/custom_space_code.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 
@@ -19,24 +16,6 @@ using GlobalVariables::Vec3;
 
 constexpr int kBuiltInSpaces = 24;
 constexpr int kCustomSpace = 24;
-constexpr int kOwnValues = 99;  // code pair: the custom space's own values / the custom white
-// Row 24 falls back to a copy of this space (sRGB) when the custom-space
-// settings cannot make a usable space.
-constexpr int kFallbackTemplate = 22;
-
-// The number that a two-character field of the space code spells, truncated
-// (leading blanks skipped, an optional sign, digits up to the first other
-// character; no digits give 0).
-int codePair(const std::string& code, std::size_t pos) {
-    const std::string s = pos < code.size() ? code.substr(pos, 2) : std::string();
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    int sign = 1;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) sign = (s[i++] == '-') ? -1 : 1;
-    int n = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) n = n * 10 + (s[i++] - '0');
-    return sign * n;
-}
 
 void copyRow(int from, int to) {
     using namespace GlobalVariables;
@@ -48,37 +27,22 @@ void copyRow(int from, int to) {
     GlobalVariables::gamma[to] = GlobalVariables::gamma[from];
 }
 
-bool allFinite(const Mat3& m) {
-    for (const auto& row : m)
-        for (double v : row)
-            if (!std::isfinite(v)) return false;
-    return true;
-}
-
 // Row 24 from the custom settings (template 99). Returns false, writing
 // nothing, when the white or the primaries cannot give a matrix: a white
-// with y = 0, primaries on one line, or values that are not numbers.
+// with y <= 0, primaries on one line, or values that are not numbers.
 bool buildOwnSpace(int whiteRow) {
     using namespace GlobalVariables;
     Vec3 white{};
     for (int i = 0; i < 3; ++i) white[i] = illuminant[whiteRow][i];
-    Mat3 byColumn{};  // column c holds primary c
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) byColumn[j][i] = Custom_primaries[i][j];
-    for (double v : white)
-        if (!std::isfinite(v)) return false;
-    if (white[1] == 0 || !allFinite(Custom_primaries)) return false;
-    if (std::fabs(Colour::det(byColumn)) < 1e-9) return false;
-
-    makeXYZ2RGB(Custom_primaries, white);
-    if (!allFinite(RGB_to_XYZ) || !allFinite(XYZ_to_RGB) || std::fabs(Colour::det(RGB_to_XYZ)) < 1e-12) return false;
+    Mat3 toXYZ{}, toRGB{};
+    if (!CustomSpaceCode::ownSpaceMatrices(Custom_primaries, white, toXYZ, toRGB)) return false;
 
     spaceIDStr[kCustomSpace] = Custom_SpaceName;
     spaceIlluminant[kCustomSpace] = whiteRow;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) primaries[kCustomSpace][i][j] = static_cast<float>(Custom_primaries[i][j]);
-    XYZtoRGB[kCustomSpace] = XYZ_to_RGB;
-    RGBtoXYZ[kCustomSpace] = RGB_to_XYZ;
+    XYZtoRGB[kCustomSpace] = toRGB;
+    RGBtoXYZ[kCustomSpace] = toXYZ;
     for (int k = 0; k < 5; ++k) GlobalVariables::gamma[kCustomSpace][k] = Custom_gamma[k];
     return true;
 }
@@ -114,22 +78,18 @@ void loadSpaces() {
         for (int k = 0; k < 5; ++k) GlobalVariables::gamma[n][k] = transfer.at(n, cGamma + k);
     }
 
-    // Row 24: characters 1-2 of the code name the template, a built-in space
-    // or 99 for the custom values; after 99, characters 3-4 the white row.
-    const int T = codePair(Custom_SpaceCode, 0);
+    // Row 24: the built-in space that the code names, or the custom values
+    // under the white row that it names (CustomSpaceCode); a code that names
+    // no row, or a custom space without usable matrices, gives a copy of sRGB.
+    const CustomSpaceCode::Fields code = CustomSpaceCode::decode(Custom_SpaceCode);
     bool built = false;
-    if (T >= 0 && T < kBuiltInSpaces) {
-        copyRow(T, kCustomSpace);
+    if (code.space >= 0 && code.space < kBuiltInSpaces) {
+        copyRow(code.space, kCustomSpace);
         built = true;
-    } else if (T == kOwnValues) {
-        const int W = codePair(Custom_SpaceCode, 2);
-        const int lastRow = kIlluminantRows - 1;  // the custom white
-        const int whiteRow = (W == kOwnValues) ? lastRow : W;
-        if (whiteRow >= 0 && whiteRow <= lastRow) built = buildOwnSpace(whiteRow);
+    } else if (code.space == CustomSpaceCode::kOwn && CustomSpaceCode::whiteRow(code) >= 0) {
+        built = buildOwnSpace(CustomSpaceCode::whiteRow(code));
     }
-    // A code outside its limits or a degenerate custom space would index
-    // outside the tables or fill the row with infinities at every start.
-    if (!built) copyRow(kFallbackTemplate, kCustomSpace);
+    if (!built) copyRow(CustomSpaceCode::kFallbackSpace, kCustomSpace);
     spaceID = kCustomSpace;
 }
 

@@ -3,6 +3,7 @@
 #include "app/tool_table.h"
 #include "instruments/display/white_point.h"
 #include "tools/cri/cri_window.h"
+#include "tools/customspace/tool_links.h"
 #include "tools/density/density_window.h"
 #include "tools/graph/graph_window.h"
 #include "tools/iso3664/iso3664_window.h"
@@ -34,6 +35,7 @@ void install() {
     ToolTable::setAccessor(ToolTable::MI, accessorOf<MI>());
     ToolTable::setAccessor(ToolTable::RAL, accessorOf<RAL>());
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
+    CustomSpace::install();  // the "Custom RGB space" dialog in the shell's dialog registry
     // The display white-point functions empty the RGB vs RGB luminance labels.
     WhitePoint::setRgbLabels([](int index) { return Window1::instance().i1_LumCCT.at(index); });
 }

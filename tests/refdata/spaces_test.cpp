@@ -115,7 +115,7 @@ TEST_F(LoadSpaces, StoredMatricesAreInversesAndMatchTheirPrimaries) {
 TEST_F(LoadSpaces, TemplateCopiesABuiltInRow) {
     Custom_SpaceName = "never read";
     Custom_gamma = {9, 9, 9, 9, 9};
-    loadWith("22990000");
+    loadWith("22NANANA");
     EXPECT_TRUE(sameRow(24, 22));
     EXPECT_EQ(spaceIDStr[24], "sRGB");
     EXPECT_EQ(spaceIlluminant[24], 3);
@@ -161,17 +161,13 @@ TEST_F(LoadSpaces, OwnPrimariesStoredAsSingleButMatricesFromDoubles) {
 // Codes outside the limits of the table used to index past it at every start;
 // the custom space now falls back to a copy of sRGB.
 TEST_F(LoadSpaces, CodeOutOfRangeFallsBackToSRGB) {
-    const char* codes[] = {"24000000", "98020101", "-1020101", "99080101", "99500101", "99-10101"};
+    const char* codes[] = {"24000000", "98020101", "-1020101", "99080101", "99500101", "99-10101",
+                           "05990000", "5NANANA", "", "09", "99020101 "};
     for (const char* code : codes) {
         loadWith(code);
         EXPECT_TRUE(sameRow(24, 22)) << code;
         EXPECT_EQ(spaceID, 24);
     }
-    // A short or empty code spells template 0 or 9: both are valid rows.
-    loadWith("");
-    EXPECT_TRUE(sameRow(24, 0));
-    loadWith("09");
-    EXPECT_TRUE(sameRow(24, 9));
 }
 
 // A white with y = 0 or primaries on one line made the matrices infinite.

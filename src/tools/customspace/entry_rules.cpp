@@ -1,0 +1,315 @@
+#include "tools/customspace/entry_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/number_format.h"
+#include "platform/number_text.h"
+
+namespace CustomSpace {
+
+std::string Numbers::format(double value, std::string_view mask) const { return Text::formatMask(value, mask, sep); }
+double Numbers::read(std::string_view text) const { return Text::toNumber(text, sep); }
+
+namespace {
+
+bool byPlace(Member m) { return m == Member::Primary || m == Member::Gamma; }
+
+bool accepted(Member m, char c, char sep) {
+    if (c >= '0' && c <= '9') return true;
+    if (c == ',' || c == '.' || c == sep) return true;
+    return m == Member::Primary && c == '-';
+}
+
+// The key inserted at the caret, replacing the selection (step 6).
+KeyEdit insertKey(Member m, int index, const std::string& t, char key, int selStart, std::size_t selLen, char sep) {
+    KeyEdit e;
+    if (!accepted(m, key, sep)) {
+        e.beep = true;
+        return e;
+    }
+    e.write = true;
+    e.text = t.substr(0, selStart) + key + t.substr(std::min(t.size(), selStart + selLen));
+    e.checkCaret = selStart;
+    if (m == Member::Gamma && index == 3 && !e.text.empty() && e.text[0] == '0' && selStart == 1) selStart = 0;
+    e.caret = selStart + 1;
+    return e;
+}
+
+bool startsWithSeparator(const std::string& s) { return !s.empty() && (s[0] == ',' || s[0] == '.'); }
+
+}  // namespace
+
+KeyEdit editKey(Member m, int index, const std::string& t, const std::string& keyText, int selStart,
+                const std::string& selText, const Numbers& n) {
+    KeyEdit e;
+    if (keyText.size() != 1) {
+        e.beep = true;
+        return e;
+    }
+    char key = keyText[0];
+    selStart = std::clamp(selStart, 0, static_cast<int>(t.size()));
+    const std::size_t selLen = std::min(selText.size(), t.size() - selStart);
+    const bool wholeText = selText.size() == t.size();
+
+    if (key == ',' || key == '.') {  // step 1
+        key = n.sep;
+        if (wholeText) {
+            e.write = true;
+            e.text = m == Member::White ? std::string("0") : std::string("0") + key;
+            e.checkCaret = selStart;
+            e.caret = selStart + 2;
+            return e;
+        }
+        const std::size_t at = t.find(key);
+        if (at != std::string::npos) {
+            const int p = static_cast<int>(at) + 1;  // one-based place of the separator
+            if (byPlace(m)) {
+                if (p == selStart) return e;
+                if (p == selStart + 1) {
+                    e.moveCaret = true;
+                    e.caret = selStart + 1;
+                    return e;
+                }
+            } else {
+                if (selStart == 2) return e;
+                if (selStart == 1) {
+                    e.moveCaret = true;
+                    e.caret = 2;
+                    return e;
+                }
+            }
+            e.beep = true;
+            return e;
+        }
+        return insertKey(m, index, t, key, selStart, selLen, n.sep);
+    }
+    if (key == '-' && m == Member::Primary) {  // step 2
+        if (wholeText) {
+            e.write = true;
+            e.text = "-";
+            e.checkCaret = selStart;
+            e.caret = selStart + 2;
+        } else if (t.find('-') != std::string::npos || selStart != 0) {
+            e.beep = true;
+        } else {
+            e.write = true;
+            e.text = "-" + t;
+            e.checkCaret = selStart;
+            e.caret = selStart + 1;
+        }
+        return e;
+    }
+    if ((key == Key::Backspace || key == Key::Delete) && !selText.empty()) {  // step 3
+        e.write = true;
+        e.text = t.substr(0, selStart) + t.substr(selStart + selLen);
+        e.checkCaret = selStart;
+        e.caret = selStart == 0 ? 1 : selStart;
+        return e;
+    }
+    if (key == Key::Backspace) {  // step 4
+        std::string s = selStart > 0 ? t.substr(0, selStart - 1) + t.substr(selStart) : t;
+        if (m == Member::Simple && s.empty()) {
+            selStart = 2;
+        } else if (m == Member::Simple && s.rfind("10", 0) == 0 && selStart < 4) {
+            selStart = 3;
+        } else if (startsWithSeparator(s) ||
+                   (m == Member::Simple && (s.rfind("0.", 0) == 0 || s.rfind("0,", 0) == 0))) {
+            s = "0" + s;
+            selStart = 2;
+        }
+        e.write = true;
+        e.text = s;
+        e.checkCaret = selStart;
+        e.caret = std::max(selStart - 1, 0);
+        return e;
+    }
+    if (key == Key::Delete) {  // step 5
+        std::string s = t.substr(0, selStart) + (selStart < static_cast<int>(t.size()) ? t.substr(selStart + 1) : "");
+        if (startsWithSeparator(s)) s = "0" + s;
+        e.write = true;
+        e.text = s;
+        e.checkCaret = selStart;
+        e.caret = selStart == 0 ? 1 : selStart;
+        return e;
+    }
+    return insertKey(m, index, t, key, selStart, selLen, n.sep);  // step 6
+}
+
+int lengthLimit(Member m, const std::string& text, const Numbers& n) {
+    switch (m) {
+        case Member::Primary: {
+            const double v = n.read(text);
+            return (v < 0 || (v == 0 && !text.empty() && text[0] == '-')) ? 7 : 6;
+        }
+        case Member::White:
+            return 7;
+        case Member::Gamma: {
+            const double v = n.read(n.format(n.read(text), "-#.000000"));
+            return v > 99.999999 ? 10 : v > 9.999999 ? 9 : 8;
+        }
+        case Member::Simple:
+            return 8;
+    }
+    return 0;
+}
+
+const char* rewritePattern(Member m) {
+    switch (m) {
+        case Member::Primary: return "-#.0000";
+        case Member::White: return "#.00000";
+        case Member::Gamma: return "-#.000000";
+        case Member::Simple: return "#.000000";
+    }
+    return "";
+}
+
+MemberStep whiteStep(int index, double v, double x, double y, double z) {
+    MemberStep s;
+    const char* mask = "#.00000";
+    if (index == 0) {
+        if (v <= 0) {
+            v = 0;
+            s.writes = {{0, 0, mask}, {2, 1 - y, mask}};
+        } else if (v >= 1) {
+            v = 1;
+            s.writes = {{0, 1, mask}, {1, 0, mask}, {2, 0, mask}};
+        } else if (v > 1 - (y + z) && v + y > 1) {
+            s.writes = {{1, 1 - v, mask}, {2, 0, mask}};
+        } else {
+            s.writes = {{2, 1 - v - y, mask}};
+        }
+    } else if (index == 1) {
+        if (v <= 0) {
+            v = 0;
+            s.writes = {{1, 0, mask}, {2, 1 - x, mask}};
+        } else if (v >= 1) {
+            v = 1;
+            s.writes = {{0, 0, mask}, {1, 1, mask}, {2, 0, mask}};
+        } else if (v > 1 - (x + z) && v + x > 1) {
+            s.writes = {{0, 1 - v, mask}, {2, 0, mask}};
+        } else {
+            s.writes = {{2, 1 - v - x, mask}};
+        }
+    }
+    s.value = v;
+    return s;
+}
+
+MemberStep primaryStep(int index, double v, double partner) {
+    MemberStep s;
+    const char* mask = "-#.0000";
+    if (index % 3 != 2) {
+        if (index == 1 && v == 0) {  // the red y stays away from 0
+            v = 0.0001;
+            s.writes.push_back({1, v, mask});
+        }
+        s.writes.push_back({index - index % 3 + 2, 1 - v - partner, mask});
+    }
+    s.value = v;
+    return s;
+}
+
+MemberStep gammaStep(int index, double v) {
+    MemberStep s;
+    const char* plain = "#.000000";
+    if (index == 0 || index == 2) {
+        if (v <= 0 || v >= 1) {
+            v = v <= 0 ? 0 : 1;
+            s.writes.push_back({index, v, plain});
+        }
+        s.runFit = true;
+    } else if (index == 1) {
+        if (v < 0.1) {
+            v = 0;
+            s.writes = {{1, 0, plain}, {0, 0, plain}, {2, 0, plain}, {3, 0, "-#.000000"}};
+            s.slopeBlackOnWhite = true;
+        } else if (v >= 1) {
+            v = 1;
+            s.writes.push_back({1, 1, plain});
+        }
+        s.runFit = true;
+    } else if (index == 3) {
+        if (v <= 0 || v >= 200) {
+            v = v <= 0 ? 0 : 200;
+            s.writes.push_back({3, v, "-#.000000"});
+        }
+        s.slopeBlackOnWhite = true;
+    }
+    s.value = v;
+    return s;
+}
+
+// Writes of the simple gamma: index 0 the "1 /" field, 1 the exponent.
+MemberStep simpleStep(double v) {
+    MemberStep s;
+    if (v <= 1) {
+        v = 1;
+        s.writes = {{0, 1, "#.000000"}, {1, 1, "#.000000"}};
+    } else if (v >= 10) {
+        v = 10;
+        s.writes = {{0, 10, "#.00000"}, {1, 0.1, "#.0000000"}};
+    } else {
+        s.writes = {{1, 1 / v, "#.0000000"}};
+    }
+    s.value = v;
+    return s;
+}
+
+double changeBound(Member m, int index, double v) {
+    switch (m) {
+        case Member::Primary:
+            return v;
+        case Member::White:
+            return v >= 1 ? 1 : v <= 0 ? 0 : v;
+        case Member::Gamma:
+            if (index == 1) return v >= 1 ? 1 : v < 0.1 ? 0 : v;
+            if (index == 3) return v >= 200 ? 200 : v <= 0 ? 0 : v;
+            return v >= 1 ? 1 : v <= 0 ? 0 : v;
+        case Member::Simple:
+            return v < 1 ? 1 : v > 10 ? 10 : v;
+    }
+    return v;
+}
+
+SlopeFit optimizeSlope(double g, double t, double a, double s0, const Numbers& n) {
+    SlopeFit f;
+    if (g != 0 && t != 0) {
+        double s = ((1 + a) * std::pow(t, g) - a) / t;
+        s = n.read(n.format(s, "-#.000000"));
+        if (s > 200) s = 200;
+        if (s < 0)
+            f.look = SlopeFit::Red;
+        else if (s != s0)
+            f.look = SlopeFit::Green;
+        f.write = true;
+        f.text = n.format(s, s < -999.999999 ? "-#.00" : s < -99.999999 ? "-#.0000" : "-#.000000");
+    } else if (t == 0 && s0 != 0) {
+        f.write = true;
+        f.text = n.format(0, "-#.000000");
+        f.look = SlopeFit::Green;
+    }
+    return f;
+}
+
+std::string cleanSpaceName(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == ' ' && out.empty()) continue;
+        const bool keep = c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          c == '(' || c == ')' || c == '-' || c == '.' || c == '_';
+        if (keep) out.push_back(static_cast<char>(c));
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out.empty() ? "CustomRGB" : out;
+}
+
+std::string cleanWhiteName(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out.push_back(static_cast<char>(c));
+    if (out.empty()) return "Custom";
+    return out.substr(0, 6);
+}
+
+}  // namespace CustomSpace

@@ -1,0 +1,276 @@
+#include "tools/customspace/field_group.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <cassert>
+
+#include "tools/customspace/space_define.h"
+
+namespace CustomSpace {
+namespace {
+
+const QColor kBlack(0, 0, 0), kWhite(0xFF, 0xFF, 0xFF), kGreen(0x00, 0xFF, 0x00), kRed(0xFF, 0x00, 0x00);
+// Descriptions that the custom illuminant dialog writes, by their first eight characters.
+const char* const kDialogWhites[] = {"Direct n", "Cool Whi", "Broad-ba", "Narrow-b", "D series", "Black bo"};
+
+QString lines(std::initializer_list<const char*> parts) {
+    QStringList l;
+    for (const char* p : parts) l << QString::fromUtf8(p);
+    return l.join(QLatin1Char('\n'));
+}
+
+// The hint that a field shows while it has the focus.
+QString hint(Member m, int index) {
+    switch (m) {
+        case Member::White:
+            if (index == 2) return lines({"z is computed to match:", "z = 1 - x - y"});
+            return lines({"x + y + z = 1", "Accepted values: 0 to 1", "The Illuminant shall be within the primaries triangle."});
+        case Member::Primary:
+            if (index % 3 == 2) return lines({"z is computed to match:", "z = 1 - x - y"});
+            if (index == 1)
+                return lines({"x + y + z = 1", "Typical values: 0 to 1", "x, y and z can be neg.", "R: y=0 changed to y=0.0001"});
+            return lines({"x + y + z = 1", "Typical values: 0 to 1", "x, y and z can be neg."});
+        case Member::Gamma:
+            switch (index) {
+                case 0: return lines({"Typical 'offset' values are", "between 0.05 and 0.15", "(min=0; max=1)."});
+                case 1:
+                    return QStringLiteral("Typical 'gamma' values are between 0.40 and 0.56 (min=0.1; max=1). A value less "
+                                          "than 0.1 will reset all.");
+                case 2: return lines({"Typical 'transition' values are between 0 and 0.02", "(min=0; max=1)."});
+                default:
+                    return QStringLiteral("Typical 'slope' values are between 4 and 13 (min=0; max=200). Make sure the "
+                                          "suggested 'slope' is POSITIVE.");
+            }
+        case Member::Simple:
+            return lines({"Typical 'inverse gamma' values are between 1.5 and 3.0", "(min=1; max=10)."});
+    }
+    return {};
+}
+
+// Debug builds stop a chain of nested checks that does not end.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) {
+        ++depth_;
+        assert(depth_ < 16 && "the field checks re-enter without end");
+    }
+    ~DepthGuard() { --depth_; }
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryField*> fields)
+    : d_(dialog), member_(member), fields_(std::move(fields)) {}
+
+std::string FieldGroup::text(int index) const { return fields_.at(index)->Text().toStdString(); }
+
+double FieldGroup::value(int index) const { return d_.numbers().read(text(index)); }
+
+void FieldGroup::write(int index, const std::string& t) { fields_.at(index)->setText(QString::fromStdString(t)); }
+
+void FieldGroup::writeGuarded(int index, const std::string& t) {
+    const bool before = d_.TextChangeCancel;
+    d_.TextChangeCancel = true;
+    write(index, t);
+    d_.TextChangeCancel = before;
+}
+
+bool FieldGroup::editable(int index) const {
+    switch (member_) {
+        case Member::White: return index != 2;
+        case Member::Primary: return index % 3 != 2;
+        case Member::Gamma: return true;
+        case Member::Simple: return index == 0;
+    }
+    return false;
+}
+
+bool FieldGroup::KeyDown(int index, const QString& key) {
+    if (!editable(index)) return false;  // read-only fields: the platform's own handling
+    EntryField* f = fields_.at(index);
+    const int p = f->SelStart();
+    const QString s = f->SelText();
+    const QChar k = key.size() == 1 ? key[0] : QChar();
+    if (k == QChar(Key::Left) || k == QChar(Key::Right)) return false;
+    if (k == QChar(Key::Copy)) {
+        if (s.isEmpty()) return false;
+        QApplication::clipboard()->setText(s);
+        return true;
+    }
+    if (k == QChar(Key::Paste)) {
+        const QString c = QApplication::clipboard()->text();
+        if (c.isEmpty()) return false;
+        const int q = p + static_cast<int>(c.size());
+        f->paste();  // its text change runs the group's text-change handling
+        CheckData(index, q);
+        f->setSelStart(q);
+        return true;
+    }
+    if (k == QChar(Key::Cut)) {
+        if (s.isEmpty()) return false;
+        QApplication::clipboard()->setText(s);
+        EnterData(index, std::string(1, Key::Backspace), p, s.toStdString());
+        return true;
+    }
+    if (k == QChar(Key::Tab)) {
+        write(index, d_.numbers().format(value(index), rewritePattern(member_)));
+        return false;
+    }
+    return EnterData(index, key.toStdString(), p, s.toStdString());
+}
+
+bool FieldGroup::EnterData(int index, const std::string& key, int selStart, const std::string& selText) {
+    const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
+    if (e.beep) d_.beep();
+    if (e.write) {
+        writeGuarded(index, e.text);
+        CheckData(index, e.checkCaret);
+    }
+    if (e.write || e.moveCaret) fields_.at(index)->setSelStart(e.caret);
+    return true;
+}
+
+void FieldGroup::CheckData(int index, int caretPos) {
+    DepthGuard depth(d_.checkDepth);
+    const Numbers& n = d_.numbers();
+    const std::string s = text(index);
+    const int limit = lengthLimit(member_, s, n);
+    if (static_cast<int>(s.size()) > limit) {
+        if (caretPos > limit - 1) d_.beep();
+        // Written with the guard down: the nested check records the new text.
+        write(index, n.format(n.read(s), rewritePattern(member_)));
+        d_.newValue = value(index);  // the field's final text, also when the rewrite changed nothing
+    } else {
+        d_.newValue = n.read(s);
+    }
+
+    d_.TextChangeCancel = true;
+    MemberStep step;
+    switch (member_) {
+        case Member::White:
+            step = whiteStep(index, d_.newValue, value(0), value(1), value(2));
+            break;
+        case Member::Primary:
+            step = primaryStep(index, d_.newValue, value(index % 3 == 0 ? index + 1 : index - 1));
+            break;
+        case Member::Gamma:
+            step = gammaStep(index, d_.newValue);
+            break;
+        case Member::Simple:
+            step = simpleStep(d_.newValue);
+            break;
+    }
+    for (const FieldWrite& w : step.writes) write(w.index, n.format(w.value, w.mask));
+    d_.newValue = step.value;
+    bool slopeChanged = false;
+    if (member_ == Member::Gamma) {
+        if (step.slopeBlackOnWhite) {
+            fields_[3]->setTextColor(kBlack);
+            fields_[3]->setBackgroundColor(kWhite);
+        }
+        if (step.runFit) slopeChanged = applyFit();
+    }
+    d_.TextChangeCancel = false;
+
+    bool changed = d_.newValue != d_.oldValue;
+    if (member_ == Member::White && index == 2) changed = false;
+    if (changed || slopeChanged) actOnChange(index);
+}
+
+// The slope fit; true when it changed the slope's text.
+bool FieldGroup::applyFit() {
+    const std::string before = text(3);
+    const SlopeFit fit = optimizeSlope(value(1), value(2), value(0), value(3), d_.numbers());
+    if (!fit.write) return false;
+    if (fit.look == SlopeFit::Red) {
+        fields_[3]->setTextColor(kWhite);
+        fields_[3]->setBackgroundColor(kRed);
+    } else if (fit.look == SlopeFit::Green) {
+        fields_[3]->setTextColor(kBlack);
+        fields_[3]->setBackgroundColor(kGreen);
+    }
+    write(3, fit.text);
+    d_.gammaWin->redraw();
+    return text(3) != before;
+}
+
+void FieldGroup::actOnChange(int index) {
+    constexpr int kCustomSpace = kCustomSpaceRow;
+    if (d_.spaceSel->ListIndex() != kCustomSpace) d_.spaceSel->setListIndex(kCustomSpace);
+    switch (member_) {
+        case Member::White:
+            if (d_.illuminSel->ListIndex() != kCustomWhiteRow) {
+                d_.illuminSel->setListIndex(kCustomWhiteRow);
+            } else {
+                const std::string desc = d_.illuminDesc[1]->Text().toStdString();
+                for (const char* prefix : kDialogWhites)
+                    if (desc.compare(0, 8, prefix) == 0) {
+                        d_.illuminDesc[1]->setText(QStringLiteral("Custom Illuminant defined by the user"));
+                        d_.illuminDesc[0]->setText(QStringLiteral("Custom"));
+                        break;
+                    }
+            }
+            break;
+        case Member::Primary:
+            if (d_.primariesSel->ListIndex() != kCustomPrimaryRow) d_.primariesSel->setListIndex(kCustomPrimaryRow);
+            break;
+        case Member::Gamma:
+        case Member::Simple:
+            if (d_.gammaSel->ListIndex() != kCustomGammaRow) d_.gammaSel->setListIndex(kCustomGammaRow);
+            break;
+    }
+    d_.oldValue = d_.newValue;
+    if (member_ == Member::White || member_ == Member::Primary)
+        d_.CIE->redraw();
+    else
+        d_.gammaWin->redraw();
+    fields_.at(index)->setFocus();
+}
+
+void FieldGroup::TextChange(int index) {
+    if (d_.TextChangeCancel) return;
+    DepthGuard depth(d_.checkDepth);
+    const Numbers& n = d_.numbers();
+    EntryField* f = fields_.at(index);
+    if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
+    const int p = f->SelStart();
+    double v = changeBound(member_, index, value(index));
+    if (member_ == Member::Gamma && index == 1 && v == 0) {  // a gamma below 0.1 resets the curve
+        write(0, n.format(0, "#.000000"));
+        write(2, n.format(0, "#.000000"));
+        write(3, n.format(0, "-#.000000"));
+    }
+    if (member_ == Member::Simple) {
+        write(0, n.format(v, v == 10 ? "#.00000" : "#.000000"));
+        write(1, n.format(1 / v, "#.0000000"));
+    } else {
+        write(index, n.format(v, rewritePattern(member_)));
+    }
+    CheckData(index, p);
+    f->setSelStart(p);
+}
+
+void FieldGroup::GotFocus(int index) {
+    d_.oldValue = value(index);
+    if (member_ == Member::Gamma && index == 1) fields_[1]->setSelStart(2);
+    d_.setMessage(hint(member_, index));
+}
+
+void FieldGroup::LostFocus(int index) {
+    const Numbers& n = d_.numbers();
+    double v = value(index);
+    if (member_ == Member::Primary && index == 1 && v == 0) {
+        v = 0.0001;
+        write(1, n.format(v, "-#.0000"));
+    }
+    if (member_ != Member::Simple || index == 0) {
+        const std::string formatted = n.format(v, rewritePattern(member_));
+        if (text(index) != formatted) write(index, formatted);
+    }
+    d_.setMessage(QString());
+}
+
+}  // namespace CustomSpace

@@ -1,0 +1,134 @@
+// The "Custom RGB space" dialog: the editor of the one user-defined RGB
+// working space, space 24 of every tool. It exists at most once; closing it
+// (OK, Cancel or the close box) destroys it, so each opening builds it anew
+// from the template tables and the installed custom space. Return and Escape
+// press none of its buttons.
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/customspace/dialog_controls.h"
+#include "tools/customspace/entry_rules.h"
+#include "tools/customspace/field_group.h"
+#include "tools/customspace/space_commit.h"
+#include "tools/customspace/space_templates.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTextEdit;
+
+namespace CustomSpace {
+
+class SpaceDefine : public QDialog {
+    Q_OBJECT
+public:
+    // The dialog that exists, or a new one.
+    static SpaceDefine& instance();
+    static SpaceDefine* existing();
+    // Opens the dialog modally (a new one when none exists); returns when it has closed.
+    static int showModal();
+
+    ~SpaceDefine() override;
+
+    // Controls, named as the dialog's controls.
+    QPushButton* OK = nullptr;
+    QPushButton* Cancel = nullptr;
+    QPushButton* Revert = nullptr;
+    QPushButton* Export = nullptr;
+    PopupMenu* TemplateSel = nullptr;
+    std::vector<QLabel*> StaticText1;
+    QTextEdit* Message = nullptr;
+    QTabBar* TabPanel1 = nullptr;
+    SketchCanvas* CIE = nullptr;
+    SketchCanvas* gammaWin = nullptr;
+    PopupMenu* gammaDisplay = nullptr;
+    QPushButton* SaveProfileButton = nullptr;
+    std::array<QRadioButton*, 2> ExtensionButton{};
+    QGroupBox* SpaceGroup = nullptr;
+    EntryField* spaceName = nullptr;
+    PopupMenu* spaceSel = nullptr;
+    QGroupBox* IlluminantGroup = nullptr;
+    PopupMenu* illuminSel = nullptr;
+    std::array<EntryField*, 2> illuminDesc{};
+    std::array<EntryField*, 3> illuminInfo{};
+    QPushButton* PushButton1 = nullptr;
+    QGroupBox* PrimariesGroup = nullptr;
+    PopupMenu* primariesSel = nullptr;
+    std::array<EntryField*, 9> primaryInfo{};
+    QGroupBox* gammaGroup = nullptr;
+    std::array<EntryField*, 4> gammaInfo{};
+    EntryField* gammaSimpleInv = nullptr;
+    EntryField* gammaSimple = nullptr;
+    PopupMenu* gammaSel = nullptr;
+
+    // Template tables and edit state.
+    SpaceTemplates tables;
+    int primaryID = 0;
+    int gammaID = 0;
+    double oldValue = 0;
+    double newValue = 0;
+    bool TextChangeCancel = false;
+
+    // Handlers.
+    void OK_Action();
+    void Cancel_Action();
+    void Revert_Action();
+    void TemplateSel_Open();
+    void TemplateSel_Change();
+    void TabPanel1_Change();
+    void gammaDisplay_Open();
+    void gammaDisplay_Change();
+    void spaceName_GotFocus();
+    void spaceName_LostFocus();
+    void spaceSel_Change();
+    void spaceSel_Open();
+    void illuminSel_Change();
+    void illuminSel_Open();
+    void illuminDesc_GotFocus(int index);
+    void illuminDesc_LostFocus(int index);
+    void PushButton1_Action();
+    void primariesSel_Change();
+    void primariesSel_Open();
+    void gammaSel_Change();
+    void gammaSel_Open();
+    void Event_Open();
+    void Event_Close();
+
+    // The model methods of the dialog.
+    std::string SpaceCodeGen() const;
+    void transferSpaceData();
+    FieldGroup& group(Member m);
+
+    // Services of the field groups.
+    const Numbers& numbers() const { return numbers_; }
+    void setMessage(const QString& text);
+    void dropFocus();  // takes the keyboard focus away, so that a field finishes its edit
+    void beep();
+    ShownSpace shownSpace() const;
+    int checkDepth = 0;  // nesting of the field checks
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    SpaceDefine();
+    void buildControls();
+    void runOpenHandlers();
+    void writeFields(FieldGroup& g, int index, double value, const char* mask);
+    void setNameLook(bool editable, const QString& text);
+
+    Numbers numbers_;
+    std::unique_ptr<FieldGroup> white_, primaries_, gamma_, simple_;
+    bool closing_ = false;
+};
+
+}  // namespace CustomSpace

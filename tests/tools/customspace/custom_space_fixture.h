@@ -1,0 +1,71 @@
+// Shared set-up of the custom-space tests: the application object on the
+// offscreen platform (made once, when no test main made one), the module's
+// space and white tables loaded from a first run's custom space, a private
+// preferences folder, a message recorder and a beep counter.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <clocale>
+#include <string>
+
+#include "app/app.h"
+#include "app/desktop.h"
+#include "platform/message_service.h"
+#include "refdata/reference_loaders.h"
+#include "state/GlobalVariables.h"
+#include "support/temp_files.h"
+#include "tools/tool_windows.h"
+
+namespace CustomSpaceTest {
+
+inline int& beeps() {
+    static int n = 0;
+    return n;
+}
+
+inline void ensureApplication() {
+    if (QApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    static int argc = 1;
+    static char name[] = "test_customspace";
+    static char* argv[] = {name, nullptr};
+    auto* app = new App(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    std::setlocale(LC_NUMERIC, "C");
+    Tools::install();
+}
+
+// A first run's custom space: "Adobe D50 g18", code 99020101.
+inline void installDefaultCustomSpace(const std::string& code = "99020101") {
+    using namespace GlobalVariables;
+    Custom_SpaceCode = code;
+    Custom_SpaceName = "Adobe D50 g18";
+    Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
+    Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
+    Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
+    Custom_gamma = {0, 0, 0, 0, 0.555555555555556};
+    PrefRGBvsRGB_CAT = "Bradford";
+    PrefRGBvsRGB_clipXYZ = "0";
+    Loaders::loadIlluminants();
+    Loaders::loadSpaces();
+}
+
+class Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        Desktop::setBeepHook([] { ++beeps(); });
+        beeps() = 0;
+        installDefaultCustomSpace();
+    }
+    void TearDown() override { Desktop::setBeepHook({}); }
+
+    TestSupport::TempDir dir;
+    TestSupport::ScopedEnv xdg{"XDG_DATA_HOME", (dir / "xdg").string()};
+    TestSupport::ScopedEnv home{"HOME", dir.path().string()};
+    Messages::Recorder messages;
+};
+
+}  // namespace CustomSpaceTest
