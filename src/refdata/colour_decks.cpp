@@ -1,8 +1,14 @@
 #include "refdata/colour_decks.h"
 
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/whole_file.h"
+#include "refdata/deck_database.h"
 #include "state/prefs/preferences_file.h"
 
 namespace fs = std::filesystem;
@@ -24,23 +30,70 @@ fs::path applicationDataFolder() {
     }
 }
 
+namespace {
+
+enum class Check { Usable, Damaged, Busy };
+
+// A database that the start-up loaders can read: it opens, passes SQLite's
+// quick check (a truncated file fails it) and has both tables they read.
+// A file locked by another running copy is neither usable nor damaged.
+Check checkDatabase(const fs::path& file) {
+    Database db(file);
+    const auto busy = [&db] {
+        const int code = db.errorCode() & 0xFF;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    };
+    if (!db.ok()) return busy() ? Check::Busy : Check::Damaged;
+    Statement tables(db,
+                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('deckInfo', 'Munsell_HVC')");
+    const bool haveTables = tables.step() && tables.columnInt(0) == 2;
+    if (tables.failed()) return busy() ? Check::Busy : Check::Damaged;
+    if (!haveTables) return Check::Damaged;
+    Statement check(db, "PRAGMA quick_check");
+    const bool whole = check.step() && check.columnText(0) == "ok";
+    if (check.failed()) return busy() ? Check::Busy : Check::Damaged;
+    return whole ? Check::Usable : Check::Damaged;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read " + file.string());
+    return out.str();
+}
+
+fs::path damagedName(const fs::path& copy) {
+    fs::path damaged = copy;
+    damaged += ".damaged";
+    return damaged;
+}
+
+}  // namespace
+
 fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome) {
     if (dataHome.empty()) return shipped;
     const fs::path folder = dataHome / "Orvanel";
     const fs::path copy = folder / kDatabaseName;
     std::error_code ec;
-    if (fs::exists(copy, ec)) return copy;
-    if (!fs::is_regular_file(shipped, ec)) return shipped;  // nothing to copy: the open will fail and say so
+    const bool exists = fs::exists(fs::symlink_status(copy, ec));
+    if (exists && checkDatabase(copy) != Check::Damaged) return copy;
+    // An unusable shipped file is read in place: the loaders then name it in their message.
+    if (checkDatabase(shipped) != Check::Usable) return shipped;
 
+    if (exists) {
+        // The user's copy cannot be read: kept aside (replacing an earlier
+        // one) and made again from the shipped file.
+        const fs::path damaged = damagedName(copy);
+        fs::remove_all(damaged, ec);
+        fs::rename(copy, damaged, ec);
+        if (ec) return shipped;
+    }
     fs::create_directories(folder, ec);
     if (ec) return shipped;
-    const fs::path tmp = folder / (std::string(kDatabaseName) + ".tmp");
-    fs::copy_file(shipped, tmp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    if (!ec) fs::rename(tmp, copy, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
+    try {
+        Files::writeWhole(copy, readBytes(shipped));
+    } catch (const std::exception&) {
         return shipped;
     }
     return copy;

@@ -18,8 +18,11 @@ std::filesystem::path applicationDataFolder();
 
 // The working copy dataHome/Orvanel/ColorDecks_R2.kzq. When it does not exist
 // yet the shipped file is copied there (through a temporary file, so an
-// interrupted copy never leaves a truncated database). When no copy can be
-// made, the shipped file itself is returned for reading.
+// interrupted copy never leaves a truncated database). A copy that cannot be
+// opened, fails SQLite's quick check or lacks the tables deckInfo and
+// Munsell_HVC is kept as "ColorDecks_R2.kzq.damaged" (replacing an earlier
+// one) and copied again. When no copy can be made, or the shipped file is
+// itself unusable, the shipped file is returned for reading.
 std::filesystem::path workingCopy(const std::filesystem::path& shipped, const std::filesystem::path& dataHome);
 
 }  // namespace Decks

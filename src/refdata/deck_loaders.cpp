@@ -43,7 +43,7 @@ private:
     bool shown_ = false;
 };
 
-bool fatal(const char* text) {
+bool fatal(const std::string& text) {
     Messages::show(text);
     GlobalVariables::RealQuit = true;
     return false;
@@ -60,17 +60,19 @@ bool loadDeckNames() {
 }
 
 bool loadDeckNames(const std::filesystem::path& database) {
+    // The message names the file that could not be used.
+    const std::string fatalText = std::string(kDeckNamesFatal) + "\n" + database.string();
     Decks::Database db(database);
-    if (!db.ok()) return fatal(kDeckNamesFatal);
+    if (!db.ok()) return fatal(fatalText);
     Decks::Statement q(db, "SELECT deck_name FROM deckInfo");
     const int col = q.columnIndex("deck_name");
-    if (!q.ok() || col < 0) return fatal(kDeckNamesFatal);
+    if (!q.ok() || col < 0) return fatal(fatalText);
     std::vector<std::string> names;
     // Rows beyond the tenth are ignored: the deck menus and the selection
     // dialog hold ten decks.
     while (names.size() < static_cast<std::size_t>(GlobalVariables::kMaxDecks) && q.step())
         names.push_back(q.columnText(col));
-    if (q.failed()) return fatal(kDeckNamesFatal);
+    if (q.failed()) return fatal(fatalText);
     GlobalVariables::DeckNames = std::move(names);
     return true;
 }
@@ -123,12 +125,16 @@ bool loadMunsell_HVC(const std::filesystem::path& database) {
 }
 
 bool loadReferenceData() {
+    return loadReferenceData(GlobalVariables::GetColorDecks());
+}
+
+bool loadReferenceData(const std::filesystem::path& database) {
     loadIlluminants();
     loadSpaces();
     loadCIE1931();
     loadMiscData();
-    if (!loadDeckNames()) return false;
-    if (!loadMunsell_HVC()) return false;
+    if (!loadDeckNames(database)) return false;
+    if (!loadMunsell_HVC(database)) return false;
     loadDefaultModes();
     load_CCTuv();
     return true;

@@ -31,7 +31,8 @@ void loadCIE1931();
 void loadMiscData();
 
 // Deck names from table deckInfo (at most ten). On a database that cannot
-// be opened or read: message "(EM-19) ...", RealQuit set, returns false.
+// be opened or read: message "(EM-19) ..." with a second line naming the
+// file, RealQuit set, returns false.
 bool loadDeckNames();
 bool loadDeckNames(const std::filesystem::path& database);
 
@@ -47,6 +48,9 @@ void loadDefaultModes();
 // illuminants, spaces, locus, overlays, deck names, Munsell data, default
 // modes, CCT table. Stops after the first fatal database message and
 // returns false; the caller then ends the program without saving anything.
+// Both deck loaders read the one database given (by default the working
+// copy, checked and made once).
 bool loadReferenceData();
+bool loadReferenceData(const std::filesystem::path& database);
 
 }  // namespace Loaders

@@ -1,5 +1,8 @@
+#include <sqlite3.h>
+
 #include "app/splash_screen.h"
 #include "app_fixture.h"
+#include "refdata/colour_decks.h"
 #include "state/prefs/preferences_file.h"
 
 using namespace AppTestSupport;
@@ -62,8 +65,7 @@ TEST_F(Startup, PreferencesAreReadBeforeTheLoadersAndTheGraphColours) {
 
 TEST_F(Startup, GraphBackgroundFollowsTheDimOption) {
     for (const auto& [dim, colour] : {std::pair{0, 0xFFFFFFu}, {1, 0xC0C0C0u}, {5, 0xC0C0C0u}}) {
-        writeFile(prefsFile(), "");  // an existing file keeps the settings as they are
-        GlobalVariables::DIMmode = dim;
+        writeFile(prefsFile(), "DIMmode: \"" + std::to_string(dim) + "\"\n");
         ASSERT_TRUE(app().Event_Open());
         EXPECT_EQ(GlobalVariables::grColor, colour) << dim;
         closeAllWindows();
@@ -84,17 +86,39 @@ TEST_F(Startup, UnreadablePreferencesWarnOnceAndStartAnyway) {
 
 // A database that cannot be opened used to go on to the launcher (and its
 // instrument connection) after the message; start-up now ends right there.
+// Here another program holds the working copy locked, so it cannot be read
+// now but is not damaged either.
 TEST_F(Startup, FatalDatabaseErrorEndsStartUpAfterItsOneMessage) {
-    writeFile(prefsFile(), "");
+    writeFile(prefsFile(), "DIMmode: \"1\"\n");
     const std::string before = readFile(prefsFile());
-    writeFile(dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq", "not a database, only text of some length");
+    const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
+    std::filesystem::copy_file(Decks::applicationFolder() / "ColorDecks_R2.kzq", copy);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
     EXPECT_FALSE(app().Event_Open());
+    sqlite3_close(other);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
-        "(EM-19) Velquor cannot open the ColorDecks database. This program will terminate."});
+        "(EM-19) Velquor cannot open the ColorDecks database. This program will terminate.\n" + copy.string()});
     EXPECT_TRUE(GlobalVariables::RealQuit);
     EXPECT_FALSE(TopWindow::exists());
     EXPECT_FALSE(SplashScreen::exists());
     EXPECT_EQ(readFile(prefsFile()), before);
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".damaged"));
+}
+
+// A damaged working copy used to end every start the same way; it is kept
+// aside and copied again from the shipped database.
+TEST_F(Startup, DamagedDatabaseCopyIsReplacedAndStartUpGoesOn) {
+    const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
+    writeFile(copy, "not a database, only text of some length");
+    ASSERT_TRUE(app().Event_Open());
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(readFile(copy.string() + ".damaged"), "not a database, only text of some length");
+    EXPECT_EQ(readFile(copy), readFile(Decks::applicationFolder() / "ColorDecks_R2.kzq"));
+    EXPECT_EQ(GlobalVariables::DeckNames.size(), 6u);
+    EXPECT_TRUE(TopWindow::exists());
 }
 
 }  // namespace

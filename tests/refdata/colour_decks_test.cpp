@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "refdata/colour_decks.h"
 #include "refdata_support.h"
@@ -10,32 +13,106 @@ using namespace refdata_test;
 
 namespace {
 
+// The two tables that the start-up loaders read, with a few rows.
+const std::vector<std::string> kDeckTables = {
+    "CREATE TABLE deckInfo (rowID INTEGER PRIMARY KEY, deck_name TEXT)",
+    "INSERT INTO deckInfo VALUES (1, 'Deck one')",
+    "CREATE TABLE Munsell_HVC (L REAL, a REAL, b REAL, H1 REAL, H2 REAL, V REAL, C REAL)",
+    "INSERT INTO Munsell_HVC VALUES (50, 1, 2, 3, 4, 5, 6)"};
+
+// The names in a folder, sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class WorkingCopy : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(app);
-        writeFile(shipped, "shipped database");
+        makeDatabase(shipped, kDeckTables);
         fs::permissions(shipped, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        shippedBytes = readFile(shipped);
     }
     TempDir dir;
     fs::path app = dir / "app";
     fs::path shipped = app / "ColorDecks_R2.kzq";
     fs::path home = dir / "data";
     fs::path copy = home / "Orvanel" / "ColorDecks_R2.kzq";
+    std::string shippedBytes;
 };
 
 TEST_F(WorkingCopy, FirstUseCopiesTheShippedFile) {
     EXPECT_EQ(Decks::workingCopy(shipped, home), copy);
-    EXPECT_EQ(readFile(copy), "shipped database");
+    EXPECT_EQ(readFile(copy), shippedBytes);
     // The copy is writable even though the shipped file is read-only.
     EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_write, fs::perms::none);
-    EXPECT_FALSE(fs::exists(copy.string() + ".tmp"));
+    EXPECT_EQ(entries(copy.parent_path()), std::vector<std::string>{"ColorDecks_R2.kzq"});  // no temporary file
 
     // Later uses keep the user's copy as it is, and the shipped file is never written.
-    writeFile(copy, "changed by the program");
+    makeDatabase(copy, {"CREATE TABLE userDeck (x INTEGER)"});
+    const std::string changed = readFile(copy);
     EXPECT_EQ(Decks::workingCopy(shipped, home), copy);
-    EXPECT_EQ(readFile(copy), "changed by the program");
-    EXPECT_EQ(readFile(shipped), "shipped database");
+    EXPECT_EQ(readFile(copy), changed);
+    EXPECT_EQ(readFile(shipped), shippedBytes);
+}
+
+// A damaged copy used to end every later start with EM-19.
+TEST_F(WorkingCopy, DamagedCopyIsKeptAsideAndMadeAgain) {
+    // A database of several pages, cut in its middle.
+    const fs::path big = dir / "big.kzq";
+    makeDatabase(big, {"CREATE TABLE deckInfo (rowID INTEGER PRIMARY KEY, deck_name TEXT)",
+                       "CREATE TABLE Munsell_HVC (L REAL, a REAL, b REAL, H1 REAL, H2 REAL, V REAL, C REAL)",
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO Munsell_HVC SELECT i, i, i, i, i, i, i FROM n"});
+    const std::string whole = readFile(big);
+    const fs::path tablesMissing = dir / "tables.kzq";
+    makeDatabase(tablesMissing, {"CREATE TABLE deckInfo (rowID INTEGER PRIMARY KEY, deck_name TEXT)"});
+
+    std::string noise(3000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"random bytes", noise},
+                 {"empty", ""},
+                 {"truncated", whole.substr(0, whole.size() / 2)},
+                 {"tables missing", readFile(tablesMissing)},
+                 {"not a database", "SQLite format 3\0 but nothing after"}};
+    for (const auto& c : cases) {
+        fs::create_directories(copy.parent_path());
+        writeFile(copy, c.bytes);
+        writeFile(copy.string() + ".damaged", "an earlier damaged copy");
+        EXPECT_EQ(Decks::workingCopy(shipped, home), copy) << c.name;
+        EXPECT_EQ(readFile(copy), shippedBytes) << c.name;
+        EXPECT_EQ(readFile(copy.string() + ".damaged"), c.bytes) << c.name;
+        EXPECT_EQ(entries(copy.parent_path()),
+                  (std::vector<std::string>{"ColorDecks_R2.kzq", "ColorDecks_R2.kzq.damaged"})) << c.name;
+    }
+
+    // A folder in the copy's place is moved aside whole.
+    fs::remove(copy);
+    fs::create_directories(copy / "inner");
+    EXPECT_EQ(Decks::workingCopy(shipped, home), copy);
+    EXPECT_EQ(readFile(copy), shippedBytes);
+    EXPECT_TRUE(fs::is_directory(copy.string() + ".damaged/inner"));
+}
+
+// An unusable shipped file is read in place (the loaders then report it);
+// the user's copy, damaged or not, is left as it is.
+TEST_F(WorkingCopy, UnusableShippedFileIsNotCopied) {
+    fs::permissions(shipped, fs::perms::owner_write, fs::perm_options::add);
+    writeFile(shipped, "shipped database, damaged");
+    EXPECT_EQ(Decks::workingCopy(shipped, home), shipped);
+    EXPECT_FALSE(fs::exists(copy));
+
+    fs::create_directories(copy.parent_path());
+    writeFile(copy, "damaged copy");
+    EXPECT_EQ(Decks::workingCopy(shipped, home), shipped);
+    EXPECT_EQ(readFile(copy), "damaged copy");
+    EXPECT_FALSE(fs::exists(copy.string() + ".damaged"));
 }
 
 TEST_F(WorkingCopy, NothingToCopyOrNowhereToCopyTo) {
@@ -43,7 +120,7 @@ TEST_F(WorkingCopy, NothingToCopyOrNowhereToCopyTo) {
     EXPECT_EQ(Decks::workingCopy(shipped, home), shipped);
     EXPECT_FALSE(fs::exists(home));
 
-    writeFile(shipped, "shipped database");
+    makeDatabase(shipped, kDeckTables);
     EXPECT_EQ(Decks::workingCopy(shipped, fs::path()), shipped);
     // A data home that is a file cannot hold the folder: the shipped file is read in place.
     writeFile(dir / "afile", "x");

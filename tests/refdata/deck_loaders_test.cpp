@@ -71,7 +71,8 @@ TEST_F(DeckLoaders, UnusableDatabaseIsFatalWithOneMessage) {
         RealQuit = false;
         DeckNames.assign(10, "kept");
         EXPECT_FALSE(Loaders::loadDeckNames(dir / f)) << f;
-        EXPECT_EQ(one.texts(), std::vector<std::string>{kEM19}) << f;
+        // The message's second line names the file.
+        EXPECT_EQ(one.texts(), std::vector<std::string>{std::string(kEM19) + "\n" + (dir / f).string()}) << f;
         EXPECT_TRUE(RealQuit) << f;
         EXPECT_EQ(DeckNames, std::vector<std::string>(10, "kept")) << f;
     }

@@ -48,14 +48,28 @@ TEST_F(StartupSequence, LoadsEverythingFromTheWorkingCopy) {
     EXPECT_EQ(CCTuv[0][1846], 100000.0);
 }
 
+// A damaged copy in the application-data folder used to end every start
+// with EM-19; it is kept aside and copied again from the shipped file.
+TEST_F(StartupSequence, DamagedWorkingCopyIsReplacedAndStartUpGoesOn) {
+    const auto copy = dir / "xdg" / "Orvanel" / "ColorDecks_R2.kzq";
+    std::filesystem::create_directories(copy.parent_path());
+    writeFile(copy, "damaged: not an SQLite file, only some text here");
+    EXPECT_TRUE(Loaders::loadReferenceData());
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_FALSE(RealQuit);
+    EXPECT_EQ(readFile(copy.string() + ".damaged"), "damaged: not an SQLite file, only some text here");
+    EXPECT_EQ(DeckNames.size(), 6u);
+    EXPECT_EQ(HVC_Data.cols(), 4753u);
+}
+
 // The deck-name loader's fatal message used to be followed by the Munsell
 // loader's and by the rest of start-up.
 TEST_F(StartupSequence, StopsAfterTheFirstFatalMessage) {
-    std::filesystem::create_directories(dir / "xdg" / "Orvanel");
-    writeFile(dir / "xdg" / "Orvanel" / "ColorDecks_R2.kzq", "damaged: not an SQLite file, only some text here");
-    EXPECT_FALSE(Loaders::loadReferenceData());
+    const auto damaged = dir / "ColorDecks_R2.kzq";
+    writeFile(damaged, "damaged: not an SQLite file, only some text here");
+    EXPECT_FALSE(Loaders::loadReferenceData(damaged));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
-        "(EM-19) Velquor cannot open the ColorDecks database. This program will terminate."});
+        "(EM-19) Velquor cannot open the ColorDecks database. This program will terminate.\n" + damaged.string()});
     EXPECT_TRUE(RealQuit);
     EXPECT_EQ(HVC_HueName[0], "");   // the Munsell loader did not run
     EXPECT_EQ(graphicData, 7);       // nor the default modes

@@ -10,6 +10,9 @@ namespace G = GlobalVariables;
 PrefKey text(std::string_view key, std::string& p) { return {key, &p, Kind::Text}; }
 PrefKey integer(std::string_view key, Integer& p) { return {key, &p, Kind::Integer}; }
 PrefKey real(std::string_view key, double& p) { return {key, &p, Kind::Double}; }
+PrefKey ranged(std::string_view key, double& p, double low, double high) {
+    return {key, &p, Kind::Double, Fallback::Keep, {}, Range{low, high}};
+}
 PrefKey triple(std::string_view key, std::array<double, 3>& p, Fallback f, std::array<double, 3> fixed = {}) {
     return {key, &p, Kind::Triple, f, fixed};
 }
@@ -32,8 +35,9 @@ std::vector<PrefKey> build() {
         text("PrefOpenWinTop", PrefOpenWinTop),
         integer("Pref_Interpolation", Pref_Interpolation),
         // RGB vs RGB window (keys 14-44).
-        real("DeltaPad", DeltaPad),
-        real("DeltaExtent", DeltaExtent),
+        // The ranges of the preferences window's L*C*h pad settings.
+        ranged("DeltaPad", DeltaPad, 0.0, 10.0),
+        ranged("DeltaExtent", DeltaExtent, 5.0, 60.0),
         integer("DIMmode", DIMmode),
         integer("gammaMode", gammaMode),
         integer("LChBorderMode", LChBorderMode),

@@ -3,6 +3,7 @@
 // walks it in order; the reader looks each key up in the same order.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,8 +27,17 @@ enum class Kind {
 };
 
 // What a missing key gives; for the array kinds also a value with the wrong
-// number of fields. Keep leaves the property as it was.
+// number of fields or a field that is not a finite number. Keep leaves the
+// property as it was.
 enum class Fallback { Keep, Random, Fixed };
+
+// The values that a Double key's property takes in use. The reader stores a
+// finite number as read, also outside the range; an infinite one becomes the
+// range's nearer end.
+struct Range {
+    double low;
+    double high;
+};
 
 using Property = std::variant<std::string*, Integer*, double*, std::array<double, 3>*, std::array<Integer, 3>*,
                               GlobalVariables::Mat3*, std::array<double, 5>*, std::vector<double>*>;
@@ -38,6 +48,7 @@ struct PrefKey {
     Kind kind;
     Fallback fallback = Fallback::Keep;
     std::array<double, 3> fixed{};  // Fixed: the values (an Integer takes element 0)
+    std::optional<Range> range{};   // Double keys only
 };
 
 // The keys in file order, 135 entries.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "platform/message_service.h"
 #include "platform/text_utilities.h"
+#include "platform/whole_file.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/key_registry.h"
 #include "state/prefs/number_form.h"
@@ -37,8 +39,9 @@ FileError systemError(const std::string& action, const fs::path& p, int err) {
 
 std::string failureText(const char* headline, const std::exception& e) {
     const auto* fe = dynamic_cast<const FileError*>(&e);
+    const auto* we = dynamic_cast<const Files::WriteError*>(&e);
     const auto* fse = dynamic_cast<const fs::filesystem_error*>(&e);
-    const int number = fe ? fe->number : fse ? fse->code().value() : 0;
+    const int number = fe ? fe->number : we ? we->number : fse ? fse->code().value() : 0;
     return std::string(headline) + "\n" + e.what() + " Error No.: " + std::to_string(number) +
            "; Please contact Orvanel for help.";
 }
@@ -69,42 +72,6 @@ std::string readWhole(const fs::path& p) {
     }
     ::close(fd);
     return text;
-}
-
-// Writes text to a temporary file beside target and renames it over target,
-// so the target holds either its old or its new contents, never a part.
-void writeWhole(const fs::path& target, const std::string& text) {
-    fs::path tmp = target;
-    tmp += ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw systemError("Cannot create", tmp, errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            throw systemError("Cannot write", tmp, err);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        throw systemError("Cannot write", tmp, err);
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        throw systemError("Cannot replace", target, err);
-    }
-    // Make the rename itself durable; a failure here loses nothing.
-    if (const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }
 
 // --- Reading ------------------------------------------------------------------
@@ -233,22 +200,42 @@ void applyMissing(const PrefKey& k) {
     }
 }
 
+bool allFinite(const double* values, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
+// The fields of an array value read as numbers: none unless there are
+// exactly count of them and each is a finite number.
+std::optional<std::vector<double>> finiteFields(const std::string& v, std::size_t count) {
+    const auto f = Text::split(v, '\t');
+    if (f.size() != count) return std::nullopt;
+    std::vector<double> out(count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = readNumber(f[i]);
+    if (!allFinite(out.data(), count)) return std::nullopt;
+    return out;
+}
+
 void applyValue(const PrefKey& k, const std::string& v) {
     switch (k.kind) {
         case Kind::Text:
             *std::get<std::string*>(k.property) = v;
             break;
         case Kind::Integer:
-            *std::get<Integer*>(k.property) = readInteger(v);
+            *std::get<Integer*>(k.property) = readInteger(v);  // infinities give the Integer range's ends
             break;
-        case Kind::Double:
-            *std::get<double*>(k.property) = readNumber(v);
+        case Kind::Double: {
+            const double x = readNumber(v);
+            if (std::isfinite(x)) *std::get<double*>(k.property) = x;
+            else if (k.range) *std::get<double*>(k.property) = x > 0 ? k.range->high : k.range->low;
+            else applyMissing(k);
             break;
+        }
         case Kind::Triple: {
             auto& a = *std::get<std::array<double, 3>*>(k.property);
-            const auto f = Text::split(v, '\t');
-            if (f.size() == 3) {
-                for (std::size_t i = 0; i < 3; ++i) a[i] = readNumber(f[i]);
+            if (const auto f = finiteFields(v, 3)) {
+                for (std::size_t i = 0; i < 3; ++i) a[i] = (*f)[i];
             } else {
                 applyMissing(k);  // malformed: the same as a missing key
             }
@@ -265,38 +252,36 @@ void applyValue(const PrefKey& k, const std::string& v) {
             break;
         }
         case Kind::Primaries: {
-            const auto f = Text::split(v, '\t');
-            if (f.size() != 6) break;
-            auto& m = *std::get<GlobalVariables::Mat3*>(k.property);
+            const auto f = finiteFields(v, 6);
+            if (!f) break;
+            GlobalVariables::Mat3 m{};
             for (std::size_t r = 0; r < 3; ++r) {
-                m[r][0] = readNumber(f[2 * r]);
-                m[r][1] = readNumber(f[2 * r + 1]);
+                m[r][0] = (*f)[2 * r];
+                m[r][1] = (*f)[2 * r + 1];
                 m[r][2] = 1 - m[r][0] - m[r][1];
+                if (!std::isfinite(m[r][2])) return;
             }
+            *std::get<GlobalVariables::Mat3*>(k.property) = m;
             break;
         }
         case Kind::Gamma: {
-            const auto f = Text::split(v, '\t');
-            if (f.size() != 5) break;
+            const auto f = finiteFields(v, 5);
+            if (!f) break;
             auto& a = *std::get<std::array<double, 5>*>(k.property);
-            for (std::size_t i = 0; i < 5; ++i) a[i] = readNumber(f[i]);
+            for (std::size_t i = 0; i < 5; ++i) a[i] = (*f)[i];
             break;
         }
         case Kind::WhitePoint: {
-            const auto f = Text::split(v, '\t');
-            if (f.size() != 2) break;
+            const auto f = finiteFields(v, 2);
+            if (!f || !std::isfinite(1 - (*f)[0] - (*f)[1])) break;
             auto& a = *std::get<std::array<double, 3>*>(k.property);
-            a[0] = readNumber(f[0]);
-            a[1] = readNumber(f[1]);
+            a[0] = (*f)[0];
+            a[1] = (*f)[1];
             a[2] = 1 - a[0] - a[1];
             break;
         }
         case Kind::Spectrum: {
-            const auto f = Text::split(v, '\t');
-            if (f.size() != 36) break;
-            auto& s = *std::get<std::vector<double>*>(k.property);
-            s.assign(36, 0.0);
-            for (std::size_t i = 0; i < 36; ++i) s[i] = readNumber(f[i]);
+            if (auto f = finiteFields(v, 36)) *std::get<std::vector<double>*>(k.property) = std::move(*f);
             break;
         }
     }
@@ -324,6 +309,22 @@ std::string escape(const std::string& s) {
     return out;
 }
 
+// A non-finite number is never written. A Double is written as the value
+// that reading it gives: an infinity as its range's nearer end, otherwise 0,
+// the property's initial value. An array with a non-finite element is
+// written empty, which its reader takes for a malformed value: the key gets
+// its fallback.
+std::string finiteDouble(const PrefKey& k, double x) {
+    if (std::isfinite(x)) return formatDouble(x);
+    if (k.range && std::isinf(x)) return formatDouble(x > 0 ? k.range->high : k.range->low);
+    return formatDouble(0.0);
+}
+
+template <std::size_t N>
+std::string finiteArray(const std::array<double, N>& a) {
+    return allFinite(a.data(), N) ? joinTabs(a, formatDouble) : std::string();
+}
+
 std::string valueText(const PrefKey& k) {
     switch (k.kind) {
         case Kind::Text:
@@ -331,28 +332,56 @@ std::string valueText(const PrefKey& k) {
         case Kind::Integer:
             return formatInteger(*std::get<Integer*>(k.property));
         case Kind::Double:
-            return formatDouble(*std::get<double*>(k.property));
+            return finiteDouble(k, *std::get<double*>(k.property));
         case Kind::Triple:
         case Kind::WhitePoint: {
             const auto& a = *std::get<std::array<double, 3>*>(k.property);
-            if (k.kind == Kind::WhitePoint) return formatDouble(a[0]) + '\t' + formatDouble(a[1]);
-            return joinTabs(a, formatDouble);
+            if (k.kind == Kind::WhitePoint) return finiteArray(std::array<double, 2>{a[0], a[1]});
+            return finiteArray(a);
         }
         case Kind::IntTriple:
             return joinTabs(*std::get<std::array<Integer, 3>*>(k.property), formatInteger);
         case Kind::Primaries: {
             const auto& m = *std::get<GlobalVariables::Mat3*>(k.property);
-            const std::array<double, 6> xy{m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]};
-            return joinTabs(xy, formatDouble);
+            return finiteArray(std::array<double, 6>{m[0][0], m[0][1], m[1][0], m[1][1], m[2][0], m[2][1]});
         }
         case Kind::Gamma:
-            return joinTabs(*std::get<std::array<double, 5>*>(k.property), formatDouble);
+            return finiteArray(*std::get<std::array<double, 5>*>(k.property));
         case Kind::Spectrum: {
             const auto& s = *std::get<std::vector<double>*>(k.property);
-            return s.size() == 36 ? joinTabs(s, formatDouble) : std::string();
+            return s.size() == 36 && allFinite(s.data(), s.size()) ? joinTabs(s, formatDouble) : std::string();
         }
     }
     return {};
+}
+
+void applyKeys(const std::vector<std::optional<std::string>>& values) {
+    const auto& keys = keyRegistry();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (values[i]) applyValue(keys[i], *values[i]);
+        else applyMissing(keys[i]);
+    }
+}
+
+bool holdsAnyKey(const std::vector<std::optional<std::string>>& values) {
+    for (const auto& v : values)
+        if (v) return true;
+    return false;
+}
+
+// Moves a damaged file to "<name>.damaged", replacing an earlier one.
+fs::path setAside(const fs::path& file) {
+    fs::path damaged = file;
+    damaged += ".damaged";
+    if (fs::is_directory(fs::symlink_status(damaged))) fs::remove_all(damaged);
+    fs::rename(file, damaged);
+    return damaged;
+}
+
+void makeFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw FileError("Cannot create the folder \"" + folder.string() + "\": " + ec.message(), ec.value());
 }
 
 }  // namespace
@@ -363,12 +392,7 @@ fs::path currentFile() { return dataHome() / "Orvanel" / "data8.kzp"; }
 fs::path olderFile() { return configHome() / "Orvanel" / "data8.kzp"; }
 
 void parsePRF(std::string_view text) {
-    const auto values = scanKeyLines(text);
-    const auto& keys = keyRegistry();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (values[i]) applyValue(keys[i], *values[i]);
-        else applyMissing(keys[i]);
-    }
+    applyKeys(scanKeyLines(text));
 }
 
 std::string preferencesText() {
@@ -387,7 +411,7 @@ bool saveTXT(bool /*newFile*/) {
     try {
         const fs::path file = currentFile();
         fs::create_directories(file.parent_path());
-        writeWhole(file, preferencesText());
+        Files::writeWhole(file, preferencesText());
         return true;
     } catch (const std::exception& e) {
         Messages::show(failureText("(Exception error) There was a problem saving the preferences file.", e));
@@ -396,11 +420,23 @@ bool saveTXT(bool /*newFile*/) {
 }
 
 bool loadTXT() {
+    const char* const readFailed = "(Exception error) There was a problem reading the preferences file.";
+    fs::path file;
+    fs::path damaged;  // where a damaged file was kept
+    bool damagedFile = false;
     try {
-        const fs::path file = currentFile();
+        file = currentFile();
         if (fs::exists(file)) {
-            parsePRF(readWhole(file));
-            return true;
+            const auto values = scanKeyLines(readWhole(file));
+            if (holdsAnyKey(values)) {
+                applyKeys(values);
+                return true;
+            }
+            // Not one known key (random bytes, an empty file): reading it
+            // would give zeros and empty texts. The file is kept aside and
+            // the program starts as on a first run.
+            damagedFile = true;
+            damaged = setAside(file);
         }
         // Without a config home there is no older file to move.
         std::optional<fs::path> older;
@@ -409,15 +445,26 @@ bool loadTXT() {
         } catch (const FileError&) {
         }
         if (older && fs::exists(*older)) parsePRF(readWhole(*older));
-        fs::create_directories(file.parent_path());
     } catch (const std::exception& e) {
-        Messages::show(failureText("(Exception error) There was a problem reading the preferences file.", e));
+        Messages::show(failureText(readFailed, e));
+        if (damagedFile) setDefaults();  // nothing usable was read
+        return false;
+    }
+    // The first-run defaults hold in memory also when no file can be made.
+    setDefaults();
+    try {
+        makeFolder(file.parent_path());
+    } catch (const std::exception& e) {
+        Messages::show(failureText(readFailed, e));
         return false;
     }
     // The file is created by its first save, whole, so a failed save leaves
     // no empty file behind that would skip the defaults at the next start.
-    setDefaults();
-    return saveTXT(true);
+    const bool saved = saveTXT(true);
+    if (damagedFile)
+        Messages::show("WARNING: The preferences file could not be read: it holds no known setting. "
+                       "It was kept as \"" + damaged.string() + "\", and the default preferences are used.");
+    return saved;
 }
 
 void setDefaults() {

@@ -7,7 +7,9 @@
 //
 // Frame: a version line, one line `key: "value"` per key of keyRegistry(),
 // a line holding one blank and an empty line. A double quote inside a value
-// is written doubled ("") and read back as one.
+// is written doubled ("") and read back as one. A number that is not finite
+// is never written; read back it gives the key's fallback (a ranged key: the
+// range's nearer end).
 #pragma once
 #include <filesystem>
 #include <string>
@@ -21,8 +23,12 @@ std::filesystem::path currentFile();  // <data home>/Orvanel/data8.kzp
 std::filesystem::path olderFile();    // <config home>/Orvanel/data8.kzp
 
 // Reads the current file, or creates it with the defaults (after reading the
-// older file when there is one). True when the current file was read or
-// created and written; False after a failure, whose message it shows.
+// older file when there is one). A current file that holds no known key is
+// damaged: it is kept as "data8.kzp.damaged" (replacing an earlier one), one
+// message says so, and the file is created as on a first run. The defaults
+// also hold in memory when the folder cannot be made. True when the current
+// file was read or created and written; False after a failure, whose
+// message it shows.
 bool loadTXT();
 
 // Assigns the property of every key found in text, at the start of a line,
@@ -30,7 +36,7 @@ bool loadTXT();
 // registry names a fallback.
 void parsePRF(std::string_view text);
 
-// Writes the whole file through a temporary file renamed over the old one,
+// Writes the whole file through a unique temporary file renamed over the old one,
 // making the folder when it is missing. A failure leaves the old file as it
 // was, shows its message and returns False. newFile: called right after the
 // loader created the file (the lines do not depend on it).

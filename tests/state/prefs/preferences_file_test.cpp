@@ -1,5 +1,11 @@
 #include "state/prefs/prefs_fixture.h"
 
+#include <atomic>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
 namespace {
 
 using namespace PrefsTest;
@@ -18,7 +24,7 @@ TEST_F(PrefsLoad, FirstRunCreatesTheFolderAndFileWithTheDefaults) {
     ASSERT_FALSE(fs::exists(current.parent_path()));
     EXPECT_TRUE(Prefs::loadTXT());
     ASSERT_TRUE(fs::exists(current));
-    EXPECT_FALSE(fs::exists(current.string() + ".tmp"));
+    EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});  // no temporary file
     EXPECT_EQ(readFile(current), Prefs::preferencesText());
     EXPECT_EQ(G::space1ID, 1);
     EXPECT_EQ(G::gammaMode, 1);
@@ -26,11 +32,15 @@ TEST_F(PrefsLoad, FirstRunCreatesTheFolderAndFileWithTheDefaults) {
     EXPECT_TRUE(messages->requests().empty());
 }
 
-TEST_F(PrefsLoad, EmptyCurrentFileAppliesNoDefaultsAndWritesNothing) {
-    writeFile(current, "");
+TEST_F(PrefsLoad, FileWithSomeKeysAppliesNoDefaultsAndWritesNothing) {
+    const std::string text = "Velquor version: \"1.0\"\nPrefInstrument: \"SpyderX\"\n";
+    writeFile(current, text);
     G::DIMmode = 5;  // a key without a fallback keeps what it holds
     EXPECT_TRUE(Prefs::loadTXT());
-    EXPECT_EQ(readFile(current), "");
+    EXPECT_EQ(readFile(current), text);
+    EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});
+    EXPECT_TRUE(messages->requests().empty());
+    EXPECT_EQ(G::PrefInstrument, "SpyderX");
     EXPECT_EQ(G::gammaMode, 0);
     EXPECT_EQ(G::DeltaExtent, 0);
     EXPECT_EQ(G::DIMmode, 5);
@@ -46,6 +56,57 @@ TEST_F(PrefsLoad, EmptyCurrentFileAppliesNoDefaultsAndWritesNothing) {
     for (double v : G::PrefRGBvsRGB_RGBsp1) EXPECT_TRUE(isWholeByte(v)) << v;
     for (double v : G::PrefRGBvsRGB_RGBsp2) EXPECT_TRUE(isWholeByte(v)) << v;
     for (auto v : G::PrefMunsell_RGBin) EXPECT_TRUE(v >= 0 && v <= 255) << v;
+}
+
+// A file without one known key used to be read as zeros and empty texts,
+// with no defaults, and the next save wrote that state over it.
+TEST_F(PrefsLoad, FileWithoutAKnownKeyIsKeptAsideAndTheDefaultsApplied) {
+    std::string noise(2000, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {{"random bytes", noise},
+                 {"NULs", std::string(512, '\0')},
+                 {"empty", ""},
+                 {"no known key", "Velquor version: \"1.0\"\nPrefUnknown: \"1\"\nxDeltaPad: \"3\"\n \n\n"}};
+    for (const auto& c : cases) {
+        resetSettings();
+        messages.emplace();
+        fs::create_directories(current.parent_path());
+        writeFile(current, c.bytes);
+        writeFile(current.string() + ".damaged", "an earlier damaged file");
+
+        EXPECT_TRUE(Prefs::loadTXT()) << c.name;
+        EXPECT_EQ(readFile(current.string() + ".damaged"), c.bytes) << c.name;
+        EXPECT_EQ(readFile(current), Prefs::preferencesText()) << c.name;
+        EXPECT_EQ(G::PrefDisplayType, "LCD") << c.name;
+        EXPECT_EQ(G::DeltaExtent, 22) << c.name;
+        EXPECT_EQ(G::Custom_SpaceCode, "99020101") << c.name;
+        EXPECT_EQ(G::Custom_primaries[1][1], 0.71) << c.name;
+        ASSERT_EQ(messages->texts().size(), 1u) << c.name;
+        EXPECT_NE(messages->texts()[0].find(current.string() + ".damaged"), std::string::npos) << c.name;
+    }
+    // The next start reads the new file without a word.
+    resetSettings();
+    messages.emplace();
+    EXPECT_TRUE(Prefs::loadTXT());
+    EXPECT_EQ(G::PrefDisplayType, "LCD");
+    EXPECT_TRUE(messages->requests().empty());
+}
+
+TEST_F(PrefsLoad, FolderThatCannotBeMadeStillGivesTheDefaults) {
+    writeFile(root / "data", "a file where the data folder should be");
+    EXPECT_FALSE(Prefs::loadTXT());
+    EXPECT_EQ(G::PrefDisplayType, "LCD");
+    EXPECT_EQ(G::DeltaExtent, 22);
+    EXPECT_EQ(G::space2ID, 22);
+    EXPECT_EQ(G::Custom_SpaceCode, "99020101");
+    ASSERT_EQ(messages->texts().size(), 1u);
+    const std::string text = messages->texts()[0];
+    EXPECT_EQ(text.rfind(kReadFailed, 0), 0u) << text;
+    EXPECT_NE(text.find("\"" + current.parent_path().string() + "\""), std::string::npos) << text;
 }
 
 TEST_F(PrefsLoad, OlderFileIsMovedThroughTheDefaultsAndLeftUnchanged) {
@@ -87,13 +148,15 @@ TEST_F(PrefsLoad, OlderFileIsMovedThroughTheDefaultsAndLeftUnchanged) {
 }
 
 TEST_F(PrefsLoad, FailedFirstSaveLeavesNoFileSoTheNextStartAppliesTheDefaults) {
-    fs::create_directories(current.string() + ".tmp");
-    EXPECT_FALSE(Prefs::loadTXT());
+    {
+        NoFreeDescriptors noFiles;  // the temporary file cannot be made
+        EXPECT_FALSE(Prefs::loadTXT());
+    }
     EXPECT_FALSE(fs::exists(current));
     ASSERT_EQ(messages->texts().size(), 1u);
     EXPECT_EQ(messages->texts()[0].rfind(kSaveFailed, 0), 0u);
+    EXPECT_NE(messages->texts()[0].find(" Error No.: 24;"), std::string::npos) << messages->texts()[0];
 
-    fs::remove(current.string() + ".tmp");
     resetSettings();
     EXPECT_TRUE(Prefs::loadTXT());
     EXPECT_EQ(G::gammaMode, 1);
@@ -281,21 +344,111 @@ TEST_F(PrefsMended, FailedSaveLeavesTheOldFileWholeAndIsReported) {
     const std::string old = readFile(current);
 
     G::PrefInstrument = "SpyderX";
-    fs::create_directories(current.string() + ".tmp");  // the temporary file cannot be made
-    EXPECT_FALSE(Prefs::saveTXT(false));
+    {
+        NoFreeDescriptors noFiles;  // the temporary file cannot be made
+        EXPECT_FALSE(Prefs::saveTXT(false));
+    }
     EXPECT_EQ(readFile(current), old);
     ASSERT_EQ(messages->texts().size(), 1u);
     const std::string text = messages->texts()[0];
     EXPECT_EQ(text.rfind(kSaveFailed, 0), 0u) << text;
-    EXPECT_NE(text.find(" Error No.: 21; Please contact Orvanel for help."), std::string::npos) << text;
+    EXPECT_NE(text.find(" Error No.: 24; Please contact Orvanel for help."), std::string::npos) << text;
 
     // A target that cannot be replaced fails the same way and leaves no temporary file.
-    fs::remove(current.string() + ".tmp");
     fs::remove(current);
     fs::create_directories(current / "keep");
     EXPECT_FALSE(Prefs::saveTXT(false));
-    EXPECT_FALSE(fs::exists(current.string() + ".tmp"));
+    EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});
     EXPECT_EQ(messages->texts().size(), 2u);
+}
+
+// "1e999" was read as an infinity, written as "inf" and read back as 0.
+TEST_F(PrefsMended, NonFiniteNumbersAreNeitherKeptNorWritten) {
+    G::ST_nFactor = 1.7;
+    G::PrefCRI_TunePeriod = 2;
+    G::Custom_gamma = {1, 2, 3, 4, 5};
+    G::Custom_Illuminant = {0.1, 0.2, 0.7};
+    G::Wh_UVfilter.assign(36, 0.5);
+    const auto primaries = G::Custom_primaries;
+    std::string uv = "1e999";
+    for (int w = 1; w < 36; ++w) uv += "\t1";
+    Prefs::parsePRF("DeltaPad: \"-1e999\"\n"
+                    "DeltaExtent: \"1e999\"\n"
+                    "ST_nFactor: \"1e999\"\n"
+                    "PrefCRI_TunePeriod: \"-1e400\"\n"
+                    "space1ID: \"1e999\"\n"
+                    "PrefRGBvsRGB_LABsp1: \"1e999\t0\t0\"\n"
+                    "PrefRGBvsRGB_RGBsp1: \"1\t-1e999\t3\"\n"
+                    "PrefMunsell_HVCin: \"5\t1e999\t1\"\n"
+                    "Custom_primaries: \"0.6\t0.3\t1e999\t0.6\t0.1\t0.1\"\n"
+                    "Custom_gamma: \"0\t1e999\t0\t0\t0.5\"\n"
+                    "Custom_Illuminant: \"0.3\t-1e999\"\n"
+                    "Wh_UVfilter: \"" + uv + "\"\n");
+    // Ranged keys take the range's nearer end, the others their fallback.
+    EXPECT_EQ(G::DeltaPad, 0);
+    EXPECT_EQ(G::DeltaExtent, 60);
+    EXPECT_EQ(G::ST_nFactor, 1.7);
+    EXPECT_EQ(G::PrefCRI_TunePeriod, 2);
+    EXPECT_EQ(G::space1ID, std::numeric_limits<G::Integer>::max());  // the end of the Integer range
+    EXPECT_EQ(G::PrefRGBvsRGB_LABsp1, (std::array<double, 3>{50, 1, 1}));
+    for (double v : G::PrefRGBvsRGB_RGBsp1) EXPECT_TRUE(isWholeByte(v)) << v;
+    EXPECT_EQ(G::PrefMunsell_HVCin, (std::array<double, 3>{5, 6.5, 12}));
+    EXPECT_EQ(G::Custom_primaries, primaries);
+    EXPECT_EQ(G::Custom_gamma, (std::array<double, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(G::Custom_Illuminant, (std::array<double, 3>{0.1, 0.2, 0.7}));
+    EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(36, 0.5));
+    Prefs::parsePRF("DeltaPad: \"1e999\"\nDeltaExtent: \"-1e999\"\n");
+    EXPECT_EQ(G::DeltaPad, 10);
+    EXPECT_EQ(G::DeltaExtent, 5);
+
+    // Non-finite values in memory are written as what reading them gives.
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    G::DeltaPad = -inf;
+    G::DeltaExtent = inf;
+    G::ST_nFactor = nan;
+    G::PrefRGBvsRGB_LABsp2 = {nan, 0, 0};
+    G::PrefMunsell_LABin = {1, 2, inf};
+    G::Custom_gamma = {0, nan, 0, 0, 0.5};
+    G::Wh_UVfilter[3] = -inf;
+    std::istringstream lines(Prefs::preferencesText());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t start = line.find(": \"");
+        if (start == std::string::npos) continue;
+        std::string value = line.substr(start + 3);
+        for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(value.find("inf"), std::string::npos) << line;
+        EXPECT_EQ(value.find("nan"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(Prefs::saveTXT(false));
+    resetSettings();
+    ASSERT_TRUE(Prefs::loadTXT());
+    EXPECT_EQ(G::DeltaPad, 0);
+    EXPECT_EQ(G::DeltaExtent, 60);
+    EXPECT_EQ(G::ST_nFactor, 0);
+    EXPECT_EQ(G::PrefRGBvsRGB_LABsp2, (std::array<double, 3>{50, -1, -1}));
+    EXPECT_EQ(G::PrefMunsell_LABin, (std::array<double, 3>{70.8, 0, 0}));
+    EXPECT_EQ(G::Custom_gamma, (std::array<double, 5>{}));
+    EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(2, 0.0));
+}
+
+// Two saves at once (two running copies) used to share one temporary file:
+// one truncated or renamed the other's, and a save failed or wrote a mix.
+TEST_F(PrefsMended, SavesAtOnceNeverShareATemporaryFile) {
+    G::PrefCRI_RptNotes = std::string(200000, 'n');  // a long file widens the window
+    ASSERT_TRUE(Prefs::saveTXT(false));
+    const std::string whole = readFile(current);
+    std::atomic<int> failed{0};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([&failed] {
+            for (int i = 0; i < 25; ++i)
+                if (!Prefs::saveTXT(false)) ++failed;
+        });
+    for (auto& w : writers) w.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(readFile(current), whole);
+    EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});
 }
 
 TEST_F(PrefsMended, WriterRecreatesAMissingFolderAndFile) {

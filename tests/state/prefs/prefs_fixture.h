@@ -2,10 +2,13 @@
 // HOME) in a fresh temporary folder, the settings at their initial values,
 // a seeded random source and a message recorder.
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -48,6 +51,34 @@ inline void resetSettings() {
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
+
+// The names in a folder, sorted.
+inline std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// While it lives no file can be opened ("Too many open files"): the limit
+// of descriptors is set to the lowest free one.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &old_);
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(fd);
+        rlimit r = old_;
+        r.rlim_cur = static_cast<rlim_t>(fd);
+        setrlimit(RLIMIT_NOFILE, &r);
+    }
+    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &old_); }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit old_{};
+};
 
 class PrefsFileTest : public ::testing::Test {
 protected:

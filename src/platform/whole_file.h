@@ -1,0 +1,28 @@
+// Whole-file writes: a file is replaced by its complete new contents or not
+// at all. The bytes go to a temporary file of their own beside the target
+// (its name carries the writer's process id and a random part, so two
+// running copies of the program never share one), which is then renamed
+// over the target.
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Files {
+
+// A failed whole-file write: what failed, on which path, and the system's
+// error number.
+struct WriteError : std::runtime_error {
+    WriteError(const std::string& what, int number) : std::runtime_error(what), number(number) {}
+    int number;
+};
+
+// Writes bytes to target through a unique temporary file in target's folder
+// (which must exist) and renames it over target. On failure the target is
+// as it was, the temporary file is gone and WriteError is thrown. After a
+// successful write, temporary files of target left behind by writers that
+// no longer run (a killed save) are removed.
+void writeWhole(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace Files

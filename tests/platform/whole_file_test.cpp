@@ -1,0 +1,84 @@
+#include "platform/whole_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_files.h"
+
+namespace fs = std::filesystem;
+using TestSupport::readFile;
+using TestSupport::TempDir;
+using TestSupport::writeFile;
+
+namespace {
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string temporaryOf(pid_t pid) { return "data8.kzp." + std::to_string(pid) + "-0123456789abcdef.tmp"; }
+
+TEST(WholeFile, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const fs::path target = dir / "data8.kzp";
+    Files::writeWhole(target, "first");
+    EXPECT_EQ(readFile(target), "first");
+    Files::writeWhole(target, std::string(100000, 'x'));
+    EXPECT_EQ(readFile(target), std::string(100000, 'x'));
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"data8.kzp"});
+}
+
+TEST(WholeFile, FailureLeavesTheTargetAndNoTemporaryFile) {
+    TempDir dir;
+    const fs::path target = dir / "data8.kzp";
+    fs::create_directories(target / "inner");  // a folder that a file cannot replace
+    try {
+        Files::writeWhole(target, "text");
+        ADD_FAILURE() << "no error";
+    } catch (const Files::WriteError& e) {
+        EXPECT_NE(e.number, 0);
+        EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"data8.kzp"});
+    EXPECT_TRUE(fs::is_directory(target / "inner"));
+}
+
+// The temporary file of a killed save is removed by the next save; those of
+// saves that may still be running (this process, another running process)
+// are left alone.
+TEST(WholeFile, NextSaveRemovesTheStraysOfEndedWriters) {
+    TempDir dir;
+    const fs::path target = dir / "data8.kzp";
+    const std::string ended = temporaryOf(endedProcess());
+    const std::string running = temporaryOf(getppid());
+    const std::string own = temporaryOf(getpid());
+    const std::vector<std::string> strays = {ended, running, own, "data8.kzp.tmp", "data8.kzp.bak",
+                                             "data8.kzp.1-xyz.tmp", "other.kzp.1-0123456789abcdef.tmp"};
+    for (const std::string& name : strays) writeFile(dir / name, "stray");
+
+    Files::writeWhole(target, "saved");
+    std::vector<std::string> expected = {"data8.kzp", running, own, "data8.kzp.bak", "data8.kzp.1-xyz.tmp",
+                                         "other.kzp.1-0123456789abcdef.tmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir.path()), expected);
+    EXPECT_EQ(readFile(target), "saved");
+}
+
+}  // namespace
