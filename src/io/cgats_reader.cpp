@@ -30,6 +30,8 @@ struct Work {
     std::array<Integer, 5> found{-1, -1, -1, -1, -1};  // column of each identifying name, -1 none
     Integer fieldCount = 0;
     Integer idColumn = -1, nameColumn = -1, firstSpectralColumn = -1;
+    double stepFound = 0;          // a spectral step the program does not take, 0 none
+    std::string blanks = " \t";  // what counts as white space at the start of the text
 };
 
 bool refuse(const std::string& fileName, const std::string& ending) {
@@ -50,17 +52,21 @@ std::string chartKindOf(std::string_view firstLine) {
     return "generic";
 }
 
-// Phase 2: one line-end mark, separators, no leading white space, no empty lines.
+// Phase 2: one line-end mark, separators, no leading white space, no empty
+// lines; edited in place, so that a large file is not held twice more.
 bool frameText(Work& w, const std::string& fileName) {
-    w.text = normaliseLineEnds(w.text);
+    normaliseLineEndsInPlace(w.text);
     if (w.text.find('\t') == std::string::npos) {
-        if (w.text.find(";;") != std::string::npos)
+        if (w.text.find(";;") != std::string::npos) {
             std::replace(w.text.begin(), w.text.end(), ';', '\t');
-        else if (w.text.find(",,") != std::string::npos)
+            w.blanks += ';';
+        } else if (w.text.find(",,") != std::string::npos) {
             std::replace(w.text.begin(), w.text.end(), ',', '\t');
+            w.blanks += ',';
+        }
         collapseRuns(w.text, '\t');
     }
-    w.text = std::string(trimLeft(w.text));
+    eraseLeading(w.text);
     collapseRuns(w.text, kLineEnd);
     if (w.text.find(kLineEnd) == std::string::npos) return refuse(fileName, " > is written as a single-line.");
     return true;
@@ -104,36 +110,12 @@ bool readFormat(Work& w, const std::string& fileName) {
                                            : w.found[SAMPLE_NO];
     w.nameColumn = w.found[SAMPLE_LOC] >= 0 ? w.found[SAMPLE_LOC] : w.found[SAMPLE_NAME];
 
-    // Start: the field that holds the first "380", else "390", else "400".
-    for (Integer start : {380, 390, 400}) {
-        const std::size_t at = ifind(list, std::to_string(start));
-        if (at == npos) continue;
-        spectrumStart = start;
-        w.firstSpectralColumn = Integer(std::count(list.begin(), list.begin() + std::ptrdiff_t(at), '\t'));
-        break;
-    }
-    if (w.firstSpectralColumn < 0) return true;
-
-    // Step, from the field behind the first spectral one.
-    if (w.firstSpectralColumn + 1 >= w.fieldCount) return true;
-    const std::string_view next = fields[std::size_t(w.firstSpectralColumn + 1)];
-    if (icontains(next, std::to_string(spectrumStart + 10)))
-        spectrumBW = 10;
-    else if (icontains(next, std::to_string(spectrumStart + 5)))
-        spectrumBW = 5;
-    else
-        return true;
-
-    // End: fixed offsets from the column where 380 nm would stand.
-    const Integer base = w.firstSpectralColumn + (380 - spectrumStart) / spectrumBW;
-    const int k = spectrumBW == 5 ? 2 : 1;
-    for (Integer end : {730, 720, 710, 700}) {
-        const Integer index = base + (end - 380) / 10 * k;
-        if (index >= 0 && index < w.fieldCount && icontains(fields[std::size_t(index)], std::to_string(end))) {
-            spectrumEnd = end;
-            break;
-        }
-    }
+    const SpectralFields spectral = findSpectralFields(fields);
+    w.firstSpectralColumn = spectral.firstColumn;
+    w.stepFound = spectral.stepFound;
+    spectrumStart = spectral.start;
+    spectrumBW = spectral.step;
+    spectrumEnd = spectral.end;
     return true;
 }
 
@@ -216,30 +198,57 @@ void readKeywords(const Work& w) {
     }
 }
 
+// The number of line ends in front of position pos.
+std::size_t linesBefore(const std::string& text, std::size_t pos) {
+    return std::size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(std::min(pos, text.size())), kLineEnd));
+}
+
+bool failWith(const std::string& message) {
+    Messages::show(message);
+    return false;
+}
+
 // Phase 7: data type, data block, rows, scale and the chart's row length.
-bool readData(Work& w, const std::string& fileName, Integer requiredCount,
+// fileText is the file as read, for the line numbers of the messages.
+bool readData(Work& w, const std::string& fileText, const std::string& fileName, Integer requiredCount,
               const std::vector<std::string>& acceptedTypes, bool checkScale) {
     const bool spectrum = spectrumEnd != 0 && std::any_of(acceptedTypes.begin(), acceptedTypes.end(),
                                                           [](const std::string& t) { return iequals(t, "spectrum"); });
     if (!spectrum) {
-        Messages::show("ERROR: The data type(s) in this file cannot be used by the program.");
-        return false;
+        if (spectrumBW == 0 && w.stepFound > 0) return failWith(stepError(fileName, w.stepFound));
+        return failWith("ERROR: The data type(s) in this file cannot be used by the program.");
     }
 
     const std::size_t tagEnd = w.dataTag + 10;
     const std::size_t lineEnd = w.text.find(kLineEnd, tagEnd);
     std::size_t start = lineEnd == std::string::npos ? tagEnd : lineEnd + 1;
     const std::size_t end = ifind(w.text, "END_DATA", tagEnd);
-    std::string block;
-    if (end != npos) {
-        if (end <= start) start = tagEnd;  // END_DATA on the tag's line or at the start of the next
-        block = w.text.substr(start, end - start);
-        if (block.empty() || block.back() != kLineEnd) block.push_back(kLineEnd);
-    } else {
-        if (w.text.back() != kLineEnd) w.text.push_back(kLineEnd);
-        block = w.text.substr(std::min(start, w.text.size()));
+    // A data block that never ends is a cut file: its last row, or the cut
+    // tag itself, would be taken for a sample.
+    if (end == npos) {
+        const Integer tagLine = fileLineOf(fileText, linesBefore(w.text, w.dataTag), w.blanks);
+        return refuse(fileName,
+                      " > has no < END_DATA > tag after < BEGIN_DATA > in line " + std::to_string(tagLine) + ".");
     }
+    if (end <= start) start = tagEnd;  // END_DATA on the tag's line or at the start of the next
+    const std::size_t firstBlockLine = linesBefore(w.text, start);
+    // The block is cut out of the working text, which is not needed any more.
+    std::string block = std::move(w.text);
+    block.erase(end);
+    block.erase(0, start);
+    if (block.empty() || block.back() != kLineEnd) block.push_back(kLineEnd);
     if (block == std::string(1, kLineEnd)) return refuse(fileName, " > has no data.");
+
+    // Every sample row holds the fields that the format declares; a cut or
+    // damaged row is refused before anything is imported.
+    std::size_t blockLine = 0;
+    for (std::size_t pos = 0, e; (e = block.find(kLineEnd, pos)) != std::string::npos; pos = e + 1, ++blockLine) {
+        const Integer fields = cgatsFieldCount(std::string_view(block).substr(pos, e - pos));
+        if (fields == 0 || fields == w.fieldCount) continue;
+        return refuse(fileName, " > has " + std::to_string(fields) + " fields in line " +
+                                    std::to_string(fileLineOf(fileText, firstBlockLine + blockLine, w.blanks)) +
+                                    ", but its data format declares " + std::to_string(w.fieldCount) + ".");
+    }
 
     std::string message;
     if (!parseCGATS(block, requiredCount, w.idColumn, w.nameColumn, w.firstSpectralColumn, fileName, message)) {
@@ -279,7 +288,7 @@ bool OpenCGATS_Custom(const std::string& fileText, const std::string& fileName, 
         w.text = fileText;
         if (!frameText(w, fileName) || !findTags(w, fileName) || !readFormat(w, fileName)) return false;
         readKeywords(w);
-        return readData(w, fileName, requiredCount, acceptedTypes, checkScale);
+        return readData(w, fileText, fileName, requiredCount, acceptedTypes, checkScale);
     } catch (...) {
         showReadFailure("OCC", fileName, std::current_exception());
     }

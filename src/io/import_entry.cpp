@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
-#include <QTextStream>
+#include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <system_error>
@@ -38,13 +39,93 @@ std::string notReadable(const char* code, const std::string& displayName) {
            " > file may be opened in another program, or set as read-only." + kLineEnd + "The data was NOT loaded!";
 }
 
+// A file above the size limit, found while reading (it grew after the test).
+struct FileTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string tooLarge(const std::string& displayName) {
+    return ImportText::fileError(displayName, " > is larger than " +
+                                                  std::to_string(kImportFileSizeLimit / (1024 * 1024)) +
+                                                  " MB and cannot be imported.");
+}
+
+// True when bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points above U+10FFFF).
+bool isUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += len;
+    }
+    return true;
+}
+
 // The whole file as text, decoded as a text stream does by default (UTF-8,
-// or the encoding its byte-order mark names).
-std::string readWholeFile(QFile& file) {
-    const QByteArray bytes = file.readAll();
+// or the encoding its byte-order mark names). Well-formed UTF-8 without a
+// byte-order mark is already that text and is kept as read, so that a large
+// file is held once; anything else is decoded piece by piece.
+std::string readWholeFile(QFile& file, const std::string& displayName) {
+    std::string bytes;
+    bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, qint64(bytes.size() - got));
+        if (n < 0) throw FileReadError(file.errorString().toStdString());
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    char more[65536];
+    for (qint64 n; (n = file.read(more, sizeof more)) != 0;) {
+        if (n < 0) throw FileReadError(file.errorString().toStdString());
+        if (std::int64_t(bytes.size()) + n > kImportFileSizeLimit) throw FileTooLarge(tooLarge(displayName));
+        bytes.append(more, std::size_t(n));
+    }
     if (file.error() != QFileDevice::NoError) throw FileReadError(file.errorString().toStdString());
-    QTextStream stream(bytes);
-    return stream.readAll().toStdString();
+
+    if (!bytes.starts_with("\xEF\xBB\xBF") && isUtf8(bytes)) return bytes;
+
+    const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
+    const auto encoding = QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding);
+    // UTF-8 pieces end behind an ASCII byte, where no sequence is open, so
+    // that they decode exactly as the whole would; other encodings in one piece.
+    const std::size_t pieceSize = encoding == QStringConverter::Utf8 ? std::size_t(1) << 20 : bytes.size();
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = std::min(bytes.size(), at + pieceSize);
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end - 1]) >= 0x80) ++end;
+        const QString piece = decoder.decode(QByteArrayView(bytes.data() + at, qsizetype(end - at)));
+        text += piece.toStdString();
+        at = end;
+    }
+    const QString rest = decoder.decode(QByteArrayView());
+    text += rest.toStdString();
+    return text;
 }
 
 bool refusedExtension(const QString& extension) {
@@ -106,17 +187,24 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
             baseName = displayName;
         }
 
+        // A file above the limit is refused before it is read.
+        if (QFileInfo(path).size() > kImportFileSizeLimit) {
+            Messages::show(tooLarge(displayName));
+            return false;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             Messages::show(notReadable("EM-46", displayName));
             return false;
         }
-        const std::string text = readWholeFile(file);
+        const std::string text = readWholeFile(file, displayName);
         file.close();
 
         if (ImportText::icontains(text, "BEGIN_DATA_FORMAT"))
             return OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
         return OpenTEXT_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
+    } catch (const FileTooLarge& e) {
+        Messages::show(e.what());
     } catch (const FileReadError&) {
         Messages::show("(Error Code: OFC-1) An IOException occured while opening file" + std::string(1, kLineEnd) +
                        "< " + displayName + " >." + kLineEnd +

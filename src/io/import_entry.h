@@ -1,11 +1,16 @@
 // The import entry through which the tools load a measurement file.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "state/types.h"
 
 namespace GlobalVariables {
+
+// The largest measurement file that is imported (512 MB); a larger one is
+// refused before it is read, since the import holds it in memory more than once.
+inline constexpr std::int64_t kImportFileSizeLimit = std::int64_t(512) * 1024 * 1024;
 
 // Loads one measurement file into the import arrays (see cgats_reader.h).
 // useDialog true: shows the open dialog titled prompt in lastFolder (a

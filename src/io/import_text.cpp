@@ -1,7 +1,10 @@
 #include "io/import_text.h"
 #include "platform/error_number.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -91,36 +94,64 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void removeChars(std::string& text, std::string_view chars) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (chars.find(c) == std::string_view::npos) out.push_back(c);
-    text.swap(out);
+    std::size_t out = 0;
+    for (const char c : text)
+        if (chars.find(c) == std::string_view::npos) text[out++] = c;
+    text.resize(out);
 }
 
 void collapseRuns(std::string& text, char c) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text)
-        if (!(ch == c && !out.empty() && out.back() == c)) out.push_back(ch);
-    text.swap(out);
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == c && out > 0 && text[out - 1] == c)) text[out++] = text[i];
+    text.resize(out);
 }
 
-std::string normaliseLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void eraseLeading(std::string& text, std::string_view chars) {
+    text.erase(0, std::min(text.find_first_not_of(chars), text.size()));
+}
+
+void normaliseLineEndsInPlace(std::string& text) {
+    std::size_t out = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
-            out.push_back(kLineEnd);
+            text[out++] = kLineEnd;
             if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out.push_back(kLineEnd);
         } else {
-            out.push_back(c);
+            text[out++] = c == '\n' ? kLineEnd : c;
         }
     }
+    text.resize(out);
+}
+
+std::string normaliseLineEnds(std::string_view text) {
+    std::string out(text);
+    normaliseLineEndsInPlace(out);
     return out;
+}
+
+GlobalVariables::Integer fileLineOf(std::string_view fileText, std::size_t frameLine, std::string_view blanks) {
+    // Walk the file's lines: the white space in front of the first character
+    // that is not white space is dropped, and so is every empty line.
+    GlobalVariables::Integer line = 1;
+    std::size_t kept = 0;
+    bool started = false;
+    std::size_t i = 0;
+    while (i <= fileText.size()) {
+        std::size_t e = i;
+        while (e < fileText.size() && fileText[e] != '\r' && fileText[e] != '\n') ++e;
+        const std::string_view content = fileText.substr(i, e - i);
+        if (!started && content.find_first_not_of(blanks) != std::string_view::npos) started = true;
+        if (started && !content.empty()) {
+            if (kept == frameLine) return line;
+            ++kept;
+        }
+        if (e >= fileText.size()) break;
+        i = e + ((fileText[e] == '\r' && e + 1 < fileText.size() && fileText[e + 1] == '\n') ? 2 : 1);
+        ++line;
+    }
+    return line;
 }
 
 std::string_view trimLeft(std::string_view text, std::string_view chars) {
@@ -171,6 +202,86 @@ GlobalVariables::Integer truncateToInteger(double value) {
 
 std::string fileError(const std::string& fileName, const std::string& ending) {
     return "ERROR: File < " + fileName + ending + kLineEnd + "Import was cancelled.";
+}
+
+namespace {
+
+// The first number written in a field name (digits, with a decimal part), if any.
+std::optional<double> firstNumberIn(std::string_view field) {
+    std::size_t p = 0;
+    while (p < field.size() && !isDigit(field[p])) ++p;
+    if (p == field.size()) return std::nullopt;
+    std::size_t e = p;
+    while (e < field.size() && isDigit(field[e])) ++e;
+    if (e + 1 < field.size() && field[e] == '.' && isDigit(field[e + 1]))
+        for (++e; e < field.size() && isDigit(field[e]);) ++e;
+    double value = 0;
+    std::from_chars(field.data() + p, field.data() + e, value);
+    return value;
+}
+
+}  // namespace
+
+SpectralFields findSpectralFields(const std::vector<std::string_view>& fields) {
+    using GlobalVariables::Integer;
+    const Integer count = Integer(fields.size());
+    SpectralFields f;
+    for (Integer start : {380, 390, 400}) {
+        const std::string text = std::to_string(start);
+        for (Integer k = 0; k < count; ++k) {
+            if (!icontains(fields[std::size_t(k)], text)) continue;
+            if (f.firstColumn < 0) {  // kept when no field continues
+                f.firstColumn = k;
+                f.start = start;
+            }
+            if (k + 1 >= count) continue;
+            const std::string_view next = fields[std::size_t(k + 1)];
+            const Integer step = icontains(next, std::to_string(start + 10))  ? 10
+                                 : icontains(next, std::to_string(start + 5)) ? 5
+                                                                              : 0;
+            if (step == 0) continue;
+            f.firstColumn = k;
+            f.start = start;
+            f.step = step;
+            break;
+        }
+        if (f.step != 0) break;
+    }
+    if (f.firstColumn < 0) return f;
+
+    if (f.step == 0) {
+        // The step that the names show, for the refusal: the first field that
+        // holds the start and is followed by a higher wavelength.
+        const std::string text = std::to_string(f.start);
+        for (Integer k = f.firstColumn; k + 1 < count && f.stepFound == 0; ++k) {
+            if (!icontains(fields[std::size_t(k)], text)) continue;
+            const auto next = firstNumberIn(fields[std::size_t(k + 1)]);
+            if (next && *next > f.start && *next - f.start < 100) f.stepFound = *next - f.start;
+        }
+        return f;
+    }
+
+    // End: fixed offsets from the column where 380 nm would stand.
+    const Integer base = f.firstColumn - (f.start - 380) / f.step;
+    const Integer perTen = f.step == 5 ? 2 : 1;
+    for (Integer end : {730, 720, 710, 700}) {
+        const Integer index = base + (end - 380) / 10 * perTen;
+        if (index >= 0 && index < count && icontains(fields[std::size_t(index)], std::to_string(end))) {
+            f.end = end;
+            break;
+        }
+    }
+    return f;
+}
+
+std::string stepError(const std::string& fileName, double stepFound) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", stepFound);
+    std::string step = text;
+    while (step.back() == '0') step.pop_back();
+    if (step.back() == '.') step.pop_back();
+    return fileError(fileName, " > has spectral data in steps of " + step +
+                                   " nm; only steps of 10 nm and 5 nm can be read.");
 }
 
 

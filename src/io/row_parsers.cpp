@@ -56,6 +56,13 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
         collapseRuns(line, '\t');
         return split(line, '\t');
     }
+    // A line whose delimiters, blanks and tabs cannot make enough fields is
+    // no sample, whatever the normalisation below does (a quick way past the
+    // short lines of a large file).
+    Integer separators = 0;
+    for (const char c : raw)
+        if (c == layout.delimiter || c == ' ' || c == '\t') ++separators;
+    if (separators + 1 < layout.fieldCount) return {};
     switch (layout.delimiter) {
         case '\t': {
             line = std::string(trimLeft(raw, " "));
@@ -100,6 +107,23 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
     return fields;
 }
 
+}  // namespace
+}  // namespace GlobalVariables
+
+namespace ImportText {
+
+GlobalVariables::Integer cgatsFieldCount(std::string_view line) {
+    using namespace GlobalVariables;
+    const RowLayout layout{Flavour::Cgats, '\t', 0, -1, -1, -1};
+    std::string normalised;
+    return Integer(sampleFields(trim(line, " \t"), layout, normalised).size());
+}
+
+}  // namespace ImportText
+
+namespace GlobalVariables {
+namespace {
+
 std::string countMessage(const std::string& fileName, const char* fault, Integer required, Integer found) {
     return "ERROR: File < " + fileName + " > " + fault + kLineEnd + "Quantity required: " + std::to_string(required) +
            ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
@@ -118,10 +142,6 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             return false;
         }
 
-        // Dimensions: one sample per line end at most.
-        std::size_t m = 0;
-        for (char c : dataText)
-            if (c == kLineEnd) ++m;
         const bool wantId = layout.idColumn >= 0, wantName = layout.nameColumn >= 0,
                    wantSpectrum = layout.firstSpectralColumn >= 0;
         Integer s0 = 0, s1 = 0, lastRow = 35;
@@ -132,22 +152,29 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             s0 = (spectrumStart - 380) / spectrumBW;
             s1 = (spectrumEnd - 380) / spectrumBW;
         }
+
+        // Walks the terminated lines; the text after the last line end is not read.
+        std::string line;
+        auto forEachSample = [&](auto&& take) {
+            for (std::size_t pos = 0;;) {
+                const std::size_t end = dataText.find(kLineEnd, pos);
+                if (end == std::string::npos) break;
+                const std::string_view raw(dataText.data() + pos, end - pos);
+                pos = end + 1;
+                if (const auto fields = sampleFields(raw, layout, line); !fields.empty()) take(fields);
+            }
+        };
+
+        // Dimensions: the samples that the text holds, counted first, so that
+        // memory follows the samples and not the number of lines.
+        std::size_t m = 0;
+        forEachSample([&m](const auto&) { ++m; });
         if (wantId) Sample_IDarray.assign(m, 0);
         if (wantName) Sample_NameArray.assign(m, std::string());
         if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
 
-        // Walk the terminated lines; the text after the last line end is not read.
         std::size_t i = 0;
-        std::string line;
-        for (std::size_t pos = 0;;) {
-            const std::size_t end = dataText.find(kLineEnd, pos);
-            if (end == std::string::npos) break;
-            const std::string_view raw(dataText.data() + pos, end - pos);
-            pos = end + 1;
-
-            const auto fields = sampleFields(raw, layout, line);
-            if (fields.empty()) continue;
-
+        forEachSample([&](const std::vector<std::string_view>& fields) {
             if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
             if (wantName) {
                 std::string name(fieldAt(fields, layout.nameColumn));
@@ -167,7 +194,7 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                     Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s1), i);
             }
             ++i;
-        }
+        });
 
         // Count checks.
         if (i == 0) {
@@ -182,11 +209,6 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         if (requiredCount != 0 && n > requiredCount) {
             message = countMessage(fileName, "has too many samples!", requiredCount, n);
             return false;
-        }
-        if (i != m) {
-            if (wantId) Sample_IDarray.resize(i);
-            if (wantName) Sample_NameArray.resize(i);
-            if (wantSpectrum) Sample_spectrumArray.resize(Sample_spectrumArray.rows(), i);
         }
         return true;
     } catch (const std::out_of_range&) {

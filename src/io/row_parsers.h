@@ -30,4 +30,9 @@ namespace ImportText {
 // the left and an unpaired last quote protects nothing.
 std::string protectQuotedBlanks(std::string_view line);
 
+// The number of fields of a CGATS data line as parseCGATS splits it (blanks
+// and tabs at its end add none); 0 for a line that is no sample (blank, or
+// a "#" comment).
+GlobalVariables::Integer cgatsFieldCount(std::string_view line);
+
 }  // namespace ImportText

@@ -31,7 +31,10 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     resetImportState();
 
     // Phase 2: text frame.
-    std::string text(trimLeft(normaliseLineEnds(fileText)));
+    // Edited in place, so that a large file is not held twice more.
+    std::string text = fileText;
+    normaliseLineEndsInPlace(text);
+    eraseLeading(text);
     collapseRuns(text, kLineEnd);
     if (text.empty()) return refuse(fileName, " > has no data.");
     const std::size_t firstLineEnd = text.find(kLineEnd);
@@ -59,42 +62,26 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     const Integer nameColumn = columnOf(header, delimiter, "NAME");
 
     // Phase 5: spectral fields.
-    Integer firstSpectralColumn = -1;
-    for (Integer start : {380, 390, 400}) {
-        firstSpectralColumn = columnOf(header, delimiter, std::to_string(start));
-        if (firstSpectralColumn >= 0) {
-            spectrumStart = start;
-            break;
-        }
-    }
-    if (firstSpectralColumn >= 0 && firstSpectralColumn + 1 < fieldCount) {
-        const std::string_view next = fields[std::size_t(firstSpectralColumn + 1)];
-        if (icontains(next, std::to_string(spectrumStart + 10)))
-            spectrumBW = 10;
-        else if (icontains(next, std::to_string(spectrumStart + 5)))
-            spectrumBW = 5;
-        if (spectrumBW != 0) {
-            const Integer base = firstSpectralColumn - (spectrumStart - 380) / spectrumBW;
-            const int k = spectrumBW == 5 ? 2 : 1;
-            for (Integer end : {730, 720, 710, 700}) {
-                const Integer index = base + (end - 380) / 10 * k;
-                if (index >= 0 && index < fieldCount && icontains(fields[std::size_t(index)], std::to_string(end))) {
-                    spectrumEnd = end;
-                    break;
-                }
-            }
-        }
-    }
+    const SpectralFields spectral = findSpectralFields(fields);
+    const Integer firstSpectralColumn = spectral.firstColumn;
+    spectrumStart = spectral.start;
+    spectrumBW = spectral.step;
+    spectrumEnd = spectral.end;
 
     // Phase 6: data type, rows and scale.
     const bool spectrum = spectrumEnd != 0 && std::any_of(acceptedTypes.begin(), acceptedTypes.end(),
                                                           [](const std::string& t) { return iequals(t, "spectrum"); });
     if (!spectrum) {
+        if (spectrumBW == 0 && spectral.stepFound > 0) {
+            Messages::show(stepError(fileName, spectral.stepFound));
+            return false;
+        }
         Messages::show("ERROR: There is no recognizable spectral data in this file." + std::string(1, kLineEnd) +
                        "Import was cancelled.");
         return false;
     }
-    std::string data = text.substr(firstLineEnd + 1);
+    std::string data = std::move(text);
+    data.erase(0, firstLineEnd + 1);
     if (data.empty() || data.back() != kLineEnd) data.push_back(kLineEnd);
     std::string message;
     if (!parseTEXT(data, std::string(1, delimiter), fieldCount, requiredCount, idColumn, nameColumn,

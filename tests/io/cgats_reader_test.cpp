@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "io_support.h"
+#include "platform/text_utilities.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 
@@ -122,10 +123,10 @@ TEST_F(CgatsReader, ScaleQuestionOnlyAboveOne) {
     const std::string head =
         "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID" + spectralFields() + "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
     // Mean at 560 nm exactly 1: no question.
-    ASSERT_TRUE(
-        OpenCGATS_Custom(head + "1" + vals(36, " 0.5") + "\n2" + vals(36, " 1.5") + "\n", "f", 0, kSpectrum, true));
+    ASSERT_TRUE(OpenCGATS_Custom(head + "1" + vals(36, " 0.5") + "\n2" + vals(36, " 1.5") + "\nEND_DATA\n", "f", 0,
+                                 kSpectrum, true));
     EXPECT_TRUE(messages.requests().empty());
-    ASSERT_TRUE(OpenCGATS_Custom(head + "1" + vals(36, " 1.01") + "\n", "f", 0, kSpectrum, true));
+    ASSERT_TRUE(OpenCGATS_Custom(head + "1" + vals(36, " 1.01") + "\nEND_DATA\n", "f", 0, kSpectrum, true));
     EXPECT_EQ(messages.requests().size(), 1u);
 }
 
@@ -248,8 +249,10 @@ TEST_F(CgatsReader, FormatColumnsAndSpectralRange) {
         {"SAMPLE_ID XYZ_X XYZ_Y XYZ_Z", 0, 0, 0, false},
     };
     for (const auto& c : cases) {
+        // One row with as many fields as the format declares.
+        const auto fieldCount = Text::split(c.format, ' ').size();
         const std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\n" + c.format + "\nEND_DATA_FORMAT\nBEGIN_DATA\n" +
-                                 row(1, 0.5, 80) + "\nEND_DATA\n";
+                                 row(1, 0.5, int(fieldCount) - 2) + "\nEND_DATA\n";
         EXPECT_EQ(OpenCGATS_Custom(text, "f", 0, kSpectrum, false), c.ok) << c.format;
         EXPECT_EQ(spectrumStart, c.start) << c.format;
         EXPECT_EQ(spectrumEnd, c.end) << c.format;
@@ -287,9 +290,11 @@ TEST_F(CgatsReader, TextFrameAndDataBlock) {
     lowerTags.replace(lowerTags.find("END_DATA_FORMAT"), 15, "end_data_format");
     const Case cases[] = {
         {"\n\n  \t" + head + "\n\nBEGIN_DATA\n\n" + body + "\n\n" + row(2) + "\nEND_DATA", true, 2, ""},
-        {head + "BEGIN_DATA\r\n" + body + "\r" + row(2), true, 2, ""},  // no END_DATA, last row unterminated
+        {head + "BEGIN_DATA\r\n" + body + "\r" + row(2) + "\rEND_DATA", true, 2, ""},
         {head + "BEGIN_DATA " + body + " END_DATA\n", true, 1, ""},
         {head + "BEGIN_DATA\nEND_DATA\n", false, 0, "ERROR: File < f > has no data.\nImport was cancelled."},
+        {head + "BEGIN_DATA\r\n" + body + "\r" + row(2), false, 0,
+         "ERROR: File < f > has no < END_DATA > tag after < BEGIN_DATA > in line 5.\nImport was cancelled."},
         {head + "BEGIN_DATA   \nEND_DATA\n", false, 0, "ERROR: File < f > has ZERO sample.\nImport was cancelled."},
         {semicolons, true, 1, ""},
         {lowerTags, true, 1, ""},
@@ -348,6 +353,95 @@ TEST_F(CgatsReader, ExceptionsGiveTheCodedMessages) {
                                   "Import was cancelled. Please contact Orvanel for help."
                                 : "(Error Code: OCC-2) An Exception error occured while reading\n< p.txt >.\n"
                                   "dialog failed Error No.: 0\nImport was cancelled. Please contact Orvanel for help.");
+    }
+}
+
+// Mended fault: a row cut short was filled with zeros, one with a field too
+// many shifted nothing into view, and a block cut before END_DATA gave a
+// sample made of the cut tag; all were imported without a word. Such a file
+// is refused with the line named, and the previous import stays.
+TEST_F(CgatsReader, CutOrDamagedRowsRefuseTheFile) {
+    const std::string head =
+        "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME" + spectralFields() + "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {head + row(1) + "\n" + row(2, 0.5, 20) + "\n" + row(3) + "\nEND_DATA\n",
+         "ERROR: File < f > has 22 fields in line 7, but its data format declares 38.\nImport was cancelled."},
+        {head + row(1) + "\n" + row(2, 0.5, 37) + "\nEND_DATA\n",
+         "ERROR: File < f > has 39 fields in line 7, but its data format declares 38.\nImport was cancelled."},
+        // Blank lines in front and inside count as lines of the file; blanks
+        // and tabs at a row's end, comment lines and blank rows are no fields.
+        {"\r\n  \r\n" + head + row(1) + " \t\n# note\n\n\n   \n7 \"Dark red\" 0.5 0.5\nEND_DATA\n",
+         "ERROR: File < f > has 4 fields in line 13, but its data format declares 38.\nImport was cancelled."},
+        {head + row(1) + "\n" + row(2) + "\nEND_DA",
+         "ERROR: File < f > has no < END_DATA > tag after < BEGIN_DATA > in line 5.\nImport was cancelled."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(OpenCGATS_Custom(cgats("", 2), "f", 0, kSpectrum, false));
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenCGATS_Custom(c.text, "f", 0, kSpectrum, false)) << c.text;
+        EXPECT_EQ(textsSince(messages, before), std::vector<std::string>{c.message}) << c.text;
+        EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "nothing of the refused file is imported";
+        EXPECT_EQ(Sample_spectrumArray.cols(), 2u);
+    }
+
+    // Every copy of a file cut inside its data block is refused; cut right
+    // behind END_DATA it is whole.
+    const std::string whole = head + row(1) + "\n2 \"Deep Red 2\"" + vals(36) + "\n" + row(3) + "\nEND_DATA\n";
+    const std::size_t dataStart = head.size(), tagEnd = whole.size() - 1;
+    for (std::size_t cut = dataStart; cut < tagEnd; ++cut) {
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenCGATS_Custom(whole.substr(0, cut), "f", 0, kSpectrum, false)) << "cut at " << cut;
+        EXPECT_EQ(textsSince(messages, before).size(), 1u) << "cut at " << cut;
+    }
+    ASSERT_TRUE(OpenCGATS_Custom(whole.substr(0, tagEnd), "f", 0, kSpectrum, false));
+    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2, 3}));
+}
+
+// Mended fault: a field such as LOT1380 in front of the spectral fields was
+// taken for the 380 nm column, and the file was refused.
+TEST_F(CgatsReader, FieldNameHolding380IsNoSpectralColumnUnlessTheSequenceGoesOn) {
+    std::string values;
+    for (int r = 0; r < 36; ++r) values += " " + std::to_string(0.1 + 0.01 * r);
+    const std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID LOT1380 SAMPLE_NAME" + spectralFields() +
+                             "\nEND_DATA_FORMAT\nBEGIN_DATA\n1 77 A" + values + "\nEND_DATA\n";
+    ASSERT_TRUE(OpenCGATS_Custom(text, "f", 0, kSpectrum, false));
+    EXPECT_EQ(spectrumStart, 380);
+    EXPECT_EQ(spectrumBW, 10);
+    EXPECT_EQ(spectrumEnd, 730);
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 0), 0.1);
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 0), 0.45);
+    EXPECT_EQ(Sample_NameArray, std::vector<std::string>{"A"});
+}
+
+// Mended fault: spectral fields at a step the program does not take gave
+// only "the data type(s) cannot be used"; the message now names the step.
+TEST_F(CgatsReader, UnreadableStepIsNamed) {
+    struct Case {
+        std::string fields;
+        const char* message;
+    };
+    std::string third;
+    for (int k = 0; k <= 105; ++k)
+        third += " nm" + std::to_string(380 + k * 10 / 3) + (k % 3 == 0 ? "" : k % 3 == 1 ? ".33" : ".67");
+    const Case cases[] = {
+        {third, "ERROR: File < f > has spectral data in steps of 3.33 nm; only steps of 10 nm and 5 nm can be read."
+                "\nImport was cancelled."},
+        {spectralFields(380, 780, 20), "ERROR: File < f > has spectral data in steps of 20 nm; only steps of 10 nm "
+                                       "and 5 nm can be read.\nImport was cancelled."},
+        {spectralFields(400, 700, 1, "R"), "ERROR: File < f > has spectral data in steps of 1 nm; only steps of 10 nm "
+                                           "and 5 nm can be read.\nImport was cancelled."},
+        {" nm380 XYZ_X XYZ_Y", "ERROR: The data type(s) in this file cannot be used by the program."},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = messages.texts().size();
+        const std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID" + c.fields +
+                                 "\nEND_DATA_FORMAT\nBEGIN_DATA\n1 0.5\nEND_DATA\n";
+        EXPECT_FALSE(OpenCGATS_Custom(text, "f", 0, kSpectrum, false)) << c.fields;
+        EXPECT_EQ(textsSince(messages, before), std::vector<std::string>{c.message}) << c.fields;
     }
 }
 

@@ -9,6 +9,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "io_support.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -205,5 +211,133 @@ TEST_F(ImportEntry, ExceptionsFromTheReaderGiveOfc2) {
               "(Error Code: OFC-2) An Exception error occured while opening file\n< two.csv >.\n"
               "message box failed Error No.: 0\nImport was cancelled. Please contact Orvanel for help.");
 }
+
+// The file is decoded as a text stream does: UTF-8 is kept as it is, a
+// byte-order mark is dropped and bytes that are not UTF-8 become replacement
+// characters (the entry keeps well-formed UTF-8 as read, without a copy).
+TEST_F(ImportEntry, TextIsDecodedAsATextStreamDoes) {
+    struct Case {
+        std::string name, prefix;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Caf\xC3\xA9", "", "Caf\xC3\xA9"},
+        {"Caf\xC3\xA9", "\xEF\xBB\xBF", "Caf\xC3\xA9"},
+        {"Caf\xE9", "", "Caf\xEF\xBF\xBD"},
+        {"\xED\xA0\x80x", "", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+    };
+    for (const auto& c : cases) {
+        std::string text = plainText();
+        text.replace(text.find("Lamp"), 4, c.name);
+        ASSERT_TRUE(drop(write("enc.txt", c.prefix + text)));
+        EXPECT_EQ(Sample_NameArray, std::vector<std::string>{c.stored});
+    }
+}
+
+// A file above the size limit is refused before it is read (a sparse file:
+// it takes no room on the disk).
+TEST_F(ImportEntry, FileAboveTheSizeLimitIsRefused) {
+    const std::string path = write("big.txt", plainText());
+    std::filesystem::resize_file(path, std::uintmax_t(kImportFileSizeLimit) + 1);
+    Sample_IDarray = {9};
+    EXPECT_FALSE(drop(path));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"ERROR: File < big.txt > is larger than 512 MB and cannot "
+                                                         "be imported.\nImport was cancelled."});
+    EXPECT_TRUE(Sample_IDarray.empty()) << "the entry's reset only";
+}
+
+// The peak is measured on Linux, and not under a sanitizer (its shadow
+// memory does not fit the capped address space).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define VELQUOR_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELQUOR_SANITIZED 1
+#endif
+
+#if defined(__linux__) && !defined(VELQUOR_SANITIZED)
+// A number of kB from /proc/self/status, -1 when absent.
+long long statusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0) return std::stoll(line.substr(std::string(key).size()));
+    return -1;
+}
+
+// Imports path in a child process and returns how far its resident memory
+// rose above where it stood before (bytes), or -1 when the import failed.
+// The child's address space is capped, so that a runaway import fails fast
+// instead of taking the machine's memory.
+long long peakGrowthOfImport(const std::string& path, long long cap) {
+    int channel[2];
+    if (pipe(channel) != 0) return -2;
+    const pid_t child = fork();
+    if (child < 0) return -2;
+    if (child == 0) {
+        close(channel[0]);
+        long long result = -3;
+        if (std::ofstream("/proc/self/clear_refs") << "5") {  // the peak starts from here
+            const long long base = statusKb("VmRSS:");
+            const rlimit limit{rlim_t(statusKb("VmSize:") * 1024 + cap), rlim_t(statusKb("VmSize:") * 1024 + cap)};
+            setrlimit(RLIMIT_AS, &limit);
+            std::string folder, name, baseName;
+            const bool ok = OpenFile_Custom("", folder, name, baseName, false, path, 0, kSpectrum, false);
+            result = ok ? (statusKb("VmHWM:") - base) * 1024 : -1;
+        }
+        (void)!::write(channel[1], &result, sizeof result);
+        _exit(0);
+    }
+    close(channel[1]);
+    long long result = -2;
+    if (::read(channel[0], &result, sizeof result) != sizeof result) result = -2;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return result;
+}
+
+// Mended fault: the row parser dimensioned a full spectrum for every line of
+// the data, so 20 MB of short lines took 1.6 GB. Memory now follows the
+// samples read: the peak stays below four times the file plus a margin.
+TEST_F(ImportEntry, ImportMemoryFollowsTheSamplesRead) {
+    std::string fields, values;
+    for (int w = 380; w <= 730; w += 10) fields += "\t" + std::to_string(w);
+    for (int r = 0; r < 36; ++r) values += "\t0." + std::to_string(1000 + r * 17);
+    const std::string sample = "1\tLamp" + values + "\n";
+    const std::size_t target = 8u << 20;  // bytes of each file
+
+    struct Case {
+        const char* name;
+        std::string head, filler, tail;
+    };
+    const Case cases[] = {
+        // CGATS: a few rows among many comment lines.
+        {"comments.txt",
+         "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME" + fields + "\nEND_DATA_FORMAT\nBEGIN_DATA\n", "#\n",
+         sample + sample + "END_DATA\n"},
+        // Delimited text: lines shorter than the header are no samples.
+        {"short.txt", "ID\tNAME" + fields + "\n", "x\n", sample},
+        // Many real samples.
+        {"samples.txt", "ID\tNAME" + fields + "\n", sample, ""},
+    };
+    constexpr long long kMargin = 32ll << 20;
+    for (const auto& c : cases) {
+        const std::string path = (std::filesystem::path(dir.path().toStdString()) / c.name).string();
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.head;
+            for (std::size_t n = c.head.size(); n < target; n += c.filler.size()) out << c.filler;
+            out << c.tail;
+        }
+        const long long size = static_cast<long long>(std::filesystem::file_size(path));
+        const long long peak = peakGrowthOfImport(path, 4 * size + 8 * kMargin);
+        if (peak == -3) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+        ASSERT_GE(peak, 0) << c.name << ": the import failed";
+        EXPECT_LT(peak, 4 * size + kMargin) << c.name << ": " << size << " bytes";
+    }
+}
+#endif
 
 }  // namespace

@@ -75,19 +75,27 @@ TEST_F(TextReader, ExcelSemicolonTextWithDecimalCommas) {
 }
 
 TEST_F(TextReader, DelimiterFieldsAndSpectralRange) {
+    const std::string noSpectra =
+        "ERROR: There is no recognizable spectral data in this file.\nImport was cancelled.";
     struct Case {
         std::string header;
         Integer start, end, bw;
+        std::string message;  // when refused
     };
     const Case cases[] = {
-        {"SAMPLE_ID,SAMPLE_NAME," + joined(380, 730, 10, ",", "nm"), 380, 730, 10},
-        {"id;na,me;" + joined(380, 730, 5, ";"), 380, 730, 5},  // ";" wins over ","
-        {"ID\tNAME;x\t" + joined(400, 700, 10, "\t"), 400, 700, 10},
-        {"ID   NAME  " + joined(390, 730, 10, " "), 390, 730, 10},
-        {"ID NAME " + joined(380, 690, 10, " "), 380, 0, 10},
-        {"ID NAME " + joined(380, 730, 20, " "), 380, 0, 0},
-        {"ID Lamp380 " + joined(380, 730, 10, " "), 380, 0, 0},
-        {"ID NAME L* a* b*", 0, 0, 0},
+        {"SAMPLE_ID,SAMPLE_NAME," + joined(380, 730, 10, ",", "nm"), 380, 730, 10, ""},
+        {"id;na,me;" + joined(380, 730, 5, ";"), 380, 730, 5, ""},  // ";" wins over ","
+        {"ID\tNAME;x\t" + joined(400, 700, 10, "\t"), 400, 700, 10, ""},
+        {"ID   NAME  " + joined(390, 730, 10, " "), 390, 730, 10, ""},
+        {"ID NAME " + joined(380, 690, 10, " "), 380, 0, 10, noSpectra},
+        // Mended fault: a step the program does not take is named.
+        {"ID NAME " + joined(380, 730, 20, " "), 380, 0, 0,
+         "ERROR: File < f.txt > has spectral data in steps of 20 nm; only steps of 10 nm and 5 nm can be read.\n"
+         "Import was cancelled."},
+        // Mended fault: a name holding "380" in front of the spectral fields
+        // was taken for the first of them.
+        {"ID Lamp380 " + joined(380, 730, 10, " "), 380, 730, 10, ""},
+        {"ID NAME L* a* b*", 0, 0, 0, noSpectra},
     };
     for (const auto& c : cases) {
         const std::size_t before = messages.texts().size();
@@ -104,14 +112,29 @@ TEST_F(TextReader, DelimiterFieldsAndSpectralRange) {
         EXPECT_EQ(spectrumEnd, c.end) << c.header;
         EXPECT_EQ(spectrumBW, c.bw) << c.header;
         if (!ok) {
-            EXPECT_EQ(textsSince(before),
-                      std::vector<std::string>{"ERROR: There is no recognizable spectral data in this file.\n"
-                                               "Import was cancelled."});
+            EXPECT_EQ(textsSince(before), std::vector<std::string>{c.message}) << c.header;
         } else {
             EXPECT_EQ(Sample_IDarray, std::vector<Integer>{1}) << c.header;
             EXPECT_EQ(Sample_spectrumArray.at(35, 0), 0.5) << c.header;
         }
     }
+
+    // A LOT1380 column keeps its place: the spectra start behind it.
+    std::string values;
+    for (int r = 0; r < 36; ++r) values += "\t" + std::to_string(0.1 + 0.01 * r);
+    ASSERT_TRUE(OpenTEXT_Custom("ID\tLOT1380\t" + joined(380, 730, 10, "\t", "nm") + "\n1\t77" + values + "\n", "f.txt",
+                                0, kSpectrum, false));
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 0), 0.1);
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 0), 0.45);
+    // 3.33 nm steps are named too.
+    std::string third;
+    for (int k = 0; k <= 105; ++k)
+        third += "\t" + std::to_string(380 + k * 10 / 3) + (k % 3 == 0 ? "" : k % 3 == 1 ? ".33" : ".67");
+    const std::size_t before = messages.texts().size();
+    EXPECT_FALSE(OpenTEXT_Custom("ID" + third + "\n1\t0.5\n", "f.txt", 0, kSpectrum, false));
+    EXPECT_EQ(textsSince(before), std::vector<std::string>{"ERROR: File < f.txt > has spectral data in steps of 3.33 "
+                                                           "nm; only steps of 10 nm and 5 nm can be read.\nImport "
+                                                           "was cancelled."});
 }
 
 TEST_F(TextReader, RefusedFilesShowTheirMessage) {
