@@ -1,0 +1,143 @@
+// Bevel buttons, up-down arrows and ovals of the widget kit.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/contextual_menu.h"
+#include "app/widgets/oval.h"
+#include "app/widgets/up_down_arrows.h"
+#include "kit_support.h"
+
+namespace {
+
+using KitTest::Host;
+
+struct ChooserScope {
+    explicit ChooserScope(ContextualMenu::Chooser c) { ContextualMenu::setChooser(std::move(c)); }
+    ~ChooserScope() { ContextualMenu::setChooser({}); }
+};
+
+TEST(BevelButton, PushButtonRaisesActionPerClickAndNeverStaysPressed) {
+    Host host;
+    BevelButton b(&host);
+    b.setGeometry(10, 10, 80, 21);
+    b.show();
+    QSignalSpy action(&b, &BevelButton::Action);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(action.count(), 2);
+    EXPECT_FALSE(b.Value());
+    b.setValue(true);
+    EXPECT_FALSE(b.Value()) << "a push button has no pressed state";
+    EXPECT_EQ(b.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(BevelButton, StickyButtonStaysPressedOnceClicked) {
+    Host host;
+    BevelButton b(&host);
+    b.setButtonType(BevelButton::Sticky);
+    b.setGeometry(10, 10, 80, 21);
+    b.show();
+    QSignalSpy action(&b, &BevelButton::Action);
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_TRUE(b.Value());
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_TRUE(b.Value()) << "a second click does not release it";
+    EXPECT_EQ(action.count(), 2);
+    b.setValue(false);
+    EXPECT_FALSE(b.Value());
+    EXPECT_EQ(action.count(), 2) << "code sets the value silently";
+}
+
+TEST(BevelButton, MenuButtonKeepsTheChosenRowAndRaisesActionOnTheChoiceOnly) {
+    Host host;
+    BevelButton b(&host);
+    b.setMenuStyle(BevelButton::MenuAtRight);
+    b.setGeometry(10, 10, 88, 28);
+    b.show();
+    QSignalSpy action(&b, &BevelButton::Action);
+    QStringList offered;
+    ChooserScope chooser([&](QMenu& m) -> QAction* {
+        for (QAction* a : m.actions()) offered << a->text();
+        return m.actions().size() > 1 ? m.actions().at(1) : nullptr;
+    });
+
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(action.count(), 0) << "no rows: no menu, no Action";
+    EXPECT_EQ(b.MenuValue(), -1);
+
+    b.AddRow("Space #1");
+    b.AddRow("Deck #1");
+    EXPECT_EQ(b.RowCount(), 2);
+    EXPECT_EQ(b.List(1), "Deck #1");
+    QTest::mouseClick(&b, Qt::LeftButton);
+    EXPECT_EQ(offered, (QStringList{"Space #1", "Deck #1"}));
+    EXPECT_EQ(b.MenuValue(), 1);
+    EXPECT_EQ(action.count(), 1);
+
+    b.setMenuValue(0);
+    b.setCaption("Space #1");
+    EXPECT_EQ(action.count(), 1) << "code sets menu value and caption silently";
+    b.DeleteAllRows();
+    EXPECT_EQ(b.RowCount(), 0);
+    EXPECT_EQ(b.MenuValue(), -1);
+}
+
+TEST(BevelButton, PictureFaceFillsTheButtonUnderItsBoldCaption) {
+    Host host;
+    BevelButton b(&host);
+    b.setGeometry(0, 0, 45, 21);
+    b.setCaption("GO !");
+    b.setBold(true);
+    EXPECT_TRUE(b.font().bold());
+    QImage face(45, 21, QImage::Format_RGB32);
+    face.fill(QColor(255, 0, 0));
+    b.setIcon(face);
+    const QImage shot = KitTest::grab(b);
+    EXPECT_EQ(shot.pixelColor(5, 10), QColor(255, 0, 0)) << "the face shows inside the bevel";
+    bool dark = false;  // caption pixels in the middle
+    for (int x = 12; x < 33; ++x)
+        for (int y = 5; y < 16; ++y) dark |= qGray(shot.pixel(x, y)) < 60;
+    EXPECT_TRUE(dark);
+}
+
+TEST(UpDownArrows, UpperHalfRaisesUpAndLowerHalfDown) {
+    Host host;
+    UpDownArrows a(&host);
+    a.setGeometry(10, 10, 13, 23);
+    a.show();
+    QSignalSpy up(&a, &UpDownArrows::Up), down(&a, &UpDownArrows::Down);
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 3));
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 20));
+    QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(6, 19));
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_EQ(down.count(), 2);
+    EXPECT_EQ(a.focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Oval, MouseDownDecidesWhetherMouseUpFollows) {
+    Host host;
+    Oval o(&host, QColor(0x79, 0xFF, 0xFF), QColor(0, 0, 255), 2);
+    o.setGeometry(10, 10, 13, 13);
+    o.setToolTip("tip");
+    o.show();
+    KitTest::Events ev;
+    bool follow = false;
+    o.MouseDown = [&](int x, int y) {
+        ev("down " + std::to_string(x) + "," + std::to_string(y));
+        return follow;
+    };
+    o.MouseUp = [&](int, int) { ev("up"); };
+    QTest::mouseClick(&o, Qt::LeftButton, {}, QPoint(6, 7));
+    follow = true;
+    QTest::mouseClick(&o, Qt::LeftButton, {}, QPoint(6, 7));
+    EXPECT_EQ(ev.seen, (std::vector<std::string>{"down 6,7", "down 6,7", "up"}));
+    EXPECT_FALSE(o.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(o.toolTip(), "tip");
+    const QImage shot = KitTest::grab(o);
+    EXPECT_EQ(shot.pixelColor(6, 6), QColor(0x79, 0xFF, 0xFF));
+}
+
+}  // namespace

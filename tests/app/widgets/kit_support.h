@@ -1,0 +1,32 @@
+// Helpers of the widget-kit tests: a parentless host that is shown on the
+// offscreen platform, grabbing a widget to an image, and a recorder of the
+// events a control raised.
+#pragma once
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace KitTest {
+
+struct Host : QWidget {
+    Host() {
+        resize(400, 300);
+        show();
+    }
+};
+
+inline QImage grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+struct Events {
+    std::vector<std::string> seen;
+    void operator()(const std::string& e) { seen.push_back(e); }
+    std::size_t count(const std::string& e) const {
+        std::size_t n = 0;
+        for (const auto& s : seen) n += s == e;
+        return n;
+    }
+};
+
+}  // namespace KitTest
