@@ -1,0 +1,190 @@
+// The numeric fields as the user types, pastes and moves the focus: the key
+// filter, the checks with their derived fields and the move to the custom
+// rows, the slope fit and the hints.
+#include <QTextEdit>
+
+#include "dialog_fixture.h"
+
+using namespace CustomSpace;
+using CustomSpaceTest::beeps;
+
+namespace {
+
+class Entry : public CustomSpaceTest::DialogFixture {};
+
+TEST_F(Entry, PrimariesFollowTheKeys) {
+    {
+        // While a template shows, the first change moves both popups; the
+        // focus leaves the field for a moment, which rewrites it in the pattern.
+        SpaceDefine& t = open("22NANANA");
+        type(t.primaryInfo[0], "1", 5);
+        EXPECT_EQ(t.spaceSel->ListIndex(), 24);
+        EXPECT_EQ(t.primariesSel->ListIndex(), 20);
+        EXPECT_EQ(text(t.spaceName), "CustomRGB");
+        EXPECT_EQ(text(t.primaryInfo[0]), ".6400");
+        EXPECT_TRUE(t.primaryInfo[0]->hasFocus());
+        t.Cancel_Action();
+        settle();
+    }
+    SpaceDefine& d = open("99999999");  // the own Adobe primaries: R .6400 .3300, B x .1500
+    EntryField* rx = d.primaryInfo[0];
+    type(rx, "1", 5);
+    EXPECT_EQ(text(rx), ".64001");
+    EXPECT_EQ(text(d.primaryInfo[2]), ".0300");  // 1 - .64001 - .33 in four decimals
+    EXPECT_EQ(beeps(), 0);
+
+    type(rx, "0.6400");
+    EXPECT_EQ(text(rx), "0.6400");
+    type(rx, "7", 6);  // a seventh character at the end
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(text(rx), ".6401");
+    type(rx, "0.6400");
+    type(rx, "5", 2);  // in the middle: rounded without a beep
+    EXPECT_EQ(text(rx), ".5640");
+    EXPECT_EQ(beeps(), 1);
+
+    EntryField* bx = d.primaryInfo[6];
+    type(bx, "-", 0);
+    EXPECT_EQ(text(bx), "-.1500");
+    type(bx, "-", 0);
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(text(d.primaryInfo[8]), "1.0900");  // 1 - (-.15) - .06
+
+    type(d.primaryInfo[1], "0");  // red y 0 becomes .0001
+    EXPECT_EQ(text(d.primaryInfo[1]), ".0001");
+    type(d.primaryInfo[4], "0");  // green y may be 0
+    EXPECT_EQ(text(d.primaryInfo[4]), "0");
+    type(d.primaryInfo[4], "x", 1);
+    EXPECT_EQ(beeps(), 3);
+    key(d.primaryInfo[4], Qt::Key_Tab);
+    EXPECT_EQ(text(d.primaryInfo[4]), ".0000");
+
+    // Keys in a z field are the field's own: nothing is typed.
+    const std::string z = text(d.primaryInfo[2]);
+    d.primaryInfo[2]->setFocus();
+    QTest::keyClick(d.primaryInfo[2], '5');
+    EXPECT_EQ(text(d.primaryInfo[2]), z);
+}
+
+TEST_F(Entry, PasteCutAndFocusLoss) {
+    SpaceDefine& d = open("22NANANA");
+    paste(d.primaryInfo[0], "0.123456");
+    EXPECT_EQ(text(d.primaryInfo[0]), ".1235");
+    paste(d.primaryInfo[0], "abc");
+    EXPECT_EQ(text(d.primaryInfo[0]), ".0000");
+    EXPECT_EQ(beeps(), 0);
+
+    type(d.primaryInfo[3], "0.5");
+    d.primaryInfo[3]->selectAll();
+    QTest::keyClick(d.primaryInfo[3], Qt::Key_X, Qt::ControlModifier);  // cut
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.5");
+    EXPECT_EQ(text(d.primaryInfo[3]), "");
+    type(d.primaryInfo[3], "0.5");
+    d.primaryInfo[4]->setFocus();  // leaving rewrites the text in the pattern
+    EXPECT_EQ(text(d.primaryInfo[3]), ".5000");
+    EXPECT_TRUE(d.Message->toPlainText().contains("Typical values: 0 to 1"));
+    d.primaryInfo[1]->setFocus();
+    EXPECT_TRUE(d.Message->toPlainText().contains("R: y=0 changed to y=0.0001"));
+}
+
+TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
+    SpaceDefine& d = open("22NANANA");  // D65
+    paste(d.illuminInfo[0], "1.5");
+    EXPECT_EQ(text(d.illuminInfo[0]), "1.00000");
+    EXPECT_EQ(text(d.illuminInfo[1]), ".00000");
+    EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
+    EXPECT_EQ(d.illuminSel->ListIndex(), 7);
+    EXPECT_EQ(d.spaceSel->ListIndex(), 24);
+
+    d.illuminSel->setListIndex(2);  // D50 again, then y 0.5 and x 0.7
+    paste(d.illuminInfo[1], "0.5");
+    paste(d.illuminInfo[0], "0.7");
+    EXPECT_EQ(text(d.illuminInfo[1]), ".30000");
+    EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
+    type(d.illuminInfo[0], "-", 0);
+    EXPECT_EQ(beeps(), 1);
+    type(d.illuminInfo[0], ".");  // over the whole text: "0", written as 0
+    EXPECT_EQ(text(d.illuminInfo[0]), ".00000");
+
+    // The white's name keeps its ASCII letters and digits.
+    d.illuminDesc[0]->setFocus();
+    d.illuminDesc[0]->QLineEdit::setText("d-50 x!");
+    d.illuminInfo[1]->setFocus();
+    EXPECT_EQ(text(d.illuminDesc[0]), "d50x");
+    d.spaceName->setFocus();
+    d.spaceName->QLineEdit::setText("  my#  space ");
+    d.illuminInfo[1]->setFocus();
+    EXPECT_EQ(text(d.spaceName), "my  space");
+}
+
+TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
+    SpaceDefine& d = open("16NANANA");  // PAL / SECAM: the NTSC / PAL curve
+    EXPECT_EQ(text(d.gammaInfo[3]), "4.500000");
+    const int redraws = d.gammaWin->redraws();
+    paste(d.gammaInfo[0], ".099");
+    EXPECT_EQ(text(d.gammaInfo[3]), "4.513775");
+    EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#00ff00");
+    EXPECT_EQ(d.gammaSel->ListIndex(), 10);
+    EXPECT_EQ(d.spaceSel->ListIndex(), 24);
+    EXPECT_GT(d.gammaWin->redraws(), redraws);
+    paste(d.gammaInfo[0], ".5");
+    EXPECT_EQ(text(d.gammaInfo[3]), "-14.110205");
+    EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ff0000");
+    EXPECT_EQ(colour(d.gammaInfo[3]->TextColor()), "#ffffff");
+    paste(d.gammaInfo[3], "250");
+    EXPECT_EQ(text(d.gammaInfo[3]), "200.000000");
+    EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ffffff");
+    paste(d.gammaInfo[0], "1.5");
+    EXPECT_EQ(text(d.gammaInfo[0]), "1.000000");
+    paste(d.gammaInfo[2], "abc");
+    EXPECT_EQ(text(d.gammaInfo[2]), ".000000");
+    EXPECT_EQ(text(d.gammaInfo[3]), ".000000");  // no transition: no slope
+
+    d.gammaSel->setListIndex(5);  // back to NTSC / PAL, then a gamma below 0.1 resets all
+    paste(d.gammaInfo[1], ".05");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(d.gammaInfo[i]), ".000000") << i;
+    EXPECT_EQ(text(d.gammaSimpleInv), "1.950000");  // the simple gamma is left
+
+    d.gammaSel->setListIndex(5);
+    type(d.gammaInfo[3], "1", 8);  // a ninth character at the end of 4.500000
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(text(d.gammaInfo[3]), "4.500000");
+    d.gammaInfo[1]->clearFocus();
+    d.gammaInfo[1]->setFocus();  // the gamma field puts the caret after its second character
+    EXPECT_EQ(d.gammaInfo[1]->cursorPosition(), 2);
+    EXPECT_TRUE(d.Message->toPlainText().startsWith("Typical 'gamma' values"));
+}
+
+TEST_F(Entry, SimpleGammaFromOneToTen) {
+    SpaceDefine& d = open("99020101");
+    EntryField* g = d.gammaSimpleInv;
+    type(g, "1");
+    EXPECT_EQ(text(g), "1.000000");
+    EXPECT_EQ(g->cursorPosition(), 1);
+    QTest::keyClick(g, '2');
+    EXPECT_EQ(text(g), "10.00000");
+    EXPECT_EQ(text(d.gammaSimple), ".1000000");
+    EXPECT_EQ(g->cursorPosition(), 2);
+    EXPECT_EQ(d.gammaSel->ListIndex(), 10);
+    paste(g, "0.5");
+    EXPECT_EQ(text(g), "1.000000");
+    EXPECT_EQ(text(d.gammaSimple), "1.000000");
+    paste(g, "12");
+    EXPECT_EQ(text(g), "10.00000");
+    d.gammaInfo[0]->setFocus();  // leaving at 10 leaves 10.00000
+    EXPECT_EQ(text(g), "10.00000");
+    type(g, "5");
+    EXPECT_EQ(text(d.gammaSimple), ".2000000");
+}
+
+TEST_F(Entry, DecimalCommaFromTheLocale) {
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    SpaceDefine& d = open("99999999");
+    EXPECT_EQ(text(d.primaryInfo[0]), ",6400");
+    EXPECT_EQ(text(d.gammaSimpleInv), "1,800000");
+    type(d.primaryInfo[3], "0.25");  // the point key enters the comma
+    EXPECT_EQ(text(d.primaryInfo[3]), "0,25");
+    EXPECT_EQ(text(d.primaryInfo[5]), ",0400");  // 1 - .25 - .71
+}
+
+}  // namespace

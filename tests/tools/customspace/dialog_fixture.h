@@ -1,0 +1,67 @@
+// The dialog tests' fixture: a fresh "Custom RGB space" dialog, shown and
+// active so that focus events run, and helpers that type, paste and read.
+#pragma once
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "custom_space_fixture.h"
+#include "support/locale_scope.h"
+#include "tools/customspace/space_define.h"
+
+namespace CustomSpaceTest {
+
+class DialogFixture : public Fixture {
+protected:
+    void TearDown() override {
+        if (auto* d = CustomSpace::SpaceDefine::existing()) d->Cancel_Action();
+        settle();
+        Fixture::TearDown();
+    }
+
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Opens the dialog on the stored custom space with the given code.
+    CustomSpace::SpaceDefine& open(const std::string& code = "99020101") {
+        installDefaultCustomSpace(code);
+        return openInstalled();
+    }
+    // Opens the dialog on the module's custom space as it stands.
+    CustomSpace::SpaceDefine& openInstalled() {
+        auto& d = CustomSpace::SpaceDefine::instance();
+        d.show();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        return d;
+    }
+
+    static std::string text(const QLineEdit* f) { return f->text().toStdString(); }
+
+    // Focus in the field, the caret at pos (or the whole text selected), then the keys.
+    static void type(CustomSpace::EntryField* f, const QString& keys, int pos = -1) {
+        f->setFocus();
+        if (pos < 0)
+            f->selectAll();
+        else
+            f->setSelStart(pos);
+        for (QChar c : keys) QTest::keyClick(f, c.toLatin1());
+    }
+    static void key(CustomSpace::EntryField* f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(f, k, m);
+    }
+    // Pastes text over the whole field.
+    static void paste(CustomSpace::EntryField* f, const QString& t) {
+        QApplication::clipboard()->setText(t);
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    }
+    static std::string colour(const QColor& c) { return c.name().toStdString(); }
+};
+
+}  // namespace CustomSpaceTest
