@@ -11,6 +11,7 @@
 
 #include "app/desktop.h"
 #include "app/top_window.h"
+#include "app/window_registry.h"
 #include "platform/text_utilities.h"
 
 namespace CustomSpace {
@@ -87,6 +88,13 @@ SpaceDefine* SpaceDefine::existing() { return (slot() && !slot()->closing_) ? sl
 
 int SpaceDefine::showModal() {
     SpaceDefine& d = instance();
+    // Centred on the window it is opened from.
+    for (QWidget* w : WindowRegistry::instance().windows())
+        if (w != &d && w->isVisible()) {
+            const QRect r = d.frameGeometry();
+            d.move(w->frameGeometry().center() - QPoint(r.width() / 2, r.height() / 2));
+            break;
+        }
     return d.exec();
 }
 
