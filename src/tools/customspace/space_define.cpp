@@ -193,6 +193,8 @@ void SpaceDefine::buildControls() {
     Message = new QTextEdit(this);
     Message->setGeometry(13, 373, 201, 67);
     Message->setReadOnly(true);
+    Message->setFocusPolicy(Qt::StrongFocus);  // the Tab key stops here too
+    Message->setTabChangesFocus(true);
     Message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont bold = small;

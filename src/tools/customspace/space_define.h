@@ -123,8 +123,10 @@ private:
     SpaceDefine();
     void buildControls();
     void runOpenHandlers();
-    void writeFields(FieldGroup& g, int index, double value, const char* mask);
     void setNameLook(bool editable, const QString& text);
+    void writeCustomWhite();
+    void writeCustomPrimaries();
+    void writeCustomCurve();
 
     Numbers numbers_;
     std::unique_ptr<FieldGroup> white_, primaries_, gamma_, simple_;

@@ -34,6 +34,30 @@ void SpaceDefine::setNameLook(bool editable, const QString& text) {
     spaceName->setReadOnly(!editable);
 }
 
+// The installed custom white, primaries and curve written into their fields,
+// as the opening and Revert show a component whose code field is 99.
+void SpaceDefine::writeCustomWhite() {
+    for (int i = 0; i < 3; ++i)
+        group(Member::White).write(i, numbers().format(GlobalVariables::illuminant[kCustomWhiteRow][i], "#.00000"));
+    illuminDesc[0]->setText(q(tables.illuminIDStr[kCustomWhiteRow][0]));
+    illuminDesc[0]->setReadOnlyLook(false, kWhite);
+    illuminDesc[1]->setText(q(tables.illuminIDStr[kCustomWhiteRow][1]));
+    illuminDesc[1]->setReadOnlyLook(true, kGrey);
+}
+
+void SpaceDefine::writeCustomPrimaries() {
+    for (int p = 0; p < 3; ++p)
+        for (int c = 0; c < 3; ++c)
+            group(Member::Primary).write(3 * p + c, numbers().format(tables.primary[kCustomPrimaryRow][p][c], "-#.0000"));
+}
+
+void SpaceDefine::writeCustomCurve() {
+    const auto& g = tables.gammaParam[kCustomGammaRow];
+    for (int i = 0; i < 4; ++i) group(Member::Gamma).write(i, numbers().format(g[i], "-#.000000"));
+    gammaSimple->setText(q(numbers().format(g[4], "#.0000000")));
+    group(Member::Simple).write(0, numbers().format(1 / g[4], "#.000000"));
+}
+
 // --- Space and name ------------------------------------------------------------
 
 void SpaceDefine::spaceSel_Open() {
@@ -88,12 +112,7 @@ void SpaceDefine::illuminSel_Open() {
     }
     GlobalVariables::illuminantID = kCustomWhiteRow;
     illuminSel->setListIndex(kCustomWhiteRow);
-    for (int i = 0; i < 3; ++i)
-        group(Member::White).write(i, numbers().format(GlobalVariables::illuminant[kCustomWhiteRow][i], "#.00000"));
-    illuminDesc[0]->setText(q(tables.illuminIDStr[kCustomWhiteRow][0]));
-    illuminDesc[0]->setReadOnlyLook(false, kWhite);
-    illuminDesc[1]->setText(q(tables.illuminIDStr[kCustomWhiteRow][1]));
-    illuminDesc[1]->setReadOnlyLook(true, kGrey);
+    writeCustomWhite();
 }
 
 void SpaceDefine::illuminSel_Change() {
@@ -141,9 +160,7 @@ void SpaceDefine::primariesSel_Open() {
     primaryID = codeField(code, 2);
     if (primaryID == CustomSpaceCode::kOwn) {
         primaryID = kCustomPrimaryRow;
-        for (int p = 0; p < 3; ++p)
-            for (int c = 0; c < 3; ++c)
-                group(Member::Primary).write(3 * p + c, numbers().format(tables.primary[primaryID][p][c], "-#.0000"));
+        writeCustomPrimaries();
     }
     primariesSel->setListIndex(primaryID);
 }
@@ -172,10 +189,7 @@ void SpaceDefine::gammaSel_Open() {
     gammaID = codeField(code, 3);
     if (gammaID == CustomSpaceCode::kOwn) {
         gammaID = kCustomGammaRow;
-        const auto& g = tables.gammaParam[gammaID];
-        for (int i = 0; i < 4; ++i) group(Member::Gamma).write(i, numbers().format(g[i], "-#.000000"));
-        gammaSimple->setText(q(numbers().format(g[4], "#.0000000")));
-        group(Member::Simple).write(0, numbers().format(1 / g[4], "#.000000"));
+        writeCustomCurve();
     }
     gammaSel->setListIndex(gammaID);
 }
@@ -221,12 +235,7 @@ void SpaceDefine::Revert_Action() {
         if (illuminantID == CustomSpaceCode::kOwn) {
             illuminantID = kCustomWhiteRow;
             illuminSel->setListIndex(kCustomWhiteRow);
-            for (int j = 0; j < 3; ++j)
-                group(Member::White).write(j, numbers().format(illuminant[kCustomWhiteRow][j], "#.00000"));
-            illuminDesc[0]->setText(q(tables.illuminIDStr[kCustomWhiteRow][0]));
-            illuminDesc[0]->setReadOnlyLook(false, kWhite);
-            illuminDesc[1]->setText(q(tables.illuminIDStr[kCustomWhiteRow][1]));
-            illuminDesc[1]->setReadOnlyLook(true, kGrey);
+            writeCustomWhite();
         } else {
             illuminSel->setListIndex(static_cast<int>(illuminantID));
         }
@@ -234,19 +243,14 @@ void SpaceDefine::Revert_Action() {
         primaryID = codeField(code, 2);
         if (primaryID == CustomSpaceCode::kOwn) {
             primaryID = kCustomPrimaryRow;
-            for (int j = 0; j < 3; ++j)
-                for (int k = 0; k < 3; ++k)
-                    group(Member::Primary).write(3 * j + k, numbers().format(tables.primary[kCustomPrimaryRow][j][k], "-#.0000"));
+            writeCustomPrimaries();
         }
         primariesSel->setListIndex(primaryID);
         // Tone curve.
         gammaID = codeField(code, 3);
         if (gammaID == CustomSpaceCode::kOwn) {
             gammaID = kCustomGammaRow;
-            const auto& g = tables.gammaParam[kCustomGammaRow];
-            for (int i = 0; i < 4; ++i) group(Member::Gamma).write(i, numbers().format(g[i], "-#.000000"));
-            gammaSimple->setText(q(numbers().format(g[4], "#.0000000")));
-            group(Member::Simple).write(0, numbers().format(1 / g[4], "#.000000"));
+            writeCustomCurve();
         }
         gammaSel->setListIndex(gammaID);
     } else {

@@ -21,21 +21,6 @@ constexpr SpaceRow kSpaces[24] = {
     {"SMPTE-C", 17, 3, 5},        {"sRGB", 12, 3, 9},             {"Wide Gamut", 19, 2, 2},
 };
 
-struct WhiteRow {
-    const char* name;
-    const char* description;
-    double x, y, z;
-};
-constexpr WhiteRow kWhites[7] = {
-    {"A", "Tungsten or Incandescent, 2856 K", 0.447558152, 0.407558217, 0.144883631},
-    {"C", "North Sky Daylight, 6774 K *", 0.310110811, 0.316311058, 0.373578131},
-    {"D50", "Daylight, used for Color Rendering, 5000 K *", 0.345666841, 0.35848671, 0.295846448},
-    {"D65", "New version of North Sky Daylight, 6504 K *", 0.312733195, 0.32901984, 0.358246965},
-    {"E", "Uniform energy Illuminant, 5400 K *", 0.333333333, 0.333333333, 0.333333333},
-    {"ACES", "ACES white point, 6000 K *", 0.32168, 0.33767, 0.34065},
-    {"DCI P3 Th.", "DCI P3 Theater white point, 6300 K *", 0.314, 0.351, 0.335},
-};
-
 struct PrimaryRow {
     const char* name;
     double v[9];  // R x y z, G x y z, B x y z
@@ -110,13 +95,12 @@ void loadSpaceDef(SpaceTemplates& t, const std::string& code) {
         t.spaceGamma[kCustomSpaceRow] = row(f.gamma, kCustomGammaRow);
     }
 
-    for (int r = 0; r < 7; ++r) {
-        t.illuminIDStr[r] = {kWhites[r].name, kWhites[r].description};
-        t.illumin[r] = {kWhites[r].x, kWhites[r].y, kWhites[r].z};
+    // The whites are those of the module's white table, whose rows 0-6 the
+    // start-up loader fills with the template whites and row 7 with the custom one.
+    for (int r = 0; r < kWhiteRows; ++r) {
+        t.illuminIDStr[r] = illuminantIDStr[r];
+        t.illumin[r] = illuminant[r];
     }
-    const int customWhite = kIlluminantRows - 1;
-    t.illuminIDStr[kCustomWhiteRow] = illuminantIDStr[customWhite];
-    t.illumin[kCustomWhiteRow] = illuminant[customWhite];
     illuminantID = kCustomWhiteRow;
 
     for (int r = 0; r < 20; ++r) {

@@ -162,10 +162,12 @@ TEST_F(Opening, RevertRestoresTheInstalledSpace) {
 
 TEST_F(Opening, ClosingDestroysTheEditAndRearmsNothingElse) {
     SpaceDefine& d = open();
+    QPointer<SpaceDefine> first(&d);
     d.spaceSel->setListIndex(3);
     d.Cancel_Action();
     settle();
     EXPECT_EQ(SpaceDefine::existing(), nullptr);
+    EXPECT_TRUE(first.isNull());  // destroyed with its controls
     SpaceDefine& again = open();
     EXPECT_EQ(again.spaceSel->ListIndex(), 24);
     EXPECT_EQ(text(again.spaceName), "Adobe D50 g18");
