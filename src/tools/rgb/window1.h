@@ -55,6 +55,7 @@ public:
         int index = -1;  // member number; -1 for a single control
         QObject* object = nullptr;
         int tabIndex = -1;
+        QRect design;  // place in window coordinates as construction set it
     };
     const std::vector<Control>& controls() const { return controls_; }
     // A control by name (and member number); null when there is none.

@@ -150,7 +150,7 @@ T* Window1::add(T* c, const char* name, int index, int left, int top, int width,
         const QPoint o = windowOrigin(c->parentWidget());
         c->setGeometry(left - o.x(), top - o.y(), width, height);
     }
-    controls_.push_back({n, index, c, tab});
+    controls_.push_back({n, index, c, tab, QRect(left, top, width, height)});
     return c;
 }
 

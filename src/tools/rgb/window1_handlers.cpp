@@ -31,7 +31,8 @@ void Window1::ModeConvert_RtoL_set() {
     GV::GUImode = 2;
 }
 
-// Compare mode's faces: white, or grey while the dim option is on.
+// Compare mode's faces (white, or grey while the dim option is on) and the
+// bottom row laid out for the window's size.
 void Window1::InitGuiZero() {
     const bool dim = GV::DIMmode == 1;
     if (const auto face = dim ? Pictures::gray_149x21() : Pictures::white_149x21()) ModeButton->setIcon(*face);
@@ -40,6 +41,7 @@ void Window1::InitGuiZero() {
     ModeButtonLR[1]->setCaption(QStringLiteral("<=="));
     for (const auto& [i, b] : ModeButtonLR)
         if (lrFace) b->setIcon(*lrFace);
+    displayCanvas(true);
 }
 
 void Window1::recalcLeft() {

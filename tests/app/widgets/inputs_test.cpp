@@ -8,6 +8,7 @@
 
 #include "app/widgets/check_box.h"
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/radio_button.h"
 #include "app/widgets/scroll_bar.h"
@@ -103,10 +104,22 @@ TEST(TextField, ContextualMenuGoesToItsHandlers) {
     };
     t.menu.ContextualMenuAction = [&](QAction* a) { return chosen = a->text(), true; };
     ContextualMenu::setChooser([](QMenu& m) { return m.actions().value(0); });
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), t.mapToGlobal(QPoint(3, 3)));
     QApplication::sendEvent(&t, &e);
     ContextualMenu::setChooser({});
     EXPECT_EQ(chosen, "Copy DeltaE*");
+}
+
+TEST(TextField, ColoursHoldUnderTheCompactStyle) {
+    Host host;
+    LayoutFonts::applyCompactStyle(host);
+    TextField t(&host);
+    t.setGeometry(0, 0, 46, 25);
+    t.setBackgroundColor(QColor(0xF7, 0x5F, 0x64));
+    t.setTextColor(Qt::black);
+    t.show();
+    EXPECT_EQ(KitTest::grab(t).pixelColor(5, 12), QColor(0xF7, 0x5F, 0x64));
+    EXPECT_EQ(t.BackgroundColor(), QColor(0xF7, 0x5F, 0x64));
 }
 
 TEST(PopupMenu, FillingIsSilentAndACodeSelectionRaisesChange) {

@@ -1,0 +1,58 @@
+// Shared set-up of the RGB vs RGB window tests: the shell's fixture (private
+// folders, one 1440 x 875 main screen, the layout grid at shift 0), the
+// window's preferences at their first-run values, one display without a
+// profile, and helpers that read controls by name and place.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QString>
+
+#include "app/app_fixture.h"
+#include "app/shared_services.h"
+#include "instruments/display/display_profile.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/window1.h"
+
+namespace RgbWindowTest {
+
+class Fixture : public AppTestSupport::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        using namespace GlobalVariables;
+        PrefRGBvsRGB_clipXYZ.clear();
+        PrefLabInputSp1 = 0;
+        PrefLabInputSp2 = 0;
+        space1mode = 0;
+        space2mode = 0;
+        hideCanvasMode = 0;
+        grColor = 0xFFFFFF;
+        DisplayProfile::setSource([] { return std::vector<DisplayProfile::Screen>{{0, 0, 1440, 875, std::nullopt}}; });
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        DisplayProfile::setSource({});
+        GlobalVariables::setLayoutValues(0);
+    }
+
+    Window1& window() { return Window1::instance(); }
+
+    QWidget* widget(const char* name, int index = -1) {
+        return qobject_cast<QWidget*>(window().control(QString::fromLatin1(name), index));
+    }
+    // Place of a control in window coordinates.
+    QRect at(const char* name, int index = -1) {
+        QWidget* w = widget(name, index);
+        EXPECT_NE(w, nullptr) << name << "(" << index << ")";
+        return w ? window().windowRect(w) : QRect();
+    }
+    QRect design(const char* name, int index = -1) {
+        for (const auto& c : window().controls())
+            if (c.name == QLatin1String(name) && c.index == index) return c.design;
+        ADD_FAILURE() << "no control " << name << "(" << index << ")";
+        return {};
+    }
+};
+
+}  // namespace RgbWindowTest
