@@ -66,6 +66,17 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
     EXPECT_EQ(text(d.primaryInfo[2]), z);
 }
 
+// A value of 10 or more stays longer than the limit after its rewrite; the
+// check still takes the field's final text (the z used to follow an older value).
+TEST_F(Entry, LargeValuesKeepTheirZInStep) {
+    SpaceDefine& d = open("99999999");
+    paste(d.primaryInfo[3], "123.4567");
+    EXPECT_EQ(text(d.primaryInfo[3]), "123.4567");
+    EXPECT_EQ(text(d.primaryInfo[5]), "-123.1667");  // 1 - 123.4567 - .71
+    paste(d.primaryInfo[3], "-45.25");
+    EXPECT_EQ(text(d.primaryInfo[5]), "45.5400");
+}
+
 TEST_F(Entry, PasteCutAndFocusLoss) {
     SpaceDefine& d = open("22NANANA");
     paste(d.primaryInfo[0], "0.123456");
