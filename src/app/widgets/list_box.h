@@ -1,115 +1,110 @@
-// A list box with the framework's cell events. Every mouse press goes first
-// to MouseDown (list coordinates); only when it answers false does the press
-// reach CellClick (row, column of the press), and only when that answers
-// false does the list do its own handling (toggling a check box, selecting).
-// A check-box column shows a box in every row; cells are plain text unless
-// made editable, and an editable cell opens its editor through EditCell.
-// While a cell is edited each key goes to CellKeyDown first (true: the key
-// is consumed), each change of its text raises CellTextChange and the end of
-// editing raises CellLostFocus. Keys while the list has the focus and no
-// cell is edited go to KeyDown. Keys reach the handlers as the framework's
-// one-character strings (Return 13, Enter 3, Tab 9, arrows 28-31). Files
-// dropped on the list go to DropFiles, in the order the drop delivered them.
-// Cells carry their own text and background colours.
+// A list box with the framework's cell events: columns with headings,
+// widths and alignments; cells of text, check boxes or editable text (per
+// column, overridable per cell); per-cell text and background colours and a
+// background the owner can paint itself; any number of selected rows.
+//
+// A press goes first to MouseDown (true consumes it; contextual presses
+// too, so an owner can build its menu there), then, on a cell, to CellClick
+// (true stops the list's own handling), and only then does the list act:
+// toggle a check box (CellAction), start editing an editable cell, select.
+// While a cell is edited its keys go to CellKeyDown (true consumes the key),
+// each change of its text raises CellTextChange and the end of the editing
+// CellLostFocus, with the text already in the cell. Keys while no cell is
+// edited go to KeyDown. Coordinates are the list's own, heading included.
 #pragma once
 #include <QColor>
-#include <QList>
 #include <QStringList>
 #include <QTableWidget>
-#include <QUrl>
 #include <functional>
-#include <vector>
+#include <map>
+
+#include "app/widgets/contextual_menu.h"
 
 class QLineEdit;
-class QKeyEvent;
 
 class ListBox : public QTableWidget {
     Q_OBJECT
 public:
-    enum CellTypes { TypeDefault = 0, TypeCheckbox = 2, TypeEditable = 3 };
+    enum CellType { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
 
-    explicit ListBox(QWidget* parent = nullptr);
+    ListBox(int columns, QWidget* parent = nullptr);
 
-    // Columns, their headings, widths and alignment.
-    void setColumnCount(int columns);
+    // Columns.
     int ColumnCount() const { return columnCount(); }
     void setHeading(int column, const QString& text);
     void setHasHeading(bool on);
-    // Pixel widths of the first columns; the last listed width -1 lets the
-    // column take the rest of the list's width.
-    void setColumnWidths(const std::vector<int>& widths);
+    void setColumnWidthPx(int column, int width);
     void setColumnAlignment(int column, Qt::Alignment alignment);
-    void setColumnType(int column, CellTypes type);
+    void setColumnType(int column, CellType type);
     void setDefaultRowHeight(int pixels);
-    void setGridLines(bool horizontal, bool vertical);
 
-    // Rows. AddRow appends a row with its texts (missing cells stay empty).
-    void AddRow(const QStringList& cells);
+    // Rows and cells.
+    void AddRow(const QStringList& cells = {});
+    void InsertRow(int row, const QStringList& cells = {});
     void RemoveRow(int row);
     void DeleteAllRows();
-    int RowCount() const { return rowCount(); }
+    int ListCount() const { return rowCount(); }
     int LastIndex() const { return rowCount() - 1; }
-
-    // Cells.
     QString Cell(int row, int column) const;
+    // Also rewrites the text of a cell being edited.
     void setCell(int row, int column, const QString& text);
-    bool CellCheck(int row, int column = -1) const;  // -1: the check-box column
-    void setCellCheck(int row, bool on, int column = -1);
-    CellTypes CellType(int row, int column) const;
-    void setCellType(int row, int column, CellTypes type);
-    // Opens the editor of an editable cell, all its text selected.
-    void EditCell(int row, int column);
-    bool isEditing() const { return editor_ != nullptr; }
-    int editingRow() const { return editRow_; }
-    int editingColumn() const { return editColumn_; }
-    QLineEdit* cellEditor() const { return editor_; }
-    void setCellBackground(int row, int column, const QColor& colour);
+    CellType cellType(int row, int column) const;  // the cell's, else its column's
+    void setCellType(int row, int column, CellType type);
+    bool CellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool on);  // raises nothing
     void setCellTextColor(int row, int column, const QColor& colour);
-    QColor CellBackground(int row, int column) const;
-    QColor CellTextColor(int row, int column) const;
+    void setCellBackgroundColor(int row, int column, const QColor& colour);
+    void setCellBold(int row, int column, bool bold);
 
-    // Selection (any number of rows).
+    // Selection.
     bool Selected(int row) const;
     void setSelected(int row, bool on);
     int SelCount() const;
-    void deselectAll();
+    int ListIndex() const;  // the first selected row, -1 none
+    void setListIndex(int row);  // selects only this row (-1: none)
 
-    // Row and column under a point in list coordinates; -1 outside the cells.
+    // Editing.
+    void EditCell(int row, int column);  // opens the cell with all its text selected
+    // Ends the editing as a move of the focus does: the text stays in the cell.
+    void EndEditCell();
+    bool isEditing() const { return editor_ != nullptr; }
+    QLineEdit* activeEditor() const { return editor_; }
+
+    // Geometry in the list's coordinates; -1 outside the rows or columns.
     int RowFromXY(int x, int y) const;
     int ColumnFromXY(int x, int y) const;
 
     std::function<bool(int x, int y)> MouseDown;
     std::function<bool(int row, int column, int x, int y)> CellClick;
+    std::function<void(int row, int column)> CellAction;  // a check box toggled by the user
     std::function<bool(int row, int column, const QString& key)> CellKeyDown;
     std::function<void(int row, int column)> CellTextChange;
     std::function<void(int row, int column)> CellLostFocus;
     std::function<bool(const QString& key)> KeyDown;
-    std::function<void(const QList<QUrl>& urls)> DropFiles;
+    // Paints a cell's background in cell coordinates; true: the list paints none.
+    std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
+    ContextualMenuEvents menu;
 
-    // Accepts dropped files (local file URLs only).
-    void setAcceptFileDrops(bool on);
+    // The framework's key text of a key event ("\r" for Return and Enter,
+    // "\t" Tab, code 30 up and 31 down arrow); empty for keys without one.
+    static QString keyText(const QKeyEvent& event);
 
-    // The framework's key string of a key event; empty when it has none.
-    static QString keyString(const QKeyEvent& event);
+signals:
+    void Change();  // the selection changed
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTableWidgetItem* item_(int row, int column);
-    void closeEditor_(bool raise);
-    int checkColumn_ = -1;
-    std::vector<CellTypes> columnTypes_;
-    std::vector<Qt::Alignment> alignments_;
-    int rowHeight_ = 15;
+    friend class ListBoxDelegate;
+    QTableWidgetItem* itemAt(int row, int column);
+    void editorOpened(QLineEdit* editor, int row, int column);
+    void editorClosed();
+    std::map<int, CellType> columnTypes_;
+    std::map<int, Qt::Alignment> columnAlignments_;
+    std::map<std::pair<int, int>, CellType> cellTypes_;
     QLineEdit* editor_ = nullptr;
-    int editRow_ = -1;
-    int editColumn_ = -1;
-    bool closing_ = false;
+    int editRow_ = -1, editColumn_ = -1;
 };

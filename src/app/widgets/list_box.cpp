@@ -1,0 +1,311 @@
+#include "app/widgets/list_box.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "app/widgets/canvas.h"
+
+// Paints owner backgrounds and reports the cell editor's life to the list.
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (list_->CellBackgroundPaint) {
+            painter->save();
+            painter->translate(option.rect.topLeft());
+            painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+            const bool own = list_->CellBackgroundPaint(*painter, index.row(), index.column());
+            painter->restore();
+            if (own) {
+                // The owner's background stays: no fill and no selection highlight.
+                QStyleOptionViewItem plain = option;
+                initStyleOption(&plain, index);
+                plain.backgroundBrush = Qt::NoBrush;
+                plain.state &= ~QStyle::State_Selected;
+                const QWidget* w = option.widget;
+                (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &plain, painter, w);
+                return;
+            }
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) list_->editorOpened(edit, index.row(), index.column());
+        return w;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        list_->editorClosed();
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    ListBox* list_;
+};
+
+ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent) {
+    setItemDelegate(new ListBoxDelegate(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionsClickable(false);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setDefaultRowHeight(15);
+    setWordWrap(false);
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { emit Change(); });
+}
+
+void ListBox::setHeading(int column, const QString& text) {
+    auto* h = horizontalHeaderItem(column);
+    if (!h) setHorizontalHeaderItem(column, h = new QTableWidgetItem);
+    h->setText(text);
+}
+
+void ListBox::setHasHeading(bool on) { horizontalHeader()->setVisible(on); }
+void ListBox::setColumnWidthPx(int column, int width) { setColumnWidth(column, width); }
+void ListBox::setDefaultRowHeight(int pixels) {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+void ListBox::setColumnAlignment(int column, Qt::Alignment alignment) {
+    columnAlignments_[column] = alignment;
+    for (int r = 0; r < rowCount(); ++r) itemAt(r, column)->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+void ListBox::setColumnType(int column, CellType type) {
+    columnTypes_[column] = type;
+    for (int r = 0; r < rowCount(); ++r) setCellType(r, column, cellTypes_.count({r, column}) ? cellTypes_[{r, column}] : TypeDefault);
+}
+
+QTableWidgetItem* ListBox::itemAt(int row, int column) {
+    QTableWidgetItem* it = item(row, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (auto a = columnAlignments_.find(column); a != columnAlignments_.end())
+            it->setTextAlignment(a->second | Qt::AlignVCenter);
+        setItem(row, column, it);
+    }
+    return it;
+}
+
+void ListBox::AddRow(const QStringList& cells) { InsertRow(rowCount(), cells); }
+
+void ListBox::InsertRow(int row, const QStringList& cells) {
+    insertRow(row);
+    // Cell types and the stored per-cell types below this row move down.
+    std::map<std::pair<int, int>, CellType> moved;
+    for (const auto& [rc, t] : cellTypes_) moved[{rc.first >= row ? rc.first + 1 : rc.first, rc.second}] = t;
+    cellTypes_ = std::move(moved);
+    for (int c = 0; c < columnCount(); ++c) {
+        QTableWidgetItem* it = itemAt(row, c);
+        it->setText(c < cells.size() ? cells.at(c) : QString());
+        setCellType(row, c, TypeDefault);
+    }
+}
+
+void ListBox::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    removeRow(row);
+    std::map<std::pair<int, int>, CellType> moved;
+    for (const auto& [rc, t] : cellTypes_)
+        if (rc.first != row) moved[{rc.first > row ? rc.first - 1 : rc.first, rc.second}] = t;
+    cellTypes_ = std::move(moved);
+}
+
+void ListBox::DeleteAllRows() {
+    setRowCount(0);
+    cellTypes_.clear();
+}
+
+QString ListBox::Cell(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount()) return;
+    itemAt(row, column)->setText(text);
+    if (editor_ && row == editRow_ && column == editColumn_ && editor_->text() != text) editor_->setText(text);
+}
+
+ListBox::CellType ListBox::cellType(int row, int column) const {
+    if (auto c = cellTypes_.find({row, column}); c != cellTypes_.end() && c->second != TypeDefault) return c->second;
+    if (auto c = columnTypes_.find(column); c != columnTypes_.end()) return c->second;
+    return TypeNormal;
+}
+
+void ListBox::setCellType(int row, int column, CellType type) {
+    if (row < 0 || row >= rowCount()) return;
+    if (type == TypeDefault) cellTypes_.erase({row, column});
+    else cellTypes_[{row, column}] = type;
+    QTableWidgetItem* it = itemAt(row, column);
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const CellType t = cellType(row, column);
+    if (t == TypeEditable) f |= Qt::ItemIsEditable;
+    // The check box is drawn from the check state; the list toggles it
+    // itself (after CellClick), so Qt's own toggling stays off.
+    if (t == TypeCheckbox) {
+        if (it->data(Qt::CheckStateRole).isNull()) it->setCheckState(Qt::Unchecked);
+    } else {
+        it->setData(Qt::CheckStateRole, QVariant());
+    }
+    it->setFlags(f);
+}
+
+bool ListBox::CellCheck(int row, int column) const {
+    const QTableWidgetItem* it = item(row, column);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void ListBox::setCellCheck(int row, int column, bool on) {
+    if (row < 0 || row >= rowCount()) return;
+    itemAt(row, column)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void ListBox::setCellTextColor(int row, int column, const QColor& colour) { itemAt(row, column)->setForeground(colour); }
+void ListBox::setCellBackgroundColor(int row, int column, const QColor& colour) { itemAt(row, column)->setBackground(colour); }
+
+void ListBox::setCellBold(int row, int column, bool bold) {
+    QTableWidgetItem* it = itemAt(row, column);
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+}
+
+bool ListBox::Selected(int row) const {
+    return row >= 0 && row < rowCount() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void ListBox::setSelected(int row, bool on) {
+    if (row < 0 || row >= rowCount()) return;
+    const QItemSelection s(model()->index(row, 0), model()->index(row, columnCount() - 1));
+    selectionModel()->select(s, on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+int ListBox::SelCount() const { return int(selectionModel()->selectedRows().size()); }
+
+int ListBox::ListIndex() const {
+    for (int r = 0; r < rowCount(); ++r)
+        if (Selected(r)) return r;
+    return -1;
+}
+
+void ListBox::setListIndex(int row) {
+    clearSelection();
+    setSelected(row, true);
+}
+
+void ListBox::EditCell(int row, int column) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    if (cellType(row, column) != TypeEditable) setCellType(row, column, TypeEditable);
+    QTableWidgetItem* it = itemAt(row, column);
+    setCurrentItem(it, QItemSelectionModel::NoUpdate);
+    editItem(it);
+    if (editor_) editor_->selectAll();
+}
+
+void ListBox::EndEditCell() {
+    if (!editor_) return;
+    QLineEdit* e = editor_;
+    commitData(e);
+    closeEditor(e, QAbstractItemDelegate::NoHint);
+}
+
+void ListBox::editorOpened(QLineEdit* editor, int row, int column) {
+    editor_ = editor;
+    editRow_ = row;
+    editColumn_ = column;
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
+        if (editor != editor_) return;
+        const int r = editRow_, c = editColumn_;
+        itemAt(r, c)->setText(text);
+        if (CellTextChange) CellTextChange(r, c);
+    });
+}
+
+void ListBox::editorClosed() {
+    if (!editor_) return;
+    const int r = editRow_, c = editColumn_;
+    if (r < rowCount()) itemAt(r, c)->setText(editor_->text());
+    editor_ = nullptr;
+    editRow_ = editColumn_ = -1;
+    if (CellLostFocus && r < rowCount()) CellLostFocus(r, c);
+}
+
+QString ListBox::keyText(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QStringLiteral("\r");
+        case Qt::Key_Tab: return QStringLiteral("\t");
+        case Qt::Key_Up: return QString(QChar(30));
+        case Qt::Key_Down: return QString(QChar(31));
+        case Qt::Key_Left: return QString(QChar(28));
+        case Qt::Key_Right: return QString(QChar(29));
+        default: return event.text();
+    }
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress && CellKeyDown) {
+        const QString key = keyText(*static_cast<QKeyEvent*>(event));
+        if (!key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+int ListBox::RowFromXY(int x, int y) const {
+    const QPoint v = viewport()->mapFrom(this, QPoint(x, y));
+    return v.y() < 0 ? -1 : rowAt(v.y());
+}
+
+int ListBox::ColumnFromXY(int x, int y) const {
+    const QPoint v = viewport()->mapFrom(this, QPoint(x, y));
+    return columnAt(v.x());
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    if (MouseDown && MouseDown(at.x(), at.y())) return;
+    if (Canvas::isContextualClick(*event)) {
+        menu.raise(*this, at);
+        return;
+    }
+    const int row = RowFromXY(at.x(), at.y()), column = ColumnFromXY(at.x(), at.y());
+    if (row >= 0 && column >= 0) {
+        if (CellClick && CellClick(row, column, at.x(), at.y())) return;
+        const CellType t = cellType(row, column);
+        if (t == TypeCheckbox) {
+            setCellCheck(row, column, !CellCheck(row, column));
+            if (CellAction) CellAction(row, column);
+        } else if (t == TypeEditable && Selected(row)) {
+            QTableWidget::mousePressEvent(event);
+            EditCell(row, column);
+            return;
+        }
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown) {
+        const QString key = keyText(*event);
+        if (!key.isEmpty() && KeyDown(key)) return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

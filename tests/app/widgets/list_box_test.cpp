@@ -1,0 +1,174 @@
+// The list box of the kit: rows and cells, the order of a press's events,
+// check-box cells, cell editing with its key, change and end events, and
+// the cell colours and owner-painted backgrounds.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/widgets/contextual_menu.h"
+#include "app/widgets/list_box.h"
+#include "kit_support.h"
+
+namespace {
+
+using KitTest::Host;
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.setGeometry(0, 0, 185, 120);
+        list.setHeading(0, "x");
+        list.setHeading(1, "#");
+        list.setHeading(2, "Name");
+        list.setColumnWidthPx(0, 20);
+        list.setColumnWidthPx(1, 35);
+        list.setColumnType(0, ListBox::TypeCheckbox);
+        list.setColumnAlignment(1, Qt::AlignHCenter);
+        for (int i = 1; i <= 3; ++i) list.AddRow({"", QString::number(i), QStringLiteral("Ambient-%1").arg(i)});
+        list.show();
+    }
+    // A point inside a cell, in the list's coordinates.
+    QPoint cellPoint(int row, int column) {
+        const QRect r = list.visualItemRect(list.item(row, column));
+        return list.viewport()->mapTo(&list, r.center());
+    }
+    void press(int row, int column, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(list.viewport(), button, mods, list.viewport()->mapFrom(&list, cellPoint(row, column)));
+    }
+    Host host;
+    ListBox list{3, &host};
+};
+
+TEST_F(ListBoxTest, RowsCellsAndTheirPlaces) {
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.Cell(1, 2), "Ambient-2");
+    list.setCell(1, 2, "Lamp");
+    EXPECT_EQ(list.Cell(1, 2), "Lamp");
+    EXPECT_EQ(list.rowHeight(0), 15);
+    const QPoint p = cellPoint(2, 1);
+    EXPECT_EQ(list.RowFromXY(p.x(), p.y()), 2);
+    EXPECT_EQ(list.ColumnFromXY(p.x(), p.y()), 1);
+    EXPECT_EQ(list.RowFromXY(p.x(), 110), -1) << "below the last row";
+    EXPECT_EQ(list.RowFromXY(p.x(), 2), -1) << "on the heading";
+    list.setCellType(2, 2, ListBox::TypeCheckbox);
+    list.RemoveRow(0);
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.Cell(0, 1), "2");
+    EXPECT_EQ(list.cellType(1, 2), ListBox::TypeCheckbox) << "a cell's own type moves with its row";
+    list.DeleteAllRows();
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST_F(ListBoxTest, APressGoesToMouseDownThenCellClickThenTheList) {
+    std::vector<std::string> seen;
+    bool downTakes = false, clickTakes = false;
+    list.MouseDown = [&](int, int) { return seen.push_back("down"), downTakes; };
+    list.CellClick = [&](int row, int column, int, int) {
+        seen.push_back("click " + std::to_string(row) + "," + std::to_string(column));
+        return clickTakes;
+    };
+    list.CellAction = [&](int row, int) { seen.push_back("action " + std::to_string(row)); };
+
+    press(1, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "click 1,0", "action 1"}));
+    EXPECT_TRUE(list.CellCheck(1, 0)) << "the list toggles the check box";
+    EXPECT_TRUE(list.Selected(1));
+
+    seen.clear();
+    clickTakes = true;
+    press(2, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "click 2,0"}));
+    EXPECT_FALSE(list.CellCheck(2, 0)) << "CellClick true stops toggling";
+    EXPECT_FALSE(list.Selected(2)) << "and selecting";
+
+    seen.clear();
+    downTakes = true;
+    press(0, 0, Qt::RightButton);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down"})) << "a consumed press goes no further, contextual or not";
+}
+
+TEST_F(ListBoxTest, ContextualPressBuildsTheMenuWhenMouseDownLetsItThrough) {
+    int built = 0;
+    list.menu.ConstructContextualMenu = [&](QMenu& m, int, int) {
+        ++built;
+        m.addAction("Delete ALL measurements");
+        return true;
+    };
+    QString chosen;
+    list.menu.ContextualMenuAction = [&](QAction* a) { return chosen = a->text(), true; };
+    ContextualMenu::setChooser([](QMenu& m) { return m.actions().value(0); });
+    press(0, 2, Qt::LeftButton, Qt::ControlModifier);
+    ContextualMenu::setChooser({});
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(chosen, "Delete ALL measurements");
+    EXPECT_FALSE(list.Selected(0));
+}
+
+TEST_F(ListBoxTest, EditingACellRaisesKeyChangeAndEndEvents) {
+    std::vector<std::string> seen;
+    list.CellKeyDown = [&](int, int, const QString& key) {
+        seen.push_back("key " + (key == "\r" ? std::string("CR") : key.toStdString()));
+        if (key == "/") return true;  // refused
+        if (key == "\r") {
+            list.EndEditCell();
+            return true;
+        }
+        return false;
+    };
+    list.CellTextChange = [&](int row, int column) {
+        seen.push_back("change " + std::to_string(row) + "," + std::to_string(column));
+        if (list.Cell(row, column).isEmpty()) list.setCell(row, column, QStringLiteral("Ambient-%1").arg(row + 1));
+    };
+    list.CellLostFocus = [&](int row, int) { seen.push_back("end " + list.Cell(row, 2).toStdString()); };
+    host.activateWindow();
+    list.EditCell(1, 2);
+    ASSERT_TRUE(list.isEditing());
+    QLineEdit* editor = list.activeEditor();
+    EXPECT_EQ(editor->selectedText(), "Ambient-2") << "all its text selected";
+    QTest::keyClicks(editor, "L/");
+    EXPECT_EQ(list.Cell(1, 2), "L") << "the typed text is in the cell at once";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);  // emptied: the handler puts the default back
+    EXPECT_EQ(editor->text(), "Ambient-2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(seen.front(), "key L");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "key /"), 1);
+    EXPECT_EQ(seen.back(), "end Ambient-2");
+    EXPECT_EQ(list.Cell(1, 2), "Ambient-2");
+}
+
+TEST_F(ListBoxTest, KeysWithoutEditingGoToKeyDown) {
+    QStringList keys;
+    list.KeyDown = [&](const QString& k) { return keys << k, true; };
+    list.setListIndex(0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Tab);
+    EXPECT_EQ(keys, (QStringList{QString(QChar(31)), "\t"}));
+    EXPECT_EQ(list.ListIndex(), 0) << "consumed: the selection stays";
+}
+
+TEST_F(ListBoxTest, CellColoursAndOwnerPaintedBackgrounds) {
+    list.setCellBackgroundColor(0, 1, QColor(0, 255, 0));
+    list.setCellTextColor(0, 2, QColor(255, 0, 0));
+    list.CellBackgroundPaint = [](QPainter& g, int row, int column) {
+        if (column != 2 || row != 2) return false;
+        g.fillRect(0, 0, 400, 100, QColor(128, 128, 128));
+        return true;
+    };
+    const QImage shot = KitTest::grab(list);
+    auto pixel = [&](int row, int column, int dx) {
+        const QRect r = list.visualItemRect(list.item(row, column));
+        return shot.pixelColor(list.viewport()->mapTo(&list, QPoint(r.left() + dx, r.center().y())));
+    };
+    EXPECT_EQ(pixel(0, 1, 2), QColor(0, 255, 0));
+    EXPECT_EQ(pixel(2, 2, 2), QColor(128, 128, 128));
+    bool red = false;
+    for (int dx = 2; dx < 60; ++dx) red |= pixel(0, 2, dx).red() > 200 && pixel(0, 2, dx).green() < 80;
+    EXPECT_TRUE(red) << "the red name text";
+}
+
+}  // namespace
