@@ -1,7 +1,6 @@
 #include "tools/customspace/dialog_controls.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <algorithm>
 
 namespace CustomSpace {
@@ -33,32 +32,17 @@ QString keyText(const QKeyEvent* e) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent, int index) : QLineEdit(parent), index_(index) {
+EntryField::EntryField(QWidget* parent, int index) : TextField(parent), index_(index) {
     setAlignment(Qt::AlignCenter);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(this, &QLineEdit::textChanged, this, [this] { emit TextChange(); });
-    restyle();
+    // A text longer than the field shows its beginning, not the end where a write leaves the caret.
+    connect(this, &TextField::TextChange, this, [this] {
+        if (!hasFocus()) setCursorPosition(0);
+    });
 }
-
-void EntryField::setText(const QString& t) {
-    if (t != text()) QLineEdit::setText(t);
-}
-
-int EntryField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void EntryField::setSelStart(int position) {
     deselect();
     setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
-}
-
-void EntryField::setBackgroundColor(const QColor& colour) {
-    background_ = colour;
-    restyle();
-}
-
-void EntryField::setTextColor(const QColor& colour) {
-    textColour_ = colour;
-    restyle();
 }
 
 void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
@@ -68,71 +52,30 @@ void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
 
 void EntryField::setSkippedByTab(bool skipped) { setFocusPolicy(skipped ? Qt::ClickFocus : Qt::StrongFocus); }
 
-void EntryField::restyle() {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, background_);
-    p.setColor(QPalette::Text, textColour_);
-    setPalette(p);
-}
-
 bool EntryField::event(QEvent* e) {
     // Tab moves the focus before keyPressEvent sees it; KeyDown hears it first.
     if (e->type() == QEvent::KeyPress && KeyDown) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab && KeyDown(QString(QChar(9)))) return true;
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && KeyDown(QString(QChar(9)))) return true;
     }
-    return QLineEdit::event(e);
+    return TextField::event(e);
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    if (!KeyDown) {
+        TextField::keyPressEvent(event);
+        return;
+    }
     const QString key = keyText(event);
-    if (KeyDown && !key.isEmpty() && KeyDown(key)) {
+    if (!key.isEmpty() && KeyDown(key)) {
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    QLineEdit::keyPressEvent(event);  // the field's own handling, without asking KeyDown again
 }
 
-void EntryField::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    emit GotFocus();
-}
-
-void EntryField::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    emit LostFocus();
-}
-
-PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) emit Change();
-    });
-}
-
-void PopupMenu::AddRow(const QString& text) {
-    const int before = currentIndex();
-    filling_ = true;
-    addItem(text);
-    setCurrentIndex(before);
-    filling_ = false;
-}
-
-void PopupMenu::setListIndex(int row) {
-    if (row != currentIndex()) setCurrentIndex(row);
-}
-
-SketchCanvas::SketchCanvas(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
-
-void SketchCanvas::redraw() {
-    ++redraws_;
-    repaint();
-}
-
-void SketchCanvas::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QColor(0xA0, 0xA0, 0xA0));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+void selectRow(PopupMenu* popup, int row) {
+    if (popup->ListIndex() != row) popup->setListIndex(row);
 }
 
 }  // namespace CustomSpace

@@ -193,17 +193,17 @@ bool FieldGroup::applyFit() {
         fields_[3]->setBackgroundColor(kGreen);
     }
     write(3, fit.text);
-    d_.gammaWin->redraw();
+    d_.redrawGamma();
     return text(3) != before;
 }
 
 void FieldGroup::actOnChange(int index) {
     constexpr int kCustomSpace = kCustomSpaceRow;
-    if (d_.spaceSel->ListIndex() != kCustomSpace) d_.spaceSel->setListIndex(kCustomSpace);
+    selectRow(d_.spaceSel, kCustomSpace);
     switch (member_) {
         case Member::White:
             if (d_.illuminSel->ListIndex() != kCustomWhiteRow) {
-                d_.illuminSel->setListIndex(kCustomWhiteRow);
+                selectRow(d_.illuminSel, kCustomWhiteRow);
             } else {
                 const std::string desc = d_.illuminDesc[1]->Text().toStdString();
                 for (const char* prefix : kDialogWhites)
@@ -215,18 +215,18 @@ void FieldGroup::actOnChange(int index) {
             }
             break;
         case Member::Primary:
-            if (d_.primariesSel->ListIndex() != kCustomPrimaryRow) d_.primariesSel->setListIndex(kCustomPrimaryRow);
+            selectRow(d_.primariesSel, kCustomPrimaryRow);
             break;
         case Member::Gamma:
         case Member::Simple:
-            if (d_.gammaSel->ListIndex() != kCustomGammaRow) d_.gammaSel->setListIndex(kCustomGammaRow);
+            selectRow(d_.gammaSel, kCustomGammaRow);
             break;
     }
     d_.oldValue = d_.newValue;
     if (member_ == Member::White || member_ == Member::Primary)
-        d_.CIE->redraw();
+        d_.redrawCIE();
     else
-        d_.gammaWin->redraw();
+        d_.redrawGamma();
     fields_.at(index)->setFocus();
 }
 

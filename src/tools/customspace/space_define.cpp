@@ -1,15 +1,18 @@
 #include "tools/customspace/space_define.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTextEdit>
 
 #include "app/desktop.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/top_window.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"
@@ -26,16 +29,11 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kGreyAtCreation(0xC0, 0xC0, 0xC0);
 const QColor kGrey(0xDA, 0xDA, 0xDA);
 
-QFont smallSystemFont() {
-    QFont f;
-    f.setPixelSize(11);
-    return f;
-}
-
-QFont systemFont() {
-    QFont f;
-    f.setPixelSize(13);
-    return f;
+// Until the diagrams are drawn, each canvas shows its white picture.
+void blankPicture(QWidget& canvas, QPainter& g) {
+    g.fillRect(canvas.rect(), Qt::white);
+    g.setPen(QColor(0xA0, 0xA0, 0xA0));
+    g.drawRect(canvas.rect().adjusted(0, 0, -1, -1));
 }
 
 struct LabelRow {
@@ -113,11 +111,11 @@ SpaceDefine::SpaceDefine() {
 SpaceDefine::~SpaceDefine() = default;
 
 void SpaceDefine::buildControls() {
-    const QFont small = smallSystemFont();
+    const QFont small = LayoutFonts::smallSystem();
     setFont(small);
     auto button = [this](const char* caption, int l, int t, int w, int h) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setFont(systemFont());
+        b->setFont(LayoutFonts::system());
         b->setGeometry(l, t, w, h);
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -179,16 +177,23 @@ void SpaceDefine::buildControls() {
     TemplateSel = popup(521, 12, 160, 20);
     gammaDisplay = popup(521, 39, 160, 20);
 
+    auto* tabBody = new QFrame(this);  // the tab panel's page frame, under the canvases
+    tabBody->setFrameShape(QFrame::StyledPanel);
+    tabBody->setGeometry(398, 90, 318, 359);
     TabPanel1 = new QTabBar(this);
     TabPanel1->addTab(QStringLiteral("CIE 1931"));
     TabPanel1->addTab(QStringLiteral("Gamma"));
     TabPanel1->setGeometry(398, 65, 318, 26);
     TabPanel1->setFocusPolicy(Qt::TabFocus);
-    CIE = new SketchCanvas(this);
+    CIE = new Canvas(this);
     CIE->setGeometry(399, 100, 314, 347);
-    gammaWin = new SketchCanvas(this);
+    gammaWin = new Canvas(this);
     gammaWin->setGeometry(399, 100, 314, 347);
     gammaWin->hide();
+    for (Canvas* c : {CIE, gammaWin}) {
+        c->setFocusPolicy(Qt::NoFocus);
+        c->Paint = [c](QPainter& g, const QRegion&) { blankPicture(*c, g); };
+    }
 
     Message = new QTextEdit(this);
     Message->setGeometry(13, 373, 201, 67);
@@ -360,13 +365,13 @@ void SpaceDefine::TemplateSel_Open() {
     TemplateSel->AddRow(QStringLiteral("Saved Custom space"));
     TemplateSel->AddRow(QStringLiteral("(none)"));
     for (const char* row : {"Simple", "Detailed", "Simple and detailed"}) gammaDisplay->AddRow(QString::fromUtf8(row));
-    TemplateSel->setListIndex(kCustomSpaceRow);
+    selectRow(TemplateSel, kCustomSpaceRow);
 }
 
 void SpaceDefine::TemplateSel_Change() {
     dropFocus();
-    CIE->redraw();
-    gammaWin->redraw();
+    redrawCIE();
+    redrawGamma();
 }
 
 void SpaceDefine::TabPanel1_Change() {
@@ -375,11 +380,11 @@ void SpaceDefine::TabPanel1_Change() {
     gammaWin->setVisible(TabPanel1->currentIndex() == 1);
 }
 
-void SpaceDefine::gammaDisplay_Open() { gammaDisplay->setListIndex(0); }
+void SpaceDefine::gammaDisplay_Open() { selectRow(gammaDisplay, 0); }
 
 void SpaceDefine::gammaDisplay_Change() {
     dropFocus();
-    gammaWin->redraw();
+    redrawGamma();
 }
 
 void SpaceDefine::PushButton1_Action() {
@@ -400,5 +405,15 @@ void SpaceDefine::dropFocus() {
 }
 
 void SpaceDefine::beep() { Desktop::beep(); }
+
+void SpaceDefine::redrawCIE() {
+    ++cieRedraws;
+    CIE->repaint();
+}
+
+void SpaceDefine::redrawGamma() {
+    ++gammaRedraws;
+    gammaWin->repaint();
+}
 
 }  // namespace CustomSpace

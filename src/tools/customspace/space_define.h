@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/canvas.h"
 #include "tools/customspace/dialog_controls.h"
 #include "tools/customspace/entry_rules.h"
 #include "tools/customspace/field_group.h"
@@ -46,8 +47,8 @@ public:
     std::vector<QLabel*> StaticText1;
     QTextEdit* Message = nullptr;
     QTabBar* TabPanel1 = nullptr;
-    SketchCanvas* CIE = nullptr;
-    SketchCanvas* gammaWin = nullptr;
+    Canvas* CIE = nullptr;
+    Canvas* gammaWin = nullptr;
     PopupMenu* gammaDisplay = nullptr;
     QPushButton* SaveProfileButton = nullptr;
     std::array<QRadioButton*, 2> ExtensionButton{};
@@ -111,6 +112,11 @@ public:
     void setMessage(const QString& text);
     void dropFocus();  // takes the keyboard focus away, so that a field finishes its edit
     void beep();
+    // Redraws of the two diagrams at once (the drawings come with the diagram work).
+    void redrawCIE();
+    void redrawGamma();
+    int cieRedraws = 0;
+    int gammaRedraws = 0;
     ShownSpace shownSpace() const;
     int checkDepth = 0;  // nesting of the field checks
 

@@ -65,10 +65,10 @@ void SpaceDefine::spaceSel_Open() {
     spaceSel->AddRow(QStringLiteral("Custom..."));
     const int n = codeField(openingCode(), 0);
     if (n == CustomSpaceCode::kOwn) {
-        spaceSel->setListIndex(kCustomSpaceRow);
+        selectRow(spaceSel, kCustomSpaceRow);
         setNameLook(true, q(tables.spaceStr[kCustomSpaceRow]));
     } else {
-        spaceSel->setListIndex(n);
+        selectRow(spaceSel, n);
         setNameLook(false, QString());
     }
 }
@@ -82,9 +82,9 @@ void SpaceDefine::spaceSel_Change() {
         return;
     }
     setNameLook(false, QString());
-    illuminSel->setListIndex(tables.space_illum[i]);
-    primariesSel->setListIndex(tables.spacePrimary[i]);
-    gammaSel->setListIndex(tables.spaceGamma[i]);
+    selectRow(illuminSel, tables.space_illum[i]);
+    selectRow(primariesSel, tables.spacePrimary[i]);
+    selectRow(gammaSel, tables.spaceGamma[i]);
 }
 
 void SpaceDefine::spaceName_GotFocus() {
@@ -107,11 +107,11 @@ void SpaceDefine::illuminSel_Open() {
     const int n = codeField(code, 1);
     GlobalVariables::illuminantID = n;
     if (n != CustomSpaceCode::kOwn) {
-        illuminSel->setListIndex(n);
+        selectRow(illuminSel, n);
         return;
     }
     GlobalVariables::illuminantID = kCustomWhiteRow;
-    illuminSel->setListIndex(kCustomWhiteRow);
+    selectRow(illuminSel, kCustomWhiteRow);
     writeCustomWhite();
 }
 
@@ -135,9 +135,9 @@ void SpaceDefine::illuminSel_Change() {
     illuminDesc[0]->setReadOnlyLook(true, kGrey);
     illuminDesc[1]->setText(q(tables.illuminIDStr[r][1]));
     illuminDesc[1]->setReadOnlyLook(true, kGrey);
-    CIE->redraw();
+    redrawCIE();
     const int space = spaceSel->ListIndex();
-    if (space >= 0 && space != kCustomSpaceRow && tables.space_illum[space] != r) spaceSel->setListIndex(kCustomSpaceRow);
+    if (space >= 0 && space != kCustomSpaceRow && tables.space_illum[space] != r) selectRow(spaceSel, kCustomSpaceRow);
 }
 
 void SpaceDefine::illuminDesc_GotFocus(int index) {
@@ -162,7 +162,7 @@ void SpaceDefine::primariesSel_Open() {
         primaryID = kCustomPrimaryRow;
         writeCustomPrimaries();
     }
-    primariesSel->setListIndex(primaryID);
+    selectRow(primariesSel, primaryID);
 }
 
 void SpaceDefine::primariesSel_Change() {
@@ -176,9 +176,9 @@ void SpaceDefine::primariesSel_Change() {
             oldValue = numbers().read(t);
             group(Member::Primary).write(3 * p + c, t);
         }
-    CIE->redraw();
+    redrawCIE();
     const int space = spaceSel->ListIndex();
-    if (space >= 0 && space != kCustomSpaceRow && tables.spacePrimary[space] != r) spaceSel->setListIndex(kCustomSpaceRow);
+    if (space >= 0 && space != kCustomSpaceRow && tables.spacePrimary[space] != r) selectRow(spaceSel, kCustomSpaceRow);
 }
 
 // --- Tone curve ----------------------------------------------------------------
@@ -191,7 +191,7 @@ void SpaceDefine::gammaSel_Open() {
         gammaID = kCustomGammaRow;
         writeCustomCurve();
     }
-    gammaSel->setListIndex(gammaID);
+    selectRow(gammaSel, gammaID);
 }
 
 void SpaceDefine::gammaSel_Change() {
@@ -215,10 +215,10 @@ void SpaceDefine::gammaSel_Change() {
     oldValue = numbers().read(t);
     gammaSimpleInv->setText(q(t));
     gammaSimple->setText(q(numbers().format(g[4], "#.0000000")));
-    gammaWin->redraw();
+    redrawGamma();
     TextChangeCancel = false;
     const int space = spaceSel->ListIndex();
-    if (space >= 0 && space != kCustomSpaceRow && tables.spaceGamma[space] != r) spaceSel->setListIndex(kCustomSpaceRow);
+    if (space >= 0 && space != kCustomSpaceRow && tables.spaceGamma[space] != r) selectRow(spaceSel, kCustomSpaceRow);
 }
 
 // --- Revert --------------------------------------------------------------------
@@ -228,16 +228,16 @@ void SpaceDefine::Revert_Action() {
     const std::string code = openingCode();
     const int n = codeField(code, 0);
     if (n == CustomSpaceCode::kOwn) {
-        spaceSel->setListIndex(kCustomSpaceRow);
+        selectRow(spaceSel, kCustomSpaceRow);
         setNameLook(true, q(spaceIDStr[kSpaceRows - 1]));
         // White point.
         illuminantID = codeField(code, 1);
         if (illuminantID == CustomSpaceCode::kOwn) {
             illuminantID = kCustomWhiteRow;
-            illuminSel->setListIndex(kCustomWhiteRow);
+            selectRow(illuminSel, kCustomWhiteRow);
             writeCustomWhite();
         } else {
-            illuminSel->setListIndex(static_cast<int>(illuminantID));
+            selectRow(illuminSel, static_cast<int>(illuminantID));
         }
         // Primaries.
         primaryID = codeField(code, 2);
@@ -245,21 +245,21 @@ void SpaceDefine::Revert_Action() {
             primaryID = kCustomPrimaryRow;
             writeCustomPrimaries();
         }
-        primariesSel->setListIndex(primaryID);
+        selectRow(primariesSel, primaryID);
         // Tone curve.
         gammaID = codeField(code, 3);
         if (gammaID == CustomSpaceCode::kOwn) {
             gammaID = kCustomGammaRow;
             writeCustomCurve();
         }
-        gammaSel->setListIndex(gammaID);
+        selectRow(gammaSel, gammaID);
     } else {
-        spaceSel->setListIndex(n);
+        selectRow(spaceSel, n);
         setNameLook(false, QString());
     }
-    if (code.compare(2, 2, "99") == 0 && code.compare(4, 2, "99") == 0) CIE->redraw();
+    if (code.compare(2, 2, "99") == 0 && code.compare(4, 2, "99") == 0) redrawCIE();
     gammaInfo[3]->setBackgroundColor(kWhite);
-    gammaWin->redraw();
+    redrawGamma();
 }
 
 }  // namespace CustomSpace

@@ -131,13 +131,13 @@ TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
 TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     SpaceDefine& d = open("16NANANA");  // PAL / SECAM: the NTSC / PAL curve
     EXPECT_EQ(text(d.gammaInfo[3]), "4.500000");
-    const int redraws = d.gammaWin->redraws();
+    const int redraws = d.gammaRedraws;
     paste(d.gammaInfo[0], ".099");
     EXPECT_EQ(text(d.gammaInfo[3]), "4.513775");
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#00ff00");
     EXPECT_EQ(d.gammaSel->ListIndex(), 10);
     EXPECT_EQ(d.spaceSel->ListIndex(), 24);
-    EXPECT_GT(d.gammaWin->redraws(), redraws);
+    EXPECT_GT(d.gammaRedraws, redraws);
     paste(d.gammaInfo[0], ".5");
     EXPECT_EQ(text(d.gammaInfo[3]), "-14.110205");
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ff0000");

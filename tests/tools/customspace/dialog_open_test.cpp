@@ -87,13 +87,13 @@ TEST_F(Opening, ATemplateCodeAndCodesThatNameNoUsableSpace) {
 
 TEST_F(Opening, TemplateChoicesFillTheGroups) {
     SpaceDefine& d = open("22NANANA");
-    const int redraws = d.CIE->redraws();
+    const int redraws = d.cieRedraws;
     d.primariesSel->setListIndex(0);  // ACES AP0
     EXPECT_EQ(text(d.primaryInfo[3]), ".0000");
     EXPECT_EQ(text(d.primaryInfo[6]), ".0001");
     EXPECT_EQ(text(d.primaryInfo[7]), "-.0770");
     EXPECT_EQ(text(d.primaryInfo[8]), "1.0769");
-    EXPECT_GT(d.CIE->redraws(), redraws);
+    EXPECT_GT(d.cieRedraws, redraws);
     // sRGB has other primaries: the space becomes the user's own.
     EXPECT_EQ(d.spaceSel->ListIndex(), 24);
     EXPECT_EQ(text(d.spaceName), "CustomRGB");
