@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -60,15 +62,29 @@ long magnitudeOf(std::string_view s) {
 
 std::size_t ifind(std::string_view text, std::string_view needle, std::size_t from) {
     if (needle.empty()) return from <= text.size() ? from : npos;
-    if (needle.size() > text.size()) return npos;
+    if (needle.size() > text.size() || from > text.size() - needle.size()) return npos;
+    // Candidates are found by memchr for each case of the first character;
+    // each search moves on only when its candidate has been tried.
     const char first = lower(needle[0]);
-    for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
-        if (lower(text[i]) != first) continue;
+    const char upper = (first >= 'a' && first <= 'z') ? char(first - 'a' + 'A') : first;
+    const char* const base = text.data();
+    const char* const last = base + (text.size() - needle.size()) + 1;  // candidates lie before it
+    const auto next = [&](const char* from, char c) -> const char* {
+        if (from >= last) return last;
+        const void* hit = std::memchr(from, c, std::size_t(last - from));
+        return hit ? static_cast<const char*>(hit) : last;
+    };
+    const char* lowerHit = next(base + from, first);
+    const char* upperHit = upper == first ? last : next(base + from, upper);
+    while (true) {
+        const char* at = std::min(lowerHit, upperHit);
+        if (at == last) return npos;
         std::size_t k = 1;
-        while (k < needle.size() && lower(text[i + k]) == lower(needle[k])) ++k;
-        if (k == needle.size()) return i;
+        while (k < needle.size() && lower(at[k]) == lower(needle[k])) ++k;
+        if (k == needle.size()) return std::size_t(at - base);
+        if (at == lowerHit) lowerHit = next(at + 1, first);
+        else upperHit = next(at + 1, upper);
     }
-    return npos;
 }
 
 bool icontains(std::string_view text, std::string_view needle) { return ifind(text, needle) != npos; }
@@ -101,9 +117,13 @@ void removeChars(std::string& text, std::string_view chars) {
 }
 
 void collapseRuns(std::string& text, char c) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == c && out > 0 && text[out - 1] == c)) text[out++] = text[i];
+    // Nothing moves before the first pair.
+    const char pair[2] = {c, c};
+    std::size_t i = std::string_view(text).find(std::string_view(pair, 2));
+    if (i == std::string::npos) return;
+    std::size_t out = i + 1;
+    for (i += 2; i < text.size(); ++i)
+        if (!(text[i] == c && text[out - 1] == c)) text[out++] = text[i];
     text.resize(out);
 }
 
@@ -112,8 +132,11 @@ void eraseLeading(std::string& text, std::string_view chars) {
 }
 
 void normaliseLineEndsInPlace(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // A text without CR holds its line ends already.
+    const std::size_t firstCR = text.find('\r');
+    if (firstCR == std::string::npos) return;
+    std::size_t out = firstCR;
+    for (std::size_t i = firstCR; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r') {
             text[out++] = kLineEnd;
@@ -171,14 +194,48 @@ double readNumber(std::string_view field) {
     bool negative = false;
     if (p < field.size() && (field[p] == '+' || field[p] == '-')) negative = field[p++] == '-';
 
-    // The number's characters, with ',' read as the decimal mark.
-    std::string s;
+    // Plain decimals of up to 15 digits (digits, a '.', digits, then a
+    // character that ends the number): the digits as an integer, exact in a
+    // double, divided by an exact power of ten is the correctly rounded
+    // value, as from_chars gives it.
+    {
+        static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        std::size_t q = p, count = 0, places = 0;
+        for (; q < field.size() && isDigit(field[q]); ++q, ++count) digits = digits * 10 + std::uint64_t(field[q] - '0');
+        if (q < field.size() && field[q] == '.')
+            for (++q; q < field.size() && isDigit(field[q]); ++q, ++count, ++places)
+                digits = digits * 10 + std::uint64_t(field[q] - '0');
+        const char after = q < field.size() ? field[q] : ' ';
+        if (count <= 15 && after != '.' && after != ',' && after != 'e' && after != 'E') {
+            if (count == 0) return 0.0;  // "", "." or no digit at all
+            const double value = double(digits) / kPow10[places];
+            return negative ? -value : value;
+        }
+    }
+
+    // The number's characters, with ',' read as the decimal mark: taken in
+    // place, and copied only when a ',' must become a '.'.
+    const std::size_t begin = p;
+    bool comma = false;
     for (; p < field.size(); ++p) {
-        char c = field[p];
-        if (c == ',') c = '.';
-        const bool exponentSign = (c == '+' || c == '-') && !s.empty() && (s.back() == 'e' || s.back() == 'E');
-        if (!(isDigit(c) || c == '.' || c == 'e' || c == 'E' || exponentSign)) break;
-        s.push_back(c);
+        const char c = field[p];
+        const bool exponentSign = (c == '+' || c == '-') && p > begin && (field[p - 1] == 'e' || field[p - 1] == 'E');
+        if (!(isDigit(c) || c == '.' || c == ',' || c == 'e' || c == 'E' || exponentSign)) break;
+        comma = comma || c == ',';
+    }
+    std::string_view s = field.substr(begin, p - begin);
+    char local[64];
+    std::string copy;
+    if (comma) {
+        char* to = local;
+        if (s.size() > sizeof local) {
+            copy.assign(s);
+            to = copy.data();
+        }
+        for (std::size_t k = 0; k < s.size(); ++k) to[k] = s[k] == ',' ? '.' : s[k];
+        s = std::string_view(to, s.size());
     }
     if (s.empty() || !(isDigit(s[0]) || (s[0] == '.' && s.size() > 1 && isDigit(s[1])))) return 0.0;
 

@@ -1,6 +1,9 @@
 #include "io/row_parsers.h"
 #include "platform/error_number.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -44,17 +47,111 @@ std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k)
     return fields[std::size_t(k)];
 }
 
-// The line's fields, or an empty vector when the line is not a sample.
-std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout& layout, std::string& line) {
+// Eight bytes of text, one high bit per byte that is a blank or a tab.
+std::uint64_t whiteSpaceBits(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    const auto zeroBytes = [](std::uint64_t v) {  // exact: no carries between bytes
+        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        return ~(((v & low7) + low7) | v) & 0x8080808080808080ull;
+    };
+    return zeroBytes(word ^ 0x2020202020202020ull) | zeroBytes(word ^ 0x0909090909090909ull);
+}
+
+bool littleEndian() {
+    const std::uint16_t one = 1;
+    unsigned char first;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+// The fields of a CGATS line as the normalisation splits it (leading white
+// space dropped, blanks and tabs inside a pair of double quotes kept in their
+// field, every other run of blanks and tabs one separator), as views into the
+// line itself: a protected blank or tab stands where the normalised line
+// would hold '_'. A line that is blank or a "#" comment gives no field.
+template <class Emit>
+void forEachCgatsField(std::string_view raw, Emit&& emit) {
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos || raw[first] == '#') return;
+    const std::string_view line = raw.substr(first);
+    const std::size_t n = line.size();
+    // The next pair of quotes, paired from the left; an unpaired quote protects nothing.
+    std::size_t open = line.find('"');
+    std::size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+    if (close == std::string_view::npos) open = std::string_view::npos;
+    std::size_t start = 0, i = 0;
+    while (true) {
+        while (true) {
+            const std::size_t stop = std::min(open, n);
+            while (i < stop && line[i] != ' ' && line[i] != '\t') ++i;
+            if (i != open) break;
+            // Over the quoted part to its closing quote, then to the next pair.
+            i = close + 1;
+            open = line.find('"', i);
+            close = open == std::string_view::npos ? open : line.find('"', open + 1);
+            if (close == std::string_view::npos) open = std::string_view::npos;
+        }
+        emit(line.substr(start, i - start));
+        if (i >= n) return;
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        start = i;
+        if (i >= n) {  // white space at the end makes one empty field
+            emit(std::string_view());
+            return;
+        }
+    }
+}
+
+// The number of fields forEachCgatsField gives: one, and one more for each
+// run of blanks and tabs outside the quoted parts.
+GlobalVariables::Integer countCgatsFields(std::string_view raw) {
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos || raw[first] == '#') return 0;
+    const std::string_view line = raw.substr(first);
+    const std::size_t n = line.size();
+    static const bool wordwise = littleEndian();
+    GlobalVariables::Integer count = 1;
+    bool previousWhite = false;
+    std::size_t open = line.find('"');
+    std::size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+    if (close == std::string_view::npos) open = std::string_view::npos;
+    for (std::size_t i = 0;;) {
+        const std::size_t stop = std::min(open, n);
+        for (; wordwise && i + 8 <= stop; i += 8) {
+            const std::uint64_t white = whiteSpaceBits(line.data() + i);
+            const std::uint64_t before = (white << 8) | (previousWhite ? 0x80u : 0u);
+            // One bit per byte: the bits moved to the low ends sum in the top byte.
+            count += GlobalVariables::Integer((((white & ~before) >> 7) * 0x0101010101010101ull) >> 56);
+            previousWhite = (white >> 63) != 0;
+        }
+        for (; i < stop; ++i) {
+            const bool white = line[i] == ' ' || line[i] == '\t';
+            count += white && !previousWhite;
+            previousWhite = white;
+        }
+        if (stop == n) return count;
+        // The quoted part, from quote to quote, is no white space.
+        previousWhite = false;
+        i = close + 1;
+        open = line.find('"', i);
+        close = open == std::string_view::npos ? open : line.find('"', open + 1);
+        if (close == std::string_view::npos) open = std::string_view::npos;
+    }
+}
+
+void cgatsFields(std::string_view raw, std::vector<std::string_view>& fields) {
+    fields.clear();
+    forEachCgatsField(raw, [&fields](std::string_view field) { fields.push_back(field); });
+}
+
+// Fills fields with the line's fields, or leaves it empty when the line is not a sample.
+void sampleFields(std::string_view raw, const RowLayout& layout, std::string& line,
+                  std::vector<std::string_view>& fields) {
+    fields.clear();
     if (layout.flavour == Flavour::Cgats) {
-        line = std::string(trimLeft(raw, " \t"));
-        // A line with nothing but white space has no first character: no sample.
-        if (line.empty() || line[0] == '#') return {};
-        line = protectQuotedBlanks(line);
-        for (char& c : line)
-            if (c == ' ') c = '\t';
-        collapseRuns(line, '\t');
-        return split(line, '\t');
+        cgatsFields(raw, fields);
+        return;
     }
     // A line whose delimiters, blanks and tabs cannot make enough fields is
     // no sample, whatever the normalisation below does (a quick way past the
@@ -62,26 +159,26 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
     Integer separators = 0;
     for (const char c : raw)
         if (c == layout.delimiter || c == ' ' || c == '\t') ++separators;
-    if (separators + 1 < layout.fieldCount) return {};
+    if (separators + 1 < layout.fieldCount) return;
     switch (layout.delimiter) {
         case '\t': {
-            line = std::string(trimLeft(raw, " "));
+            line.assign(trimLeft(raw, " "));
             collapseRuns(line, '\t');
             // Blanks inside the name field belong to the name (they come back
             // from '_' when the name is stored); elsewhere a blank separates.
             if (layout.nameColumn >= 0) {
-                auto fields = split(line, '\t');
-                if (layout.nameColumn < Integer(fields.size())) {
-                    std::string name(trim(fields[std::size_t(layout.nameColumn)], " "));
+                const auto parts = split(line, '\t');
+                if (layout.nameColumn < Integer(parts.size())) {
+                    std::string name(trim(parts[std::size_t(layout.nameColumn)], " "));
                     for (char& c : name)
                         if (c == ' ') c = '_';
                     std::string rebuilt;
-                    for (std::size_t k = 0; k < fields.size(); ++k) {
+                    for (std::size_t k = 0; k < parts.size(); ++k) {
                         if (k) rebuilt.push_back('\t');
                         if (Integer(k) == layout.nameColumn)
                             rebuilt += name;
                         else
-                            rebuilt.append(fields[k]);
+                            rebuilt.append(parts[k]);
                     }
                     line.swap(rebuilt);
                 }
@@ -92,19 +189,26 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
             break;
         }
         case ' ':
-            line = std::string(trimLeft(raw, " \t"));
+            line.assign(trimLeft(raw, " \t"));
             for (char& c : line)
                 if (c == '\t') c = ' ';
             collapseRuns(line, ' ');
             break;
         default:
-            line = std::string(trimLeft(raw, " \t"));
+            line.assign(trimLeft(raw, " \t"));
             removeChars(line, " \t");
             break;
     }
-    auto fields = split(line, layout.delimiter);
-    if (Integer(fields.size()) < layout.fieldCount) return {};
-    return fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = line.find(layout.delimiter, from);
+        if (at == std::string::npos) {
+            fields.push_back(std::string_view(line).substr(from));
+            break;
+        }
+        fields.push_back(std::string_view(line).substr(from, at - from));
+        from = at + 1;
+    }
+    if (Integer(fields.size()) < layout.fieldCount) fields.clear();
 }
 
 }  // namespace
@@ -114,9 +218,7 @@ namespace ImportText {
 
 GlobalVariables::Integer cgatsFieldCount(std::string_view line) {
     using namespace GlobalVariables;
-    const RowLayout layout{Flavour::Cgats, '\t', 0, -1, -1, -1};
-    std::string normalised;
-    return Integer(sampleFields(trim(line, " \t"), layout, normalised).size());
+    return countCgatsFields(trim(line, " \t"));
 }
 
 }  // namespace ImportText
@@ -155,20 +257,36 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
 
         // Walks the terminated lines; the text after the last line end is not read.
         std::string line;
-        auto forEachSample = [&](auto&& take) {
+        std::vector<std::string_view> fields;
+        auto forEachLine = [&](auto&& take) {
+            const char* const text = dataText.data();
             for (std::size_t pos = 0;;) {
-                const std::size_t end = dataText.find(kLineEnd, pos);
-                if (end == std::string::npos) break;
-                const std::string_view raw(dataText.data() + pos, end - pos);
+                const void* hit = std::memchr(text + pos, kLineEnd, dataText.size() - pos);
+                if (!hit) break;
+                const std::size_t end = std::size_t(static_cast<const char*>(hit) - text);
+                take(std::string_view(text + pos, end - pos));
                 pos = end + 1;
-                if (const auto fields = sampleFields(raw, layout, line); !fields.empty()) take(fields);
             }
+        };
+        auto forEachSample = [&](auto&& take) {
+            forEachLine([&](std::string_view raw) {
+                sampleFields(raw, layout, line, fields);
+                if (!fields.empty()) take(fields);
+            });
         };
 
         // Dimensions: the samples that the text holds, counted first, so that
-        // memory follows the samples and not the number of lines.
+        // memory follows the samples and not the number of lines. A CGATS
+        // line is a sample when it holds something other than a comment.
         std::size_t m = 0;
-        forEachSample([&m](const auto&) { ++m; });
+        if (cgats) {
+            forEachLine([&m](std::string_view raw) {
+                const std::size_t first = raw.find_first_not_of(" \t");
+                m += first != std::string_view::npos && raw[first] != '#';
+            });
+        } else {
+            forEachSample([&m](const auto&) { ++m; });
+        }
         if (wantId) Sample_IDarray.assign(m, 0);
         if (wantName) Sample_NameArray.assign(m, std::string());
         if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
@@ -177,9 +295,10 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         forEachSample([&](const std::vector<std::string_view>& fields) {
             if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
             if (wantName) {
+                // '_' and a blank or tab kept inside quotes become blanks.
                 std::string name(fieldAt(fields, layout.nameColumn));
                 for (char& c : name)
-                    if (c == '_') c = ' ';
+                    if (c == '_' || c == '\t') c = ' ';
                 Sample_NameArray.at(i) = std::move(name);
             }
             if (wantSpectrum) {

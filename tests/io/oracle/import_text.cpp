@@ -1,0 +1,315 @@
+// The import as it was before its fast paths, kept as the oracle of the
+// import tests (a copy with its namespaces renamed; not part of the program).
+#include "io/oracle/import_text.h"
+#include "platform/error_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/message_service.h"
+#include "state/import_arrays.h"
+
+namespace OracleText {
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rough decimal exponent of a number text that did not fit a double: > 0
+// for too large, <= 0 for too small.
+long magnitudeOf(std::string_view s) {
+    long exp10 = 0;
+    std::size_t p = 0;
+    long intDigits = 0;
+    bool seenNonZero = false;
+    long leadingFracZeros = 0;
+    while (p < s.size() && isDigit(s[p])) {
+        if (s[p] != '0' || seenNonZero) {
+            seenNonZero = true;
+            ++intDigits;
+        }
+        ++p;
+    }
+    if (p < s.size() && s[p] == '.') {
+        ++p;
+        while (!seenNonZero && p < s.size() && s[p] == '0') {
+            ++leadingFracZeros;
+            ++p;
+        }
+        while (p < s.size() && isDigit(s[p])) ++p;
+    }
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+        ++p;
+        bool neg = false;
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) neg = s[p++] == '-';
+        long e = 0;
+        while (p < s.size() && isDigit(s[p])) {
+            if (e < 100000000) e = e * 10 + (s[p] - '0');
+            ++p;
+        }
+        exp10 = neg ? -e : e;
+    }
+    return seenNonZero && intDigits > 0 ? intDigits + exp10 : exp10 - leadingFracZeros;
+}
+
+}  // namespace
+
+std::size_t ifind(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return from <= text.size() ? from : npos;
+    if (needle.size() > text.size()) return npos;
+    const char first = lower(needle[0]);
+    for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
+        if (lower(text[i]) != first) continue;
+        std::size_t k = 1;
+        while (k < needle.size() && lower(text[i + k]) == lower(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return npos;
+}
+
+bool icontains(std::string_view text, std::string_view needle) { return ifind(text, needle) != npos; }
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        out.append(text, pos, hit - pos);
+        out.append(to);
+    }
+    out.append(text, pos, std::string::npos);
+    text.swap(out);
+}
+
+void removeChars(std::string& text, std::string_view chars) {
+    std::size_t out = 0;
+    for (const char c : text)
+        if (chars.find(c) == std::string_view::npos) text[out++] = c;
+    text.resize(out);
+}
+
+void collapseRuns(std::string& text, char c) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == c && out > 0 && text[out - 1] == c)) text[out++] = text[i];
+    text.resize(out);
+}
+
+void eraseLeading(std::string& text, std::string_view chars) {
+    text.erase(0, std::min(text.find_first_not_of(chars), text.size()));
+}
+
+void normaliseLineEndsInPlace(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            text[out++] = kLineEnd;
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            text[out++] = c == '\n' ? kLineEnd : c;
+        }
+    }
+    text.resize(out);
+}
+
+std::string normaliseLineEnds(std::string_view text) {
+    std::string out(text);
+    normaliseLineEndsInPlace(out);
+    return out;
+}
+
+GlobalVariables::Integer fileLineOf(std::string_view fileText, std::size_t frameLine, std::string_view blanks) {
+    // Walk the file's lines: the white space in front of the first character
+    // that is not white space is dropped, and so is every empty line.
+    GlobalVariables::Integer line = 1;
+    std::size_t kept = 0;
+    bool started = false;
+    std::size_t i = 0;
+    while (i <= fileText.size()) {
+        std::size_t e = i;
+        while (e < fileText.size() && fileText[e] != '\r' && fileText[e] != '\n') ++e;
+        const std::string_view content = fileText.substr(i, e - i);
+        if (!started && content.find_first_not_of(blanks) != std::string_view::npos) started = true;
+        if (started && !content.empty()) {
+            if (kept == frameLine) return line;
+            ++kept;
+        }
+        if (e >= fileText.size()) break;
+        i = e + ((fileText[e] == '\r' && e + 1 < fileText.size() && fileText[e + 1] == '\n') ? 2 : 1);
+        ++line;
+    }
+    return line;
+}
+
+std::string_view trimLeft(std::string_view text, std::string_view chars) {
+    const std::size_t p = text.find_first_not_of(chars);
+    return p == std::string_view::npos ? std::string_view{} : text.substr(p);
+}
+
+std::string_view trim(std::string_view text, std::string_view chars) {
+    text = trimLeft(text, chars);
+    const std::size_t p = text.find_last_not_of(chars);
+    return p == std::string_view::npos ? std::string_view{} : text.substr(0, p + 1);
+}
+
+double readNumber(std::string_view field) {
+    std::size_t p = 0;
+    while (p < field.size() && (field[p] == ' ' || field[p] == '\t')) ++p;
+    bool negative = false;
+    if (p < field.size() && (field[p] == '+' || field[p] == '-')) negative = field[p++] == '-';
+
+    // The number's characters, with ',' read as the decimal mark.
+    std::string s;
+    for (; p < field.size(); ++p) {
+        char c = field[p];
+        if (c == ',') c = '.';
+        const bool exponentSign = (c == '+' || c == '-') && !s.empty() && (s.back() == 'e' || s.back() == 'E');
+        if (!(isDigit(c) || c == '.' || c == 'e' || c == 'E' || exponentSign)) break;
+        s.push_back(c);
+    }
+    if (s.empty() || !(isDigit(s[0]) || (s[0] == '.' && s.size() > 1 && isDigit(s[1])))) return 0.0;
+
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = magnitudeOf(s) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
+}
+
+GlobalVariables::Integer truncateToInteger(double value) {
+    using Limits = std::numeric_limits<GlobalVariables::Integer>;
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775807.0) return Limits::max();
+    if (value <= -9223372036854775808.0) return Limits::min();
+    return static_cast<GlobalVariables::Integer>(value);  // truncates toward zero
+}
+
+std::string fileError(const std::string& fileName, const std::string& ending) {
+    return "ERROR: File < " + fileName + ending + kLineEnd + "Import was cancelled.";
+}
+
+namespace {
+
+// The first number written in a field name (digits, with a decimal part), if any.
+std::optional<double> firstNumberIn(std::string_view field) {
+    std::size_t p = 0;
+    while (p < field.size() && !isDigit(field[p])) ++p;
+    if (p == field.size()) return std::nullopt;
+    std::size_t e = p;
+    while (e < field.size() && isDigit(field[e])) ++e;
+    if (e + 1 < field.size() && field[e] == '.' && isDigit(field[e + 1]))
+        for (++e; e < field.size() && isDigit(field[e]);) ++e;
+    double value = 0;
+    std::from_chars(field.data() + p, field.data() + e, value);
+    return value;
+}
+
+}  // namespace
+
+SpectralFields findSpectralFields(const std::vector<std::string_view>& fields) {
+    using GlobalVariables::Integer;
+    const Integer count = Integer(fields.size());
+    SpectralFields f;
+    for (Integer start : {380, 390, 400}) {
+        const std::string text = std::to_string(start);
+        for (Integer k = 0; k < count; ++k) {
+            if (!icontains(fields[std::size_t(k)], text)) continue;
+            if (f.firstColumn < 0) {  // kept when no field continues
+                f.firstColumn = k;
+                f.start = start;
+            }
+            if (k + 1 >= count) continue;
+            const std::string_view next = fields[std::size_t(k + 1)];
+            const Integer step = icontains(next, std::to_string(start + 10))  ? 10
+                                 : icontains(next, std::to_string(start + 5)) ? 5
+                                                                              : 0;
+            if (step == 0) continue;
+            f.firstColumn = k;
+            f.start = start;
+            f.step = step;
+            break;
+        }
+        if (f.step != 0) break;
+    }
+    if (f.firstColumn < 0) return f;
+
+    if (f.step == 0) {
+        // The step that the names show, for the refusal: the first field that
+        // holds the start and is followed by a higher wavelength.
+        const std::string text = std::to_string(f.start);
+        for (Integer k = f.firstColumn; k + 1 < count && f.stepFound == 0; ++k) {
+            if (!icontains(fields[std::size_t(k)], text)) continue;
+            const auto next = firstNumberIn(fields[std::size_t(k + 1)]);
+            if (next && *next > f.start && *next - f.start < 100) f.stepFound = *next - f.start;
+        }
+        return f;
+    }
+
+    // End: fixed offsets from the column where 380 nm would stand.
+    const Integer base = f.firstColumn - (f.start - 380) / f.step;
+    const Integer perTen = f.step == 5 ? 2 : 1;
+    for (Integer end : {730, 720, 710, 700}) {
+        const Integer index = base + (end - 380) / 10 * perTen;
+        if (index >= 0 && index < count && icontains(fields[std::size_t(index)], std::to_string(end))) {
+            f.end = end;
+            break;
+        }
+    }
+    return f;
+}
+
+std::string stepError(const std::string& fileName, double stepFound) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", stepFound);
+    std::string step = text;
+    while (step.back() == '0') step.pop_back();
+    if (step.back() == '.') step.pop_back();
+    return fileError(fileName, " > has spectral data in steps of " + step +
+                                   " nm; only steps of 10 nm and 5 nm can be read.");
+}
+
+
+void resetImportState() {
+    using namespace GlobalVariables;
+    InputDataScale = 1.0;
+    MeasCondTag.clear();
+    DEVCALSTD.clear();
+    spectrumStart = 0;
+    spectrumEnd = 0;
+    spectrumBW = 0;
+}
+
+void showReadFailure(const std::string& prefix, const std::string& fileName, std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::out_of_range&) {
+        Messages::show("(Error Code: " + prefix + "-1) An OutOfBoundsException occured while reading" +
+                       std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd +
+                       "Import was cancelled. Please contact Orvanel for help.");
+    } catch (const std::exception& e) {
+        Messages::show("(Error Code: " + prefix + "-2) An Exception error occured while reading" +
+                       std::string(1, kLineEnd) + "< " + fileName + " >." + kLineEnd + e.what() +
+                       " Error No.: " + std::to_string(Errors::errorNumber(e)) + kLineEnd +
+                       "Import was cancelled. Please contact Orvanel for help.");
+    }
+}
+
+}  // namespace OracleText

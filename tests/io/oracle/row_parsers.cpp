@@ -1,0 +1,250 @@
+// The import as it was before its fast paths, kept as the oracle of the
+// import tests (a copy with its namespaces renamed; not part of the program).
+#include "io/oracle/row_parsers.h"
+#include "platform/error_number.h"
+
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "io/oracle/import_text.h"
+#include "state/import_arrays.h"
+
+namespace OracleText {
+
+std::string protectQuotedBlanks(std::string_view line) {
+    std::string out(line);
+    std::size_t open = out.find('"');
+    while (open != std::string::npos) {
+        const std::size_t close = out.find('"', open + 1);
+        if (close == std::string::npos) break;  // unpaired: leave the rest alone
+        for (std::size_t i = open + 1; i < close; ++i)
+            if (out[i] == ' ' || out[i] == '\t') out[i] = '_';
+        open = out.find('"', close + 1);
+    }
+    return out;
+}
+
+}  // namespace OracleText
+
+namespace OracleGV {
+using namespace ::GlobalVariables;
+namespace {
+
+using namespace OracleText;
+
+enum class Flavour { Cgats, Text };
+
+struct RowLayout {
+    Flavour flavour;
+    char delimiter;      // field separator after line normalisation
+    Integer fieldCount;  // Text: fewer fields and the line is no sample
+    Integer idColumn, nameColumn, firstSpectralColumn;
+};
+
+std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k) {
+    if (k < 0 || k >= Integer(fields.size())) return {};
+    return fields[std::size_t(k)];
+}
+
+// The line's fields, or an empty vector when the line is not a sample.
+std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout& layout, std::string& line) {
+    if (layout.flavour == Flavour::Cgats) {
+        line = std::string(trimLeft(raw, " \t"));
+        // A line with nothing but white space has no first character: no sample.
+        if (line.empty() || line[0] == '#') return {};
+        line = protectQuotedBlanks(line);
+        for (char& c : line)
+            if (c == ' ') c = '\t';
+        collapseRuns(line, '\t');
+        return split(line, '\t');
+    }
+    // A line whose delimiters, blanks and tabs cannot make enough fields is
+    // no sample, whatever the normalisation below does (a quick way past the
+    // short lines of a large file).
+    Integer separators = 0;
+    for (const char c : raw)
+        if (c == layout.delimiter || c == ' ' || c == '\t') ++separators;
+    if (separators + 1 < layout.fieldCount) return {};
+    switch (layout.delimiter) {
+        case '\t': {
+            line = std::string(trimLeft(raw, " "));
+            collapseRuns(line, '\t');
+            // Blanks inside the name field belong to the name (they come back
+            // from '_' when the name is stored); elsewhere a blank separates.
+            if (layout.nameColumn >= 0) {
+                auto fields = split(line, '\t');
+                if (layout.nameColumn < Integer(fields.size())) {
+                    std::string name(trim(fields[std::size_t(layout.nameColumn)], " "));
+                    for (char& c : name)
+                        if (c == ' ') c = '_';
+                    std::string rebuilt;
+                    for (std::size_t k = 0; k < fields.size(); ++k) {
+                        if (k) rebuilt.push_back('\t');
+                        if (Integer(k) == layout.nameColumn)
+                            rebuilt += name;
+                        else
+                            rebuilt.append(fields[k]);
+                    }
+                    line.swap(rebuilt);
+                }
+            }
+            for (char& c : line)
+                if (c == ' ') c = '\t';
+            collapseRuns(line, '\t');
+            break;
+        }
+        case ' ':
+            line = std::string(trimLeft(raw, " \t"));
+            for (char& c : line)
+                if (c == '\t') c = ' ';
+            collapseRuns(line, ' ');
+            break;
+        default:
+            line = std::string(trimLeft(raw, " \t"));
+            removeChars(line, " \t");
+            break;
+    }
+    auto fields = split(line, layout.delimiter);
+    if (Integer(fields.size()) < layout.fieldCount) return {};
+    return fields;
+}
+
+}  // namespace
+}  // namespace OracleGV
+
+namespace OracleText {
+
+GlobalVariables::Integer cgatsFieldCount(std::string_view line) {
+    using namespace OracleGV;
+    const RowLayout layout{Flavour::Cgats, '\t', 0, -1, -1, -1};
+    std::string normalised;
+    return Integer(sampleFields(trim(line, " \t"), layout, normalised).size());
+}
+
+}  // namespace OracleText
+
+namespace OracleGV {
+using namespace ::GlobalVariables;
+namespace {
+
+std::string countMessage(const std::string& fileName, const char* fault, Integer required, Integer found) {
+    return "ERROR: File < " + fileName + " > " + fault + kLineEnd + "Quantity required: " + std::to_string(required) +
+           ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
+}
+
+bool parseRows(const std::string& dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
+               std::string& message) {
+    const bool cgats = layout.flavour == Flavour::Cgats;
+    const std::string code1 = cgats ? "PC-1" : "PT-1";
+    const std::string code2 = cgats ? "PC-2" : "PT-2";
+    try {
+        // Empty data text.
+        const bool empty = cgats ? dataText.empty() : dataText == std::string(1, kLineEnd);
+        if (empty) {
+            message = fileError(fileName, " > has no sample data.");
+            return false;
+        }
+
+        const bool wantId = layout.idColumn >= 0, wantName = layout.nameColumn >= 0,
+                   wantSpectrum = layout.firstSpectralColumn >= 0;
+        Integer s0 = 0, s1 = 0, lastRow = 35;
+        if (wantSpectrum) {
+            if (spectrumBW != 5 && spectrumBW != 10)
+                throw std::invalid_argument("The spectral step " + std::to_string(spectrumBW) + " nm cannot be read.");
+            lastRow = spectrumBW == 5 ? 70 : 35;
+            s0 = (spectrumStart - 380) / spectrumBW;
+            s1 = (spectrumEnd - 380) / spectrumBW;
+        }
+
+        // Walks the terminated lines; the text after the last line end is not read.
+        std::string line;
+        auto forEachSample = [&](auto&& take) {
+            for (std::size_t pos = 0;;) {
+                const std::size_t end = dataText.find(kLineEnd, pos);
+                if (end == std::string::npos) break;
+                const std::string_view raw(dataText.data() + pos, end - pos);
+                pos = end + 1;
+                if (const auto fields = sampleFields(raw, layout, line); !fields.empty()) take(fields);
+            }
+        };
+
+        // Dimensions: the samples that the text holds, counted first, so that
+        // memory follows the samples and not the number of lines.
+        std::size_t m = 0;
+        forEachSample([&m](const auto&) { ++m; });
+        if (wantId) Sample_IDarray.assign(m, 0);
+        if (wantName) Sample_NameArray.assign(m, std::string());
+        if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+
+        std::size_t i = 0;
+        forEachSample([&](const std::vector<std::string_view>& fields) {
+            if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
+            if (wantName) {
+                std::string name(fieldAt(fields, layout.nameColumn));
+                for (char& c : name)
+                    if (c == '_') c = ' ';
+                Sample_NameArray.at(i) = std::move(name);
+            }
+            if (wantSpectrum) {
+                // A missing field reads as 0; a place outside the array (a
+                // negative row included) throws out_of_range.
+                for (Integer r = s0; r <= s1; ++r)
+                    Sample_spectrumArray.at(std::size_t(r), i) =
+                        readNumber(fieldAt(fields, layout.firstSpectralColumn + (r - s0)));
+                for (Integer r = 0; r < s0; ++r)
+                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s0), i);
+                for (Integer r = s1 + 1; r <= lastRow; ++r)
+                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s1), i);
+            }
+            ++i;
+        });
+
+        // Count checks.
+        if (i == 0) {
+            message = fileError(fileName, " > has ZERO sample.");
+            return false;
+        }
+        const Integer n = Integer(i);
+        if (requiredCount != 0 && n < requiredCount) {
+            message = countMessage(fileName, "has not enough samples!", requiredCount, n);
+            return false;
+        }
+        if (requiredCount != 0 && n > requiredCount) {
+            message = countMessage(fileName, "has too many samples!", requiredCount, n);
+            return false;
+        }
+        return true;
+    } catch (const std::out_of_range&) {
+        message = "(Error Code: " + code1 + ") An OutOfBoundsException occured while parsing < " + fileName + " >." +
+                  kLineEnd + "Import was cancelled. Please contact Orvanel for help.";
+    } catch (const std::exception& e) {
+        message = "(Error Code: " + code2 + ") An Exception error occured while parsing < " + fileName + " >." +
+                  kLineEnd + e.what() + " Error No.: " + std::to_string(Errors::errorNumber(e)) + kLineEnd +
+                  "Import was cancelled. Please contact Orvanel for help.";
+    }
+    return false;
+}
+
+}  // namespace
+
+bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message) {
+    const RowLayout layout{Flavour::Cgats, '\t', 0, idColumn, nameColumn, firstSpectralColumn};
+    return parseRows(dataText, layout, requiredCount, fileName, message);
+}
+
+bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
+               Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
+               std::string& message) {
+    if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
+        message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
+                  std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
+                  "Import was cancelled. Please contact Orvanel for help.";
+        return false;
+    }
+    const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
+    return parseRows(dataText, layout, requiredCount, fileName, message);
+}
+
+}  // namespace OracleGV
