@@ -198,8 +198,7 @@ bool FieldGroup::applyFit() {
 }
 
 void FieldGroup::actOnChange(int index) {
-    constexpr int kCustomSpace = kCustomSpaceRow;
-    selectRow(d_.spaceSel, kCustomSpace);
+    selectRow(d_.spaceSel, kCustomSpaceRow);
     switch (member_) {
         case Member::White:
             if (d_.illuminSel->ListIndex() != kCustomWhiteRow) {

@@ -8,6 +8,7 @@
 #include "dialog_fixture.h"
 #include "state/prefs/preferences_file.h"
 #include "tools/customspace/rgb_sides.h"
+#include "tools/customspace/tool_links.h"
 #include "tools/munsell/munsell_window.h"
 
 using namespace CustomSpace;
@@ -205,7 +206,20 @@ TEST_F(Commit, CancelLeavesEverythingAndTheShellOpensTheDialog) {
     ASSERT_FALSE(messages.requests().empty());
     EXPECT_EQ(messages.requests().back().kind, Messages::Kind::Modal);
     EXPECT_EQ(messages.requests().back().text, "SpaceDefine");
-    EXPECT_EQ(Munsell::existing(), nullptr);
+}
+
+// OK refreshes the Munsell tool's custom rows only when its window exists.
+TEST_F(Commit, MunsellRefreshedOnlyWhenItExists) {
+    int refreshes = 0;
+    setMunsellRefresh([&refreshes](Munsell&) { ++refreshes; });
+    ASSERT_EQ(Munsell::existing(), nullptr);
+    open("99020101").OK_Action();
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(Munsell::existing(), nullptr);  // never created by OK
+    Munsell::instance();
+    open("99020101").OK_Action();
+    EXPECT_EQ(refreshes, 1);
+    setMunsellRefresh({});
 }
 
 }  // namespace
