@@ -1,6 +1,37 @@
 #include "app/widgets/layout_fonts.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWidget>
+
+namespace {
+
+// The framework's controls put less space around their text than Qt's
+// default style; these metrics keep captions inside the table sizes.
+class CompactStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: return 3;
+            case PM_ButtonMargin: return 2;
+            case PM_ComboBoxFrameWidth: return 1;
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* compactStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CompactStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
 
 namespace LayoutFonts {
 
@@ -17,15 +48,9 @@ QFont smallSystem() {
 }
 
 void applyCompactStyle(QWidget& root) {
-    // The framework's controls draw their text with a few pixels of margin;
-    // Qt's default paddings would clip the table sizes (20-25 pixel boxes).
-    root.setStyleSheet(QStringLiteral(
-        "QLineEdit { padding: 0px 1px; border: 1px solid #7a7a7a; }"
-        "QComboBox { padding: 0px 4px; min-height: 0px; }"
-        "QPushButton { padding: 0px 4px; min-height: 0px; }"
-        "QCheckBox, QRadioButton { spacing: 3px; }"
-        "QGroupBox { margin-top: 7px; padding-top: 0px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0px 2px; }"));
+    QStyle* style = compactStyle();
+    root.setStyle(style);
+    for (QWidget* w : root.findChildren<QWidget*>()) w->setStyle(style);
 }
 
 }  // namespace LayoutFonts

@@ -10,8 +10,8 @@ namespace LayoutFonts {
 
 QFont system();       // "System"
 QFont smallSystem();  // "SmallSystem"
-// Applies the compact control style (small margins and frames) to a widget
-// tree; the tool windows call it on their content.
+// Applies the compact control style (small label spacing, margins and
+// frames) to a widget and all its children, once they exist.
 void applyCompactStyle(QWidget& root);
 
 }  // namespace LayoutFonts

@@ -49,14 +49,11 @@ void TextField::setFocusRing(bool on) {
     restyle();
 }
 
-// The colours go through the widget's own style sheet, so that they hold
-// also under the window's compact style.
 void TextField::restyle() {
     QPalette p = palette();
     p.setColor(QPalette::Base, background_);
     p.setColor(QPalette::Text, textColour_);
     setPalette(p);
-    setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(background_.name(), textColour_.name()));
     setAttribute(Qt::WA_MacShowFocusRect, focusRing_);
 }
 

@@ -39,6 +39,7 @@ Window1* Window1::existing() { return ToolWindow::existing(slot()); }
 Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), Design{QSize(792, 554), true, false}) {
     Layout();
     CreateControls();
+    LayoutFonts::applyCompactStyle(*content());
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, [this] { Event_Resized(); });
@@ -50,7 +51,6 @@ void Window1::Layout() {
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     setBackground(content(), 0x0080C0);
     content()->setFont(LayoutFonts::system());
-    LayoutFonts::applyCompactStyle(*content());
 }
 
 QObject* Window1::control(const QString& name, int index) const {
@@ -118,9 +118,8 @@ void Window1::Event_Open() {
     // The display profile, never left empty: GetWindowProfile gives sRGB
     // when the display's profile cannot be read or used.
     if (!display_.transforms().colour.isValid()) {
-        display_.refresh(*this);
+        display_.refresh(*this);  // reads the profile and builds both transforms
         setDisplayHelpTags();
-        ICCdisplayTransform_create();
     }
 
     setBackground(content(), 0xC0C0C0);

@@ -1,0 +1,80 @@
+// The RGB vs RGB window: building it from its control tables, running the
+// controls' and the window's Open handling and showing it the first time,
+// offscreen; the window is then closed for good so the next round builds
+// it anew.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <clocale>
+
+#include "app/app.h"
+#include "app/shared_services.h"
+#include "app/screens.h"
+#include "app/window_registry.h"
+#include "platform/lcms/display_transforms.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/window1.h"
+#include "tools/tool_windows.h"
+
+namespace {
+
+void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    static int argc = 1;
+    static char name[] = "velquor_bench";
+    static char* argv[] = {name, nullptr};
+    auto* app = new App(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    std::setlocale(LC_NUMERIC, "C");
+    Tools::install();
+}
+
+void closeForGood(Window1& w) {
+    GlobalVariables::RealQuit = true;
+    w.close();
+    GlobalVariables::RealQuit = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_RgbWindowConstructionAndFirstShow(benchmark::State& state) {
+    ensureApplication();
+    namespace GV = GlobalVariables;
+    GV::SystemMetrics();
+    GV::setLayoutValues(0);
+    GV::PrefOpenedWindows = ",Window1";  // no cascade against other windows
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
+    for (auto _ : state) {
+        GV::SM_WinHsize = 0;
+        GV::SM_WinVsize = 0;
+        Window1& w = Window1::instance();
+        w.Show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(w.controls().size());
+        state.PauseTiming();
+        closeForGood(w);
+        state.ResumeTiming();
+    }
+    Screens::setOverride(std::nullopt);
+    GV::PrefOpenedWindows.clear();
+}
+BENCHMARK(BM_RgbWindowConstructionAndFirstShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The part of the window's opening that Little CMS takes: the colour and the
+// gamut-check transforms for an sRGB display.
+void BM_DisplayTransformsForSRGB(benchmark::State& state) {
+    const LCMS2ProfileMBS srgb = LCMS2ProfileMBS::CreateSRGBProfile();
+    for (auto _ : state) {
+        Lcms::DisplayTransforms t = Lcms::makeDisplayTransforms(srgb);
+        benchmark::DoNotOptimize(t.alarm.isValid());
+    }
+}
+BENCHMARK(BM_DisplayTransformsForSRGB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
