@@ -9,6 +9,7 @@
 #include <clocale>
 
 #include "app/app.h"
+#include "app/pictures.h"
 #include "app/shared_services.h"
 #include "app/screens.h"
 #include "app/window_registry.h"
@@ -20,15 +21,17 @@
 namespace {
 
 void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    static int argc = 1;
-    static char name[] = "velquor_bench";
-    static char* argv[] = {name, nullptr};
-    auto* app = new App(argc, argv);
-    app->setQuitOnLastWindowClosed(false);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!QCoreApplication::instance()) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        static int argc = 1;
+        static char name[] = "velquor_bench";
+        static char* argv[] = {name, nullptr};
+        auto* app = new App(argc, argv);
+        app->setQuitOnLastWindowClosed(false);
+        std::setlocale(LC_NUMERIC, "C");
+    }
     Tools::install();
+    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
 }
 
 void closeForGood(Window1& w) {
