@@ -146,6 +146,7 @@ int nearestColumn(double u, double v) {
         for (int b = g * kGroupBlocks; b < groupEnd(g); ++b) block2[b - g * kGroupBlocks] = index.blocks.chordDistance2(b, u, v);
     };
     blockDistances(g0);
+    const std::array<double, kGroupBlocks> firstBlock2 = block2;
     const int b0 = g0 * kGroupBlocks +
                    static_cast<int>(std::min_element(block2.begin(), block2.begin() + (groupEnd(g0) - g0 * kGroupBlocks)) -
                                     block2.begin());
@@ -165,7 +166,7 @@ int nearestColumn(double u, double v) {
             if (!reaches(group2[g], index.groups.radius[g])) continue;
             blockDistances(g);
         } else {
-            blockDistances(g0);
+            block2 = firstBlock2;
         }
         for (int b = g * kGroupBlocks; b < groupEnd(g); ++b) {
             if (b != b0 && !reaches(block2[b - g * kGroupBlocks], index.blocks.radius[b])) continue;
