@@ -298,6 +298,8 @@ void SpaceDefine::buildControls() {
 
 void SpaceDefine::runOpenHandlers() {
     TemplateSel_Open();  // loads the tables and the lists the other popups read
+    CIE_Open();
+    gammaWin_Open();
     gammaDisplay_Open();
     spaceSel_Open();
     illuminSel_Open();
@@ -378,6 +380,39 @@ void SpaceDefine::TabPanel1_Change() {
     dropFocus();
     CIE->setVisible(TabPanel1->currentIndex() == 0);
     gammaWin->setVisible(TabPanel1->currentIndex() == 1);
+}
+
+void SpaceDefine::CIE_Open() {
+    Dox = 16;
+    Doy = 10;
+    sb = 16;
+    xmin = 0;
+    ymin = 0;
+    xrange = 1;
+    yrange = 1;
+    xpix = 270;
+    ypix = 270;
+    xint = xpix / 10.0f;
+    yint = ypix / 10.0f;
+    pixpx = xpix / xrange;
+    pixpy = ypix / yrange;
+}
+
+void SpaceDefine::gammaWin_Open() {
+    D_ox = 16;
+    D_oy = 10;
+    DWidth = 286;
+    sBorder = 16;
+    x_min = 0;
+    y_min = -250;
+    x_range = 1;
+    y_range = 500;
+    x_pix = DWidth - sBorder;
+    y_pix = 322;  // the whole frame height: no border is taken off
+    x_int = x_pix / 5.0f;
+    y_int = y_pix / 10.0f;
+    pix_px = x_pix / x_range;
+    pix_py = y_pix / y_range;
 }
 
 void SpaceDefine::gammaDisplay_Open() { selectRow(gammaDisplay, 0); }

@@ -77,6 +77,14 @@ public:
     double newValue = 0;
     bool TextChangeCancel = false;
 
+    // Geometry of the two diagrams, set when their canvases open: offsets,
+    // border and axis lengths in pixels, axis starts and spans in plot units,
+    // tick spacing in pixels and the scale in pixels per unit.
+    long long Dox = 0, Doy = 0, sb = 0, xpix = 0, ypix = 0;
+    float xmin = 0, ymin = 0, xrange = 0, yrange = 0, xint = 0, yint = 0, pixpx = 0, pixpy = 0;
+    long long D_ox = 0, D_oy = 0, DWidth = 0, sBorder = 0, x_pix = 0, y_pix = 0;
+    float x_min = 0, y_min = 0, x_range = 0, y_range = 0, x_int = 0, y_int = 0, pix_px = 0, pix_py = 0;
+
     // Handlers.
     void OK_Action();
     void Cancel_Action();
@@ -84,6 +92,8 @@ public:
     void TemplateSel_Open();
     void TemplateSel_Change();
     void TabPanel1_Change();
+    void CIE_Open();
+    void gammaWin_Open();
     void gammaDisplay_Open();
     void gammaDisplay_Change();
     void spaceName_GotFocus();

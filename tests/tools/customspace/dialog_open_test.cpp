@@ -52,6 +52,16 @@ TEST_F(Opening, OnTheDefaultSpaceItsRowsAndFields) {
     EXPECT_EQ(d.primaryInfo[2]->focusPolicy(), Qt::ClickFocus);  // skipped by Tab
     EXPECT_EQ(d.spaceName->maxLength(), 22);
     EXPECT_EQ(d.illuminDesc[0]->maxLength(), 6);
+    // The diagrams' geometry.
+    EXPECT_EQ(d.xpix, 270);
+    EXPECT_EQ(d.xint, 27.0f);
+    EXPECT_EQ(d.pixpy, 270.0f);
+    EXPECT_EQ(d.x_pix, 270);
+    EXPECT_EQ(d.y_pix, 322);
+    EXPECT_EQ(d.y_min, -250.0f);
+    EXPECT_FLOAT_EQ(d.y_int, 32.2f);
+    EXPECT_FLOAT_EQ(d.pix_py, 0.644f);
+    EXPECT_EQ(d.x_int, 54.0f);
     // A second accessor call while it is open gives the same dialog.
     EXPECT_EQ(&SpaceDefine::instance(), &d);
 }
