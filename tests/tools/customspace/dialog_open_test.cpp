@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include "app/top_window.h"
 #include "dialog_fixture.h"
 
 using namespace CustomSpace;
@@ -185,6 +186,21 @@ TEST_F(Opening, ClosingDestroysTheEditAndRearmsNothingElse) {
     again.close();
     settle();
     EXPECT_EQ(SpaceDefine::existing(), nullptr);
+}
+
+// The menu command stops the launcher's button poll; every way out of the dialog starts it again.
+TEST_F(Opening, ClosingRestartsTheButtonPoll) {
+    TopWindow& top = TopWindow::instance();
+    for (int way = 0; way < 3; ++way) {
+        top.setTimerToolsMode(0);
+        SpaceDefine& d = open();
+        if (way == 0) d.Cancel_Action();
+        if (way == 1) d.close();
+        if (way == 2) d.OK_Action();
+        settle();
+        EXPECT_EQ(top.timerToolsMode(), 2) << way;
+    }
+    top.setTimerToolsMode(0);
 }
 
 TEST_F(Opening, ReturnAndEscapePressNothing) {
