@@ -1,27 +1,220 @@
-// The CRI tool window: its frame (title "CRI", 972 x 714, fixed size,
-// visible when created) on the tool-window protocol, and its Tune button,
-// which reads "Stop tuning" while a tune repeats the measurement; pushing it
-// then stops the tune. The tool's controls and the tune itself come with its
-// own subsystems; until then the button stays hidden.
+// The CRI tool window: a header strip (measure, tune and load buttons, the
+// measurement list, the spectrum plot and nine header results), two metric
+// slots that show the panes of the metrics chosen in the two metric menus
+// (CIE 13.3, CQS, CRI2012, TM-30), and the command row at the bottom edge.
+// Every pane control exists once, created at its placed horizontal position
+// and hidden; the layout only moves controls vertically, shows them and
+// sets the content height. The window keeps its spectra, never metrics: the
+// checked list row is processed afresh whenever it is shown.
+//
+// Files: cri_window.cpp (lifecycle, flags), cri_controls.cpp (creation),
+// cri_layout.cpp (metric panes), cri_list.cpp (measurement list),
+// cri_display.cpp (processing and the header values), cri_input.cpp
+// (measuring, tune, loading and drops).
 #pragma once
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
+#include <QUrl>
 #include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <string>
 
 #include "app/tool_window.h"
+#include "app/widgets/check_box.h"
+#include "app/widgets/control_array.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/oval.h"
+#include "app/widgets/picture_canvas.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/radio_button.h"
+#include "instruments/display/display_colour.h"
+#include "state/types.h"
+#include "tools/cri/cri_processing.h"
+
+class QFrame;
+class QTextEdit;
+class DropQueue;
+class TuneTimer;
 
 class CRI : public ToolWindow {
     Q_OBJECT
 public:
+    using Integer = GlobalVariables::Integer;
+
     static CRI& instance();
     static bool exists();
     static CRI* existing();
+    ~CRI() override;
 
+    // Metric names: the metric menus' rows and the layout's vocabulary.
+    static const QString kMetricCRI, kMetricCQS, kMetricCRI2012, kMetricTM30, kMetricHide;
+
+    // ---- Header strip ----
+    QPushButton* CRI_getData = nullptr;
     QPushButton* CRI_TuneButton = nullptr;
-    QAbstractButton* tuneButton() override { return CRI_TuneButton; }
+    QPushButton* CRI_loadData = nullptr;
+    Oval* next_flag = nullptr;
+    Oval* CRI_Status = nullptr;
+    ListBox* MeasList = nullptr;
+    PictureCanvas* spectrumCanvas = nullptr;
+    ControlArray<QLabel> CRIheaderText;  // 0-4
+    ControlArray<QLabel> HeaderResult;   // 0-8
+    QFrame* Separator3 = nullptr;
+    ControlArray<PopupMenu> CRI_Select;  // 0-3
+    QFrame* HorSeparatorFixed = nullptr;
+    QFrame* HorSeparatorMobile = nullptr;
+    ControlArray<PopupMenu> MetricMenu;  // 0 upper, 1 lower
 
+    // ---- CIE 13.3, CQS and CRI2012 panes ----
+    ControlArray<QLabel> CRItext, CRIresultText;  // 0-3
+    PictureCanvas* CRI_LabCan = nullptr;
+    PictureCanvas* CRI_PatchCan = nullptr;
+    PictureCanvas* CRI_BarCan = nullptr;
+    QGroupBox* CRI_GroupBox = nullptr;
+    ControlArray<RadioButton> CRI_LabButton;  // 0-2
+    ControlArray<QLabel> CQStext, CQSresultText;  // 0-2
+    PictureCanvas* CQS_LabCan = nullptr;
+    PictureCanvas* CQS_PatchCan = nullptr;
+    PictureCanvas* CQS_BarCan = nullptr;
+    QLabel* CRI2012Text = nullptr;
+    QLabel* CRI2012resultText = nullptr;
+    PictureCanvas* CRI2012_JabCan = nullptr;
+    PictureCanvas* CRI2012_PatchCan = nullptr;
+    PictureCanvas* CRI2012_BarCan = nullptr;
+
+    // ---- TM-30 pane ----
+    PictureCanvas* TM3015_PatchCan = nullptr;
+    QLabel* TM3015SampleText = nullptr;
+    ControlArray<QLabel> TM3015text, TM3015resultText;  // 0-3
+    QGroupBox* TM3015_GroupBox = nullptr;
+    ControlArray<RadioButton> TM3015_ShowButton;  // 0 "Chroma + Ri", 1 "Patches"
+    PictureCanvas* TM3015_JabCan = nullptr;
+    PictureCanvas* TM3015_BarCan = nullptr;
+    PictureCanvas* TM3015_RgRfCan = nullptr;
+    QGroupBox* TM3015_GroupBox2 = nullptr;
+    ControlArray<RadioButton> TM30_VersionButton;  // 0 "TM-30-20", 1 "TM-30-15"
+    CheckBox* TM3015_ShowTypes = nullptr;
+    PictureCanvas* TM3015_CVGcan = nullptr;
+    PictureCanvas* TM3015_BinBarCan = nullptr;
+    QLabel* TM3018_PerfLabel = nullptr;
+    QLabel* TM3018_PerfArea = nullptr;
+
+    // ---- Command row and timers ----
+    QPushButton* Calibrate = nullptr;
+    QPushButton* Export = nullptr;
+    QPushButton* ReportsButton = nullptr;
+    QPushButton* Help = nullptr;
+    QPushButton* OK = nullptr;
+    TuneTimer* CRI_TuneTimer = nullptr;
+    DropQueue* DropTimer = nullptr;
+
+    // ---- Data ----
+    // 71 × (SAMPLES_Number + 1): column r the spectrum of list row r, the
+    // last column the free slot of the next reading.
+    Array2D<double> SAMPLES_spectrum5nm{71, 1};
+    Integer SAMPLES_Number = 0;
+    // The processed row: the results of the spectrum processed last.
+    CRIProcessing::ProcessedRow processed;
+    std::string RefPatch_Name;
+
+    // ---- Tool-window protocol ----
+    QAbstractButton* measureButton() override { return CRI_getData; }
+    QAbstractButton* calibrateButton() override { return Calibrate; }
+    QAbstractButton* tuneButton() override { return CRI_TuneButton; }
+    void manageNextFlags(const std::string& onOff) override;
+    void updateFlags() override;
+    int contentHeight() const;
+
+    // ---- Layout ----
+    void LayoutClear();
+    void LayoutSet(const QString& upper, const QString& lower);
+    void MetricMenu_Open(PopupMenu& menu);
+    void MetricMenu_Change(PopupMenu& menu);
+    void TM3015_ShowButton_Open(RadioButton& button);
+    void TM3015_ShowButton_Action(RadioButton& button);
+    void TM30_VersionButton_Open(RadioButton& button);
+    void TM30_VersionButton_Action(RadioButton& button);
+    void CRI_LabButton_Open(RadioButton& button);
+    void CRI_LabButton_Action(RadioButton& button);
+
+    // ---- Measurement list ----
+    void MeasList_Open();
+    bool MeasList_MouseDown(int x, int y);
+    bool MeasList_CellClick(int row, int column, int x, int y);
+    bool MeasList_CellKeyDown(int row, int column, const QString& key);
+    void MeasList_CellTextChange(int row, int column);
+    void MeasList_CellLostFocus(int row, int column);
+    bool MeasList_KeyDown(const QString& key);
+    void processMeasList();
+    void deleteSelectedRows();
+    void deleteAllRows();
+    void renameRows();
+    // Appends the spectrum of the free column as a new checked row.
+    void appendRow(const QString& name);
+
+    // ---- Processing and display ----
+    bool input_PROCESS(Integer row);
+    void displayUpdate();
+    void displayClear();
+    void displayGraphsUpdate();
+    void CRI_Select_Open(PopupMenu& menu);
+    void CRI_Select_Change(PopupMenu& menu);
+    // The text of a header quantity of the processed row ("Duv", "LER" ...).
+    QString headerValue(const QString& quantity) const;
+
+    // ---- Input ----
+    void CRI_getData_Action();
     void CRI_TuneButton_Action();
+    void CRI_TuneTimer_Action();
+    void TuneReset();
+    void Calibrate_Action();
+    void CRI_loadData_Action();
+    // Takes a drop on the list or the Load button.
+    bool dropFiles(const QList<QUrl>& urls);
+    void setStatus(QRgb colour);
+    // Whether the measure button was enabled when the pending drop came.
+    bool InputWasEnabled = false;
+
+    void OK_Action();
+    void Help_Action();
+    // The display profile under the window and its transforms.
+    const DisplayColour& displayColour() const { return display_; }
+    bool DisplayProfileChanged() override;
+
+protected:
+    void Event_Open() override;
+    void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ToolWindow;
     CRI();
+    void createControls();
+    void createHeader();
+    void createRegularPanes();
+    void createTM30Pane();
+    void createCommandRow();
+    void placeCommandRow();
+    void setContentHeight(int height);
+    void placeRegularPane(const QString& metric, int origin);
+    void placeTM30Pane(int origin);
+    bool sameAsStored() const;
+    int checkedRow() const;
+    void checkOnly(int row);
+    void editName(int row);
+    QString defaultName(int row) const;
+    void setPatchHelpTags();
+    void wireDropQueue();
+    bool overDropTarget(QPoint windowPos) const;
+    void addImportedSpectra(const std::string& baseName);
+    void loadDroppedFile(const QString& path);
+    void stopTuneAfterFailure(const std::string& text);
+    bool listPressContextual_ = false;
+    DisplayColour display_;
+    QTimer moveSettle_;  // reads the profile once a move has come to rest
 };

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/desktop.h"
 #include "app/pictures.h"
+#include "app/app_fixture.h"
 #include "state/loaders.h"
 #include "tools/cri/cri_processing.h"
 #include "tools/tool_windows.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     Tools::install();
     Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
     Desktop::setOpener([](const QUrl&) { return true; });
-    Desktop::setBeepHook([] {});
+    Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
     Loaders::load_CCTuv();
     CRIProcessing::loadSampleTables();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,301 @@
+// The CRI window's input roads: an ambient reading with the instrument
+// (also repeated by tune mode), loading spectrum files through the open
+// dialog, and files dropped on the list or the Load button. Every accepted
+// spectrum becomes a new checked row; the launcher's button poll is paused
+// while a road runs.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "app/desktop.h"
+#include "app/drop_queue.h"
+#include "app/exception_text.h"
+#include "app/measuring_sequence.h"
+#include "app/poll_pause.h"
+#include "app/top_window.h"
+#include "app/tune_period_dialog.h"
+#include "app/tune_timer.h"
+#include "app/window_registry.h"
+#include "colour/resampling.h"
+#include "instruments/drivers.h"
+#include "io/import_entry.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "tools/cri/cri_window.h"
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFF80, kGreen = 0x00FF00, kRed = 0xFF0000;
+
+void setPoll(int mode) {
+    if (TopWindow::exists()) TopWindow::instance().setTimerToolsMode(mode);
+}
+
+// 36 values at 10 nm to 71 at 5 nm, by the interpolation preference.
+void to5nm(std::span<const double> tenNm, std::span<double> fiveNm) {
+    if (GlobalVariables::Pref_Interpolation == 1) GlobalVariables::InterpolateCubicSpline(tenNm, fiveNm);
+    else GlobalVariables::InterpolateLagrange(tenNm, fiveNm);
+}
+
+const char* kOpeningError = "(Exception error) An Exception error occured when opening the file.";
+
+}  // namespace
+
+// ---- Ambient reading ----
+
+// A failed step in tune mode: its message, then tune mode ends through the
+// tune button (which restarts the poll).
+void CRI::stopTuneAfterFailure(const std::string& text) {
+    Messages::show(text);
+    CRI_TuneButton->click();
+}
+
+void CRI::CRI_getData_Action() {
+    CRIProcessing::Spectrum5nm work{};
+    PollPause poll;
+    CRI_TuneTimer->setMode(0);
+    const auto tuning = [this] { return TuneTimer::tuning(*CRI_TuneButton); };
+    if (!Measuring::instrumentConnected()) {
+        poll.leaveOff();
+        GlobalVariables::InstrumentNotConnected();
+        return;
+    }
+    const Measuring::Family f = Measuring::family();
+    if (f == Measuring::Family::None) return;
+
+    std::string msg;
+    if (!Measuring::setUp(f, "AmbientLightSpot", "Emissive", "Emission", "TwoDegree", msg)) {
+        if (tuning()) stopTuneAfterFailure(msg + "\nThe measurement is cancelled and the 'Tune' mode will be stopped!");
+        else Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
+        return;
+    }
+    GlobalVariables::i1_measureMode = 1;
+    if (Measuring::calibrationDue(f)) {
+        if (!Measuring::calibrate(f)) {
+            if (tuning()) stopTuneAfterFailure("Because calibration was not successful, the 'Tune' mode will be stopped!");
+            return;
+        }
+        Messages::show("Now position the instrument to make your measurement. Click OK when ready.");
+    }
+    setStatus(kYellow);
+    CRI_Status->repaint();
+
+    const auto fail = [&](const std::string& text) {
+        if (tuning()) stopTuneAfterFailure(text + "\nThe 'Tune' mode will be stopped.");
+        else Messages::show(text);
+    };
+    int code = Measuring::trigger(f);
+    if (code == Measuring::kInstrumentGone) {
+        poll.leaveOff();
+        if (tuning()) TuneReset();
+        GlobalVariables::InstrumentNotConnected();
+        return;
+    }
+    if (code == Measuring::kAmbientHeadMissing && f == Measuring::Family::I1Pro3) return fail(Measuring::ambientHeadText(code));
+    if (code != 0) return fail(Measuring::triggerFailureText(f, code));
+    std::array<double, 36> reading{};
+    code = Measuring::readSpectrum(f, reading);
+    if (code != 0) return fail(Measuring::readFailureText(code));
+
+    GlobalVariables::spectrumVector = reading;
+    to5nm(GlobalVariables::spectrumVector, work);
+    const auto column = static_cast<std::size_t>(SAMPLES_Number);
+    for (std::size_t i = 0; i < 71; ++i) SAMPLES_spectrum5nm(i, column) = work[i];
+    if (!input_PROCESS(SAMPLES_Number)) {
+        setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
+    } else {
+        const int row = static_cast<int>(SAMPLES_Number);
+        appendRow(QStringLiteral("Ambient-%1").arg(row + 1) + (tuning() ? QStringLiteral("-Tune") : QString()));
+        displayUpdate();
+        setStatus(kGreen);
+        editName(row);
+        MeasList->setSelected(row, true);
+        MeasList->scrollToBottom();
+        Desktop::beep();
+    }
+    if (tuning()) {
+        poll.leaveOff();
+        CRI_TuneTimer->setMode(2);
+    }
+}
+
+void CRI::Calibrate_Action() {
+    if (!Measuring::instrumentConnected()) {
+        GlobalVariables::InstrumentNotConnected();
+        return;
+    }
+    PollPause poll;
+    const Measuring::Family f = Measuring::family();
+    if (f == Measuring::Family::None) return;
+    std::string msg;
+    if (!Measuring::setUp(f, "AmbientLightSpot", "Emissive", "Emission", "TwoDegree", msg)) {
+        Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+        return;
+    }
+    GlobalVariables::i1_measureMode = 1;
+    Measuring::calibrate(f);
+}
+
+// ---- Tune mode ----
+
+void CRI::CRI_TuneButton_Action() {
+    if (TuneTimer::tuning(*CRI_TuneButton)) {
+        CRI_TuneTimer->setMode(0);
+        setPoll(2);
+        TuneReset();
+        return;
+    }
+    if (!Measuring::instrumentConnected()) {
+        GlobalVariables::InstrumentNotConnected();
+        return;
+    }
+    CRI_TuneButton->setText("Stop tuning");
+    setPoll(0);
+    TunePeriodDialog::Setup setup;
+    setup.title = "CRI Tune Mode Set";
+    setup.instruction = "Set the time interval between each measurement.\n"
+                        "To stop the measurements, push the 'Stop tuning' button.";
+    setup.onTune = [this] {
+        CRI_TuneTimer->setMode(2);
+        CRI_getData->hide();
+        CRI_loadData->setEnabled(false);
+        Calibrate->setEnabled(false);
+    };
+    setup.onCancel = [this] {
+        setPoll(2);
+        CRI_TuneButton->setText("Tune");
+    };
+    TunePeriodDialog dialog(*CRI_TuneTimer, GlobalVariables::PrefCRI_TunePeriod, setup, this);
+    bool shown = false;
+    const int result = Messages::modal("CRI_TuneSet", [&] {
+        shown = true;
+        return dialog.exec();
+    });
+    if (!shown) result == QDialog::Accepted ? dialog.Tune_Action() : dialog.Cancel_Action();
+}
+
+void CRI::CRI_TuneTimer_Action() { CRI_getData->click(); }
+
+void CRI::TuneReset() {
+    CRI_TuneButton->setText("Tune");
+    CRI_getData->show();
+    CRI_loadData->setEnabled(true);
+    Calibrate->setEnabled(true);
+}
+
+// ---- Loading ----
+
+// Every spectrum of the file just imported: brought to 5 nm, processed, and
+// a new checked, selected row when it is accepted.
+void CRI::addImportedSpectra(const std::string& baseName) {
+    using namespace GlobalVariables;
+    CRIProcessing::Spectrum5nm work{};
+    const std::size_t n = Sample_spectrumArray.cols();
+    const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (spectrumBW == 10) {
+            for (std::size_t w = 0; w < 36; ++w) spectrumVector[w] = Sample_spectrumArray.at(w, i);
+            to5nm(spectrumVector, work);
+        } else {
+            for (std::size_t w = 0; w < 71; ++w) work[w] = Sample_spectrumArray.at(w, i);
+        }
+        const auto column = static_cast<std::size_t>(SAMPLES_Number);
+        for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm(w, column) = work[w];
+        if (!input_PROCESS(SAMPLES_Number)) continue;
+        QString name;
+        if (n == 1) name = QString::fromStdString(baseName);
+        else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);
+        else name = QStringLiteral("Spectrum-%1").arg(i + 1);
+        const int row = static_cast<int>(SAMPLES_Number);
+        appendRow(name);
+        MeasList->setSelected(row, true);
+        displayUpdate();
+        setStatus(kGreen);
+    }
+}
+
+void CRI::CRI_loadData_Action() {
+    PollPause poll;
+    try {
+        std::string fileName, baseName;
+        if (!GlobalVariables::OpenFile_Custom("Open a File which contains one or more AMBIENT spectrum(s)",
+                                              GlobalVariables::PrefLastFolderOpenCRI, fileName, baseName, true, "", 0,
+                                              {"spectrum"}, false))
+            return;
+        setStatus(kYellow);
+        CRI_Status->repaint();
+        MeasList->clearSelection();
+        addImportedSpectra(baseName);
+        setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
+        MeasList->scrollToBottom();
+        Desktop::beep();
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport(kOpeningError, e));
+        setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
+    }
+}
+
+// ---- Drops ----
+
+void CRI::wireDropQueue() {
+    DropTimer->Begin = [this] {
+        if (GlobalVariables::frontmostTool() != "CRI") Show();
+        if (TuneTimer::tuning(*CRI_TuneButton)) {
+            CRI_TuneTimer->setMode(0);
+            TuneReset();
+        }
+        setPoll(0);
+        InputWasEnabled = CRI_getData->isEnabled();
+        if (InputWasEnabled) {
+            CRI_getData->setEnabled(false);
+            CRI_TuneButton->setEnabled(false);
+        }
+    };
+    DropTimer->Start = [this] { MeasList->clearSelection(); };
+    DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
+    DropTimer->Finish = [this] {
+        MeasList->scrollToBottom();
+        setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
+    };
+    DropTimer->End = [this] {
+        setPoll(2);
+        if (InputWasEnabled) {
+            CRI_getData->setEnabled(true);
+            CRI_TuneButton->setEnabled(true);
+        }
+    };
+}
+
+void CRI::loadDroppedFile(const QString& path) {
+    setStatus(kYellow);
+    CRI_Status->repaint();
+    if (!DropQueue::checkFile(path)) return;
+    std::string folder, fileName, baseName;
+    if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
+                                          false))
+        return;
+    addImportedSpectra(baseName);
+}
+
+bool CRI::dropFiles(const QList<QUrl>& urls) { return DropTimer->drop(urls); }
+
+bool CRI::overDropTarget(QPoint windowPos) const {
+    for (const QWidget* target : {static_cast<const QWidget*>(MeasList), static_cast<const QWidget*>(CRI_loadData)})
+        if (QRect(target->mapTo(this, QPoint(0, 0)), target->size()).contains(windowPos)) return true;
+    return false;
+}
+
+void CRI::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CRI::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls() && overDropTarget(event->position().toPoint())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void CRI::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls() || !overDropTarget(event->position().toPoint())) return;
+    event->acceptProposedAction();
+    Errors::guarded(Errors::kHandlerHeadline, [&] { dropFiles(event->mimeData()->urls()); });
+}

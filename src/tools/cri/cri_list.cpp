@@ -1,0 +1,286 @@
+// The CRI window's measurement list: one row per held spectrum, in arrival
+// order; the checked row is the row the window shows, processed afresh each
+// time it becomes the checked row. Rows are picked by click and keys,
+// renamed in place, deleted (with their spectra moved up) or renamed to the
+// default pattern from the contextual menu.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "app/desktop.h"
+#include "app/widgets/canvas.h"
+#include "app/widgets/layout_fonts.h"
+#include "platform/message_service.h"
+#include "tools/cri/cri_window.h"
+
+namespace {
+
+constexpr int kCheck = 0, kNumber = 1, kName = 2;
+
+// Characters a name may not hold (file names are made of names).
+bool refusedInName(QChar c) {
+    static const QString refused = QStringLiteral("\\/:*?\"<>|',;[]{}");
+    return refused.contains(c);
+}
+
+}  // namespace
+
+void CRI::MeasList_Open() {
+    ListBox& l = *MeasList;
+    l.setFont(LayoutFonts::smallSystem());
+    l.setHeading(0, "x");
+    l.setHeading(1, "#");
+    l.setHeading(2, "Name");
+    l.setColumnWidthPx(0, 20);
+    l.setColumnWidthPx(1, 35);
+    l.setColumnType(kCheck, ListBox::TypeCheckbox);
+    l.setColumnAlignment(kCheck, Qt::AlignHCenter);
+    l.setColumnAlignment(kNumber, Qt::AlignHCenter);
+    l.setDefaultRowHeight(15);
+    l.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l.setShowGrid(true);
+    l.setToolTip("You can drag-and-drop files on this table to open them!");
+    l.MouseDown = [this](int x, int y) { return MeasList_MouseDown(x, y); };
+    l.CellClick = [this](int r, int c, int x, int y) { return MeasList_CellClick(r, c, x, y); };
+    l.CellKeyDown = [this](int r, int c, const QString& k) { return MeasList_CellKeyDown(r, c, k); };
+    l.CellTextChange = [this](int r, int c) { MeasList_CellTextChange(r, c); };
+    l.CellLostFocus = [this](int r, int c) { MeasList_CellLostFocus(r, c); };
+    l.KeyDown = [this](const QString& k) { return MeasList_KeyDown(k); };
+    l.viewport()->installEventFilter(this);  // tells a contextual press before the list sees it
+}
+
+bool CRI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MeasList->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        listPressContextual_ = Canvas::isContextualClick(*static_cast<QMouseEvent*>(event));
+    return ToolWindow::eventFilter(watched, event);
+}
+
+QString CRI::defaultName(int row) const { return QStringLiteral("Ambient-") + QString::number(row + 1); }
+
+int CRI::checkedRow() const {
+    for (int r = MeasList->ListCount() - 1; r >= 0; --r)
+        if (MeasList->CellCheck(r, kCheck)) return r;
+    return -1;
+}
+
+void CRI::checkOnly(int row) {
+    for (int r = 0; r < MeasList->ListCount(); ++r) MeasList->setCellCheck(r, kCheck, r == row);
+}
+
+void CRI::editName(int row) {
+    MeasList->setCellType(row, kName, ListBox::TypeEditable);
+    MeasList->EditCell(row, kName);
+}
+
+void CRI::appendRow(const QString& name) {
+    const int row = static_cast<int>(SAMPLES_Number);
+    ++SAMPLES_Number;
+    SAMPLES_spectrum5nm.resize(71, SAMPLES_Number + 1);
+    MeasList->AddRow({QString(), QString::number(row + 1), name});
+    checkOnly(row);
+    MeasList->scrollToBottom();
+}
+
+bool CRI::MeasList_MouseDown(int x, int y) {
+    ListBox& l = *MeasList;
+    if (listPressContextual_) {
+        if (l.ListCount() == 0) return true;
+        QMenu menu(&l);
+        const int selected = l.SelCount();
+        QAction* del = menu.addAction(selected == 0   ? "Delete selected row (No row selected!)"
+                                      : selected == 1 ? "Delete selected row"
+                                                      : "Delete selected rows");
+        QAction* all = menu.addAction("Delete ALL measurements");
+        QAction* rename = nullptr;
+        if (l.ListCount() > 1) {
+            menu.addSeparator();
+            rename = menu.addAction("Rename the measurements");
+        }
+        QAction* chosen = ContextualMenu::run(menu, l.mapToGlobal(QPoint(x, y)));
+        if (!chosen) return true;
+        if (chosen == del) {
+            if (selected == 0) return false;
+            deleteSelectedRows();
+        } else if (chosen == all) {
+            deleteAllRows();
+        } else if (chosen == rename) {
+            renameRows();
+        }
+        return true;
+    }
+    const int row = l.RowFromXY(x, y), column = l.ColumnFromXY(x, y);
+    if (row < 0 || row >= l.ListCount() || column < 0) return false;
+    if (!l.CellCheck(row, kCheck)) {
+        checkOnly(row);
+        input_PROCESS(row);
+        displayUpdate();
+        return false;
+    }
+    if (column == kCheck) {
+        l.clearSelection();
+        l.setSelected(row, true);
+        return true;
+    }
+    if (column == kName) editName(row);
+    return false;
+}
+
+bool CRI::MeasList_CellClick(int row, int column, int, int) {
+    ListBox& l = *MeasList;
+    if (row >= l.ListCount()) return false;
+    if (!l.CellCheck(row, kCheck)) {
+        checkOnly(row);
+        input_PROCESS(row);
+        displayUpdate();
+        return false;
+    }
+    if (column == kCheck) {
+        l.clearSelection();
+        l.setSelected(row, true);
+        return true;
+    }
+    if (column == kName && !(l.isEditing() && l.currentRow() == row)) editName(row);
+    return false;
+}
+
+bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
+    ListBox& l = *MeasList;
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    const int n = l.ListCount();
+    switch (code) {
+    case 3:
+    case 13:
+        processMeasList();
+        l.EndEditCell();
+        l.setFocus();
+        return true;
+    case 9:
+    case 31:
+        l.EndEditCell();
+        editName((row + 1) % n);
+        processMeasList();
+        return true;
+    case 30:
+        l.EndEditCell();
+        editName((row - 1 + n) % n);
+        processMeasList();
+        return true;
+    default:
+        if (refusedInName(QChar(code))) {
+            Desktop::beep();
+            return true;
+        }
+        return false;
+    }
+}
+
+void CRI::MeasList_CellTextChange(int row, int column) {
+    if (column == kName && row < MeasList->ListCount() && MeasList->Cell(row, column).isEmpty())
+        MeasList->setCell(row, column, defaultName(row));
+}
+
+void CRI::MeasList_CellLostFocus(int row, int column) {
+    if (column != kName || row >= MeasList->ListCount()) return;
+    const QString trimmed = MeasList->Cell(row, column).trimmed();
+    if (trimmed.isEmpty()) MeasList->setCell(row, column, defaultName(row));
+    else if (trimmed != MeasList->Cell(row, column)) MeasList->setCell(row, column, trimmed);
+}
+
+bool CRI::MeasList_KeyDown(const QString& key) {
+    ListBox& l = *MeasList;
+    const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+    const int n = l.ListCount();
+    if (code == 3 || code == 13) {
+        processMeasList();
+    } else if ((code == 30 || code == 31) && n > 0) {
+        const int checked = checkedRow();
+        int target = 0;
+        if (checked >= 0) target = code == 31 ? (checked + 1) % n : (checked - 1 + n) % n;
+        editName(target);
+        l.setSelected(target, true);
+        processMeasList();
+    }
+    return true;
+}
+
+void CRI::processMeasList() {
+    ListBox& l = *MeasList;
+    if (l.ListCount() == 0) return;
+    int shown = 0;
+    for (int r = 0; r < l.ListCount(); ++r) {
+        l.setCellCheck(r, kCheck, false);
+        if (l.Selected(r)) shown = r;
+    }
+    l.setCellCheck(shown, kCheck, true);
+    input_PROCESS(shown);
+    displayUpdate();
+}
+
+// Removes the selected rows and moves the kept spectra up to their new numbers.
+void CRI::deleteSelectedRows() {
+    ListBox& l = *MeasList;
+    if (l.isEditing()) l.EndEditCell();
+    const int checkedBefore = checkedRow();
+    bool checkedKept = checkedBefore >= 0 && !l.Selected(checkedBefore);
+    for (int r = l.ListCount() - 1; r >= 0; --r)
+        if (l.Selected(r)) {
+            l.RemoveRow(r);
+            --SAMPLES_Number;
+        }
+    std::vector<int> numbers;
+    for (int r = 0; r < l.ListCount(); ++r) numbers.push_back(l.Cell(r, kNumber).toInt());
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const int v = numbers[k];
+        if (static_cast<int>(k) < v - 1)
+            for (std::size_t i = 0; i < 71; ++i) SAMPLES_spectrum5nm(i, k) = SAMPLES_spectrum5nm(i, v - 1);
+    }
+    for (int r = 0; r < l.ListCount(); ++r) {
+        const int old = l.Cell(r, kNumber).toInt();
+        const auto pos = std::lower_bound(numbers.begin(), numbers.end(), old) - numbers.begin();
+        l.setCell(r, kNumber, QString::number(pos + 1));
+    }
+    SAMPLES_Number = l.ListCount();
+    SAMPLES_spectrum5nm.resize(71, SAMPLES_Number + 1);
+    l.clearSelection();
+    if (SAMPLES_Number == 0) {
+        displayClear();
+        return;
+    }
+    int shown = checkedKept ? checkedRow() : -1;
+    if (shown < 0) {
+        shown = l.ListCount() - 1;
+        checkOnly(shown);
+    }
+    input_PROCESS(shown);
+    displayUpdate();
+}
+
+void CRI::deleteAllRows() {
+    Desktop::beep();
+    const int answer = Messages::ask("Do you really want to delete ALL measurements?", "The data will be permanently erased!",
+                                     {"Cancel", "Delete"}, 1, 0);
+    if (answer != 1) return;
+    if (MeasList->isEditing()) MeasList->EndEditCell();
+    MeasList->DeleteAllRows();
+    SAMPLES_spectrum5nm.resize(71, 1);
+    SAMPLES_Number = 0;
+    displayClear();
+}
+
+void CRI::renameRows() {
+    Desktop::beep();
+    const int answer =
+        Messages::ask("Do you really want to rename the measurements?",
+                      "The assigned names will be 'Ambient-X' where X is a sequential number.", {"Cancel", "Rename"}, 1, 0);
+    if (answer != 1) return;
+    MeasList->setFocus();
+    for (int j = 0; j < MeasList->ListCount(); ++j) {
+        const bool tune = MeasList->Cell(j, kName).contains(QLatin1String("tune"), Qt::CaseInsensitive);
+        MeasList->setCell(j, kName, defaultName(j) + (tune ? QStringLiteral("-Tune") : QString()));
+    }
+}
