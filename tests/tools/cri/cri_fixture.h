@@ -13,6 +13,7 @@
 #include "app/drop_queue.h"
 #include "app/tune_timer.h"
 #include "csv_tables.h"
+#include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_window.h"
 
@@ -46,6 +47,9 @@ protected:
         Pref_Interpolation = 0;
         InstrumentNameInternal.clear();
     }
+
+    // Closes the window for good, so that the next access builds a new one.
+    void closeAll() { AppTestSupport::closeAllWindows(); }
 
     CRI& window() {
         CRI& w = CRI::instance();

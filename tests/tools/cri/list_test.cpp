@@ -1,0 +1,216 @@
+// The CRI window's measurement list: the checked row is the shown row,
+// clicks and keys move it, names are edited in place, rows are deleted with
+// their spectra moved up, all rows deleted or renamed after a question.
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/widgets/contextual_menu.h"
+#include "cri_fixture.h"
+
+namespace {
+
+using CriTest::illuminant;
+
+class CriList : public CriTest::Fixture {
+protected:
+    // Five rows Ambient-1 to Ambient-5 whose spectra are told apart by their illuminance.
+    void fiveRows() {
+        for (int i = 1; i <= 5; ++i) addRow(illuminant("A", 100.0 * i));
+    }
+    double luxOfColumn(int column) {
+        CRIProcessing::Spectrum5nm s{};
+        for (std::size_t i = 0; i < 71; ++i) s[i] = window().SAMPLES_spectrum5nm(i, column);
+        return CRIProcessing::illuminance(s);
+    }
+    QPoint cell(int row, int column) {
+        ListBox& l = *window().MeasList;
+        return l.visualItemRect(l.item(row, column)).center();
+    }
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window().MeasList->viewport(), button, {}, cell(row, column));
+    }
+    // Picks the contextual menu item with this text (none: dismissed); records the items offered.
+    void chooseFromMenu(const QString& text) {
+        ContextualMenu::setChooser([this, text](QMenu& m) -> QAction* {
+            offered.clear();
+            QAction* pick = nullptr;
+            for (QAction* a : m.actions()) {
+                offered.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (a->text() == text) pick = a;
+            }
+            return pick;
+        });
+    }
+    void TearDown() override {
+        ContextualMenu::setChooser({});
+        Fixture::TearDown();
+    }
+    std::vector<QString> offered;
+};
+
+TEST_F(CriList, ReadingsAreNumberedCheckedAndShown) {
+    fiveRows();
+    CRI& w = window();
+    EXPECT_EQ(w.SAMPLES_Number, 5);
+    EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 6u);
+    EXPECT_EQ(checkedRows(), std::vector<int>{4});
+    EXPECT_NEAR(w.processed.TEST_Brightness, 500, 1e-6);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(w.MeasList->Cell(r, 1), QString::number(r + 1));
+
+    // A click on an unchecked row's number checks, computes and shows it.
+    click(1, 1);
+    EXPECT_EQ(checkedRows(), std::vector<int>{1});
+    EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
+    EXPECT_EQ(w.HeaderResult[1]->text(), QString::fromStdString(Text::formatMask(w.processed.CRI_Ri[14], "-#")));
+
+    // A click on the checked row's box keeps it checked and selects only it.
+    w.MeasList->setSelected(3, true);
+    click(1, 0);
+    EXPECT_EQ(checkedRows(), std::vector<int>{1});
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
+}
+
+TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {
+    struct Case {
+        int checked;           // row checked before
+        int checkedAfter;      // row checked after
+        double shownLux;       // its spectrum
+    };
+    for (const Case& c : {Case{3, 2, 500}, Case{2, 1, 300}}) {
+        SCOPED_TRACE(c.checked);
+        closeAll();
+        fiveRows();
+        CRI& w = window();
+        click(c.checked, 1);
+        w.MeasList->clearSelection();
+        w.MeasList->setSelected(1, true);
+        w.MeasList->setSelected(3, true);
+        chooseFromMenu("Delete selected rows");
+        click(0, 2, Qt::RightButton);
+        EXPECT_EQ(offered, (std::vector<QString>{"Delete selected rows", "Delete ALL measurements", "-",
+                                                  "Rename the measurements"}));
+        EXPECT_EQ(names(), (std::vector<QString>{"Ambient-1", "Ambient-3", "Ambient-5"}));
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(w.MeasList->Cell(r, 1), QString::number(r + 1));
+        EXPECT_NEAR(luxOfColumn(0), 100, 1e-6);
+        EXPECT_NEAR(luxOfColumn(1), 300, 1e-6);
+        EXPECT_NEAR(luxOfColumn(2), 500, 1e-6);
+        EXPECT_EQ(w.SAMPLES_Number, 3);
+        EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 4u);
+        EXPECT_EQ(checkedRows(), std::vector<int>{c.checkedAfter});
+        EXPECT_NEAR(w.processed.TEST_Brightness, c.shownLux, 1e-6);
+        EXPECT_TRUE(selectedRows().empty());
+    }
+}
+
+TEST_F(CriList, DeletingEveryRowClearsTheDisplay) {
+    fiveRows();
+    CRI& w = window();
+    for (int r = 0; r < 5; ++r) w.MeasList->setSelected(r, true);
+    chooseFromMenu("Delete selected rows");
+    click(2, 2, Qt::RightButton);
+    EXPECT_EQ(w.MeasList->ListCount(), 0);
+    EXPECT_EQ(w.SAMPLES_Number, 0);
+    EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 1u);
+    EXPECT_TRUE(w.HeaderResult[0]->text().isEmpty());
+    EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0));
+}
+
+TEST_F(CriList, DeleteAllAndRenameAskFirst) {
+    addRow(illuminant("A", 100), "Ambient-7-Tune");
+    addRow(illuminant("A", 200), "WarmTUNEtest");
+    addRow(illuminant("A", 300), "Spectrum-2");
+    CRI& w = window();
+    chooseFromMenu("Delete ALL measurements");
+    messages.queue({0, {}});  // Cancel
+    click(0, 2, Qt::RightButton);
+    EXPECT_EQ(w.MeasList->ListCount(), 3);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, "Do you really want to delete ALL measurements?");
+    EXPECT_EQ(messages.requests()[0].detail, "The data will be permanently erased!");
+    EXPECT_EQ(offered[0], "Delete selected row (No row selected!)");
+
+    chooseFromMenu("Rename the measurements");
+    messages.queue({1, {}});  // Rename
+    click(0, 2, Qt::RightButton);
+    EXPECT_EQ(names(), (std::vector<QString>{"Ambient-1-Tune", "Ambient-2-Tune", "Ambient-3"}));
+
+    chooseFromMenu("Delete ALL measurements");
+    messages.queue({1, {}});  // Delete
+    click(0, 2, Qt::RightButton);
+    EXPECT_EQ(w.MeasList->ListCount(), 0);
+    EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 1u);
+    EXPECT_GE(AppTestSupport::beeps(), 3) << "each question beeps";
+}
+
+TEST_F(CriList, TheNoSelectionItemDoesNothingAndAnEmptyListOffersNoMenu) {
+    CRI& w = window();
+    int menus = 0;
+    ContextualMenu::setChooser([&](QMenu&) -> QAction* { return ++menus, nullptr; });
+    QTest::mouseClick(w.MeasList->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(menus, 0);
+    addRow(illuminant("A", 100));
+    w.MeasList->clearSelection();
+    chooseFromMenu("Delete selected row (No row selected!)");
+    click(0, 1, Qt::RightButton);
+    EXPECT_EQ(offered, (std::vector<QString>{"Delete selected row (No row selected!)", "Delete ALL measurements"}));
+    EXPECT_EQ(w.MeasList->ListCount(), 1);
+}
+
+TEST_F(CriList, NamesAreTrimmedDefaultedAndRefuseFileCharacters) {
+    addRow(illuminant("A", 100));
+    addRow(illuminant("A", 200));
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    click(1, 2);  // the checked row's name opens
+    ASSERT_TRUE(l.isEditing());
+    QLineEdit* e = l.activeEditor();
+    EXPECT_EQ(e->selectedText(), "Ambient-2");
+    QTest::keyClicks(e, "  Off/ice[  ");
+    EXPECT_GE(AppTestSupport::beeps(), 2);
+    EXPECT_EQ(e->text(), "  Office  ");
+    l.EndEditCell();
+    EXPECT_EQ(l.Cell(1, 2), "Office");
+
+    click(1, 2);
+    ASSERT_TRUE(l.isEditing());
+    QTest::keyClick(l.activeEditor(), Qt::Key_Backspace);  // the selected name erased
+    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+    l.EndEditCell();
+    click(1, 2);
+    l.activeEditor()->setText("   ");
+    l.EndEditCell();
+    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+}
+
+TEST_F(CriList, KeysMoveTheShownRow) {
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    l.setFocus();
+    QTest::keyClick(&l, Qt::Key_Down);
+    QTest::keyClick(&l, Qt::Key_Return);
+    EXPECT_EQ(l.ListCount(), 0);
+
+    for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
+    l.clearSelection();
+    ASSERT_EQ(checkedRows(), std::vector<int>{2});
+    // Down from the last row: the first row.
+    EXPECT_TRUE(w.MeasList_KeyDown(QString(QChar(31))));
+    EXPECT_EQ(checkedRows(), std::vector<int>{0});
+    EXPECT_NEAR(w.processed.TEST_Brightness, 100, 1e-6);
+    // Tab in the last row's name: editing goes on in the first row's name.
+    l.EndEditCell();
+    l.clearSelection();
+    w.MeasList_CellKeyDown(2, 2, QString(QChar(9)));
+    ASSERT_TRUE(l.isEditing());
+    EXPECT_EQ(l.currentRow(), 0);
+    // Return shows the last selected row.
+    l.EndEditCell();
+    l.clearSelection();
+    l.setSelected(1, true);
+    EXPECT_TRUE(w.MeasList_KeyDown("\r"));
+    EXPECT_EQ(checkedRows(), std::vector<int>{1});
+    EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
+    EXPECT_TRUE(w.MeasList_KeyDown("x")) << "other keys are consumed";
+}
+
+}  // namespace
