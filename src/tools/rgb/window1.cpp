@@ -47,7 +47,9 @@ Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), De
 
 // The window's own settings between construction and its Open handling.
 void Window1::Layout() {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    // Close and zoom buttons, no minimise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     setBackground(content(), 0x0080C0);
     content()->setFont(LayoutFonts::system());
