@@ -196,7 +196,8 @@ void Window1::moveEvent(QMoveEvent* event) {
 // (Resized) once no further notification came for kResizeSettleMs.
 void Window1::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);
-    if (!opened_) return;
+    // Sizes set while hidden (the opening's own) are not a user's resize.
+    if (!opened_ || !isVisible()) return;
     Event_Resizing();
     resizeSettle_.start();
 }

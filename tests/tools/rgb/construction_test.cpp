@@ -136,6 +136,22 @@ TEST_F(RgbConstruction, TextsAndFontsOfTheTables) {
     EXPECT_EQ(w.D1chipLabel[0]->font(), w.D1chipLabel[1]->font());
     EXPECT_TRUE(w.RGB_i1getText[0]->font().bold());
     EXPECT_FALSE(w.RGB_i1getText[1]->font().bold());
+    // Box and slider settings of the space pages.
+    EXPECT_EQ(w.RGBboxSp1[0]->maxLength(), 3);
+    EXPECT_GT(w.LabBox[3]->maxLength(), 1000) << "no length limit";
+    EXPECT_TRUE(w.XYZsp2box[1]->ReadOnly());
+    EXPECT_TRUE(w.LabBox[0]->ReadOnly()) << "built editable, read-only once opened";
+    EXPECT_FALSE(design("LabBox", 0).isEmpty());
+    EXPECT_TRUE(w.DeltaBox[2]->ReadOnly());
+    EXPECT_EQ(w.YscrollSp2->pageStep(), 8);
+    EXPECT_EQ(w.RGBscrollSp1[1]->pageStep(), 10);
+    EXPECT_EQ(w.RGBscrollSp1[1]->singleStep(), 1);
+    EXPECT_EQ(w.RGBscrollSp1[1]->maximum(), 255);
+    for (const auto& [i, b] : w.ModeButtonLR)
+        EXPECT_EQ(b->toolTip(), "In Convert mode, click to change the conversion direction") << "member " << i;
+    EXPECT_EQ(w.SpaceTab1->buttonType(), BevelButton::Sticky);
+    EXPECT_EQ(w.SpaceTab2->menuStyle(), BevelButton::MenuAtRight);
+    EXPECT_EQ(w.DeltaElistBox2->menuStyle(), BevelButton::MenuAtBottom);
     // The formula menu, filled when the button opens.
     ASSERT_EQ(w.DeltaElistBox2->RowCount(), 14);
     EXPECT_EQ(w.DeltaElistBox2->List(0), "DeltaE*ab");
