@@ -15,6 +15,7 @@
 #include "app/menu_bar.h"
 #include "app/tool_table.h"
 #include "app/tool_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "instruments/display/white_cal_patch.h"
 #include "instruments/display/white_point.h"
@@ -36,12 +37,6 @@ constexpr int kWidth = 936;
 constexpr int kContentHeight = 64;
 constexpr int kGroupLeft = 10;  // the group box's place: its children are placed
 constexpr int kGroupTop = 8;    // in window coordinates minus this offset
-
-QFont smallSystemFont() {
-    QFont f;
-    f.setPixelSize(11);
-    return f;
-}
 
 struct ModeRow {
     const char* text;
@@ -167,7 +162,7 @@ TopWindow::TopWindow()
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kWidth, kContentHeight);
     setCentralWidget(content);
-    const QFont small = smallSystemFont();
+    const QFont small = LayoutFonts::smallSystem();
 
     Separator1 = new QFrame(content);
     Separator1->setObjectName(QStringLiteral("Separator1"));
