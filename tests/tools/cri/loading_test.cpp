@@ -1,0 +1,184 @@
+// Spectrum files into the CRI window: one or many spectra at 5 or 10 nm,
+// names from the file, refused spectra, the Load button's dialog road, and
+// drops (the window check, a running tune stopped, two drops in one period,
+// a folder refused, the inputs given back).
+#include <QDialog>
+#include <QUrl>
+#include <fstream>
+
+#include "colour/resampling.h"
+#include "cri_fixture.h"
+
+namespace {
+
+using CriTest::illuminant;
+
+class CriLoading : public CriTest::Fixture {
+protected:
+    // A CGATS file of spectra at 5 or 10 nm, with sample names when given.
+    std::string write(const std::string& file, const std::vector<CRIProcessing::Spectrum5nm>& spectra, int step,
+                      const std::vector<std::string>& sampleNames = {}) {
+        const auto path = dir.path() / file;
+        std::ofstream out(path);
+        out.precision(17);
+        out << "CGATS.17\nORIGINATOR\t\"CRI tests\"\nNUMBER_OF_FIELDS\t" << (step == 5 ? 71 : 36) + 1 + !sampleNames.empty()
+            << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+        if (!sampleNames.empty()) out << "\tSAMPLE_NAME";
+        for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
+        out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << spectra.size() << "\nBEGIN_DATA\n";
+        for (std::size_t j = 0; j < spectra.size(); ++j) {
+            out << j + 1;
+            if (!sampleNames.empty()) out << "\t" << sampleNames[j];
+            for (int i = 0; i < 71; i += step / 5) out << "\t" << spectra[j][i];
+            out << "\n";
+        }
+        out << "END_DATA\n";
+        return path.string();
+    }
+    void drop(const std::vector<std::string>& paths) {
+        QList<QUrl> urls;
+        for (const auto& p : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
+        ASSERT_TRUE(window().dropFiles(urls));
+        window().DropTimer->DropTimer_Action();
+    }
+};
+
+TEST_F(CriLoading, OneSpectrumAt5nmIsStoredUnchangedUnderTheFileName) {
+    const auto lamp = illuminant("A", 250);
+    drop({write("Lamp_A.txt", {lamp}, 5)});
+    CRI& w = window();
+    ASSERT_EQ(w.SAMPLES_Number, 1) << ::testing::PrintToString(messages.texts());
+    EXPECT_EQ(names(), std::vector<QString>{"Lamp_A"});
+    for (std::size_t i = 0; i < 71; ++i) EXPECT_NEAR(w.SAMPLES_spectrum5nm(i, 0), lamp[i], 1e-9 * lamp[i] + 1e-12);
+    EXPECT_EQ(checkedRows(), std::vector<int>{0});
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
+    EXPECT_NEAR(w.processed.TEST_Brightness, 250, 1e-3);
+}
+
+TEST_F(CriLoading, A10nmSpectrumIsResampledByThePreference) {
+    const auto lamp = illuminant("D65", 400);
+    std::array<double, 36> ten{};
+    for (int i = 0; i < 36; ++i) ten[i] = lamp[2 * i];
+    for (int pref : {0, 1}) {
+        SCOPED_TRACE(pref);
+        closeAll();
+        GlobalVariables::Pref_Interpolation = pref;
+        drop({write("ten.txt", {lamp}, 10)});
+        std::array<double, 71> expected{};
+        if (pref == 1) GlobalVariables::InterpolateCubicSpline(ten, expected);
+        else GlobalVariables::InterpolateLagrange(ten, expected);
+        CRI& w = window();
+        ASSERT_EQ(w.SAMPLES_Number, 1);
+        for (std::size_t i = 0; i < 71; ++i) EXPECT_NEAR(w.SAMPLES_spectrum5nm(i, 0), expected[i], 1e-6 * std::abs(expected[i]));
+        for (int i = 0; i < 36; ++i) EXPECT_NEAR(GlobalVariables::spectrumVector[i], ten[i], 1e-6 * ten[i]);
+    }
+}
+
+TEST_F(CriLoading, ManySpectraWithARefusedOneKeepTheirFilePositions) {
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        closeAll();
+        addRow(illuminant("A", 100));
+        addRow(illuminant("A", 200));
+        const std::vector<std::string> sampleNames = named ? std::vector<std::string>{"Warm", "Dark", "Cool"}
+                                                           : std::vector<std::string>{};
+        const std::size_t before = messages.texts().size();
+        drop({write("three.txt", {illuminant("A", 300), illuminant("A", 0.5), illuminant("D65", 700)}, 5, sampleNames)});
+        CRI& w = window();
+        const auto all = messages.texts();
+        const std::vector<std::string> t(all.begin() + static_cast<long>(before), all.end());
+        EXPECT_EQ(std::count(t.begin(), t.end(), "The Illuminance is less than 1 lux. Please redo this measurement."), 1);
+        EXPECT_EQ(names(), named ? (std::vector<QString>{"Ambient-1", "Ambient-2", "Warm", "Cool"})
+                                 : (std::vector<QString>{"Ambient-1", "Ambient-2", "Spectrum-1", "Spectrum-3"}));
+        EXPECT_EQ(checkedRows(), std::vector<int>{3});
+        EXPECT_EQ(selectedRows(), (std::vector<int>{2, 3}));
+        EXPECT_EQ(w.SAMPLES_Number, 4);
+        EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 5u);
+        EXPECT_NEAR(w.processed.TEST_Brightness, 700, 1e-3);
+    }
+}
+
+TEST_F(CriLoading, TheLoadButtonRoad) {
+    CRI& w = window();
+    // Cancelled dialog: nothing changes, the poll runs again.
+    top().setTimerToolsMode(0);
+    w.CRI_loadData->click();
+    EXPECT_EQ(w.SAMPLES_Number, 0);
+    EXPECT_TRUE(top().TimerTools->isActive());
+    // A refused single spectrum: no row, red light, a beep all the same.
+    const int beeps = AppTestSupport::beeps();
+    messages.queue({0, write("dim.txt", {illuminant("A", 0.2)}, 5)});
+    w.CRI_loadData->click();
+    EXPECT_EQ(w.SAMPLES_Number, 0);
+    EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0));
+    EXPECT_EQ(AppTestSupport::beeps(), beeps + 1);
+    // An accepted one; the folder preference follows the chosen file.
+    messages.queue({0, write("Bright.txt", {illuminant("A", 800)}, 5)});
+    w.CRI_loadData->click();
+    EXPECT_EQ(names(), std::vector<QString>{"Bright"});
+    EXPECT_EQ(GlobalVariables::PrefLastFolderOpenCRI, dir.path().string());
+    EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+TEST_F(CriLoading, DropsAreRefusedWhileAnotherWindowIsOpen) {
+    CRI& w = window();
+    QDialog other;
+    other.setWindowTitle("Preferences");
+    WindowRegistry::instance().add(&other);
+    other.show();
+    const int beeps = AppTestSupport::beeps();
+    EXPECT_FALSE(w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(write("x.txt", {illuminant("A", 300)}, 5)))}));
+    EXPECT_EQ(AppTestSupport::beeps(), beeps + 1);
+    EXPECT_FALSE(w.DropTimer->pending());
+    other.hide();
+    WindowRegistry::instance().remove(&other);
+}
+
+TEST_F(CriLoading, ADropStopsTuningAndASecondDropInThePeriodAddsItsFiles) {
+    CRI& w = window();
+    GlobalVariables::InstrumentNameInternal = "i1Pro2";
+    w.updateFlags();
+    w.CRI_TuneButton->setText("Stop tuning");
+    w.CRI_TuneTimer->setMode(2);
+    w.CRI_getData->hide();
+    const QString first = QString::fromStdString(write("first.txt", {illuminant("A", 300)}, 5));
+    const QString second = QString::fromStdString(write("second.txt", {illuminant("D65", 600)}, 5));
+    ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(first)}));
+    EXPECT_EQ(w.CRI_TuneButton->text(), "Tune");
+    EXPECT_EQ(w.CRI_TuneTimer->Mode(), 0);
+    EXPECT_FALSE(w.CRI_getData->isEnabled());
+    EXPECT_FALSE(w.CRI_TuneButton->isEnabled());
+    EXPECT_FALSE(top().TimerTools->isActive());
+    ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(w.DropTimer->queued(), (QStringList{first, second}));
+    QTest::qWait(250);  // the queue's own 100 ms timer
+    EXPECT_EQ(names(), (std::vector<QString>{"first", "second"}));
+    EXPECT_TRUE(w.CRI_getData->isEnabled()) << "the first drop's record gives the inputs back";
+    EXPECT_TRUE(w.CRI_TuneButton->isEnabled());
+    EXPECT_TRUE(top().TimerTools->isActive());
+    EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
+}
+
+TEST_F(CriLoading, AFolderIsRefusedAndTheNextFileLoaded) {
+    std::filesystem::create_directories(dir.path() / "Lamps");
+    drop({(dir.path() / "Lamps").string(), write("Lamp_B.txt", {illuminant("A", 300)}, 5)});
+    EXPECT_EQ(messages.texts().front(), "You cannot drag and drop folders!\nFolder name: < Lamps >");
+    EXPECT_EQ(names(), std::vector<QString>{"Lamp_B"});
+    EXPECT_EQ(window().CRI_Status->fill(), QColor(0, 0xFF, 0));
+}
+
+TEST_F(CriLoading, AnErrorWhileProcessingStopsTheDropAndGivesTheInputsBack) {
+    CRI& w = window();
+    GlobalVariables::InstrumentNameInternal = "i1Pro2";
+    w.updateFlags();
+    w.DropTimer->LoadFile = [](const QString&) { throw std::runtime_error("broken"); };
+    ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(write("y.txt", {illuminant("A", 300)}, 5)))}));
+    w.DropTimer->DropTimer_Action();
+    ASSERT_FALSE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().back().rfind("(Exception error) An Exception error occured when opening the file.\nbroken", 0), 0u);
+    EXPECT_TRUE(w.CRI_getData->isEnabled());
+    EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+}  // namespace
