@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <cmath>
+#include <fstream>
 
 #include "app/app_fixture.h"
 #include "app/drop_queue.h"
@@ -67,6 +68,26 @@ protected:
         w.displayUpdate();
     }
 
+    // A CGATS file of spectra at 5 or 10 nm, with sample names when given.
+    std::string write(const std::string& file, const std::vector<CRIProcessing::Spectrum5nm>& spectra, int step,
+                      const std::vector<std::string>& sampleNames = {}) {
+        const auto path = dir.path() / file;
+        std::ofstream out(path);
+        out.precision(17);
+        out << "CGATS.17\nORIGINATOR\t\"CRI tests\"\nNUMBER_OF_FIELDS\t" << (step == 5 ? 71 : 36) + 1 + !sampleNames.empty()
+            << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+        if (!sampleNames.empty()) out << "\tSAMPLE_NAME";
+        for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
+        out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << spectra.size() << "\nBEGIN_DATA\n";
+        for (std::size_t j = 0; j < spectra.size(); ++j) {
+            out << j + 1;
+            if (!sampleNames.empty()) out << "\t" << sampleNames[j];
+            for (int i = 0; i < 71; i += step / 5) out << "\t" << spectra[j][i];
+            out << "\n";
+        }
+        out << "END_DATA\n";
+        return path.string();
+    }
     std::vector<QString> names() {
         std::vector<QString> out;
         for (int r = 0; r < window().MeasList->ListCount(); ++r) out.push_back(window().MeasList->Cell(r, 2));

@@ -61,8 +61,10 @@ TEST_F(CriGrab, TheFourHeightsAsDrawn) {
 
 TEST_F(CriGrab, AWindowHoldingALamp) {
     CRI& w = window();
-    addRow(illuminant("D65", 500), "Daylight D65");
-    addRow(illuminant("A", 320), "Tungsten A");
+    ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(
+        write("Lamps.txt", {illuminant("D65", 500), illuminant("A", 320)}, 5, {"Daylight_D65", "Tungsten_A"})))}));
+    w.DropTimer->DropTimer_Action();
+    ASSERT_EQ(w.SAMPLES_Number, 2);
     choose(CRI::kMetricCRI, CRI::kMetricTM30);
     const QImage img = w.grab().toImage();
     EXPECT_FALSE(w.HeaderResult[0]->text().isEmpty());

@@ -4,7 +4,6 @@
 // a folder refused, the inputs given back).
 #include <QDialog>
 #include <QUrl>
-#include <fstream>
 
 #include "colour/resampling.h"
 #include "cri_fixture.h"
@@ -15,26 +14,6 @@ using CriTest::illuminant;
 
 class CriLoading : public CriTest::Fixture {
 protected:
-    // A CGATS file of spectra at 5 or 10 nm, with sample names when given.
-    std::string write(const std::string& file, const std::vector<CRIProcessing::Spectrum5nm>& spectra, int step,
-                      const std::vector<std::string>& sampleNames = {}) {
-        const auto path = dir.path() / file;
-        std::ofstream out(path);
-        out.precision(17);
-        out << "CGATS.17\nORIGINATOR\t\"CRI tests\"\nNUMBER_OF_FIELDS\t" << (step == 5 ? 71 : 36) + 1 + !sampleNames.empty()
-            << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-        if (!sampleNames.empty()) out << "\tSAMPLE_NAME";
-        for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
-        out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << spectra.size() << "\nBEGIN_DATA\n";
-        for (std::size_t j = 0; j < spectra.size(); ++j) {
-            out << j + 1;
-            if (!sampleNames.empty()) out << "\t" << sampleNames[j];
-            for (int i = 0; i < 71; i += step / 5) out << "\t" << spectra[j][i];
-            out << "\n";
-        }
-        out << "END_DATA\n";
-        return path.string();
-    }
     void drop(const std::vector<std::string>& paths) {
         QList<QUrl> urls;
         for (const auto& p : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
