@@ -464,6 +464,9 @@ private:
 
     // Shared pieces of the handlers above.
     void drawResizePlaceholder(Canvas& c, QPainter& g);
+    void placeRowMenu(QWidget& c, int side, int row);
+    void placeBox(QWidget& c, int side, int column, int row);
+    void placeCheck(QWidget& c, int side, int below);
     void setDisplayHelpTags();
 
     // ---- Private properties ----

@@ -38,6 +38,27 @@ double letterRowCentre(int side) {
 
 }  // namespace
 
+// ---- The grid of the value rows ----
+
+// A value row's menu: 68 points left of the row's first box; row 1 the XYZ
+// row, row 2 the L*a*b* row.
+void Window1::placeRowMenu(QWidget& c, int side, int row) {
+    setWindowLeft(&c, asInt(GV::dispPosX + side * GV::sep - 68));
+    setWindowTop(&c, asInt(GV::dispPosY + row * GV::dispDY));
+}
+
+// A value box: column 0-2 of row 0 (R'G'B'), 1 (XYZ) or 2 (L*a*b*).
+void Window1::placeBox(QWidget& c, int side, int column, int row) {
+    setWindowLeft(&c, asInt(GV::dispPosX + side * GV::sep + column * GV::dispDX));
+    setWindowTop(&c, asInt(GV::dispPosY + row * GV::dispDY));
+}
+
+// A check box under the L*a*b* row, `below` points under the row's top.
+void Window1::placeCheck(QWidget& c, int side, int below) {
+    setWindowLeft(&c, asInt(GV::dispPosX + side * GV::sep - 40));
+    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + below));
+}
+
 // ---- Top bar, page panels ----
 
 void Window1::SpaceTab1_Open(BevelButton& c) {
@@ -179,68 +200,54 @@ void Window1::RGBboxSp2_Open(TextField& c) {
 }
 
 void Window1::XYZsp1box_Open(TextField& c) {
-    const int i = ControlIndex::of(&c);
     c.resize(50, c.height());
-    setWindowLeft(&c, asInt(i * GV::dispDX + GV::dispPosX));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeBox(c, 0, ControlIndex::of(&c), 1);
     displayBoxLook(c);
 }
 
 void Window1::XYZsp2box_Open(TextField& c) {
-    const int i = ControlIndex::of(&c);
     c.resize(50, c.height());
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep + i * GV::dispDX));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeBox(c, 1, ControlIndex::of(&c), 1);
     displayBoxLook(c);
 }
 
 void Window1::LabBox_Open(TextField& c) {
     const int i = ControlIndex::of(&c);
     c.resize(50, c.height());
-    const GV::Integer left = i < 3 ? i * GV::dispDX + GV::dispPosX : (i - 3) * GV::dispDX + GV::dispPosX + GV::sep;
-    setWindowLeft(&c, asInt(left));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeBox(c, i < 3 ? 0 : 1, i % 3, 2);
     displayBoxLook(c);
 }
 
 void Window1::Sp1XYZlist_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeRowMenu(c, 0, 1);
 }
 
 void Window1::Sp2XYZlist_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeRowMenu(c, 1, 1);
 }
 
 void Window1::Sp1LabList_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeRowMenu(c, 0, 2);
 }
 
 void Window1::Sp2LabList_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeRowMenu(c, 1, 2);
 }
 
 void Window1::Sp1D50_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 28));
+    placeCheck(c, 0, 28);
 }
 
 void Window1::Sp2D50_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 28));
+    placeCheck(c, 1, 28);
 }
 
 void Window1::Sp1LabIn_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 48));
+    placeCheck(c, 0, 48);
 }
 
 void Window1::Sp2LabIn_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 48));
+    placeCheck(c, 1, 48);
 }
 
 // ---- GO buttons and their connectors ----
@@ -323,57 +330,47 @@ void Window1::D2chipName_Open(TextField& c) {
 }
 
 void Window1::D1XYZlist_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeRowMenu(c, 0, 1);
 }
 
 void Window1::D2XYZlist_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeRowMenu(c, 1, 1);
 }
 
 void Window1::D1LabList_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeRowMenu(c, 0, 2);
 }
 
 void Window1::D2LabList_Open(PopupMenu& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 68));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeRowMenu(c, 1, 2);
 }
 
 void Window1::D1XYZbox_Open(TextField& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + (ControlIndex::of(&c) % 3) * GV::dispDX));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeBox(c, 0, ControlIndex::of(&c) % 3, 1);
     displayBoxLook(c);
 }
 
 void Window1::D2XYZbox_Open(TextField& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep + (ControlIndex::of(&c) % 3) * GV::dispDX));
-    setWindowTop(&c, asInt(GV::dispPosY + GV::dispDY));
+    placeBox(c, 1, ControlIndex::of(&c) % 3, 1);
     displayBoxLook(c);
 }
 
 void Window1::D1LabBox_Open(TextField& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + (ControlIndex::of(&c) % 3) * GV::dispDX));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeBox(c, 0, ControlIndex::of(&c) % 3, 2);
     displayBoxLook(c);
 }
 
 void Window1::D2LabBox_Open(TextField& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep + (ControlIndex::of(&c) % 3) * GV::dispDX));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY));
+    placeBox(c, 1, ControlIndex::of(&c) % 3, 2);
     displayBoxLook(c);
 }
 
 void Window1::D1D50_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 28));
+    placeCheck(c, 0, 28);
 }
 
 void Window1::D2D50_Open(CheckBox& c) {
-    setWindowLeft(&c, asInt(GV::dispPosX + GV::sep - 40));
-    setWindowTop(&c, asInt(GV::dispPosY + 2 * GV::dispDY + 28));
+    placeCheck(c, 1, 28);
 }
 
 void Window1::D1deckStrip_Open(Canvas& c) { setWindowTop(&c, asInt(shiftY(103))); }
