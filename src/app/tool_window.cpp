@@ -74,6 +74,9 @@ void ToolWindow::updateFlags() {}
 QAbstractButton* ToolWindow::measureButton() { return nullptr; }
 QAbstractButton* ToolWindow::calibrateButton() { return nullptr; }
 QAbstractButton* ToolWindow::tuneButton() { return nullptr; }
+void ToolWindow::stopTune() {
+    if (QAbstractButton* tune = tuneButton()) tune->click();
+}
 bool ToolWindow::DisplayProfileChanged() { return false; }
 
 void ToolWindow::open() {
@@ -94,7 +97,7 @@ void ToolWindow::Event_Activate() {
 
 bool ToolWindow::Event_CancelClose() {
     if (GlobalVariables::RealQuit) return false;
-    if (QAbstractButton* tune = tuneButton(); tune && tune->text() != QLatin1String("Tune")) tune->click();
+    if (QAbstractButton* tune = tuneButton(); tune && tune->text() != QLatin1String("Tune")) stopTune();
     hideToBack();
     return true;
 }

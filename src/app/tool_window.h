@@ -60,6 +60,9 @@ public:
     virtual QAbstractButton* measureButton();
     virtual QAbstractButton* calibrateButton();
     virtual QAbstractButton* tuneButton();  // CRI and ISO 3664 only
+    // Ends a running tune as a press of the tune button does; a tool whose
+    // tune button can be disabled while it tunes ends it directly.
+    virtual void stopTune();
     // Redraw of the colour-managed patches after a display-profile change.
     virtual bool DisplayProfileChanged();
 

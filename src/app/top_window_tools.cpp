@@ -35,7 +35,7 @@ ToolWindow* visibleTool(int row) {
 void stopTune(int row) {
     ToolWindow* t = visibleTool(row);
     if (!t) return;
-    if (QAbstractButton* tune = t->tuneButton(); tune && tune->text() != QLatin1String("Tune")) tune->click();
+    if (QAbstractButton* tune = t->tuneButton(); tune && tune->text() != QLatin1String("Tune")) t->stopTune();
 }
 
 // An existing tool window of the row for a pressed button; null when none.

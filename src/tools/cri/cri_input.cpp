@@ -47,7 +47,7 @@ const char* kOpeningError = "(Exception error) An Exception error occured when o
 // tune button (which restarts the poll).
 void CRI::stopTuneAfterFailure(const std::string& text) {
     Messages::show(text);
-    CRI_TuneButton->click();
+    stopTune();
 }
 
 void CRI::CRI_getData_Action() {

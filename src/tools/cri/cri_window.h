@@ -123,6 +123,8 @@ public:
     QAbstractButton* measureButton() override { return CRI_getData; }
     QAbstractButton* calibrateButton() override { return Calibrate; }
     QAbstractButton* tuneButton() override { return CRI_TuneButton; }
+    // The tune button may be disabled (the instrument went away) while tuning.
+    void stopTune() override { CRI_TuneButton_Action(); }
     void manageNextFlags(const std::string& onOff) override;
     void updateFlags() override;
     int contentHeight() const;
