@@ -79,6 +79,16 @@ QGroupBox* radioGroup(QWidget* parent, const QString& name, QRect r, const QStri
     return box;
 }
 
+// A pane's caption column (right-aligned at 7) and value column (centred at
+// 66), 21 apart from `top`; the first row, the headline, bold.
+void captionRows(QWidget* w, const QStringList& captions, ControlArray<QLabel>& text, const QString& textName,
+                 ControlArray<QLabel>& result, const QString& resultName, int top) {
+    for (int i = 0; i < captions.size(); ++i) {
+        text.add(i, label(w, textName, {7, top + 21 * i, 54, 20}, captions[i], Qt::AlignRight, i == 0));
+        result.add(i, label(w, resultName, {66, top + 21 * i, 34, 20}, QString(), Qt::AlignHCenter, i == 0));
+    }
+}
+
 }  // namespace
 
 void CRI::createControls() {
@@ -151,10 +161,7 @@ void CRI::createRegularPanes() {
     CRI_PatchCan = canvas(w, "CRI_PatchCan", {312, 146, 420, 258});
     CRI_BarCan = canvas(w, "CRI_BarCan", {732, 146, 237, 258});
     CRI_LabCan = canvas(w, "CRI_LabCan", {119, 171, 181, 201});
-    for (int i = 0; i < 4; ++i) {
-        CRItext.add(i, label(w, "CRItext", {7, 184 + 21 * i, 54, 20}, criCaptions[i], Qt::AlignRight, i == 0));
-        CRIresultText.add(i, label(w, "CRIresultText", {66, 184 + 21 * i, 34, 20}, QString(), Qt::AlignHCenter, i == 0));
-    }
+    captionRows(w, criCaptions, CRItext, "CRItext", CRIresultText, "CRIresultText", 184);
     CRI_GroupBox = radioGroup(w, "CRI_GroupBox", {11, 281, 100, 86}, "CIELAB graph", CRI_LabButton, "CRI_LabButton",
                               {{0, "1 to 8"}, {1, "9 to 14"}, {2, "All (1 to 14)"}});
     for (int i = 0; i < 3; ++i) {
@@ -170,10 +177,7 @@ void CRI::createRegularPanes() {
     CQS_PatchCan = canvas(w, "CQS_PatchCan", {312, 146, 420, 258});
     CQS_BarCan = canvas(w, "CQS_BarCan", {732, 146, 237, 258});
     CQS_LabCan = canvas(w, "CQS_LabCan", {119, 171, 181, 201});
-    for (int i = 0; i < 3; ++i) {
-        CQStext.add(i, label(w, "CQStext", {7, 184 + 21 * i, 54, 20}, cqsCaptions[i], Qt::AlignRight, i == 0));
-        CQSresultText.add(i, label(w, "CQSresultText", {66, 184 + 21 * i, 34, 20}, QString(), Qt::AlignHCenter, i == 0));
-    }
+    captionRows(w, cqsCaptions, CQStext, "CQStext", CQSresultText, "CQSresultText", 184);
 
     CRI2012_PatchCan = canvas(w, "CRI2012_PatchCan", {312, 146, 420, 258});
     CRI2012_BarCan = canvas(w, "CRI2012_BarCan", {732, 146, 237, 258});
@@ -191,11 +195,7 @@ void CRI::createTM30Pane() {
                              Qt::AlignLeft, false);
     TM3015SampleText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QStringList captions{"Rf:", "Rf,h1:", "Rg:", "Rcs,h1:"};
-    for (int i = 0; i < 4; ++i) {
-        TM3015text.add(i, label(w, "TM3015text", {7, 251 + 21 * i, 54, 20}, captions[i], Qt::AlignRight, i == 0));
-        TM3015resultText.add(i,
-                             label(w, "TM3015resultText", {66, 251 + 21 * i, 34, 20}, QString(), Qt::AlignHCenter, i == 0));
-    }
+    captionRows(w, captions, TM3015text, "TM3015text", TM3015resultText, "TM3015resultText", 251);
     TM3015_GroupBox = radioGroup(w, "TM3015_GroupBox", {11, 337, 100, 65}, "Show", TM3015_ShowButton,
                                  "TM3015_ShowButton", {{0, "Chroma + Ri"}, {1, "Patches"}});
     TM3015_JabCan = canvas(w, "TM3015_JabCan", {119, 181, 181, 201});

@@ -113,23 +113,14 @@ bool CRI::MeasList_MouseDown(int x, int y) {
         return true;
     }
     const int row = l.RowFromXY(x, y), column = l.ColumnFromXY(x, y);
-    if (row < 0 || row >= l.ListCount() || column < 0) return false;
-    if (!l.CellCheck(row, kCheck)) {
-        checkOnly(row);
-        input_PROCESS(row);
-        displayUpdate();
-        return false;
-    }
-    if (column == kCheck) {
-        l.clearSelection();
-        l.setSelected(row, true);
-        return true;
-    }
-    if (column == kName) editName(row);
-    return false;
+    if (row < 0 || column < 0) return false;
+    return pressOnRow(row, column);
 }
 
-bool CRI::MeasList_CellClick(int row, int column, int, int) {
+// A press on a row: an unchecked row becomes the checked, shown row; on the
+// checked row the box selects only it (true: the box is not toggled off)
+// and the name opens for editing.
+bool CRI::pressOnRow(int row, int column) {
     ListBox& l = *MeasList;
     if (row >= l.ListCount()) return false;
     if (!l.CellCheck(row, kCheck)) {
@@ -146,6 +137,8 @@ bool CRI::MeasList_CellClick(int row, int column, int, int) {
     if (column == kName && !(l.isEditing() && l.currentRow() == row)) editName(row);
     return false;
 }
+
+bool CRI::MeasList_CellClick(int row, int column, int, int) { return pressOnRow(row, column); }
 
 bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     ListBox& l = *MeasList;

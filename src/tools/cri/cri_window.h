@@ -209,6 +209,7 @@ private:
     int checkedRow() const;
     void checkOnly(int row);
     void editName(int row);
+    bool pressOnRow(int row, int column);
     QString defaultName(int row) const;
     void setPatchHelpTags();
     void wireDropQueue();
