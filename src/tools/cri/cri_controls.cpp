@@ -138,10 +138,11 @@ void CRI::createHeader() {
         CRI_Select.add(i, menu);
         HeaderResult.add(5 + i, label(w, "HeaderResult", {897, 8 + 32 * i, 74, 20}, QString(), Qt::AlignHCenter, false));
     }
+    // Wired before their Open, whose selection saves the choice as a user's does.
     for (int i = 0; i < 4; ++i) {
         PopupMenu* menu = CRI_Select[i];
-        CRI_Select_Open(*menu);
         connect(menu, &PopupMenu::Change, this, [this, menu] { guarded([this, menu] { CRI_Select_Change(*menu); }); });
+        CRI_Select_Open(*menu);
     }
 
     HorSeparatorFixed = separator(w, "HorSeparatorFixed", {6, 137, 960, 4}, false);

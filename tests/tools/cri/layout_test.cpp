@@ -148,6 +148,27 @@ TEST_F(CriLayout, ViewAndVersionButtons) {
     EXPECT_TRUE(messages.requests().empty()) << "an empty list: nothing recomputed";
 }
 
+TEST_F(CriLayout, HeaderSelectorsRestoreTheirChoiceAndPatchesNameTheProfile) {
+    GlobalVariables::PrefCRI_Select1 = "LER";
+    GlobalVariables::PrefCRI_Select2 = "No such value";
+    GlobalVariables::PrefCRI_Select4 = "TM-30-18 Rf,skin";
+    CRI& w = window();
+    EXPECT_EQ(w.CRI_Select[0]->Text(), "LER");
+    EXPECT_EQ(w.CRI_Select[1]->ListIndex(), 10);
+    EXPECT_EQ(w.CRI_Select[2]->ListIndex(), 12);
+    EXPECT_EQ(w.CRI_Select[3]->Text(), "TM-30-20 Rf,skin");
+    EXPECT_EQ(GlobalVariables::PrefCRI_Select4, "TM-30-20 Rf,skin");
+    EXPECT_EQ(GlobalVariables::PrefCRI_Select2, "CQS Qg");
+    EXPECT_EQ(w.CRI_Select[0]->ListCount(), 20);
+
+    const QString tag = "Display profile: " + QString::fromStdString(w.displayColour().profileName()) +
+                        "\nRendering Intent: Relative Colorimetric\nBPC: OFF";
+    EXPECT_FALSE(w.displayColour().profileName().empty());
+    for (QWidget* c : {static_cast<QWidget*>(w.CRI_PatchCan), static_cast<QWidget*>(w.CQS_PatchCan),
+                       static_cast<QWidget*>(w.CRI2012_PatchCan), static_cast<QWidget*>(w.TM3015_PatchCan)})
+        EXPECT_EQ(c->toolTip(), tag);
+}
+
 TEST_F(CriLayout, FlagsAndTitlePerInstrument) {
     struct Row {
         const char* name;
