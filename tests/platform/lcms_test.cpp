@@ -87,3 +87,49 @@ TEST(Lcms, AlarmCodesAreTheLibrarysMidGrey) {
     EXPECT_EQ(out[1], 0x7F00);
     EXPECT_EQ(out[2], 0x7F00);
 }
+
+namespace {
+
+// An RGB display profile with the sRGB primaries and white but a plain gamma.
+LCMS2ProfileMBS gammaProfile(double gamma) {
+    cmsCIExyY white{0.3127, 0.3290, 1.0};
+    cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    LCMS2ProfileMBS p(cmsCreateRGBProfile(&white, &primaries, curves));
+    cmsFreeToneCurve(curve);
+    return p;
+}
+
+std::vector<double> colourOf(const Lcms::DisplayTransforms& t, double L, double a, double b) {
+    const double lab[3] = {L, a, b};
+    std::vector<double> rgb(3, -1.0);
+    EXPECT_TRUE(t.colour.Transform(lab, rgb.data(), 1));
+    return rgb;
+}
+
+}  // namespace
+
+// The pairs are kept by profile content: a profile with the same content
+// (built again, so with another creation date) gets the same results, and a
+// profile of other content never gets a kept pair.
+TEST(Lcms, KeptDisplayTransformsFollowTheProfileContent) {
+    const std::vector<double> first = colourOf(Lcms::makeDisplayTransforms(gammaProfile(2.2)), 50, 20, -30);
+    const std::vector<double> again = colourOf(Lcms::makeDisplayTransforms(gammaProfile(2.2)), 50, 20, -30);
+    EXPECT_EQ(first, again);
+
+    for (double gamma : {1.0, 1.8, 2.2, 2.6, 3.0, 1.0}) {  // more profiles than are kept, and back
+        const Lcms::DisplayTransforms kept = Lcms::makeDisplayTransforms(gammaProfile(gamma));
+        cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+        LCMS2ProfileMBS display = gammaProfile(gamma);
+        cmsHTRANSFORM fresh = cmsCreateTransform(lab, TYPE_Lab_DBL, display.handle(), TYPE_RGB_DBL,
+                                                 INTENT_RELATIVE_COLORIMETRIC, 0);
+        const double in[3] = {50, 20, -30};
+        double expected[3];
+        cmsDoTransform(fresh, in, expected, 1);
+        cmsDeleteTransform(fresh);
+        cmsCloseProfile(lab);
+        const std::vector<double> got = colourOf(kept, 50, 20, -30);
+        for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(got[c], expected[c]) << "gamma " << gamma;
+    }
+}

@@ -63,19 +63,8 @@ std::optional<std::vector<std::uint8_t>> LCMS2ProfileMBS::ReadRawTag(cmsTagSigna
 
 std::uint32_t LCMS2ProfileMBS::ProfileICCversion() const { return handle_ ? cmsGetEncodedICCversion(handle_) : 0; }
 
-LCMS2TransformMBS::~LCMS2TransformMBS() {
-    if (handle_) cmsDeleteTransform(handle_);
-}
-
-LCMS2TransformMBS::LCMS2TransformMBS(LCMS2TransformMBS&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)) {}
-
-LCMS2TransformMBS& LCMS2TransformMBS::operator=(LCMS2TransformMBS&& other) noexcept {
-    if (this != &other) {
-        if (handle_) cmsDeleteTransform(handle_);
-        handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
+LCMS2TransformMBS::LCMS2TransformMBS(cmsHTRANSFORM handle) {
+    if (handle) handle_.reset(handle, cmsDeleteTransform);
 }
 
 LCMS2TransformMBS LCMS2TransformMBS::CreateTransform(const LCMS2ProfileMBS& input, std::uint32_t inputFormat,
@@ -98,7 +87,7 @@ LCMS2TransformMBS LCMS2TransformMBS::CreateProofingTransform(const LCMS2ProfileM
 
 bool LCMS2TransformMBS::Transform(const void* input, void* output, std::size_t size) const {
     if (!handle_ || !input || !output || size > std::numeric_limits<cmsUInt32Number>::max()) return false;
-    cmsDoTransform(handle_, input, output, static_cast<cmsUInt32Number>(size));
+    cmsDoTransform(handle_.get(), input, output, static_cast<cmsUInt32Number>(size));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,17 +62,13 @@ private:
 };
 
 // A colour transform; empty (invalid) when the library could not build it.
-// Move-only: deletes its handle on destruction. The profiles it was built
-// from may be closed afterwards.
+// Copies share the one library transform, which is deleted with the last of
+// them (the program runs its transforms on the GUI thread only). The
+// profiles it was built from may be closed afterwards.
 class LCMS2TransformMBS {
 public:
     LCMS2TransformMBS() = default;
-    explicit LCMS2TransformMBS(cmsHTRANSFORM handle) : handle_(handle) {}
-    ~LCMS2TransformMBS();
-    LCMS2TransformMBS(LCMS2TransformMBS&& other) noexcept;
-    LCMS2TransformMBS& operator=(LCMS2TransformMBS&& other) noexcept;
-    LCMS2TransformMBS(const LCMS2TransformMBS&) = delete;
-    LCMS2TransformMBS& operator=(const LCMS2TransformMBS&) = delete;
+    explicit LCMS2TransformMBS(cmsHTRANSFORM handle);
 
     static LCMS2TransformMBS CreateTransform(const LCMS2ProfileMBS& input, std::uint32_t inputFormat,
                                              const LCMS2ProfileMBS& output, std::uint32_t outputFormat,
@@ -89,7 +86,7 @@ public:
     bool isValid() const { return handle_ != nullptr; }
 
 private:
-    cmsHTRANSFORM handle_ = nullptr;
+    std::shared_ptr<void> handle_;
 };
 
 namespace LCMS2MBS {
