@@ -1,0 +1,151 @@
+// What the window needs of measuring, computing, showing and exporting
+// before those parts exist in full: the measuring handlers are wired and do
+// nothing yet; the computations keep their places in the handlers; the
+// displays set the first heading, mark missing results, show the channel
+// oval in use and repaint the preview; the patch colours are computed.
+#include "app/exception_text.h"
+#include "colour/display_colour.h"
+#include "colour/spectral/spectral_colorimetry.h"
+#include "instruments/instrument_panel.h"
+#include "state/GlobalVariables.h"
+#include "tools/density/density_window.h"
+
+void Density::densityGet_Action(int) {}
+void Density::densityPaperGet_Action() {}
+void Density::Calibrate_Action() {}
+void Density::MeasCondButton_Action(int) {}
+void Density::manageMeasCondButtons() {}
+
+void Density::D_COMP(Integer, Integer) {}
+void Density::DM3_COMP(Integer, Integer) {}
+
+namespace {
+
+// Recomputes the preview colour of every measured patch of `set` from the
+// spectra of `condition`.
+void recolour(Density& w, const DensityData::DensityDataSet& set, int condition) {
+    std::array<double, 36> s{};
+    for (int t = 0; t < 5; ++t)
+        for (int m = 0; m < 5; ++m)
+            for (int p = 0; p < DensityData::patchCount(t); ++p) {
+                if (!set.testStatus[t][m][p]) continue;
+                for (int i = 0; i < 36; ++i) {
+                    switch (t) {
+                        case 0: s[i] = w.D_densSpectrum[i][condition][m]; break;
+                        case 1: s[i] = w.D_DAspectrum[i][condition][p][m]; break;
+                        case 2: s[i] = w.D_TRAPspectrum[i][condition][p][m]; break;
+                        case 3: s[i] = w.D_PCspectrum[i][condition][p][m]; break;
+                        default: s[i] = w.D_HGSspectrum[i][condition][m]; break;
+                    }
+                }
+                w.D_COMPcolor(t, m, p, s);
+            }
+}
+
+// The condition in force for the M0/M1/M2 data set: the checked one of M0-M2.
+int conditionInForce(const Density& w) {
+    for (int k = 0; k < 3; ++k)
+        if (w.MeasCondButton[k]->Value()) return k;
+    return 2;
+}
+
+}  // namespace
+
+void Density::D_RECOMP(bool colours) {
+    if (colours) recolour(*this, D_data, conditionInForce(*this));
+    D_Display();
+}
+
+void Density::DM3_RECOMP(bool colours) {
+    if (colours) recolour(*this, DM3_data, 3);
+    DM3_Display();
+}
+
+void Density::D_COMPcolor(Integer test, Integer meas, Integer patch, const std::array<double, 36>& spectrum) {
+    using namespace GlobalVariables;
+    if (test < 0 || test > 4 || meas < 0 || meas > 4 || patch < 0 || patch > 2) return;
+    spectrumVector = spectrum;
+    spectrumCOMP("D50", 2, "XYZ");
+    const Lcms::DisplayTransforms& tr = display_.transforms();
+    // Without a usable transform the patch is neutral grey with no mark.
+    unsigned colour = 0x808080, clipColour = 0x808080;
+    std::string clip;
+    if (tr.colour.isValid()) {
+        // A failed gamut check leaves CLIPstatus at 0: the colour without a mark.
+        XYZ2RGBprime_Display(tr.colour, tr.alarm);
+        const int r = DisplayColour::channel(RGBprime[0]), g = DisplayColour::channel(RGBprime[1]),
+                  b = DisplayColour::channel(RGBprime[2]);
+        colour = (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
+        clipColour = colour;
+        if (CLIPstatus[3] == 1) {
+            clip = " ! ";
+            clipColour = XYZvector[1] < 18.4 ? 0xFFFFFF : 0x000000;
+        }
+    }
+    patches.color[test][meas][patch] = colour;
+    patches.clip[test][meas][patch] = clip;
+    patches.clipColor[test][meas][patch] = clipColour;
+}
+
+namespace {
+
+// Element 4 of the current row of the test: the channel the results use.
+double channelOfRow(const DensityData::DensityDataSet& s, GlobalVariables::Integer test, int row) {
+    switch (test) {
+        case 0: return s.densAbs[row][4];
+        case 1: return s.DAout[row][4];
+        case 2: return s.TRAPin[row][1][4];
+        case 3: return s.PCout[row][4];
+        case 4: return s.HGSin[row][4];
+        default: return 0;
+    }
+}
+
+void display(Density& w) {
+    const auto& set = w.active();
+    const bool avg = w.D_showAvg->Value();
+    w.D_listbox->setHeading(0, avg ? QStringLiteral("Avg.") : QStringLiteral("#%1").arg(w.D_meas + 1));
+    const bool shown = avg ? DensityData::completeCount(set, w.D_test()) > 1 : DensityData::isComplete(set, w.D_test(), w.D_meas);
+    if (!shown) {
+        const std::vector<int> boxes = w.D_test() == 2 ? std::vector<int>{0, 1}
+                                       : w.D_test() == 4 ? std::vector<int>{0, 1, 2, 3}
+                                                         : std::vector<int>{};
+        for (int i : boxes) w.densityData[i]->setText(QStringLiteral("..."));
+    }
+    // The channel oval: the manual choice, else the row's channel.
+    int channel = static_cast<int>(w.lastDensityStatus);
+    bool manual = false;
+    for (int j = 0; j < 4; ++j)
+        if (w.D_CMYKsel[j]->Value()) channel = j, manual = true;
+    if (!manual && shown) {
+        const double c = channelOfRow(set, w.D_test(), avg ? DensityData::kAverageRow : static_cast<int>(w.D_meas));
+        if (c >= 0 && c <= 3) channel = static_cast<int>(c);
+    }
+    w.densityStatus[static_cast<int>(w.lastDensityStatus)]->hide();
+    OvalLight* oval = w.densityStatus[channel];
+    oval->setFill(QColor::fromRgb(w.i1_densityValid ? DensityData::kGreen : DensityData::kRed));
+    oval->show();
+    w.lastDensityStatus = channel;
+    w.PatchCanvas->setFixedWidth(91 + 90 * DensityData::lastPatch(w.D_test()));
+    w.PatchCanvas->repaint();
+}
+
+}  // namespace
+
+void Density::D_Display() { display(*this); }
+void Density::DM3_Display() { display(*this); }
+
+void Density::redisplay() {
+    if (DM3_mode) DM3_Display();
+    else D_Display();
+}
+
+void Density::D_export() {}
+void Density::DM3_export() {}
+
+void Density::Export_Action() {
+    Instruments::setTimerTools(0);
+    if (DM3_mode) DM3_export();
+    else D_export();
+    Instruments::setTimerTools(2);
+}

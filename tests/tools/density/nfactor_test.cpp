@@ -1,0 +1,86 @@
+// The n-factor box of the Yule-Nielsen formula and the density status.
+#include "density_fixture.h"
+
+namespace {
+
+using DensityTest::Fixture;
+
+class DensityNFactorTest : public Fixture {
+protected:
+    TextField& box() { return *window().D_nFactorIN; }
+    // Replaces the whole text by typing.
+    void type(const QString& text) {
+        box().selectAll();
+        QTest::keyClicks(&box(), text);
+    }
+};
+
+TEST_F(DensityNFactorTest, YuleNielsenBoxKeepsItsValueWithinBounds) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    EXPECT_FALSE(box().ReadOnly());
+    EXPECT_EQ(box().BackgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(box().Text(), QStringLiteral("1.70"));
+    type(QStringLiteral("12"));
+    // The bound replaces the value and is written in the box's number format.
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 9.9);
+    EXPECT_EQ(box().Text(), QStringLiteral("9.90"));
+    box().writeText(QStringLiteral("0.2"));  // pasted whole
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5);
+    box().writeText(QStringLiteral("3x.4.5"));  // letters and a second separator dropped
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 3.45);
+    type(QStringLiteral("2.35"));
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 2.35);
+    EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
+}
+
+TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelected) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    for (const QString sep : {QStringLiteral("."), QStringLiteral(",")}) {
+        box().writeText(sep);
+        EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5) << sep.toStdString();
+        EXPECT_EQ(box().selectionStart(), 2);
+        EXPECT_EQ(box().selectedText().size(), 1);
+    }
+}
+
+TEST_F(DensityNFactorTest, MurrayDaviesShowsOneReadOnlyAndKeepsTheFactor) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    type(QStringLiteral("2.35"));
+    w.D_EqSel->setListIndex(0);
+    EXPECT_TRUE(box().ReadOnly());
+    EXPECT_EQ(box().Text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box().BackgroundColor(), QColor(0xDA, 0xDA, 0xDA));
+    box().writeText(QStringLiteral("7"));  // text put into a read-only box is not taken
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 2.35);
+    w.D_EqSel->setListIndex(1);
+    EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
+}
+
+TEST_F(DensityNFactorTest, FocusSelectsAllOfTheEditableBox) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    w.D_nFactorIN_GotFocus();
+    EXPECT_EQ(box().selectedText(), box().Text());
+    w.D_nFactorIN_LostFocus();
+    EXPECT_FALSE(box().hasSelectedText());
+}
+
+TEST_F(DensityNFactorTest, StatusChangeIsRecordedAndRecomputesOnlyWhatWasMeasured) {
+    Density& w = window();
+    EXPECT_EQ(w.D_STDindex, 3);
+    w.densitySelect->setListIndex(0);
+    EXPECT_EQ(w.D_STDindex, 0);
+    w.D_data.PAPERmeasured = true;
+    w.densitySelect->setListIndex(2);
+    EXPECT_EQ(w.D_STDindex, 2);
+    EXPECT_EQ(w.densitySelect->Text(), QStringLiteral("Status I  (DIN NB, SPI)"));
+}
+
+}  // namespace
