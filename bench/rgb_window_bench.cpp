@@ -70,7 +70,9 @@ BENCHMARK(BM_RgbWindowConstructionAndFirstShow)->Unit(benchmark::kMillisecond);
 namespace {
 
 // The part of the window's opening that Little CMS takes: the colour and the
-// gamut-check transforms for an sRGB display.
+// gamut-check transforms for an sRGB display, once for the first window on a
+// display (Cold: every round a profile of other content, here another
+// gamma) and for every later one (the pair kept by profile content).
 void BM_DisplayTransformsForSRGB(benchmark::State& state) {
     const LCMS2ProfileMBS srgb = LCMS2ProfileMBS::CreateSRGBProfile();
     for (auto _ : state) {
@@ -78,6 +80,23 @@ void BM_DisplayTransformsForSRGB(benchmark::State& state) {
         benchmark::DoNotOptimize(t.alarm.isValid());
     }
 }
+void BM_DisplayTransformsCold(benchmark::State& state) {
+    double gamma = 1.5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gamma += 1e-6;
+        cmsCIExyY white{0.3127, 0.3290, 1.0};
+        cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+        cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+        cmsToneCurve* curves[3] = {curve, curve, curve};
+        const LCMS2ProfileMBS display(cmsCreateRGBProfile(&white, &primaries, curves));
+        cmsFreeToneCurve(curve);
+        state.ResumeTiming();
+        Lcms::DisplayTransforms t = Lcms::makeDisplayTransforms(display);
+        benchmark::DoNotOptimize(t.alarm.isValid());
+    }
+}
+BENCHMARK(BM_DisplayTransformsCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayTransformsForSRGB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
