@@ -115,6 +115,7 @@ void CRI::displayClear() {
         for (const auto& [i, label] : *array) label->setText(QString());
     CRI2012resultText->setText(QString());
     TM3018_PerfArea->setText("P- | V- | F-");
+    RefPatch_Name.clear();
     displayGraphsUpdate();
 }
 
