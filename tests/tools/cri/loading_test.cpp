@@ -3,6 +3,7 @@
 // drops (the window check, a running tune stopped, two drops in one period,
 // a folder refused, the inputs given back).
 #include <QDialog>
+#include <QMimeData>
 #include <QUrl>
 
 #include "colour/resampling.h"
@@ -98,6 +99,28 @@ TEST_F(CriLoading, TheLoadButtonRoad) {
     EXPECT_EQ(names(), std::vector<QString>{"Bright"});
     EXPECT_EQ(GlobalVariables::PrefLastFolderOpenCRI, dir.path().string());
     EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+TEST_F(CriLoading, FilesAreTakenWhenDroppedOnTheListOrTheLoadButtonOnly) {
+    CRI& w = window();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(write("On_list.txt", {illuminant("A", 300)}, 5)))});
+    const auto dropAt = [&](QWidget* target, QPoint offset) {
+        const QPointF at = target ? QPointF(target->mapTo(&w, offset)) : QPointF(offset);
+        // As a drag does: it enters the window, then drops.
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &enter);
+        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &event);
+    };
+    dropAt(nullptr, w.spectrumCanvas->mapTo(&w, QPoint(20, 20)));
+    EXPECT_FALSE(w.DropTimer->pending()) << "the spectrum plot takes no files";
+    dropAt(w.MeasList, QPoint(40, 60));
+    EXPECT_TRUE(w.DropTimer->pending());
+    dropAt(w.CRI_loadData, QPoint(10, 10));
+    EXPECT_EQ(w.DropTimer->queued().size(), 2);
+    w.DropTimer->DropTimer_Action();
+    EXPECT_EQ(names(), (std::vector<QString>{"On_list", "On_list"}));
 }
 
 TEST_F(CriLoading, DropsAreRefusedWhileAnotherWindowIsOpen) {
