@@ -10,6 +10,7 @@
 #include "app/app_fixture.h"
 #include "app/desktop.h"
 #include "app/pictures.h"
+#include "state/loaders.h"
 #include "tools/tool_windows.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
     Desktop::setOpener([](const QUrl&) { return true; });
     Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
+    Loaders::loadIlluminants();  // the white table of the display colour, as at start
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
