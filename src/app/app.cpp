@@ -20,6 +20,7 @@
 #include "app/menu_items.h"
 #include "app/overlays.h"
 #include "app/page_setup.h"
+#include "app/poll_pause.h"
 #include "app/rgb_window_services.h"
 #include "app/screens.h"
 #include "app/shared_services.h"
@@ -45,16 +46,6 @@ std::function<bool()>& lampRestore() {
     static std::function<bool()> h = [] { return Instruments::InstrumentLampRestore(); };
     return h;
 }
-
-// The launcher's button poll is off while modal work runs and on again on
-// every way out of it.
-class PollPause {
-public:
-    PollPause() { TopWindow::instance().setTimerToolsMode(0); }
-    ~PollPause() {
-        if (TopWindow::exists()) TopWindow::instance().setTimerToolsMode(2);
-    }
-};
 
 RgbWindowServices& rgbWindow() {
     auto* services = dynamic_cast<RgbWindowServices*>(&ToolTable::window(ToolTable::RGB));
