@@ -200,7 +200,7 @@ void CRI::addImportedSpectra(const std::string& baseName) {
             for (std::size_t w = 0; w < 71; ++w) work[w] = Sample_spectrumArray.at(w, i);
         }
         const auto column = static_cast<std::size_t>(SAMPLES_Number);
-        for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm(w, column) = work[w];
+        for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm.at(w, column) = work[w];
         if (!input_PROCESS(SAMPLES_Number)) continue;
         QString name;
         if (n == 1) name = QString::fromStdString(baseName);

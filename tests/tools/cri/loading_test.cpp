@@ -123,6 +123,19 @@ TEST_F(CriLoading, FilesAreTakenWhenDroppedOnTheListOrTheLoadButtonOnly) {
     EXPECT_EQ(names(), (std::vector<QString>{"On_list", "On_list"}));
 }
 
+TEST_F(CriLoading, AnErrorOnTheLoadRoadRestoresThePollAndTheLamp) {
+    CRI& w = window();
+    w.SAMPLES_spectrum5nm = Array2D<double>(71, 0);  // a store without its free slot: storing fails
+    top().setTimerToolsMode(0);
+    messages.queue({0, write("Lamp.txt", {illuminant("A", 300)}, 5)});
+    w.CRI_loadData->click();
+    ASSERT_FALSE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().back().rfind("(Exception error) An Exception error occured when opening the file.\n", 0), 0u);
+    EXPECT_TRUE(top().TimerTools->isActive());
+    EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0)) << "not left yellow";
+    EXPECT_EQ(w.SAMPLES_Number, 0);
+}
+
 TEST_F(CriLoading, DropsAreRefusedWhileAnotherWindowIsOpen) {
     CRI& w = window();
     QDialog other;
