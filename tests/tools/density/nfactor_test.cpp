@@ -1,6 +1,8 @@
 // The n-factor box of the Yule-Nielsen formula and the density status.
 #include "density_fixture.h"
 
+#include "support/locale_scope.h"
+
 namespace {
 
 using DensityTest::Fixture;
@@ -60,6 +62,19 @@ TEST_F(DensityNFactorTest, MurrayDaviesShowsOneReadOnlyAndKeepsTheFactor) {
     EXPECT_DOUBLE_EQ(w.D_nFactor, 2.35);
     w.D_EqSel->setListIndex(1);
     EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
+}
+
+TEST_F(DensityNFactorTest, TextAndNumberFollowTheSystemDecimalSeparator) {
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    EXPECT_EQ(box().Text(), QStringLiteral("1,70"));
+    box().writeText(QStringLiteral("2,5"));
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 2.5);
+    EXPECT_EQ(box().Text(), QStringLiteral("2,50"));
+    w.D_EqSel->setListIndex(0);
+    EXPECT_EQ(box().Text(), QStringLiteral("1,00"));
 }
 
 TEST_F(DensityNFactorTest, FocusSelectsAllOfTheEditableBox) {
