@@ -6,6 +6,7 @@
 #include "tools/density/density_window.h"
 
 #include <QMoveEvent>
+#include <algorithm>
 #include <QWindow>
 
 #include "app/exception_text.h"
@@ -58,8 +59,9 @@ bool Density::Event_CancelClose() {
 
 std::string Density::packedState() const {
     DensitySettings::State s;
-    s.test = D_TestSel->ListIndex();
-    s.status = densitySelect->ListIndex();
+    // The popups always hold a selection once open; -1 would be no digit.
+    s.test = std::max(0, D_TestSel->ListIndex());
+    s.status = std::max(0, densitySelect->ListIndex());
     for (int t = 0; t < 5; ++t)
         for (int k = 0; k < 3; ++k) s.setting[t][k] = D_setting[t][k];
     return DensitySettings::pack(s);
