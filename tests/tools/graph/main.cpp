@@ -1,0 +1,14 @@
+// Test main of the Graph window: nothing leaves the run (no URL is opened,
+// beeps are counted) and the CCT table is loaded once.
+#include "app/app_fixture.h"
+#include "app/desktop.h"
+#include "state/loaders.h"
+#include "support/gui_test_main.h"
+
+int main(int argc, char** argv) {
+    return GuiTestMain::run(argc, argv, VELQUOR_RESOURCES_DIR, [] {
+        Desktop::setOpener([](const QUrl&) { return true; });
+        Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
+        Loaders::load_CCTuv();
+    });
+}
