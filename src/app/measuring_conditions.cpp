@@ -1,0 +1,50 @@
+#include "app/measuring_conditions.h"
+
+#include <cstdio>
+
+#include "platform/vendor/sdk.h"
+#include "state/GlobalVariables.h"
+
+namespace Measuring {
+
+namespace {
+
+const char* conditionName(int c) { return c == 0 ? "M0" : c == 1 ? "M1" : "M2"; }
+
+// Selects the result of the reading that the next spectrum read returns.
+int selectCondition(Family f, int condition) {
+    // The library takes the key and value from NUL-terminated 256-byte buffers.
+    std::array<char, 256> key{}, value{};
+    std::snprintf(key.data(), key.size(), "%s", "ResultIndexKey");
+    std::snprintf(value.data(), value.size(), "%s", conditionName(condition));
+    const bool pro3 = f == Family::I1Pro3;
+    return Vendor::I1::SetOption(pro3 ? Vendor::I1Family::Pro3 : Vendor::I1Family::Pro,
+                                 static_cast<std::uint64_t>(pro3 ? GlobalVariables::i1Pro3_Handle
+                                                                 : GlobalVariables::i1Pro2_Handle),
+                                 key.data(), value.data());
+}
+
+}  // namespace
+
+std::string conditionSelectFailureText(int condition, int code) {
+    return std::string("Cannot set the ") + conditionName(condition) + " 'Measurement Condition' (Error code: " +
+           std::to_string(code) + ").\nThe measurement is cancelled!";
+}
+
+std::string conditionReadFailureText(int condition, int code) {
+    return std::string("Cannot get ") + conditionName(condition) + " spectral data from the instrument (Error code: " +
+           std::to_string(code) + ").";
+}
+
+std::string readConditions(Family f, const std::function<void(int, const Spectrum36&)>& store) {
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0)
+            if (const int code = selectCondition(f, c); code != 0) return conditionSelectFailureText(c, code);
+        Spectrum36 spectrum{};
+        if (const int code = readSpectrum(f, spectrum); code != 0) return conditionReadFailureText(c, code);
+        store(c, spectrum);
+    }
+    return {};
+}
+
+}  // namespace Measuring

@@ -1,0 +1,28 @@
+// The three-condition reading of the spectrophotometers that measure M0, M1
+// and M2 from one trigger (i1Pro 2 in "DualReflectanceSpot", i1Pro 3 in
+// "ReflectanceSpot"): the set-up selects M0 through "ResultIndexKey"; after
+// the trigger the M0 spectrum is read, then M1 and M2 are selected and read
+// in turn, with no further trigger. Shared by every tool that reads the
+// three conditions.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/measuring_sequence.h"
+
+namespace Measuring {
+
+using Spectrum36 = std::array<double, 36>;
+
+// Reads the three conditions of the last reading; `store(condition,
+// spectrum)` receives each spectrum as it arrives (0 M0, 1 M1, 2 M2). Returns
+// the empty text when all three arrived, else the user text of the step
+// that failed (the rest is not read). Vendor::BindError passes through.
+std::string readConditions(Family f, const std::function<void(int, const Spectrum36&)>& store);
+
+// The user texts of a failed selection and a failed read of a condition.
+std::string conditionSelectFailureText(int condition, int code);
+std::string conditionReadFailureText(int condition, int code);
+
+}  // namespace Measuring

@@ -1,0 +1,119 @@
+// Measuring a side (one reading, three conditions), clearing it, the
+// "Calibrate" button and the Option-key timer that turns a measured side's
+// button into "Clear". Around every instrument operation the launcher's
+// button poll is off; it runs again at every end but the not-connected ones.
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "app/measuring_conditions.h"
+#include "instruments/drivers.h"
+#include "instruments/feedback.h"
+#include "platform/message_service.h"
+#include "platform/vendor/binder.h"
+#include "state/GlobalVariables.h"
+#include "tools/rereradod/fc_window.h"
+
+namespace {
+
+const QString kClear = QStringLiteral("Clear");
+const QString kGetRef = QStringLiteral("Get Ref.");
+const QString kGetSample = QStringLiteral("Get Sample");
+
+// The family's set-up of the reflectance reading with M0 selected.
+bool setUpReflectance(Measuring::Family f, std::string& msg) {
+    return Measuring::setUp(f, f == Measuring::Family::I1Pro3 ? "ReflectanceSpot" : "DualReflectanceSpot", "M0",
+                            "D50", "TwoDegree", msg);
+}
+
+}  // namespace
+
+void FC::FC_getData_Action(int side) {
+    if (FC_getData[side]->text() == kClear) return clearSide(side);
+    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        measure(side);
+    } catch (const Vendor::BindError& e) {
+        // A vendor library or function that cannot be bound ends the road.
+        Messages::show(e.brief());
+        Instruments::setTimerTools(2);
+    }
+}
+
+void FC::measure(int side) {
+    const Measuring::Family f = Measuring::family();
+    std::string msg;
+    if (!setUpReflectance(f, msg)) {
+        Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
+        return Instruments::setTimerTools(2);
+    }
+    GlobalVariables::i1_measureMode = 2;
+    if (Measuring::calibrationDue(f)) {
+        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        Messages::show(side == 0 ? "Now place the instrument on the REFERENCE and click OK when ready."
+                                 : "Now place the instrument on the SAMPLE and click OK when ready.");
+    }
+    setStatus(side, FcModel::kRed);
+    const int code = Measuring::trigger(f);
+    if (code == Measuring::kInstrumentGone) return GlobalVariables::InstrumentNotConnected();  // the poll stays off
+    if (code != 0) {
+        Messages::show(Measuring::triggerFailureText(f, code));
+        return Instruments::setTimerTools(2);
+    }
+    const std::string failure = Measuring::readConditions(
+        f, [&](int c, const Measuring::Spectrum36& s) { data.spectrum[3 * side + c] = s; });
+    if (!failure.empty()) {
+        Messages::show(failure);
+        return Instruments::setTimerTools(2);
+    }
+    FC_input(side);
+    setStatus(side, FcModel::kGreen);
+    updateFlags(side, false);
+    Feedback::beep();
+    Instruments::setTimerTools(2);
+}
+
+void FC::clearSide(int side) {
+    FcModel::clearSide(data, side);
+    setStatus(side, FcModel::kRed);
+    FC_FIcompute();
+    FC_FMIcompute();
+    FC_Canvas->repaint();
+}
+
+void FC::Calibrate_Action() {
+    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
+            std::string msg;
+            if (setUpReflectance(f, msg)) {
+                GlobalVariables::i1_measureMode = 2;
+                Measuring::calibrate(f);  // clears InstrumentCalRequired when it succeeds
+            } else {
+                Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+            }
+        }
+    } catch (const Vendor::BindError& e) {
+        Messages::show(e.brief());
+    }
+    Instruments::setTimerTools(2);
+}
+
+void FC::FC_Timer_Action() {
+    auto caption = [this](int side, const QString& text) {
+        if (FC_getData[side]->text() != text) FC_getData[side]->setText(text);
+    };
+    if (StopFC_Timer) {
+        FC_Timer->stop();
+        if (FC_getData[0]->text() == kClear) caption(0, kGetRef);
+        if (FC_getData[1]->text() == kClear) caption(1, kGetSample);
+        StopFC_Timer = false;
+    } else if (optionKeyDown && optionKeyDown()) {
+        for (int side = 0; side < 2; ++side)
+            if (!FC_data[4 * side]->Text().isEmpty()) caption(side, kClear);
+    } else {
+        caption(0, kGetRef);
+        caption(1, kGetSample);
+    }
+}
