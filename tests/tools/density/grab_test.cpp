@@ -14,6 +14,7 @@ QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF
 
 TEST_F(DensityGrabTest, TrapLayoutAsDrawn) {
     Density& w = window();
+    connectSpectro();
     chooseTest(2);
     measure(2, {0});
     w.D_measNum[2]->setValue(true);
@@ -42,6 +43,9 @@ TEST_F(DensityGrabTest, TrapLayoutAsDrawn) {
     // "Man" drawn above "Auto", both inside the filter group at left 460.
     EXPECT_LT(where(w.densityFilterMode[1]).top(), where(w.densityFilterMode[0]).top());
     EXPECT_EQ(where(w.densityFilterGroup).left(), 460);
+    // The next-input flag beside "Get OP" only.
+    EXPECT_EQ(at(image, 252 + 6, 303 + 6), 0x79FFFFu);
+    EXPECT_NE(at(image, 342 + 6, 303 + 6), 0x79FFFFu);
     // The cyan swatch of channel 0 at (492, 132).
     EXPECT_EQ(at(image, 499, 139), 0x00FFFFu);
 }
