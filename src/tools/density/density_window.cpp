@@ -44,6 +44,7 @@ void Density::Event_Open() {
     setPatchHelpTag();
     ICCdisplayTransform_create();
     PatchCanvas->repaint();
+    winId();  // the native window now, so that its screen can be followed
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this,
                 [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { DisplayProfileChanged(); }); });
