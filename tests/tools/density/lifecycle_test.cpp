@@ -38,4 +38,11 @@ TEST_F(DensityLifecycleTest, HelpWithoutTheManualSaysSo) {
     EXPECT_EQ(messages.texts().back().rfind("The Velquor Help file cannot be found!", 0), 0u);
 }
 
+TEST_F(DensityLifecycleTest, ExportRunsWithTheButtonPollStoppedAndRestartsIt) {
+    Density& w = window();
+    top().setTimerToolsMode(0);
+    w.Export->click();
+    EXPECT_EQ(top().timerToolsMode(), 2);
+}
+
 }  // namespace
