@@ -1,6 +1,16 @@
-// The "Save to file..." button: the launcher's button poll is off around the report.
+// The "Save to file..." button: the Fluorescence Analysis Report through the
+// shared report save, with the launcher's button poll off around it.
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/file_types.h"
+#include "app/report_save.h"
+#include "instruments/instrument_display_name.h"
 #include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "state/version.h"
+#include "tools/rereradod/fc_report.h"
 #include "tools/rereradod/fc_window.h"
 
 void FC::Export_Action() {
@@ -14,4 +24,17 @@ void FC::FC_export() {
         Messages::show("There is no data to export!\nPlease acquire at least one data set.");
         return;
     }
+    const auto build = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        FcReport::Header h;
+        h.version = std::string(Build::versionString);
+        h.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+        h.time = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+        h.instrument = Instruments::displayName(GlobalVariables::InstrumentNameInternal, GlobalVariables::PrefInstrument);
+        h.serial = GlobalVariables::Instrument_SN;
+        h.observer2 = FC_Observer[0]->Value();
+        h.formula = FC_DeltaSel->Text().toStdString();
+        return FcReport::build(data, h, CopyMenu::lineEnding().toStdString());
+    };
+    ReportSave::save(build, "Fluorescence_Report", FileTypes::qtFilter(FileTypes::Text().displayName));
 }

@@ -1,0 +1,65 @@
+#include "app/report_save.h"
+
+#include <QFileInfo>
+#include <filesystem>
+#include <ios>
+
+#include "platform/message_service.h"
+#include "platform/whole_file.h"
+
+namespace ReportSave {
+
+namespace fs = std::filesystem;
+
+std::string fileErrorText(const std::string& number, const std::string& displayName) {
+    return "(EM-" + number + ") The < " + displayName +
+           " > file may be opened in another program, or set as read-only, or hidden.\nThe data was NOT saved!";
+}
+
+std::string unknownExceptionText() {
+    return "(EM-39) An unknown Exception error occured when saving the file.\nPlease contact Orvanel for help.";
+}
+
+Outcome write(const std::string& path, const std::string& text) {
+    const std::string name = fs::path(path).filename().string();
+    const QFileInfo target(QString::fromStdString(path));
+    // A file without any write permission counts as read-only even for a user who could override it.
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                          fs::perms::none;
+    if (target.exists() && target.isFile() && (readOnly || !target.isWritable())) {
+        Messages::show(fileErrorText("34", name));
+        return Outcome::Refused;
+    }
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
+        Messages::show(fileErrorText("36", name));
+        return Outcome::Refused;
+    }
+    try {
+        Files::writeWhole(path, text);
+    } catch (const Files::WriteError&) {
+        Messages::show(fileErrorText("35", name));
+        return Outcome::Refused;
+    }
+    return Outcome::Saved;
+}
+
+Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter) {
+    std::string name;
+    try {
+        const std::string text = build();
+        const std::string path = Messages::saveFile("", "", proposedName, filter);
+        if (path.empty()) return Outcome::Cancelled;
+        name = fs::path(path).filename().string();
+        return write(path, text);
+    } catch (const std::ios_base::failure&) {
+        Messages::show(fileErrorText("35", name));
+    } catch (const std::exception&) {
+        Messages::show(unknownExceptionText());
+    }
+    return Outcome::Refused;
+}
+
+}  // namespace ReportSave

@@ -1,0 +1,28 @@
+// The save road of every text report and export: the report text is built,
+// the user names the file in a save dialog, and the bytes are written whole
+// through a temporary file renamed over the old one, so a failed save leaves
+// the old file as it was. Failures are told with the shared texts: EM-34 a
+// file that is not writeable, EM-36 a file that cannot be created, EM-35 an
+// input-output error while writing, EM-39 any other exception.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace ReportSave {
+
+enum class Outcome { Saved, Cancelled, Refused };
+
+// "(EM-nn) The < name > file may be opened in another program, or set as
+// read-only, or hidden." and "The data was NOT saved!" on the next line.
+std::string fileErrorText(const std::string& number, const std::string& displayName);
+// The EM-39 text.
+std::string unknownExceptionText();
+
+// Builds the text (before the dialog), asks for the file with the proposed
+// name and the Qt filter, and writes it. Every failure is shown.
+Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter);
+
+// The writing step alone, for a chosen path.
+Outcome write(const std::string& path, const std::string& text);
+
+}  // namespace ReportSave
