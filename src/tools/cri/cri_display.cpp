@@ -1,7 +1,7 @@
-// The CRI window's processed row and the numbers it shows: processing a list
-// row (a refused spectrum leaves the shown results as they were), the five
-// fixed header values, the four chosen ones and the pane labels through
-// their masks, clearing them, and repainting the graph canvases.
+// The CRI window's processed row and how it is shown: processing a list row
+// (a refused spectrum leaves the shown results as they were), the graded
+// header and pane labels with the design-intent text, clearing them, the
+// redraw of every graph in its fixed order and the patch colours.
 #include <cmath>
 
 #include "app/widgets/layout_fonts.h"
@@ -19,8 +19,6 @@ const QStringList& selectRows() {
                                   "TM-30-15 Rf",   "TM-30-15 Rf,skin", "TM-30-15 Rg", "TM-30-20 Rf,skin", "TM-30-20 Rg"};
     return rows;
 }
-
-QString masked(double value, const char* mask) { return QString::fromStdString(Text::formatMask(value, mask)); }
 
 std::string& selectPreference(int index) {
     using namespace GlobalVariables;
@@ -48,82 +46,148 @@ bool CRI::input_PROCESS(Integer row) {
     return true;
 }
 
-QString CRI::headerValue(const QString& quantity) const {
-    const CRIProcessing::ProcessedRow& p = processed;
-    const auto skin = [](const GlobalVariables::TM30Ri& ri) { return std::round((ri[14] + ri[17]) / 2); };
-    switch (selectRows().indexOf(quantity)) {
-    case 0: return p.TEST_Duv == 1000 ? QStringLiteral("OOR") : masked(p.TEST_Duv, "-#.0000");
-    case 1: return masked(p.TEST_Brightness, "#") + " lux";
-    case 2: return masked(std::round(p.TEST_LER), "#") + " lm/W";
-    case 3: return QString::fromStdString(p.REF_CCTstring);
-    case 4: return QString::fromStdString(p.TM3015.REF_CCTstring);
-    case 5: return QString::fromStdString(p.TM3018.REF_CCTstring);
-    case 6: return masked(p.CRI_Ri[8], "-#");
-    case 7: return masked(p.CRI_R9R14, "-#");
-    case 8: return masked(p.CRI_R1R14, "-#");
-    case 9: return masked(p.CQS_Qi[16], "-#");
-    case 10: return masked(p.CQS_Qi[17], "-#");
-    case 11: return masked(p.GAI, "-#");
-    case 12: return masked(p.GAI_Ra, "-#");
-    case 13: return masked(p.MCRI_Rm, "-#");
-    case 14: return masked(p.MCRI_Si[10], "-#.000");
-    case 15: return masked(p.TM3015.Ri[99], "-#");
-    case 16: return masked(skin(p.TM3015.Ri), "-#");
-    case 17: return masked(p.TM3015.Ri[100], "-#");
-    case 18: return masked(skin(p.TM3018.Ri), "-#");
-    case 19: return masked(p.TM3018.Ri[100], "-#");
-    default: return QString();
+void CRI::applyGraded(QLabel& label, const CRIGrading::Graded& g) {
+    // Colour, then weight, then text.
+    QPalette p = label.palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(g.rgb));
+    label.setPalette(p);
+    label.setStyleSheet(QStringLiteral("color: #%1;").arg(g.rgb, 6, 16, QLatin1Char('0')));
+    if (g.bold) {
+        QFont f = label.font();
+        f.setBold(*g.bold);
+        label.setFont(f);
     }
+    label.setText(QString::fromStdString(g.text));
+}
+
+void CRI::TM3018_categorize(CRIGrading::DesignIntent& cat) const { CRIGrading::TM3018_categorize(processed.TM3018, cat); }
+
+// "P | V | F" with its letters and levels in the preference, vividness and
+// fidelity colours, or all black (the cleared state).
+void CRI::writeDesignIntent(bool coloured) {
+    const QString text = QString::fromStdString(CRIGrading::designIntentText(TM3018_Cat));
+    const auto run = [&](int from, std::uint32_t rgb) {
+        return QStringLiteral("<span style=\"color:#%1\">%2</span>")
+            .arg(rgb, 6, 16, QLatin1Char('0'))
+            .arg(text.mid(from, 2).toHtmlEscaped());
+    };
+    const QString sep = QStringLiteral(" | ").toHtmlEscaped();
+    TM3018_PerfArea->setTextFormat(Qt::RichText);
+    TM3018_PerfArea->setAlignment(Qt::AlignCenter);
+    if (coloured)
+        TM3018_PerfArea->setText(run(0, CRIGrading::kPreferenceRgb) + sep + run(5, CRIGrading::kVividnessRgb) + sep +
+                                 run(10, CRIGrading::kFidelityRgb));
+    else
+        TM3018_PerfArea->setText(QStringLiteral("<span style=\"color:#000000\">%1</span>").arg(text.toHtmlEscaped()));
 }
 
 void CRI::displayUpdate() {
     const CRIProcessing::ProcessedRow& p = processed;
-    QFont bold = HeaderResult[0]->font();
-    bold.setBold(true);
-    QFont plain = bold;
-    plain.setBold(false);
-    QLabel& cct = *HeaderResult[0];
-    const bool below = p.TEST_CCT < 1000, above = p.TEST_CCT > 100000;
-    cct.setText(below ? "OOR-" : above ? "OOR+" : masked(double(p.TEST_CCT), "#") + " K");
-    cct.setFont(below || above ? bold : plain);
-    cct.setStyleSheet(below || above ? "color: rgb(255, 0, 0);" : QString());
-    HeaderResult[1]->setText(masked(p.CRI_Ri[14], "-#"));
-    HeaderResult[2]->setText(masked(p.CQS_Qi[15], "-#"));
-    HeaderResult[3]->setText(masked(p.CRI2012_Ri[17], "-#"));
-    HeaderResult[4]->setText(masked(p.TM3018.Ri[99], "-#"));
-    for (int i = 0; i < 4; ++i) HeaderResult[5 + i]->setText(headerValue(CRI_Select[i]->Text()));
-
-    const double cri[] = {p.CRI_Ri[14], p.CRI_Ri[8], p.CRI_R9R14, p.CRI_R1R14};
-    for (int i = 0; i < 4; ++i) CRIresultText[i]->setText(masked(cri[i], "-#"));
-    for (int i = 0; i < 3; ++i) CQSresultText[i]->setText(masked(p.CQS_Qi[15 + i], "-#"));
-    CRI2012resultText->setText(masked(p.CRI2012_Ri[17], "-#"));
-    const CRIProcessing::TM30Results& tm = GlobalVariables::PrefCRI_TM30dispVer == 0 ? p.TM3018 : p.TM3015;
-    TM3015resultText[0]->setText(masked(tm.Ri[99], "-#"));
-    TM3015resultText[1]->setText(masked(tm.ChromaBin[0][3][0], "-#"));
-    TM3015resultText[2]->setText(masked(tm.Ri[100], "-#"));
-    TM3015resultText[3]->setText(masked(tm.HCshift[1][0], "-#") + "%");
+    for (int i = 0; i < 5; ++i) applyGraded(*HeaderResult[i], CRIGrading::headerFixed(i, p));
+    for (int i = 0; i < 4; ++i)
+        if (const auto g = CRIGrading::headerSelectable(CRI_Select[i]->ListIndex(), p, CRIGrading::SelectRule::Refresh))
+            applyGraded(*HeaderResult[5 + i], *g);
+    const auto cri = CRIGrading::criLabels(p);
+    for (int i = 0; i < 4; ++i) applyGraded(*CRIresultText[i], cri[i]);
+    const auto cqs = CRIGrading::cqsLabels(p);
+    for (int i = 0; i < 3; ++i) applyGraded(*CQSresultText[i], cqs[i]);
+    applyGraded(*CRI2012resultText, CRIGrading::cri2012Label(p));
+    TM3018_categorize(TM3018_Cat);
+    const int version = GlobalVariables::PrefCRI_TM30dispVer;
+    const auto tm = CRIGrading::tm30Labels(p, version);
+    for (int i = 0; i < 4; ++i) applyGraded(*TM3015resultText[i], tm[i]);
+    if (version == 0) writeDesignIntent(true);
     displayGraphsUpdate();
 }
 
 void CRI::displayClear() {
     setStatus(0xFF0000);
-    for (const auto& [i, label] : HeaderResult) {
-        label->setText(QString());
-        label->setStyleSheet(QString());
-    }
+    for (const auto& [i, label] : HeaderResult) label->setText(QString());
     for (const auto* array : {&CRIresultText, &CQSresultText, &TM3015resultText})
         for (const auto& [i, label] : *array) label->setText(QString());
     CRI2012resultText->setText(QString());
-    TM3018_PerfArea->setText("P- | V- | F-");
+    TM3018_Cat = {"-", "-", "-"};
+    writeDesignIntent(false);
     RefPatch_Name.clear();
+
+    CRIProcessing::ProcessedRow& p = processed;
+    for (auto* s : {&p.REF_spectrum5nm, &p.TM3015.REF_spectrum, &p.TM3018.REF_spectrum, &p.TEST_spectrum5nm}) s->fill(0);
+    CRI_RGB.fillGrey();
+    CQS_RGB.fillGrey();
+    CRI2012_RGB.fillGrey();
+    TM3015_RGB.fillGrey();
+    TM3018_RGB.fillGrey();
+    for (auto* bins : {&TM3015_RGBbin, &TM3018_RGBbin}) *bins = {};
+    for (CRIProcessing::TM30Results* tm : {&p.TM3015, &p.TM3018}) {
+        tm->XYZdisplay = {};
+        tm->XYZbin = {};
+        tm->Ri = {};
+        tm->DeltaE = {};
+        tm->JabM = {};
+        tm->ChromaBin = {};
+        tm->CVG = {};
+        tm->HCshift = {};
+    }
+    p.CRI_Ri = {};
+    p.CRI_DeltaE = {};
+    p.CQS_DeltaE = {};
+    p.CQS_Qi = {};
+    p.CRI2012_Ri = {};
+    p.CRI2012_DeltaE = {};
+    p.CRI_Lab = {};
+    p.CQS_Lab = {};
+    p.CRI2012_JabM = {};
     displayGraphsUpdate();
 }
 
+namespace {
+
+// A canvas repainted at once with its new picture (when it is on screen).
+void refresh(PictureCanvas* canvas, const QImage& picture) {
+    canvas->setPicture(picture);
+    if (canvas->isVisible()) canvas->repaint();
+}
+
+}  // namespace
+
 void CRI::displayGraphsUpdate() {
-    for (PictureCanvas* c : {spectrumCanvas, CRI_LabCan, CQS_LabCan, CRI_PatchCan, CQS_PatchCan, CRI_BarCan, CQS_BarCan,
-                             CRI2012_JabCan, CRI2012_PatchCan, CRI2012_BarCan, TM3015_PatchCan, TM3015_JabCan,
-                             TM3015_BarCan, TM3015_RgRfCan, TM3015_CVGcan, TM3015_BinBarCan})
-        c->update();
+    Build_spectrumPict();
+    spectrumCanvas->setPicture(spectrumPict);
+    Build_CRI_LabPict();
+    refresh(CRI_LabCan, CRI_LabPict);
+    Build_CQS_LabPict();
+    refresh(CQS_LabCan, CQS_LabPict);
+    Build_CRI2012_JabPict();
+    refresh(CRI2012_JabCan, CRI2012_JabPict);
+    TM3015_JabCan->update();  // the TM-30 pictures come with their own builders
+    displayRGB();
+    Build_CRI_PatchPict();
+    refresh(CRI_PatchCan, CRI_PatchPict);
+    Build_CQS_PatchPict();
+    refresh(CQS_PatchCan, CQS_PatchPict);
+    Build_CRI2012_PatchPict();
+    refresh(CRI2012_PatchCan, CRI2012_PatchPict);
+    TM3015_PatchCan->update();
+    Build_CRI_BarPict();
+    refresh(CRI_BarCan, CRI_BarPict);
+    Build_CQS_BarPict();
+    refresh(CQS_BarCan, CQS_BarPict);
+    Build_CRI2012_BarPict();
+    refresh(CRI2012_BarCan, CRI2012_BarPict);
+    for (PictureCanvas* c : {TM3015_BarCan, TM3015_BinBarCan, TM3015_CVGcan, TM3015_RgRfCan}) c->update();
+}
+
+void CRI::displayRGB() {
+    if (SAMPLES_Number == 0) return;
+    const Lcms::DisplayTransforms& t = display_.transforms();
+    const CRIProcessing::ProcessedRow& p = processed;
+    CRIPatches::convertSet(p.CRI_XYZdisplay, 14, 15, t, CRI_RGB);
+    CRIPatches::convertSet(p.CQS_XYZdisplay, 15, 15, t, CQS_RGB);
+    CRIPatches::convertSet(p.CRI2012_XYZdisplay, 17, 17, t, CRI2012_RGB);
+    CRIPatches::convertSet(p.TM3015.XYZdisplay, 99, 99, t, TM3015_RGB);
+    CRIPatches::convertBins(p.TM3015.XYZbin, t, TM3015_RGBbin);
+    CRIPatches::convertSet(p.TM3018.XYZdisplay, 99, 99, t, TM3018_RGB);
+    CRIPatches::convertBins(p.TM3018.XYZbin, t, TM3018_RGBbin);
 }
 
 void CRI::CRI_Select_Open(PopupMenu& menu) {
@@ -139,7 +203,9 @@ void CRI::CRI_Select_Open(PopupMenu& menu) {
 void CRI::CRI_Select_Change(PopupMenu& menu) {
     const int index = ControlIndex::of(&menu);
     selectPreference(index) = menu.Text().toStdString();
-    if (SAMPLES_Number > 0) HeaderResult[5 + index]->setText(headerValue(menu.Text()));
+    if (SAMPLES_Number == 0) return;
+    if (const auto g = CRIGrading::headerSelectable(menu.ListIndex(), processed, CRIGrading::SelectRule::Change))
+        applyGraded(*HeaderResult[5 + index], *g);
 }
 
 void CRI::setStatus(QRgb colour) { CRI_Status->setFill(QColor::fromRgb(colour)); }

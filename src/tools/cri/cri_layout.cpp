@@ -173,5 +173,8 @@ void CRI::CRI_LabButton_Open(RadioButton& button) {
 
 void CRI::CRI_LabButton_Action(RadioButton& button) {
     GlobalVariables::PrefCRI_CIELABgraph = ControlIndex::of(&button);
-    CRI_LabCan->update();
+    if (LabCanvasBack.isNull()) return;  // the window is still being built
+    Build_CRI_LabPict();
+    CRI_LabCan->setPicture(CRI_LabPict);
+    if (CRI_LabCan->isVisible()) CRI_LabCan->repaint();
 }

@@ -39,6 +39,7 @@ CRI::CRI() : ToolWindow(ToolTable::CRI, QStringLiteral("CRI"), Design{QSize(972,
     content()->setFont(LayoutFonts::system());
     setAcceptDrops(true);
     createControls();
+    wireGraphCanvases();
     LayoutFonts::applyCompactStyle(*content());
     moveSettle_.setSingleShot(true);
     moveSettle_.setInterval(kMoveSettleMs);
@@ -61,9 +62,13 @@ void CRI::Event_Open() {
     updateFlags();
     ToolWindow::Event_Open();  // placement unless the start layout reopens it
     CRIProcessing::loadSampleTables();
+    for (auto* set : {&CRI_RGB, &CQS_RGB}) set->fillGrey();
+    CRI2012_RGB.fillGrey();
+    TM3015_RGB.fillGrey();
+    TM3018_RGB.fillGrey();
     display_.refresh(*this);
     setPatchHelpTags();
-    displayGraphsUpdate();
+    buildAllPictures();
     // The stored metrics; a text that is no row of its menu selects row 0.
     for (int i : {0, 1}) {
         PopupMenu& menu = *MetricMenu[i];

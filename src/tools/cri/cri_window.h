@@ -9,8 +9,11 @@
 //
 // Files: cri_window.cpp (lifecycle, flags), cri_controls.cpp (creation),
 // cri_layout.cpp (metric panes), cri_list.cpp (measurement list),
-// cri_display.cpp (processing and the header values), cri_input.cpp
-// (measuring, tune, loading and drops).
+// cri_display.cpp (processing, graded numbers, clearing and redrawing,
+// patch colours), cri_graphs.cpp (the CIE 13.3, CQS and CRI2012 pictures
+// and the spectrum plot), cri_canvases.cpp (patch clicks, the spectrum
+// menu, the CIELAB range buttons), cri_input.cpp (measuring, tune,
+// loading and drops).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/tool_window.h"
@@ -31,6 +35,9 @@
 #include "app/widgets/radio_button.h"
 #include "instruments/display/display_colour.h"
 #include "state/types.h"
+#include "tools/cri/cri_grading.h"
+#include "tools/cri/cri_patch_colours.h"
+#include "tools/cri/cri_plot_geometry.h"
 #include "tools/cri/cri_processing.h"
 
 class QFrame;
@@ -118,6 +125,21 @@ public:
     // The processed row: the results of the spectrum processed last.
     CRIProcessing::ProcessedRow processed;
     std::string RefPatch_Name;
+    CRIProcessing::Spectrum5nm RefPatch_spectra{};
+    CRIGrading::DesignIntent TM3018_Cat{"-", "-", "-"};
+
+    // Display colours and gamut marks of the patches and hue bins.
+    CRIPatches::PatchColours<15> CRI_RGB, CQS_RGB;
+    CRIPatches::PatchColours<17> CRI2012_RGB;
+    CRIPatches::PatchColours<99> TM3015_RGB, TM3018_RGB;
+    CRIPatches::BinColours TM3015_RGBbin{}, TM3018_RGBbin{};
+
+    // Graph pictures, each replaced whole by its builder; the backgrounds
+    // are drawn once when the window opens.
+    QImage spectrumPict, CRI_LabPict, CQS_LabPict, CRI2012_JabPict;
+    QImage CRI_PatchPict, CQS_PatchPict, CRI2012_PatchPict;
+    QImage CRI_BarPict, CQS_BarPict, CRI2012_BarPict;
+    QImage LabCanvasBack, JabCanvasBack;
 
     // ---- Tool-window protocol ----
     QAbstractButton* measureButton() override { return CRI_getData; }
@@ -161,6 +183,28 @@ public:
     void displayUpdate();
     void displayClear();
     void displayGraphsUpdate();
+    void displayRGB();
+    void TM3018_categorize(CRIGrading::DesignIntent& cat) const;
+    double input_Yrange() const;
+    void Build_spectrumPict();
+    void Build_LabCanvasBack();
+    void Build_JabCanvasBack();
+    void Build_CRI_LabPict();
+    void Build_CQS_LabPict();
+    void Build_CRI2012_JabPict();
+    void Build_CRI_PatchPict();
+    void Build_CQS_PatchPict();
+    void Build_CRI2012_PatchPict();
+    void Build_CRI_BarPict();
+    void Build_CQS_BarPict();
+    void Build_CRI2012_BarPict();
+    // Patch clicks (true: no spectrum held, nothing done), the spectrum
+    // plot's reference menu.
+    bool CRI_PatchCan_MouseDown(int x, int y);
+    bool CQS_PatchCan_MouseDown(int x, int y);
+    bool CRI2012_PatchCan_MouseDown(int x, int y);
+    bool spectrumCanvas_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool spectrumCanvas_ContextualMenuAction(QAction* item);
     void CRI_Select_Open(PopupMenu& menu);
     void CRI_Select_Change(PopupMenu& menu);
     // The text of a header quantity of the processed row ("Duv", "LER" ...).
@@ -212,6 +256,12 @@ private:
     bool pressOnRow(int row, int column);
     QString defaultName(int row) const;
     void setPatchHelpTags();
+    void wireGraphCanvases();
+    void buildAllPictures();
+    void applyGraded(QLabel& label, const CRIGrading::Graded& g);
+    void writeDesignIntent(bool coloured);
+    bool patchClick(const CRIPlot::PatchGrid& grid, int x, int y, const std::function<std::string(int)>& name,
+                    const std::function<double(int j, int s)>& reflectance);
     void wireDropQueue();
     bool overDropTarget(QPoint windowPos) const;
     void addImportedSpectra(const std::string& baseName);

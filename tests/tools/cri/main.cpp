@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     return GuiTestMain::run(argc, argv, VELQUOR_RESOURCES_DIR, [] {
         Desktop::setOpener([](const QUrl&) { return true; });
         Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
+        Loaders::loadIlluminants();
         Loaders::load_CCTuv();
         CRIProcessing::loadSampleTables();
     });

@@ -1,0 +1,97 @@
+#include "tools/cri/cri_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace CRIDraw {
+
+QImage newBackground(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void prepare(QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+QFont graphFont(int pixelSize, bool bold, bool italic) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+void fill(QPainter& g, int l, int t, int w, int h, QColor c) {
+    if (h < 0) {
+        t += h;
+        h = -h;
+    }
+    if (w <= 0 || h <= 0) return;
+    g.fillRect(QRect(l, t, w, h), c);
+}
+
+void outline(QPainter& g, int l, int t, int w, int h, QColor c) {
+    if (h < 0) {
+        t += h;
+        h = -h;
+    }
+    if (w <= 0 || h <= 0) return;
+    g.setPen(QPen(c, 0));
+    g.setBrush(Qt::NoBrush);
+    if (w == 1 || h == 1) {
+        g.fillRect(QRect(l, t, w, h), c);
+        return;
+    }
+    g.drawRect(QRect(l, t, w - 1, h - 1));
+}
+
+void line(QPainter& g, int x1, int y1, int x2, int y2, QColor c) {
+    g.setPen(QPen(c, 0));
+    if (x1 == x2 && y1 == y2) {
+        g.drawPoint(x1, y1);
+        return;
+    }
+    g.drawLine(x1, y1, x2, y2);
+    g.drawPoint(x2, y2);  // the end point is part of the line
+}
+
+void dot(QPainter& g, int l, int t, int d, QColor c) {
+    const double r = (d - 1) / 2.0;
+    for (int j = 0; j < d; ++j)
+        for (int i = 0; i < d; ++i) {
+            const double dx = i - r, dy = j - r;
+            if (dx * dx + dy * dy <= r * r + 0.8 * r) g.fillRect(QRect(l + i, t + j, 1, 1), c);
+        }
+}
+
+void text(QPainter& g, double x, double y, const QString& s, QColor c) {
+    if (s.isEmpty()) return;
+    g.setPen(c);
+    g.drawText(QPointF(x, y), s);
+}
+
+void rotatedText(QPainter& g, int x, int y, const QString& s, QColor c) {
+    const double w = g.fontMetrics().horizontalAdvance(s);
+    g.save();
+    g.translate(x, y);
+    g.rotate(-90);
+    g.setPen(c);
+    g.drawText(QPointF(-w / 2, 0), s);
+    g.restore();
+}
+
+int truncatedChannel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::trunc(std::clamp(v, 0.0, 255.0)));
+}
+
+QColor truncatedColour(double r, double g, double b) {
+    return QColor(truncatedChannel(r), truncatedChannel(g), truncatedChannel(b));
+}
+
+}  // namespace CRIDraw

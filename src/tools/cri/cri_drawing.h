@@ -1,0 +1,41 @@
+// Drawing into the CRI window's graph pictures with the pixel rules of the
+// original drawing layer: no antialiasing; a rectangle (l, t, w, h), filled
+// or outlined, covers columns l … l + w − 1 and rows t … t + h − 1 (a
+// negative height covers the rows above t); lines include both end points;
+// dots are filled circles in a d × d square; texts stand on their baseline,
+// rotated texts on the middle of theirs. Graph texts use "Tahoma" or the
+// nearest face, sized in pixels (one point is one pixel).
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace CRIDraw {
+
+// A background: transparent ARGB (premultiplied), drawn once and copied.
+QImage newBackground(QSize size);
+
+// A painter over a picture with antialiasing off.
+void prepare(QPainter& g);
+
+QFont graphFont(int pixelSize, bool bold = false, bool italic = false);
+
+void fill(QPainter& g, int l, int t, int w, int h, QColor c);
+void outline(QPainter& g, int l, int t, int w, int h, QColor c);
+void line(QPainter& g, int x1, int y1, int x2, int y2, QColor c);
+// A filled circle in the d × d square whose top-left corner is (l, t).
+void dot(QPainter& g, int l, int t, int d, QColor c);
+// Text with the left end of its baseline at (x, y), in the painter's font.
+void text(QPainter& g, double x, double y, const QString& s, QColor c);
+// Text turned a quarter counter-clockwise (reading upwards) with the middle
+// of its baseline at the anchor.
+void rotatedText(QPainter& g, int x, int y, const QString& s, QColor c);
+
+// A display colour component as a channel: truncated toward zero (or
+// rounded), held to 0-255, 0 for a value that is not a number.
+int truncatedChannel(double v);
+QColor truncatedColour(double r, double g, double b);
+
+}  // namespace CRIDraw
