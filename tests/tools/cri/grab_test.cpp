@@ -75,6 +75,24 @@ TEST_F(CriGrab, AWindowHoldingALamp) {
         ASSERT_TRUE(w.grab().save(QString::fromLocal8Bit(path)));
     }
     EXPECT_FALSE(img.isNull());
+
+    // Patches, plots and bars stand where their canvases put them.
+    const QImage shown = grab();
+    const auto on = [&](PictureCanvas* c, int x, int y) {
+        return QColor(shown.pixel(c->mapTo(window().centralWidget(), QPoint(x, y))));
+    };
+    const auto patch = [&](int plane, int s) {
+        return QColor(DisplayColour::channel(w.CRI_RGB.RGB[plane][0][s]), DisplayColour::channel(w.CRI_RGB.RGB[plane][1][s]),
+                      DisplayColour::channel(w.CRI_RGB.RGB[plane][2][s]));
+    };
+    EXPECT_EQ(on(w.CRI_PatchCan, 40, 30), patch(0, 0)) << "TCS01 under the reference";
+    EXPECT_EQ(on(w.CRI_PatchCan, 330, 210), patch(1, 14)) << "the source under the lamp";
+    EXPECT_EQ(on(w.CRI_PatchCan, 30, 20), QColor(0, 0, 0)) << "frame of TCS01";
+    EXPECT_EQ(on(w.CRI_BarCan, 22, 29), QColor(0, 0, 0)) << "bar chart frame";
+    EXPECT_EQ(on(w.CRI_BarCan, 225, 60), QColor(254, 254, 254)) << "the Ra bar";
+    const auto tcs01 = CRIPlot::labMapping(181, 201).map(w.processed.CRI_Lab[1][1][0], w.processed.CRI_Lab[1][2][0]);
+    EXPECT_EQ(on(w.CRI_LabCan, tcs01->x, tcs01->y), QColor(255, 0, 0)) << "TCS01 under the lamp in the a*b* plot";
+    EXPECT_EQ(on(w.CRI_LabCan, 90, 15), QColor(128, 128, 128)) << "b* axis";
 }
 
 }  // namespace
