@@ -228,6 +228,24 @@ bool readout(const GraphData& d, const std::array<bool, 2>& hasData, int x, int 
     return true;
 }
 
+std::string copyText(const std::array<double, 3>& v, bool lab, std::string_view space) {
+    // By magnitude (or by the value itself for L* and C*): one, two or three decimals.
+    auto scaled = [](double x, double by) {
+        return by >= 99.995 ? fmt(x, "-#.0") : by >= 9.9995 ? fmt(x, "-#.00") : fmt(x, "-#.000");
+    };
+    std::array<std::string, 3> f;
+    if (lab || space == "L*u*v*" || space == "XYZ") {
+        for (int i = 0; i < 3; ++i) f[i] = scaled(v[i], std::fabs(v[i]));
+    } else if (space == "L*C*h (ab)" || space == "L*C*h (uv)") {
+        f = {scaled(v[0], v[0]), scaled(v[1], v[1]), v[2] < 9.995 ? fmt(v[2], "#.00") : fmt(v[2], "#.0")};
+    } else if (space == "xyY") {
+        f = {fmt(v[0], "#.0000"), fmt(v[1], "#.0000"), scaled(v[2], v[2])};
+    } else {
+        return {};
+    }
+    return f[0] + "\t" + f[1] + "\t" + f[2];
+}
+
 std::string nameWithCondition(const std::string& name, Integer mode, const std::string& condition) {
     static constexpr std::array<std::string_view, 4> marks = {"-M0", "-M1", "-M2", "-M3"};
     const std::string tail = name.size() >= 3 ? name.substr(name.size() - 3) : name;

@@ -112,6 +112,11 @@ std::string readoutValue(double v);                                         // "
 // x lies outside the axis and the labels stay as they are.
 bool readout(const GraphData& d, const std::array<bool, 2>& hasData, int x, int width, std::array<std::string, 2>& texts);
 
+// The copy text of a row of GraphSpaceData: the L*a*b* row (lab) or the row
+// of the colour-space menu's space, values joined by Tabs; empty for a space
+// that has no copy format.
+std::string copyText(const std::array<double, 3>& v, bool lab, std::string_view space);
+
 // The sample name after a reading: the condition suffix follows the mode.
 std::string nameWithCondition(const std::string& name, Integer mode, const std::string& condition);
 

@@ -285,3 +285,17 @@ TEST(GraphModel, ReadingWithoutLight) {
         for (int i = 0; i < kPoints; ++i) EXPECT_EQ(d.GraphSpectrumCanvas[0][1][i], 120);
     }
 }
+
+TEST(GraphModel, CopyFormats) {
+    EXPECT_EQ(copyText({52.3456, -8.2, 105.4}, true, ""), "52.35\t-8.200\t105.4");
+    EXPECT_EQ(copyText({0.31271, 0.32902, 45.6}, false, "xyY"), ".3127\t.3290\t45.60");
+    EXPECT_EQ(copyText({48.2, 9.5, 250.37}, false, "L*C*h (ab)"), "48.20\t9.500\t250.4");
+    // Thresholds: L* 99.994 / 99.995, a* -9.9994 / -9.9995 (by magnitude), h 9.994 / 9.995.
+    EXPECT_EQ(copyText({99.994, -9.9994, 20}, true, ""), "99.99\t-9.999\t20.00");
+    EXPECT_EQ(copyText({99.995, -9.9995, 20}, true, ""), "100.0\t-10.00\t20.00");
+    EXPECT_EQ(copyText({50, 5, 9.994}, false, "L*C*h (uv)"), "50.00\t5.000\t9.99");
+    EXPECT_EQ(copyText({50, 5, 9.995}, false, "L*C*h (uv)"), "50.00\t5.000\t10.0");
+    // Below the lower thresholds a negative L*C*h value keeps three decimals.
+    EXPECT_EQ(copyText({-20, -1, 1}, false, "L*C*h (ab)"), "-20.000\t-1.000\t1.00");
+    EXPECT_EQ(copyText({1, 2, 3}, false, "L*u'v'"), "");
+}
