@@ -1,0 +1,69 @@
+// The CRI window's graphs of one processed lamp: each builder drawing its
+// picture (goal below 16 ms per graph) and the patch colours of one row
+// through the display transforms (goal below 5 ms), offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <clocale>
+#include <cmath>
+
+#include "app/app.h"
+#include "app/screens.h"
+#include "state/GlobalVariables.h"
+#include "state/loaders.h"
+#include "tools/cri/cri_window.h"
+#include "tools/tool_windows.h"
+
+namespace {
+
+// The window holding one lamp (a warm blackbody-like spectrum).
+CRI& windowWithALamp() {
+    static CRI* window = nullptr;
+    if (window) return *window;
+    if (!QCoreApplication::instance()) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        static int argc = 1;
+        static char name[] = "velquor_bench";
+        static char* argv[] = {name, nullptr};
+        (new App(argc, argv))->setQuitOnLastWindowClosed(false);
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    Tools::install();
+    Loaders::loadIlluminants();
+    Loaders::load_CCTuv();
+    GlobalVariables::PrefOpenedWindows = ",CRI";
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
+    CRI& w = CRI::instance();
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < 71; ++i) {
+        const double nm = (380 + 5.0 * i) * 1e-9;
+        w.SAMPLES_spectrum5nm(i, 0) = 1e-16 / (std::pow(nm, 5) * (std::exp(1.4388e-2 / (nm * 3000)) - 1));
+    }
+    w.input_PROCESS(0);
+    w.appendRow("Lamp");
+    w.displayUpdate();
+    window = &w;
+    return w;
+}
+
+template <void (CRI::*Build)()>
+void BM_Graph(benchmark::State& state) {
+    CRI& w = windowWithALamp();
+    for (auto _ : state) (w.*Build)();
+}
+BENCHMARK(BM_Graph<&CRI::Build_spectrumPict>)->Name("BM_CRI/spectrumPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_LabCanvasBack>)->Name("BM_CRI/LabCanvasBack")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_JabCanvasBack>)->Name("BM_CRI/JabCanvasBack")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI_LabPict>)->Name("BM_CRI/CRI_LabPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CQS_LabPict>)->Name("BM_CRI/CQS_LabPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI2012_JabPict>)->Name("BM_CRI/CRI2012_JabPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI_PatchPict>)->Name("BM_CRI/CRI_PatchPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CQS_PatchPict>)->Name("BM_CRI/CQS_PatchPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI2012_PatchPict>)->Name("BM_CRI/CRI2012_PatchPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI_BarPict>)->Name("BM_CRI/CRI_BarPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CQS_BarPict>)->Name("BM_CRI/CQS_BarPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::Build_CRI2012_BarPict>)->Name("BM_CRI/CRI2012_BarPict")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graph<&CRI::displayRGB>)->Name("BM_CRI/displayRGB")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
