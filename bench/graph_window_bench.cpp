@@ -1,0 +1,116 @@
+// The Graph window: the computation of one reading (store, scale, plot
+// points, photometry, CCT, CRI and data texts), one full drawing of both
+// plots, and building the window with its 74 controls, their open handlers
+// and its open event, offscreen; the window is then closed for good so the
+// next round builds it anew.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <clocale>
+
+#include "app/app.h"
+#include "app/pictures.h"
+#include "app/screens.h"
+#include "state/GlobalVariables.h"
+#include "state/loaders.h"
+#include "tools/graph/graph_window.h"
+#include "tools/tool_windows.h"
+
+namespace {
+
+namespace GV = GlobalVariables;
+
+void ensureApplication() {
+    if (!QCoreApplication::instance()) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        static int argc = 1;
+        static char name[] = "velquor_bench";
+        static char* argv[] = {name, nullptr};
+        auto* app = new App(argc, argv);
+        app->setQuitOnLastWindowClosed(false);
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    Tools::install();
+    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
+    Loaders::loadIlluminants();
+    Loaders::load_CCTuv();
+}
+
+void closeForGood(Graph& w) {
+    GV::RealQuit = true;
+    w.close();
+    GV::RealQuit = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+struct Setting {
+    Setting() {
+        ensureApplication();
+        GV::ST_GUI_Graph = "203001";
+        GV::PrefOpenedWindows = ",Graph";  // no cascade against other windows
+        Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
+    }
+    ~Setting() {
+        Screens::setOverride(std::nullopt);
+        GV::PrefOpenedWindows.clear();
+    }
+};
+
+// A smooth lamp-like spectrum, in mW /nm /m2.
+std::array<double, 36> lamp() {
+    std::array<double, 36> s{};
+    for (int i = 0; i < 36; ++i) s[i] = 20 + 60.0 * i / 35 + 10 * std::sin(i / 3.0);
+    return s;
+}
+
+void BM_GraphInputOneSpectrum(benchmark::State& state) {
+    ensureApplication();
+    GraphModel::GraphData d;
+    GraphModel::ReadingSetup setup;
+    setup.mode = static_cast<GV::Integer>(state.range(0));
+    setup.condition = "M0";
+    const auto s = lamp();
+    for (auto _ : state) {
+        GV::spectrumVector = s;
+        benchmark::DoNotOptimize(GraphModel::inputSample(d, 0, setup, 1, 1));
+    }
+}
+BENCHMARK(BM_GraphInputOneSpectrum)->Arg(GraphModel::Emission)->Arg(GraphModel::Ambient)->Arg(GraphModel::Reflectance)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_GraphSpectrumDraw(benchmark::State& state) {
+    Setting setting;
+    Graph& w = Graph::instance();
+    w.Show();
+    QCoreApplication::processEvents();
+    const auto s = lamp();
+    for (int side = 0; side < 2; ++side) {
+        GV::spectrumVector = s;
+        GV::i1_measureMode = GraphModel::Ambient;
+        w.GRAPH_input(side);
+    }
+    for (auto _ : state) {
+        w.spectrumDraw(0);
+        benchmark::DoNotOptimize(w.spectrumPict.constBits());
+    }
+    closeForGood(w);
+}
+BENCHMARK(BM_GraphSpectrumDraw)->Unit(benchmark::kMillisecond);
+
+void BM_GraphWindowConstructionAndFirstShow(benchmark::State& state) {
+    Setting setting;
+    for (auto _ : state) {
+        Graph& w = Graph::instance();
+        w.Show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(w.lastGraph_side());
+        state.PauseTiming();
+        closeForGood(w);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GraphWindowConstructionAndFirstShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
