@@ -3,6 +3,8 @@
 // through the display transforms (goal below 5 ms), offscreen.
 #include <benchmark/benchmark.h>
 
+#include "cri_bench_app.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <clocale>
@@ -19,16 +21,8 @@ namespace {
 
 // The window holding one lamp (a warm blackbody-like spectrum).
 CRI& windowWithALamp() {
-    static CRI* window = nullptr;
-    if (window) return *window;
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        (new App(argc, argv))->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
+    if (CRI* w = CRI::existing(); w && w->SAMPLES_Number > 0) return *w;
+    CriBench::ensureApp();
     Tools::install();
     Loaders::loadIlluminants();
     Loaders::load_CCTuv();
@@ -43,7 +37,6 @@ CRI& windowWithALamp() {
     w.input_PROCESS(0);
     w.appendRow("Lamp");
     w.displayUpdate();
-    window = &w;
     return w;
 }
 

@@ -4,6 +4,8 @@
 // The goal is below 150 ms.
 #include <benchmark/benchmark.h>
 
+#include "cri_bench_app.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <clocale>
@@ -18,14 +20,7 @@
 namespace {
 
 void BM_CRIWindowConstructionAndFirstShow(benchmark::State& state) {
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        (new App(argc, argv))->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
+    CriBench::ensureApp();
     Tools::install();
     Loaders::load_CCTuv();
     namespace GV = GlobalVariables;
