@@ -273,4 +273,43 @@ TEST_F(CriDisplay, BuildersNeverThrowOnValuesThatAreNoNumbers) {
     EXPECT_EQ(w.CRIresultText[0]->text(), "NaN");
 }
 
+TEST_F(CriDisplay, TheTM30VersionChoosesTheLabelsButTheLevelsAreAlwaysKept) {
+    addRow(illuminant("D65", 500));
+    CRI& w = window();
+    const QString intent = w.TM3018_PerfArea->text();
+    GV::PrefCRI_TM30dispVer = 1;
+    w.processed.TM3018.Ri[99] = 0;  // no fidelity level any more
+    w.TM3018_Cat = {"x", "x", "x"};
+    w.displayUpdate();
+    EXPECT_EQ(w.TM3018_Cat[2], "-") << "refilled while TM-30-15 is shown";
+    EXPECT_EQ(w.TM3018_PerfArea->text(), intent) << "the hidden text is left as it was";
+    EXPECT_EQ(w.TM3015resultText[0]->text(),
+              QString::fromStdString(Text::formatMask(std::round(w.processed.TM3015.Ri[99]), "-#")));
+}
+
+TEST_F(CriDisplay, PatchColoursAdaptByThePreferredMethod) {
+    addRow(illuminant("A", 320));
+    CRI& w = window();
+    GV::PrefRGBvsRGB_CAT = "no such method";
+    w.displayRGB();
+    EXPECT_EQ(GV::PrefRGBvsRGB_CAT, "CIECAT02");
+    const double cat02 = w.CRI_RGB.RGB[1][0][8];
+    GV::PrefRGBvsRGB_CAT = "Bradford";
+    w.displayRGB();
+    EXPECT_EQ(GV::PrefRGBvsRGB_CAT, "Bradford");
+    EXPECT_NE(w.CRI_RGB.RGB[1][0][8], cat02);
+    GV::PrefRGBvsRGB_CAT = "CIECAT02";
+}
+
+TEST_F(CriDisplay, APictureLargerThanItsCanvasIsDrawnClipped) {
+    CRI& w = window();
+    w.Show();
+    QImage big(2000, 1500, QImage::Format_RGB32);
+    big.fill(QColor(10, 20, 30));
+    w.CRI_PatchCan->setPicture(big);
+    const QImage shown = w.CRI_PatchCan->grab().toImage();
+    EXPECT_EQ(shown.size(), w.CRI_PatchCan->size());
+    EXPECT_EQ(QColor(shown.pixel(419, 257)), QColor(10, 20, 30));
+}
+
 }  // namespace
