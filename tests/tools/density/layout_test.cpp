@@ -66,14 +66,24 @@ TEST_F(DensityLayoutTest, EveryTestFollowsItsLayoutRow) {
         EXPECT_EQ(w.D_listbox->height(), 112);
         EXPECT_EQ(where(w.densityFilterGroup).left(), L.filterGroupLeft);
         for (int c = 0; c < 3; ++c)
-            if (L.headings[c]) EXPECT_EQ(heading(w, 2 + c).toStdString(), *L.headings[c]);
+            if (L.headings[c]) {
+                EXPECT_EQ(heading(w, 2 + c).toStdString(), *L.headings[c]);
+            }
         EXPECT_EQ(w.D_FormulaGroup->isHidden(), !L.formulaGroupVisible);
-        if (L.formulaGroupVisible) EXPECT_EQ(w.D_FormulaGroup->height(), L.formulaGroupHeight);
+        if (L.formulaGroupVisible) {
+            EXPECT_EQ(w.D_FormulaGroup->height(), L.formulaGroupHeight);
+        }
         for (int i = 0; i < 3; ++i) {
-            if (L.getCaptions[i]) EXPECT_EQ(w.densityGet[i]->text().toStdString(), *L.getCaptions[i]);
+            if (L.getCaptions[i]) {
+                EXPECT_EQ(w.densityGet[i]->text().toStdString(), *L.getCaptions[i]);
+            }
             EXPECT_EQ(!w.densityGet[i]->isHidden(), L.getVisible[i]) << i;
-            if (L.flagTags[i]) EXPECT_EQ(w.nextD_flag[i]->toolTip().toStdString(), *L.flagTags[i]);
-            if (L.patchLabels[i]) EXPECT_EQ(w.D_measText[4 + i]->text().toStdString(), *L.patchLabels[i]);
+            if (L.flagTags[i]) {
+                EXPECT_EQ(w.nextD_flag[i]->toolTip().toStdString(), *L.flagTags[i]);
+            }
+            if (L.patchLabels[i]) {
+                EXPECT_EQ(w.D_measText[4 + i]->text().toStdString(), *L.patchLabels[i]);
+            }
         }
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(w.D_measText[i]->text().toStdString(), L.dataLabels[i]);

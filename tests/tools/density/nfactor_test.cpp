@@ -41,7 +41,7 @@ TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelect
     Density& w = window();
     chooseTest(1);
     w.D_EqSel->setListIndex(1);
-    for (const QString sep : {QStringLiteral("."), QStringLiteral(",")}) {
+    for (const QString& sep : {QStringLiteral("."), QStringLiteral(",")}) {
         box().writeText(sep);
         EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5) << sep.toStdString();
         EXPECT_EQ(box().selectionStart(), 2);
