@@ -80,7 +80,7 @@ void drawCurve(QPainter& g, const QRect& area, const std::array<std::array<int, 
 
 void Graph::spectrumDraw(int mode) {
     (void)mode;  // saving the plots as an image comes with the next Graph work
-    spectrumPict = QImage(content()->size(), QImage::Format_RGB32);
+    spectrumPict = QImage(design().content, QImage::Format_RGB32);  // the content may not be laid out yet
     spectrumPict.fill(Qt::white);
     QPainter g(&spectrumPict);
     const QRect sp = spCan->geometry(), math = mathCan->geometry();

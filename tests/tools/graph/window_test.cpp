@@ -43,6 +43,9 @@ TEST_F(GraphWindow, OpensWithItsControlsAtTheirPlaces) {
     EXPECT_EQ(w.Graph_vsSel->Text(), "Auto");
     EXPECT_EQ(w.GraphSampleName[0]->Text(), "sample1");
     EXPECT_EQ(w.data.S_Ymag[0], 1);
+    // Both plots are drawn at the first show, whatever the content's layout then.
+    EXPECT_EQ(w.spectrumPict.size(), QSize(580, 540));
+    EXPECT_EQ(w.spectrumPict.pixel(62 + 38, 81 + 30) & 0xFFFFFF, 0x000000u);  // the axis corner
     // No instrument: nothing to measure with.
     EXPECT_FALSE(w.GraphGetData[0]->isEnabled());
     EXPECT_FALSE(w.Calibrate->isEnabled());
