@@ -115,6 +115,28 @@ TEST_F(DensityLayoutTest, EveryTestFollowsItsLayoutRow) {
     EXPECT_EQ(w.D_nFactorIN->Text(), QStringLiteral("1.00"));
 }
 
+TEST_F(DensityLayoutTest, TableCellsAsTheWindowShowsThem) {
+    Density& w = window();
+    chooseTest(2);
+    EXPECT_EQ(w.nextD_flag[0]->toolTip(),
+              QStringLiteral("Click to assign the next i1 key input to '1st ink (D1)', do a right-click to lock/unlock"));
+    EXPECT_EQ(w.nextD_flag[1]->toolTip(),
+              QStringLiteral("Click to assign the next i1 key input to 'Over-Print', do a right-click to lock/unlock"));
+    EXPECT_EQ(w.D_measText[0]->text(), QStringLiteral("Trap:"));
+    EXPECT_EQ(w.D_FormulaGroup->height(), 51);
+    chooseTest(3);
+    EXPECT_EQ(heading(w, 4), QStringLiteral("Print Contrast"));
+    EXPECT_EQ(w.D_measText[5]->text(), QStringLiteral("Dt"));
+    chooseTest(4);
+    EXPECT_EQ(heading(w, 3), QStringLiteral("Rank"));
+    EXPECT_EQ(heading(w, 4), QStringLiteral("Print Contrast"));  // left as it was
+    EXPECT_EQ(w.D_measText[3]->text(), QStringLiteral("Saturation:"));
+    EXPECT_EQ(w.nextD_flag[0]->toolTip(), QStringLiteral("The next i1 key press will take a measurement for this tool!"));
+    EXPECT_TRUE(w.nextD_flag[1]->toolTip().isEmpty());
+    EXPECT_EQ(where(w.densityFilterGroup).left(), 370);
+    EXPECT_EQ(where(w.densityFModeGroup).left(), 370 + (463 - 458));  // moves with its group
+}
+
 TEST_F(DensityLayoutTest, SCTVLayoutAndItsUndoing) {
     Density& w = window();
     chooseTest(1);
