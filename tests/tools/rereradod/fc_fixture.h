@@ -53,7 +53,7 @@ protected:
     void connect(bool pro3 = false) {
         window();
         sdk = pro3 ? Vendor::Sdk::I1Pro3 : Vendor::Sdk::I1Pro;
-        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? "i1Pro3(SA)" : "i1Pro2");
+        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? "i1Pro3(SA)" : "i1Pro");  // revision E: an i1Pro 2
         sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, "TimeSinceLastCalibration", "10");
         GlobalVariables::PrefInstrument = pro3 ? "i1Pro 3" : "i1Pro / i1Pro 2 (XRGA)";
         std::string msg;
