@@ -317,7 +317,9 @@ void drawPatches(QImage& picture, const PatchFamily& f, const CRIPatches::PatchC
     QPainter g(&picture);
     prepare(g);
     g.fillRect(picture.rect(), kGround);
-    g.setFont(LayoutFonts::smallSystem());
+    QFont markFont = LayoutFonts::smallSystem();
+    markFont.setStyleStrategy(QFont::NoAntialias);
+    g.setFont(markFont);
     for (int s = 0; s < grid.columns(); ++s) {
         const CRIPlot::Point o = grid.origin(s);
         const int row = s < grid.row1 ? 0 : 1, column = row == 0 ? s : s - grid.row1;

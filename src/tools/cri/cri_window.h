@@ -228,6 +228,8 @@ public:
     // The display profile under the window and its transforms.
     const DisplayColour& displayColour() const { return display_; }
     bool DisplayProfileChanged() override;
+    // Both display transforms built anew, as a pair, from the kept profile.
+    void ICCdisplayTransform_create() { display_.rebuildTransforms(); }
 
 protected:
     void Event_Open() override;

@@ -312,4 +312,35 @@ TEST_F(CriDisplay, APictureLargerThanItsCanvasIsDrawnClipped) {
     EXPECT_EQ(QColor(shown.pixel(419, 257)), QColor(10, 20, 30));
 }
 
+// Pixels of a colour inside a rectangle of a picture.
+int count(const QImage& img, QRect r, QColor c) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) == c;
+    return n;
+}
+
+TEST_F(CriDisplay, LabelsMarksAndTheBoldEighty) {
+    CRI& w = window();
+    const QColor black(0, 0, 0);
+    // The bold 80 starts at x = 6, the other two-digit labels at 9.
+    EXPECT_GT(count(w.CRI_BarPict, QRect(6, 64, 3, 10), black), 0) << "80";
+    EXPECT_EQ(count(w.CRI_BarPict, QRect(6, 44, 3, 10), black), 0) << "90";
+    // The spectrum plot: wavelength labels in the band under the baseline,
+    // the legend in blue, a sample's name in black only while one is chosen.
+    EXPECT_GT(count(w.spectrumPict, QRect(33, 112, 20, 11), black), 0);
+    EXPECT_GT(count(w.spectrumPict, QRect(6, 1, 60, 10), QColor(0, 0, 255)), 0);
+    EXPECT_EQ(count(w.spectrumPict, QRect(6, 13, 60, 9), black), 0);
+    addRow(illuminant("D65", 500));
+    w.CRI_PatchCan_MouseDown(31, 21);
+    EXPECT_GT(count(w.spectrumPict, QRect(6, 13, 60, 9), black), 0);
+    // Gamut marks: black on TCS10's light reference half, white on TCS09's.
+    w.CRI_RGB.Clip[0][9] = " ! ";
+    w.CRI_RGB.Clip[0][8] = " ! ";
+    w.Build_CRI_PatchPict();
+    EXPECT_GT(count(w.CRI_PatchPict, QRect(81, 178, 10, 11), black), 0);
+    EXPECT_GT(count(w.CRI_PatchPict, QRect(33, 178, 10, 11), QColor(255, 255, 255)), 0);
+    EXPECT_EQ(count(w.CRI_PatchPict, QRect(33, 223, 10, 11), QColor(255, 255, 255)), 0) << "no mark below";
+}
+
 }  // namespace
