@@ -75,6 +75,24 @@ std::string pro3TriggerText(int code) {
     }
 }
 
+// Sets the instrument up for the window's mode and condition; on a refusal
+// shows the driver's message with what is cancelled and returns false.
+bool setUpInstrument(Measuring::Family f, const SetUp& s, const char* cancelled) {
+    std::string msg;
+    if (!Measuring::setUp(f, s.mode, s.condition, s.illuminant, "TwoDegree", msg)) {
+        Messages::show(msg + "\n" + cancelled + "\nCheck the instrument connection with the 'Info' button.");
+        return false;
+    }
+    GV::i1_measureMode = measureModeOf(s.mode);
+    return true;
+}
+
+bool calibrateFor(Measuring::Family f, const SetUp& s) {
+    const bool ok = f == Measuring::Family::I1Pro3 ? GV::i1Pro3_Cal(s.polariser) : GV::i1Pro2_Cal(true);
+    if (ok) GV::InstrumentCalRequired = false;
+    return ok;
+}
+
 }  // namespace
 
 bool Graph::hasSample(int side) const { return !GraphText[side]->text().startsWith(QLatin1String("Sample")); }
@@ -87,16 +105,9 @@ void Graph::GraphGetData_Action(int side) {
         const Measuring::Family f = Measuring::family();
         if (f == Measuring::Family::None) return;
         const SetUp s = setUpFor(f, Graph_modeSel->Text(), MeasCondButton);
-        std::string msg;
-        if (!Measuring::setUp(f, s.mode, s.condition, s.illuminant, "TwoDegree", msg)) {
-            Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
-            return;
-        }
-        GV::i1_measureMode = measureModeOf(s.mode);
+        if (!setUpInstrument(f, s, "The measurement is cancelled!")) return;
         if (Measuring::calibrationDue(f)) {
-            const bool ok = f == Measuring::Family::I1Pro3 ? GV::i1Pro3_Cal(s.polariser) : GV::i1Pro2_Cal(true);
-            if (!ok) return;
-            GV::InstrumentCalRequired = false;
+            if (!calibrateFor(f, s)) return;
             Messages::show(promptOf(s.mode));
             if (s.mode == "AmbientLightScan") return;  // the flash is read at the next press
         }
@@ -141,14 +152,7 @@ void Graph::Calibrate_Action() {
         const Measuring::Family f = Measuring::family();
         if (f == Measuring::Family::None) return;
         const SetUp s = setUpFor(f, Graph_modeSel->Text(), MeasCondButton);
-        std::string msg;
-        if (!Measuring::setUp(f, s.mode, s.condition, s.illuminant, "TwoDegree", msg)) {
-            Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-            return;
-        }
-        GV::i1_measureMode = measureModeOf(s.mode);
-        const bool ok = f == Measuring::Family::I1Pro3 ? GV::i1Pro3_Cal(s.polariser) : GV::i1Pro2_Cal(true);
-        if (ok) GV::InstrumentCalRequired = false;
+        if (setUpInstrument(f, s, "Calibration cannot proceed!")) calibrateFor(f, s);
     } catch (const Vendor::BindError& e) {
         Messages::show(e.brief());
     }

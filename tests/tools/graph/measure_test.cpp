@@ -175,6 +175,24 @@ TEST_F(GraphMeasure, CalibrateButton) {
     EXPECT_TRUE(pollRuns());
 }
 
+TEST_F(GraphMeasure, RefusedSetUpCancelsTheReadingAndTheCalibration) {
+    connect();
+    chooseMode("Emission");
+    fault("SetOption", 5);
+    window().GraphGetData[0]->click();
+    ASSERT_FALSE(texts().empty());
+    const std::string tail = "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.";
+    EXPECT_EQ(texts().back().substr(texts().back().size() - tail.size()), tail);
+    EXPECT_EQ(window().GraphText[0]->text(), "Sample #1 (S1)");
+    EXPECT_TRUE(pollRuns());
+    GV::InstrumentCalRequired = true;
+    window().Calibrate->click();
+    const std::string calTail = "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.";
+    EXPECT_EQ(texts().back().substr(texts().back().size() - calTail.size()), calTail);
+    EXPECT_TRUE(GV::InstrumentCalRequired);
+    EXPECT_TRUE(pollRuns());
+}
+
 TEST_F(GraphMeasure, AMissingLibraryIsReportedAndThePollRestarts) {
     connect();
     chooseMode("Emission");
