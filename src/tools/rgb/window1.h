@@ -37,6 +37,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "instruments/display/display_colour.h"
+#include "state/color_value.h"
 #include "state/types.h"
 
 class Window1 : public ToolWindow, public RgbWindowServices {
@@ -182,13 +183,55 @@ public:
     void PrintGraphic() override;
     std::string ReportGenerator(int kind) override;
 
-    // ---- Methods of the tool's other parts that the window's events call ----
+    // ---- The recomputation road ----
     void InitGuiZero();
-    void GoButtonState(int side, bool armed);
+    void GoButtonState(int side, bool armed);  // side 1 left, any other right
+    void GObuttonPush(int side);               // side 0 left, 1 right
     void recalcLeft();
     void recalcRight();
+    void displayUpdate();
     void displayCanvas(bool redrawSwatch);
     void DisplayInvalidate();
+
+    // ---- Conversion of a space side (side SPindex) ----
+    void rgbSUB();
+    void rgbCOMP();
+    void RGB_COMPcolor();
+    void saveLabInPrefData(int side);
+    void LabSUB();
+    void LabCOMP();
+    void LabCLIP();
+    // Side conversions since the window was built (rgbSUB and LabSUB runs).
+    int conversionCount() const { return conversions_; }
+
+    // ---- Input looks of a space side ----
+    void disableRGBsp1(QRgb background);
+    void disableRGBsp2(QRgb background);
+    void enableRGBsp1();
+    void enableRGBsp2();
+    void disableLab(int firstBox);
+    void enableLab(int firstBox);
+
+    // ---- Displays of a space side ----
+    void displaySpace1();
+    void displaySpace2();
+    void displayXYZsp1();
+    void displayXYZsp2();
+
+    // ---- Neighbours: decks, difference, measurement, Munsell (least forms) ----
+    void deckSUB();
+    void deckCOMP();
+    void displayDeck1();
+    void displayDeck2();
+    void resetD1Compare();
+    void resetD2Compare();
+    void resetD1Convert();
+    void resetD2Convert();
+    void DeltaCalc();
+    void displayDelta();
+    void manageMeasCondButtons(int side);
+    void updateFlags(int sideChoice, bool force);
+    void Munsell_Convert();
 
     // Content size (below the menu bar) as the sizing rules see it.
     int contentWidth() const;
@@ -462,6 +505,68 @@ private:
     void Canvas2_Open(Canvas& c);
     void RefreshTimer_Action(QTimer& c);
 
+    // ---- One side of the window as the space handlers see it ----
+    struct SpaceSide {
+        int s;  // 0 left, 1 right
+        Integer& spaceID;
+        Integer& illuminantID;
+        Integer& spaceMode;
+        std::array<double, 3>& prefRGB;
+        std::array<double, 3>& prefLAB;
+        Integer& prefLabInput;
+        Integer& prefLabMenu;
+        Integer& prefD50;
+        GlobalVariables::Color& colour;
+        double& maxValue;
+        ScrollBar* luminance;
+        ControlArray<ScrollBar>& sliders;
+        ControlArray<TextField>& boxes;
+        ControlArray<QLabel>& labels;
+        CheckBox* labIn;
+        CheckBox* d50;
+        PopupMenu* labList;
+        PopupMenu* xyzList;
+        PopupMenu* spaceList;
+        QLabel* illumBox;
+        RadioButton* radio;
+        int goButton() const { return s + 1; }
+        int destinationMode() const { return s == 0 ? 2 : 1; }  // GUImode in which it takes no input
+    };
+    SpaceSide side(int s);
+
+    // Road pieces shared by the handlers.
+    void carryOver();                      // Convert: SPindex side into the other side
+    void deriveD50MunsellSwatch(int s);
+    void placeDiagramPoints();             // both points of drawdata, then w2 repaints
+    void rewriteRGBboxes(int s);           // the three R'G'B' boxes, one recomputation
+    void dropPendingLab(int s);            // disarm GO and redisplay the stored values
+    void recalcSide(int s);
+    void readLabBoxes(int s, const char* pattern);
+    void disableRGB(int s, QRgb background);
+    void enableRGB(int s);
+    void displaySpace(int s);
+    void displayXYZ(int s);
+    // Modes.
+    void setModeLook(Integer mode);
+    void switchToConvert(Integer mode);
+    void switchToCompare();
+    void makeDestination(int s);
+    void recomputeDeckSide(int s);
+    void convertLabSource(int s);
+    // Handlers of both sides.
+    void rgbBoxChanged(int s, TextField& c);
+    void channelSliderMoved(int s, ScrollBar& c);
+    void luminanceMoved(int s);
+    bool sliderWheel(ScrollBar& c, int deltaY);
+    void labInChanged(int s);
+    void labListChanged(int s);
+    void d50Changed(int s);
+    void xyzListChanged(int s);
+    void spaceListChanged(int s);
+    void fillSpaceList(int s);
+    void fillLabList(int s);
+    void fillXYZlist(int s);
+
     // Shared pieces of the handlers above.
     void drawResizePlaceholder(Canvas& c, QPainter& g);
     void placeRowMenu(QWidget& c, int side, int row);
@@ -485,6 +590,7 @@ private:
     std::array<double, 2> xyMousePos{};
     bool SetWithoutProcessing = false;
     bool ResizingInProgress = false;
+    int conversions_ = 0;
 
     std::vector<Control> controls_;
     std::vector<std::function<void()>> opens_;  // the controls' Open handlers, in creation order

@@ -318,11 +318,15 @@ void Window1::createSpacePage(int side) {
         if (side == 0) {
             OPEN(s, YscrollSp1_Open);
             WIRE(s, ValueChanged, YscrollSp1_ValueChanged);
-            s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { return YscrollSp1_MouseWheel(*s, x, y, ddx, ddy); };
+            s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { YscrollSp1_MouseWheel(*s, x, y, ddx, ddy);
+                return true;  // the handler moved the slider; Qt's own scrolling would move it again
+            };
         } else {
             OPEN(s, YscrollSp2_Open);
             WIRE(s, ValueChanged, YscrollSp2_ValueChanged);
-            s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { return YscrollSp2_MouseWheel(*s, x, y, ddx, ddy); };
+            s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { YscrollSp2_MouseWheel(*s, x, y, ddx, ddy);
+                return true;  // the handler moved the slider; Qt's own scrolling would move it again
+            };
         }
     });
     for (int i = 0; i < 3; ++i)
@@ -332,11 +336,15 @@ void Window1::createSpacePage(int side) {
             if (side == 0) {
                 OPEN(s, RGBscrollSp1_Open);
                 WIRE(s, ValueChanged, RGBscrollSp1_ValueChanged);
-                s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { return RGBscrollSp1_MouseWheel(*s, x, y, ddx, ddy); };
+                s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { RGBscrollSp1_MouseWheel(*s, x, y, ddx, ddy);
+                return true;  // the handler moved the slider; Qt's own scrolling would move it again
+            };
             } else {
                 OPEN(s, RGBscrollSp2_Open);
                 WIRE(s, ValueChanged, RGBscrollSp2_ValueChanged);
-                s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { return RGBscrollSp2_MouseWheel(*s, x, y, ddx, ddy); };
+                s->MouseWheel = [this, s](int x, int y, int ddx, int ddy) { RGBscrollSp2_MouseWheel(*s, x, y, ddx, ddy);
+                return true;  // the handler moved the slider; Qt's own scrolling would move it again
+            };
             }
         });
     for (int i = 0; i < 3; ++i)
@@ -379,6 +387,7 @@ void Window1::createSpacePage(int side) {
             WIRE(t, GotFocus, LabBox_GotFocus);
             OPEN(t, LabBox_Open);
             WIRE(t, TextChange, LabBox_TextChange);
+            t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
             MENU(t, LabBox_ConstructContextualMenu, LabBox_ContextualMenuAction);
             t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
         });

@@ -1,7 +1,7 @@
 // Handlers and methods of the tool's other parts (modes, space input and
 // display, decks, measurement, colour difference, diagram, swatches). They
 // are wired now under their final names and do the least the window needs:
-// the mode switches keep GUImode, the canvases of the bottom row follow the
+// the canvases of the bottom row follow the
 // window's size and show a placeholder during a live resize, the diagram and
 // swatch canvases show the graph background; the rest is taken over by the
 // handling of each part.
@@ -13,46 +13,6 @@
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
-
-// ---- Modes ----
-
-void Window1::ModeCompare_set() {
-    if (GV::GUImode == 0) return;
-    GV::GUImode = 0;
-}
-
-void Window1::ModeConvert_LtoR_set() {
-    if (GV::GUImode == 1) return;
-    GV::GUImode = 1;
-}
-
-void Window1::ModeConvert_RtoL_set() {
-    if (GV::GUImode == 2) return;
-    GV::GUImode = 2;
-}
-
-// Compare mode's faces (white, or grey while the dim option is on) and the
-// bottom row laid out for the window's size.
-void Window1::InitGuiZero() {
-    const bool dim = GV::DIMmode == 1;
-    if (const auto face = dim ? Pictures::gray_149x21() : Pictures::white_149x21()) ModeButton->setIcon(*face);
-    const auto lrFace = dim ? Pictures::gray_39x21() : Pictures::white_39x21();
-    ModeButtonLR[0]->setCaption(QStringLiteral("==>"));
-    ModeButtonLR[1]->setCaption(QStringLiteral("<=="));
-    for (const auto& [i, b] : ModeButtonLR)
-        if (lrFace) b->setIcon(*lrFace);
-    displayCanvas(true);
-}
-
-void Window1::recalcLeft() {
-    w2->update();
-    DisplayInvalidate();
-}
-
-void Window1::recalcRight() {
-    w2->update();
-    DisplayInvalidate();
-}
 
 // ---- Bottom row ----
 
@@ -113,16 +73,25 @@ bool Window1::w2_ConstructContextualMenu(Canvas&, QMenu&, int, int) { return fal
 void Window1::w2_MouseMove(Canvas&, int, int) {}
 void Window1::w2_MouseExit(Canvas&) {}
 void Window1::w2_MouseUp(Canvas&, int, int) {}
-void Window1::w3_Paint(Canvas& c, QPainter& g, const QRegion&) { g.fillRect(c.rect(), QColor(0xC0, 0xC0, 0xC0)); }
+// The two sides' swatch colours (display R'G'B'), left and right half, in a
+// bitmap tagged with the display profile so that Qt keeps the numbers.
+void Window1::w3_Paint(Canvas& c, QPainter& g, const QRegion&) {
+    QImage swatch = display_.newBitmap(c.size());
+    swatch.fill(QColor(0xC0, 0xC0, 0xC0));
+    {
+        QPainter p(&swatch);
+        const int half = c.width() / 2;
+        p.fillRect(0, 0, half, c.height(), QColor::fromRgb(QRgb(GV::sp1color)));
+        p.fillRect(half, 0, c.width() - half, c.height(), QColor::fromRgb(QRgb(GV::sp2color)));
+    }
+    g.drawImage(0, 0, swatch);
+}
 
 // ---- Top bar and page panels ----
 
-void Window1::ModeButton_Open(BevelButton&) {}
-void Window1::ModeButton_Action(BevelButton&) {}
 void Window1::ModeButtonLR_Open(BevelButton& c) {
     c.setToolTip(QStringLiteral("In Convert mode, click to change the conversion direction"));
 }
-void Window1::ModeButtonLR_Action(BevelButton&) {}
 void Window1::SpaceTab1_Action(BevelButton&) {}
 void Window1::SpaceTab2_Action(BevelButton&) {}
 void Window1::SpacePanel1_Open(PagePanel&) {}
@@ -132,16 +101,6 @@ void Window1::SpacePanel2_Change(PagePanel&) {}
 
 // ---- RGB-space input and display ----
 
-void Window1::YscrollSp1_ValueChanged(ScrollBar&) {}
-void Window1::YscrollSp2_ValueChanged(ScrollBar&) {}
-void Window1::RGBscrollSp1_ValueChanged(ScrollBar&) {}
-void Window1::RGBscrollSp2_ValueChanged(ScrollBar&) {}
-bool Window1::YscrollSp1_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
-bool Window1::YscrollSp2_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
-bool Window1::RGBscrollSp1_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
-bool Window1::RGBscrollSp2_MouseWheel(ScrollBar&, int, int, int, int) { return false; }
-void Window1::RGBboxSp1_TextChange(TextField&) {}
-void Window1::RGBboxSp2_TextChange(TextField&) {}
 bool Window1::RGBboxSp1_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
 bool Window1::RGBboxSp1_ContextualMenuAction(TextField&, QAction*) { return false; }
 bool Window1::RGBboxSp2_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
@@ -150,22 +109,8 @@ bool Window1::XYZsp1box_ConstructContextualMenu(TextField&, QMenu&, int, int) { 
 bool Window1::XYZsp1box_ContextualMenuAction(TextField&, QAction*) { return false; }
 bool Window1::XYZsp2box_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
 bool Window1::XYZsp2box_ContextualMenuAction(TextField&, QAction*) { return false; }
-void Window1::LabBox_TextChange(TextField&) {}
 bool Window1::LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
 bool Window1::LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::LabBox_KeyDown(TextField&, const QString&) { return false; }
-void Window1::Sp1XYZlist_Change(PopupMenu&) {}
-void Window1::Sp2XYZlist_Change(PopupMenu&) {}
-void Window1::Sp1LabList_Change(PopupMenu&) {}
-void Window1::Sp2LabList_Change(PopupMenu&) {}
-void Window1::Sp1D50_Action(CheckBox&) {}
-void Window1::Sp2D50_Action(CheckBox&) {}
-void Window1::Sp1LabIn_Action(CheckBox&) {}
-void Window1::Sp2LabIn_Action(CheckBox&) {}
-void Window1::Sp1SpaceList_Change(PopupMenu&) {}
-void Window1::Sp2SpaceList_Change(PopupMenu&) {}
-void Window1::GoButtonSp1_Action(BevelButton&) {}
-void Window1::GoButtonSp2_Action(BevelButton&) {}
 
 // ---- Decks ----
 

@@ -36,6 +36,12 @@ double letterRowCentre(int side) {
     return double(GV::slidPosX + side * GV::sep) + (3.0 * double(GV::slidDX) + 22.0) / 2.0;
 }
 
+// "Illuminant: " and the short name of the space's white.
+void illumBoxText(QLabel& c, GV::Integer space) {
+    GV::illuminantID = GV::spaceIlluminant[std::size_t(space)];
+    c.setText(QStringLiteral("Illuminant: ") + QString::fromStdString(GV::illuminantIDStr[std::size_t(GV::illuminantID)][0]));
+}
+
 }  // namespace
 
 // ---- The grid of the value rows ----
@@ -152,23 +158,27 @@ void Window1::Sp2ListBack_Open(RectangleBox& c) {
 void Window1::Sp1SpaceList_Open(PopupMenu& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(0) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 95));
+    fillSpaceList(0);
 }
 
 void Window1::Sp2SpaceList_Open(PopupMenu& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(1) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 95));
+    fillSpaceList(1);
 }
 
 void Window1::Sp1IllumBox_Open(QLabel& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(0) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 65));
-    setTextColour(c, 0xFA9100);
+    setTextColour(c, 0x67FF47);
+    illumBoxText(c, GV::space1ID);
 }
 
 void Window1::Sp2IllumBox_Open(QLabel& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(1) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 65));
     setTextColour(c, 0xFA9100);
+    illumBoxText(c, GV::space2ID);
 }
 
 void Window1::RGBtitleSp1_Open(QLabel& c) {
@@ -220,18 +230,22 @@ void Window1::LabBox_Open(TextField& c) {
 
 void Window1::Sp1XYZlist_Open(PopupMenu& c) {
     placeRowMenu(c, 0, 1);
+    fillXYZlist(0);
 }
 
 void Window1::Sp2XYZlist_Open(PopupMenu& c) {
     placeRowMenu(c, 1, 1);
+    fillXYZlist(1);
 }
 
 void Window1::Sp1LabList_Open(PopupMenu& c) {
     placeRowMenu(c, 0, 2);
+    fillLabList(0);
 }
 
 void Window1::Sp2LabList_Open(PopupMenu& c) {
     placeRowMenu(c, 1, 2);
+    fillLabList(1);
 }
 
 void Window1::Sp1D50_Open(CheckBox& c) {

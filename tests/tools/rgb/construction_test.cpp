@@ -28,7 +28,8 @@ TEST_F(RgbConstruction, OneHiddenWindowWithItsTopBar) {
     EXPECT_EQ(w.windowTitle(), "RGB vs RGB");
     EXPECT_EQ(w.SpacePanel1->Value(), 0);
     EXPECT_EQ(w.SpacePanel2->Value(), 0);
-    EXPECT_EQ(w.ModeButton->Caption(), "Compare Mode");
+    EXPECT_EQ(design("ModeButton").size(), QSize(149, 21));
+    EXPECT_EQ(w.ModeButton->Caption(), "Compare mode") << "the opening state's caption replaces \"Compare Mode\"";
     EXPECT_EQ(w.ModeButtonLR[0]->Caption(), "==>");
     EXPECT_EQ(w.ModeButtonLR[1]->Caption(), "<==");
     EXPECT_LT(at("ModeButtonLR", 0).right(), at("ModeButton").left());

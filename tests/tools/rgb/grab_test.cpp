@@ -39,17 +39,19 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
     EXPECT_EQ(at(397, 200), white);
     // Top bar: mode button on its white face, side tab with its caption.
     EXPECT_GT(qGray(at(330, 8).rgb()), 240);
-    EXPECT_TRUE(holds(QRect(350, 8, 100, 12), black)) << "\"Compare Mode\"";
+    EXPECT_TRUE(holds(QRect(350, 8, 100, 12), black)) << "\"Compare mode\"";
     EXPECT_TRUE(holds(QRect(85, 16, 60, 18), black)) << "\"Space #1\"";
-    // Space columns: dark backing rectangle, coloured letters, red clip marks,
+    // Space columns: dark backing rectangle, coloured letters, grey clip marks
+    // (nothing clipped at opening),
     // channel-coloured R, G, B boxes, grey display boxes.
     for (int dx : {0, 555}) {
         SCOPED_TRACE(dx);
         EXPECT_EQ(at(41 + dx, 48), QColor(0x4D, 0x4D, 0x4D));
-        EXPECT_TRUE(holds(QRect(49 + dx, 85, 140, 20), QColor(0xFA, 0x91, 0x00))) << "orange illuminant label";
+        const QColor label = dx == 0 ? QColor(0x67, 0xFF, 0x47) : QColor(0xFA, 0x91, 0x00);
+        EXPECT_TRUE(holds(QRect(49 + dx, 85, 140, 20), label)) << "green and orange illuminant labels";
         EXPECT_TRUE(holds(QRect(80 + dx, 125, 22, 18), QColor(255, 0, 0))) << "R";
         EXPECT_TRUE(holds(QRect(137 + dx, 125, 22, 18), QColor(0, 0xBF, 0))) << "G";
-        EXPECT_TRUE(holds(QRect(194 + dx, 380, 22, 20), QColor(255, 0, 0))) << "clip mark";
+        EXPECT_FALSE(holds(QRect(194 + dx, 380, 22, 20), QColor(255, 0, 0))) << "clip mark";
         EXPECT_EQ(at(75 + dx, 404), QColor(0xF7, 0x5F, 0x64));
         EXPECT_EQ(at(132 + dx, 404), QColor(0x57, 0xCC, 0x41));
         EXPECT_EQ(at(189 + dx, 404), QColor(0x88, 0x87, 0xFF));

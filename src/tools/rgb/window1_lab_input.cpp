@@ -1,0 +1,220 @@
+// L*a*b* / L*u*v* entry of a space side: the six boxes (validated on every
+// keystroke, gamut-checked, arming GO; Return or Enter presses an armed GO),
+// the entry check boxes, the format and D50 choices, the XYZ display list,
+// and the input and output looks of the L*a*b* row.
+#include <algorithm>
+#include <cmath>
+
+#include "colour/validate.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/flag_hold.h"
+#include "tools/rgb/window1.h"
+
+namespace GV = GlobalVariables;
+
+namespace {
+
+struct Range {
+    float minimum, maximum;
+};
+
+// Bounds of component k (0 L*, 1 a* or u*, 2 b* or v*).
+Range labRange(bool luv, int k) {
+    if (GV::PrefRGBvsRGB_clipXYZ != "1") return k == 0 ? Range{-200, 100} : Range{-999, 999};
+    if (k == 0) return {0, 100};
+    if (k == 1) return luv ? Range{-200, 400} : Range{-220, 200};
+    return {-200, 200};
+}
+
+}  // namespace
+
+void Window1::LabBox_TextChange(TextField& c) {
+    using namespace GlobalVariables;
+    const int i = ControlIndex::of(&c);
+    const int s = i < 3 ? 0 : 1;
+    if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return;
+    const std::string before = c.text().toStdString();
+    std::string text = before;
+    int caret = c.cursorPosition();
+    const Range range = labRange(LabMode[s] != 0, i - 3 * s);
+    const Integer r = Validate(text, range.minimum, range.maximum, false);
+    if (text != before) c.setText(QString::fromStdString(text));
+    if (r == ValidateNoCaret) {
+        if (text.rfind("-0", 0) == 0) {
+            if (caret <= 1) caret = 2;
+        } else if (text.rfind("0", 0) == 0 && caret == 0) {
+            caret = 1;
+        }
+    } else {
+        caret = int(r);
+    }
+    c.setCursorPosition(std::min(caret, int(c.text().size())));
+    c.setAlignment(Qt::AlignHCenter);
+    if (redrawLab != 0) return;
+    SPindex = s;
+    LabCLIP();
+    GoButtonState(s + 1, true);
+}
+
+// Return or Enter: GO when the side takes L*a*b* entry and is armed; in a
+// side without that entry the key is consumed and does nothing.
+bool Window1::LabBox_KeyDown(TextField& c, const QString& key) {
+    using namespace GlobalVariables;
+    if (key != QStringLiteral("\r") && key != QString(QChar(3))) return false;
+    const int s = ControlIndex::of(&c) < 3 ? 0 : 1;
+    if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return true;
+    if (GObutton[s] == 1) GObuttonPush(s);
+    return false;
+}
+
+void Window1::Sp1LabIn_Action(CheckBox&) { labInChanged(0); }
+void Window1::Sp2LabIn_Action(CheckBox&) { labInChanged(1); }
+
+void Window1::labInChanged(int s) {
+    using namespace GlobalVariables;
+    const SpaceSide sd = side(s), other = side(1 - s);
+    if (!sd.labIn->isEnabled()) return;
+    i1_EmissionMode[s] = 0;
+    if (sd.labIn->Value()) {
+        InputMode[s] = 1;
+        sd.prefLabInput = 1;
+        disableRGB(s, 0xDADADA);
+        enableLab(3 * s);
+        sd.radio->setValue(false);
+        sd.radio->setEnabled(false);
+        if (InputMode[1 - s] == 0 && GUImode == 0 && other.spaceMode == 0) other.radio->setValue(true);
+        return;
+    }
+    sd.radio->setValue(false);
+    InputMode[s] = 0;
+    sd.prefLabInput = 0;
+    const bool otherArmed = GObutton[1 - s] == 1;
+    GoButtonState(sd.goButton(), false);
+    disableLab(3 * s);
+    enableRGB(s);
+    sd.radio->setEnabled(true);
+    if (!other.radio->isEnabled()) sd.radio->setValue(true);
+    for (int i = 0; i < 3; ++i) spCLIP[s][i] = 0;
+    rewriteRGBboxes(s);
+    GoButtonState(other.goButton(), otherArmed);
+}
+
+// ---- Format, D50 and XYZ lists ----
+
+void Window1::fillLabList(int s) {
+    const SpaceSide sd = side(s);
+    sd.labList->AddRow(QStringLiteral("L*a*b*"));
+    sd.labList->AddRow(QStringLiteral("L*u*v*"));
+    GV::LabMode[s] = sd.prefLabMenu;
+    // A hand-edited row beyond the list reads as L*u*v*, as LabMode does.
+    FlagHold<bool> quiet(SetWithoutProcessing, true);
+    sd.labList->setListIndex(GV::LabMode[s] == 0 ? 0 : 1);
+}
+
+void Window1::fillXYZlist(int s) {
+    const SpaceSide sd = side(s);
+    for (const char* row : {"Hex #", "HSB", "HVC        Munsell", "L*C*h", "xyY", "XYZ"})
+        sd.xyzList->AddRow(QString::fromLatin1(row));
+    sd.xyzList->setListIndex(int(GV::XYZmode[s]));
+}
+
+void Window1::Sp1LabList_Change(PopupMenu&) { labListChanged(0); }
+void Window1::Sp2LabList_Change(PopupMenu&) { labListChanged(1); }
+void Window1::Sp1D50_Action(CheckBox&) { d50Changed(0); }
+void Window1::Sp2D50_Action(CheckBox&) { d50Changed(1); }
+void Window1::Sp1XYZlist_Change(PopupMenu&) { xyzListChanged(0); }
+void Window1::Sp2XYZlist_Change(PopupMenu&) { xyzListChanged(1); }
+
+// Another format redraws the side's boxes from its stored values; the own
+// GO is disarmed, the other side's kept.
+void Window1::labListChanged(int s) {
+    using namespace GlobalVariables;
+    if (SetWithoutProcessing) return;
+    const SpaceSide sd = side(s);
+    const int row = sd.labList->ListIndex();
+    sd.prefLabMenu = row;
+    if (row != LabMode[s]) {
+        const bool otherArmed = GObutton[1 - s] == 1;
+        LabMode[s] = row;
+        GoButtonState(sd.goButton(), false);
+        {
+            FlagHold<Integer> lab(redrawLab, 1);
+            SPindex = s;
+            displayUpdate();
+        }
+        GoButtonState(3 - sd.goButton(), otherArmed);
+    }
+    saveLabInPrefData(s);
+}
+
+void Window1::d50Changed(int s) {
+    using namespace GlobalVariables;
+    const SpaceSide sd = side(s);
+    D50mode[s] = sd.d50->Value() ? 1 : 0;
+    if (SetWithoutProcessing) return;
+    sd.prefD50 = D50mode[s];
+    saveLabInPrefData(s);
+    const bool otherArmed = GObutton[1 - s] == 1;
+    GoButtonState(sd.goButton(), false);
+    {
+        FlagHold<Integer> lab(redrawLab, 1);
+        SPindex = s;
+        displayUpdate();
+    }
+    GoButtonState(3 - sd.goButton(), otherArmed);
+}
+
+void Window1::xyzListChanged(int s) {
+    const int row = side(s).xyzList->ListIndex();
+    if (row == GV::XYZmode[s]) return;
+    GV::XYZmode[s] = row;
+    displayXYZ(s);
+}
+
+// ---- Looks of the L*a*b* row and the measurement group ----
+
+void Window1::disableLab(int first) {
+    const int s = first == 3 ? 1 : 0;
+    for (int i = first; i < first + 3; ++i) {
+        LabBox[i]->setBackgroundColor(QColor(0xDA, 0xDA, 0xDA));
+        LabBox[i]->setTextColor(Qt::black);
+        LabBox[i]->setReadOnly(true);
+    }
+    RGBsampleGroup[s]->hide();
+    manageMeasCondButtons(s);
+    Calibrate[s]->hide();
+    RGB_get[s]->hide();
+    RGB_get[s + 2]->hide();
+    RGB_i1getText[s]->hide();
+    if (!RGBsampleGroup[0]->isHidden()) updateFlags(1, true);
+    else if (!RGBsampleGroup[1]->isHidden()) updateFlags(0, true);
+    else updateFlags(2, true);
+}
+
+void Window1::enableLab(int first) {
+    using namespace GlobalVariables;
+    const int s = first == 3 ? 1 : 0;
+    for (int i = first; i < first + 3; ++i) {
+        LabBox[i]->setReadOnly(false);
+        LabBox[i]->setBackgroundColor(QColor(0xB6, 0xEE, 0xAE));
+        LabBox[i]->setTextColor(Qt::black);
+    }
+    RGBsampleGroup[s]->show();
+    manageMeasCondButtons(s);
+    Calibrate[s]->show();
+    RGB_get[s]->show();
+    RGB_get[s + 2]->show();
+    const bool both = !RGBsampleGroup[0]->isHidden() && !RGBsampleGroup[1]->isHidden();
+    if (both) updateFlags(s == 0 ? 1 : 0, true);
+    else updateFlags(!RGBsampleGroup[0]->isHidden() ? 1 : 0, true);
+    PopupMenu& modes = *RGB_modeSel[s];
+    if (modes.ListCount() == 0) return;
+    const QString wanted = QString::fromStdString(s == 0 ? PrefMeasModeSp1 : PrefMeasModeSp2);
+    int row = 0;
+    for (int r = 0; r < modes.ListCount(); ++r)
+        if (modes.List(r) == wanted) {
+            row = r;
+            break;
+        }
+    modes.setListIndex(row);
+}
