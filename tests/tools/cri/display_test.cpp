@@ -343,4 +343,24 @@ TEST_F(CriDisplay, LabelsMarksAndTheBoldEighty) {
     EXPECT_EQ(count(w.CRI_PatchPict, QRect(33, 223, 10, 11), QColor(255, 255, 255)), 0) << "no mark below";
 }
 
+TEST_F(CriDisplay, HueBinsTakeTheTestPlanesAdaptation) {
+    addRow(illuminant("A", 320));
+    CRI& w = window();
+    w.displayRGB();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(GV::XYZw2_AmbTransfer[c], w.processed.TM3018.XYZdisplay[1][c][99]) << "left at the last test white";
+    for (const CRIProcessing::TM30Results* tm : {&w.processed.TM3015, &w.processed.TM3018}) {
+        const auto& bins = tm == &w.processed.TM3015 ? w.TM3015_RGBbin : w.TM3018_RGBbin;
+        const double white[3] = {tm->XYZdisplay[1][0][99], tm->XYZdisplay[1][1][99], tm->XYZdisplay[1][2][99]};
+        CRIPatches::adaptFrom(white);
+        for (int b : {0, 7, 15}) {
+            const double xyz[3] = {tm->XYZbin[0][b], tm->XYZbin[1][b], tm->XYZbin[2][b]};
+            double rgb[3];
+            bool outside = false;
+            ASSERT_TRUE(CRIPatches::convertXYZ(xyz, w.displayColour().transforms(), rgb, outside));
+            for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(bins[c][b], rgb[c]) << b << c;
+        }
+    }
+}
+
 }  // namespace
