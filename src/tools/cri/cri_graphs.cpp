@@ -419,37 +419,44 @@ void CRI::Build_CRI2012_PatchPict() {
     });
 }
 
+namespace {
+
+// A bar chart drawn into its (already stored) picture.
+template <std::size_t N, std::size_t M>
+void drawBarPicture(QImage& picture, const CRIPlot::BarScale& scale, const BarFamily& f,
+                    const std::array<double, N>& values, const CRIPatches::PatchColours<M>& colours) {
+    QPainter g(&picture);
+    prepare(g);
+    drawBars(g, BarChartGeometry{picture.width(), picture.height(), scale}, f, values, colours);
+}
+
+}  // namespace
+
 void CRI::Build_CRI_BarPict() {
     silently([this] {
         CRI_BarPict = display_.newBitmap(CRI_BarCan->size());
         CRIPlot::BarScale scale;
         scale.span = CRIProcessing::input_CRIrange(processed.CRI_Ri, scale.step, scale.lines);
-        const BarChartGeometry geo{CRI_BarPict.width(), CRI_BarPict.height(), scale};
-        const BarFamily f{"Special CRI", "R", 14, 27, 13, 7, 222, 34, 20, 18, 229, 20, "Ra", true, true, 9};
-        QPainter g(&CRI_BarPict);
-        prepare(g);
-        drawBars(g, geo, f, processed.CRI_Ri, CRI_RGB);
+        drawBarPicture(CRI_BarPict, scale,
+                       {"Special CRI", "R", 14, 27, 13, 7, 222, 34, 20, 18, 229, 20, "Ra", true, true, 9},
+                       processed.CRI_Ri, CRI_RGB);
     });
 }
 
 void CRI::Build_CQS_BarPict() {
     silently([this] {
         CQS_BarPict = display_.newBitmap(CQS_BarCan->size());
-        const BarChartGeometry geo{CQS_BarPict.width(), CQS_BarPict.height(), {}};
-        const BarFamily f{"Individual CQS", "VS", 15, 27, 13, 7, 222, 34, 16, 14, 229, 18, "Qa", false, false, 9};
-        QPainter g(&CQS_BarPict);
-        prepare(g);
-        drawBars(g, geo, f, processed.CQS_Qi, CQS_RGB);
+        drawBarPicture(CQS_BarPict, {},
+                       {"Individual CQS", "VS", 15, 27, 13, 7, 222, 34, 16, 14, 229, 18, "Qa", false, false, 9},
+                       processed.CQS_Qi, CQS_RGB);
     });
 }
 
 void CRI::Build_CRI2012_BarPict() {
     silently([this] {
         CRI2012_BarPict = display_.newBitmap(CRI2012_BarCan->size());
-        const BarChartGeometry geo{CRI2012_BarPict.width(), CRI2012_BarPict.height(), {}};
-        const BarFamily f{"Specific CRI", "HL", 17, 32, 11, 6, 219, 39, 16, 15, 226, 19, "Ra", false, false, 9};
-        QPainter g(&CRI2012_BarPict);
-        prepare(g);
-        drawBars(g, geo, f, processed.CRI2012_Ri, CRI2012_RGB);
+        drawBarPicture(CRI2012_BarPict, {},
+                       {"Specific CRI", "HL", 17, 32, 11, 6, 219, 39, 16, 15, 226, 19, "Ra", false, false, 9},
+                       processed.CRI2012_Ri, CRI2012_RGB);
     });
 }
