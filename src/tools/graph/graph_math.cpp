@@ -20,13 +20,7 @@ constexpr double kMaxMagnification = 64;
 
 GV::Integer Graph::observer() const { return GraphObserver[0]->Value() ? 2 : 10; }
 
-GV::Integer Graph::sideMode(int side) const {
-    const QString title = GraphText[side]->text();
-    if (title.startsWith(QLatin1String("Sample"))) return -1;
-    for (int m = 0; m < 4; ++m)
-        if (title.contains(QLatin1String(GraphModel::kModeNames[m].data()))) return m;
-    return -1;
-}
+GV::Integer Graph::sideMode(int side) const { return GraphModel::kindMode(data, side); }
 
 void Graph::spectrumRecalc(int row) { GraphModel::spectrumRecalc(data, row, spCan->width(), spCan->height()); }
 
@@ -108,7 +102,7 @@ void Graph::GRAPH_COMPcolor(int side, const std::string& modeWord) {
 void Graph::GRAPH_RECOMPcolor() {
     static constexpr const char* kinds[] = {"Emission", "Ambient", "Reflectance", "Flash"};
     for (int side = 0; side < 2; ++side) {
-        const QString title = GraphText[side]->text();
+        const QString title = QString::fromStdString(data.kind[side]);
         for (const char* kind : kinds) {
             if (!title.contains(QLatin1String(kind))) continue;
             std::copy(data.GraphSpectrum[side].begin(), data.GraphSpectrum[side].end(), GV::spectrumVector.begin());

@@ -95,7 +95,7 @@ bool calibrateFor(Measuring::Family f, const SetUp& s) {
 
 }  // namespace
 
-bool Graph::hasSample(int side) const { return !GraphText[side]->text().startsWith(QLatin1String("Sample")); }
+bool Graph::hasSample(int side) const { return !data.kind[side].empty(); }
 
 void Graph::GraphGetData_Action(int side) {
     if (GraphGetData[side]->text() == QLatin1String("Clear")) return clearSide(side);
@@ -159,7 +159,7 @@ void Graph::Calibrate_Action() {
 }
 
 void Graph::clearSide(int side) {
-    setTitle(side, side == 0 ? QStringLiteral("Sample #1 (S1)") : QStringLiteral("Sample #2 (S2)"));
+    setKind(side, {});
     GraphSampleName[side]->setText(QStringLiteral("sample%1").arg(side + 1));
     GraphData[2 * side]->setText(QString());
     GraphData[2 * side + 1]->setText(QString());
@@ -195,7 +195,10 @@ void Graph::Graph_Timer_Action() {
     }
 }
 
-void Graph::setTitle(int side, const QString& text) { GraphText[side]->setText(text); }
+void Graph::setKind(int side, const std::string& kind) {
+    data.kind[side] = kind;
+    GraphText[side]->setText(QString::fromStdString(GraphModel::sideTitle(data, side)));
+}
 
 GraphModel::ReadingSetup Graph::readingSetup(Integer mode) const {
     GraphModel::ReadingSetup s;
@@ -220,7 +223,7 @@ void Graph::GRAPH_input(Integer side) {
     GraphText[4 + s]->setText(QString::fromStdString(t.summary));
     GraphData[2 * s]->setText(QString::fromStdString(t.lab));
     GraphData[2 * s + 1]->setText(QString::fromStdString(t.space));
-    setTitle(s, QStringLiteral("S%1: ").arg(s + 1) + QString::fromStdString(t.modeText));
+    setKind(s, t.modeText);
     GraphStatus[s]->setFill(QColor::fromRgb(0x00FF00));
     GraphStatus[s]->repaint();
     const std::string name =

@@ -228,6 +228,17 @@ bool readout(const GraphData& d, const std::array<bool, 2>& hasData, int x, int 
     return true;
 }
 
+std::string sideTitle(const GraphData& d, int side) {
+    const std::string n = std::to_string(side + 1);
+    return d.kind[side].empty() ? "Sample #" + n + " (S" + n + ")" : "S" + n + ": " + d.kind[side];
+}
+
+Integer kindMode(const GraphData& d, int side) {
+    for (Integer m = 0; m < 4; ++m)
+        if (contains(d.kind[side], kModeNames[m])) return m;
+    return -1;
+}
+
 std::string copyText(const std::array<double, 3>& v, bool lab, std::string_view space) {
     // By magnitude (or by the value itself for L* and C*): one, two or three decimals.
     auto scaled = [](double x, double by) {

@@ -57,7 +57,15 @@ struct GraphData {
     std::array<double, kRows> S_YautoRange{};
     std::array<double, 3> S_Ymag{};
     std::array<bool, 2> dark{};  // the side's emissive reading had Y = 0
+    // The kind of each side's reading: empty, "Emission", "Ambient", "Flash"
+    // or "Reflectance (Mx)"; the side's title is rendered from it.
+    std::array<std::string, 2> kind;
 };
+
+// The title of a side: "Sample #1 (S1)" while empty, else "S1: " and the kind.
+std::string sideTitle(const GraphData& d, int side);
+// The mode of a side's kind; -1 for an empty side.
+Integer kindMode(const GraphData& d, int side);
 
 // The settings of the window that a reading is computed under.
 struct ReadingSetup {

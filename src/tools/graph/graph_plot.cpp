@@ -109,7 +109,7 @@ void Graph::spCan_MouseMove(int x, int y) {
 void Graph::spCan_MouseExit() {
     for (int side = 0; side < 2; ++side)
         GraphText[4 + side]->setText(
-            QString::fromStdString(GraphModel::summaryText(data, side, GraphText[side]->text().toStdString())));
+            QString::fromStdString(GraphModel::summaryText(data, side, GraphModel::sideTitle(data, side))));
 }
 
 void Graph::paintPatches(QPainter& g) {

@@ -133,7 +133,7 @@ public:
     void Graph_Timer_Action();
     void clearSide(int side);
     void GRAPH_input(Integer side);
-    // Whether a side holds a reading (its title does not begin "Sample").
+    // Whether a side holds a reading (its kind is not empty).
     bool hasSample(int side) const;
     // The option key as the timer reads it; tests replace it.
     std::function<bool()> optionKeyDown;
@@ -152,7 +152,7 @@ public:
     // The reading settings of the controls as they stand.
     GraphModel::ReadingSetup readingSetup(Integer mode) const;
     Integer observer() const;
-    // The mode of a measured side by the kind its title names; -1 for none.
+    // The mode of a measured side by its kind; -1 for none.
     Integer sideMode(int side) const;
 
     // ---- Plots and readout ----
@@ -182,7 +182,8 @@ private:
     void runOpenHandlers();
     void place(QWidget* control, int left, int top, int width, int height);
     void paintPatches(QPainter& g);
-    void setTitle(int side, const QString& text);
+    // The side's kind in the model and its title rendered from it.
+    void setKind(int side, const std::string& kind);
     Integer lastSide_ = 0;
     DisplayColour display_;
     CopyMenu copyMenu_;

@@ -299,3 +299,15 @@ TEST(GraphModel, CopyFormats) {
     EXPECT_EQ(copyText({-20, -1, 1}, false, "L*C*h (ab)"), "-20.000\t-1.000\t1.00");
     EXPECT_EQ(copyText({1, 2, 3}, false, "L*u'v'"), "");
 }
+
+TEST(GraphModel, TitlesAreRenderedFromTheKind) {
+    GraphData d;
+    EXPECT_EQ(sideTitle(d, 0), "Sample #1 (S1)");
+    EXPECT_EQ(sideTitle(d, 1), "Sample #2 (S2)");
+    EXPECT_EQ(kindMode(d, 0), -1);
+    d.kind = {"Reflectance (M2)", "Flash"};
+    EXPECT_EQ(sideTitle(d, 0), "S1: Reflectance (M2)");
+    EXPECT_EQ(sideTitle(d, 1), "S2: Flash");
+    EXPECT_EQ(kindMode(d, 0), Reflectance);
+    EXPECT_EQ(kindMode(d, 1), Flash);
+}

@@ -247,7 +247,7 @@ TEST_F(GraphWindow, ClosingHidesAndKeepsTheChoices) {
 
 TEST_F(GraphWindow, ReadoutOverThePlotAndSummaryOnExit) {
     Graph& w = window();
-    w.GraphText[0]->setText(QStringLiteral("S1: Emission"));
+    w.data.kind[0] = "Emission";
     for (int k = 0; k < 36; ++k) w.data.GraphSpectrum[0][k] = 0.5;
     w.data.S_Ynorm = {1, 1, 1, 1};
     w.data.GraphPhot[0] = 0.994;
