@@ -4,6 +4,7 @@
 
 #include "colour/colour_difference.h"
 #include "colour/spectral/spectral_colorimetry.h"
+#include "instruments/display/display_colour.h"
 #include "platform/number_format.h"
 #include "platform/text_utilities.h"
 #include "state/GlobalVariables.h"
@@ -100,6 +101,16 @@ unsigned markColour(const Data& d) {
     double sum = 0;
     for (int i = 0; i < 8; ++i) sum += d.text[i].empty() ? 75.3 : d.XYZ[i][1];
     return sum / 8 < 18.4 ? 0xFFFFFF : 0x000000;
+}
+
+void setPatch(Data& d, int row, bool transformed, const std::array<double, 3>& rgbPrime, bool outOfGamut,
+              double adaptedY) {
+    unsigned colour = 0x808080;
+    if (transformed)
+        colour = (unsigned(DisplayColour::channel(rgbPrime[0])) << 16) |
+                 (unsigned(DisplayColour::channel(rgbPrime[1])) << 8) | unsigned(DisplayColour::channel(rgbPrime[2]));
+    d.patchColor[row] = colour;
+    patchMarkOf(transformed && outOfGamut, adaptedY, colour, d.patchMark[row], d.patchMarkColor[row]);
 }
 
 void patchMarkOf(bool outOfGamut, double adaptedY, unsigned patchColour, std::string& mark, unsigned& colour) {

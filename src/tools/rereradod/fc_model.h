@@ -72,6 +72,11 @@ std::string formatted(double value, const char* mask);
 // Colour of the boundary marks: the mean Y of the eight rows, 75.3 for an
 // empty row; white below 18.4, else black.
 unsigned markColour(const Data& d);
+// Patch colour and mark of row `row` from the display conversion: RGBprime
+// (255 x R', G', B') rounded and clamped to 0-255 per channel. Without a
+// display transform the patch is neutral grey 808080 without a mark.
+void setPatch(Data& d, int row, bool transformed, const std::array<double, 3>& rgbPrime, bool outOfGamut,
+              double adaptedY);
 // The mark of a patch: " ! " out of gamut (white below an adapted Y of 18.4,
 // black from there up), else no text in the patch's own colour.
 void patchMarkOf(bool outOfGamut, double adaptedY, unsigned patchColour, std::string& mark, unsigned& colour);

@@ -30,16 +30,10 @@ void FC::FC_COMPcolor(int row, const std::string& illuminant) {
     using namespace GlobalVariables;
     CAT_makeST(illuminant, "D50", observer(), true);
     const Lcms::DisplayTransforms& tr = display_.transforms();
-    unsigned colour = 0x808080;  // without a transform: neutral grey, no mark
-    bool outOfGamut = false;
-    if (tr.colour.isValid()) {
-        XYZ2RGBprime_Display(tr.colour, tr.alarm);
-        colour = (unsigned(DisplayColour::channel(RGBprime[0])) << 16) |
-                 (unsigned(DisplayColour::channel(RGBprime[1])) << 8) | unsigned(DisplayColour::channel(RGBprime[2]));
-        outOfGamut = CLIPstatus[3] == 1;
-    }
-    data.patchColor[row] = colour;
-    FcModel::patchMarkOf(outOfGamut, XYZvector[1], colour, data.patchMark[row], data.patchMarkColor[row]);
+    const bool transformed = tr.colour.isValid();
+    if (transformed) XYZ2RGBprime_Display(tr.colour, tr.alarm);
+    FcModel::setPatch(data, row, transformed, {RGBprime[0], RGBprime[1], RGBprime[2]}, CLIPstatus[3] == 1,
+                      XYZvector[1]);
     showData();
     FC_Canvas->update();
 }

@@ -64,6 +64,27 @@ TEST_F(FcGrabTest, PatchesAndControlsAsDrawn) {
     EXPECT_EQ(shot.pixel(50, 168) & 0xFFFFFF, 0xDADADAu);
 }
 
+TEST_F(FcGrabTest, ColoursOutsideTheDisplayGamutCarryAMark) {
+    FC& w = window();
+    // A narrow band of green light: far outside the display's gamut.
+    std::array<double, 36> green{};
+    for (int i = 13; i < 16; ++i) green[i] = 0.9;
+    measured(0, green, green, green);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(w.FC_PatchText[k]->text(), " ! ") << k;
+        const QRgb mark = w.FC_PatchText[k]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+        EXPECT_EQ(mark, w.data.XYZ[k][1] < 18.4 ? 0xFFFFFFu : 0x000000u) << k;
+    }
+    // A pale grey lies inside: no mark, the label coloured like its patch.
+    measured(1, flat(0.5), flat(0.5), flat(0.5));
+    EXPECT_EQ(w.FC_PatchText[4]->text(), "");
+    EXPECT_EQ(w.FC_PatchText[4]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, w.data.patchColor[4]);
+    // Clearing a side empties its marks and greys its patches.
+    w.clearSide(0);
+    EXPECT_EQ(w.FC_PatchText[0]->text(), "");
+    EXPECT_EQ(w.patchImage().pixel(46, 46) & 0xFFFFFF, 0xDADADAu);
+}
+
 TEST_F(FcGrabTest, EmptyWindowShowsGreyPatchesWithBlackMarks) {
     FC& w = window();
     AppTestSupport::processEvents();

@@ -155,6 +155,21 @@ TEST_F(FcModelTest, MarkColourFollowsTheMeanY) {
     EXPECT_EQ(colour, 0x123456u);
 }
 
+TEST_F(FcModelTest, PatchChannelsAreClampedAndGreyWithoutATransform) {
+    Data d;
+    setPatch(d, 5, true, {-20.4, 300.0, 127.5}, false, 50);
+    EXPECT_EQ(d.patchColor[5], 0x00FF80u);
+    EXPECT_EQ(d.patchMark[5], "");
+    EXPECT_EQ(d.patchMarkColor[5], 0x00FF80u);
+    setPatch(d, 5, true, {std::nan(""), 10.49, 10.5}, true, 10);
+    EXPECT_EQ(d.patchColor[5], 0x000A0Bu);
+    EXPECT_EQ(d.patchMark[5], " ! ");
+    EXPECT_EQ(d.patchMarkColor[5], 0xFFFFFFu);
+    setPatch(d, 5, false, {300, 300, 300}, true, 10);
+    EXPECT_EQ(d.patchColor[5], 0x808080u);
+    EXPECT_EQ(d.patchMark[5], "") << "no gamut known, no mark";
+}
+
 TEST_F(FcModelTest, DataMenusFollowTheSides) {
     using V = std::vector<std::string>;
     for (int area = 0; area < 8; ++area) EXPECT_EQ(dataMenu(area, {false, false}), V{kNoData});

@@ -229,6 +229,24 @@ TEST_F(FcWindowTest, ObserverAndFormulaRecomputeMeasuredSidesOnly) {
     EXPECT_EQ(w.FC_FMIdata[1]->Text(), ".00");
 }
 
+TEST_F(FcWindowTest, ClosingHidesAndKeepsEverything) {
+    FC& w = window();
+    w.Show();
+    measured(0, flat(0.6), flat(0.55), flat(0.5));
+    w.FC_Observer[1]->setValue(true);
+    const QString m0 = w.FC_data[0]->Text(), fi = w.FC_FItext[0]->text();
+    w.OK->click();
+    AppTestSupport::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(FC::exists());
+    FC::instance().Show();
+    EXPECT_EQ(&FC::instance(), &w);
+    EXPECT_EQ(w.FC_data[0]->Text(), m0);
+    EXPECT_EQ(w.FC_FItext[0]->text(), fi);
+    EXPECT_TRUE(w.FC_Observer[1]->Value());
+    EXPECT_EQ(fillOf(w.FC_status[0]), 0x00FF00u);
+}
+
 TEST_F(FcWindowTest, CopyMenusOfferBySideAndLeaveTheClipboardOnNoData) {
     FC& w = window();
     QApplication::clipboard()->setText("held by the user");
