@@ -100,3 +100,50 @@ BENCHMARK(BM_DisplayTransformsCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayTransformsForSRGB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include "refdata/reference_loaders.h"
+
+namespace {
+
+// One side conversion as every slider step or GO runs it, in Convert mode
+// with the carry-over into the other side's space (sRGB into Adobe RGB):
+// rgbSUB (Arg 0) and LabSUB from the side's three boxes (Arg 1).
+void BM_RgbSideConversion(benchmark::State& state) {
+    ensureApplication();
+    namespace GV = GlobalVariables;
+    Loaders::loadIlluminants();
+    Loaders::loadSpaces();
+    GV::space1ID = 22;
+    GV::space2ID = 1;
+    Loaders::loadDefaultModes();
+    GV::PrefRGBvsRGB_clipXYZ = "1";
+    GV::PrefOpenedWindows = ",Window1";
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
+    Window1& w = Window1::instance();
+    const bool lab = state.range(0) == 1;
+    if (lab) {
+        w.Sp1LabIn->setValue(true);
+        w.LabBox[0]->setText("50.0");
+        w.LabBox[1]->setText("20.0");
+        w.LabBox[2]->setText("-30.0");
+    }
+    GV::GUImode = 1;
+    double r = 10;
+    for (auto _ : state) {
+        GV::spRGB[0][0] = r;
+        GV::spRGB[0][1] = 128;
+        GV::spRGB[0][2] = 40;
+        r = r > 250 ? 10 : r + 1;
+        GV::SPindex = 0;
+        if (lab) w.LabSUB();
+        else w.rgbSUB();
+        benchmark::DoNotOptimize(GV::Lab[1][0]);
+    }
+    GV::GUImode = 0;
+    closeForGood(w);
+    Screens::setOverride(std::nullopt);
+    GV::PrefOpenedWindows.clear();
+}
+BENCHMARK(BM_RgbSideConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
