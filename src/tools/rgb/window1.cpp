@@ -13,6 +13,7 @@
 #include "app/screens.h"
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
+#include "instruments/display/display_profile.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 
@@ -53,6 +54,12 @@ void Window1::Layout() {
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     setBackground(content(), 0x0080C0);
     content()->setFont(LayoutFonts::system());
+    // Disabled captions (a destination's entry check box) stay readable on
+    // the grey background.
+    QPalette p = content()->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x6E, 0x6E, 0x6E));
+    content()->setPalette(p);
 }
 
 QObject* Window1::control(const QString& name, int index) const {
@@ -209,8 +216,11 @@ void Window1::RefreshTimer_Action(QTimer&) { DisplayInvalidate(); }
 void Window1::ICCdisplayTransform_create() { display_.rebuildTransforms(); }
 
 void Window1::setDisplayHelpTags() {
-    const QString tag = QStringLiteral("Display profile: %1\nRendering Intent: Relative Colorimetric\nBPC: OFF")
-                            .arg(QString::fromStdString(display_.profileName()));
+    // A display profile the transforms cannot use is replaced by sRGB: the
+    // tags say so beside the display's own description.
+    QString name = QString::fromStdString(display_.profileName());
+    if (display_.usesSRGBFallback() && !name.contains(QStringLiteral("sRGB assumed"))) name += QStringLiteral("; sRGB assumed");
+    const QString tag = QStringLiteral("Display profile: %1\nRendering Intent: Relative Colorimetric\nBPC: OFF").arg(name);
     w3->setToolTip(tag);
     Canvas1->setToolTip(QStringLiteral("Click to cycle through the patch layouts\n") + tag);
     Canvas2->setToolTip(QStringLiteral("WCAG 2.0 Contrast Ratio\n") + tag);
@@ -218,6 +228,15 @@ void Window1::setDisplayHelpTags() {
 
 bool Window1::DisplayProfileChanged() {
     using namespace GlobalVariables;
+    // Descriptions that differ only in letter case name the same profile.
+    if (display_.transforms().colour.isValid()) {
+        const QRect g = geometry();
+        LCMS2ProfileMBS profile;
+        std::vector<std::uint8_t> icc;
+        const std::string name = GetWindowProfile(0, g.x(), g.y(), g.width(), g.height(), profile, icc);
+        if (QString::fromStdString(name).compare(QString::fromStdString(display_.profileName()), Qt::CaseInsensitive) == 0)
+            return false;
+    }
     // refresh() keeps the old description, reads the display under the
     // window and, on a new description, rebuilds both transforms.
     if (!display_.refresh(*this)) return false;

@@ -114,4 +114,51 @@ TEST_F(RgbOpening, ANewDisplayProfileRecomputesBySourceSide) {
     EXPECT_NE(w.w3->toolTip().toStdString().find(w.ICCprofile_Name()), std::string::npos);
 }
 
+// An sRGB profile whose description is `name`.
+std::vector<std::uint8_t> srgbNamed(const char* name) {
+    LCMS2ProfileMBS p = LCMS2ProfileMBS::CreateSRGBProfile();
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(mlu, "en", "US", name);
+    cmsWriteTag(p.handle(), cmsSigProfileDescriptionTag, mlu);
+    cmsMLUfree(mlu);
+    return p.SaveProfileToMemory();
+}
+
+TEST_F(RgbOpening, DescriptionsDifferingInCaseAreOneProfile) {
+    DisplayProfile::setSource([] {
+        return std::vector<DisplayProfile::Screen>{{0, 0, 1440, 875, srgbNamed("Studio Display")},
+                                                   {1440, 0, 1440, 875, srgbNamed("STUDIO display")},
+                                                   {2880, 0, 1440, 875, srgbNamed("Other Display")}};
+    });
+    Window1& w = window();
+    w.Show();
+    EXPECT_EQ(w.ICCprofile_Name(), "Studio Display");
+    const int before = w.conversionCount();
+    w.move(1600, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.ICCprofile_Name(), "Studio Display") << "nothing rebuilt";
+    EXPECT_EQ(w.conversionCount(), before);
+    w.move(3000, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.ICCprofile_Name(), "Other Display");
+    EXPECT_EQ(w.conversionCount(), before + 2) << "Compare: recalcLeft, then recalcRight";
+    EXPECT_EQ(w.Canvas2->toolTip().count('\n'), 3) << "four lines";
+}
+
+TEST_F(RgbOpening, AnUnusableDisplayProfileSaysSRGBIsAssumed) {
+    DisplayProfile::setSource([] {
+        LCMS2ProfileMBS lab(cmsCreateLab4Profile(nullptr));
+        cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(mlu, "en", "US", "Lab Display");
+        cmsWriteTag(lab.handle(), cmsSigProfileDescriptionTag, mlu);
+        cmsMLUfree(mlu);
+        return std::vector<DisplayProfile::Screen>{{0, 0, 1440, 875, lab.SaveProfileToMemory()}};
+    });
+    Window1& w = window();
+    EXPECT_TRUE(w.displayColour().usesSRGBFallback());
+    EXPECT_TRUE(w.displayColour().transforms().colour.isValid()) << "sRGB transforms built";
+    EXPECT_TRUE(w.w3->toolTip().startsWith("Display profile: Lab Display; sRGB assumed\n")) << w.w3->toolTip().toStdString();
+    EXPECT_GT(GV::sRGBpatch[0][0] + GV::sRGBpatch[0][1] + GV::sRGBpatch[0][2], 0) << "the swatch is drawn";
+}
+
 }  // namespace
