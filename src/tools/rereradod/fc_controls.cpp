@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/rereradod/fc_window.h"
 
@@ -72,9 +73,7 @@ constexpr int kMarkTop[4] = {74, 256, 119, 165};
 }  // namespace
 
 void FC::place(QWidget* control, int left, int top, int width, int height) {
-    QWidget* parent = control->parentWidget();
-    const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint(0, 0));
-    control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+    ContentPlacement::place(*content(), *control, left, top, width, height);
 }
 
 void FC::createControls() {
