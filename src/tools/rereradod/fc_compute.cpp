@@ -3,7 +3,8 @@
 #include "state/GlobalVariables.h"
 #include "tools/rereradod/fc_window.h"
 
-bool FC::sideMeasured(int side) const { return (FC_status[side]->fill().rgb() & 0xFFFFFF) != FcModel::kRed; }
+// The side state of the menus, the report and the recomputations, kept with the data.
+bool FC::sideMeasured(int side) const { return data.measured[side]; }
 
 void FC::setStatus(int side, unsigned colour) {
     data.measured[side] = colour != FcModel::kRed;

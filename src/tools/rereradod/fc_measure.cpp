@@ -111,7 +111,7 @@ void FC::FC_Timer_Action() {
         StopFC_Timer = false;
     } else if (optionKeyDown && optionKeyDown()) {
         for (int side = 0; side < 2; ++side)
-            if (!FC_data[4 * side]->Text().isEmpty()) caption(side, kClear);
+            if (data.hasText(side)) caption(side, kClear);
     } else {
         caption(0, kGetRef);
         caption(1, kGetSample);

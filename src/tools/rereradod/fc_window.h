@@ -97,7 +97,7 @@ public:
     void FC_Observer_Open();
     void FC_Observer_Action(int index);
     Integer observer() const { return FC_Observer[0]->Value() ? 2 : 10; }
-    bool sideMeasured(int side) const;  // the status oval is not red
+    bool sideMeasured(int side) const;  // the status oval is not red (kept in the model)
 
     // ---- Measuring, clearing, calibration, Option-key timer ----
     void FC_getData_Action(int side);
