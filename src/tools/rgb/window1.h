@@ -536,6 +536,7 @@ private:
 
     // Road pieces shared by the handlers.
     void carryOver();                      // Convert: SPindex side into the other side
+    void deriveOwnWhite(int s);
     void deriveD50MunsellSwatch(int s);
     void placeDiagramPoints();             // both points of drawdata, then w2 repaints
     void rewriteRGBboxes(int s);           // the three R'G'B' boxes, one recomputation

@@ -87,6 +87,16 @@ void Window1::rgbCOMP() {
     illuminantID = side(s).illuminantID;
     RGBprime2HSB();
     copy3(HSB[s], HSBvector);
+    deriveOwnWhite(s);
+    deriveD50MunsellSwatch(s);
+}
+
+// L*a*b*, L*u*v*, their L*C*h and xyY of XYZvector under the side's white
+// (illuminantID); none of these steps changes XYZvector.
+void Window1::deriveOwnWhite(int s) {
+    using namespace GlobalVariables;
+    XYZ2xyYW1();
+    copy3(xyY[s], xyYvector);
     XYZ2LabW1();
     copy3(Lab[s], LabVector);
     Lab2LCh();
@@ -95,9 +105,6 @@ void Window1::rgbCOMP() {
     copy3(Luv[s], LuvVector);
     Luv2LCh();
     copy3(LCHuv[s], LCHuvVector);
-    XYZ2xyYW1();
-    copy3(xyY[s], xyYvector);
-    deriveD50MunsellSwatch(s);
 }
 
 // The steps after the side's own-white values: D50 variants, the stored
@@ -239,16 +246,7 @@ void Window1::LabCOMP() {
     copy3(spRGB[s], RGBprime);
     RGBprime2HSB();
     copy3(HSB[s], HSBvector);
-    XYZ2xyYW1();
-    copy3(xyY[s], xyYvector);
-    XYZ2LabW1();
-    copy3(Lab[s], LabVector);
-    Lab2LCh();
-    copy3(LCHab[s], LCHabVector);
-    XYZ2LuvW1();
-    copy3(Luv[s], LuvVector);
-    Luv2LCh();
-    copy3(LCHuv[s], LCHuvVector);
+    deriveOwnWhite(s);
     deriveD50MunsellSwatch(s);
 }
 
