@@ -4,6 +4,7 @@
 // "Calibrate" button.
 #include <QTemporaryDir>
 
+#include "app/measuring_conditions.h"
 #include "fc_fixture.h"
 
 namespace {
@@ -146,6 +147,23 @@ TEST_F(FcMeasureTest, FailuresShowTheirTextAndRestoreThePoll) {
     }
 }
 
+TEST_F(FcMeasureTest, ConditionReadsStopAtTheFirstFailedRead) {
+    connect();
+    window();
+    ASSERT_EQ(Measuring::trigger(Measuring::Family::I1Pro2), 0);
+    // The read of condition `failing` answers 21: the fault is set once the reads before it arrived.
+    for (int failing : {1, 2}) {
+        std::vector<int> stored;
+        const std::string text = Measuring::readConditions(Measuring::Family::I1Pro2, [&](int c, const auto&) {
+            stored.push_back(c);
+            if (c == failing - 1) fault("GetSpectrum", "", 21, 1);
+        });
+        EXPECT_EQ(text, std::string("Cannot get M") + char('0' + failing) +
+                            " spectral data from the instrument (Error code: 21).");
+        EXPECT_EQ(stored.size(), static_cast<std::size_t>(failing));
+    }
+}
+
 TEST_F(FcMeasureTest, SetUpRefusedAndMissingLibraryEndWithOneMessage) {
     connect();
     FC& w = window();
@@ -164,6 +182,28 @@ TEST_F(FcMeasureTest, SetUpRefusedAndMissingLibraryEndWithOneMessage) {
     ASSERT_EQ(texts().size(), 2u);
     EXPECT_NE(texts()[1].find("i1Pro"), std::string::npos) << texts()[1];
     EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(FcMeasureTest, LibraryLostBeforeTheTriggerEndsWithOneMessage) {
+    connect();
+    FC& w = window();
+    GlobalVariables::InstrumentCalRequired = true;
+    top().setTimerToolsMode(2);
+    QTemporaryDir empty;
+    std::vector<std::string> shown;
+    // The library goes away while the side prompt is open, between calibration and trigger.
+    Messages::setHandler([&](const Messages::Request& r) {
+        shown.push_back(r.text);
+        if (r.text.rfind("Now place the instrument", 0) == 0) Vendor::setFolder(empty.path().toStdString());
+        return Messages::Answer{};
+    });
+    w.FC_getData[0]->click();
+    Messages::setHandler({});
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], "Now place the instrument on the REFERENCE and click OK when ready.");
+    EXPECT_NE(shown.back().find("i1Pro"), std::string::npos) << shown.back();
+    EXPECT_TRUE(pollRuns());
+    EXPECT_EQ(fillOf(w.FC_status[0]), 0xFF0000u);
 }
 
 TEST_F(FcMeasureTest, NoInstrumentShowsTheDialogAndLeavesThePoll) {
