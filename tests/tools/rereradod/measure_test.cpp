@@ -66,27 +66,22 @@ TEST_F(FcMeasureTest, LauncherPollAlternatesSidesUnlessLocked) {
     FC& w = window();
     w.Show();
     top().setTimerToolsMode(2);
-    std::vector<int> sides;
-    for (int press = 0; press < 4; ++press) {
+    // One press of the instrument's button through the launcher's poll; the side it measured.
+    auto press = [&] {
         w.FC_status[0]->setFill(Qt::red);
         w.FC_status[1]->setFill(Qt::red);
         sim<void(int32_t, int32_t)>(sdk, "SIM_PressButton")(0, 1);
         top().TimerTools_Action();
         AppTestSupport::processEvents();
-        for (int s = 0; s < 2; ++s)
-            if (fillOf(w.FC_status[s]) == 0x00FF00u) sides.push_back(s);
-    }
+        return fillOf(w.FC_status[0]) == 0x00FF00u ? 0 : fillOf(w.FC_status[1]) == 0x00FF00u ? 1 : -1;
+    };
+    std::vector<int> sides;
+    for (int i = 0; i < 4; ++i) sides.push_back(press());
     ASSERT_TRUE(texts().empty()) << texts().front();
     EXPECT_EQ(sides, (std::vector<int>{0, 1, 0, 1}));
     w.flagsLocked = true;
-    for (int press = 0; press < 2; ++press) {
-        w.FC_status[0]->setFill(Qt::red);
-        w.FC_status[1]->setFill(Qt::red);
-        sim<void(int32_t, int32_t)>(sdk, "SIM_PressButton")(0, 1);
-        top().TimerTools_Action();
-        AppTestSupport::processEvents();
-        EXPECT_EQ(fillOf(w.FC_status[0]), 0x00FF00u) << "the locked side each time";
-    }
+    EXPECT_EQ(press(), 0);
+    EXPECT_EQ(press(), 0) << "the locked side each time";
 }
 
 TEST_F(FcMeasureTest, I1Pro3SetsUpReflectanceSpot) {
