@@ -3,28 +3,12 @@
 // user waits for after the menu command; the goal is below 150 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
-#include <clocale>
-
+#include "bench_app.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 #include "tools/customspace/space_define.h"
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "velquor_bench";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        return a;
-    }();
-    return *app;
-}
 
 void installCustomSpace(const char* code) {
     using namespace GlobalVariables;
@@ -40,12 +24,12 @@ void installCustomSpace(const char* code) {
 
 // code: the stored space, a template or a space whose every part is the user's own.
 void BM_SpaceDefineOpen(benchmark::State& state, const char* code) {
-    QApplication& app = application();
+    BenchApp::ensure();
     installCustomSpace(code);
     for (auto _ : state) {
         auto& d = CustomSpace::SpaceDefine::instance();
         d.show();
-        app.processEvents();
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(d.spaceSel->currentIndex());
         state.PauseTiming();
         d.Cancel_Action();

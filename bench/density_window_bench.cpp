@@ -5,41 +5,18 @@
 // handler chain a user runs most.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
-#include <clocale>
 
-#include "app/app.h"
-#include "app/pictures.h"
+#include "bench_app.h"
 #include "app/screens.h"
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
 #include "tools/density/density_window.h"
-#include "tools/tool_windows.h"
 
 namespace {
 
 void ensureApplication() {
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        auto* app = new App(argc, argv);
-        app->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    Tools::install();
-    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
+    BenchApp::ensure();
     Loaders::loadIlluminants();
-}
-
-void closeForGood(Density& w) {
-    GlobalVariables::RealQuit = true;
-    w.close();
-    GlobalVariables::RealQuit = false;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 struct Setting {
@@ -64,7 +41,7 @@ void BM_DensityWindowConstructionAndFirstShow(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(w.D_test());
         state.PauseTiming();
-        closeForGood(w);
+        BenchApp::closeForGood(w);
         state.ResumeTiming();
     }
 }
@@ -81,7 +58,7 @@ void BM_DensityChangeOfTest(benchmark::State& state) {
         w.D_TestSel->setListIndex(test);
         benchmark::DoNotOptimize(w.D_test());
     }
-    closeForGood(w);
+    BenchApp::closeForGood(w);
 }
 BENCHMARK(BM_DensityChangeOfTest)->Unit(benchmark::kMicrosecond);
 

@@ -5,44 +5,21 @@
 // next round builds it anew.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
-#include <clocale>
 
-#include "app/app.h"
-#include "app/pictures.h"
+#include "bench_app.h"
 #include "app/screens.h"
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
 #include "tools/graph/graph_window.h"
-#include "tools/tool_windows.h"
 
 namespace {
 
 namespace GV = GlobalVariables;
 
 void ensureApplication() {
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        auto* app = new App(argc, argv);
-        app->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    Tools::install();
-    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
+    BenchApp::ensure();
     Loaders::loadIlluminants();
     Loaders::load_CCTuv();
-}
-
-void closeForGood(Graph& w) {
-    GV::RealQuit = true;
-    w.close();
-    GV::RealQuit = false;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 struct Setting {
@@ -95,7 +72,7 @@ void BM_GraphSpectrumDraw(benchmark::State& state) {
         w.spectrumDraw(0);
         benchmark::DoNotOptimize(w.spectrumPict.constBits());
     }
-    closeForGood(w);
+    BenchApp::closeForGood(w);
 }
 BENCHMARK(BM_GraphSpectrumDraw)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +84,7 @@ void BM_GraphWindowConstructionAndFirstShow(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(w.lastGraph_side());
         state.PauseTiming();
-        closeForGood(w);
+        BenchApp::closeForGood(w);
         state.ResumeTiming();
     }
 }

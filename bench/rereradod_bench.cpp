@@ -3,12 +3,8 @@
 // patch canvas, and building the window with its first show, offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
-#include <clocale>
 
-#include "app/app.h"
-#include "app/pictures.h"
+#include "bench_app.h"
 #include "app/screens.h"
 #include "colour/chromatic_adaptation.h"
 #include "colour/display_colour.h"
@@ -17,22 +13,11 @@
 #include "state/loaders.h"
 #include "tools/rereradod/fc_model.h"
 #include "tools/rereradod/fc_window.h"
-#include "tools/tool_windows.h"
 
 namespace {
 
 void ensureApplication() {
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        auto* app = new App(argc, argv);
-        app->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    Tools::install();
-    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
+    BenchApp::ensure();
     Loaders::loadIlluminants();
 }
 
@@ -69,14 +54,6 @@ void BM_FcOneSideComputation(benchmark::State& state) {
 }
 BENCHMARK(BM_FcOneSideComputation)->Unit(benchmark::kMicrosecond);
 
-void closeForGood(FC& w) {
-    GlobalVariables::RealQuit = true;
-    w.close();
-    GlobalVariables::RealQuit = false;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 struct Setting {
     Setting() {
         ensureApplication();
@@ -101,7 +78,7 @@ void BM_FcPatchCanvasPaint(benchmark::State& state) {
         const QPixmap shown = w.FC_Canvas->grab();
         benchmark::DoNotOptimize(shown.cacheKey());
     }
-    closeForGood(w);
+    BenchApp::closeForGood(w);
 }
 BENCHMARK(BM_FcPatchCanvasPaint)->Unit(benchmark::kMillisecond);
 
@@ -113,7 +90,7 @@ void BM_FcWindowConstructionAndFirstShow(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(w.lastFC_side());
         state.PauseTiming();
-        closeForGood(w);
+        BenchApp::closeForGood(w);
         state.ResumeTiming();
     }
 }

@@ -4,46 +4,19 @@
 // it anew.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QByteArray>
-#include <clocale>
 
-#include "app/app.h"
-#include "app/pictures.h"
+#include "bench_app.h"
 #include "app/shared_services.h"
 #include "app/screens.h"
 #include "app/window_registry.h"
 #include "platform/lcms/display_transforms.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/window1.h"
-#include "tools/tool_windows.h"
 
 namespace {
 
-void ensureApplication() {
-    if (!QCoreApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-        static int argc = 1;
-        static char name[] = "velquor_bench";
-        static char* argv[] = {name, nullptr};
-        auto* app = new App(argc, argv);
-        app->setQuitOnLastWindowClosed(false);
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    Tools::install();
-    Pictures::setFolder(std::filesystem::path(VELQUOR_RESOURCES_DIR));
-}
-
-void closeForGood(Window1& w) {
-    GlobalVariables::RealQuit = true;
-    w.close();
-    GlobalVariables::RealQuit = false;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void BM_RgbWindowConstructionAndFirstShow(benchmark::State& state) {
-    ensureApplication();
+    BenchApp::ensure();
     namespace GV = GlobalVariables;
     GV::SystemMetrics();
     GV::setLayoutValues(0);
@@ -57,7 +30,7 @@ void BM_RgbWindowConstructionAndFirstShow(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(w.controls().size());
         state.PauseTiming();
-        closeForGood(w);
+        BenchApp::closeForGood(w);
         state.ResumeTiming();
     }
     Screens::setOverride(std::nullopt);
@@ -109,7 +82,7 @@ namespace {
 // with the carry-over into the other side's space (sRGB into Adobe RGB):
 // rgbSUB (Arg 0) and LabSUB from the side's three boxes (Arg 1).
 void BM_RgbSideConversion(benchmark::State& state) {
-    ensureApplication();
+    BenchApp::ensure();
     namespace GV = GlobalVariables;
     Loaders::loadIlluminants();
     Loaders::loadSpaces();
@@ -140,7 +113,7 @@ void BM_RgbSideConversion(benchmark::State& state) {
         benchmark::DoNotOptimize(GV::Lab[1][0]);
     }
     GV::GUImode = 0;
-    closeForGood(w);
+    BenchApp::closeForGood(w);
     Screens::setOverride(std::nullopt);
     GV::PrefOpenedWindows.clear();
 }
