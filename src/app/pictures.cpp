@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "app/desktop.h"
@@ -25,14 +26,22 @@ Picture loadFile(const std::string& name) {
     return std::make_shared<const QImage>(std::move(image));
 }
 
-// One picture's cache: filled by the first successful load, kept for the run.
+// Changes whenever the pictures' source (folder or loader) is set, so that
+// no picture cached from the previous source is handed out.
+std::uint64_t& sourceGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+// One picture's cache: filled by the first successful load, kept for the run
+// (or until the pictures' source changes).
 struct Cached {
-    bool initialised = false;
+    std::uint64_t generation = 0;
     Picture picture;
 
     Picture get(const char* name) {
-        if (!initialised) {
-            initialised = true;
+        if (generation != sourceGeneration() + 1) {
+            generation = sourceGeneration() + 1;
             picture.reset();
         }
         if (!picture) picture = PictureOpenFromApp(name);  // an exception passes on, nothing is stored
@@ -52,9 +61,15 @@ std::filesystem::path folder() {
     return Desktop::applicationFolder() / "resources";
 }
 
-void setFolder(std::optional<std::filesystem::path> f) { folderOverride() = std::move(f); }
+void setFolder(std::optional<std::filesystem::path> f) {
+    folderOverride() = std::move(f);
+    ++sourceGeneration();
+}
 
-void setLoader(std::function<Picture(const std::string&)> loader) { loaderOverride() = std::move(loader); }
+void setLoader(std::function<Picture(const std::string&)> loader) {
+    loaderOverride() = std::move(loader);
+    ++sourceGeneration();
+}
 
 const std::vector<std::string>& names() {
     static const std::vector<std::string> all = {

@@ -27,6 +27,7 @@ std::filesystem::path folder();
 void setFolder(std::optional<std::filesystem::path> folder);
 
 // Replaces the loader (tests count loads or make them fail); empty restores it.
+// Setting the folder or the loader forgets the pictures cached so far.
 void setLoader(std::function<Picture(const std::string&)> loader);
 
 // The 36 names as the accessors ask for them, in the order of the list below.
