@@ -66,7 +66,8 @@ std::string applyScale(GraphData& d, int row, Integer mode, bool absolute) {
 void spectrumRecalc(GraphData& d, int row, int width, int height) {
     const double xs = (width - kLeft - kRight) / 400.0;
     const double range = d.S_Yrange[row], norm = d.S_Ynorm[row];
-    const double mag = row < 3 && d.S_Ymag[row] > 0 ? d.S_Ymag[row] : 1;
+    // Rows 2 and 3 share the math plot's magnification.
+    const double mag = d.S_Ymag[std::min(row, 2)] > 0 ? d.S_Ymag[std::min(row, 2)] : 1;
     const double ys = (height - kTop) / range;
     const double top = range * norm / mag;
     for (int i = 0; i < kPoints; ++i) {
