@@ -35,6 +35,7 @@ void CRI::wireGraphCanvases() {
     spectrumCanvas->menu.ContextualMenuAction = [this](QAction* item) {
         return guarded([&] { return spectrumCanvas_ContextualMenuAction(item); });
     };
+    wireTM30Canvases();
 }
 
 bool CRI::patchClick(const CRIPlot::PatchGrid& grid, int x, int y, const std::function<std::string(int)>& name,
@@ -94,5 +95,7 @@ void CRI::buildAllPictures() {
     spectrumCanvas->setPicture(spectrumPict);
     Build_LabCanvasBack();
     Build_JabCanvasBack();
+    Build_Jab2CanvasBack();
+    Build_CVGcanvasBack();
     displayGraphsUpdate();
 }

@@ -207,7 +207,13 @@ void CRI::createTM30Pane() {
     TM3015_ShowTypes = named(new CheckBox(w), "TM3015_ShowTypes", 11, 634, 100, 20);
     TM3015_ShowTypes->setText("Show types");
     TM3015_ShowTypes->setFont(smallFont());
-    connect(TM3015_ShowTypes, &CheckBox::Action, this, [this] { guarded([this] { displayGraphsUpdate(); }); });
+    connect(TM3015_ShowTypes, &CheckBox::Action, this, [this] {
+        guarded([this] {
+            Build_TM3015_PatchPict();
+            Build_TM3018_PatchPict();
+            TM3015_PatchCan->setPicture(TM30Picture(TM3015_PatchCan));
+        });
+    });
     TM3015_CVGcan = canvas(w, "TM3015_CVGcan", {546, 153, 235, 235});
     TM3015_BinBarCan = canvas(w, "TM3015_BinBarCan", {297, 141, 237, 258});
     TM3018_PerfLabel = label(w, "TM3018_PerfLabel", {217, 952, 70, 20}, "P- | V- | F-", Qt::AlignHCenter, true);

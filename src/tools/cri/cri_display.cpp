@@ -159,7 +159,9 @@ void CRI::displayGraphsUpdate() {
     refresh(CQS_LabCan, CQS_LabPict);
     Build_CRI2012_JabPict();
     refresh(CRI2012_JabCan, CRI2012_JabPict);
-    TM3015_JabCan->update();  // the TM-30 pictures come with their own builders
+    Build_TM3015_JabPict();
+    Build_TM3018_JabPict();
+    refresh(TM3015_JabCan, TM30Picture(TM3015_JabCan));
     displayRGB();
     Build_CRI_PatchPict();
     refresh(CRI_PatchCan, CRI_PatchPict);
@@ -167,14 +169,31 @@ void CRI::displayGraphsUpdate() {
     refresh(CQS_PatchCan, CQS_PatchPict);
     Build_CRI2012_PatchPict();
     refresh(CRI2012_PatchCan, CRI2012_PatchPict);
-    TM3015_PatchCan->update();
+    Build_TM3015_PatchPict();
+    Build_TM3018_PatchPict();
+    refresh(TM3015_PatchCan, TM30Picture(TM3015_PatchCan));
     Build_CRI_BarPict();
     refresh(CRI_BarCan, CRI_BarPict);
     Build_CQS_BarPict();
     refresh(CQS_BarCan, CQS_BarPict);
     Build_CRI2012_BarPict();
     refresh(CRI2012_BarCan, CRI2012_BarPict);
-    for (PictureCanvas* c : {TM3015_BarCan, TM3015_BinBarCan, TM3015_CVGcan, TM3015_RgRfCan}) c->update();
+    Build_TM3015_BarPict();
+    Build_TM3018_BarPict();
+    refresh(TM3015_BarCan, TM30Picture(TM3015_BarCan));
+    Build_TM3015_BinBarPict();
+    Build_TM3015_ChromaPict();
+    Build_TM3015_HuePict();
+    Build_TM3018_BinBarPict();
+    Build_TM3018_ChromaPict();
+    Build_TM3018_HuePict();
+    refresh(TM3015_BinBarCan, TM30Picture(TM3015_BinBarCan));
+    Build_TM3015_CVGpict();
+    Build_TM3018_CVGpict();
+    refresh(TM3015_CVGcan, TM30Picture(TM3015_CVGcan));
+    Build_TM3015_RgRfPict();
+    Build_TM3018_RgRfPict();
+    refresh(TM3015_RgRfCan, TM30Picture(TM3015_RgRfCan));
 }
 
 void CRI::displayRGB() {

@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_drawing.h"
+#include "tools/cri/cri_tm30_graphs.h"
 #include "tools/cri/cri_window.h"
 
 using namespace CRIDraw;
@@ -229,44 +230,8 @@ void CRI::Build_LabCanvasBack() {
 
 void CRI::Build_JabCanvasBack() {
     silently([this] {
-        const int W = CRI2012_JabCan->width(), H = CRI2012_JabCan->height();
-        JabCanvasBack = newBackground(QSize(W, H));
-        QPainter g(&JabCanvasBack);
-        prepare(g);
-        if (const auto image = Pictures::JabCanvas()) g.drawImage(10, 10, *image);
-        constexpr double R = 60;
-        const int yB = H - 10 - 1;
-        const double sx = (W - 21) / (2 * R), sy = (H - 10 - 11) / (2 * R);
-        const auto gy = [&](int j) { return t(yB - j * sy * 2 * R / 6); };
-        const auto gx = [&](int k) { return t(10 + k * sx * 2 * R / 6); };
-        for (int j = 1; j <= 5; ++j) line(g, 10, gy(j), W - 11, gy(j), kGrid);
-        for (int k = 1; k <= 5; ++k) line(g, gx(k), yB, gx(k), 10, kGrid);
-        outline(g, 10, 10, t(2 * R * sx + 1), t(2 * R * sy + 1), kAxis);
-        const double yc = yB - 2 * R * sy / 2, xc = 10 + 4 * sx * 2 * R / 8;
-        line(g, 10, t(yc), t(10 + 2 * R * sx), t(yc), kAxis);
-        line(g, t(xc), yB, t(xc), 10, kAxis);
-        for (int l = 1; l <= 5; ++l) line(g, gx(l), gy(3), gx(l), gy(3) + 3, kAxis);
-        for (int m = 1; m <= 5; ++m) line(g, gx(3) - 3, gy(m), gx(3), gy(m), kAxis);
-        g.setFont(graphFont(8));
-        const int yl = t(yB - 2 * R * sy / 2 + 13);
-        for (int i = 0; i <= 6; ++i) {
-            const QString n = i == 3 ? QStringLiteral("0") : masked(i * R / 3 - R, "-#");
-            const int ax = i < 3 ? t(10 + i * sx * 2 * R / 6 - 7) : i == 3 ? t(10 + 2 * R * sx / 2 - 1)
-                                                                         : t(10 + i * sx * 2 * R / 6 - 4);
-            text(g, ax, yl, n, kBlack);
-            const int bx = i < 3 ? t(10 + 2 * R * sx / 2 - 16) : i == 3 ? t(10 + 2 * R * sx / 2 - 8)
-                                                                        : t(10 + 2 * R * sx / 2 - 13);
-            text(g, bx, t(yB + 3 - i * sy * 2 * R / 6), n, kBlack);
-        }
-        const int xa = t(10 + 2 * R * sx - 15), ya = t(yB + 3 - 2 * R * sy / 2 - 6), xb = t(10 + 2 * R * sx / 2 + 4);
-        g.setFont(graphFont(11, false, true));
-        text(g, xa, ya, QStringLiteral("a'"), kBlack);
-        text(g, xb, yB - 3, QStringLiteral("b'"), kBlack);
-        g.setFont(graphFont(8, false, true));
-        text(g, xa + 5, ya + 2, QStringLiteral("M"), kBlack);
-        text(g, xb + 5, yB - 1, QStringLiteral("M"), kBlack);
-        g.setFont(graphFont(9));
-        text(g, 13, 23, QStringLiteral("CAM02UCS"), kBlack);
+        JabCanvasBack = newBackground(CRI2012_JabCan->size());
+        TM30Graphs::drawJabBackground(JabCanvasBack, 60, 10);
     });
 }
 

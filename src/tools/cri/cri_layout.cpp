@@ -153,6 +153,7 @@ void CRI::TM30_VersionButton_Action(RadioButton& button) {
     GlobalVariables::PrefCRI_TM30dispVer = index;
     const bool tm30Shown = MetricMenu[0]->Text() == kMetricTM30 || MetricMenu[1]->Text() == kMetricTM30;
     TM3018_PerfArea->setVisible(index == 0 && tm30Shown);
+    showTM30Pictures();  // the canvases show the chosen edition's held pictures
     if (SAMPLES_Number == 0) return;
     int row = 0;
     for (int r = 0; r < MeasList->ListCount(); ++r)

@@ -12,7 +12,9 @@
 // cri_display.cpp (processing, graded numbers, clearing and redrawing,
 // patch colours), cri_graphs.cpp (the CIE 13.3, CQS and CRI2012 pictures
 // and the spectrum plot), cri_canvases.cpp (patch clicks, the spectrum
-// menu, the CIELAB range buttons), cri_input.cpp (measuring, tune,
+// menu, the CIELAB range buttons), cri_tm30_pictures.cpp (the TM-30
+// builders of both editions), cri_tm30_canvases.cpp (which TM-30 picture
+// a canvas shows, the hue-bin menu, the TM-30 patch click), cri_input.cpp (measuring, tune,
 // loading and drops).
 #pragma once
 #include <QGroupBox>
@@ -140,6 +142,13 @@ public:
     QImage CRI_PatchPict, CQS_PatchPict, CRI2012_PatchPict;
     QImage CRI_BarPict, CQS_BarPict, CRI2012_BarPict;
     QImage LabCanvasBack, JabCanvasBack;
+    // TM-30: both editions, each canvas shows the edition (and, on the
+    // hue-bin canvas, the view) that the preferences name.
+    QImage Jab2CanvasBack, CVGcanvasBack;
+    QImage TM3015_PatchPict, TM3015_JabPict, TM3015_BarPict, TM3015_RgRfPict, TM3015_CVGpict;
+    QImage TM3015_BinBarPict, TM3015_ChromaPict, TM3015_HuePict;
+    QImage TM3018_PatchPict, TM3018_JabPict, TM3018_BarPict, TM3018_RgRfPict, TM3018_CVGpict;
+    QImage TM3018_BinBarPict, TM3018_ChromaPict, TM3018_HuePict;
 
     // ---- Tool-window protocol ----
     QAbstractButton* measureButton() override { return CRI_getData; }
@@ -198,6 +207,33 @@ public:
     void Build_CRI_BarPict();
     void Build_CQS_BarPict();
     void Build_CRI2012_BarPict();
+    void Build_Jab2CanvasBack();
+    void Build_CVGcanvasBack();
+    void Build_TM3015_PatchPict();
+    void Build_TM3018_PatchPict();
+    void Build_TM3015_JabPict();
+    void Build_TM3018_JabPict();
+    void Build_TM3015_BarPict();
+    void Build_TM3018_BarPict();
+    void Build_TM3015_BinBarPict();
+    void Build_TM3018_BinBarPict();
+    void Build_TM3015_ChromaPict();
+    void Build_TM3018_ChromaPict();
+    void Build_TM3015_HuePict();
+    void Build_TM3018_HuePict();
+    void Build_TM3015_CVGpict();
+    void Build_TM3018_CVGpict();
+    void Build_TM3015_RgRfPict();
+    void Build_TM3018_RgRfPict();
+    // The picture a TM-30 canvas shows now (null: it shows nothing), and
+    // every TM-30 canvas given its picture.
+    const QImage& TM30Picture(const PictureCanvas* canvas) const;
+    void showTM30Pictures();
+    // The hue-bin chart's menu (views and shift-chart scales) and the
+    // TM-30 patch click (true: no spectrum held, nothing done).
+    bool TM3015_BinBarCan_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool TM3015_BinBarCan_ContextualMenuAction(QAction* item);
+    bool TM3015_PatchCan_MouseDown(int x, int y);
     // Patch clicks (true: no spectrum held, nothing done), the spectrum
     // plot's reference menu.
     bool CRI_PatchCan_MouseDown(int x, int y);
@@ -259,6 +295,7 @@ private:
     QString defaultName(int row) const;
     void setPatchHelpTags();
     void wireGraphCanvases();
+    void wireTM30Canvases();
     void buildAllPictures();
     void applyGraded(QLabel& label, const CRIGrading::Graded& g);
     void writeDesignIntent(bool coloured);
