@@ -1,13 +1,38 @@
 #include "tools/iso3664/iso3664_window.h"
 
+#include <QKeyEvent>
+
 #include "app/exception_text.h"
 #include "app/top_window.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_positions.h"
+#include "tools/iso3664/iso3664_saved_state.h"
+
+namespace GV = GlobalVariables;
+using ISO3664Model::Integer;
 
 namespace {
 
 QPointer<ISO3664>& slot() {
     static QPointer<ISO3664> s;
     return s;
+}
+
+bool endsInNoAmb() {
+    const std::string& n = GV::InstrumentNameInternal;
+    return n == "i1ProNoAmb" || n == "i1Pro2NoAmb" || n == "i1Pro3(SA)NoAmb" || n == "i1Pro3(LA)NoAmb";
+}
+
+// Arrow keys as the window's key handling sees them: codes 28-31.
+QString keyText(const QKeyEvent& e) {
+    switch (e.key()) {
+        case Qt::Key_Left: return QString(QChar(28));
+        case Qt::Key_Right: return QString(QChar(29));
+        case Qt::Key_Up: return QString(QChar(30));
+        case Qt::Key_Down: return QString(QChar(31));
+        default: return e.text();
+    }
 }
 
 }  // namespace
@@ -17,12 +42,176 @@ bool ISO3664::exists() { return ToolWindow::existing(slot()) != nullptr; }
 ISO3664* ISO3664::existing() { return ToolWindow::existing(slot()); }
 
 ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"), Design{QSize(580, 540), false, true}) {
-    ISO_TuneButton = new QPushButton(QStringLiteral("Tune"), content());
-    ISO_TuneButton->setObjectName(QStringLiteral("ISO_TuneButton"));
-    ISO_TuneButton->setGeometry(195, 462, 63, 20);
-    ISO_TuneButton->hide();
-    connect(ISO_TuneButton, &QPushButton::clicked, this,
-            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_TuneButton_Action(); }); });
+    buildBoothControls();
+    buildMonitorControls();
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto on = [this](QAbstractButton* b, auto handler) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, handler] { Errors::guarded(Errors::kHandlerHeadline, [this, handler] { (this->*handler)(); }); });
+    };
+    on(ISO_TuneButton, &ISO3664::ISO_TuneButton_Action);
+    on(ISO_loadData, &ISO3664::ISO_loadData_Action);
+    on(Export, &ISO3664::notAvailableYet);
+    on(SaveImage, &ISO3664::notAvailableYet);
+    on(Monitor_Targets[0], &ISO3664::notAvailableYet);
+    on(Monitor_Targets[1], &ISO3664::notAvailableYet);
+    connect(OK, &QPushButton::clicked, this, [this] { close(); });
+    for (int i = 0; i < 3; ++i) {
+        connect(ISO_clearTest[i], &QPushButton::clicked, this,
+                [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_clearTest_Action(i); }); });
+        connect(ISO_clearAll[i], &QPushButton::clicked, this,
+                [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_clearAll_Action(i); }); });
+    }
+    connect(ISO_testSel, &PopupMenu::Change, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_testSel_Change(); }); });
+    auto remember = [this](PopupMenu* m, std::size_t column) {
+        connect(m, &PopupMenu::Change, this, [this, m, column] {
+            const int t = ISO_testSel->ListIndex();
+            if (t >= 0 && m->ListIndex() >= 0) store.ISO_viewSetting[static_cast<std::size_t>(t)][column] = m->ListIndex();
+        });
+    };
+    remember(ISO_targetSel, 0);
+    remember(ISO_CRIsel, 1);
+    remember(ISO_MIsel, 2);
+
+    // The test menu's opening handling: the remembered rows of the last run.
+    store.ISO_viewSetting = ISO3664Model::restoreGUI(GV::ST_GUI_ISO);
+    GV::PrefISO_GridSelect = ISO3664Model::gridChoice(GV::PrefISO_GridSelect);
+    ISO_gridSel[static_cast<std::size_t>(GV::PrefISO_GridSelect)]->setValue(true);
+}
+
+void ISO3664::Event_Open() {
+    updateFlags();
+    BuildModeSelMenu();
+    // The change handling runs once in full for the selected row.
+    const int k = ISO_testSel->ListIndex();
+    store.ISO_test = k == 0 ? 1 : 0;
+    ISO_testSel->setListIndex(static_cast<int>(store.ISO_test));
+    ISO_testSel->setListIndex(k);
+    ToolWindow::Event_Open();
+}
+
+bool ISO3664::Event_CancelClose() {
+    if (GV::RealQuit) GV::ST_GUI_ISO = ISO3664Model::packGUI(ISO_testSel->ListIndex(), store.ISO_viewSetting);
+    return ToolWindow::Event_CancelClose();
+}
+
+void ISO3664::BuildModeSelMenu() {
+    ISO_testSel->setEnabled(false);
+    ISO_testSel->DeleteAllRows();
+    const bool noAmb = endsInNoAmb();
+    for (std::size_t r = 0; r < 4; ++r) {
+        QString text = QString::fromUtf8(ISO3664Model::kTestRows[r].data());
+        if (noAmb && r < 2) text += QStringLiteral(" (not available)");
+        ISO_testSel->AddRow(text);
+    }
+    ISO_testSel->setEnabled(true);
+    int row = noAmb ? 3 : 0;
+    for (int r = 0; r < 4; ++r)
+        if (ISO_testSel->List(r).toStdString() == GV::PrefViewCondISO) row = r;
+    ISO_testSel->setListIndex(row);
+}
+
+void ISO3664::ISO_testSel_Change() {
+    if (!ISO_testSel->isEnabled() || ISO_testSel->ListIndex() == store.ISO_test || ISO_testSel->ListIndex() < 0) return;
+    store.ISO_test = ISO_testSel->ListIndex();
+    if (endsInNoAmb() && store.ISO_test < 2) {
+        Messages::show(
+            "The connected instrument cannot measure 'Ambient' illumination, and thus cannot be set for the 'P1' or "
+            "'P2' condition.");
+        store.ISO_test = 3;
+        ISO_testSel->setEnabled(false);  // the re-selection must not run this handling again
+        ISO_testSel->setListIndex(3);
+        ISO_testSel->setEnabled(true);
+    }
+    layOutForTest();
+    const auto& rows = store.ISO_viewSetting[static_cast<std::size_t>(store.ISO_test)];
+    ISO_targetSel->setListIndex(static_cast<int>(rows[0]));
+    if (store.ISO_test < 3) {
+        ISO_CRIsel->setListIndex(static_cast<int>(rows[1]));
+        ISO_MIsel->setListIndex(static_cast<int>(rows[2]));
+    }
+    GV::PrefViewCondISO = ISO_testSel->Text().toStdString();
+    showPosition();
+}
+
+void ISO3664::layOutForTest() {
+    const bool booth = store.ISO_test < 3;
+    const bool g5 = GV::PrefISO_GridSelect == 1;
+    ISO_CRIgroup->setVisible(booth);
+    ISO_MIgroup->setVisible(booth);
+    ISO_unifGroup->setVisible(booth);
+    ISO_TFtext->setVisible(booth);
+    ISO_gridSelGroup->setVisible(!booth);
+    MonitorBU_Group->setVisible(!booth && !g5);
+    ColorTone_Group->setVisible(!booth && g5);
+}
+
+void ISO3664::ISO_gridSel_Action(int index) {
+    GV::PrefISO_GridSelect = index;
+    if (store.ISO_TFmode > 0) {
+        store.ISO_TFmode = 0;
+        TopWindow::instance().setTimerToolsMode(2);
+    }
+    if (store.ISO_test == 3) {
+        layOutForTest();
+        showPosition();
+    }
+}
+
+void ISO3664::ISO_posSel_Action(int index) {
+    if (store.ISO_TFmode > 0 && index != store.ISO_TFposition) {
+        store.ISO_TFposition = index;
+        ISO_TakeAllUpdate(1);
+    }
+    store.ISO3x3_position = index;
+    showPosition();
+}
+
+bool ISO3664::SelectMeasPos(const QString& key) {
+    if (store.ISO_TFmode == 2) return false;
+    const ISO3664Model::ReadingContext c = readingContext();
+    const Integer count = ISO3664Model::positionCount(c);
+    const Integer from = store.ISO_TFmode == 1 ? store.ISO_TFposition : ISO3664Model::currentPosition(store, c);
+    const auto moved = ISO3664Model::movedPosition(from, count, key.toStdString());
+    if (!moved) return false;
+    if (store.ISO_TFmode == 1) {
+        store.ISO_TFposition = *moved;
+        ISO_TakeAllUpdate(1);
+    } else if (count == 25) {
+        store.ISO5x5_position = *moved;
+        showPosition();
+    } else if (store.ISO_test == 3) {
+        store.ISO3x3_position = *moved;
+        showPosition();
+    } else {
+        store.ISO3x3_position = *moved;
+        ISO_posSel[static_cast<std::size_t>(*moved)]->setValue(true);
+    }
+    return true;
+}
+
+void ISO3664::ISO_TakeAllUpdate(Integer mode) {
+    if (mode != 1) return;
+    const Integer p = store.ISO_TFposition;
+    if (store.ISO_test < 3) {
+        ISO_TFtext->setText(QStringLiteral("Take all : %1 -->").arg(QString::fromUtf8(ISO3664Model::positionName(p).data())));
+        ISO_posSel[static_cast<std::size_t>(p)]->setValue(true);
+        return;
+    }
+    const bool g5 = GV::PrefISO_GridSelect == 1;
+    (g5 ? ColorTone_text : MonitorBU_text)->setText(QString::fromStdString(ISO3664Model::monitorGuideText(p, g5)));
+    (g5 ? store.ISO5x5_position : store.ISO3x3_position) = p;
+    showPosition();
+}
+
+void ISO3664::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        ISO_loadData->click();
+        return;
+    }
+    if (!SelectMeasPos(keyText(*event))) ToolWindow::keyPressEvent(event);
 }
 
 void ISO3664::ISO_TuneButton_Action() {
@@ -32,3 +221,5 @@ void ISO3664::ISO_TuneButton_Action() {
         TopWindow::instance().setTimerToolsMode(2);
     }
 }
+
+void ISO3664::notAvailableYet() { Messages::show("not available yet"); }

@@ -1,13 +1,26 @@
-// The ISO 3664+ tool window: its frame (title "ISO 3664+", 580 x 540, fixed size,
-// visible when created) on the tool-window protocol, and its Tune button,
-// which reads "Stop tuning" while a tune repeats the measurement; pushing it
-// then stops the tune. The tool's controls and the tune itself come with its
-// own subsystems; until then the button stays hidden.
+// The ISO 3664+ tool window: the light-booth (P1, P2), viewer (T1) and
+// colour-monitor layouts with their value boxes, verdict fields, reference
+// menus and position controls; the test menu and its remembered rows
+// between runs; readings from spectrum files, clearing and the position
+// keys. The results live in the window's store (ISO3664Model::Store), which
+// survives hiding; the menu rows are packed into ST_GUI_ISO at the final
+// close. Controls take no keyboard focus, so arrow keys always reach the
+// window's position handling; Escape presses "Load...".
 #pragma once
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <array>
+#include <string>
 
 #include "app/tool_window.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/oval.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/radio_button.h"
+#include "tools/iso3664/iso3664_display_field.h"
+#include "tools/iso3664/iso3664_processing.h"
 
 class ISO3664 : public ToolWindow {
     Q_OBJECT
@@ -16,12 +29,93 @@ public:
     static bool exists();
     static ISO3664* existing();
 
+    ISO3664Model::Store store;
+
+    // Window-level controls.
+    PopupMenu* ISO_testSel = nullptr;
+    QPushButton* ISO_getData = nullptr;
     QPushButton* ISO_TuneButton = nullptr;
+    QPushButton* ISO_loadData = nullptr;
+    QPushButton* Calibrate = nullptr;
+    QPushButton* Export = nullptr;
+    QPushButton* SaveImage = nullptr;
+    QPushButton* Help = nullptr;
+    QPushButton* OK = nullptr;
+    QLabel* ISO_TFtext = nullptr;
+
+    // Booth groups.
+    QGroupBox* ISO_BrightGroup = nullptr;
+    QGroupBox* ISO_ChromaGroup = nullptr;
+    QGroupBox* ISO_CRIgroup = nullptr;
+    QGroupBox* ISO_MIgroup = nullptr;
+    QGroupBox* ISO_unifGroup = nullptr;
+    std::array<DisplayField*, 6> ISOdataBox{};
+    std::array<DisplayField*, 7> ISO_PF{};
+    std::array<QLabel*, 8> ISOspecText{};
+    std::array<QLabel*, 13> ISOgenText{};
+    PopupMenu* ISO_targetSel = nullptr;
+    PopupMenu* ISO_CRIsel = nullptr;
+    PopupMenu* ISO_MIsel = nullptr;
+    ListBox* ISO_CRI_list = nullptr;
+    std::array<RadioButton*, 9> ISO_posSel{};
+    std::array<QLabel*, 9> ISOunifText{};
+    std::array<Oval*, 9> ISO_Status{};
+
+    // Monitor groups: 3x3 brightness, 5x5 colour and tone, grid choice.
+    QGroupBox* MonitorBU_Group = nullptr;
+    QGroupBox* ColorTone_Group = nullptr;
+    QGroupBox* ISO_gridSelGroup = nullptr;
+    QGroupBox* MonitorBU_ToneGroup = nullptr;
+    QGroupBox* ColorTone_ToneGroup = nullptr;
+    QGroupBox* ColorTone_SelGroup = nullptr;
+    std::array<RadioButton*, 3> MonitorBU_ToneSel{};
+    std::array<RadioButton*, 3> ColorTone_ToneSel{};
+    std::array<RadioButton*, 2> ColorTone_TestSel{};
+    std::array<RadioButton*, 2> ISO_gridSel{};
+    QLabel* MonitorBU_text = nullptr;
+    QLabel* ColorTone_text = nullptr;
+    std::array<QPushButton*, 2> Monitor_Targets{};
+
+    // Per panel: 0 booth, 1 3x3 monitor, 2 5x5 monitor.
+    std::array<QPushButton*, 3> ISO_clearTest{};
+    std::array<QPushButton*, 3> ISO_clearAll{};
+    std::array<QPushButton*, 3> ISO_TakeALL{};
+
+    QAbstractButton* measureButton() override { return ISO_getData; }
+    QAbstractButton* calibrateButton() override { return Calibrate; }
     QAbstractButton* tuneButton() override { return ISO_TuneButton; }
 
+    // The context of a reading now: test, grid, tone and reference texts.
+    ISO3664Model::ReadingContext readingContext() const;
+
+    // Processes spectrumVector at the current test, position and tone.
+    void ISO_input();
+    // Puts the first sample of the import arrays in, as both file roads do.
+    void putSpectrumIn();
+    void ISO_loadData_Action();
+    void ISO_clearTest_Action(int index);
+    void ISO_clearAll_Action(int index);
+    void ClearCurrentTest();
     void ISO_TuneButton_Action();
+    bool SelectMeasPos(const QString& key);
+    void ISO_TakeAllUpdate(ISO3664Model::Integer mode);
+    void ISO_testSel_Change();
+    void ISO_posSel_Action(int index);
+    void ISO_gridSel_Action(int index);
+
+protected:
+    void Event_Open() override;
+    bool Event_CancelClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class ToolWindow;
     ISO3664();
+    void buildBoothControls();
+    void buildMonitorControls();
+    void BuildModeSelMenu();
+    void layOutForTest();
+    void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
+    void showPosition();
+    void notAvailableYet();
 };
