@@ -10,6 +10,7 @@
 #include "colour/chromatic_adaptation.h"
 #include "colour/display_colour.h"
 #include "colour/lab_inverse.h"
+#include "colour/munsell_engine.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
 #include "platform/number_format.h"
@@ -260,11 +261,21 @@ void Window1::LabCLIP() {
     for (int i = 0; i < 3; ++i) setLabelColour(*SpClipDisplay[3 * s + i], CLIPstatus[i] == 0 ? 0xC0C0C0 : 0xFF0000);
 }
 
-// Until the Munsell engine comes: no notation, with the engine's side
-// effects on the work vectors (XYZ from the L*a*b* under C).
+// Munsell notation of LabVector (L*a*b* under C) by the shared engine, with
+// this window's white step: illuminant-table row 1 (C) through Lab2XYZW1,
+// which leaves illuminantID at 1 and XYZvector at the colour's XYZ.
 void Window1::Munsell_Convert() {
     using namespace GlobalVariables;
-    Munsell_vector = {"N.A.", "N.A.", "N.A."};
-    illuminantID = 1;
-    Lab2XYZW1(PrefRGBvsRGB_clipXYZ);
+    const std::array<double, 3> lab = LabVector;
+    const auto labToY = [](const std::array<double, 3>& l) {
+        LabVector = l;
+        illuminantID = 1;
+        Lab2XYZW1("1");
+        return XYZvector[1];
+    };
+    const char sep = Text::systemDecimalSeparator();
+    Munsell_vector = Colour::Munsell::convert(HVC_Data, HVC_HueName, lab, labToY, HVC_Raw, sep);
+    if (Munsell_vector[1] == "N.A.") labToY(lab);  // the search gave up: the white step still runs
+    LabVector = lab;
+    DLxx[0] = lab;
 }

@@ -61,7 +61,8 @@ TEST_F(RgbConversion, WhiteGivesTheSpaceWhiteAndLightness100) {
         EXPECT_NEAR(GV::xyY[0][0], GV::XYZ[0][0] / (GV::XYZ[0][0] + 100 + GV::XYZ[0][2]), 1e-12);
         EXPECT_NEAR(GV::LabD50[0][0], 100, 1e-3) << "adapted to D50 the white stays white";
         EXPECT_NEAR(GV::LabD50[0][1], 0, 0.02);
-        EXPECT_EQ(GV::HVC[0][0], "N.A.");
+        EXPECT_EQ(GV::HVC[0][0], "N") << "the white is a neutral";
+        EXPECT_EQ(GV::HVC[0][1], "10.0");
     }
     // ProPhoto's white is D50: the D50 values are its own.
     setLeft(kProPhoto, {120, 60, 200});
