@@ -8,6 +8,7 @@
 #include "colour/spectral/spectral_colorimetry.h"
 #include "instruments/instrument_panel.h"
 #include "state/GlobalVariables.h"
+#include "tools/density/density_compute.h"
 #include "tools/density/density_window.h"
 
 void Density::densityGet_Action(int) {}
@@ -16,48 +17,56 @@ void Density::Calibrate_Action() {}
 void Density::MeasCondButton_Action(int) {}
 void Density::manageMeasCondButtons() {}
 
-void Density::D_COMP(Integer, Integer) {}
-void Density::DM3_COMP(Integer, Integer) {}
-
 namespace {
 
-// Recomputes the preview colour of every measured patch of `set` from the
-// spectra of `condition`.
-void recolour(Density& w, const DensityData::DensityDataSet& set, int condition) {
-    std::array<double, 36> s{};
-    for (int t = 0; t < 5; ++t)
-        for (int m = 0; m < 5; ++m)
-            for (int p = 0; p < DensityData::patchCount(t); ++p) {
-                if (!set.testStatus[t][m][p]) continue;
-                for (int i = 0; i < 36; ++i) {
-                    switch (t) {
-                        case 0: s[i] = w.D_densSpectrum[i][condition][m]; break;
-                        case 1: s[i] = w.D_DAspectrum[i][condition][p][m]; break;
-                        case 2: s[i] = w.D_TRAPspectrum[i][condition][p][m]; break;
-                        case 3: s[i] = w.D_PCspectrum[i][condition][p][m]; break;
-                        default: s[i] = w.D_HGSspectrum[i][condition][m]; break;
-                    }
-                }
-                w.D_COMPcolor(t, m, p, s);
-            }
+// The condition of the M0/M1/M2 data set: the last checked of M0-M2, M0 when
+// none is.
+int conditionInForce(const Density& w) {
+    int t = 0;
+    for (int k = 0; k < 3; ++k)
+        if (w.MeasCondButton[k]->Value()) t = k;
+    return t;
 }
 
-// The condition in force for the M0/M1/M2 data set: the checked one of M0-M2.
-int conditionInForce(const Density& w) {
-    for (int k = 0; k < 3; ++k)
-        if (w.MeasCondButton[k]->Value()) return k;
-    return 2;
+DensityCompute::Spectra spectra(const Density& w) {
+    return {w.D_paperSpectrum, w.D_densSpectrum, w.D_DAspectrum, w.D_TRAPspectrum, w.D_PCspectrum, w.D_HGSspectrum};
+}
+
+// The settings the computation takes from the window; each test's own
+// stored formula, whatever the formula popup lists.
+DensityCompute::Settings settings(const Density& w, int condition) {
+    DensityCompute::Settings s;
+    s.condition = condition;
+    s.absoluteWhite = w.D_WBASEsel[0]->Value();
+    for (int t = 0; t < 5; ++t) s.formula[t] = w.D_setting[t][2];
+    s.nFactor = w.D_nFactor;
+    return s;
+}
+
+void recompute(Density& w, DensityData::DensityDataSet& set, int condition, bool colours) {
+    DensityCompute::ColourHook hook;
+    if (colours) hook = [&w](int t, int m, int p, const std::array<double, 36>& s) { w.D_COMPcolor(t, m, p, s); };
+    const std::string status = DensityCompute::statusName(w.densitySelect->Text().toStdString());
+    DensityCompute::recompute(set, spectra(w), status, settings(w, condition), hook);
 }
 
 }  // namespace
 
+void Density::D_COMP(Integer test, Integer meas) {
+    DensityCompute::compute(D_data, spectra(*this), test, meas, settings(*this, conditionInForce(*this)));
+}
+
+void Density::DM3_COMP(Integer test, Integer meas) {
+    DensityCompute::compute(DM3_data, spectra(*this), test, meas, settings(*this, 3));
+}
+
 void Density::D_RECOMP(bool colours) {
-    if (colours) recolour(*this, D_data, conditionInForce(*this));
+    recompute(*this, D_data, conditionInForce(*this), colours);
     D_Display();
 }
 
 void Density::DM3_RECOMP(bool colours) {
-    if (colours) recolour(*this, DM3_data, 3);
+    recompute(*this, DM3_data, 3, colours);
     DM3_Display();
 }
 
