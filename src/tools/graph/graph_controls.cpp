@@ -224,6 +224,13 @@ void Graph::createControls() {
     dataField(4, {498, 426, 60, 20}, 0x000000);
     mathCan = canvas("mathCan", {62, 259, 448, 120});
     mathCan->Paint = [this](QPainter& g, const QRegion&) { g.drawImage(0, 0, spectrumPict, 62, 259, 448, 120); };
+    mathCan->MouseMove = [this](int x, int y) { mathCan_MouseMove(x, y); };
+    mathCan->MouseExit = [this] { mathCan_MouseExit(); };
+    for (int plot = 0; plot < 2; ++plot) {
+        Canvas* c = plot == 0 ? spCan : mathCan;
+        c->menu.ConstructContextualMenu = [this, plot](QMenu& m, int, int) { return plotMenu_Construct(plot, m); };
+        c->menu.ContextualMenuAction = [this, plot](QAction* a) { return plotMenu_Action(plot, a); };
+    }
 
     // Math operations (43-48), summaries and units (49-51).
     const QStringList ops = {QStringLiteral("No operation"),        QStringLiteral("Multiply: (S1 x S2)"),
@@ -235,7 +242,7 @@ void Graph::createControls() {
         RadioButton* b = graphMath.add(i, radio(w, "graphMath", r, ops[i]));
         b->setEnabled(i == 0);
         if (i == 0) b->setValue(true);  // the design's selection, before the handler is wired
-        connect(b, &RadioButton::Action, this, guarded([this] { spectrumMath(); }));
+        connect(b, &RadioButton::Action, this, guarded([this] { graphMath_Action(); }));
     };
     for (int i = 0; i < 6; ++i) mathButton(i);
     textLabel(5, {518, 179, 55, 74}, kRed, Qt::AlignHCenter, true);
@@ -255,6 +262,7 @@ void Graph::createControls() {
     GraphMathAdapt->setFont(smallFont());
     place(GraphMathAdapt, 509, 335, 69, 20);
     GraphMathAdapt->hide();
+    connect(GraphMathAdapt, &CheckBox::Action, this, guarded([this] { GraphMathAdapt_Action(); }));
     textLabel(9, {6, 358, 55, 45}, 0x000000, Qt::AlignHCenter, true);
 
     // Next-input flags (60-61).

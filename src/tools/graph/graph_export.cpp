@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "instruments/instrument_display_name.h"
 #include "io/cgats_writer.h"
 #include "tools/graph/graph_spectrum_math.h"
 
@@ -113,14 +114,6 @@ std::string colourText(double v) {
     return Cgats::number(v, a >= 100 ? 1 : a >= 10 ? 2 : a >= 1 ? 3 : 4);
 }
 
-std::string instrumentName(const std::string& n, const std::string& pref) {
-    if (n == "i1Pro3(SA)" || n == "i1Pro3(SA)NoAmb") return "i1Pro 3 (XRGA)";
-    if (n == "i1Pro3(LA)" || n == "i1Pro3(LA)NoAmb") return "i1Pro 3 Plus (XRGA)";
-    if (n == "i1Pro2" || n == "i1Pro2NoAmb") return "i1Pro 2 (XRGA)";
-    if (n == "i1Pro" || n == "i1ProNoAmb") return "i1Pro (XRGA)";
-    return pref;
-}
-
 // Each sample's own title decides the polariser, so an S1 measured without
 // it is never labelled by S2's condition.
 std::string filterWord(const std::string& n, const std::string& uvFilter, const std::string& title) {
@@ -147,7 +140,7 @@ std::string build(const Snapshot& s, const std::string& lineEnd) {
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + s.version);
     w.keyword("LGOROWLENGTH", "1", false);
     w.line("CREATED \t" + quoted(s.date) + "  # Time: " + s.time);
-    w.keyword("INSTRUMENTATION ", instrumentName(s.instrumentInternal, s.prefInstrument));
+    w.keyword("INSTRUMENTATION ", Instruments::displayName(s.instrumentInternal, s.prefInstrument));
     w.keyword("# Instrument Serial Number: ", s.serialNumber);
     w.comment();
     // Names are written in UTF-8; the data rows carry them with "_" for blanks.

@@ -44,7 +44,6 @@ std::string build(const Snapshot& s, const std::string& lineEnd = "\n");
 // Number texts of the file.
 std::string photometricText(double v);  // "0.00", "0.0", "0" by size
 std::string colourText(double v);       // four significant digits up to 1000
-std::string instrumentName(const std::string& internal, const std::string& pref);
 std::string filterWord(const std::string& internal, const std::string& uvFilter, const std::string& title);
 
 }  // namespace GraphExport

@@ -8,6 +8,7 @@
 #include "colour/spectral/spectral_colorimetry.h"
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
+#include "tools/graph/graph_spectrum_math.h"
 #include "tools/graph/graph_window.h"
 
 namespace {
@@ -78,6 +79,12 @@ void Graph::GRAPH_COMPcolor(int side, const std::string& modeWord) {
     }
     GV::spectrumCOMP(modeWord == "Reflectance" ? ill : "Emi" + ill, 2, "XYZ");
     if (ill != "D50") GV::CAT_makeST(ill, "D50", 2, true);
+    displayPatch(side);
+}
+
+// The patch colour, gamut mark and mark colour of patch index from the D50
+// XYZ in the work vector.
+void Graph::displayPatch(int index) {
     const Lcms::DisplayTransforms& tr = display_.transforms();
     unsigned colour = 0x808080, clipColour = 0x808080;
     std::string clip;
@@ -92,10 +99,10 @@ void Graph::GRAPH_COMPcolor(int side, const std::string& modeWord) {
             clipColour = GV::XYZvector[1] < 18.4 ? 0xFFFFFF : 0x000000;
         }
     }
-    GraphPatchColor[side] = colour;
-    GraphClipColor[side] = clipColour;
-    Graph_clip[side] = clip;
-    GraphPatch[side + 2]->setFillColor(QColor::fromRgb(colour));
+    GraphPatchColor[index] = colour;
+    GraphClipColor[index] = clipColour;
+    Graph_clip[index] = clip;
+    if (index < 2) GraphPatch[index + 2]->setFillColor(QColor::fromRgb(colour));
     PatchCanvas->update();
 }
 
@@ -113,17 +120,129 @@ void Graph::GRAPH_RECOMPcolor() {
     spectrumMath();
 }
 
+int Graph::mathChoice() const {
+    for (int i = 0; i < 8; ++i)
+        if (graphMath[i]->Value()) return i;
+    return 0;
+}
+
 void Graph::setMathOptions() {
-    for (int i = 1; i < 8; ++i) {
-        if (graphMath[i]->Value()) graphMath[0]->setValue(true);
-        graphMath[i]->setEnabled(false);
+    const auto on = GraphMath::enabledChoices(GraphModel::sideTitle(data, 0), GraphModel::sideTitle(data, 1));
+    const int current = mathChoice();
+    for (int i = 1; i < 8; ++i) graphMath[i]->setEnabled(on[i]);
+    if (GraphMath::keptChoice(current, on) != current) {
+        graphMath[0]->setValue(true);
+        showMathControls();
     }
 }
 
+void Graph::showMathControls() {
+    const int op = mathChoice();
+    const bool vs = op == GraphMath::S1vsIllum || op == GraphMath::S2vsIllum;
+    GraphGenText[3]->setVisible(vs);
+    Graph_vsSel->setVisible(vs);
+    GraphData[5]->setVisible(vs);
+    GraphMathAdapt->setVisible(op == GraphMath::Multiply);
+    GraphText[10]->setVisible(op != GraphMath::Multiply);
+    PatchCanvas->update();
+}
+
+void Graph::graphMath_Action() {
+    showMathControls();
+    spectrumMath();
+}
+
+void Graph::GraphMathAdapt_Action() {
+    mathPatch();
+    mathCan_MouseExit();
+}
+
 void Graph::spectrumMath() {
-    data.GraphSpectrum[2] = {};
-    data.S_Ymax[2] = 0;
-    GraphText[9]->clear();
+    GraphMath::MathSetup s;
+    s.op = static_cast<GraphMath::Op>(mathChoice());
+    s.titles[0] = GraphModel::sideTitle(data, 0);
+    s.titles[1] = GraphModel::sideTitle(data, 1);
+    s.reference = Graph_vsSel->Text().isEmpty() ? std::string("Auto") : Graph_vsSel->Text().toStdString();
+    s.reading = readingSetup(GraphModel::Reflectance);
+    s.reading.width = mathCan->width();
+    s.reading.height = mathCan->height();
+    s.emissionK2 = GV::i1_EmissionK2;
+    s.emissionK10 = GV::i1_EmissionK10;
+    const GraphMath::MathResult r = GraphMath::spectrumMath(data, s, GraphScale[4]->Value(), GraphMathAdapt->Value());
+    GraphMathData = r.data;
+    const bool vs = s.op == GraphMath::S1vsIllum || s.op == GraphMath::S2vsIllum;
+    GraphData[5]->setText(vs ? QString::fromStdString(r.referenceName) : QString());
+    GraphText[9]->setText(QString::fromStdString(r.text9));
+    GraphText[10]->setText(vs ? QString::fromStdString(r.text10) : QString());
+    mathPatch();
+    spectrumDraw(0);
+}
+
+// The math patch: the combined spectrum under the window's illuminant. For
+// a product with "W adapt." the light's white is scaled to D50's white in
+// XYZ (a von Kries scaling), so the patch shows the reflectance as seen
+// adapted to that light; unchecked, the product is shown as it is.
+void Graph::mathPatch() {
+    const int op = mathChoice();
+    if (op < GraphMath::Multiply || op > GraphMath::SubtractS2S1 || !hasSample(0) || !hasSample(1)) {
+        GraphPatchColor[5] = GraphClipColor[5] = 0xDADADA;
+        Graph_clip[5].clear();
+        PatchCanvas->update();
+        return;
+    }
+    const std::string ill = Graph_illSel->Text().toStdString();
+    auto xyzOf = [](const std::array<double, GraphModel::kPoints>& sp, const std::string& code) {
+        std::copy(sp.begin(), sp.end(), GV::spectrumVector.begin());
+        GV::spectrumCOMP(code, 2, "XYZ");
+        return std::array<double, 3>{GV::XYZvector[0], GV::XYZvector[1], GV::XYZvector[2]};
+    };
+    const int lightSide = sideMode(0) == GraphModel::Reflectance ? 1 : 0;
+    const GV::Integer lightMode = sideMode(lightSide);
+    const bool product = op == GraphMath::Multiply;
+    if (product || lightMode != GraphModel::Reflectance) {
+        // Lights are weighed as lights: by the calibration for an emission,
+        // else normalised to the light's (or the result's) own Y = 100.
+        if (lightMode == GraphModel::Emission) {
+            GV::k2_EmiTransfer = GV::i1_EmissionK2;
+        } else if (product) {
+            GV::k2_EmiTransfer = data.Graph_K2[lightSide];
+        } else {
+            const double Y = GraphMath::photometric(data.GraphSpectrum[2]) / 6.83;
+            GV::k2_EmiTransfer = Y > 0 ? 100 / Y : 0;
+        }
+        std::array<double, 3> xyz = xyzOf(data.GraphSpectrum[2], "EmiD50");
+        if (product && GraphMathAdapt->Value()) {
+            const std::array<double, 3> light = xyzOf(data.GraphSpectrum[lightSide], "EmiD50");
+            std::array<double, GraphModel::kPoints> one;
+            one.fill(1);
+            const std::array<double, 3> d50 = xyzOf(one, "D50");
+            for (int i = 0; i < 3; ++i) xyz[i] = light[i] > 0 ? xyz[i] * d50[i] / light[i] : 0;
+        }
+        for (int i = 0; i < 3; ++i) GV::XYZvector[i] = xyz[i];
+    } else {
+        xyzOf(data.GraphSpectrum[2], ill);
+        if (ill != "D50") GV::CAT_makeST(ill, "D50", 2, true);
+    }
+    displayPatch(5);
+}
+
+void Graph::mathCan_MouseMove(int x, int y) {
+    (void)y;
+    std::string t9 = GraphText[9]->text().toStdString(), t10 = GraphText[10]->text().toStdString();
+    if (!GraphMath::hoverTexts(data, static_cast<GraphMath::Op>(mathChoice()), x, mathCan->width(), t9, t10)) return;
+    GraphText[9]->setText(QString::fromStdString(t9));
+    GraphText[10]->setText(QString::fromStdString(t10));
+}
+
+void Graph::mathCan_MouseExit() {
+    const int op = mathChoice();
+    if (op != GraphMath::NoOperation && (op >= GraphMath::S1vsIllum ? !hasSample(op - 6) : !hasSample(0) || !hasSample(1)))
+        return;  // no result to show
+    std::string t9 = GraphText[9]->text().toStdString(), t10 = GraphText[10]->text().toStdString();
+    GraphMath::exitTexts(data, static_cast<GraphMath::Op>(op), GraphModel::sideTitle(data, 0),
+                         GraphModel::sideTitle(data, 1), GraphMathAdapt->Value(), t9, t10);
+    GraphText[9]->setText(QString::fromStdString(t9));
+    GraphText[10]->setText(QString::fromStdString(t10));
 }
 
 void Graph::ICCdisplayTransform_create() { display_.rebuildTransforms(); }

@@ -1,8 +1,15 @@
 // The Graph window's plots and patches: both plots drawn into one picture
-// from which the two canvases paint their parts, the readout of wavelength
+// from which the two canvases paint their parts, saved as an image file by
+// "Save image...", the readout of wavelength
 // and values under the pointer over the sample plot, and the patch canvas.
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <filesystem>
+
+#include "app/image_save.h"
+#include "app/report_save.h"
+#include "platform/message_service.h"
 
 #include "app/widgets/layout_fonts.h"
 #include "platform/number_format.h"
@@ -76,26 +83,58 @@ void drawCurve(QPainter& g, const QRect& area, const std::array<std::array<int, 
     g.restore();
 }
 
+// The dashed line of reflectance 1 on a plot whose axis reaches above it.
+void drawReflectanceOne(QPainter& g, const QRect& area, double range, double norm, double mag) {
+    const int H = area.height();
+    const double y = H - (H - GraphModel::kTop) / range * mag / norm;
+    if (!std::isfinite(y) || y <= GraphModel::kTop || y >= H) return;
+    g.save();
+    g.translate(area.topLeft());
+    g.setPen(QPen(QColor::fromRgb(0x0000FF), 1, Qt::DashLine));
+    g.drawLine(QPointF(GraphModel::kLeft, y), QPointF(area.width() - GraphModel::kRight, y));
+    g.restore();
+}
+
 }  // namespace
 
 void Graph::spectrumDraw(int mode) {
-    (void)mode;  // saving the plots as an image comes with the next Graph work
     spectrumPict = QImage(design().content, QImage::Format_RGB32);  // the content may not be laid out yet
     spectrumPict.fill(Qt::white);
     QPainter g(&spectrumPict);
     const QRect sp = spCan->geometry(), math = mathCan->geometry();
-    auto axisTop = [&](int row) {
-        const double mag = data.S_Ymag[row] > 0 ? data.S_Ymag[row] : 1;
-        return (data.S_Yrange[row] > 0 ? data.S_Yrange[row] : 1) / mag;
-    };
+    auto magOf = [&](int row) { return data.S_Ymag[row] > 0 ? data.S_Ymag[row] : 1; };
+    auto axisTop = [&](int row) { return (data.S_Yrange[row] > 0 ? data.S_Yrange[row] : 1) / magOf(row); };
     drawFrame(g, {sp, Graph_gridSpHor, Graph_gridSpHorSecond, Graph_gridSpVer}, hasSample(0) ? axisTop(0) : axisTop(1),
               axisTop(1), hasSample(0) && hasSample(1));
     drawFrame(g, {math, Graph_gridMathHor, Graph_gridMathHorSecond, Graph_gridMathVer}, axisTop(2), axisTop(2), false);
-    for (int side = 0; side < 2; ++side)
-        if (hasSample(side)) drawCurve(g, sp, data.GraphSpectrumCanvas[side], side == 0 ? 0x000000 : 0xFF0000);
+    for (int side = 0; side < 2; ++side) {
+        if (!hasSample(side)) continue;
+        if (Graph_gridSpY1 && sideMode(side) == GraphModel::Reflectance)
+            drawReflectanceOne(g, sp, data.S_Yrange[side], data.S_Ynorm[side], magOf(side));
+        drawCurve(g, sp, data.GraphSpectrumCanvas[side], side == 0 ? 0x000000 : 0xFF0000);
+    }
+    const int op = mathChoice();
+    const bool vs = op >= 6;
+    const bool result = op != 0 && (vs ? hasSample(op - 6) : hasSample(0) && hasSample(1));
+    if (result) {
+        if (Graph_gridMathY1 && !vs && sideMode(0) == GraphModel::Reflectance && sideMode(1) == GraphModel::Reflectance)
+            drawReflectanceOne(g, math, data.S_Yrange[2], data.S_Ynorm[2], magOf(2));
+        if (vs) drawCurve(g, math, data.GraphSpectrumCanvas[3], 0x008000);
+        drawCurve(g, math, data.GraphSpectrumCanvas[2], 0x0000FF);
+    }
     g.end();
     spCan->update();
     mathCan->update();
+    if (mode == 1) saveImage();
+}
+
+QImage Graph::plotsImage() const { return spectrumPict.copy(spCan->geometry().united(mathCan->geometry())); }
+
+void Graph::saveImage() {
+    const std::string path = Messages::saveFile("", "", "Graph_Plots.png", ImageSave::filter());
+    if (path.empty()) return;
+    if (!ImageSave::write(plotsImage(), path))
+        Messages::show(ReportSave::fileErrorText("35", std::filesystem::path(path).filename().string()));
 }
 
 void Graph::spCan_MouseMove(int x, int y) {

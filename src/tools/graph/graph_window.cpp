@@ -130,8 +130,6 @@ void Graph::Export_Action() {
     GRAPHexport();
 }
 
-// The data file comes with the next Graph work; the button already pauses the poll.
-void Graph::GRAPHexport() {}
 
 // ---- Mode, condition, illuminant, observer ----
 

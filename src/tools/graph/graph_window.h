@@ -7,9 +7,11 @@
 // port and next-input flags), graph_controls.cpp (creation of the 74
 // controls), graph_measure.cpp (measuring, clearing and calibration),
 // graph_math.cpp (scales, magnification, recomputation, colour difference,
-// patch colours; the spectrum math itself comes later), graph_plot.cpp (the
-// plots, the readout and the patch canvas), graph_copy.cpp (the data texts'
-// copy menu and the colour space), graph_model.* (the pure rules).
+// patch colours, spectrum math), graph_plot.cpp (the plots, image saving,
+// the readout and the patch canvas), graph_plot_menu.cpp (the grid menus),
+// graph_copy.cpp (the data texts' copy menu and the colour space),
+// graph_export_window.cpp (the data file), graph_model.*,
+// graph_spectrum_math.* and graph_export.* (the pure rules).
 #pragma once
 #include <QGroupBox>
 #include <QImage>
@@ -34,6 +36,7 @@
 #include "app/widgets/up_down_arrows.h"
 #include "instruments/display/display_colour.h"
 #include "instruments/instrument_panel.h"
+#include "tools/graph/graph_export.h"
 #include "tools/graph/graph_model.h"
 
 class Graph : public ToolWindow, public Instruments::ToolPort {
@@ -147,6 +150,13 @@ public:
     void GRAPH_RECOMPcolor();
     void setMathOptions();
     void spectrumMath();
+    void graphMath_Action();
+    void GraphMathAdapt_Action();
+    // The selected graphMath row.
+    int mathChoice() const;
+    void showMathControls();
+    void mathPatch();
+    void displayPatch(int index);
     void spectrumRecalc(int row);
     void ICCdisplayTransform_create();
     // The reading settings of the controls as they stand.
@@ -159,6 +169,16 @@ public:
     void spectrumDraw(int mode);
     void spCan_MouseMove(int x, int y);
     void spCan_MouseExit();
+    void mathCan_MouseMove(int x, int y);
+    void mathCan_MouseExit();
+    // The grid menu of a plot (0 the sample plot, 1 the math plot).
+    bool plotMenu_Construct(int plot, QMenu& menu);
+    bool plotMenu_Action(int plot, QAction* item);
+    // The plots as one picture, as "Save image..." writes it.
+    QImage plotsImage() const;
+    void saveImage();
+    // What the data file reads of the window.
+    GraphExport::Snapshot exportSnapshot() const;
 
     // ---- Data-text copy menu ----
     bool GraphData_ConstructContextualMenu(int index, QMenu& menu);

@@ -193,8 +193,11 @@ TEST(GraphExport, FilterWordPerSampleFromItsOwnTitle) {
     EXPECT_EQ(GraphExport::filterWord("i1Pro2NoAmb", "x", ""), "");
     EXPECT_EQ(GraphExport::filterWord("i1Pro3(SA)", "", "S1: Reflectance (M3)"), "no");
     EXPECT_EQ(GraphExport::filterWord("", "1", ""), "");
-    EXPECT_EQ(GraphExport::instrumentName("i1Pro3(LA)NoAmb", "x"), "i1Pro 3 Plus (XRGA)");
-    EXPECT_EQ(GraphExport::instrumentName("", "i1Pro / i1Pro 2 (XRGA)"), "i1Pro / i1Pro 2 (XRGA)");
+    s.instrumentInternal.clear();
+    s.prefInstrument = "i1Pro / i1Pro 2 (XRGA)";
+    text = GraphExport::build(s);
+    EXPECT_EQ(lineStarting(text, "INSTRUMENTATION"), "INSTRUMENTATION \t\"i1Pro / i1Pro 2 (XRGA)\"");
+    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE").ends_with("\tFilter=\"\""));
 }
 
 TEST(GraphExport, WholeFileFromFormatLineToEndData) {

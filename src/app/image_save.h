@@ -1,0 +1,22 @@
+// Saving a picture as an image file: the format chosen by the file's
+// extension (PNG, JPEG, BMP through Qt, TIFF through libtiff), encoded in
+// memory and written whole through a temporary file and rename, so a failed
+// save leaves the old file as it was.
+#pragma once
+#include <QImage>
+#include <string>
+
+namespace ImageSave {
+
+// The save-dialog filter of the four formats.
+std::string filter();
+
+// The bytes of image in the format of path's extension (".png", ".jpg",
+// ".jpeg", ".bmp", ".tif", ".tiff"; any other extension gives PNG). Empty
+// when the image cannot be encoded.
+std::string encode(const QImage& image, const std::string& path);
+
+// Encodes and writes image to path; false (nothing written) on a failure.
+bool write(const QImage& image, const std::string& path);
+
+}  // namespace ImageSave
