@@ -26,6 +26,12 @@ QFont graphFont(int pixelSize, bool bold, bool italic) {
     return f;
 }
 
+QFont markFont() {
+    QFont f = LayoutFonts::smallSystem();
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
 void fill(QPainter& g, int l, int t, int w, int h, QColor c) {
     if (h < 0) {
         t += h;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "app/widgets/layout_fonts.h"
+
 namespace CRIDraw {
 
 // A background: transparent ARGB (premultiplied), drawn once and copied.
@@ -21,6 +23,18 @@ QImage newBackground(QSize size);
 void prepare(QPainter& g);
 
 QFont graphFont(int pixelSize, bool bold = false, bool italic = false);
+// The small system font of the patches' gamut marks, unantialiased.
+QFont markFont();
+
+// Runs a builder's drawing: a failure ends it quietly, and the picture
+// keeps what was drawn.
+template <class F>
+void silently(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
 
 void fill(QPainter& g, int l, int t, int w, int h, QColor c);
 void outline(QPainter& g, int l, int t, int w, int h, QColor c);

@@ -23,14 +23,6 @@ namespace {
 const QColor kGround(235, 235, 235), kGrid(192, 192, 192), kAxis(128, 128, 128);
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kBlack(0, 0, 0), kWhite(255, 255, 255);
 
-template <class F>
-void silently(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        // A builder ends quietly; its picture keeps what was drawn.
-    }
-}
 
 QString masked(double v, const char* m) { return QString::fromStdString(Text::formatMask(v, m)); }
 
@@ -282,9 +274,7 @@ void drawPatches(QImage& picture, const PatchFamily& f, const CRIPatches::PatchC
     QPainter g(&picture);
     prepare(g);
     g.fillRect(picture.rect(), kGround);
-    QFont markFont = LayoutFonts::smallSystem();
-    markFont.setStyleStrategy(QFont::NoAntialias);
-    g.setFont(markFont);
+    g.setFont(markFont());
     for (int s = 0; s < grid.columns(); ++s) {
         const CRIPlot::Point o = grid.origin(s);
         const int row = s < grid.row1 ? 0 : 1, column = row == 0 ? s : s - grid.row1;

@@ -339,9 +339,7 @@ void drawPatches(QImage& picture, const View& v, bool showTypes) {
     QPainter g(&picture);
     begin(g);
     g.fillRect(picture.rect(), kGround);
-    QFont markFont = LayoutFonts::smallSystem();
-    markFont.setStyleStrategy(QFont::NoAntialias);
-    g.setFont(markFont);
+    g.setFont(markFont());
     const auto& Y = v.results.XYZdisplay[0][1];
     const auto markColour = [&](int s) { return TM30Plot::whiteMarks(Y[s]) ? kWhite : kBlack; };
     for (int s = 0; s < Grid::kSamples; ++s) {

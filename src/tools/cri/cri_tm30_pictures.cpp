@@ -7,22 +7,14 @@
 #include "tools/cri/cri_tm30_graphs.h"
 #include "tools/cri/cri_window.h"
 
-namespace {
+using CRIDraw::silently;
 
-template <class F>
-void silently(F&& f) {
-    try {
-        f();
-    } catch (...) {
-        // A builder ends quietly; its picture keeps what was drawn.
-    }
-}
+namespace {
 
 TM30Graphs::View view15(const CRI& w) { return {w.processed.TM3015, w.TM3015_RGB, w.TM3015_RGBbin}; }
 TM30Graphs::View view18(const CRI& w) { return {w.processed.TM3018, w.TM3018_RGB, w.TM3018_RGBbin}; }
 
 }  // namespace
-
 
 void CRI::Build_Jab2CanvasBack() {
     silently([this] {
