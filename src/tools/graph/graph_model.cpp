@@ -206,10 +206,14 @@ std::string summaryText(const GraphData& d, int side, const std::string& title) 
     return {};
 }
 
+std::string readoutNumber(double v) {
+    const double a = std::fabs(v);
+    return a < 0.0095 ? fmt(v, "-#.0000") : a < 0.095 ? fmt(v, "-#.000") : fmt(v, "-#.00");
+}
+
 std::string readoutValue(double v) {
     if (!std::isfinite(v)) return "N.A.";
-    const double a = std::fabs(v);
-    const std::string text = a < 0.0095 ? fmt(v, "-#.0000") : a < 0.095 ? fmt(v, "-#.000") : fmt(v, "-#.00");
+    const std::string text = readoutNumber(v);
     return v < 0 ? "(" + text + ")" : text;
 }
 

@@ -115,7 +115,8 @@ double deltaE(const GraphData& d, int formulaRow);
 // Texts of the readout and the summaries.
 std::string photometricText(double value);                                  // "#.00", "#.0", "#"
 std::string summaryText(const GraphData& d, int side, const std::string& title);  // by the kind in the title
-std::string readoutValue(double v);                                         // "-#.0000" ... , "(-x)", "N.A."
+std::string readoutNumber(double v);  // "-#.0000" below 0.0095, "-#.000" below 0.095, else "-#.00"
+std::string readoutValue(double v);   // readoutNumber, "(-x)" below 0, "N.A." when not finite
 // The readout of both sides for pointer x on a canvas of width W; false when
 // x lies outside the axis and the labels stay as they are.
 bool readout(const GraphData& d, const std::array<bool, 2>& hasData, int x, int width, std::array<std::string, 2>& texts);

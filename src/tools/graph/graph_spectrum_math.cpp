@@ -246,10 +246,7 @@ void exitTexts(const GraphModel::GraphData& d, Op op, std::string_view title1, s
     }
 }
 
-std::string spectralText(double v) {
-    const double a = std::fabs(v);
-    return a < 0.0095 ? fmt(v, "-#.0000") : a < 0.095 ? fmt(v, "-#.000") : fmt(v, "-#.00");
-}
+std::string spectralText(double v) { return GraphModel::readoutNumber(v); }
 
 bool hoverTexts(const GraphModel::GraphData& d, Op op, int x, int width, std::string& text9, std::string& text10) {
     if (op == NoOperation) return false;
