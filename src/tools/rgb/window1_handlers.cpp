@@ -101,16 +101,6 @@ void Window1::SpacePanel2_Change(PagePanel&) {}
 
 // ---- RGB-space input and display ----
 
-bool Window1::RGBboxSp1_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::RGBboxSp1_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::RGBboxSp2_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::RGBboxSp2_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::XYZsp1box_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::XYZsp1box_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::XYZsp2box_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::XYZsp2box_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
 
 // ---- Decks ----
 

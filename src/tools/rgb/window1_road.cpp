@@ -9,6 +9,7 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
+#include "tools/rgb/value_text.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -109,17 +110,13 @@ void Window1::dropPendingLab(int s) {
 
 namespace {
 
-// L*a*b* box text: two decimals below 9.995, one below 99.95, none above.
-std::string labText(double v) {
-    const double a = std::fabs(v);
-    return Text::formatMask(v, a < 9.995 ? "-#.00" : a < 99.95 ? "-#.0" : "-#");
-}
-
 void setLabelColour(QLabel& label, QRgb rgb) {
     QPalette p = label.palette();
     p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
     label.setPalette(p);
 }
+
+QString qs(const std::string& t) { return QString::fromStdString(t); }
 
 }  // namespace
 
@@ -128,34 +125,49 @@ void Window1::displaySpace2() { displaySpace(1); }
 void Window1::displayXYZsp1() { displayXYZ(0); }
 void Window1::displayXYZsp2() { displayXYZ(1); }
 
+// One refresh of a space side: R'G'B' where the side is not typed into, the
+// result box, the L*a*b* / L*u*v* boxes unless GO waits, the clip marks and
+// the reading label (shown once: its mode is consumed here).
 void Window1::displaySpace(int s) {
     using namespace GlobalVariables;
     const SpaceSide sd = side(s);
-    if (GUImode == sd.destinationMode() || InputMode[s] != 0)
-        for (int i = 0; i < 3; ++i) sd.boxes[i]->setText(QString::number(std::floor(spRGB[s][i] + 0.5), 'f', 0));
+    if (GUImode == sd.destinationMode() || InputMode[s] == 1)
+        for (int i = 0; i < 3; ++i) sd.boxes[i]->setText(qs(Text::formatMask(spRGB[s][i], "#")));
     displayXYZ(s);
-    for (int i = 0; i < 3; ++i) setLabelColour(*SpClipDisplay[3 * s + i], spCLIP[s][i] == 1 ? 0xFF0000 : 0xC0C0C0);
-    if (GObutton[s] != 0) return;
-    const bool luv = LabMode[s] != 0, d50 = D50mode[s] != 0;
-    const auto& v = luv ? (d50 ? LuvD50 : Luv) : (d50 ? LabD50 : Lab);
-    for (int i = 0; i < 3; ++i) LabBox[3 * s + i]->setText(QString::fromStdString(labText(v[s][i])));
+    if (GObutton[s] == 0) {
+        const bool luv = LabMode[s] != 0, d50 = D50mode[s] != 0;
+        const auto& v = luv ? (d50 ? LuvD50 : Luv) : (d50 ? LabD50 : Lab);
+        for (int i = 0; i < 3; ++i) LabBox[3 * s + i]->setText(qs(RgbValueText::display(v[s][i])));
+    }
+    for (int i = 0; i < 3; ++i) setLabelColour(*SpClipDisplay[3 * s + i], spCLIP[s][i] != 0 ? 0xFF0000 : 0xC0C0C0);
+    if (i1_EmissionMode[s] == 0) {
+        i1_LumCCT[s]->setText(QString());
+        return;
+    }
+    i1_LumCCT[s]->setText(qs(RgbValueText::luminanceLabel(int(i1_EmissionMode[s]), i1_EmissionLum2[s], int(i1_EmissionCCT2[s]))));
+    i1_EmissionMode[s] = 0;
 }
 
-// The XYZ row in the form of the side's XYZ list.
+// The result box in the notation of the side's popup (code outside 0-5: untouched).
 void Window1::displayXYZ(int s) {
     using namespace GlobalVariables;
+    using namespace RgbValueText;
     const ControlArray<TextField>& boxes = s == 0 ? XYZsp1box : XYZsp2box;
+    const Integer code = XYZmode[s];
+    if (code < 0 || code > 5) return;
+    const bool luv = LabMode[s] != 0, d50 = D50mode[s] != 0;
+    const auto& lch = luv ? (d50 ? LCHuvD50 : LCHuv) : (d50 ? LCHabD50 : LCHab);
     for (int i = 0; i < 3; ++i) {
         std::string t;
-        switch (XYZmode[s]) {
-            case 0: t = QStringLiteral("%1").arg(int(std::floor(std::clamp(spRGB[s][i], 0.0, 255.0) + 0.5)), 2, 16, QLatin1Char('0')).toUpper().toStdString(); break;
-            case 1: t = labText(HSB[s][i]); break;
-            case 2: t = HVC[s][i]; break;
-            case 3: t = labText(D50mode[s] != 0 ? LCHabD50[s][i] : LCHab[s][i]); break;
-            case 4: t = i < 2 ? Text::formatMask(xyY[s][i], "-#.0000") : labText(xyY[s][i]); break;
-            default: t = labText(XYZ[s][i]); break;
+        switch (code) {
+            case 0: aString = hexPair(spRGB[s][i]); t = aString; break;
+            case 1: t = Text::formatMask(HSB[s][i], "#"); break;
+            case 2: t = i < 2 ? HVC[s][i] : "/ " + HVC[s][i]; break;
+            case 3: t = display(lch[s][i]); break;
+            case 4: t = i < 2 ? Text::formatMask(xyY[s][i], "-#.000") : twoStep(xyY[s][i]); break;
+            default: t = twoStep(XYZ[s][i]); break;
         }
-        boxes[i]->setText(QString::fromStdString(t));
+        boxes[i]->setText(qs(t));
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(RgbConstruction, TextsAndFontsOfTheTables) {
     EXPECT_EQ(w.Sp1D50->text(), "L*a*b* / L*u*v* in D50");
     EXPECT_EQ(w.Sp2LabIn->text(), "L*a*b* / L*u*v* input");
     EXPECT_EQ(w.D2D50[1]->text(), "L*a*b* / L*u*v* / L*C*h in D50");
-    EXPECT_EQ(w.i1_LumCCT[1]->text(), "125 cd/m2\n6504 K");
+    EXPECT_EQ(w.i1_LumCCT[1]->text(), "") << "the layout text gives way to the first refresh";
     EXPECT_EQ(w.RGB_get[3]->text(), "Measure-and-GO!");
     EXPECT_EQ(w.RGBsampleGroup[1]->title(), "Next sample");
     EXPECT_EQ(w.DeltaElistBox2->Caption(), "delta E");

@@ -59,7 +59,7 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
         EXPECT_EQ(at(186 + dx, 487), QColor(0xDA, 0xDA, 0xDA));
         EXPECT_TRUE(holds(QRect(21 + dx, 160, 20, 200), QColor(0xC0, 0xC0, 0xC0), 60)) << "luminance slider";
         EXPECT_NE(at(30 + dx, 250), grey) << "the slider's groove is drawn";
-        EXPECT_TRUE(holds(QRect(0 + dx, 367, 76, 35), black)) << "luminance and CCT";
+        EXPECT_FALSE(holds(QRect(0 + dx, 367, 76, 35), black)) << "no reading: the luminance and CCT label is empty";
         EXPECT_EQ(at(182 + dx, 542), black) << "the GO connector";
     }
     // Mouse-input group: grey fill in a black border, the radio buttons.
