@@ -140,7 +140,7 @@ void drawCVGBackground(QImage& back) {
     text(g, t((W - g.fontMetrics().horizontalAdvance(s)) / 2.0), 13, s, kBlack);
 }
 
-void drawCVG(QImage& picture, const QImage& back, const View& v) {
+void drawCVG(QImage& picture, const QImage& back, const View& v, bool binColouredArrows) {
     QPainter g(&picture);
     begin(g);
     g.fillRect(picture.rect(), kGround);
@@ -180,7 +180,7 @@ void drawCVG(QImage& picture, const QImage& back, const View& v) {
         if (a && b && sideDrawn(q)) line2(g, a->x, a->y, b->x, b->y, kRed);
     }
     for (int b = 0; b < 16; ++b) {
-        const QColor c = binColour(v, b);
+        const QColor c = binColouredArrows ? binColour(v, b) : kBlack;
         const auto tail = geo.map(cvg[0][0][b], cvg[0][1][b]), tip = geo.map(cvg[1][0][b], cvg[1][1][b]);
         if (!tail || !tip) continue;
         line2(g, tail->x, tail->y, tip->x, tip->y, c);

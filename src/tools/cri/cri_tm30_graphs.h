@@ -22,7 +22,8 @@ enum class Shift { Chroma, Hue };
 
 // Each draws the whole graph into `picture` (already of its canvas's size).
 void drawRgRf(QImage& picture, const View& v);
-void drawCVG(QImage& picture, const QImage& back, const View& v);
+// TM-30-15 colours its arrows by hue bin; the TM-30-20 graphic draws them black.
+void drawCVG(QImage& picture, const QImage& back, const View& v, bool binColouredArrows = true);
 void drawSampleBars(QImage& picture, const View& v);
 void drawBinBars(QImage& picture, const View& v);
 void drawShift(QImage& picture, const View& v, Shift kind, int preference);

@@ -124,7 +124,7 @@ void CRI::Build_TM3015_CVGpict() {
 void CRI::Build_TM3018_CVGpict() {
     silently([this] {
         TM3018_CVGpict = display_.newBitmap(TM3015_CVGcan->size());
-        TM30Graphs::drawCVG(TM3018_CVGpict, CVGcanvasBack, view18(*this));
+        TM30Graphs::drawCVG(TM3018_CVGpict, CVGcanvasBack, view18(*this), false);
     });
 }
 

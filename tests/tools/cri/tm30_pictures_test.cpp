@@ -81,6 +81,8 @@ TEST(Tm30Pictures, ColourVectorGraphicEmptyAndWithAnEmptyBin) {
     EXPECT_GT(count(p, p.rect(), kRed), 100);
     EXPECT_EQ(p.pixel(117 + 100 * 0.78 + 5, 117), rgb(0, 200, 0));  // arrow of bin 0 along +a'
     EXPECT_NE(p.pixel(117, 117 - 100 * 0.78 - 5), rgb(0, 200, 0));  // bin 4 (up) has none
+    drawCVG(p, back, d.view(), false);  // the TM-30-20 graphic: black arrows
+    EXPECT_EQ(p.pixel(117 + 100 * 0.78 + 5, 117), rgb(0, 0, 0));
 }
 
 TEST(Tm30Pictures, FidelityBySampleBarsAndTheRfBar) {

@@ -6,6 +6,7 @@
 
 #include "cri_fixture.h"
 #include "tools/cri/cri_tm30_geometry.h"
+#include "tools/cri/cri_tm30_graphs.h"
 
 namespace {
 
@@ -196,7 +197,12 @@ TEST_F(CriTm30, EachTwinEqualsItsTm3015BuilderOnTheSameData) {
     EXPECT_EQ(w.TM3015_JabPict, w.TM3018_JabPict);
     EXPECT_EQ(w.TM3015_BarPict, w.TM3018_BarPict);
     EXPECT_EQ(w.TM3015_RgRfPict, w.TM3018_RgRfPict);
-    EXPECT_EQ(w.TM3015_CVGpict, w.TM3018_CVGpict);
+    // The TM-30-20 graphic is the same drawing with black arrows.
+    QImage cvg = w.displayColour().newBitmap(w.TM3015_CVGcan->size());
+    const CRIPatches::BinColours black{};
+    TM30Graphs::drawCVG(cvg, w.CVGcanvasBack, {w.processed.TM3015, w.TM3015_RGB, black});
+    EXPECT_EQ(cvg, w.TM3018_CVGpict);
+    EXPECT_NE(w.TM3015_CVGpict, w.TM3018_CVGpict);
     EXPECT_EQ(w.TM3015_BinBarPict, w.TM3018_BinBarPict);
     EXPECT_EQ(w.TM3015_ChromaPict, w.TM3018_ChromaPict);
     EXPECT_EQ(w.TM3015_HuePict, w.TM3018_HuePict);
