@@ -29,9 +29,10 @@ void Graph::GraphScale_Action(int index) {
     const int row = index / 2;
     const bool absolute = index % 2 == 0;
     if (row == 2) {
-        // The math plot: result and reference share one divisor.
-        data.S_Ynorm[2] = data.S_Ynorm[3] = absolute || data.S_Ymax[2] <= 0 ? 1 : data.S_Ymax[2];
-        spectrumDraw(0);
+        // The math plot: result and reference share one divisor, which the
+        // spectrum math sets from the scale buttons (once the window's
+        // controls all exist: the layout selects "Abs." while creating them).
+        if (PatchCanvas) spectrumMath();
         return;
     }
     const GV::Integer mode = sideMode(row);
@@ -45,7 +46,11 @@ void Graph::GraphScale_Action(int index) {
 void Graph::S_YmagArrow_Step(int index, bool up) {
     double& mag = data.S_Ymag[index];
     mag = std::clamp(up ? mag * 2 : mag / 2, 1.0, kMaxMagnification);
-    if (index < 2) spectrumRecalc(index);
+    if (index < 2) {
+        spectrumRecalc(index);
+    } else {
+        for (int row = 2; row < 4; ++row) GraphModel::spectrumRecalc(data, row, mathCan->width(), mathCan->height());
+    }
     spectrumDraw(0);
 }
 

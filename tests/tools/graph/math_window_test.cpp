@@ -16,10 +16,13 @@ namespace GV = GlobalVariables;
 
 class GraphMathWindow : public GraphTest::Fixture {
 protected:
-    // Measures side with the stand-in returning value at every point.
-    void measure(const char* mode, int side, float value) {
+    // Measures side with the stand-in returning value at every point, or
+    // rising to value at 730 nm.
+    void measure(const char* mode, int side, float value, bool ramp = false) {
         chooseMode(mode);
-        spectrum(value);
+        std::array<float, 36> s;
+        for (int i = 0; i < 36; ++i) s[i] = ramp ? value * (i + 1) / 36 : value;
+        spectrum(s);
         const std::size_t before = messages.texts().size();
         window().GraphGetData[side]->click();
         ASSERT_EQ(messages.texts().size(), before) << messages.texts().back();
@@ -34,8 +37,8 @@ TEST_F(GraphMathWindow, ChoicesFollowTheSamplesAndTheProductShowsItsControls) {
     connect();
     Graph& w = window();
     for (int i = 1; i < 8; ++i) EXPECT_FALSE(w.graphMath[i]->isEnabled()) << i;
-    measure("Reflectance", 0, 0.5f);
-    measure("Ambient", 1, 2.0f);
+    measure("Reflectance", 0, 0.5f, true);
+    measure("Ambient", 1, 3.0f);
     EXPECT_TRUE(w.graphMath[1]->isEnabled());
     EXPECT_FALSE(w.graphMath[2]->isEnabled());
     EXPECT_FALSE(w.graphMath[6]->isEnabled());
@@ -43,9 +46,16 @@ TEST_F(GraphMathWindow, ChoicesFollowTheSamplesAndTheProductShowsItsControls) {
     w.graphMath[1]->click();
     EXPECT_TRUE(w.GraphMathAdapt->isVisible());
     EXPECT_FALSE(w.GraphText[10]->isVisible());
-    for (int i = 0; i < 36; ++i) ASSERT_DOUBLE_EQ(w.data.GraphSpectrum[2][i], 1.0);
+    for (int i = 0; i < 36; ++i) ASSERT_DOUBLE_EQ(w.data.GraphSpectrum[2][i], 3 * w.data.GraphSpectrum[0][i]);
     EXPECT_TRUE(w.GraphText[9]->text().endsWith(" lux"));
     EXPECT_NE(w.GraphPatchColor[5], 0xDADADAu);
+    // The math plot's own scale and magnification move its points.
+    const int y = w.data.GraphSpectrumCanvas[2][1][0];
+    w.S_YmagArrow[2]->Up();
+    EXPECT_LT(w.data.GraphSpectrumCanvas[2][1][0], y);
+    w.GraphScale[5]->click();
+    EXPECT_DOUBLE_EQ(w.data.S_Ynorm[2], 1.5) << "Nor. divides by the maximum";
+    EXPECT_DOUBLE_EQ(w.data.S_Ynorm[3], w.data.S_Ynorm[2]);
     w.GraphMathAdapt->setValue(true);
     EXPECT_TRUE(w.GraphText[9]->text().isEmpty()) << "the readout empties under W adapt.";
     // Clearing S1 withdraws the product and falls back to "No operation".
