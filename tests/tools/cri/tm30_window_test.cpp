@@ -1,7 +1,8 @@
 // The TM-30 pane in the CRI window: every picture built at its canvas's
 // size, the canvases showing the chosen edition and view, the hue-bin menu,
 // the patch click under both editions, the twins equal to their TM-30-15
-// builders, and the pane as grabbed in both views and both editions.
+// builders, and the pane as grabbed in both views and both editions (saved
+// into the folder VELQUOR_TM30_SCREENSHOTS names, for a look).
 #include <QMenu>
 
 #include "cri_fixture.h"
@@ -224,6 +225,8 @@ TEST_F(CriTm30, ThePaneAsGrabbedInBothViewsAndEditions) {
             w.TM30_VersionButton[version]->click();
             AppTestSupport::processEvents();
             const QImage shown = w.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (const QByteArray dir = qgetenv("VELQUOR_TM30_SCREENSHOTS"); !dir.isEmpty())
+                shown.save(QString("%1/tm30-%2-%3.png").arg(QString::fromLocal8Bit(dir)).arg(view).arg(version));
             const auto same = [&](PictureCanvas* c, QPoint p) {
                 EXPECT_TRUE(c->isVisible());
                 const QImage& picture = w.TM30Picture(c);
