@@ -184,7 +184,8 @@ double deltaE(const GraphData& d, int formulaRow) {
 }
 
 std::string photometricText(double value) {
-    if (value < 0.995) return fmt(value, "#.00");
+    // A difference of two lights can be negative: it keeps its sign.
+    if (value < 0.995) return fmt(value, "-#.00");
     if (value < 9.95) return fmt(value, "#.0");
     return fmt(value, "#");
 }

@@ -193,5 +193,5 @@ TEST(GraphMath, ReadoutPutBackOnExit) {
     d.GraphPhot[2] = -3;  // a difference
     std::string t9, t10;
     exitTexts(d, SubtractS1S2, "S1: Emission", "S2: Emission", false, t9, t10);
-    EXPECT_EQ(t9.substr(0, t9.find('\n')), GraphModel::photometricText(-3));
+    EXPECT_EQ(t9, "-3.00\ncd/m2") << "a negative value keeps its sign";
 }
