@@ -1,0 +1,44 @@
+// Loading the colour decks of the RGB vs RGB window's deck sides: the Compare
+// deck and the Convert list of a side, from the colour-deck database. Chips
+// are held as read, under their deck's own white; the module's D?_Compare and
+// D?_Convert are always derived from them for the side's deck illuminant, so
+// changing the illuminant never accumulates rounding or clipping. A failure
+// leaves every list, flag and index of the side as it was.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+#include "refdata/deck_store.h"
+
+namespace RgbDecks {
+
+// The chips of one side's Compare deck or Convert list as read, each with the
+// illuminant-table row of its deck.
+struct HeldChips {
+    std::vector<Decks::Chip> chips;
+    std::vector<int> white;
+};
+HeldChips& heldCompare(int s);  // s: 0 left, 1 right
+HeldChips& heldConvert(int s);
+
+struct Outcome {
+    bool ok = true;
+    std::string message;     // the side's EM text on a failure
+    bool readChips = false;  // a chip table (or the other set) was read
+};
+
+// Called with a deck's name before its chips are read (the busy window's label).
+using Busy = std::function<void(const std::string& deckName)>;
+
+// The deck flagged D?_default; the same deck as loaded reads only deckInfo.
+Outcome loadCompare(int s, const std::filesystem::path& database, const Busy& busy);
+// The decks flagged D?_ConLoad (the first DeckNames.size() rows); unchanged
+// flags read only deckInfo.
+Outcome loadConvert(int s, const std::filesystem::path& database, const Busy& busy);
+
+// D?_Compare / D?_CompareN and D?_Convert / D?_ConvertN from the held chips,
+// adapted to Deck?illuminant.
+void adaptToIlluminant(int s);
+
+}  // namespace RgbDecks
