@@ -11,7 +11,8 @@ namespace {
 
 const char* conditionName(int c) { return c == 0 ? "M0" : c == 1 ? "M1" : "M2"; }
 
-// Selects the result of the reading that the next spectrum read returns.
+}  // namespace
+
 int selectCondition(Family f, int condition) {
     // The library takes the key and value from NUL-terminated 256-byte buffers.
     std::array<char, 256> key{}, value{};
@@ -23,8 +24,6 @@ int selectCondition(Family f, int condition) {
                                                                  : GlobalVariables::i1Pro2_Handle),
                                  key.data(), value.data());
 }
-
-}  // namespace
 
 std::string conditionSelectFailureText(int condition, int code) {
     return std::string("Cannot set the ") + conditionName(condition) + " 'Measurement Condition' (Error code: " +

@@ -21,6 +21,10 @@ using Spectrum36 = std::array<double, 36>;
 // that failed (the rest is not read). Vendor::BindError passes through.
 std::string readConditions(Family f, const std::function<void(int, const Spectrum36&)>& store);
 
+// Selects through "ResultIndexKey" the condition (0 M0, 1 M1, 2 M2) whose
+// spectrum the next read returns; the library's code, 0 on success.
+int selectCondition(Family f, int condition);
+
 // The user texts of a failed selection and a failed read of a condition.
 std::string conditionSelectFailureText(int condition, int code);
 std::string conditionReadFailureText(int condition, int code);

@@ -11,9 +11,6 @@
 #include "tools/density/density_compute.h"
 #include "tools/density/density_window.h"
 
-void Density::densityGet_Action(int) {}
-void Density::densityPaperGet_Action() {}
-void Density::Calibrate_Action() {}
 void Density::MeasCondButton_Action(int) {}
 void Density::manageMeasCondButtons() {}
 

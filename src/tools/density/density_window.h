@@ -202,6 +202,16 @@ public:
     void densityPaperGet_Action();
     void Calibrate_Action();
     void MeasCondButton_Action(int index);
+    // One reading of the connected spectrophotometer into the columns of
+    // `spectra` (0-2 M0-M2, 3 M3), the selected condition's spectrum left in
+    // spectrumVector; false after a failure already reported.
+    bool D_readSpectra(std::array<std::array<double, 36>, 4>& spectra, bool paper);
+    // Reads patch `patch` of the current measurement into the data set in
+    // force, stores, computes and shows it; a failed reading changes nothing.
+    void D_input(int patch);
+    void DM3_input(int patch);
+    // Reads the paper of the data set in force; false when nothing changed.
+    bool D_PAPERinput();
     void manageMeasCondButtons();
     void D_COMP(Integer test, Integer meas);
     void DM3_COMP(Integer test, Integer meas);
@@ -249,6 +259,12 @@ private:
     void createResultArea();
     void createButtonRow();
     void runOpenHandlers();
+    // Set-up and calibration when due before a reading (`calibrated` tells
+    // whether it ran); false ends the road.
+    bool prepareReading(bool& calibrated);
+    // D_COMP (or DM3_COMP) of the complete measurements of the given tests.
+    void computeComplete(std::initializer_list<int> tests);
+    void input(int patch, bool m3);
     // Places a control by the window coordinates of the control tables.
     void place(QWidget* control, int left, int top, int width, int height);
     // Turns a radio on and runs its handler, also when it was on already.

@@ -1,0 +1,201 @@
+// The Density measure buttons on the vendor SDK stand-ins: paper and patch
+// readings of three conditions from one trigger, the paper-first rule, the
+// prompts, the failure texts with the poll restored, and a failed reading
+// that keeps what the slot held.
+#include <cmath>
+
+#include "app/top_window.h"
+#include "density_fixture.h"
+#include "instruments/drivers.h"
+#include "platform/vendor/binder.h"
+
+namespace {
+
+template <class Fn>
+Fn* sim(Vendor::Sdk sdk, const char* name) {
+    return Vendor::bind<Fn>(sdk, name);
+}
+
+class DensityMeasure : public DensityTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        using namespace GlobalVariables;
+        InstrumentNameInternal.clear();
+        Instrument_UVfilter.clear();
+        Vendor::setFolder(VELQUOR_STANDIN_DIR);
+        for (Vendor::Sdk s : {Vendor::Sdk::I1Pro, Vendor::Sdk::I1Pro3}) sim<void()>(s, "SIM_Reset")();
+        i1Pro2_Handle = i1Pro3_Handle = 0;
+        InstrumentCalRequired = false;
+    }
+    void TearDown() override {
+        Fixture::TearDown();
+        GlobalVariables::InstrumentNameInternal.clear();
+        Vendor::setFolder({});
+    }
+    // An i1Pro 2 (or i1Pro 3) with a recent calibration, as the launcher connects it.
+    void connect(bool pro3 = false) {
+        window();
+        sdk = pro3 ? Vendor::Sdk::I1Pro3 : Vendor::Sdk::I1Pro;
+        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? "i1Pro3(SA)" : "i1Pro");
+        sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, "TimeSinceLastCalibration", "10");
+        GlobalVariables::PrefInstrument = pro3 ? "i1Pro 3" : "i1Pro / i1Pro 2 (XRGA)";
+        std::string msg;
+        ASSERT_TRUE(pro3 ? GlobalVariables::i1Pro3_checkDevice(msg) : GlobalVariables::i1Pro2_checkDevice(msg)) << msg;
+        GlobalVariables::InstrumentCalRequired = false;
+        window().updateFlags(DensityData::lastPatch(window().D_test()), true);
+    }
+    void spectrum(float value) {
+        std::array<float, 36> s;
+        s.fill(value);
+        sim<void(int32_t, const float*)>(sdk, "SIM_SetSpectrum")(0, s.data());
+    }
+    void fault(const char* function, const char* key, int32_t status) {
+        sim<void(const char*, const char*, int32_t, int32_t)>(sdk, "SIM_SetFault")(function, key, status, -1);
+    }
+    int count(const char* prefix) { return sim<int32_t(const char*)>(sdk, "SIM_Count")(prefix); }
+    bool pollRuns() { return top().TimerTools->isActive(); }
+    std::vector<std::string> texts() { return messages.texts(); }
+
+    Vendor::Sdk sdk = Vendor::Sdk::I1Pro;
+};
+
+TEST_F(DensityMeasure, PaperThenPatchStoreThreeConditionsAndCompute) {
+    connect();
+    Density& w = window();
+    spectrum(0.8f);
+    top().setTimerToolsMode(0);
+    w.densityPaperGet->click();
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(count("TriggerMeasurement"), 1);
+    EXPECT_EQ(count("GetSpectrum"), 3);
+    EXPECT_TRUE(w.D_data.PAPERmeasured);
+    EXPECT_EQ(fillOf(w.D_PAPERstatus), DensityData::kGreen);
+    EXPECT_NEAR(w.D_data.paper[1], -std::log10(0.8), 1e-5);
+    for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(w.D_paperSpectrum[10][c], 0.8f);
+    EXPECT_TRUE(pollRuns());
+
+    spectrum(0.1f);
+    const int beeps = AppTestSupport::beeps();
+    w.densityGet[0]->click();
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(AppTestSupport::beeps(), beeps + 1);
+    EXPECT_TRUE(w.D_data.testStatus[0][0][0]);
+    EXPECT_TRUE(w.D_data.testStatus[0][0][3]);
+    EXPECT_NEAR(w.D_data.densAbs[0][0], 1.0, 1e-5);
+    EXPECT_NEAR(w.D_data.densRel[0][0], 1.0 + std::log10(0.8), 1e-5) << "computed against the paper";
+    EXPECT_EQ(fillOf(w.D_MEASstatus[0]), DensityData::kGreen);
+    EXPECT_TRUE(w.i1_densityValid);
+    EXPECT_EQ(GlobalVariables::i1_measureMode, 2);
+    EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(DensityMeasure, PaperWhiteBaseAsksForThePaperFirst) {
+    connect();
+    Density& w = window();
+    w.D_WBASEsel[1]->click();
+    spectrum(0.5f);
+    w.densityGet[0]->click();
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "The PAPER substrate needs to be measured first. Place the instrument on the PAPER and "
+                           "click OK when ready.",
+                           "Now place the instrument on the SAMPLE and click OK when ready."}));
+    EXPECT_TRUE(w.D_data.PAPERmeasured);
+    EXPECT_TRUE(w.D_data.testStatus[0][0][3]);
+    EXPECT_EQ(count("TriggerMeasurement"), 2);
+}
+
+TEST_F(DensityMeasure, DueCalibrationPromptsForThePaper) {
+    connect();
+    Density& w = window();
+    GlobalVariables::InstrumentCalRequired = true;
+    w.densityPaperGet->click();
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts().back(), "Now place the instrument on the PAPER and click OK when ready.");
+    EXPECT_FALSE(GlobalVariables::InstrumentCalRequired);
+}
+
+TEST_F(DensityMeasure, FailuresShowTheirTextKeepTheSlotAndRestoreThePoll) {
+    struct Case {
+        bool pro3, paper;
+        const char *function, *key;
+        int status;
+        std::string text;
+    };
+    const std::string cancel = "\n\nThis measurement is cancelled!";
+    const std::string paperCancel = "\n\nThis PAPER measurement is cancelled!";
+    const Case cases[] = {
+        {false, false, "TriggerMeasurement", "", 52, "Cannot initiate the 'Density' measurement (Error code: 52)." + cancel},
+        {true, false, "TriggerMeasurement", "", 22,
+         "Cannot trigger the i1Pro 3 (Error code: 22).\nThe POLARIZER HEAD is either NOT INSTALLED or NOT LOCKED; please check."},
+        {true, false, "TriggerMeasurement", "", 21,
+         "Cannot trigger the i1Pro 3 (Error code: 21).\nThe STANDARD HEAD is either NOT INSTALLED or NOT LOCKED; please check."},
+        {true, false, "TriggerMeasurement", "", 53,
+         "Cannot trigger the i1Pro 3 (Error code: 53).\nUSB power problem: Check the cable, the connections, or try "
+         "another port/hub."},
+        {true, false, "TriggerMeasurement", "", 1234, "Cannot trigger the i1Pro 3 (Error code: 1234)."},
+        {false, false, "GetSpectrum", "", -3, "Cannot get spectral data from the instrument (Error code: -3)." + cancel},
+        {true, false, "GetSpectrum", "", 9, "Cannot get the M0 spectral data from the instrument (Error code: 9)." + cancel},
+        {false, false, "SetOption", "ResultIndexKey=M1", 7, "Cannot set the M1 'Measurement Condition' (Error code: 7)." + cancel},
+        {false, false, "SetOption", "ResultIndexKey=M2", 8, "Cannot set the M2 'Measurement Condition' (Error code: 8)." + cancel},
+        {false, true, "TriggerMeasurement", "", 52, "Cannot initiate the 'White base PAPER' measurement (Error code: 52)."},
+        {true, true, "GetSpectrum", "", 9, "Cannot get spectral data from the instrument (Error code: 9)." + paperCancel},
+        {true, true, "SetOption", "ResultIndexKey=M2", 8,
+         "Cannot set the M2 'Measurement Condition' (Error code: 8)." + paperCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        connect(c.pro3);
+        Density& w = window();
+        spectrum(0.25f);
+        const std::size_t shown = texts().size();
+        w.densityPaperGet->click();
+        w.densityGet[0]->click();  // a first good reading
+        ASSERT_EQ(texts().size(), shown) << texts().back();
+        const auto paper = w.D_data.paper;
+        const double before = w.D_data.densAbs[0][0];
+        spectrum(0.75f);
+        fault(c.function, c.key, c.status);
+        top().setTimerToolsMode(2);
+        const int beeps = AppTestSupport::beeps();
+        (c.paper ? w.densityPaperGet : w.densityGet[0])->click();
+        ASSERT_EQ(texts().size(), shown + 1);
+        EXPECT_EQ(texts().back(), c.text);
+        EXPECT_EQ(AppTestSupport::beeps(), beeps + (c.paper ? 0 : 1)) << "a beep before a patch failure only";
+        EXPECT_TRUE(pollRuns());
+        EXPECT_EQ(w.D_data.paper, paper);
+        EXPECT_EQ(w.D_data.densAbs[0][0], before);
+        EXPECT_TRUE(w.D_data.testStatus[0][0][3]);
+        EXPECT_EQ(fillOf(w.D_MEASstatus[0]), DensityData::kGreen);
+        EXPECT_EQ(fillOf(w.D_PAPERstatus), DensityData::kGreen);
+        AppTestSupport::closeAllWindows();
+        sim<void()>(sdk, "SIM_Reset")();
+        GlobalVariables::i1Pro2_Handle = GlobalVariables::i1Pro3_Handle = 0;
+    }
+}
+
+TEST_F(DensityMeasure, NoInstrumentShowsTheDialogAndLeavesThePoll) {
+    Density& w = window();
+    top().setTimerToolsMode(0);
+    w.densityGet_Action(0);  // as the launcher's poll presses it
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], "The instrument is probably not connected! Please check.");
+    EXPECT_FALSE(pollRuns());
+}
+
+TEST_F(DensityMeasure, AutoSelectMovesOnOnceTheSlotIsComplete) {
+    connect();
+    Density& w = window();
+    chooseTest(1);
+    w.D_AutoSel->setValue(true);
+    spectrum(0.3f);
+    w.densityGet[0]->click();
+    EXPECT_EQ(w.D_meas, 0) << "the tint is still to come";
+    w.densityGet[1]->click();
+    EXPECT_EQ(w.D_meas, 1);
+    EXPECT_TRUE(w.D_data.testStatus[1][0][3]);
+    EXPECT_TRUE(std::isfinite(w.D_data.DAinVxyz[0][1][1]));
+    EXPECT_EQ(texts().size(), 2u) << "the dot-area test measures on the paper: paper first, once";
+}
+
+}  // namespace
