@@ -55,7 +55,19 @@ void ISO3664::ISO_input() {
         }
     switch (advanceTakeAll(store, c)) {
         case TakeAllStep::Next: ISO_TakeAllUpdate(store.ISO_TFmode); break;
-        case TakeAllStep::Last: --store.ISO_TFposition; break;  // the end-of-sequence question comes with Take all
+        case TakeAllStep::Last: {
+            Desktop::beep();
+            const std::string detail =
+                store.ISO_TFmode == 1
+                    ? "If you select 'No', you can remeasure any target by clicking its position with the mouse."
+                    : "If you select 'No', you can remeasure any target by repositioning using the LEFT and RIGHT arrow keys.";
+            if (Messages::ask("You reached the last target. Do you want to leave the 'Take all' mode?", detail,
+                              {"Yes", "No"}, 0) == 1)
+                --store.ISO_TFposition;  // the last position again; the sequence goes on
+            else
+                ISO_TakeAllReset();
+            break;
+        }
         case TakeAllStep::None: break;
     }
     Desktop::beep();
@@ -73,6 +85,8 @@ void ISO3664::putSpectrumIn() {
 void ISO3664::ISO_loadData_Action() {
     TopWindow& top = TopWindow::instance();
     top.setTimerToolsMode(0);
+    TimerTakeAll->stop();
+    ISO_TuneTimer->setMode(0);
     const std::string prompt = store.ISO_test < 2 ? "Open a File which contains one AMBIENT spectrum"
                                                   : "Open a File which contains one EMISSION spectrum";
     std::string fileName, baseName;
@@ -91,7 +105,8 @@ void ISO3664::ISO_loadData_Action() {
         // Reported as on the drop road; the poll comes back either way.
         Messages::show(std::string("(Exception error) An Exception error occured when opening the file.\n") + e.what());
     }
-    top.setTimerToolsMode(2);
+    if (store.ISO_TFmode > 0) TimerTakeAll->start();
+    else top.setTimerToolsMode(2);
 }
 
 void ISO3664::showPosition() {

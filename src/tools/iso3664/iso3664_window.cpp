@@ -51,6 +51,15 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
                 [this, handler] { Errors::guarded(Errors::kHandlerHeadline, [this, handler] { (this->*handler)(); }); });
     };
     on(ISO_TuneButton, &ISO3664::ISO_TuneButton_Action);
+    on(ISO_getData, &ISO3664::ISO_getData_Action);
+    ISO_TuneTimer = new TuneTimer(this, 1000);
+    connect(ISO_TuneTimer, &TuneTimer::tick, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_TuneTimer_Action(); }); });
+    TimerTakeAll = new QTimer(this);
+    TimerTakeAll->setInterval(100);
+    DropTimer = new DropQueue(this);
+    wireDropQueue();
+    setAcceptDrops(true);
     on(ISO_loadData, &ISO3664::ISO_loadData_Action);
     on(Export, &ISO3664::notAvailableYet);
     on(SaveImage, &ISO3664::notAvailableYet);
@@ -60,6 +69,8 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     for (int i = 0; i < 3; ++i) {
         connect(ISO_clearTest[i], &QPushButton::clicked, this,
                 [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_clearTest_Action(i); }); });
+        connect(ISO_TakeALL[i], &QPushButton::clicked, this,
+                [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_TakeALL_Action(i); }); });
         connect(ISO_clearAll[i], &QPushButton::clicked, this,
                 [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_clearAll_Action(i); }); });
     }
@@ -212,14 +223,6 @@ void ISO3664::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!SelectMeasPos(keyText(*event))) ToolWindow::keyPressEvent(event);
-}
-
-void ISO3664::ISO_TuneButton_Action() {
-    // Stopping a running tune: the button poll runs again and the button reads "Tune".
-    if (ISO_TuneButton->text() != QLatin1String("Tune")) {
-        ISO_TuneButton->setText(QStringLiteral("Tune"));
-        TopWindow::instance().setTimerToolsMode(2);
-    }
 }
 
 void ISO3664::notAvailableYet() { Messages::show("not available yet"); }

@@ -14,7 +14,9 @@
 #include <array>
 #include <string>
 
+#include "app/drop_queue.h"
 #include "app/tool_window.h"
+#include "app/tune_timer.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/oval.h"
 #include "app/widgets/popup_menu.h"
@@ -81,9 +83,19 @@ public:
     std::array<QPushButton*, 3> ISO_clearAll{};
     std::array<QPushButton*, 3> ISO_TakeALL{};
 
+    // Tune mode repeats the reading (period for this run only); the Take-all
+    // key poll runs while a sequence waits for the instrument's button.
+    TuneTimer* ISO_TuneTimer = nullptr;
+    QTimer* TimerTakeAll = nullptr;
+    double tunePeriodSeconds = 0;
+    // Files dropped on "Load...", opened 100 ms after the last drop.
+    DropQueue* DropTimer = nullptr;
+
     QAbstractButton* measureButton() override { return ISO_getData; }
     QAbstractButton* calibrateButton() override { return Calibrate; }
     QAbstractButton* tuneButton() override { return ISO_TuneButton; }
+    // The Tune button may be greyed (no instrument) while it reads "Stop tuning".
+    void stopTune() override { ISO_TuneButton_Action(); }
 
     // The context of a reading now: test, grid, tone and reference texts.
     ISO3664Model::ReadingContext readingContext() const;
@@ -93,10 +105,19 @@ public:
     // Puts the first sample of the import arrays in, as both file roads do.
     void putSpectrumIn();
     void ISO_loadData_Action();
+    // Takes files dropped on "Load..."; false when the drop was refused.
+    bool ISO_loadData_DropObject(const QList<QUrl>& urls);
     void ISO_clearTest_Action(int index);
     void ISO_clearAll_Action(int index);
     void ClearCurrentTest();
     void ISO_TuneButton_Action();
+    void ISO_TuneTimer_Action();
+    void ISO_TuneReset();
+    void ISO_getData_Action();
+    // Leaves a Take-all sequence: captions and controls back to idle.
+    void ISO_TakeAllReset();
+    void ISO_TakeALL_Action(int index);
+    void updateFlags() override;
     bool SelectMeasPos(const QString& key);
     void ISO_TakeAllUpdate(ISO3664Model::Integer mode);
     void ISO_testSel_Change();
@@ -107,6 +128,9 @@ protected:
     void Event_Open() override;
     bool Event_CancelClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class ToolWindow;
@@ -118,4 +142,9 @@ private:
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();
     void notAvailableYet();
+    void wireDropQueue();
+    void loadDroppedFile(const QString& path);
+    bool overLoadButton(QPoint windowPos) const;
+    // After a failed step: the mode's text, the mode ended and its poll back.
+    void measureFailed(const std::string& text, const std::string& tuneEnd, const std::string& takeAllEnd);
 };

@@ -2,56 +2,14 @@
 // rows, the test menu and its panels, packing at the final close, readings
 // from spectrum files, clearing and the position keys.
 #include <QTest>
-#include <fstream>
 
-#include "app/app_fixture.h"
-#include "state/GlobalVariables.h"
-#include "tools/iso3664/iso3664_window.h"
-#include "tools/iso3664/iso_spectra.h"
+#include "iso_fixture.h"
 
 namespace {
 
 namespace GV = GlobalVariables;
 
-class ISOWindow : public AppTestSupport::AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        GV::ST_GUI_ISO = "312060120601206009";
-        GV::PrefViewCondISO.clear();
-        GV::PrefISO_GridSelect = 0;
-        GV::PrefLastFolderISO.clear();
-    }
-
-    ISO3664& window() {
-        ISO3664& w = ISO3664::instance();
-        AppTestSupport::processEvents();
-        return w;
-    }
-
-    // A CGATS file of one spectrum at 10 nm (or, step 5, at 5 nm by linear steps).
-    std::string write(const std::string& file, const ISO3664Model::Spectrum10nm& s, int step = 10) {
-        const auto path = dir.path() / file;
-        std::ofstream out(path);
-        out.precision(17);
-        out << "CGATS.17\nNUMBER_OF_FIELDS\t" << (step == 5 ? 72 : 37) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-        for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
-        out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1";
-        for (int nm = 380; nm <= 730; nm += step) {
-            const std::size_t i = static_cast<std::size_t>((nm - 380) / 10);
-            out << "\t" << (nm % 10 == 0 ? s[i] : (s[i] + s[i + 1]) / 2);
-        }
-        out << "\nEND_DATA\n";
-        return path.string();
-    }
-
-    void load(const std::string& path) {
-        messages.queue(Messages::Answer{0, path});
-        window().ISO_loadData->click();
-    }
-
-    QPoint placeOf(const QWidget& w) { return w.mapTo(window().ISO_BrightGroup->parentWidget(), QPoint(0, 0)); }
-};
+using ISOWindow = IsoTest::Fixture;
 
 TEST_F(ISOWindow, FirstRunOpensOnP1WithTheDefaultRows) {
     ISO3664& w = window();
@@ -145,6 +103,82 @@ TEST_F(ISOWindow, FilesRefusedForFiveNanometresOrTooLittleLight) {
     EXPECT_EQ(messages.texts().back(), "The Luminance is less than 1 cd/m2. Please redo this measurement.");
     EXPECT_FALSE(w.store.booth[2][0].testStatus);
     EXPECT_EQ(AppTestSupport::beeps(), 0);
+}
+
+TEST_F(ISOWindow, TwoDropsInOnePeriodAreOpenedInOrder) {
+    ISO3664& w = window();
+    w.ISO_getData->setEnabled(true);
+    const std::string first = write("first.txt", IsoTest::illuminant("D50", 1200));
+    const std::string five = write("five.txt", IsoTest::illuminant("A", 800), 5);
+    ASSERT_TRUE(w.ISO_loadData_DropObject({QUrl::fromLocalFile(QString::fromStdString(first))}));
+    ASSERT_TRUE(w.ISO_loadData_DropObject({QUrl::fromLocalFile(QString::fromStdString(five))}));
+    EXPECT_FALSE(w.ISO_getData->isEnabled());  // greyed while the files wait
+    EXPECT_EQ(w.DropTimer->queued().size(), 2);
+    w.DropTimer->DropTimer_Action();
+    EXPECT_TRUE(w.store.booth[0][0].testStatus);
+    EXPECT_EQ(w.ISOdataBox[0]->Text(), "1200 lux");
+    EXPECT_EQ(messages.texts().back(), "This tool cannot open files with 5 nm data!\nFile name: five.txt");
+    EXPECT_TRUE(w.ISO_getData->isEnabled());
+    EXPECT_TRUE(top().TimerTools->isActive());
+    EXPECT_TRUE(GV::PrefLastFolderISO.empty());  // drops leave the dialog's folder alone
+}
+
+TEST_F(ISOWindow, TakeAllStepsThroughTheNinePositionsAndAsksAtTheEnd) {
+    ISO3664& w = window();  // no instrument: the buttons are greyed, the action itself runs
+    GV::PrefInstrument.clear();  // none chosen: no set-up
+    messages.queue({1, {}});  // "Cancel": nothing starts
+    w.ISO_TakeALL_Action(0);
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_TRUE(top().TimerTools->isActive());
+
+    messages.queue({0, {}});
+    w.ISO_TakeALL_Action(0);
+    EXPECT_EQ(w.store.ISO_TFmode, 1);
+    EXPECT_EQ(w.ISO_TakeALL[0]->text(), "Stop all");
+    EXPECT_EQ(w.ISO_TFtext->text(), "Take all : Center -->");
+    EXPECT_TRUE(w.TimerTakeAll->isActive());
+    EXPECT_FALSE(w.ISO_testSel->isEnabled());
+    const std::string file = write("lamp.txt", IsoTest::illuminant("D50", 1800));
+    for (int i = 0; i < 8; ++i) load(file);
+    EXPECT_EQ(w.store.ISO_TFposition, 8);
+    EXPECT_EQ(w.ISO_TFtext->text(), "Take all : Lower-Right -->");
+    EXPECT_TRUE(w.ISO_posSel[8]->Value());
+    EXPECT_TRUE(w.TimerTakeAll->isActive());  // the file road gives the sequence its poll back
+
+    // The last reading: "No" stays on the last position, "Yes" leaves.
+    messages.queue({0, file});
+    messages.queue({1, {}});
+    w.ISO_loadData->click();
+    EXPECT_EQ(messages.texts().back(), "You reached the last target. Do you want to leave the 'Take all' mode?");
+    EXPECT_EQ(w.store.ISO_TFmode, 1);
+    EXPECT_EQ(w.store.ISO_TFposition, 8);
+    messages.queue({0, file});
+    messages.queue({0, {}});
+    w.ISO_loadData->click();
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_EQ(w.ISO_TakeALL[0]->text(), "Take all");
+    EXPECT_TRUE(w.ISO_testSel->isEnabled());
+    for (const auto& b : w.store.booth[0]) EXPECT_TRUE(b.testStatus);
+}
+
+TEST_F(ISOWindow, MonitorTakeAllWithoutARecordedDisplayRunsInTheWindow) {
+    GV::PrefViewCondISO = "Color monitors";
+    GV::WhitePointCalPos.clear();
+    ISO3664& w = window();
+    GV::PrefInstrument.clear();
+    messages.queue({0, {}});
+    w.ISO_TakeALL_Action(1);
+    EXPECT_EQ(w.store.ISO_TFmode, 1);
+    EXPECT_TRUE(w.TimerTakeAll->isActive());
+    EXPECT_EQ(w.MonitorBU_text->text(), "Take all : Center");
+    // Stopping asks; "Yes" ends the sequence and gives the launcher its poll back.
+    messages.queue({0, {}});
+    w.ISO_TakeALL_Action(1);
+    EXPECT_EQ(messages.texts().back(), "Are you sure you want to STOP the 'Take all' sequence?");
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_FALSE(w.TimerTakeAll->isActive());
+    EXPECT_TRUE(top().TimerTools->isActive());
+    EXPECT_EQ(w.MonitorBU_text->text(), "Select a position (mouse-click or arrow keys)");
 }
 
 TEST_F(ISOWindow, ArrowKeysMoveThePositionAndOtherKeysPass) {

@@ -1,0 +1,109 @@
+// The guided Take-all sequence of the ISO 3664 window: starting it (set-up
+// and calibration, the positioning question) and stopping it on request.
+// The sequence runs in the window: each accepted reading moves it to the
+// next position (see ISO_input).
+#include "app/desktop.h"
+#include "app/measuring_sequence.h"
+#include "app/screens.h"
+#include "app/top_window.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_positions.h"
+#include "tools/iso3664/iso3664_window.h"
+
+namespace GV = GlobalVariables;
+
+namespace {
+
+std::string monitorMessage() {
+    const std::string& pos = GV::WhitePointCalPos;
+    if (pos == "LEFT" || pos == "RIGHT" || pos == "display") {
+        if (Screens::list().size() < 2)
+            return "Take all: You are about to do measurements on THIS DISPLAY since this is where you did White Point "
+                   "calibration.";
+        return "Take all: You are about to do measurements on the " + pos +
+               " display since this is where you did White Point calibration.";
+    }
+    if (pos == "OTHER")
+        return "Take all: You are about to do measurements on a display NOT CONNECTED TO THIS COMPUTER, and on which "
+               "you did White Point calibration.";
+    return {};
+}
+
+}  // namespace
+
+void ISO3664::ISO_TakeALL_Action(int) {
+    TopWindow& top = TopWindow::instance();
+    if (ISO_TakeALL[0]->text() == QLatin1String("Stop all")) {
+        Desktop::beep();
+        if (Messages::ask("Are you sure you want to STOP the 'Take all' sequence?", {}, {"Yes", "No"}, 0) == 0) {
+            ISO_TakeAllReset();
+            TimerTakeAll->stop();
+            top.setTimerToolsMode(2);
+        }
+        return;
+    }
+    top.setTimerToolsMode(0);
+    const Measuring::Family f = Measuring::family();
+    if (f != Measuring::Family::None) {
+        const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
+        std::string msg;
+        if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", "D50", "TwoDegree", msg)) {
+            Messages::show(msg + "\nThe 'Take all' sequence is cancelled!");
+            top.setTimerToolsMode(2);
+            return;
+        }
+        GV::i1_measureMode = ambient ? 1 : 0;
+        if (Measuring::calibrationDue(f) && !Measuring::calibrate(f)) {
+            Messages::show("Because calibration was not successful, the 'Take all' sequence is cancelled!");
+            top.setTimerToolsMode(2);
+            return;
+        }
+    }
+    Desktop::beep();
+    if (store.ISO_test < 3) {
+        const std::string detail =
+            store.ISO_test < 2 ? "Click on 'Cancel' if you are not ready."
+            : GV::WhitePointCalDisplay == 2
+                ? "The measurements should be done on the SAME transparency viewer used for White Point calibration. "
+                  "If not, click on 'Cancel' and redo calibration."
+                : "WARNING: The White Point calibration was done on a display connected to this computer; it should "
+                  "be done on a TRANSPARENCY viewer. You should click on 'Cancel' and redo calibration.";
+        if (Messages::ask("Take all: Position your instrument in the center of the measuring area. Close this window "
+                          "and take your measurements with the 'Test' button or the i1 key.",
+                          detail, {"Continue", "Cancel"}, 0, 1) != 0) {
+            top.setTimerToolsMode(2);
+            return;
+        }
+        TimerTakeAll->start();
+        ISO_posSel[0]->setValue(true);
+        ISO_TFtext->setText(QStringLiteral("Take all : Center -->"));
+        store.ISO_TFposition = 0;
+        store.ISO_TFmode = 1;
+        ISOgenText[11]->hide();
+        ISO_TakeALL[0]->setText(QStringLiteral("Stop all"));
+        ISO_testSel->setEnabled(false);
+        ISO_TuneButton->setEnabled(false);
+        return;
+    }
+    if (Messages::ask(monitorMessage(), "If this is not the correct display, click on 'Cancel' and redo calibration.",
+                      {"Continue", "Cancel"}, 0, 1) != 0) {
+        top.setTimerToolsMode(2);
+        return;
+    }
+    // The sequence runs in the window, with its key poll, wherever the white
+    // point was measured (a display without a recorded location included).
+    store.ISO_TFposition = 0;
+    store.ISO_TFmode = 1;
+    TimerTakeAll->start();
+    const bool g5 = GV::PrefISO_GridSelect == 1;
+    QLabel* guide = g5 ? ColorTone_text : MonitorBU_text;
+    guide->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    guide->setText(QString::fromStdString(ISO3664Model::monitorGuideText(0, g5)));
+    (g5 ? store.ISO5x5_position : store.ISO3x3_position) = 0;
+    showPosition();
+    ISOgenText[11]->hide();
+    for (QPushButton* b : ISO_TakeALL) b->setText(QStringLiteral("Stop all"));
+    ISO_testSel->setEnabled(false);
+    ISO_TuneButton->setEnabled(false);
+}

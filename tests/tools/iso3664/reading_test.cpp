@@ -1,0 +1,145 @@
+// Readings of the ISO 3664 window on the vendor SDK stand-ins: the set-up
+// per test, the failure texts per mode with the one poll that runs again,
+// the instrument found missing, and Tune mode's start, ticks and stop.
+#include <QTest>
+
+#include "app/top_window.h"
+#include "iso_fixture.h"
+#include "instruments/drivers.h"
+#include "platform/vendor/binder.h"
+
+namespace {
+
+namespace GV = GlobalVariables;
+using Vendor::Sdk;
+
+template <class Fn>
+Fn* sim(Sdk sdk, const char* name) {
+    return Vendor::bind<Fn>(sdk, name);
+}
+
+class ISOReading : public IsoTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        Vendor::setFolder(VELQUOR_STANDIN_DIR);
+        for (Sdk s : {Sdk::I1Pro, Sdk::I1Pro3}) sim<void()>(s, "SIM_Reset")();
+        GV::i1Pro2_Handle = GV::i1Pro3_Handle = 0;
+        GV::InstrumentCalRequired = false;
+        GV::i1_measureMode = 0;
+    }
+    void TearDown() override {
+        Fixture::TearDown();
+        GV::InstrumentNameInternal.clear();
+        Vendor::setFolder({});
+    }
+    void connect() {
+        window();
+        sim<int32_t(const char*)>(Sdk::I1Pro, "SIM_AddDevice")("i1Pro");
+        sim<void(int32_t, const char*, const char*)>(Sdk::I1Pro, "SIM_SetOption")(0, "TimeSinceLastCalibration", "10");
+        GV::PrefInstrument = "i1Pro / i1Pro 2 (XRGA)";
+        std::string msg;
+        ASSERT_TRUE(GV::i1Pro2_checkDevice(msg)) << msg;
+        GV::InstrumentCalRequired = false;
+        window().updateFlags();
+    }
+    void spectrum(float value) {
+        std::array<float, 36> s;
+        s.fill(value);
+        sim<void(int32_t, const float*)>(Sdk::I1Pro, "SIM_SetSpectrum")(0, s.data());
+    }
+    void fault(const char* function, int32_t status) {
+        sim<void(const char*, const char*, int32_t, int32_t)>(Sdk::I1Pro, "SIM_SetFault")(function, "", status, -1);
+    }
+    bool pollRuns() { return top().TimerTools->isActive(); }
+};
+
+TEST_F(ISOReading, ReadingPerTestSetsTheModeAndRestartsTheLaunchersPoll) {
+    connect();
+    ISO3664& w = window();
+    spectrum(5.0f);
+    w.ISO_getData->click();
+    EXPECT_EQ(GV::i1_measureMode, 1);  // P1: ambient light
+    EXPECT_TRUE(w.store.booth[0][0].testStatus);
+    EXPECT_TRUE(pollRuns());
+    EXPECT_FALSE(w.ISOdataBox[0]->Text().isEmpty());
+
+    w.ISO_testSel->setListIndex(2);
+    w.ISO_getData->click();
+    EXPECT_EQ(GV::i1_measureMode, 0);  // T1: emission
+    EXPECT_TRUE(w.store.booth[2][0].testStatus);
+}
+
+TEST_F(ISOReading, FailedTriggerTextsPerModeWithOnePollBack) {
+    connect();
+    ISO3664& w = window();
+    spectrum(5.0f);
+    fault("TriggerMeasurement", 7);
+    w.ISO_getData->click();
+    ASSERT_FALSE(messages.texts().empty());
+    const std::string single = messages.texts().back();
+    EXPECT_EQ(single.find("The 'Take all' mode"), std::string::npos);
+    EXPECT_TRUE(pollRuns());
+    EXPECT_FALSE(w.store.booth[0][0].testStatus);
+
+    // In Tune mode the text ends the tune and the launcher's poll runs alone.
+    messages.queue({1, {}});
+    w.ISO_TuneButton->click();
+    ASSERT_EQ(w.ISO_TuneButton->text(), "Stop tuning");
+    w.ISO_getData->click();
+    EXPECT_EQ(messages.texts().back(), single + "\nThe 'Tune' mode will be stopped.");
+    EXPECT_EQ(w.ISO_TuneButton->text(), "Tune");
+    EXPECT_FALSE(w.ISO_TuneTimer->isActive());
+    EXPECT_TRUE(pollRuns());
+
+    // In a Take-all sequence the sequence ends.
+    w.store.ISO_TFmode = 1;
+    w.ISO_getData->click();
+    EXPECT_EQ(messages.texts().back(), single + "\nThe 'Take all' mode will be stopped.");
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_FALSE(w.TimerTakeAll->isActive());
+    EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(ISOReading, InstrumentGoneLeavesNoPollRunning) {
+    connect();
+    ISO3664& w = window();
+    w.store.ISO_TFmode = 1;
+    fault("TriggerMeasurement", 1);
+    messages.queue({0, {}});
+    w.ISO_getData->click();
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_TRUE(GV::InstrumentNameInternal.empty());
+    EXPECT_FALSE(pollRuns());
+    EXPECT_FALSE(w.TimerTakeAll->isActive());
+}
+
+TEST_F(ISOReading, TuneWaitsOnePeriodThenRepeatsAfterEachReading) {
+    connect();
+    ISO3664& w = window();
+    spectrum(5.0f);
+    messages.queue({1, {}});
+    w.ISO_TuneButton->click();
+    EXPECT_EQ(w.ISO_TuneTimer->Period(), 1000);
+    EXPECT_TRUE(w.ISO_TuneTimer->isActive());
+    EXPECT_FALSE(w.store.booth[0][0].testStatus);  // nothing measured at once
+    EXPECT_FALSE(w.ISO_getData->isVisible());
+    EXPECT_EQ(w.ISO_TuneButton->geometry(), QRect(252, 462, 93, 20));
+    EXPECT_FALSE(pollRuns());
+    w.ISO_TuneTimer_Action();
+    EXPECT_TRUE(w.store.booth[0][0].testStatus);
+    EXPECT_TRUE(w.ISO_TuneTimer->isActive());
+    EXPECT_FALSE(pollRuns());
+    // While tuning the instrument flags do not unlock what Tune locked.
+    w.updateFlags();
+    EXPECT_FALSE(w.Calibrate->isEnabled());
+    w.ISO_TuneButton->click();
+    EXPECT_EQ(w.ISO_TuneButton->text(), "Tune");
+    EXPECT_EQ(w.ISO_TuneButton->geometry(), QRect(195, 462, 63, 20));
+    EXPECT_TRUE(w.ISO_getData->isVisible());
+    EXPECT_TRUE(w.Calibrate->isEnabled());
+    EXPECT_FALSE(w.ISO_TuneTimer->isActive());
+    EXPECT_TRUE(pollRuns());
+}
+
+}  // namespace
