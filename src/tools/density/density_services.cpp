@@ -11,8 +11,6 @@
 #include "tools/density/density_compute.h"
 #include "tools/density/density_window.h"
 
-void Density::MeasCondButton_Action(int) {}
-void Density::manageMeasCondButtons() {}
 
 namespace {
 

@@ -90,6 +90,24 @@ TEST_F(DensityMeasure, PaperThenPatchStoreThreeConditionsAndCompute) {
     EXPECT_TRUE(pollRuns());
 }
 
+TEST_F(DensityMeasure, UvCutOnlyI1Pro2FilesItsOneReadingUnderM2) {
+    connect();
+    Density& w = window();
+    GlobalVariables::Instrument_UVfilter = "1";
+    w.updateFlags(0, true);
+    ASSERT_FALSE(w.MeasCondButton[0]->isEnabled());
+    ASSERT_TRUE(w.MeasCondButton[2]->Value());
+    spectrum(0.5f);
+    w.densityGet_Action(0);
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(count("GetSpectrum"), 1);
+    EXPECT_EQ(count("SetOption ResultIndexKey=M1"), 0) << "no further condition is selected";
+    EXPECT_EQ(w.D_densSpectrum[5][0][0], 0.0);
+    EXPECT_EQ(w.D_densSpectrum[5][1][0], 0.0);
+    EXPECT_FLOAT_EQ(w.D_densSpectrum[5][2][0], 0.5f);
+    EXPECT_NEAR(w.D_data.densAbs[0][3], -std::log10(0.5), 1e-5);
+}
+
 TEST_F(DensityMeasure, PaperWhiteBaseAsksForThePaperFirst) {
     connect();
     Density& w = window();
