@@ -233,6 +233,12 @@ public:
     void updateFlags(int sideChoice, bool force);
     void Munsell_Convert();
 
+    // ---- Colour decks from the database ----
+    void loadD1Compare();
+    void loadD2Compare();
+    void loadD1Convert();
+    void loadD2Convert();
+
     // Content size (below the menu bar) as the sizing rules see it.
     int contentWidth() const;
     int contentHeight() const;
@@ -547,6 +553,11 @@ private:
     void enableRGB(int s);
     void displaySpace(int s);
     void displayXYZ(int s);
+    // Decks of a side.
+    void loadDeckCompare(int s);
+    void loadDeckConvert(int s);
+    void deckListChanged(int s, PopupMenu& c);
+    void selectDeckRow(int s, int popup, int row);
     // Modes.
     void setModeLook(Integer mode);
     void switchToConvert(Integer mode);

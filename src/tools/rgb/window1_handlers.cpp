@@ -104,9 +104,7 @@ void Window1::SpacePanel2_Change(PagePanel&) {}
 
 // ---- Decks ----
 
-void Window1::D1deckList_Change(PopupMenu&) {}
 void Window1::D1deckList_Open(PopupMenu&) {}
-void Window1::D2deckList_Change(PopupMenu&) {}
 void Window1::D2deckList_Open(PopupMenu&) {}
 bool Window1::D1XYZbox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
 bool Window1::D1XYZbox_ContextualMenuAction(TextField&, QAction*) { return false; }

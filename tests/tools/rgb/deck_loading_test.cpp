@@ -28,6 +28,7 @@ protected:
             "CREATE TABLE Deck3 (X REAL, Y REAL, Z REAL, chip_code TEXT)",
             "INSERT INTO Deck3 VALUES (50, 50, 50, 'p')",
         });
+        savedNames = GV::DeckNames;
         GV::DeckNames = {"O'Brien Greys", "Web", "Paints"};
         for (int s = 0; s < 2; ++s) RgbDecks::heldCompare(s) = {}, RgbDecks::heldConvert(s) = {};
         GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
@@ -35,8 +36,10 @@ protected:
         GV::Deck1illuminant = 0;
         GV::PrefRGBvsRGB_clipXYZ = "1";
     }
+    void TearDown() override { GV::DeckNames = savedNames; }
     TempDir dir;
     std::filesystem::path file;
+    std::vector<std::string> savedNames;
 };
 
 }  // namespace

@@ -1,0 +1,153 @@
+// Window1: the deck sides' loading from the colour-deck database and their
+// deck pop-ups. The flag changes of a choice run in one transaction; when
+// they fail the side and both pop-ups stay on what is loaded.
+#include "app/widgets/control_array.h"
+#include "app/widgets/page_panel.h"
+#include "app/widgets/popup_menu.h"
+#include "platform/message_service.h"
+#include "refdata/colour_decks.h"
+#include "refdata/deck_store.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/deck_loading.h"
+#include "tools/rgb/window1.h"
+
+namespace {
+
+// Pop-up rows that Convert loading appends after the deck names.
+const char* const kSelectedDecks = "Selected decks (more than one)";
+const char* const kSelectMore = "Select more than one deck";
+
+}  // namespace
+
+void Window1::loadD1Compare() { loadDeckCompare(0); }
+void Window1::loadD2Compare() { loadDeckCompare(1); }
+void Window1::loadD1Convert() { loadDeckConvert(0); }
+void Window1::loadD2Convert() { loadDeckConvert(1); }
+
+void Window1::selectDeckRow(int s, int popup, int row) {
+    GlobalVariables::resetMenu = true;
+    (s == 0 ? D1deckList : D2deckList)[popup]->setListIndex(row);
+    GlobalVariables::resetMenu = false;
+}
+
+void Window1::loadDeckCompare(int s) {
+    using namespace GlobalVariables;
+    const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
+    const auto out = RgbDecks::loadCompare(s, GetColorDecks(), {});
+    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
+    if (out.ok) {
+        resetMenu = true;
+        const int n = int(DeckNames.size());
+        if (first)
+            for (int p = 0; p < 2; ++p)
+                for (const std::string& name : DeckNames) lists[p]->AddRow(QString::fromStdString(name));
+        while (lists[0]->ListCount() > n) {
+            lists[0]->removeItem(lists[0]->ListCount() - 1);
+            lists[1]->removeItem(lists[1]->ListCount() - 1);
+        }
+        resetMenu = false;
+        const int row = int(s == 0 ? D1DefaultIndex : D2DefaultIndex);
+        selectDeckRow(s, 0, row);
+        selectDeckRow(s, 1, row);
+    } else {
+        Messages::show(out.message);
+    }
+    for (int p = 0; p < 2; ++p) (s == 0 ? D1deckStrip : D2deckStrip)[p]->update();
+}
+
+void Window1::loadDeckConvert(int s) {
+    using namespace GlobalVariables;
+    const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
+    const auto out = RgbDecks::loadConvert(s, GetColorDecks(), {});
+    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
+    if (out.ok) {
+        resetMenu = true;
+        if (first)
+            for (int p = 0; p < 2; ++p)
+                for (const std::string& name : DeckNames) lists[p]->AddRow(QString::fromStdString(name));
+        if (lists[0]->ListCount() == int(DeckNames.size()))
+            for (int p = 0; p < 2; ++p) {
+                lists[p]->AddRow(kSelectedDecks);
+                lists[p]->AddRow(kSelectMore);
+            }
+        resetMenu = false;
+        selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
+    } else {
+        Messages::show(out.message);
+    }
+    (s == 0 ? D1deckStrip : D2deckStrip)[0]->update();
+}
+
+void Window1::D1deckList_Change(PopupMenu& c) { deckListChanged(0, c); }
+void Window1::D2deckList_Change(PopupMenu& c) { deckListChanged(1, c); }
+
+// A deck chosen in a side's pop-up: the side's single deck, or as the
+// destination of a Convert its one searched deck.
+void Window1::deckListChanged(int s, PopupMenu& c) {
+    using namespace GlobalVariables;
+    using Decks::FlagUpdate;
+    const bool destination = GUImode == (s == 0 ? 2 : 1);
+    const bool loaded = destination ? (s == 0 ? D1ConvertLoaded : D2ConvertLoaded)
+                                    : (s == 0 ? D1CompareLoaded : D2CompareLoaded);
+    if (resetMenu || !loaded) return;
+    const int index = ControlIndex::of(&c);
+    const int page = (s == 0 ? SpacePanel1 : SpacePanel2)->Value();
+    if ((page == 1 && index == 1) || (page == 2 && index == 0)) return;
+    const int item = c.ListIndex();
+    const int other = index == 0 ? 1 : 0;
+    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
+
+    if (!destination) {
+        const Integer current = s == 0 ? D1DefaultIndex : D2DefaultIndex;
+        if (item == current) return;
+        Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+        Decks::Failure f;
+        if (!db.ok()) {
+            Messages::show(Decks::openFailureText(s == 0 ? 10 : 14));
+        } else if (!Decks::updateFlags(db, s + 1,
+                                       {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::RowID,
+                                         s == 0 ? D1DefaultRowID : D2DefaultRowID, {}},
+                                        {FlagUpdate::Column::Default, 1, FlagUpdate::Where::Name, 0,
+                                         c.Text().toStdString()}},
+                                       f)) {
+            Messages::show(Decks::updateFailureText(s == 0 ? 9 : 13, f));
+        } else {
+            loadDeckCompare(s);
+            (s == 0 ? D1_LchPick : D2_LchPick) = 0;
+            (s == 0 ? D1_ListPick : D2_ListPick) = 0;
+            s == 0 ? recalcLeft() : recalcRight();
+            selectDeckRow(s, other, lists[index]->ListIndex());
+            return;
+        }
+        // Nothing changed: both pop-ups show the loaded deck again.
+        selectDeckRow(s, 0, int(current));
+        selectDeckRow(s, 1, int(current));
+        return;
+    }
+
+    const Integer current = s == 0 ? D1ConLoadMenu : D2ConLoadMenu;
+    if (item == current) return;
+    const int lastDeck = int(DeckNames.size()) - 1;
+    if (item > lastDeck) {
+        // The deck selection dialog is not built yet: keep the loaded choice.
+        selectDeckRow(s, index, int(current));
+        return;
+    }
+    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+    Decks::Failure f;
+    if (!db.ok()) {
+        Messages::show(Decks::openFailureText(s == 0 ? 12 : 16));
+    } else if (!Decks::updateFlags(db, s + 1,
+                                   {{FlagUpdate::Column::ConLoad, 0, FlagUpdate::Where::All, 0, {}},
+                                    {FlagUpdate::Column::ConLoad, 1, FlagUpdate::Where::Name, 0, c.Text().toStdString()}},
+                                   f)) {
+        Messages::show(Decks::updateFailureText(s == 0 ? 11 : 15, f));
+    } else {
+        loadDeckConvert(s);
+        s == 0 ? recalcRight() : recalcLeft();
+        selectDeckRow(s, 1, lists[0]->ListIndex());
+        return;
+    }
+    selectDeckRow(s, 0, int(current));
+    selectDeckRow(s, 1, int(current));
+}

@@ -1,0 +1,82 @@
+// The deck pop-ups of a side against the working copy of the deck database.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include "app/widgets/page_panel.h"
+#include "app/widgets/popup_menu.h"
+#include "platform/message_service.h"
+#include "refdata/colour_decks.h"
+#include "refdata/deck_database.h"
+#include "refdata/reference_loaders.h"
+#include "rgb_window_fixture.h"
+#include "tools/rgb/deck_loading.h"
+
+namespace GV = GlobalVariables;
+
+namespace {
+
+class RgbDeckPopups : public RgbWindowTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+        GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
+        GV::D1DefaultRowID = 0;
+        GV::GUImode = 0;
+        RgbDecks::heldCompare(0) = {};
+        RgbDecks::heldConvert(0) = {};
+    }
+    void exec(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(GV::GetColorDecks().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    int flag(const char* column, int rowID) {
+        Decks::Database db(GV::GetColorDecks());
+        Decks::Statement q(db, std::string("SELECT ") + column + " FROM deckInfo WHERE rowID=?");
+        q.bindInt(1, rowID);
+        return q.step() ? int(q.columnInt(0)) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(RgbDeckPopups, ChoiceMovesTheFlagOrLeavesEverythingOnFailure) {
+    Window1& w = window();
+    w.Show();
+    w.SpacePanel1->setValue(1);
+    w.loadD1Compare();
+    const int n = int(GV::DeckNames.size());
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(w.D1deckList[0]->ListCount(), n);
+    EXPECT_EQ(w.D1deckList[1]->ListCount(), n);
+    const int loaded = int(GV::D1DefaultIndex);
+    EXPECT_EQ(w.D1deckList[0]->ListIndex(), loaded);
+    const int other = loaded == 0 ? 1 : 0;
+
+    // The list page's pop-up is hidden on page 1: its change does nothing.
+    w.D1deckList[1]->setListIndex(other);
+    EXPECT_EQ(GV::D1DefaultIndex, loaded);
+
+    // A trigger refuses the second statement: one message, the flags rolled back,
+    // both pop-ups back on the loaded deck.
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF D1_default ON deckInfo WHEN NEW.D1_default = 1 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<std::string> shown;
+    Messages::setHandler([&](const Messages::Request& r) { shown.push_back(r.text); return Messages::Answer{}; });
+    w.D1deckList[0]->setListIndex(other);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "(EM-9) Velquor cannot update the ColorDecks database.\nError: 19 - refused");
+    EXPECT_EQ(flag("D1_default", loaded + 1), 1);
+    EXPECT_EQ(GV::D1DefaultIndex, loaded);
+    EXPECT_EQ(w.D1deckList[0]->ListIndex(), loaded);
+
+    exec("DROP TRIGGER refuse");
+    w.D1deckList[0]->setListIndex(other);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(GV::D1DefaultIndex, other);
+    EXPECT_EQ(flag("D1_default", other + 1), 1);
+    EXPECT_EQ(flag("D1_default", loaded + 1), 0);
+    EXPECT_EQ(w.D1deckList[1]->ListIndex(), other) << "the other page's pop-up follows";
+    Messages::setHandler({});
+}
