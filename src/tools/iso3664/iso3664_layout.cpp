@@ -95,9 +95,9 @@ void ISO3664::buildBoothControls() {
     ISO_CRI_list->setHeading(0, QStringLiteral("Sample"));
     ISO_CRI_list->setHeading(1, QStringLiteral("SI"));
     ISO_CRI_list->setHeading(2, QStringLiteral("P/F"));
-    ISO_CRI_list->setColumnWidthPx(0, 125);
-    ISO_CRI_list->setColumnWidthPx(1, 32);
-    ISO_CRI_list->setColumnWidthPx(2, 36);
+    ISO_CRI_list->setColumnWidthPx(0, 131);
+    ISO_CRI_list->setColumnWidthPx(1, 30);
+    ISO_CRI_list->setColumnWidthPx(2, 32);
     ISO_CRI_list->setColumnAlignment(1, Qt::AlignCenter);
     ISO_CRI_list->setColumnAlignment(2, Qt::AlignCenter);
     ISOdataBox[3] = valueBox(c, ISO_CRIgroup, 302, 59, 50);

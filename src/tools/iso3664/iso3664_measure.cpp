@@ -186,3 +186,23 @@ void ISO3664::ISO_TakeAllReset() {
     ISO_getData->show();
     store.ISO_TFmode = 0;
 }
+
+void ISO3664::Calibrate_Action() {
+    if (!Measuring::instrumentConnected()) {
+        GV::InstrumentNotConnected();
+        return;
+    }
+    TopWindow& top = TopWindow::instance();
+    top.setTimerToolsMode(0);
+    const Measuring::Family f = Measuring::family();
+    const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
+    std::string msg;
+    if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", "Emission", "TwoDegree", msg)) {
+        Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+        top.setTimerToolsMode(2);
+        return;
+    }
+    GV::i1_measureMode = ambient ? 1 : 0;
+    Measuring::calibrate(f);  // it clears InstrumentCalRequired on success and reports its own failures
+    top.setTimerToolsMode(2);
+}

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/exception_text.h"
+#include "app/shared_services.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -52,6 +53,8 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     };
     on(ISO_TuneButton, &ISO3664::ISO_TuneButton_Action);
     on(ISO_getData, &ISO3664::ISO_getData_Action);
+    on(Calibrate, &ISO3664::Calibrate_Action);
+    connect(Help, &QPushButton::clicked, this, [] { GV::OpenHelpManual(); });
     ISO_TuneTimer = new TuneTimer(this, 1000);
     connect(ISO_TuneTimer, &TuneTimer::tick, this,
             [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_TuneTimer_Action(); }); });

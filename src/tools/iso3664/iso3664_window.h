@@ -114,6 +114,7 @@ public:
     void ISO_TuneTimer_Action();
     void ISO_TuneReset();
     void ISO_getData_Action();
+    void Calibrate_Action();
     // Leaves a Take-all sequence: captions and controls back to idle.
     void ISO_TakeAllReset();
     void ISO_TakeALL_Action(int index);

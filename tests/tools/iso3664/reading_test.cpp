@@ -142,4 +142,23 @@ TEST_F(ISOReading, TuneWaitsOnePeriodThenRepeatsAfterEachReading) {
     EXPECT_TRUE(pollRuns());
 }
 
+TEST_F(ISOReading, CalibrateSetsTheTestsModeAndClearsTheDueFlag) {
+    connect();
+    ISO3664& w = window();
+    w.ISO_testSel->setListIndex(1);
+    GV::InstrumentCalRequired = true;
+    messages.queue({0, {}});
+    messages.queue({0, {}});
+    w.Calibrate->click();
+    EXPECT_EQ(GV::i1_measureMode, 1);
+    EXPECT_FALSE(GV::InstrumentCalRequired);
+    EXPECT_TRUE(pollRuns());
+
+    fault("GetOption", 3);
+    w.Calibrate->click();
+    EXPECT_NE(messages.texts().back().find("\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button."),
+              std::string::npos);
+    EXPECT_TRUE(pollRuns());
+}
+
 }  // namespace
