@@ -47,8 +47,8 @@ bool calibrationDue(Family f) {
                                : GlobalVariables::I1Pro2_CalStatus(seconds, count);
 }
 
-bool calibrate(Family f) {
-    const bool ok = f == Family::I1Pro3 ? GlobalVariables::i1Pro3_Cal(false) : GlobalVariables::i1Pro2_Cal(true);
+bool calibrate(Family f, bool polariser) {
+    const bool ok = f == Family::I1Pro3 ? GlobalVariables::i1Pro3_Cal(polariser) : GlobalVariables::i1Pro2_Cal(true);
     if (ok) GlobalVariables::InstrumentCalRequired = false;
     return ok;
 }

@@ -24,9 +24,9 @@ bool setUp(Family f, const std::string& mode, const std::string& condition, cons
 // Due when InstrumentCalRequired is set, else as the family's status says.
 bool calibrationDue(Family f);
 
-// The family's calibration (i1Pro 2 with its step prompts, i1Pro 3 without
-// the polariser check); true clears InstrumentCalRequired.
-bool calibrate(Family f);
+// The family's calibration (i1Pro 2 with its step prompts, i1Pro 3 with the
+// polariser head only when `polariser`); true clears InstrumentCalRequired.
+bool calibrate(Family f, bool polariser = false);
 
 // Result codes of the trigger that have a road of their own.
 inline constexpr int kInstrumentGone = 1;

@@ -22,9 +22,9 @@ using Spectra4 = std::array<std::array<double, 36>, 4>;
 
 std::string code(int n) { return "(Error code: " + std::to_string(n) + ")."; }
 
-// The texts of a failed i1Pro 3 trigger, by code.
-std::string pro3TriggerText(int n) {
-    const std::string head = "Cannot trigger the i1Pro 3 " + code(n);
+// The texts of a failed i1Pro 3 (or i1Pro 3 Plus) trigger, by code.
+std::string pro3TriggerText(int n, bool plus) {
+    const std::string head = std::string(plus ? "Cannot trigger the i1Pro 3 Plus " : "Cannot trigger the i1Pro 3 ") + code(n);
     switch (n) {
         case 21: return head + "\nThe STANDARD HEAD is either NOT INSTALLED or NOT LOCKED; please check.";
         case 22: return head + "\nThe POLARIZER HEAD is either NOT INSTALLED or NOT LOCKED; please check.";
@@ -61,11 +61,8 @@ void guardedRoad(Road road) {
 
 }  // namespace
 
-bool Density::prepareReading(bool& calibrated) {
+bool Density::setUpReflectance(Family f, std::string& msg) {
     using namespace GlobalVariables;
-    calibrated = false;
-    const Family f = Measuring::family();
-    if (f == Family::None) return false;  // no reflectance reading with this instrument
     std::string mode = "ReflectanceSpot", condition = "M0";
     if (f == Family::I1Pro2) {
         if (Instrument_UVfilter == "1") condition = "M2";
@@ -74,14 +71,22 @@ bool Density::prepareReading(bool& calibrated) {
         mode = "ReflectanceM3Spot";
         condition = "M3";
     }
+    if (!Measuring::setUp(f, mode, condition, "D50", "TwoDegree", msg)) return false;
+    GlobalVariables::i1_measureMode = 2;
+    return true;
+}
+
+bool Density::prepareReading(bool& calibrated) {
+    calibrated = false;
+    const Family f = Measuring::family();
+    if (f == Family::None) return false;  // no reflectance reading with this instrument
     std::string msg;
-    if (!Measuring::setUp(f, mode, condition, "D50", "TwoDegree", msg)) {
+    if (!setUpReflectance(f, msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
         return false;
     }
-    i1_measureMode = 2;
     if (Measuring::calibrationDue(f)) {
-        if (!Measuring::calibrate(f)) return false;  // it has shown its own messages
+        if (!Measuring::calibrate(f, DM3_mode)) return false;  // it has shown its own messages
         calibrated = true;
     }
     return true;
@@ -133,14 +138,11 @@ void Density::Calibrate_Action() {
         const Family f = Measuring::family();
         if (f == Family::None) return;
         std::string msg;
-        const bool m3 = f == Family::I1Pro3 && DM3_mode;
-        if (!Measuring::setUp(f, m3 ? "ReflectanceM3Spot" : "ReflectanceSpot", m3 ? "M3" : "M0", "D50", "TwoDegree",
-                              msg)) {
+        if (!setUpReflectance(f, msg)) {
             Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
             return;
         }
-        GlobalVariables::i1_measureMode = 2;
-        Measuring::calibrate(f);
+        Measuring::calibrate(f, DM3_mode);
     });
 }
 
@@ -161,12 +163,13 @@ bool Density::D_readSpectra(Spectra4& spectra, bool paper) {
     }
     if (n != 0) {
         if (paper) return fail("Cannot initiate the 'White base PAPER' measurement " + code(n));
-        if (f == Family::I1Pro3) return fail(pro3TriggerText(n));
+        if (f == Family::I1Pro3) return fail(pro3TriggerText(n, DM3_mode));
         return fail("Cannot initiate the 'Density' measurement " + code(n) + "\n\n" + cancel);
     }
     std::array<double, 36> s{};
     if ((n = Measuring::readSpectrum(f, s)) != 0) {
-        const char* what = !paper && f == Family::I1Pro3 && !DM3_mode ? "the M0 spectral data" : "spectral data";
+        const bool pro3Patch = !paper && f == Family::I1Pro3;
+        const char* what = !pro3Patch ? "spectral data" : DM3_mode ? "the M3 spectral data" : "the M0 spectral data";
         return fail(std::string("Cannot get ") + what + " from the instrument " + code(n) + "\n\n" + cancel);
     }
     if (DM3_mode && f == Family::I1Pro3) {  // one M3 spectrum

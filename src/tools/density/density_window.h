@@ -15,6 +15,7 @@
 // density_copy.cpp (copy menus), density_services.cpp (measuring,
 // computing, display and export as far as this window needs them yet).
 #pragma once
+#include "app/measuring_sequence.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -262,6 +263,8 @@ private:
     // Set-up and calibration when due before a reading (`calibrated` tells
     // whether it ran); false ends the road.
     bool prepareReading(bool& calibrated);
+    // The reflectance set-up of the instrument and data set in force.
+    bool setUpReflectance(Measuring::Family f, std::string& msg);
     // D_COMP (or DM3_COMP) of the complete measurements of the given tests.
     void computeComplete(std::initializer_list<int> tests);
     void input(int patch, bool m3);

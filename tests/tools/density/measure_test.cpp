@@ -34,10 +34,10 @@ protected:
         Vendor::setFolder({});
     }
     // An i1Pro 2 (or i1Pro 3) with a recent calibration, as the launcher connects it.
-    void connect(bool pro3 = false) {
+    void connect(bool pro3 = false, const char* pro3Type = "i1Pro3(SA)") {
         window();
         sdk = pro3 ? Vendor::Sdk::I1Pro3 : Vendor::Sdk::I1Pro;
-        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? "i1Pro3(SA)" : "i1Pro");
+        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? pro3Type : "i1Pro");
         sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, "TimeSinceLastCalibration", "10");
         GlobalVariables::PrefInstrument = pro3 ? "i1Pro 3" : "i1Pro / i1Pro 2 (XRGA)";
         std::string msg;
@@ -106,6 +106,50 @@ TEST_F(DensityMeasure, UvCutOnlyI1Pro2FilesItsOneReadingUnderM2) {
     EXPECT_EQ(w.D_densSpectrum[5][1][0], 0.0);
     EXPECT_FLOAT_EQ(w.D_densSpectrum[5][2][0], 0.5f);
     EXPECT_NEAR(w.D_data.densAbs[0][3], -std::log10(0.5), 1e-5);
+}
+
+// The i1Pro 3 Plus under M3: its own set-up, one fetch into the M3 column
+// and the M3 data set only; its failure texts name the instrument and M3.
+TEST_F(DensityMeasure, M3ReadingFillsOnlyTheM3Set) {
+    connect(true, "i1Pro3(LA)");
+    Density& w = window();
+    ASSERT_TRUE(w.MeasCondButton[3]->isEnabled());
+    w.MeasCondButton[3]->click();
+    ASSERT_TRUE(w.DM3_mode);
+    spectrum(0.1f);
+    w.densityGet_Action(0);
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(count("GetSpectrum"), 1);
+    EXPECT_EQ(count("SetOption ResultIndexKey=M1"), 0);
+    EXPECT_NEAR(w.DM3_data.densAbs[0][1], 1.0, 1e-5);
+    EXPECT_TRUE(w.DM3_data.testStatus[0][0][3]);
+    EXPECT_FALSE(w.D_data.testStatus[0][0][3]);
+    EXPECT_EQ(w.D_data.densAbs[0][1], 0.0);
+    EXPECT_FLOAT_EQ(w.D_densSpectrum[0][3][0], 0.1f);
+    EXPECT_EQ(w.D_densSpectrum[0][2][0], 0.0);
+    fault("TriggerMeasurement", "", 22);
+    w.densityGet_Action(0);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0],
+              "Cannot trigger the i1Pro 3 Plus (Error code: 22).\nThe POLARIZER HEAD is either NOT INSTALLED or NOT "
+              "LOCKED; please check.");
+    sim<void()>(sdk, "SIM_ClearFaults")();
+    fault("GetSpectrum", "", 4);
+    w.densityGet_Action(0);
+    EXPECT_EQ(texts().back(), "Cannot get the M3 spectral data from the instrument (Error code: 4).\n\nThis measurement is cancelled!");
+    EXPECT_NEAR(w.DM3_data.densAbs[0][1], 1.0, 1e-5) << "kept";
+}
+
+TEST_F(DensityMeasure, CalibrateSetsUpAsTheInstrumentNeeds) {
+    connect();
+    Density& w = window();
+    GlobalVariables::Instrument_UVfilter = "1";
+    GlobalVariables::InstrumentCalRequired = true;
+    w.Calibrate_Action();
+    EXPECT_EQ(count("SetOption ResultIndexKey=M2"), 1) << "the UV-cut filter wins over the name";
+    EXPECT_GE(count("Calibrate"), 1);
+    EXPECT_EQ(GlobalVariables::i1_measureMode, 2);
+    EXPECT_TRUE(pollRuns());
 }
 
 TEST_F(DensityMeasure, PaperWhiteBaseAsksForThePaperFirst) {
