@@ -91,6 +91,11 @@ TEST(Tm30Pictures, FidelityBySampleBarsAndTheRfBar) {
     drawSampleBars(p, d.view());
     EXPECT_EQ(p.pixel(26, 200), kGround);
     EXPECT_EQ(count(p, QRect(924, 229, 8, 1), rgb(0, 0, 0)), 8);  // Rf 0: a black line
+    // Labels read upwards left of their anchors (31 + 9k, H − 19) for odd
+    // samples only: CES01 stands in slot 0, slot 1 (CES02) stays empty.
+    EXPECT_GT(count(p, QRect(22, 233, 9, 35), rgb(0, 0, 0)), 20);
+    EXPECT_EQ(count(p, QRect(32, 233, 8, 35), rgb(0, 0, 0)), 0);
+    EXPECT_GT(count(p, QRect(922, 233, 9, 15), rgb(0, 0, 0)), 5);  // "Rf"
     d.r.Ri[0] = 50;
     d.rgb.RGB[0][0][0] = 254.9;
     d.rgb.RGB[0][1][0] = 10;
