@@ -42,3 +42,12 @@ Outcome loadConvert(int s, const std::filesystem::path& database, const Busy& bu
 void adaptToIlluminant(int s);
 
 }  // namespace RgbDecks
+
+namespace RgbDecks {
+
+// Name of the deck that chip (a column of the side's Convert list) comes
+// from; side 0 is Deck #1, any other Deck #2. One deck loaded: its name for
+// every chip; none: the first deck's; past either end: the last loaded deck.
+std::string deckNameFromChip(int side, long chip);
+
+}  // namespace RgbDecks

@@ -125,3 +125,21 @@ TEST_F(RgbDeckLoading, IlluminantRoundTripIsBitIdentical) {
         for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(GV::D1_Convert(r, k), convertA(r, k));
     EXPECT_EQ(GV::D1_Convert(1, 0), 20.3) << "the Compare deck's chips came from the held copy";
 }
+
+TEST_F(RgbDeckLoading, DeckNameFromChip) {
+    GV::DeckNames = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    GV::D2_ConvertIndex = Array2D<Integer>(8, 3, 0);
+    const auto list = [](std::initializer_list<std::pair<int, int>> decks) {
+        GV::D2_ConvertIndex = Array2D<Integer>(8, 3, 0);
+        for (auto [row, first] : decks) GV::D2_ConvertIndex(row, 0) = 1, GV::D2_ConvertIndex(row, 1) = first;
+    };
+    EXPECT_EQ(RgbDecks::deckNameFromChip(1, 3), "d0") << "no deck loaded: the first deck";
+    list({{4, 0}});
+    EXPECT_EQ(RgbDecks::deckNameFromChip(1, 999), "d4");
+    EXPECT_EQ(RgbDecks::deckNameFromChip(1, -1), "d4");
+    list({{2, 0}, {5, 24}, {7, 64}});
+    struct Case { long chip; const char* name; };
+    for (const Case& c : {Case{0, "d2"}, Case{23, "d2"}, Case{24, "d5"}, Case{63, "d5"}, Case{64, "d7"},
+                          Case{73, "d7"}, Case{500, "d7"}, Case{-1, "d7"}})
+        EXPECT_EQ(RgbDecks::deckNameFromChip(5, c.chip), c.name) << c.chip;
+}
