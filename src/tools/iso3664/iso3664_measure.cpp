@@ -8,6 +8,7 @@
 #include "app/measuring_sequence.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
+#include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_window.h"
 
@@ -49,10 +50,20 @@ void ISO3664::measureFailed(const std::string& text, const std::string& tuneEnd,
 }
 
 void ISO3664::ISO_getData_Action() {
-    TopWindow& top = TopWindow::instance();
-    top.setTimerToolsMode(0);
+    TopWindow::instance().setTimerToolsMode(0);
     TimerTakeAll->stop();
     ISO_TuneTimer->setMode(0);
+    try {
+        measure();
+    } catch (const Vendor::BindError& e) {
+        // A vendor library or function that cannot be bound: said once, and
+        // the running mode ends as after a failed trigger.
+        measureFailed(e.brief(), "The 'Tune' mode will be stopped.", "The 'Take all' mode will be stopped.");
+    }
+}
+
+void ISO3664::measure() {
+    TopWindow& top = TopWindow::instance();
 
     if (!Measuring::instrumentConnected()) {
         GV::InstrumentNotConnected();
@@ -150,7 +161,7 @@ void ISO3664::ISO_TuneButton_Action() {
     if (!shown) result == QDialog::Accepted ? dialog.Tune_Action() : dialog.Cancel_Action();
 }
 
-void ISO3664::ISO_TuneTimer_Action() { ISO_getData->click(); }
+void ISO3664::ISO_TuneTimer_Action() { ISO_getData_Action(); }
 
 void ISO3664::ISO_TuneReset() {
     ISO_testSel->setEnabled(true);

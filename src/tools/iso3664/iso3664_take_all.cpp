@@ -7,6 +7,8 @@
 #include "app/screens.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
+#include "platform/vendor/binder.h"
+#include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
 #include "tools/iso3664/iso3664_window.h"
@@ -106,4 +108,32 @@ void ISO3664::ISO_TakeALL_Action(int) {
     for (QPushButton* b : ISO_TakeALL) b->setText(QStringLiteral("Stop all"));
     ISO_testSel->setEnabled(false);
     ISO_TuneButton->setEnabled(false);
+}
+
+// The instrument's button during a sequence: a press measures, an error
+// status ends the sequence and shows the instrument as disconnected.
+void ISO3664::TimerTakeAll_Action() {
+    std::int32_t status = 1001;
+    std::string failure;
+    try {
+        if (GV::PrefInstrument == "i1Pro / i1Pro 2 (XRGA)")
+            status = Vendor::I1::GetButtonStatusD(Vendor::I1Family::Pro, static_cast<std::uint64_t>(GV::i1Pro2_Handle));
+        else if (GV::PrefInstrument == "i1Pro 3")
+            status = Vendor::I1::GetButtonStatusD(Vendor::I1Family::Pro3, static_cast<std::uint64_t>(GV::i1Pro3_Handle));
+        if (status != 1000 && status != 1001) failure = "(Error code: " + std::to_string(status) + ").";
+    } catch (const Vendor::BindError& e) {
+        failure = "(" + e.brief() + ")";
+    }
+    if (status == 1000 && failure.empty()) {
+        ISO_getData_Action();  // the Test button may be hidden
+        return;
+    }
+    if (failure.empty()) return;
+    TimerTakeAll->stop();
+    ISO_TakeAllReset();
+    GV::InstrumentNameInternal.clear();
+    TopWindow::instance().updatePeripheralGUI();
+    Messages::show("ERROR: A key-press on the instrument could not be processed " + failure +
+                   "\nYou should try to reconnect the instrument by selecting 'Try to connect again...' in the "
+                   "'Instrument' menu.");
 }

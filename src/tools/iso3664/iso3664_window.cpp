@@ -60,6 +60,8 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
             [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_TuneTimer_Action(); }); });
     TimerTakeAll = new QTimer(this);
     TimerTakeAll->setInterval(100);
+    connect(TimerTakeAll, &QTimer::timeout, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { TimerTakeAll_Action(); }); });
     DropTimer = new DropQueue(this);
     wireDropQueue();
     setAcceptDrops(true);

@@ -115,6 +115,7 @@ public:
     void ISO_TuneReset();
     void ISO_getData_Action();
     void Calibrate_Action();
+    void TimerTakeAll_Action();
     // Leaves a Take-all sequence: captions and controls back to idle.
     void ISO_TakeAllReset();
     void ISO_TakeALL_Action(int index);
@@ -143,6 +144,7 @@ private:
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();
     void notAvailableYet();
+    void measure();
     void wireDropQueue();
     void loadDroppedFile(const QString& path);
     bool overLoadButton(QPoint windowPos) const;

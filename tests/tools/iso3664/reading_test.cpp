@@ -142,6 +142,49 @@ TEST_F(ISOReading, TuneWaitsOnePeriodThenRepeatsAfterEachReading) {
     EXPECT_TRUE(pollRuns());
 }
 
+TEST_F(ISOReading, TakeAllKeyPollMeasuresOnAPressAndStopsOnAnError) {
+    connect();
+    ISO3664& w = window();
+    spectrum(5.0f);
+    messages.queue({0, {}});
+    w.ISO_TakeALL[0]->click();
+    ASSERT_EQ(w.store.ISO_TFmode, 1);
+    w.TimerTakeAll_Action();  // not pressed: nothing
+    EXPECT_FALSE(w.store.booth[0][0].testStatus);
+    sim<void(int32_t, int32_t)>(Sdk::I1Pro, "SIM_PressButton")(0, 1);
+    w.TimerTakeAll_Action();
+    EXPECT_TRUE(w.store.booth[0][0].testStatus);
+    EXPECT_EQ(w.store.ISO_TFposition, 1);
+    EXPECT_TRUE(w.TimerTakeAll->isActive());
+    EXPECT_FALSE(pollRuns());
+
+    fault("GetButtonStatusD", -5);
+    w.TimerTakeAll_Action();
+    EXPECT_EQ(messages.texts().back(),
+              "ERROR: A key-press on the instrument could not be processed (Error code: -5).\nYou should try to "
+              "reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' menu.");
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_FALSE(w.TimerTakeAll->isActive());
+    EXPECT_TRUE(GV::InstrumentNameInternal.empty());
+}
+
+TEST_F(ISOReading, VendorLibraryLostEndsTuneWithOneMessage) {
+    connect();
+    ISO3664& w = window();
+    messages.queue({1, {}});
+    w.ISO_TuneButton->click();
+    ASSERT_EQ(w.ISO_TuneButton->text(), "Stop tuning");
+    Vendor::setFolder(dir.path());  // no libraries there
+    const std::size_t before = messages.texts().size();
+    w.ISO_TuneTimer_Action();
+    ASSERT_EQ(messages.texts().size(), before + 1);
+    EXPECT_NE(messages.texts().back().find("i1Pro"), std::string::npos);
+    EXPECT_NE(messages.texts().back().find("'Tune' mode will be stopped"), std::string::npos);
+    EXPECT_EQ(w.ISO_TuneButton->text(), "Tune");
+    EXPECT_FALSE(w.ISO_TuneTimer->isActive());
+    EXPECT_TRUE(pollRuns());
+}
+
 TEST_F(ISOReading, CalibrateSetsTheTestsModeAndClearsTheDueFlag) {
     connect();
     ISO3664& w = window();
