@@ -1,6 +1,7 @@
 // Window1: the deck sides' loading from the colour-deck database and their
 // deck pop-ups. The flag changes of a choice run in one transaction; when
 // they fail the side and both pop-ups stay on what is loaded.
+#include <memory>
 #include "app/widgets/control_array.h"
 #include "app/widgets/page_panel.h"
 #include "app/widgets/popup_menu.h"
@@ -9,6 +10,7 @@
 #include "refdata/deck_store.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/deck_loading.h"
+#include "tools/rgb/please_wait.h"
 #include "tools/rgb/window1.h"
 
 namespace {
@@ -16,6 +18,23 @@ namespace {
 // Pop-up rows that Convert loading appends after the deck names.
 const char* const kSelectedDecks = "Selected decks (more than one)";
 const char* const kSelectMore = "Select more than one deck";
+
+// The busy window of one load: made when the first item is read, closed
+// when the load ends, whether it succeeded or not.
+class BusyWindow {
+public:
+    explicit BusyWindow(QWidget* parent) : parent_(parent) {}
+    RgbDecks::Busy callback() {
+        return [this](const std::string& name) {
+            if (!window_) window_ = std::make_unique<PleaseWait>(parent_);
+            window_->showItem(name);
+        };
+    }
+
+private:
+    QWidget* parent_;
+    std::unique_ptr<PleaseWait> window_;
+};
 
 }  // namespace
 
@@ -33,7 +52,11 @@ void Window1::selectDeckRow(int s, int popup, int row) {
 void Window1::loadDeckCompare(int s) {
     using namespace GlobalVariables;
     const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
-    const auto out = RgbDecks::loadCompare(s, GetColorDecks(), {});
+    RgbDecks::Outcome out;
+    {
+        BusyWindow busy(this);
+        out = RgbDecks::loadCompare(s, GetColorDecks(), busy.callback());
+    }
     ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
     if (out.ok) {
         resetMenu = true;
@@ -58,7 +81,11 @@ void Window1::loadDeckCompare(int s) {
 void Window1::loadDeckConvert(int s) {
     using namespace GlobalVariables;
     const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
-    const auto out = RgbDecks::loadConvert(s, GetColorDecks(), {});
+    RgbDecks::Outcome out;
+    {
+        BusyWindow busy(this);
+        out = RgbDecks::loadConvert(s, GetColorDecks(), busy.callback());
+    }
     ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
     if (out.ok) {
         resetMenu = true;
