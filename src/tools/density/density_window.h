@@ -213,6 +213,13 @@ public:
     void DM3_input(int patch);
     // Reads the paper of the data set in force; false when nothing changed.
     bool D_PAPERinput();
+    // The instrument's density options in line with the window; false with
+    // the user text in msg.
+    bool D_FILTERsetup(std::string& msg);
+    bool D_STDsetup(std::string& msg);
+    bool D_WBASEsetup(std::string& msg);
+    // The instrument's density standard for a status popup text.
+    static std::string instrumentStandard(const std::string& popupText);
     void manageMeasCondButtons();
     void D_COMP(Integer test, Integer meas);
     void DM3_COMP(Integer test, Integer meas);

@@ -2,6 +2,7 @@
 // readings of three conditions from one trigger, the paper-first rule, the
 // prompts, the failure texts with the poll restored, and a failed reading
 // that keeps what the slot held.
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/top_window.h"
@@ -258,6 +259,71 @@ TEST_F(DensityMeasure, AutoSelectMovesOnOnceTheSlotIsComplete) {
     EXPECT_TRUE(w.D_data.testStatus[1][0][3]);
     EXPECT_TRUE(std::isfinite(w.D_data.DAinVxyz[0][1][1]));
     EXPECT_EQ(texts().size(), 2u) << "the dot-area test measures on the paper: paper first, once";
+}
+
+}  // namespace
+
+namespace {
+
+class DensityInstrumentOptions : public DensityMeasure {
+protected:
+    std::string option(const char* key) {
+        char out[256] = {};
+        sim<int32_t(int32_t, const char*, char*, int32_t)>(sdk, "SIM_GetOption")(0, key, out, sizeof out);
+        return out;
+    }
+};
+
+TEST_F(DensityInstrumentOptions, StandardOfEveryStatusIsNeverEmpty) {
+    EXPECT_EQ(Density::instrumentStandard("Status A"), "ANSIA");
+    EXPECT_EQ(Density::instrumentStandard("Status E  (DIN)"), "DIN");
+    EXPECT_EQ(Density::instrumentStandard("Status I  (DIN NB, SPI)"), "SPI");
+    EXPECT_EQ(Density::instrumentStandard("Status T"), "ANSIT");
+    connect(true);
+    for (const char* key : {"Colorimetric.DensityStandard", "Colorimetric.WhiteBase", "Colorimetric.DensityFilterMode"})
+        sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, key, "ANSIT");
+    Density& w = window();
+    w.densitySelect->setListIndex(1);
+    std::string msg;
+    ASSERT_TRUE(w.D_STDsetup(msg)) << msg;
+    EXPECT_EQ(option("Colorimetric.DensityStandard"), "DIN");
+    ASSERT_TRUE(w.D_WBASEsetup(msg)) << msg;
+    EXPECT_EQ(option("Colorimetric.WhiteBase"), "Absolute");
+    fault("SetOption", "Colorimetric.DensityStandard", 5);
+    w.densitySelect->setListIndex(0);
+    EXPECT_FALSE(w.D_STDsetup(msg));
+    EXPECT_EQ(msg, "Cannot set the i1Pro 3 'Density standard' (Error code: 5).");
+    fault("GetOption", "Colorimetric.DensityFilterMode", 6);
+    EXPECT_FALSE(w.D_FILTERsetup(msg));
+    EXPECT_EQ(msg, "Cannot read the i1Pro 3 'Filter mode' setting (Error code: 6).");
+}
+
+TEST_F(DensityInstrumentOptions, NoDeviceHandleAsksNoLibrary) {
+    GlobalVariables::PrefInstrument = "i1Pro / i1Pro 2 (XRGA)";
+    Density& w = window();
+    std::string msg;
+    EXPECT_FALSE(w.D_STDsetup(msg));
+    EXPECT_EQ(msg, "The instrument is probably not connected! Please check.");
+    EXPECT_EQ(count("GetOption"), 0);
+    GlobalVariables::PrefInstrument = "i1Display Pro";
+    msg.clear();
+    EXPECT_TRUE(w.D_STDsetup(msg));
+    EXPECT_TRUE(msg.empty());
+}
+
+// A vendor library that cannot be found ends the road with its message,
+// and the poll runs again.
+TEST_F(DensityMeasure, MissingLibraryShowsItsMessageAndRestoresThePoll) {
+    connect();
+    Density& w = window();
+    QTemporaryDir empty;
+    Vendor::setFolder(empty.path().toStdString());
+    top().setTimerToolsMode(2);
+    w.densityGet_Action(0);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_FALSE(texts()[0].empty());
+    EXPECT_TRUE(pollRuns());
+    EXPECT_FALSE(w.D_data.testStatus[0][0][3]);
 }
 
 }  // namespace
