@@ -152,6 +152,9 @@ void ISO3664::buildBoothControls() {
     ISO_getData->setFont(bold);
     ISO_loadData = button(c, w, QStringLiteral("Load..."), 339, 462, 63, 20);
     ISO_loadData->setToolTip(QStringLiteral("Click for the Open dialog or drag and drop one (1) file on the button"));
+    next_flag = new NextInputFlag(w);
+    next_flag->setGeometry(292, 488, 13, 13);
+    next_flag->setToolTip(QStringLiteral("The next i1 key press will take a measurement for this tool!"));
     Calibrate = button(c, w, QStringLiteral("Calibrate"), 13, 510, 114, 20);
     Export = button(c, w, QStringLiteral("Save to file..."), 139, 510, 114, 20);
     SaveImage = button(c, w, QStringLiteral("Print report..."), 265, 510, 114, 20);

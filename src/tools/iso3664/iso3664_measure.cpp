@@ -24,6 +24,7 @@ bool cannotMeasure(const std::string& name) {
 
 void ISO3664::updateFlags() {
     const bool can = !cannotMeasure(GV::InstrumentNameInternal);
+    if (!can) next_flag->hide();
     // While Tune or Take all runs, what the mode locked stays locked.
     const bool locked = TuneTimer::tuning(*ISO_TuneButton) || store.ISO_TFmode > 0;
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(Calibrate), static_cast<QAbstractButton*>(ISO_TuneButton),

@@ -114,6 +114,8 @@ bool ISO3664::Event_CancelClose() {
 }
 
 void ISO3664::BuildModeSelMenu() {
+    // A running Tune or Take all keeps the menu it locked.
+    const bool locked = TuneTimer::tuning(*ISO_TuneButton) || store.ISO_TFmode > 0;
     ISO_testSel->setEnabled(false);
     ISO_testSel->DeleteAllRows();
     const bool noAmb = endsInNoAmb();
@@ -127,7 +129,19 @@ void ISO3664::BuildModeSelMenu() {
     for (int r = 0; r < 4; ++r)
         if (ISO_testSel->List(r).toStdString() == GV::PrefViewCondISO) row = r;
     ISO_testSel->setListIndex(row);
+    if (locked) ISO_testSel->setEnabled(false);
 }
+
+void ISO3664::manageNextFlags(const std::string& onOff) {
+    if (onOff == "On") {
+        next_flag->show();
+    } else if (onOff == "Off") {
+        next_flag->hide();
+        update();
+    }
+}
+
+void ISO3664::pushMeasureButton(Integer) { ISO_getData->click(); }
 
 void ISO3664::ISO_testSel_Change() {
     if (!ISO_testSel->isEnabled() || ISO_testSel->ListIndex() == store.ISO_test || ISO_testSel->ListIndex() < 0) return;

@@ -18,18 +18,21 @@
 #include "app/tool_window.h"
 #include "app/tune_timer.h"
 #include "app/widgets/list_box.h"
+#include "app/widgets/next_input_flag.h"
+#include "instruments/instrument_panel.h"
 #include "app/widgets/oval.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/radio_button.h"
 #include "tools/iso3664/iso3664_display_field.h"
 #include "tools/iso3664/iso3664_processing.h"
 
-class ISO3664 : public ToolWindow {
+class ISO3664 : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
 public:
     static ISO3664& instance();
     static bool exists();
     static ISO3664* existing();
+    using Integer = ISO3664Model::Integer;
 
     ISO3664Model::Store store;
 
@@ -44,6 +47,7 @@ public:
     QPushButton* Help = nullptr;
     QPushButton* OK = nullptr;
     QLabel* ISO_TFtext = nullptr;
+    NextInputFlag* next_flag = nullptr;
 
     // Booth groups.
     QGroupBox* ISO_BrightGroup = nullptr;
@@ -119,7 +123,12 @@ public:
     // Leaves a Take-all sequence: captions and controls back to idle.
     void ISO_TakeAllReset();
     void ISO_TakeALL_Action(int index);
+    // The launcher's calls: what the connected instrument allows, the test
+    // menu rebuilt for it, the next-input flag and the instrument's button.
     void updateFlags() override;
+    void BuildModeSelMenu() override;
+    void manageNextFlags(const std::string& onOff) override;
+    void pushMeasureButton(Integer index) override;
     bool SelectMeasPos(const QString& key);
     void ISO_TakeAllUpdate(ISO3664Model::Integer mode);
     void ISO_testSel_Change();
@@ -139,7 +148,6 @@ private:
     ISO3664();
     void buildBoothControls();
     void buildMonitorControls();
-    void BuildModeSelMenu();
     void layOutForTest();
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();

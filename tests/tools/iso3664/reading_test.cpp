@@ -130,9 +130,10 @@ TEST_F(ISOReading, TuneWaitsOnePeriodThenRepeatsAfterEachReading) {
     EXPECT_TRUE(w.store.booth[0][0].testStatus);
     EXPECT_TRUE(w.ISO_TuneTimer->isActive());
     EXPECT_FALSE(pollRuns());
-    // While tuning the instrument flags do not unlock what Tune locked.
-    w.updateFlags();
+    // While tuning the launcher's refresh does not unlock what Tune locked.
+    top().updateFlagsMaster();
     EXPECT_FALSE(w.Calibrate->isEnabled());
+    EXPECT_FALSE(w.ISO_testSel->isEnabled());
     w.ISO_TuneButton->click();
     EXPECT_EQ(w.ISO_TuneButton->text(), "Tune");
     EXPECT_EQ(w.ISO_TuneButton->geometry(), QRect(195, 462, 63, 20));
