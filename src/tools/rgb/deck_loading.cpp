@@ -90,8 +90,8 @@ HeldChips& heldConvert(int s) {
 
 void adaptToIlluminant(int s) {
     const Side sd = side(s);
-    derive(heldCompare(s), sd.illuminant, sd.compare, sd.compareN);
-    derive(heldConvert(s), sd.illuminant, sd.convert, sd.convertN);
+    if (sd.convertLoaded) derive(heldConvert(s), sd.illuminant, sd.convert, sd.convertN);
+    if (sd.compareLoaded) derive(heldCompare(s), sd.illuminant, sd.compare, sd.compareN);
 }
 
 Outcome loadCompare(int s, const std::filesystem::path& file, const Busy& busy) {

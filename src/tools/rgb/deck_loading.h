@@ -37,8 +37,8 @@ Outcome loadCompare(int s, const std::filesystem::path& database, const Busy& bu
 // flags read only deckInfo.
 Outcome loadConvert(int s, const std::filesystem::path& database, const Busy& busy);
 
-// D?_Compare / D?_CompareN and D?_Convert / D?_ConvertN from the held chips,
-// adapted to Deck?illuminant.
+// D?_Convert / D?_ConvertN and D?_Compare / D?_CompareN from the held chips,
+// adapted to Deck?illuminant; a list that is not loaded stays as it is.
 void adaptToIlluminant(int s);
 
 }  // namespace RgbDecks

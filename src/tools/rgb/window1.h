@@ -558,6 +558,8 @@ private:
     void loadDeckConvert(int s);
     void deckListChanged(int s, PopupMenu& c);
     void selectDeckRow(int s, int popup, int row);
+    void fillIllumList(int s, PopupMenu& c);
+    void illumListChanged(int s, PopupMenu& c);
     // Modes.
     void setModeLook(Integer mode);
     void switchToConvert(Integer mode);

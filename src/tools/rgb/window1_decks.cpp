@@ -178,3 +178,35 @@ void Window1::deckListChanged(int s, PopupMenu& c) {
     selectDeckRow(s, 0, int(current));
     selectDeckRow(s, 1, int(current));
 }
+
+void Window1::D1illumList_Open(PopupMenu& c) { fillIllumList(0, c); }
+void Window1::D2illumList_Open(PopupMenu& c) { fillIllumList(1, c); }
+void Window1::D1illumList_Change(PopupMenu& c) { illumListChanged(0, c); }
+void Window1::D2illumList_Change(PopupMenu& c) { illumListChanged(1, c); }
+
+void Window1::fillIllumList(int s, PopupMenu& c) {
+    for (const char* row : {"A", "C", "D50", "D65", "E", "ACES", "DCI P3 Th.", "Custom"}) c.AddRow(row);
+    c.setListIndex(int(s == 0 ? GlobalVariables::Deck1illuminant : GlobalVariables::Deck2illuminant));
+}
+
+// Another white for a deck side: the loaded chips are derived anew from the
+// values as read (never from the previous adaptation), then the window is
+// recomputed. "Custom" applies the custom space's white.
+void Window1::illumListChanged(int s, PopupMenu& c) {
+    using namespace GlobalVariables;
+    const int index = ControlIndex::of(&c);
+    const int page = (s == 0 ? SpacePanel1 : SpacePanel2)->Value();
+    if ((index == 0 && page == 2) || (index == 1 && page == 1)) return;
+    const int row = c.ListIndex();
+    if (row < 0) return;
+    Integer& applied = s == 0 ? Deck1illuminant : Deck2illuminant;
+    source = applied;
+    destination = row == 7 ? spaceIlluminant[24] : row;
+    if (destination == source) return;
+    applied = destination;
+    (s == 0 ? D1illumList : D2illumList)[1 - index]->setListIndex(int(destination));
+    RgbDecks::adaptToIlluminant(s);
+    destination = applied;
+    const bool target = GUImode == (s == 0 ? 2 : 1);
+    (s == 0) == target ? recalcRight() : recalcLeft();
+}

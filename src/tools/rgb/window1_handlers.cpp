@@ -120,10 +120,6 @@ void Window1::D1LabList_Change(PopupMenu&) {}
 void Window1::D2LabList_Change(PopupMenu&) {}
 void Window1::D1D50_Action(CheckBox&) {}
 void Window1::D2D50_Action(CheckBox&) {}
-void Window1::D1illumList_Change(PopupMenu&) {}
-void Window1::D1illumList_Open(PopupMenu&) {}
-void Window1::D2illumList_Change(PopupMenu&) {}
-void Window1::D2illumList_Open(PopupMenu&) {}
 void Window1::D1deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}
 bool Window1::D1deckStrip_MouseDown(Canvas&, int, int) { return false; }
 void Window1::D2deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}

@@ -80,3 +80,26 @@ TEST_F(RgbDeckPopups, ChoiceMovesTheFlagOrLeavesEverythingOnFailure) {
     EXPECT_EQ(w.D1deckList[1]->ListIndex(), other) << "the other page's pop-up follows";
     Messages::setHandler({});
 }
+
+TEST_F(RgbDeckPopups, IlluminantChoiceReadaptsFromTheChipsAsRead) {
+    Window1& w = window();
+    w.Show();
+    w.SpacePanel1->setValue(1);
+    ASSERT_EQ(w.D1illumList[0]->ListCount(), 8);
+    EXPECT_EQ(w.D1illumList[0]->List(7), "Custom");
+    w.loadD1Compare();
+    ASSERT_TRUE(GV::D1CompareLoaded);
+    const int start = int(GV::Deck1illuminant);
+    const Array2D<double> loaded = GV::D1_Compare;
+    const int other = start == 0 ? 3 : 0;
+    w.D1illumList[0]->setListIndex(other);
+    EXPECT_EQ(GV::Deck1illuminant, other);
+    EXPECT_EQ(w.D1illumList[1]->ListIndex(), other) << "the partner follows";
+    EXPECT_NE(GV::D1_Compare(2, 5), loaded(2, 5));
+    w.D1illumList[0]->setListIndex(start);
+    for (std::size_t k = 0; k < loaded.cols(); ++k)
+        for (std::size_t r = 0; r < 4; ++r) ASSERT_EQ(GV::D1_Compare(r, k), loaded(r, k)) << k;
+    // The hidden page's pop-up does nothing.
+    w.D1illumList[1]->setListIndex(other);
+    EXPECT_EQ(GV::Deck1illuminant, start);
+}
