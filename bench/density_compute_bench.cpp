@@ -15,15 +15,7 @@ namespace {
 
 using namespace DensityData;
 
-struct Store {
-    Arr<double, 36, 4> paper{};
-    Arr<double, 36, 4, 5> dens{};
-    Arr<double, 36, 4, 2, 5> DA{};
-    Arr<double, 36, 4, 3, 5> TRAP{};
-    Arr<double, 36, 4, 2, 5> PC{};
-    Arr<double, 36, 4, 5> HGS{};
-    DensityCompute::Spectra view() const { return {paper, dens, DA, TRAP, PC, HGS}; }
-};
+using Store = DensityCompute::SpectraStorage;
 
 // A reflectance with a dip that moves with the patch, so every channel reads
 // apart.

@@ -36,6 +36,18 @@ struct Spectra {
     const Arr<double, 36, 4, 5>& HGS;
 };
 
+// The stored spectra held together, for callers without the window's own
+// arrays; large, so keep it on the heap.
+struct SpectraStorage {
+    Arr<double, 36, 4> paper{};
+    Arr<double, 36, 4, 5> dens{};
+    Arr<double, 36, 4, 2, 5> DA{};
+    Arr<double, 36, 4, 3, 5> TRAP{};
+    Arr<double, 36, 4, 2, 5> PC{};
+    Arr<double, 36, 4, 5> HGS{};
+    Spectra view() const { return {paper, dens, DA, TRAP, PC, HGS}; }
+};
+
 // The density status name of a status popup text: "Status E  (DIN)" gives
 // "Status E", "Status I  (DIN NB, SPI)" "Status I"; A and T stand as they
 // are; any other text the empty name.

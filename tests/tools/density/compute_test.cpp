@@ -20,15 +20,7 @@ void expectDigits(double value, double printed, int decimals) {
     EXPECT_LT(value, printed + step) << value;
 }
 
-struct SpectraStore {
-    Arr<double, 36, 4> paper{};
-    Arr<double, 36, 4, 5> dens{};
-    Arr<double, 36, 4, 2, 5> DA{};
-    Arr<double, 36, 4, 3, 5> TRAP{};
-    Arr<double, 36, 4, 2, 5> PC{};
-    Arr<double, 36, 4, 5> HGS{};
-    Spectra view() const { return {paper, dens, DA, TRAP, PC, HGS}; }
-};
+using SpectraStore = DensityCompute::SpectraStorage;
 
 void complete(DensityDataSet& s, int test, int m) {
     for (int p = 0; p < patchCount(test); ++p) s.testStatus[test][m][p] = true;
