@@ -34,6 +34,15 @@ void ISO3664::updateFlags() {
         if (!can || !locked) b->setEnabled(can);
 }
 
+bool ISO3664::setUpForTest(Measuring::Family f, const std::string& illumination, std::string& msg) {
+    // P1 and P2 measure the ambient light, T1 and the monitors emission.
+    const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
+    if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", illumination, "TwoDegree", msg))
+        return false;
+    GV::i1_measureMode = ambient ? 1 : 0;
+    return true;
+}
+
 void ISO3664::measureFailed(const std::string& text, const std::string& tuneEnd, const std::string& takeAllEnd) {
     TopWindow& top = TopWindow::instance();
     if (TuneTimer::tuning(*ISO_TuneButton)) {
@@ -72,9 +81,8 @@ void ISO3664::measure() {
         return;
     }
     const Measuring::Family f = Measuring::family();
-    const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
     std::string msg;
-    if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", "Emission", "TwoDegree", msg)) {
+    if (!setUpForTest(f, "Emission", msg)) {
         if (TuneTimer::tuning(*ISO_TuneButton) || store.ISO_TFmode > 0)
             measureFailed(msg, "The measurement is cancelled and the 'Tune' mode will be stopped!",
                           "The measurement is cancelled and the 'Take all' mode will be stopped.");
@@ -83,7 +91,6 @@ void ISO3664::measure() {
                           {}, {});
         return;
     }
-    GV::i1_measureMode = ambient ? 1 : 0;
     if (Measuring::calibrationDue(f)) {
         if (!Measuring::calibrate(f)) {
             measureFailed({}, "Because calibration was not successful, the 'Tune' mode will be stopped!",
@@ -207,14 +214,12 @@ void ISO3664::Calibrate_Action() {
     TopWindow& top = TopWindow::instance();
     top.setTimerToolsMode(0);
     const Measuring::Family f = Measuring::family();
-    const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
     std::string msg;
-    if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", "Emission", "TwoDegree", msg)) {
+    if (!setUpForTest(f, "Emission", msg)) {
         Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
         top.setTimerToolsMode(2);
         return;
     }
-    GV::i1_measureMode = ambient ? 1 : 0;
     Measuring::calibrate(f);  // it clears InstrumentCalRequired on success and reports its own failures
     top.setTimerToolsMode(2);
 }

@@ -48,14 +48,12 @@ void ISO3664::ISO_TakeALL_Action(int) {
     top.setTimerToolsMode(0);
     const Measuring::Family f = Measuring::family();
     if (f != Measuring::Family::None) {
-        const bool ambient = ISO_testSel->ListIndex() == 0 || ISO_testSel->ListIndex() == 1;
         std::string msg;
-        if (!Measuring::setUp(f, ambient ? "AmbientLightSpot" : "EmissionSpot", "Emissive", "D50", "TwoDegree", msg)) {
+        if (!setUpForTest(f, "D50", msg)) {
             Messages::show(msg + "\nThe 'Take all' sequence is cancelled!");
             top.setTimerToolsMode(2);
             return;
         }
-        GV::i1_measureMode = ambient ? 1 : 0;
         if (Measuring::calibrationDue(f) && !Measuring::calibrate(f)) {
             Messages::show("Because calibration was not successful, the 'Take all' sequence is cancelled!");
             top.setTimerToolsMode(2);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/drop_queue.h"
+#include "app/measuring_sequence.h"
 #include "app/tool_window.h"
 #include "app/tune_timer.h"
 #include "app/widgets/list_box.h"
@@ -153,6 +154,8 @@ private:
     void showPosition();
     void notAvailableYet();
     void measure();
+    // The instrument set up for the chosen test; sets i1_measureMode on success.
+    bool setUpForTest(Measuring::Family f, const std::string& illumination, std::string& msg);
     void wireDropQueue();
     void loadDroppedFile(const QString& path);
     bool overLoadButton(QPoint windowPos) const;
