@@ -180,8 +180,9 @@ void ISO3664::layOutForTest() {
 
 void ISO3664::ISO_gridSel_Action(int index) {
     GV::PrefISO_GridSelect = index;
-    if (store.ISO_TFmode > 0) {
-        store.ISO_TFmode = 0;
+    if (store.ISO_TFmode > 0) {  // a running sequence ends with the grid it was taken on
+        ISO_TakeAllReset();
+        TimerTakeAll->stop();
         TopWindow::instance().setTimerToolsMode(2);
     }
     if (store.ISO_test == 3) {

@@ -179,6 +179,15 @@ TEST_F(ISOWindow, MonitorTakeAllWithoutARecordedDisplayRunsInTheWindow) {
     EXPECT_FALSE(w.TimerTakeAll->isActive());
     EXPECT_TRUE(top().TimerTools->isActive());
     EXPECT_EQ(w.MonitorBU_text->text(), "Select a position (mouse-click or arrow keys)");
+
+    // Another grid ends a running sequence.
+    messages.queue({0, {}});
+    w.ISO_TakeALL_Action(1);
+    ASSERT_EQ(w.store.ISO_TFmode, 1);
+    w.ISO_gridSel[1]->setValue(true);
+    EXPECT_EQ(w.store.ISO_TFmode, 0);
+    EXPECT_FALSE(w.TimerTakeAll->isActive());
+    EXPECT_EQ(w.ISO_TakeALL[2]->text(), "Take all");
 }
 
 TEST_F(ISOWindow, ArrowKeysMoveThePositionAndOtherKeysPass) {
