@@ -184,25 +184,20 @@ Outcome loadConvert(int s, const std::filesystem::path& file, const Busy& busy) 
 
 namespace RgbDecks {
 
-std::string deckNameFromChip(int s, long chip) {
-    const Array2D<GlobalVariables::Integer>& index =
-        s == 0 ? GlobalVariables::D1_ConvertIndex : GlobalVariables::D2_ConvertIndex;
-    const auto& names = GlobalVariables::DeckNames;
-    std::vector<std::pair<std::size_t, long>> loaded;  // deck row, first chip
+std::optional<LoadedDeck> deckOfChip(const Array2D<GlobalVariables::Integer>& index, long chip) {
+    std::vector<LoadedDeck> loaded;
     for (std::size_t k = 0; k < index.rows(); ++k)
         if (index(k, 0) == 1) loaded.push_back({k, long(index(k, 1))});
-    std::size_t d = 0;
-    if (loaded.size() == 1) {
-        d = loaded[0].first;
-    } else {
-        for (std::size_t j = 0; j + 1 < loaded.size(); ++j) {
-            if (loaded[j].second <= chip && chip < loaded[j + 1].second) {
-                d = loaded[j].first;
-                break;
-            }
-            d = loaded[j + 1].first;
-        }
-    }
+    if (loaded.empty()) return std::nullopt;
+    for (std::size_t j = 0; j + 1 < loaded.size(); ++j)
+        if (loaded[j].first <= chip && chip < loaded[j + 1].first) return loaded[j];
+    return loaded.back();
+}
+
+std::string deckNameFromChip(int s, long chip) {
+    const auto deck = deckOfChip(s == 0 ? GlobalVariables::D1_ConvertIndex : GlobalVariables::D2_ConvertIndex, chip);
+    const std::size_t d = deck ? deck->row : 0;
+    const auto& names = GlobalVariables::DeckNames;
     return d < names.size() ? names[d] : std::string();
 }
 

@@ -7,9 +7,11 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "refdata/deck_store.h"
+#include "state/types.h"
 
 namespace RgbDecks {
 
@@ -44,6 +46,15 @@ void adaptToIlluminant(int s);
 }  // namespace RgbDecks
 
 namespace RgbDecks {
+
+// The loaded deck of a Convert index table (rows of decks: 0 loaded flag,
+// 1 first chip) that holds chip: the first whose range contains it, else the
+// last loaded one; none when no deck is loaded.
+struct LoadedDeck {
+    std::size_t row;
+    long first;
+};
+std::optional<LoadedDeck> deckOfChip(const Array2D<GlobalVariables::Integer>& index, long chip);
 
 // Name of the deck that chip (a column of the side's Convert list) comes
 // from; side 0 is Deck #1, any other Deck #2. One deck loaded: its name for

@@ -559,6 +559,8 @@ private:
     void deckListChanged(int s, PopupMenu& c);
     void selectDeckRow(int s, int popup, int row);
     void fillIllumList(int s, PopupMenu& c);
+    void resetCompare(int s);
+    void resetConvert(int s);
     void illumListChanged(int s, PopupMenu& c);
     // Modes.
     void setModeLook(Integer mode);

@@ -210,3 +210,58 @@ void Window1::illumListChanged(int s, PopupMenu& c) {
     const bool target = GUImode == (s == 0 ? 2 : 1);
     (s == 0) == target ? recalcRight() : recalcLeft();
 }
+
+void Window1::resetD1Compare() { resetCompare(0); }
+void Window1::resetD2Compare() { resetCompare(1); }
+void Window1::resetD1Convert() { resetConvert(0); }
+void Window1::resetD2Convert() { resetConvert(1); }
+
+// A side leaves the Convert destination: the deck holding its current chip
+// becomes its Compare deck and the pick is rebased into that deck. With no
+// loaded deck there is no target and nothing changes.
+void Window1::resetCompare(int s) {
+    using namespace GlobalVariables;
+    using Decks::FlagUpdate;
+    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+    if (!db.ok()) {
+        Messages::show(Decks::openFailureText(s == 0 ? 2 : 4));
+        return;
+    }
+    Integer& pick = s == 0 ? D1_LchPick : D2_LchPick;
+    const auto deck = RgbDecks::deckOfChip(s == 0 ? D1_ConvertIndex : D2_ConvertIndex, long(pick));
+    if (!deck) return;
+    Decks::Failure f;
+    if (!Decks::updateFlags(db, s + 1,
+                            {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::All, 0, {}},
+                             {FlagUpdate::Column::Default, 1, FlagUpdate::Where::RowID, Integer(deck->row) + 1, {}}},
+                            f)) {
+        Messages::show(Decks::updateFailureText(s == 0 ? 1 : 3, f));
+        return;
+    }
+    pick -= deck->first;
+    (s == 0 ? D1deckView : D2deckView)[1]->setEnabled(true);
+    loadDeckCompare(s);
+}
+
+// A side becomes the Convert destination: its Convert list becomes its
+// Compare deck alone. Without a Compare deck the flags stay as they are.
+void Window1::resetConvert(int s) {
+    using namespace GlobalVariables;
+    using Decks::FlagUpdate;
+    {
+        Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+        Decks::Failure f;
+        if (!db.ok()) {
+            Messages::show(Decks::openFailureText(s == 0 ? 6 : 8));
+        } else if (const auto row = Decks::compareRowID(db, s + 1, f)) {
+            if (!Decks::updateFlags(db, s + 1,
+                                    {{FlagUpdate::Column::ConLoad, 0, FlagUpdate::Where::All, 0, {}},
+                                     {FlagUpdate::Column::ConLoad, 1, FlagUpdate::Where::RowID, *row, {}}},
+                                    f))
+                Messages::show(Decks::updateFailureText(s == 0 ? 5 : 7, f));
+        } else if (f.code != 0) {
+            Messages::show(Decks::updateFailureText(s == 0 ? 5 : 7, f));
+        }
+    }
+    loadDeckConvert(s);
+}

@@ -177,10 +177,6 @@ void Window1::deckSUB() {}
 void Window1::deckCOMP() {}
 void Window1::displayDeck1() {}
 void Window1::displayDeck2() {}
-void Window1::resetD1Compare() {}
-void Window1::resetD2Compare() {}
-void Window1::resetD1Convert() {}
-void Window1::resetD2Convert() {}
 void Window1::DeltaCalc() {}
 void Window1::displayDelta() {}
 void Window1::manageMeasCondButtons(int) {}

@@ -143,3 +143,16 @@ TEST_F(RgbDeckLoading, DeckNameFromChip) {
                           Case{73, "d7"}, Case{500, "d7"}, Case{-1, "d7"}})
         EXPECT_EQ(RgbDecks::deckNameFromChip(5, c.chip), c.name) << c.chip;
 }
+
+TEST(RgbDeckOfChip, FirstRangeHoldingThePickElseTheLast) {
+    Array2D<Integer> index(8, 3, 0);
+    EXPECT_FALSE(RgbDecks::deckOfChip(index, 3));
+    for (auto [row, first] : {std::pair{2, 0}, {5, 40}, {7, 100}}) index(row, 0) = 1, index(row, 1) = first;
+    struct Case { long pick; std::size_t row; long first; };
+    for (const Case& c : {Case{57, 5, 40}, Case{40, 5, 40}, Case{39, 2, 0}, Case{100, 7, 100}, Case{130, 7, 100}}) {
+        const auto d = RgbDecks::deckOfChip(index, c.pick);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->row, c.row) << c.pick;
+        EXPECT_EQ(c.pick - d->first, c.pick - c.first);
+    }
+}

@@ -11,6 +11,7 @@
 #include "tools/rgb/deck_loading.h"
 
 namespace GV = GlobalVariables;
+using GV::Integer;
 
 namespace {
 
@@ -102,4 +103,44 @@ TEST_F(RgbDeckPopups, IlluminantChoiceReadaptsFromTheChipsAsRead) {
     // The hidden page's pop-up does nothing.
     w.D1illumList[1]->setListIndex(other);
     EXPECT_EQ(GV::Deck1illuminant, start);
+}
+
+TEST_F(RgbDeckPopups, CompareResetRebasesThePickAndNeverLeavesNoDefault) {
+    Window1& w = window();
+    w.Show();
+    // Decks 1 and 3 loaded for Convert, 40 chips before deck 3: pick 57 lies in deck 3.
+    GV::D1_ConvertIndex = Array2D<Integer>(GV::DeckNames.size(), 3, 0);
+    GV::D1_ConvertIndex(1, 0) = 1;
+    GV::D1_ConvertIndex(3, 0) = 1;
+    GV::D1_ConvertIndex(3, 1) = 40;
+    GV::D1_LchPick = 57;
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF D1_default ON deckInfo WHEN NEW.D1_default = 1 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<std::string> shown;
+    Messages::setHandler([&](const Messages::Request& r) { shown.push_back(r.text); return Messages::Answer{}; });
+    const int before = flag("D1_default", 1) == 1 ? 1 : 0;
+    w.resetD1Compare();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("(EM-1) Velquor cannot update the ColorDecks database.\nError: 19", 0), 0u);
+    EXPECT_EQ(GV::D1_LchPick, 57) << "nothing changed";
+    EXPECT_EQ(flag("D1_default", 1), before);
+
+    exec("DROP TRIGGER refuse");
+    w.resetD1Compare();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(GV::D1_LchPick, 17);
+    EXPECT_EQ(flag("D1_default", 4), 1);
+    for (int row : {1, 2, 3, 5, 6}) EXPECT_EQ(flag("D1_default", row), 0) << row;
+    EXPECT_EQ(GV::D1DefaultRowID, 4);
+
+    // No loaded deck: no target, the flags stay.
+    GV::D1_ConvertIndex = Array2D<Integer>(GV::DeckNames.size(), 3, 0);
+    w.resetD1Compare();
+    EXPECT_EQ(flag("D1_default", 4), 1);
+
+    // The Convert reset lists the Compare deck alone.
+    w.resetD1Convert();
+    for (int row = 1; row <= int(GV::DeckNames.size()); ++row) EXPECT_EQ(flag("D1_ConLoad", row), row == 4 ? 1 : 0);
+    EXPECT_EQ(GV::D1_ConvertIndex(3, 0), 1);
+    Messages::setHandler({});
 }
