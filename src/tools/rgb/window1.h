@@ -560,6 +560,7 @@ private:
     void selectDeckRow(int s, int popup, int row);
     void fillIllumList(int s, PopupMenu& c);
     void resetCompare(int s);
+    void openDeckSelect(int s);
     void resetConvert(int s);
     void illumListChanged(int s, PopupMenu& c);
     // Modes.

@@ -10,6 +10,7 @@
 #include "refdata/deck_store.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/deck_loading.h"
+#include "tools/rgb/deck_select.h"
 #include "tools/rgb/please_wait.h"
 #include "tools/rgb/window1.h"
 
@@ -156,8 +157,7 @@ void Window1::deckListChanged(int s, PopupMenu& c) {
     if (item == current) return;
     const int lastDeck = int(DeckNames.size()) - 1;
     if (item > lastDeck) {
-        // The deck selection dialog is not built yet: keep the loaded choice.
-        selectDeckRow(s, index, int(current));
+        openDeckSelect(s);
         return;
     }
     Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
@@ -264,4 +264,42 @@ void Window1::resetConvert(int s) {
         }
     }
     loadDeckConvert(s);
+}
+
+// The deck selection dialog of a destination side: the database first; the
+// side's flags, pop-up and decks follow only when it took the choice.
+void Window1::openDeckSelect(int s) {
+    using namespace GlobalVariables;
+    using Decks::FlagUpdate;
+    const Array2D<Integer>& index = s == 0 ? D1_ConvertIndex : D2_ConvertIndex;
+    std::vector<bool> loaded;
+    for (std::size_t k = 0; k < DeckNames.size(); ++k) loaded.push_back(k < index.rows() && index(k, 0) == 1);
+    const auto reselect = [this, s](int row) { selectDeckRow(s, 0, row); };
+    const auto apply = [this, s](const std::vector<int>& flags, int row) {
+        const int current = int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu);
+        Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+        if (!db.ok()) {
+            Messages::show(Decks::openFailureText(s == 0 ? 27 : 29));
+            selectDeckRow(s, 0, current);
+            return;
+        }
+        std::vector<FlagUpdate> updates;
+        for (std::size_t k = 0; k < flags.size(); ++k)
+            updates.push_back({FlagUpdate::Column::ConLoad, flags[k], FlagUpdate::Where::RowID, Integer(k) + 1, {}});
+        Decks::Failure f;
+        if (!Decks::updateFlags(db, s + 1, updates, f)) {
+            Messages::show(Decks::updateFailureText(s == 0 ? 26 : 28, f));
+            selectDeckRow(s, 0, current);
+            return;
+        }
+        Array2D<Integer>& idx = s == 0 ? D1_ConvertIndex : D2_ConvertIndex;
+        for (std::size_t k = 0; k < flags.size() && k < idx.rows(); ++k) idx(k, 0) = flags[k], idx(k, 1) = idx(k, 2) = 0;
+        selectDeckRow(s, 0, row);
+        loadDeckConvert(s);
+        s == 0 ? recalcRight() : recalcLeft();
+        (s == 0 ? SpacePanel1 : SpacePanel2)->update();
+    };
+    auto* dialog = new DeckSelect(s, DeckNames, loaded, apply, reselect, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
