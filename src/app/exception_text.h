@@ -3,6 +3,7 @@
 #pragma once
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/error_number.h"
 
@@ -34,6 +35,13 @@ bool guarded(const std::string& headline, F&& f) {
         showReport(unknownExceptionReport(headline));
     }
     return false;
+}
+
+// A slot for a control's signal that runs f under the handler guard; the
+// signal's arguments are not passed on.
+template <class F>
+auto guardedSlot(F&& f) {
+    return [f = std::forward<F>(f)](auto&&...) { guarded(kHandlerHeadline, [&] { f(); }); };
 }
 
 }  // namespace Errors

@@ -10,14 +10,6 @@
 
 namespace {
 
-template <class F>
-auto guarded(F&& f) {
-    return [f = std::forward<F>(f)](auto&&... args) {
-        ((void)args, ...);
-        Errors::guarded(Errors::kHandlerHeadline, [&] { f(); });
-    };
-}
-
 QFont smallFont(bool bold = false) {
     QFont f = LayoutFonts::smallSystem();
     f.setBold(bold);
@@ -107,8 +99,8 @@ void Graph::createControls() {
         a->setObjectName(QStringLiteral("S_YmagArrow"));
         place(a, r.x(), r.y(), r.width(), r.height());
         S_YmagArrow.add(index, a);
-        connect(a, &UpDownArrows::Up, this, guarded([this, index] { S_YmagArrow_Step(index, true); }));
-        connect(a, &UpDownArrows::Down, this, guarded([this, index] { S_YmagArrow_Step(index, false); }));
+        connect(a, &UpDownArrows::Up, this, Errors::guardedSlot([this, index] { S_YmagArrow_Step(index, true); }));
+        connect(a, &UpDownArrows::Down, this, Errors::guardedSlot([this, index] { S_YmagArrow_Step(index, false); }));
     };
     auto canvas = [this](const char* name, QRect r) {
         auto* c = new Canvas(content());
@@ -125,7 +117,7 @@ void Graph::createControls() {
     };
     auto scaleButton = [&](QWidget* g, int index, QRect r, const QString& caption) {
         RadioButton* b = GraphScale.add(index, radio(g, "GraphScale", r, caption));
-        connect(b, &RadioButton::Action, this, guarded([this, index] { GraphScale_Action(index); }));
+        connect(b, &RadioButton::Action, this, Errors::guardedSlot([this, index] { GraphScale_Action(index); }));
         return b;
     };
     auto dataField = [&](int index, QRect r, QRgb colour) {
@@ -143,32 +135,32 @@ void Graph::createControls() {
     Export = button("Export", {139, 510, 114, 20}, QStringLiteral("Save to file..."), LayoutFonts::system());
     SaveImage = button("SaveImage", {265, 510, 114, 20}, QStringLiteral("Save image..."), LayoutFonts::system());
     OK = button("OK", {498, 510, 70, 20}, QStringLiteral("Close"), LayoutFonts::system());
-    connect(Help, &QPushButton::clicked, this, guarded([this] { Help_Action(); }));
-    connect(Calibrate, &QPushButton::clicked, this, guarded([this] { Calibrate_Action(); }));
-    connect(Export, &QPushButton::clicked, this, guarded([this] { Export_Action(); }));
-    connect(SaveImage, &QPushButton::clicked, this, guarded([this] { spectrumDraw(1); }));
-    connect(OK, &QPushButton::clicked, this, guarded([this] { OK_Action(); }));
+    connect(Help, &QPushButton::clicked, this, Errors::guardedSlot([this] { Help_Action(); }));
+    connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
+    connect(Export, &QPushButton::clicked, this, Errors::guardedSlot([this] { Export_Action(); }));
+    connect(SaveImage, &QPushButton::clicked, this, Errors::guardedSlot([this] { spectrumDraw(1); }));
+    connect(OK, &QPushButton::clicked, this, Errors::guardedSlot([this] { OK_Action(); }));
 
     // "Next sample" group (6-12).
     GraphSampleGroup = group(w, "GraphSampleGroup", {6, 11, 368, 52}, QStringLiteral("Next sample"));
     Graph_modeSel = popup(GraphSampleGroup, "Graph_modeSel", {51, 33, 95, 20});
-    connect(Graph_modeSel, &PopupMenu::Change, this, guarded([this] { Graph_modeSel_Change(); }));
+    connect(Graph_modeSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { Graph_modeSel_Change(); }));
     GraphGenText.add(0, label(GraphSampleGroup, "GraphGenText", {11, 33, 35, 20}, QStringLiteral("Mode:"), Qt::AlignRight));
     for (int i = 0; i < 4; ++i) {
         RadioButton* b = MeasCondButton.add(
             i, radio(GraphSampleGroup, "MeasCondButton", {158 + 56 * i, 34, 46, 20}, QStringLiteral("M%1").arg(i)));
         b->hide();
-        connect(b, &RadioButton::Action, this, guarded([this, i] { MeasCondButton_Action(i); }));
+        connect(b, &RadioButton::Action, this, Errors::guardedSlot([this, i] { MeasCondButton_Action(i); }));
     }
 
     // "Illuminant / Observer" group (13-16).
     GraphSpaceGroup = group(w, "GraphSpaceGroup", {384, 11, 190, 52}, QStringLiteral("Illuminant / Observer"));
     Graph_illSel = popup(GraphSpaceGroup, "Graph_illSel", {392, 33, 55, 20});
-    connect(Graph_illSel, &PopupMenu::Change, this, guarded([this] { Graph_illSel_Change(); }));
+    connect(Graph_illSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { Graph_illSel_Change(); }));
     GraphObserver.add(0, radio(GraphSpaceGroup, "GraphObserver", {455, 34, 53, 20}, QStringLiteral("2 deg.")))->setValue(true);
     GraphObserver.add(1, radio(GraphSpaceGroup, "GraphObserver", {509, 34, 60, 20}, QStringLiteral("10 deg.")));
     for (int i = 0; i < 2; ++i)
-        connect(GraphObserver[i], &RadioButton::Action, this, guarded([this, i] { GraphObserver_Action(i); }));
+        connect(GraphObserver[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { GraphObserver_Action(i); }));
 
     // Sample plot (17).
     spCan = canvas("spCan", {62, 81, 448, 120});
@@ -178,11 +170,11 @@ void Graph::createControls() {
 
     // Colour-space menu and measure buttons (18-20).
     GraphList = popup(w, "GraphList", {7, 449, 95, 20});
-    connect(GraphList, &PopupMenu::Change, this, guarded([this] { GraphList_Change(); }));
+    connect(GraphList, &PopupMenu::Change, this, Errors::guardedSlot([this] { GraphList_Change(); }));
     for (int s = 0; s < 2; ++s) {
         QPushButton* b = GraphGetData.add(s, button("GraphGetData", {108 + 230 * s, 474, 90, 20}, QStringLiteral("Get Sample"),
                                                     smallFont(true)));
-        connect(b, &QPushButton::clicked, this, guarded([this, s] { GraphGetData_Action(s); }));
+        connect(b, &QPushButton::clicked, this, Errors::guardedSlot([this, s] { GraphGetData_Action(s); }));
     }
 
     // Data lines (21-24).
@@ -220,7 +212,7 @@ void Graph::createControls() {
 
     // Formula menu, difference, math plot (40-42).
     GraphDeltaSel = popup(w, "GraphDeltaSel", {483, 401, 90, 20});
-    connect(GraphDeltaSel, &PopupMenu::Change, this, guarded([this] { GraphDeltaSel_Change(); }));
+    connect(GraphDeltaSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { GraphDeltaSel_Change(); }));
     dataField(4, {498, 426, 60, 20}, 0x000000);
     mathCan = canvas("mathCan", {62, 259, 448, 120});
     mathCan->Paint = [this](QPainter& g, const QRegion&) { g.drawImage(0, 0, spectrumPict, 62, 259, 448, 120); };
@@ -242,7 +234,7 @@ void Graph::createControls() {
         RadioButton* b = graphMath.add(i, radio(w, "graphMath", r, ops[i]));
         b->setEnabled(i == 0);
         if (i == 0) b->setValue(true);  // the design's selection, before the handler is wired
-        connect(b, &RadioButton::Action, this, guarded([this] { graphMath_Action(); }));
+        connect(b, &RadioButton::Action, this, Errors::guardedSlot([this] { graphMath_Action(); }));
     };
     for (int i = 0; i < 6; ++i) mathButton(i);
     textLabel(5, {518, 179, 55, 74}, kRed, Qt::AlignHCenter, true);
@@ -262,7 +254,7 @@ void Graph::createControls() {
     GraphMathAdapt->setFont(smallFont());
     place(GraphMathAdapt, 509, 335, 69, 20);
     GraphMathAdapt->hide();
-    connect(GraphMathAdapt, &CheckBox::Action, this, guarded([this] { GraphMathAdapt_Action(); }));
+    connect(GraphMathAdapt, &CheckBox::Action, this, Errors::guardedSlot([this] { GraphMathAdapt_Action(); }));
     textLabel(9, {6, 358, 55, 45}, 0x000000, Qt::AlignHCenter, true);
 
     // Next-input flags (60-61).
@@ -278,7 +270,7 @@ void Graph::createControls() {
 
     // Reference column (62-67).
     Graph_vsSel = popup(w, "Graph_vsSel", {498, 281, 75, 20});
-    connect(Graph_vsSel, &PopupMenu::Change, this, guarded([this] { spectrumMath(); }));
+    connect(Graph_vsSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { spectrumMath(); }));
     mathButton(6);
     mathButton(7);
     TextField* ref = dataField(5, {498, 306, 75, 20}, kGreenText);
@@ -308,14 +300,14 @@ void Graph::createControls() {
         t->setText(QStringLiteral("sample%1").arg(s + 1));
         place(t, 107 + 230 * s, 403, 142, 20);
         GraphSampleName.add(s, t);
-        connect(t, &TextField::TextChange, this, guarded([this, s] { GraphSampleName_TextChange(s); }));
+        connect(t, &TextField::TextChange, this, Errors::guardedSlot([this, s] { GraphSampleName_TextChange(s); }));
     }
     GraphGenText.add(1, label(w, "GraphGenText", {7, 403, 95, 20}, QStringLiteral("Name:"), Qt::AlignRight));
 
     // Timer (73) and patch canvas (74).
     Graph_Timer = new QTimer(this);
     Graph_Timer->setInterval(10);
-    connect(Graph_Timer, &QTimer::timeout, this, guarded([this] { Graph_Timer_Action(); }));
+    connect(Graph_Timer, &QTimer::timeout, this, Errors::guardedSlot([this] { Graph_Timer_Action(); }));
     PatchCanvas = canvas("PatchCanvas", {253, 391, 79, 108});
     PatchCanvas->setAttribute(Qt::WA_TranslucentBackground);
     PatchCanvas->Paint = [this](QPainter& g, const QRegion&) { paintPatches(g); };

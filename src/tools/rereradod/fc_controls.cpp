@@ -11,14 +11,6 @@
 
 namespace {
 
-template <class F>
-auto guarded(F&& f) {
-    return [f = std::forward<F>(f)](auto&&... args) {
-        ((void)args, ...);
-        Errors::guarded(Errors::kHandlerHeadline, [&] { f(); });
-    };
-}
-
 QFont layoutFont(bool small, bool bold) {
     QFont f = small ? LayoutFonts::smallSystem() : LayoutFonts::system();
     f.setBold(bold);
@@ -194,21 +186,21 @@ void FC::createControls() {
     FC_Timer->setInterval(10);
 
     // Events.
-    connect(Help, &QPushButton::clicked, this, guarded([this] { Help_Action(); }));
-    connect(OK, &QPushButton::clicked, this, guarded([this] { OK_Action(); }));
-    connect(Calibrate, &QPushButton::clicked, this, guarded([this] { Calibrate_Action(); }));
-    connect(Export, &QPushButton::clicked, this, guarded([this] { Export_Action(); }));
-    connect(FC_Timer, &QTimer::timeout, this, guarded([this] { FC_Timer_Action(); }));
-    connect(FC_DeltaSel, &PopupMenu::Change, this, guarded([this] { FC_DeltaSel_Change(); }));
+    connect(Help, &QPushButton::clicked, this, Errors::guardedSlot([this] { Help_Action(); }));
+    connect(OK, &QPushButton::clicked, this, Errors::guardedSlot([this] { OK_Action(); }));
+    connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
+    connect(Export, &QPushButton::clicked, this, Errors::guardedSlot([this] { Export_Action(); }));
+    connect(FC_Timer, &QTimer::timeout, this, Errors::guardedSlot([this] { FC_Timer_Action(); }));
+    connect(FC_DeltaSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { FC_DeltaSel_Change(); }));
     for (int side = 0; side < 2; ++side) {
-        connect(FC_getData[side], &QPushButton::clicked, this, guarded([this, side] { FC_getData_Action(side); }));
+        connect(FC_getData[side], &QPushButton::clicked, this, Errors::guardedSlot([this, side] { FC_getData_Action(side); }));
         NextInputFlag* f = nextFC_flag[side];
         f->MouseDown = [this, side](int, int) { return nextFC_flag_MouseDown(side, false); };
         f->ContextClicked = [this, side] { nextFC_flag_MouseDown(side, true); };
         f->MouseUp = [this, side](int x, int y) { nextFC_flag_MouseUp(side, x, y); };
     }
     for (int i = 0; i < 2; ++i)
-        connect(FC_Observer[i], &RadioButton::Action, this, guarded([this, i] { FC_Observer_Action(i); }));
+        connect(FC_Observer[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { FC_Observer_Action(i); }));
     for (int i = 0; i < 8; ++i) {
         FC_data[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
             return FC_data_ConstructContextualMenu(i, m);
