@@ -554,6 +554,7 @@ private:
     void displaySpace(int s);
     void displayXYZ(int s);
     // Decks of a side.
+    bool runDeckLoad(int s, bool compare);
     void loadDeckCompare(int s);
     void loadDeckConvert(int s);
     void deckListChanged(int s, PopupMenu& c);

@@ -50,22 +50,37 @@ void Window1::selectDeckRow(int s, int popup, int row) {
     GlobalVariables::resetMenu = false;
 }
 
-void Window1::loadDeckCompare(int s) {
+// One load of a side under its busy window. On success the pop-ups receive
+// the deck names at the side's first load; on a failure the message shows
+// and the side stays as it was.
+bool Window1::runDeckLoad(int s, bool compare) {
     using namespace GlobalVariables;
     const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
     RgbDecks::Outcome out;
     {
         BusyWindow busy(this);
-        out = RgbDecks::loadCompare(s, GetColorDecks(), busy.callback());
+        out = compare ? RgbDecks::loadCompare(s, GetColorDecks(), busy.callback())
+                      : RgbDecks::loadConvert(s, GetColorDecks(), busy.callback());
     }
-    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
-    if (out.ok) {
+    if (!out.ok) {
+        Messages::show(out.message);
+        return false;
+    }
+    if (first) {
         resetMenu = true;
-        const int n = int(DeckNames.size());
-        if (first)
-            for (int p = 0; p < 2; ++p)
-                for (const std::string& name : DeckNames) lists[p]->AddRow(QString::fromStdString(name));
-        while (lists[0]->ListCount() > n) {
+        for (int p = 0; p < 2; ++p)
+            for (const std::string& name : DeckNames) (s == 0 ? D1deckList : D2deckList)[p]->AddRow(QString::fromStdString(name));
+        resetMenu = false;
+    }
+    return true;
+}
+
+void Window1::loadDeckCompare(int s) {
+    using namespace GlobalVariables;
+    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
+    if (runDeckLoad(s, true)) {
+        resetMenu = true;
+        while (lists[0]->ListCount() > int(DeckNames.size())) {
             lists[0]->removeItem(lists[0]->ListCount() - 1);
             lists[1]->removeItem(lists[1]->ListCount() - 1);
         }
@@ -73,26 +88,15 @@ void Window1::loadDeckCompare(int s) {
         const int row = int(s == 0 ? D1DefaultIndex : D2DefaultIndex);
         selectDeckRow(s, 0, row);
         selectDeckRow(s, 1, row);
-    } else {
-        Messages::show(out.message);
     }
     for (int p = 0; p < 2; ++p) (s == 0 ? D1deckStrip : D2deckStrip)[p]->update();
 }
 
 void Window1::loadDeckConvert(int s) {
     using namespace GlobalVariables;
-    const bool first = !(s == 0 ? D1ConvertLoaded || D1CompareLoaded : D2ConvertLoaded || D2CompareLoaded);
-    RgbDecks::Outcome out;
-    {
-        BusyWindow busy(this);
-        out = RgbDecks::loadConvert(s, GetColorDecks(), busy.callback());
-    }
     ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
-    if (out.ok) {
+    if (runDeckLoad(s, false)) {
         resetMenu = true;
-        if (first)
-            for (int p = 0; p < 2; ++p)
-                for (const std::string& name : DeckNames) lists[p]->AddRow(QString::fromStdString(name));
         if (lists[0]->ListCount() == int(DeckNames.size()))
             for (int p = 0; p < 2; ++p) {
                 lists[p]->AddRow(kSelectedDecks);
@@ -100,8 +104,6 @@ void Window1::loadDeckConvert(int s) {
             }
         resetMenu = false;
         selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
-    } else {
-        Messages::show(out.message);
     }
     (s == 0 ? D1deckStrip : D2deckStrip)[0]->update();
 }
