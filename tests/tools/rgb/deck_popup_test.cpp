@@ -9,6 +9,9 @@
 #include "refdata/reference_loaders.h"
 #include "rgb_window_fixture.h"
 #include "tools/rgb/deck_loading.h"
+#include "tools/rgb/deck_select.h"
+#include <QCoreApplication>
+#include <QPushButton>
 
 namespace GV = GlobalVariables;
 using GV::Integer;
@@ -143,4 +146,49 @@ TEST_F(RgbDeckPopups, CompareResetRebasesThePickAndNeverLeavesNoDefault) {
     for (int row = 1; row <= int(GV::DeckNames.size()); ++row) EXPECT_EQ(flag("D1_ConLoad", row), row == 4 ? 1 : 0);
     EXPECT_EQ(GV::D1_ConvertIndex(3, 0), 1);
     Messages::setHandler({});
+}
+
+TEST_F(RgbDeckPopups, DeckSelectWritesTheDatabaseFirst) {
+    Window1& w = window();
+    w.Show();
+    w.SpacePanel1->setValue(1);
+    GV::GUImode = 2;  // side 1 is the Convert destination
+    w.loadD1Convert();
+    const int n = int(GV::DeckNames.size());
+    ASSERT_EQ(w.D1deckList[0]->ListCount(), n + 2);
+    const auto loadedBefore = GV::D1_loadedConvert;
+    const Integer menuBefore = GV::D1ConLoadMenu;
+    const auto openDialog = [&] {
+        w.D1deckList[0]->setListIndex(n + 1);  // "Select more than one deck"
+        DeckSelect* d = w.findChild<DeckSelect*>();
+        EXPECT_NE(d, nullptr);
+        return d;
+    };
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF D1_ConLoad ON deckInfo WHEN NEW.D1_ConLoad = 1 AND OLD.D1_ConLoad = 0 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    std::vector<std::string> shown;
+    Messages::setHandler([&](const Messages::Request& r) { shown.push_back(r.text); return Messages::Answer{}; });
+    DeckSelect* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    d->All_None(0)->click();
+    d->OK()->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("(EM-26) Velquor cannot update the ColorDecks database.\nError: 19", 0), 0u);
+    EXPECT_EQ(GV::D1_loadedConvert, loadedBefore);
+    EXPECT_EQ(w.D1deckList[0]->ListIndex(), menuBefore) << "the pop-up shows what is loaded";
+    for (int row = 1; row <= n; ++row) EXPECT_EQ(flag("D1_ConLoad", row), loadedBefore[row - 1]) << row;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    exec("DROP TRIGGER refuse");
+    d = openDialog();
+    ASSERT_NE(d, nullptr);
+    d->All_None(0)->click();
+    d->OK()->click();
+    EXPECT_EQ(shown.size(), 1u);
+    for (int row = 1; row <= n; ++row) EXPECT_EQ(flag("D1_ConLoad", row), 1) << row;
+    EXPECT_EQ(GV::D1ConLoadMenu, n);
+    EXPECT_EQ(w.D1deckList[0]->ListIndex(), n);
+    EXPECT_EQ(GV::D1_loadedConvert, std::vector<Integer>(std::size_t(n), 1));
+    Messages::setHandler({});
+    GV::GUImode = 0;
 }
