@@ -54,7 +54,7 @@ TEST_F(DisplayServices, WhitePointLabelsOfTheLauncherAndTheRgbWindow) {
 
 TEST_F(DisplayServices, RgbWindowLuminanceLabelsAtTheirDesignPlaces) {
     Window1& w = Window1::instance();
-    EXPECT_EQ(w.i1_LumCCT[0]->text(), "125 cd/m2\n6504 K");
+    EXPECT_EQ(w.i1_LumCCT[0]->text(), "") << "the opening refresh clears the design text while nothing is measured";
     EXPECT_EQ(w.windowRect(w.i1_LumCCT[0]), QRect(0, 367, 76, 35));
     EXPECT_EQ(w.windowRect(w.i1_LumCCT[1]), QRect(555, 367, 76, 35));
 }

@@ -10,6 +10,7 @@
 #include "tools/customspace/rgb_sides.h"
 #include "tools/customspace/tool_links.h"
 #include "tools/munsell/munsell_window.h"
+#include "tools/rgb/window1.h"
 
 using namespace CustomSpace;
 
@@ -150,6 +151,7 @@ TEST_F(Commit, TemplateCommitAndARecalculatedDeckSide) {
 TEST_F(Commit, DeckChipsFollowTheCustomWhite) {
     using namespace GlobalVariables;
     setRgbSides({});  // the least form: the module's sides
+    Window1::instance();  // opened first, so that its own opening does not replace the decks below
     space1mode = 0;
     Deck1illuminant = 7;
     D1ConvertLoaded = true;
