@@ -5,18 +5,11 @@
 #include <QFrame>
 
 #include "app/exception_text.h"
+#include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/density/density_window.h"
 
 namespace {
-
-template <class F>
-auto guarded(F&& f) {
-    return [f = std::forward<F>(f)](auto&&... args) {
-        ((void)args, ...);
-        Errors::guarded(Errors::kHandlerHeadline, [&] { f(); });
-    };
-}
 
 QFont smallFont(bool bold = false, bool italic = false) {
     QFont f = LayoutFonts::smallSystem();
@@ -30,9 +23,7 @@ constexpr QRgb kStatusRed = 0xFF0000;
 }  // namespace
 
 void Density::place(QWidget* control, int left, int top, int width, int height) {
-    QWidget* parent = control->parentWidget();
-    const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint(0, 0));
-    control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+    ContentPlacement::place(*content(), *control, left, top, width, height);
 }
 
 void Density::createControls() {
@@ -266,21 +257,21 @@ void Density::createControls() {
     chain({MeasCondButton[0], MeasCondButton[1], MeasCondButton[2], MeasCondButton[3]});
 
     // Events.
-    for (auto& [i, r] : D_WBASEsel) connect(r, &RadioButton::Action, this, guarded([this, i = i] { D_WBASEsel_Action(i); }));
-    connect(densityPaperGet, &QPushButton::clicked, this, guarded([this] { densityPaperGet_Action(); }));
+    for (auto& [i, r] : D_WBASEsel) connect(r, &RadioButton::Action, this, Errors::guardedSlot([this, i = i] { D_WBASEsel_Action(i); }));
+    connect(densityPaperGet, &QPushButton::clicked, this, Errors::guardedSlot([this] { densityPaperGet_Action(); }));
     for (auto& [i, r] : densityFilterMode)
-        connect(r, &RadioButton::Action, this, guarded([this, i = i] { densityFilterMode_Action(i); }));
-    connect(densityShowAll, &CheckBox::Action, this, guarded([this] { densityShowAll_Action(); }));
-    for (auto& [i, r] : D_CMYKsel) connect(r, &RadioButton::Action, this, guarded([this, i = i] { D_CMYKsel_Action(i); }));
-    for (auto& [i, b] : densityGet) connect(b, &QPushButton::clicked, this, guarded([this, i = i] { densityGet_Action(i); }));
-    for (auto& [i, r] : D_measNum) connect(r, &RadioButton::Action, this, guarded([this, i = i] { D_measNum_Action(i); }));
-    connect(D_clearMeasButton, &QPushButton::clicked, this, guarded([this] { D_clearMeasButton_Action(); }));
-    connect(D_clearAllButton, &QPushButton::clicked, this, guarded([this] { D_clearAllButton_Action(); }));
-    connect(D_showAvg, &CheckBox::Action, this, guarded([this] { D_showAvg_Action(); }));
-    connect(D_copyToAll, &QPushButton::clicked, this, guarded([this] { D_copyToAll_Action(); }));
-    connect(D_grabRefButton, &QPushButton::clicked, this, guarded([this] { D_grabRefButton_Action(); }));
-    connect(D_clearRefButton, &QPushButton::clicked, this, guarded([this] { D_clearRefButton_Action(); }));
-    connect(D_showRef, &CheckBox::Action, this, guarded([this] { D_showRef_Action(); }));
+        connect(r, &RadioButton::Action, this, Errors::guardedSlot([this, i = i] { densityFilterMode_Action(i); }));
+    connect(densityShowAll, &CheckBox::Action, this, Errors::guardedSlot([this] { densityShowAll_Action(); }));
+    for (auto& [i, r] : D_CMYKsel) connect(r, &RadioButton::Action, this, Errors::guardedSlot([this, i = i] { D_CMYKsel_Action(i); }));
+    for (auto& [i, b] : densityGet) connect(b, &QPushButton::clicked, this, Errors::guardedSlot([this, i = i] { densityGet_Action(i); }));
+    for (auto& [i, r] : D_measNum) connect(r, &RadioButton::Action, this, Errors::guardedSlot([this, i = i] { D_measNum_Action(i); }));
+    connect(D_clearMeasButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { D_clearMeasButton_Action(); }));
+    connect(D_clearAllButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { D_clearAllButton_Action(); }));
+    connect(D_showAvg, &CheckBox::Action, this, Errors::guardedSlot([this] { D_showAvg_Action(); }));
+    connect(D_copyToAll, &QPushButton::clicked, this, Errors::guardedSlot([this] { D_copyToAll_Action(); }));
+    connect(D_grabRefButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { D_grabRefButton_Action(); }));
+    connect(D_clearRefButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { D_clearRefButton_Action(); }));
+    connect(D_showRef, &CheckBox::Action, this, Errors::guardedSlot([this] { D_showRef_Action(); }));
     for (auto& [i, t] : densityData) {
         t->menu.ConstructContextualMenu = [this](QMenu& m, int, int) { return densityData_ConstructContextualMenu(m); };
         t->menu.ContextualMenuAction = [this](QAction* a) { return densityData_ContextualMenuAction(a); };
@@ -296,18 +287,18 @@ void Density::createControls() {
         flag->MouseDown = [this, flag](int, int) { return nextD_flag_MouseDown(*flag, false); };
         flag->MouseUp = [this, flag](int x, int y) { nextD_flag_MouseUp(*flag, x, y); };
     }
-    connect(OK, &QPushButton::clicked, this, guarded([this] { OK_Action(); }));
-    connect(Help, &QPushButton::clicked, this, guarded([this] { Help_Action(); }));
-    connect(Export, &QPushButton::clicked, this, guarded([this] { Export_Action(); }));
-    connect(Calibrate, &QPushButton::clicked, this, guarded([this] { Calibrate_Action(); }));
+    connect(OK, &QPushButton::clicked, this, Errors::guardedSlot([this] { OK_Action(); }));
+    connect(Help, &QPushButton::clicked, this, Errors::guardedSlot([this] { Help_Action(); }));
+    connect(Export, &QPushButton::clicked, this, Errors::guardedSlot([this] { Export_Action(); }));
+    connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
     for (auto& [i, r] : MeasCondButton)
-        connect(r, &RadioButton::Action, this, guarded([this, i = i] { MeasCondButton_Action(i); }));
-    connect(densitySelect, &PopupMenu::Change, this, guarded([this] { densitySelect_Change(); }));
-    connect(D_TestSel, &PopupMenu::Change, this, guarded([this] { D_TestSel_Change(); }));
-    connect(D_EqSel, &PopupMenu::Change, this, guarded([this] { D_EqSel_Change(); }));
-    connect(D_nFactorIN, &TextField::TextChange, this, guarded([this] { D_nFactorIN_TextChange(); }));
-    connect(D_nFactorIN, &TextField::GotFocus, this, guarded([this] { D_nFactorIN_GotFocus(); }));
-    connect(D_nFactorIN, &TextField::LostFocus, this, guarded([this] { D_nFactorIN_LostFocus(); }));
+        connect(r, &RadioButton::Action, this, Errors::guardedSlot([this, i = i] { MeasCondButton_Action(i); }));
+    connect(densitySelect, &PopupMenu::Change, this, Errors::guardedSlot([this] { densitySelect_Change(); }));
+    connect(D_TestSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { D_TestSel_Change(); }));
+    connect(D_EqSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { D_EqSel_Change(); }));
+    connect(D_nFactorIN, &TextField::TextChange, this, Errors::guardedSlot([this] { D_nFactorIN_TextChange(); }));
+    connect(D_nFactorIN, &TextField::GotFocus, this, Errors::guardedSlot([this] { D_nFactorIN_GotFocus(); }));
+    connect(D_nFactorIN, &TextField::LostFocus, this, Errors::guardedSlot([this] { D_nFactorIN_LostFocus(); }));
     PatchCanvas->Paint = [this](QPainter& g, const QRegion&) { PatchCanvas_Paint(g); };
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/graph/graph_window.h"
 
@@ -29,9 +30,7 @@ void colourText(QLabel* l, QRgb rgb) {
 }  // namespace
 
 void Graph::place(QWidget* control, int left, int top, int width, int height) {
-    QWidget* parent = control->parentWidget();
-    const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint(0, 0));
-    control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+    ContentPlacement::place(*content(), *control, left, top, width, height);
 }
 
 void Graph::createControls() {
