@@ -238,8 +238,11 @@ TEST(GraphExport, WholeFileFromFormatLineToEndData) {
     later.time = "23:41:07";
     const auto a = lines(text), b = lines(GraphExport::build(later, "\r\n"));
     ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].rfind("CREATED", 0) != 0) EXPECT_EQ(a[i], b[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].rfind("CREATED", 0) != 0) {
+            EXPECT_EQ(a[i], b[i]);
+        }
+    }
 }
 
 TEST(GraphExport, ReadsBackWithTheImportReader) {
