@@ -108,7 +108,9 @@ TEST(MunsellSort, SampleOnAnEntryAndTies) {
     EXPECT_EQ(raw[0][2], 0);
     EXPECT_EQ(raw[0][3], 0);
     for (int row = 1; row < 8; ++row)
-        if (raw[row][0] != kNoEntry) EXPECT_LE(std::abs(raw[row][3]), 180) << row;
+        if (raw[row][0] != kNoEntry) {
+            EXPECT_LE(std::abs(raw[row][3]), 180) << row;
+        }
 
     // Two entries at the same distance: the earlier one is the nearest.
     Array2D<double> twin(7, 25);

@@ -167,9 +167,11 @@ TEST_F(CriTm30, PatchClicksUnderBothEditions) {
             SCOPED_TRACE(std::to_string(version) + " " + c.name);
             EXPECT_FALSE(w.TM3015_PatchCan_MouseDown(c.x, c.y));
             EXPECT_EQ(w.RefPatch_Name, c.name);
-            if (c.s >= 0)
-                for (int k : {0, 35, 70})
+            if (c.s >= 0) {
+                for (int k : {0, 35, 70}) {
                     EXPECT_EQ(w.RefPatch_spectra[k], version ? GV::CES[k][c.s] : GV::CES3018[k][c.s]);
+                }
+            }
         }
     }
     int differ = 0;

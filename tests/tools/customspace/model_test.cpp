@@ -173,8 +173,12 @@ TEST(KeyEdit, OneKeyInAField) {
         const std::string label = std::string(c.text) + " key " + std::to_string(int(c.key[0])) + " at " + std::to_string(c.sel);
         EXPECT_EQ(e.write, c.write) << label;
         EXPECT_EQ(e.beep, c.beep) << label;
-        if (c.write) EXPECT_EQ(e.text, c.result) << label;
-        if (c.write || e.moveCaret) EXPECT_EQ(e.caret, c.caret) << label;
+        if (c.write) {
+            EXPECT_EQ(e.text, c.result) << label;
+        }
+        if (c.write || e.moveCaret) {
+            EXPECT_EQ(e.caret, c.caret) << label;
+        }
     }
     // On a system whose mark is ",", a typed "." enters ",".
     EXPECT_EQ(editKey(Member::Primary, 0, "5", ".", 1, "", Numbers{','}).text, "5,");

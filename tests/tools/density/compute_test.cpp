@@ -270,10 +270,18 @@ TEST_F(Compute, AverageRowsWithoutCompleteMeasurementsAreZeroed) {
         const double* rows[] = {set.densRel[5].data(), set.DAout[5].data(), &set.TRAPout[5], set.PCout[5].data(),
                                 set.HGSout[5].data()};
         EXPECT_EQ(*rows[t], 0);
-        if (t == 0) EXPECT_EQ(set.densAbs[5][0], 0);
-        if (t == 1) EXPECT_EQ(set.DAoutSCTV[5][0], 0);
-        if (t == 2) EXPECT_EQ(set.TRAPoutStr[5], "");
-        if (t == 4) EXPECT_EQ(set.HGSoutStr[5], "");
+        if (t == 0) {
+            EXPECT_EQ(set.densAbs[5][0], 0);
+        }
+        if (t == 1) {
+            EXPECT_EQ(set.DAoutSCTV[5][0], 0);
+        }
+        if (t == 2) {
+            EXPECT_EQ(set.TRAPoutStr[5], "");
+        }
+        if (t == 4) {
+            EXPECT_EQ(set.HGSoutStr[5], "");
+        }
     }
 }
 

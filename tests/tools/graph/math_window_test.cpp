@@ -136,7 +136,9 @@ TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
         QImage back(QString::fromStdString(path));
         ASSERT_FALSE(back.isNull()) << name;
         EXPECT_EQ(back.size(), plots.size()) << name;
-        if (name[2] != 'j') EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), plots.convertToFormat(QImage::Format_RGB32)) << name;
+        if (name[2] != 'j') {
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), plots.convertToFormat(QImage::Format_RGB32)) << name;
+        }
     }
     const std::string tif = dir.filePath(QStringLiteral("p.tif")).toStdString();
     messages.queue({0, tif});
