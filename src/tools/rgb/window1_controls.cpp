@@ -141,10 +141,30 @@ const char* pick(int side, const char* left, const char* right) { return side ==
         ctl->menu.ContextualMenuAction = [this, c_ = ctl](QAction* a) { return Act(*c_, a); };                   \
     } while (0)
 
+namespace {
+
+struct Row {
+    QString key;
+    std::function<void()> make;
+};
+
+std::vector<Row>& rows() {
+    static std::vector<Row> r;
+    return r;
+}
+
+QString keyOf(const char* name, int index = -1) {
+    return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void row(QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); }
+
+}  // namespace
+
 template <class T>
 T* Window1::add(T* c, const char* name, int index, int left, int top, int width, int height, int tab) {
     const QString n = QString::fromLatin1(name);
-    c->setObjectName(index < 0 ? n : QStringLiteral("%1(%2)").arg(n).arg(index));
+    c->setObjectName(keyOf(name, index));
     if (index >= 0) ControlIndex::set(c, index);
     if constexpr (std::is_base_of_v<QWidget, T>) {
         const QPoint o = windowOrigin(c->parentWidget());
@@ -163,24 +183,6 @@ QPoint Window1::windowOrigin(const QWidget* parent) const {
 //
 // The rows of the tables are generated in creation order; each step runs the
 // rows from its first control up to the first control of the next step.
-
-namespace {
-
-struct Row {
-    QString key;
-    std::function<void()> make;
-};
-
-std::vector<Row>& rows() {
-    static std::vector<Row> r;
-    return r;
-}
-
-QString keyOf(const char* name, int index = -1) {
-    return index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-}  // namespace
 
 void Window1::CreateControls() {
     _CreateControls0();
@@ -214,7 +216,6 @@ void runStep(int step) {
 void Window1::_CreateControls0() {
     // All rows are generated first (cheap closures), then run step by step.
     rows().clear();
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
 
     row("w2", [this] {
         w2 = add(newCanvas(content(), true), "w2", -1, 239, 34, 316, 355, 1);
@@ -305,7 +306,6 @@ void Window1::_CreateControls8() {
 // ---- RGB-space page (page 0) ----
 
 void Window1::createSpacePage(int side) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const int dx = side * kSep;
     auto page = [this, side] { return (side == 0 ? SpacePanel1 : SpacePanel2)->page(0); };
     ScrollBar*& yscroll = side == 0 ? YscrollSp1 : YscrollSp2;
@@ -511,7 +511,6 @@ void Window1::createSpacePage(int side) {
 }
 
 void Window1::createGoButton(int side) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const int dx = side * kSep;
     auto page = [this, side] { return (side == 0 ? SpacePanel1 : SpacePanel2)->page(0); };
     row(pick(side, "GoButtonSp1", "GoButtonSp2"), [=, this] {
@@ -545,7 +544,6 @@ void Window1::createGoButton(int side) {
 // ---- Deck pages (page 1 pad, page 2 list) ----
 
 void Window1::createPadTexts(int side) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const int dx = side * kSep;
     const char* texts[7] = {"", "+ sat.", "+ lum.", "+ hue", "- sat.", "- lum.", "- hue"};
     const int lefts[7] = {0, 40, 107, 177, 40, 107, 177};
@@ -562,7 +560,6 @@ void Window1::createPadTexts(int side) {
 
 // The controls both deck pages carry: page 1 (pad) and page 2 (list).
 void Window1::createDeckPage(int side, int pageNo) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const bool pad = pageNo == 1;
     const int m = pad ? 0 : 1;        // member of the single-per-page arrays
     const int tab = 30 * m;           // list-page tab indexes are 30 higher
@@ -717,7 +714,6 @@ void Window1::createDeckPage(int side, int pageNo) {
 // ---- Measurement group (page 0) and chip canvases ----
 
 void Window1::createMeasurementGroup(int side) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const int dx = side * kSep;
     auto page = [this, side] { return (side == 0 ? SpacePanel1 : SpacePanel2)->page(0); };
 
@@ -784,7 +780,6 @@ void Window1::createMeasurementGroup(int side) {
 }
 
 void Window1::createChipCanvases(int side) {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const int dx = side * kSep;
     // The pad: centre cell 0, then upper left, top, upper right, lower left, bottom, lower right.
     const QRect pad[7] = {{87, 197, 85, 85},  {34, 136, 54, 104}, {87, 136, 85, 62}, {171, 136, 54, 104},
@@ -828,7 +823,6 @@ void Window1::createChipCanvases(int side) {
 // ---- Groups between the sides ----
 
 void Window1::createMouseGroup() {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     row("MouseGroup", [this] {
         MouseGroup = add(new RectangleBox(content()), "MouseGroup", -1, 401, 400, 144, 27, 8);
         OPEN(MouseGroup, MouseGroup_Open);
@@ -860,7 +854,6 @@ struct DeltaLabel {
 }  // namespace
 
 void Window1::createDeltaGroupFirst() {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     row("DeltaGroup", [this] {
         DeltaGroup = add(new RectangleBox(content()), "DeltaGroup", -1, 401, 432, 144, 108, 9);
         OPEN(DeltaGroup, DeltaGroup_Open);
@@ -890,12 +883,11 @@ void Window1::createDeltaGroupFirst() {
 }
 
 void Window1::createDeltaGroupRest() {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     const DeltaLabel before[] = {{7, 472, 523, 22, 15, "C*", false, 0, 7}, {2, 460, 523, 12, 15, "D", false, 3, 8},
                                  {3, 507, 523, 12, 15, "D", false, 3, 9},  {8, 519, 523, 22, 15, "H*", false, 0, 10},
                                  {0, 407, 471, 12, 17, "D", true, 3, 11},  {5, 419, 471, 14, 17, "E", true, 0, 12}};
     const DeltaLabel after[] = {{4, 507, 458, 12, 15, "D", false, 3, 14}, {10, 519, 458, 22, 15, "h", false, 0, 15}};
-    auto label = [this, row](const DeltaLabel& d) {
+    auto label = [this](const DeltaLabel& d) {
         row(keyOf("DeltaText", d.member), [=, this] {
             QLabel* l = addMember(DeltaText, newLabel(DeltaGroup, d.text, {Font::Small, d.bold, d.align}), "DeltaText", d.member,
                                   d.left, d.top, d.width, d.height, d.tab);
@@ -915,7 +907,6 @@ void Window1::createDeltaGroupRest() {
 // ---- Bottom row and the non-visual controls ----
 
 void Window1::createBottomRow() {
-    auto row = [](QString key, std::function<void()> make) { rows().push_back({std::move(key), std::move(make)}); };
     for (int i = 0; i < 6; ++i)
         row(keyOf("LoremCan", i), [=, this] {
             Canvas* c = addMember(LoremCan, newCanvas(content(), false), "LoremCan", i, 572, 572 + 20 * i, 200, 15, -1);
