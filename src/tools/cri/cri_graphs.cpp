@@ -53,15 +53,14 @@ void plotSet(QPainter& g, const PlotMapping& m, const Table& data, int set, int 
 
 // A plot picture: ground, background, then reference (blue) and test (red).
 template <class Table>
-QImage plotPicture(QImage picture, const QImage& back, const PlotMapping& m, const Table& data, int first, int last,
-                   bool closed, int ringAt) {
+void plotPicture(QImage& picture, const QImage& back, const PlotMapping& m, const Table& data, int first, int last,
+                 bool closed, int ringAt) {
     QPainter g(&picture);
     prepare(g);
     g.fillRect(picture.rect(), kGround);
     if (!back.isNull()) g.drawImage(0, 0, back);
     plotSet(g, m, data, 0, first, last, closed, ringAt, kBlue);
     plotSet(g, m, data, 1, first, last, closed, ringAt, kRed);
-    return picture;
 }
 
 // What differs between the three bar charts.
@@ -232,25 +231,24 @@ void CRI::Build_CRI_LabPict() {
         CRI_LabPict = display_.newBitmap(CRI_LabCan->size());
         const int first = CRI_LabButton[0]->isChecked() ? 0 : CRI_LabButton[1]->isChecked() ? 8 : 0;
         const int last = CRI_LabButton[0]->isChecked() ? 7 : 13;
-        CRI_LabPict = plotPicture(CRI_LabPict, LabCanvasBack, CRIPlot::labMapping(CRI_LabPict.width(), CRI_LabPict.height()),
-                                  processed.CRI_Lab, first, last, false, 8);
+        plotPicture(CRI_LabPict, LabCanvasBack, CRIPlot::labMapping(CRI_LabPict.width(), CRI_LabPict.height()),
+                    processed.CRI_Lab, first, last, false, 8);
     });
 }
 
 void CRI::Build_CQS_LabPict() {
     silently([this] {
         CQS_LabPict = display_.newBitmap(CQS_LabCan->size());
-        CQS_LabPict = plotPicture(CQS_LabPict, LabCanvasBack, CRIPlot::labMapping(CQS_LabPict.width(), CQS_LabPict.height()),
-                                  processed.CQS_Lab, 0, 14, true, -1);
+        plotPicture(CQS_LabPict, LabCanvasBack, CRIPlot::labMapping(CQS_LabPict.width(), CQS_LabPict.height()),
+                    processed.CQS_Lab, 0, 14, true, -1);
     });
 }
 
 void CRI::Build_CRI2012_JabPict() {
     silently([this] {
         CRI2012_JabPict = display_.newBitmap(CRI2012_JabCan->size());
-        CRI2012_JabPict = plotPicture(CRI2012_JabPict, JabCanvasBack,
-                                      CRIPlot::jabMapping(CRI2012_JabPict.width(), CRI2012_JabPict.height()),
-                                      processed.CRI2012_JabM, 0, 16, false, -1);
+        plotPicture(CRI2012_JabPict, JabCanvasBack, CRIPlot::jabMapping(CRI2012_JabPict.width(), CRI2012_JabPict.height()),
+                    processed.CRI2012_JabM, 0, 16, false, -1);
     });
 }
 
