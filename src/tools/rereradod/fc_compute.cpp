@@ -31,8 +31,13 @@ void FC::FC_input(int side) {
         FcModel::computeRow(data, side, k, obs);
         FC_COMPcolor(4 * side + k, FcModel::illuminantOf(k));
     }
-    FC_FIcompute();
-    FC_FMIcompute();
+    computeIndices();
+}
+
+void FC::computeIndices() {
+    FcModel::computeFI(data, FC_DeltaSel->ListIndex());
+    FcModel::computeFMI(data);
+    showData();
 }
 
 void FC::FC_FIcompute() {

@@ -76,8 +76,7 @@ void FC::measure(int side) {
 void FC::clearSide(int side) {
     FcModel::clearSide(data, side);
     setStatus(side, FcModel::kRed);
-    FC_FIcompute();
-    FC_FMIcompute();
+    computeIndices();
     FC_Canvas->repaint();
 }
 

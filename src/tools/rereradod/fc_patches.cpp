@@ -34,7 +34,6 @@ void FC::FC_COMPcolor(int row, const std::string& illuminant) {
     if (transformed) XYZ2RGBprime_Display(tr.colour, tr.alarm);
     FcModel::setPatch(data, row, transformed, {RGBprime[0], RGBprime[1], RGBprime[2]}, CLIPstatus[3] == 1,
                       XYZvector[1]);
-    showData();
     FC_Canvas->update();
 }
 

@@ -141,6 +141,7 @@ private:
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void showData();  // the model's texts into the controls
+    void computeIndices();  // FI and FMI from the rows, then shown once
     void setStatus(int side, unsigned colour);
     void setPatchHelpTag();
     void measure(int side);
