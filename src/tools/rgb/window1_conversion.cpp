@@ -16,6 +16,7 @@
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 #include "state/GlobalVariables.h"
+#include "tools/rgb/text_colour.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -36,12 +37,6 @@ GV::Color channel(double v) {
 GV::Color swatch(int s) {
     const auto& p = GV::sRGBpatch[s];
     return channel(p[0]) << 16 | channel(p[1]) << 8 | channel(p[2]);
-}
-
-void setLabelColour(QLabel& label, QRgb rgb) {
-    QPalette p = label.palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
-    label.setPalette(p);
 }
 
 }  // namespace
@@ -258,7 +253,7 @@ void Window1::LabCLIP() {
     const int s = int(SPindex);
     readLabBoxes(s, "-#.#");
     XYZ2RGB();
-    for (int i = 0; i < 3; ++i) setLabelColour(*SpClipDisplay[3 * s + i], CLIPstatus[i] == 0 ? 0xC0C0C0 : 0xFF0000);
+    for (int i = 0; i < 3; ++i) RgbTextColour::set(*SpClipDisplay[3 * s + i], CLIPstatus[i] == 0 ? 0xC0C0C0 : 0xFF0000);
 }
 
 // Munsell notation of LabVector (L*a*b* under C) by the shared engine, with

@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "app/widgets/layout_fonts.h"
 #include "state/GlobalVariables.h"
+#include "tools/rgb/text_colour.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -16,12 +17,6 @@ namespace GV = GlobalVariables;
 namespace {
 
 int asInt(GV::Integer v) { return int(v); }
-
-void setTextColour(QWidget& w, QRgb rgb) {
-    QPalette p = w.palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
-    w.setPalette(p);
-}
 
 // The grey read-only look of display boxes.
 void displayBoxLook(TextField& t) {
@@ -110,7 +105,7 @@ void Window1::RGBlabelsSp1_Open(QLabel& c) {
     const int i = ControlIndex::of(&c);
     setWindowLeft(&c, asInt(i * GV::slidDX + GV::slidPosX));
     setWindowTop(&c, asInt(GV::slidPosY - 25));
-    setTextColour(c, kLetterColours[i]);
+    RgbTextColour::set(c, kLetterColours[i]);
     if (i == 1) RGBlabelsTopNominal = GV::slidPosY - 25;
 }
 
@@ -118,7 +113,7 @@ void Window1::RGBlabelsSp2_Open(QLabel& c) {
     const int i = ControlIndex::of(&c);
     setWindowLeft(&c, asInt(i * GV::slidDX + GV::slidPosX + GV::sep));
     setWindowTop(&c, asInt(GV::slidPosY - 25));
-    setTextColour(c, kLetterColours[i]);
+    RgbTextColour::set(c, kLetterColours[i]);
 }
 
 void Window1::SpClipDisplay_Open(QLabel& c) {
@@ -126,7 +121,7 @@ void Window1::SpClipDisplay_Open(QLabel& c) {
     const GV::Integer left = i < 3 ? (i + 1) * GV::slidDX + GV::slidPosX : (i - 2) * GV::slidDX + GV::slidPosX + GV::sep;
     setWindowLeft(&c, asInt(left));
     setWindowTop(&c, asInt(GV::dispPosY - 20));
-    setTextColour(c, 0xFF0000);
+    RgbTextColour::set(c, 0xFF0000);
 }
 
 namespace {
@@ -170,14 +165,14 @@ void Window1::Sp2SpaceList_Open(PopupMenu& c) {
 void Window1::Sp1IllumBox_Open(QLabel& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(0) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 65));
-    setTextColour(c, 0x67FF47);
+    RgbTextColour::set(c, 0x67FF47);
     illumBoxText(c, GV::space1ID);
 }
 
 void Window1::Sp2IllumBox_Open(QLabel& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(1) - 70.0)));
     setWindowTop(&c, asInt(GV::slidPosY + 2 * GV::SM_CYshift - 65));
-    setTextColour(c, 0xFA9100);
+    RgbTextColour::set(c, 0xFA9100);
     illumBoxText(c, GV::space2ID);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
+#include "tools/rgb/text_colour.h"
 #include "tools/rgb/value_text.h"
 #include "tools/rgb/window1.h"
 
@@ -110,12 +111,6 @@ void Window1::dropPendingLab(int s) {
 
 namespace {
 
-void setLabelColour(QLabel& label, QRgb rgb) {
-    QPalette p = label.palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
-    label.setPalette(p);
-}
-
 QString qs(const std::string& t) { return QString::fromStdString(t); }
 
 }  // namespace
@@ -139,7 +134,7 @@ void Window1::displaySpace(int s) {
         const auto& v = luv ? (d50 ? LuvD50 : Luv) : (d50 ? LabD50 : Lab);
         for (int i = 0; i < 3; ++i) LabBox[3 * s + i]->setText(qs(RgbValueText::display(v[s][i])));
     }
-    for (int i = 0; i < 3; ++i) setLabelColour(*SpClipDisplay[3 * s + i], spCLIP[s][i] != 0 ? 0xFF0000 : 0xC0C0C0);
+    for (int i = 0; i < 3; ++i) RgbTextColour::set(*SpClipDisplay[3 * s + i], spCLIP[s][i] != 0 ? 0xFF0000 : 0xC0C0C0);
     if (i1_EmissionMode[s] == 0) {
         i1_LumCCT[s]->setText(QString());
         return;
