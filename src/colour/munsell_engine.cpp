@@ -59,16 +59,25 @@ Side sideSearch(const std::vector<Candidate>& c, int n, Compared cmp, Score scor
     return side;
 }
 
-// One pass: the entries within radius, in table order, at most 201.
-void collect(const Array2D<double>& data, const std::array<double, 3>& lab, double radius,
-             std::vector<Candidate>& out) {
-    out.clear();
-    const std::size_t n = data.cols();
-    for (std::size_t j = 0; j < n; ++j) {
+// The distance of every entry from lab, in table order.
+std::vector<double> distancesTo(const Array2D<double>& data, const std::array<double, 3>& lab) {
+    std::vector<double> out(data.cols());
+    for (std::size_t j = 0; j < out.size(); ++j) {
         const std::array<double, 3> e{data(0, j), data(1, j), data(2, j)};
-        const double d = std::sqrt((e[0] - lab[0]) * (e[0] - lab[0]) + (e[1] - lab[1]) * (e[1] - lab[1]) +
-                                   (e[2] - lab[2]) * (e[2] - lab[2]));
+        out[j] = std::sqrt((e[0] - lab[0]) * (e[0] - lab[0]) + (e[1] - lab[1]) * (e[1] - lab[1]) +
+                           (e[2] - lab[2]) * (e[2] - lab[2]));
+    }
+    return out;
+}
+
+// One pass: the entries within radius, in table order, at most 201.
+void collect(const Array2D<double>& data, const std::array<double, 3>& lab, const std::vector<double>& distance,
+             double radius, std::vector<Candidate>& out) {
+    out.clear();
+    for (std::size_t j = 0; j < distance.size(); ++j) {
+        const double d = distance[j];
         if (!(d < radius)) continue;
+        const std::array<double, 3> e{data(0, j), data(1, j), data(2, j)};
         const LChDelta t = deltaLCh(lab, e, d);
         out.push_back({double(j), d, t.dL, t.dC, t.dh, std::abs(t.dC) + std::abs(t.dH), std::abs(t.dL) + std::abs(t.dH),
                        std::abs(t.dL) + std::abs(t.dC), data(3, j), data(4, j), data(5, j), data(6, j)});
@@ -149,10 +158,11 @@ bool sortNeighbours(const Array2D<double>& data, const std::array<double, 3>& la
     if (!std::isfinite(lab[0]) || !std::isfinite(lab[1]) || !std::isfinite(lab[2])) return false;
     std::vector<Candidate> c, lastWithAny;
     c.reserve(201);
+    const std::vector<double> distance = distancesTo(data, lab);
     double radius = 23.0;
     bool settled = false;
     for (int pass = 0; pass < kMaxPasses && !settled; ++pass) {
-        collect(data, lab, radius, c);
+        collect(data, lab, distance, radius, c);
         const std::size_t k = c.size();
         if (k > 0) lastWithAny = c;
         if (k < 20) radius += 22.0;
@@ -174,18 +184,15 @@ bool sortNeighbours(const Array2D<double>& data, const std::array<double, 3>& la
                                    [](const Candidate& x) { return x.chromaScore; },
                                    [Cn](const Candidate& x) { return x.C < Cn; },
                                    [Cn](const Candidate& x) { return x.C > Cn; });
-    c[n].dh = wrapDegrees(c[n].dh);
+    for (auto& x : c) x.dh = wrapDegrees(x.dh);
     Side hue;
     int anchor = n;
     if (std::abs(c[n].dh) < 13) {
-        for (int i = 0; i < k; ++i)
-            if (i != n) c[i].dh = wrapDegrees(c[i].dh);
         const double H1n = c[n].H1, H2n = c[n].H2;
         const auto otherPage = [H1n, H2n](const Candidate& x) { return x.H1 != H1n || x.H2 != H2n; };
         hue = sideSearch(c, n, [](const Candidate& x) { return x.dh; },
                          [](const Candidate& x) { return x.hueScore; }, otherPage, otherPage);
     } else {
-        for (auto& x : c) x.dh = wrapDegrees(x.dh);
         int a = 0;
         double m = std::abs(c[0].dh);
         for (int i = 1; i < k; ++i)
