@@ -66,3 +66,19 @@ QImage DisplayColour::newBitmap(QSize size) const {
     if (space.isValid()) image.setColorSpace(space);
     return image;
 }
+
+DisplayColour::PatchLook DisplayColour::patchLook() const {
+    using namespace GlobalVariables;
+    PatchLook look;
+    if (!transforms_.colour.isValid()) return look;
+    // A failed gamut check leaves CLIPstatus at 0: the colour without a mark.
+    XYZ2RGBprime_Display(transforms_.colour, transforms_.alarm);
+    look.colour = (unsigned(channel(RGBprime[0])) << 16) | (unsigned(channel(RGBprime[1])) << 8) |
+                  unsigned(channel(RGBprime[2]));
+    look.markColour = look.colour;
+    if (CLIPstatus[3] == 1) {
+        look.mark = " ! ";
+        look.markColour = XYZvector[1] < 18.4 ? 0xFFFFFF : 0x000000;
+    }
+    return look;
+}

@@ -51,6 +51,17 @@ public:
     // Black when the window holds no transforms yet.
     QColor displayColour() const;
 
+    // How a patch of XYZvector (D50, white Y = 100) looks through these
+    // transforms: its colour (0xRRGGBB), the gamut mark (" ! " or empty) and
+    // the mark's colour (white on patches darker than Y 18.4, else black).
+    // Without a usable transform the patch is neutral grey with no mark.
+    struct PatchLook {
+        unsigned colour = 0x808080;
+        std::string mark;
+        unsigned markColour = 0x808080;
+    };
+    PatchLook patchLook() const;
+
     // A bitmap for patches, tagged with the display profile so that Qt
     // never alters the numbers painted into it (untagged when Qt cannot
     // read the profile).

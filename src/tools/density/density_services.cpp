@@ -70,25 +70,10 @@ void Density::D_COMPcolor(Integer test, Integer meas, Integer patch, const std::
     if (test < 0 || test > 4 || meas < 0 || meas > 4 || patch < 0 || patch > 2) return;
     spectrumVector = spectrum;
     spectrumCOMP("D50", 2, "XYZ");
-    const Lcms::DisplayTransforms& tr = display_.transforms();
-    // Without a usable transform the patch is neutral grey with no mark.
-    unsigned colour = 0x808080, clipColour = 0x808080;
-    std::string clip;
-    if (tr.colour.isValid()) {
-        // A failed gamut check leaves CLIPstatus at 0: the colour without a mark.
-        XYZ2RGBprime_Display(tr.colour, tr.alarm);
-        const int r = DisplayColour::channel(RGBprime[0]), g = DisplayColour::channel(RGBprime[1]),
-                  b = DisplayColour::channel(RGBprime[2]);
-        colour = (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
-        clipColour = colour;
-        if (CLIPstatus[3] == 1) {
-            clip = " ! ";
-            clipColour = XYZvector[1] < 18.4 ? 0xFFFFFF : 0x000000;
-        }
-    }
-    patches.color[test][meas][patch] = colour;
-    patches.clip[test][meas][patch] = clip;
-    patches.clipColor[test][meas][patch] = clipColour;
+    const DisplayColour::PatchLook look = display_.patchLook();
+    patches.color[test][meas][patch] = look.colour;
+    patches.clip[test][meas][patch] = look.mark;
+    patches.clipColor[test][meas][patch] = look.markColour;
 }
 
 namespace {

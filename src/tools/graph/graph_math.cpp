@@ -90,24 +90,11 @@ void Graph::GRAPH_COMPcolor(int side, const std::string& modeWord) {
 // The patch colour, gamut mark and mark colour of patch index from the D50
 // XYZ in the work vector.
 void Graph::displayPatch(int index) {
-    const Lcms::DisplayTransforms& tr = display_.transforms();
-    unsigned colour = 0x808080, clipColour = 0x808080;
-    std::string clip;
-    if (tr.colour.isValid()) {
-        GV::XYZ2RGBprime_Display(tr.colour, tr.alarm);
-        const int r = DisplayColour::channel(GV::RGBprime[0]), g = DisplayColour::channel(GV::RGBprime[1]),
-                  b = DisplayColour::channel(GV::RGBprime[2]);
-        colour = (unsigned(r) << 16) | (unsigned(g) << 8) | unsigned(b);
-        clipColour = colour;
-        if (GV::CLIPstatus[3] == 1) {
-            clip = " ! ";
-            clipColour = GV::XYZvector[1] < 18.4 ? 0xFFFFFF : 0x000000;
-        }
-    }
-    GraphPatchColor[index] = colour;
-    GraphClipColor[index] = clipColour;
-    Graph_clip[index] = clip;
-    if (index < 2) GraphPatch[index + 2]->setFillColor(QColor::fromRgb(colour));
+    const DisplayColour::PatchLook look = display_.patchLook();
+    GraphPatchColor[index] = look.colour;
+    GraphClipColor[index] = look.markColour;
+    Graph_clip[index] = look.mark;
+    if (index < 2) GraphPatch[index + 2]->setFillColor(QColor::fromRgb(look.colour));
     PatchCanvas->update();
 }
 
