@@ -1,8 +1,5 @@
-// What the window needs of measuring, computing, showing and exporting
-// before those parts exist in full: the measuring handlers are wired and do
-// nothing yet; the computations keep their places in the handlers; the
-// displays set the first heading, mark missing results, show the channel
-// oval in use and repaint the preview; the patch colours are computed.
+// Computing the data sets from the window's settings, the patch colours,
+// and the export entry.
 #include "app/exception_text.h"
 #include "colour/display_colour.h"
 #include "colour/spectral/spectral_colorimetry.h"
@@ -74,59 +71,6 @@ void Density::D_COMPcolor(Integer test, Integer meas, Integer patch, const std::
     patches.color[test][meas][patch] = look.colour;
     patches.clip[test][meas][patch] = look.mark;
     patches.clipColor[test][meas][patch] = look.markColour;
-}
-
-namespace {
-
-// Element 4 of the current row of the test: the channel the results use.
-double channelOfRow(const DensityData::DensityDataSet& s, GlobalVariables::Integer test, int row) {
-    switch (test) {
-        case 0: return s.densAbs[row][4];
-        case 1: return s.DAout[row][4];
-        case 2: return s.TRAPin[row][1][4];
-        case 3: return s.PCout[row][4];
-        case 4: return s.HGSin[row][4];
-        default: return 0;
-    }
-}
-
-void display(Density& w) {
-    const auto& set = w.active();
-    const bool avg = w.D_showAvg->Value();
-    w.D_listbox->setHeading(0, avg ? QStringLiteral("Avg.") : QStringLiteral("#%1").arg(w.D_meas + 1));
-    const bool shown = avg ? DensityData::completeCount(set, w.D_test()) > 1 : DensityData::isComplete(set, w.D_test(), w.D_meas);
-    if (!shown) {
-        const std::vector<int> boxes = w.D_test() == 2 ? std::vector<int>{0, 1}
-                                       : w.D_test() == 4 ? std::vector<int>{0, 1, 2, 3}
-                                                         : std::vector<int>{};
-        for (int i : boxes) w.densityData[i]->setText(QStringLiteral("..."));
-    }
-    // The channel oval: the manual choice, else the row's channel.
-    int channel = static_cast<int>(w.lastDensityStatus);
-    bool manual = false;
-    for (int j = 0; j < 4; ++j)
-        if (w.D_CMYKsel[j]->Value()) channel = j, manual = true;
-    if (!manual && shown) {
-        const double c = channelOfRow(set, w.D_test(), avg ? DensityData::kAverageRow : static_cast<int>(w.D_meas));
-        if (c >= 0 && c <= 3) channel = static_cast<int>(c);
-    }
-    w.densityStatus[static_cast<int>(w.lastDensityStatus)]->hide();
-    OvalLight* oval = w.densityStatus[channel];
-    oval->setFill(QColor::fromRgb(w.i1_densityValid ? DensityData::kGreen : DensityData::kRed));
-    oval->show();
-    w.lastDensityStatus = channel;
-    w.PatchCanvas->setFixedWidth(91 + 90 * DensityData::lastPatch(w.D_test()));
-    w.PatchCanvas->repaint();
-}
-
-}  // namespace
-
-void Density::D_Display() { display(*this); }
-void Density::DM3_Display() { display(*this); }
-
-void Density::redisplay() {
-    if (DM3_mode) DM3_Display();
-    else D_Display();
 }
 
 void Density::D_export() {}

@@ -12,8 +12,9 @@
 // base, filter, average and reference boxes), density_slots.cpp
 // (measurement slots, clearing, references, copy to all), density_flags.cpp
 // (next-input flags), density_preview.cpp (the colour-managed patches),
-// density_copy.cpp (copy menus), density_services.cpp (measuring,
-// computing, display and export as far as this window needs them yet).
+// density_copy.cpp (copy menus), density_measure.cpp (measuring),
+// density_services.cpp (computing, export), density_results.cpp (the
+// result display of either data set).
 #pragma once
 #include "app/measuring_sequence.h"
 #include <QGroupBox>
@@ -39,6 +40,7 @@
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
 #include "tools/density/density_data.h"
+#include "tools/density/density_display.h"
 #include "tools/density/density_settings.h"
 
 class QFrame;
@@ -226,8 +228,11 @@ public:
     void D_RECOMP(bool colours);
     void DM3_RECOMP(bool colours);
     void D_COMPcolor(Integer test, Integer meas, Integer patch, const std::array<double, 36>& spectrum);
+    // The results of the M0/M1/M2 set, of the M3 set.
     void D_Display();
     void DM3_Display();
+    // The display's options as the controls stand.
+    DensityDisplay::Options displayOptions() const;
     void D_export();
     void DM3_export();
     void Export_Action();
@@ -280,7 +285,7 @@ private:
     // Turns a radio on and runs its handler, also when it was on already.
     void select(RadioButton* radio, const std::function<void()>& handler);
     void setPatchHelpTag();
-    void setDensityData(int index, const QString& text);
+    void showResults(const DataSet& set);
     int measured(Integer test, Integer meas, int patch) const;
 
     Integer test_ = 0;
