@@ -43,11 +43,13 @@ void ISO3664::ISO_input() {
     if (!o.accepted) {
         Messages::show(o.refusal);
         applyBoxes(o.boxes);
+        refreshGrids();
         if (c.test < 3)
             for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
         return;
     }
     applyBoxes(o.boxes);
+    refreshGrids();
     if (o.criRows)
         for (int k = 0; k < 8; ++k) {
             ISO_CRI_list->setCell(k, 0, QString::fromStdString((*o.criRows)[static_cast<std::size_t>(k)][0]));
@@ -137,12 +139,14 @@ void ISO3664::showPosition() {
         }
     }
     applyBoxes(boxes);
+    refreshGrids();
 }
 
 void ISO3664::ClearCurrentTest() {
     const ReadingContext c = readingContext();
     clearPosition(store, c, currentPosition(store, c), false);
     applyBoxes(clearedBoxes(c));
+    refreshGrids();
     if (c.test < 3) {
         for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
         ISOunifText[static_cast<std::size_t>(store.ISO3x3_position)]->setText(QString());
@@ -160,6 +164,7 @@ void ISO3664::ISO_clearAll_Action(int index) {
         return;
     clearAllPositions(store, c);
     applyBoxes(clearedBoxes(c));
+    refreshGrids();
     if (c.test < 3) {
         for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
         for (QLabel* l : ISOunifText) l->setText(QString());

@@ -3,6 +3,7 @@
 // uniformity groups) and stay hidden until the monitor test is chosen.
 #include "app/widgets/content_placement.h"
 #include "app/exception_text.h"
+#include "tools/iso3664/iso3664_fitted_label.h"
 #include "tools/iso3664/iso3664_saved_state.h"
 #include "tools/iso3664/iso3664_window.h"
 
@@ -22,7 +23,7 @@ W* make(QWidget& content, QWidget* parent, int left, int top, int width, int hei
 
 QLabel* label(QWidget& content, QWidget* parent, const QString& text, int l, int t, int w, int h,
               Qt::Alignment align = Qt::AlignCenter) {
-    QLabel* lb = make<QLabel>(content, parent, l, t, w, h);
+    QLabel* lb = make<FittedLabel>(content, parent, l, t, w, h);
     lb->setText(text);
     lb->setAlignment(align | Qt::AlignVCenter);
     return lb;
@@ -147,6 +148,7 @@ void ISO3664::buildBoothControls() {
     ISO_testSel = menu(c, w, 195, 431, 207, std::array<std::string_view, 0>{});
     ISO_TFtext = label(c, w, QString(), 234, 370, 175, 20, Qt::AlignRight);
     ISO_TFtext->setFont(bold);
+    ISO3664::setTextStyle(*ISO_TFtext, QColor(0xFF, 0x00, 0x00), true);
     ISO_TuneButton = button(c, w, QStringLiteral("Tune"), 195, 462, 63, 20);
     ISO_getData = button(c, w, QStringLiteral("Test"), 267, 462, 63, 20);
     ISO_getData->setFont(bold);
@@ -168,8 +170,9 @@ void ISO3664::buildMonitorControls() {
     const int dx = kMonitorDx;
 
     ColorTone_Group = group(c, w, QStringLiteral("Color and Tone uniformity (ISO 12646:2014)"), 623 + dx, 13, 371, 382);
-    label(c, ColorTone_Group, QStringLiteral("Goal (Color): DE00 <= 4 relative to center"), 639 + dx, 33, 280, 20,
-          Qt::AlignLeft);
+    ColorTone_specText =
+        label(c, ColorTone_Group, QStringLiteral("Goal (Color): DE00 <= 4 relative to center"), 639 + dx, 33, 280, 20);
+    ColorTone_Canvas = make<Canvas>(c, ColorTone_Group, 638 + dx, 57, 281, 266);
     ColorTone_text = label(c, ColorTone_Group, QStringLiteral("Select a position (mouse-click or arrow keys)"),
                            736 + dx, 334, 257, 20, Qt::AlignLeft);
     Monitor_Targets[1] = button(c, ColorTone_Group, QStringLiteral("Targets..."), 638 + dx, 334, 85, 20);
@@ -177,13 +180,15 @@ void ISO3664::buildMonitorControls() {
     ISO_clearAll[2] = button(c, ColorTone_Group, QStringLiteral("Clear all"), 736 + dx, 361, 85, 20);
     ISO_TakeALL[2] = button(c, ColorTone_Group, QStringLiteral("Take all"), 834 + dx, 361, 85, 20);
     ISO_PF[6] = verdictField(c, ColorTone_Group, 931 + dx, 361);
-    ColorTone_ToneGroup = group(c, ColorTone_Group, QString(), 923 + dx, 132, 67, 85);
-    ColorTone_SelGroup = group(c, ColorTone_Group, QString(), 923 + dx, 50, 67, 63);
+    // The caption-less radio groups stand 7 px lower with their bottom kept.
+    ColorTone_ToneGroup = group(c, ColorTone_Group, QString(), 923 + dx, 132 + 7, 67, 85 - 7);
+    ColorTone_SelGroup = group(c, ColorTone_Group, QString(), 923 + dx, 50 + 7, 67, 63 - 7);
 
     const int dy = kMonitorBUDy;
     MonitorBU_Group = group(c, w, QStringLiteral("Brightness uniformity (ISO 12646:2008)"), 623 + dx, 500 + dy, 371, 382);
-    label(c, MonitorBU_Group, QStringLiteral("Goal: 100% (+/- 10%) relative to center"), 639 + dx, 568 + dy, 280, 20,
-          Qt::AlignLeft);
+    MonitorBU_specText =
+        label(c, MonitorBU_Group, QStringLiteral("Goal: 100% (+/- 10%) relative to center"), 639 + dx, 568 + dy, 280, 20);
+    MonitorBU_Canvas = make<Canvas>(c, MonitorBU_Group, 694 + dx, 597 + dy, 169, 160);
     Monitor_Targets[0] = button(c, MonitorBU_Group, QStringLiteral("Targets..."), 638 + dx, 821 + dy, 85, 20);
     ISO_clearTest[1] = button(c, MonitorBU_Group, QStringLiteral("Clear pos."), 638 + dx, 848 + dy, 85, 20);
     ISO_clearAll[1] = button(c, MonitorBU_Group, QStringLiteral("Clear all"), 736 + dx, 848 + dy, 85, 20);
@@ -191,22 +196,29 @@ void ISO3664::buildMonitorControls() {
     ISO_PF[5] = verdictField(c, MonitorBU_Group, 931 + dx, 848 + dy);
     MonitorBU_text = label(c, MonitorBU_Group, QStringLiteral("Select a position (mouse-click or arrow keys)"),
                            644 + dx, 768 + dy, 269, 20);
-    MonitorBU_ToneGroup = group(c, MonitorBU_Group, QString(), 923 + dx, 619 + dy, 67, 85);
+    MonitorBU_ToneGroup = group(c, MonitorBU_Group, QString(), 923 + dx, 619 + 7 + dy, 67, 85 - 7);
 
     static const QString kTones[3] = {QStringLiteral("White"), QStringLiteral("Grey"), QStringLiteral("Dk-Gy")};
     for (int i = 0; i < 3; ++i) {
-        ColorTone_ToneSel[i] = make<RadioButton>(c, ColorTone_ToneGroup, 930 + dx, 148 + 20 * i, 58, 20);
+        ColorTone_ToneSel[i] = make<RadioButton>(c, ColorTone_ToneGroup, 930 + dx, 148 + 7 + 20 * i, 58, 20);
         ColorTone_ToneSel[i]->setText(kTones[i]);
-        MonitorBU_ToneSel[i] = make<RadioButton>(c, MonitorBU_ToneGroup, 930 + dx, 635 + dy + 20 * i, 58, 20);
+        MonitorBU_ToneSel[i] = make<RadioButton>(c, MonitorBU_ToneGroup, 930 + dx, 635 + 7 + dy + 20 * i, 58, 20);
         MonitorBU_ToneSel[i]->setText(kTones[i]);
     }
     ColorTone_ToneSel[0]->setValue(true);
     MonitorBU_ToneSel[0]->setValue(true);
-    ColorTone_TestSel[0] = make<RadioButton>(c, ColorTone_SelGroup, 930 + dx, 66, 58, 20);
+    ColorTone_TestSel[0] = make<RadioButton>(c, ColorTone_SelGroup, 930 + dx, 66 + 7, 58, 20);
     ColorTone_TestSel[0]->setText(QStringLiteral("Color"));
-    ColorTone_TestSel[1] = make<RadioButton>(c, ColorTone_SelGroup, 930 + dx, 86, 58, 20);
+    ColorTone_TestSel[1] = make<RadioButton>(c, ColorTone_SelGroup, 930 + dx, 86 + 7, 58, 20);
     ColorTone_TestSel[1]->setText(QStringLiteral("Tone"));
     ColorTone_TestSel[0]->setValue(true);
+    for (RadioButton* r : ColorTone_TestSel) {
+        QFont f = r->font();
+        f.setBold(true);
+        r->setFont(f);
+    }
+    ISO3664::setTextStyle(*ColorTone_text, QColor(0x00, 0x80, 0x00), false);
+    ISO3664::setTextStyle(*MonitorBU_text, QColor(0x00, 0x80, 0x00), false);
 
     ISO_gridSelGroup = group(c, w, QStringLiteral("Monitor grid"), 843 + dx, 405, 151, 87);
     ISO_gridSel[0] = make<RadioButton>(c, ISO_gridSelGroup, 850 + dx, 432, 140, 20);

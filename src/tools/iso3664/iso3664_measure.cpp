@@ -187,7 +187,7 @@ void ISO3664::ISO_TakeAllReset() {
         ISOgenText[11]->show();
     } else {
         QLabel* guide = GV::PrefISO_GridSelect != 0 ? ColorTone_text : MonitorBU_text;
-        guide->setStyleSheet(QStringLiteral("color: #008000; font-weight: normal;"));
+        setTextStyle(*guide, QColor(0x00, 0x80, 0x00), false);
         guide->setText(QStringLiteral("Select a position (mouse-click or arrow keys)"));
     }
     for (int i = 0; i < 3; ++i) {

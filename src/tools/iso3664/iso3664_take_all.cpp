@@ -98,7 +98,7 @@ void ISO3664::ISO_TakeALL_Action(int) {
     TimerTakeAll->start();
     const bool g5 = GV::PrefISO_GridSelect == 1;
     QLabel* guide = g5 ? ColorTone_text : MonitorBU_text;
-    guide->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    setTextStyle(*guide, QColor(0xFF, 0x00, 0x00), true);
     guide->setText(QString::fromStdString(ISO3664Model::monitorGuideText(0, g5)));
     (g5 ? store.ISO5x5_position : store.ISO3x3_position) = 0;
     showPosition();

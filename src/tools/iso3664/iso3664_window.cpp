@@ -5,6 +5,7 @@
 #include "app/exception_text.h"
 #include "app/shared_services.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
@@ -43,8 +44,12 @@ bool ISO3664::exists() { return ToolWindow::existing(slot()) != nullptr; }
 ISO3664* ISO3664::existing() { return ToolWindow::existing(slot()); }
 
 ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"), Design{QSize(580, 540), false, true}) {
+    // The window's controls use the small system font of the layout tables.
+    content()->setFont(LayoutFonts::smallSystem());
     buildBoothControls();
     buildMonitorControls();
+    LayoutFonts::applyCompactStyle(*content());
+    wireGrids();
     setFocusPolicy(Qt::StrongFocus);
 
     auto on = [this](QAbstractButton* b, auto handler) {
@@ -243,6 +248,15 @@ void ISO3664::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!SelectMeasPos(keyText(*event))) ToolWindow::keyPressEvent(event);
+}
+
+void ISO3664::setTextStyle(QLabel& label, const QColor& colour, bool bold) {
+    QPalette p = label.palette();
+    p.setColor(QPalette::WindowText, colour);
+    label.setPalette(p);
+    QFont f = label.font();
+    f.setBold(bold);
+    label.setFont(f);
 }
 
 void ISO3664::notAvailableYet() { Messages::show("not available yet"); }

@@ -18,6 +18,7 @@
 #include "app/measuring_sequence.h"
 #include "app/tool_window.h"
 #include "app/tune_timer.h"
+#include "app/widgets/canvas.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/next_input_flag.h"
 #include "instruments/instrument_panel.h"
@@ -81,6 +82,10 @@ public:
     std::array<RadioButton*, 2> ISO_gridSel{};
     QLabel* MonitorBU_text = nullptr;
     QLabel* ColorTone_text = nullptr;
+    QLabel* MonitorBU_specText = nullptr;
+    QLabel* ColorTone_specText = nullptr;
+    Canvas* MonitorBU_Canvas = nullptr;
+    Canvas* ColorTone_Canvas = nullptr;
     std::array<QPushButton*, 2> Monitor_Targets{};
 
     // Per panel: 0 booth, 1 3x3 monitor, 2 5x5 monitor.
@@ -135,6 +140,17 @@ public:
     void ISO_testSel_Change();
     void ISO_posSel_Action(int index);
     void ISO_gridSel_Action(int index);
+    // The monitor grid canvases: a release selects the cell under it (during
+    // Take all: makes it the target); the tone and view radios redraw.
+    void MonitorBU_Canvas_MouseUp(int x, int y);
+    void ColorTone_Canvas_MouseUp(int x, int y);
+    void MonitorBU_ToneSel_Action();
+    void ColorTone_ToneSel_Action();
+    void ColorTone_TestSel_Action(int index);
+    // Redraws the canvas of the shown monitor grid.
+    void refreshGrids();
+    // Text colour and weight of a guide label.
+    static void setTextStyle(QLabel& label, const QColor& colour, bool bold);
 
 protected:
     void Event_Open() override;
@@ -149,6 +165,7 @@ private:
     ISO3664();
     void buildBoothControls();
     void buildMonitorControls();
+    void wireGrids();
     void layOutForTest();
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();

@@ -3,6 +3,8 @@
 // from spectrum files, clearing and the position keys.
 #include <QTest>
 
+#include "tools/iso3664/iso3664_fitted_label.h"
+
 #include "iso_fixture.h"
 
 namespace {
@@ -204,6 +206,64 @@ TEST_F(ISOWindow, ArrowKeysMoveThePositionAndOtherKeysPass) {
     w.store.ISO5x5_position = 24;
     EXPECT_TRUE(w.SelectMeasPos(QString(QChar(29))));
     EXPECT_EQ(w.store.ISO5x5_position, 20);
+}
+
+TEST_F(ISOWindow, GridCanvasesSelectByClickAndFollowTheRadios) {
+    GV::PrefViewCondISO = "Color monitors";
+    ISO3664& w = window();
+    EXPECT_EQ(placeOf(*w.MonitorBU_Canvas), QPoint(266, 110));
+    EXPECT_EQ(placeOf(*w.MonitorBU_ToneSel[0]), QPoint(502, 155));
+    QTest::mouseClick(w.MonitorBU_Canvas, Qt::LeftButton, {}, QPoint(168, 159));
+    EXPECT_EQ(w.store.ISO3x3_position, 8);
+
+    w.ISO_gridSel[1]->setValue(true);
+    EXPECT_EQ(placeOf(*w.ColorTone_Canvas), QPoint(210, 57));
+    QTest::mouseClick(w.ColorTone_Canvas, Qt::LeftButton, {}, QPoint(280, 265));
+    EXPECT_EQ(w.store.ISO5x5_position, 24);
+    // A release outside the canvas (after a drag) selects nothing.
+    QTest::mousePress(w.ColorTone_Canvas, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(w.ColorTone_Canvas, Qt::LeftButton, {}, QPoint(-40, 10));
+    EXPECT_EQ(w.store.ISO5x5_position, 24);
+
+    // During Take all a click on another cell moves the sequence there.
+    GV::PrefInstrument.clear();
+    GV::WhitePointCalPos = "OTHER";
+    messages.queue({0, {}});
+    w.ISO_TakeALL_Action(2);
+    ASSERT_EQ(w.store.ISO_TFmode, 1);
+    w.ColorTone_Canvas_MouseUp(0, 0);
+    EXPECT_EQ(w.store.ISO_TFposition, 1);
+    EXPECT_EQ(w.store.ISO5x5_position, 1);
+    EXPECT_EQ(w.ColorTone_text->text(), "Take all : Row-1 / Column-1");
+
+    // The tonality view has no dark grey: grey takes its place.
+    w.ColorTone_ToneSel[2]->setValue(true);
+    w.ColorTone_TestSel[1]->setValue(true);
+    EXPECT_TRUE(w.ColorTone_ToneSel[1]->Value());
+    EXPECT_FALSE(w.ColorTone_ToneSel[2]->isEnabled());
+    EXPECT_EQ(w.ColorTone_specText->text(), "Goal (Tone): Deviation from center G/W ratio < 10%");
+    w.ColorTone_TestSel[0]->setValue(true);
+    EXPECT_TRUE(w.ColorTone_ToneSel[1]->Value());
+    EXPECT_TRUE(w.ColorTone_ToneSel[2]->isEnabled());
+}
+
+TEST_F(ISOWindow, EveryLabelTextFitsItsPlace) {
+    ISO3664& w = window();
+    w.ISOspecText[3]->setText(QStringLiteral("Goal: max. u'v' offset: 0.0050"));
+    int labels = 0;
+    for (FittedLabel* l : w.findChildren<FittedLabel*>()) {
+        ++labels;
+        const QFont f = l->fittedFont();
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(l->text()), l->contentsRect().width() - 2) << l->text().toStdString();
+        EXPECT_GE(f.pixelSize(), 9) << l->text().toStdString();  // shrunk a little at most
+    }
+    EXPECT_GT(labels, 20);
+    auto* target = dynamic_cast<FittedLabel*>(w.ISOgenText[2]);
+    ASSERT_NE(target, nullptr);
+    const QPoint before = placeOf(*target);
+    target->setText(QStringLiteral("Target center: a much longer caption"));
+    EXPECT_LT(target->fittedFont().pixelSize(), target->font().pixelSize());
+    EXPECT_EQ(placeOf(*target), before);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The monitor grid canvases of the ISO 3664 window: painting from the store,
+// cell selection by mouse, and the tone and view radios beside them.
+#include "app/exception_text.h"
+#include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_grid_canvas.h"
+#include "tools/iso3664/iso3664_window.h"
+
+namespace GV = GlobalVariables;
+
+void ISO3664::wireGrids() {
+    MonitorBU_Canvas->DoubleBuffer = true;
+    ColorTone_Canvas->DoubleBuffer = true;
+    MonitorBU_Canvas->Paint = [this](QPainter& g, const QRegion&) {
+        const Integer tone = MonitorBU_ToneSel[0]->Value() ? 0 : MonitorBU_ToneSel[1]->Value() ? 1 : 2;
+        ISOGrid::paint3x3(g, MonitorBU_Canvas->width(), MonitorBU_Canvas->height(), store, tone);
+    };
+    ColorTone_Canvas->Paint = [this](QPainter& g, const QRegion&) {
+        const Integer tone = ColorTone_ToneSel[0]->Value() ? 0 : ColorTone_ToneSel[1]->Value() ? 1 : 2;
+        ISOGrid::paint5x5(g, ColorTone_Canvas->width(), ColorTone_Canvas->height(), store, tone,
+                          ColorTone_TestSel[0]->Value());
+    };
+    // A press answers true so that its release comes back as MouseUp.
+    MonitorBU_Canvas->MouseDown = [](int, int) { return true; };
+    ColorTone_Canvas->MouseDown = [](int, int) { return true; };
+    MonitorBU_Canvas->MouseUp = [this](int x, int y) {
+        Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { MonitorBU_Canvas_MouseUp(x, y); });
+    };
+    ColorTone_Canvas->MouseUp = [this](int x, int y) {
+        Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { ColorTone_Canvas_MouseUp(x, y); });
+    };
+    auto guardedRadio = [this](RadioButton* r, auto handler) {
+        connect(r, &RadioButton::Action, this, [this, handler] { Errors::guarded(Errors::kHandlerHeadline, handler); });
+    };
+    for (RadioButton* r : MonitorBU_ToneSel) guardedRadio(r, [this] { MonitorBU_ToneSel_Action(); });
+    for (RadioButton* r : ColorTone_ToneSel) guardedRadio(r, [this] { ColorTone_ToneSel_Action(); });
+    for (int i = 0; i < 2; ++i) guardedRadio(ColorTone_TestSel[i], [this, i] { ColorTone_TestSel_Action(i); });
+}
+
+void ISO3664::MonitorBU_Canvas_MouseUp(int x, int y) {
+    const auto p = ISOGrid::positionAt(x, y, MonitorBU_Canvas->width(), MonitorBU_Canvas->height(), 9);
+    if (!p) return;  // released outside the canvas
+    if (store.ISO_TFmode > 0 && *p != store.ISO_TFposition) {
+        store.ISO_TFposition = *p;
+        ISO_TakeAllUpdate(1);
+        return;
+    }
+    store.ISO3x3_position = *p;
+    showPosition();
+}
+
+void ISO3664::ColorTone_Canvas_MouseUp(int x, int y) {
+    const auto p = ISOGrid::positionAt(x, y, ColorTone_Canvas->width(), ColorTone_Canvas->height(), 25);
+    if (!p) return;
+    if (store.ISO_TFmode > 0 && *p != store.ISO_TFposition) {
+        store.ISO_TFposition = *p;
+        ISO_TakeAllUpdate(1);
+        return;
+    }
+    store.ISO5x5_position = *p;
+    showPosition();
+}
+
+void ISO3664::MonitorBU_ToneSel_Action() { showPosition(); }
+
+void ISO3664::ColorTone_ToneSel_Action() { showPosition(); }
+
+void ISO3664::ColorTone_TestSel_Action(int index) {
+    if (index == 0) {
+        ColorTone_specText->setText(QStringLiteral("Goal (Color): DE00 <= 4 relative to center"));
+        ColorTone_ToneSel[2]->setEnabled(true);
+    } else {
+        ColorTone_specText->setText(QStringLiteral("Goal (Tone): Deviation from center G/W ratio < 10%"));
+        // The tonality view compares grey with white: dark grey has no view.
+        if (ColorTone_ToneSel[2]->Value()) ColorTone_ToneSel[1]->setValue(true);
+        ColorTone_ToneSel[2]->setEnabled(false);
+    }
+    refreshGrids();
+}
+
+void ISO3664::refreshGrids() {
+    if (store.ISO_test != 3) return;
+    (GV::PrefISO_GridSelect == 1 ? ColorTone_Canvas : MonitorBU_Canvas)->update();
+}
