@@ -1,6 +1,7 @@
 #include "tools/tool_windows.h"
 
 #include "app/tool_table.h"
+#include "dialogs/install.h"
 #include "instruments/display/white_point.h"
 #include "tools/cri/cri_window.h"
 #include "tools/customspace/tool_links.h"
@@ -36,6 +37,7 @@ void install() {
     ToolTable::setAccessor(ToolTable::RAL, accessorOf<RAL>());
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
     CustomSpace::install();  // the "Custom RGB space" dialog in the shell's dialog registry
+    ReferenceTables::install();  // the four reference table dialogs
     // The display white-point functions empty the RGB vs RGB luminance labels.
     WhitePoint::setRgbLabels([](int index) { return Window1::instance().i1_LumCCT.at(index); });
 }

@@ -1,0 +1,10 @@
+// The reference table dialogs in the shell's dialog registry, opened by the
+// RGB vs RGB menu's table commands and the launcher's Tables drop-down.
+#pragma once
+
+namespace ReferenceTables {
+
+// Registers "CATdata", "IlluminantData", "RGB2XYZdata" and "SpaceData".
+void install();
+
+}  // namespace ReferenceTables

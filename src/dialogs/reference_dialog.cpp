@@ -1,0 +1,93 @@
+#include "dialogs/reference_dialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/widgets/layout_fonts.h"
+#include "platform/number_format.h"
+
+namespace ReferenceTables {
+
+ReferenceDialog::ReferenceDialog(const QString& title, QSize size, QPoint place) : place_(place) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(size);
+    setSizeGripEnabled(false);
+    // The own background until the first activation.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(LayoutFonts::smallSystem());
+}
+
+QRect ReferenceDialog::local(QWidget* parent, QRect r) {
+    if (parent == nullptr || parent->isWindow()) return r;
+    return r.translated(-parent->mapTo(parent->window(), QPoint(0, 0)));
+}
+
+QPushButton* ReferenceDialog::addOK(QRect r) {
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(r);
+    OK->setFont(LayoutFonts::system());
+    OK->setDefault(true);
+    OK->setAutoDefault(true);
+    connect(OK, &QPushButton::clicked, this, [this] { close(); });
+    return OK;
+}
+
+QLabel* ReferenceDialog::addLabel(QWidget* parent, QRect r, const QString& text, Qt::Alignment align, bool bold) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(local(parent, r));
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setFocusPolicy(Qt::NoFocus);
+    QFont f = LayoutFonts::smallSystem();
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(p);
+    return l;
+}
+
+TextField* ReferenceDialog::addCell(QWidget* parent, QRect r) {
+    auto* c = new TextField(parent);
+    c->setGeometry(local(parent, r));
+    c->setReadOnly(true);
+    c->setAlignment(Qt::AlignCenter);
+    c->setFont(LayoutFonts::smallSystem());
+    c->setFocusRing(false);
+    c->setTextColor(Qt::black);
+    c->setBackgroundColor(QColor(0xC0, 0xC0, 0xC0));
+    c->setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(c, &TextField::LostFocus, c, [c] { c->setSelLength(0); });  // no stale selection
+    cells_.push_back(c);
+    return c;
+}
+
+void ReferenceDialog::Event_Open() {
+    move(place_);
+    for (QWidget* w : cells_)
+        if (auto* c = qobject_cast<TextField*>(w)) c->setBackgroundColor(QColor::fromRgb(kCellBackground));
+}
+
+void ReferenceDialog::changeEvent(QEvent* event) {
+    // Activate: from now on the platform's standard window background.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && autoFillBackground()) {
+        setAutoFillBackground(false);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        setPalette(p);
+    }
+    QDialog::changeEvent(event);
+}
+
+QString masked(double value, const char* mask) { return QString::fromStdString(Text::formatMask(value, mask)); }
+
+}  // namespace ReferenceTables
