@@ -1,5 +1,4 @@
-// Computing the data sets from the window's settings, the patch colours,
-// and the export entry.
+// Computing the data sets from the window's settings, and the patch colours.
 #include "app/exception_text.h"
 #include "colour/display_colour.h"
 #include "colour/spectral/spectral_colorimetry.h"
@@ -73,12 +72,3 @@ void Density::D_COMPcolor(Integer test, Integer meas, Integer patch, const std::
     patches.clipColor[test][meas][patch] = look.markColour;
 }
 
-void Density::D_export() {}
-void Density::DM3_export() {}
-
-void Density::Export_Action() {
-    Instruments::setTimerTools(0);
-    if (DM3_mode) DM3_export();
-    else D_export();
-    Instruments::setTimerTools(2);
-}

@@ -13,8 +13,8 @@
 // (measurement slots, clearing, references, copy to all), density_flags.cpp
 // (next-input flags), density_preview.cpp (the colour-managed patches),
 // density_copy.cpp (copy menus), density_measure.cpp (measuring),
-// density_services.cpp (computing, export), density_results.cpp (the
-// result display of either data set).
+// density_services.cpp (computing), density_results.cpp (the result
+// display of either data set), density_export.cpp (the Density Report).
 #pragma once
 #include "app/measuring_sequence.h"
 #include <QGroupBox>
@@ -41,6 +41,7 @@
 #include "state/types.h"
 #include "tools/density/density_data.h"
 #include "tools/density/density_display.h"
+#include "tools/density/density_report.h"
 #include "tools/density/density_settings.h"
 
 class QFrame;
@@ -233,6 +234,7 @@ public:
     void DM3_Display();
     // The display's options as the controls stand.
     DensityDisplay::Options displayOptions() const;
+    // The Density Report of the M0/M1/M2 set, of the M3 set.
     void D_export();
     void DM3_export();
     void Export_Action();
@@ -286,6 +288,8 @@ private:
     void select(RadioButton* radio, const std::function<void()>& handler);
     void setPatchHelpTag();
     void showResults(const DataSet& set);
+    // The scope question, the no-data message and the save of the report.
+    void exportReport(const DataSet& set, DensityReport::Header header);
     int measured(Integer test, Integer meas, int patch) const;
 
     Integer test_ = 0;

@@ -57,7 +57,9 @@ TEST_P(DensityDisplayWindow, EveryCaseOnItsDataSet) {
         EXPECT_EQ(read.showAll, o.showAll);
         EXPECT_EQ(read.autoChannel, o.autoChannel);
         EXPECT_EQ(read.manual, o.manual);
-        if (c.test == 1) EXPECT_EQ(read.formula, o.formula);
+        if (c.test == 1) {
+            EXPECT_EQ(read.formula, o.formula);
+        }
         for (int r = 0; r < 4; ++r)
             for (int col = 1; col < 5; ++col) w.D_listbox->setCell(r, col, QStringLiteral("~"));
         for (int i = 0; i < 4; ++i) w.densityData[i]->setText(QStringLiteral("~"));
