@@ -23,6 +23,14 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 }  // namespace
 
 Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumbers) {
+    ValidateOptions options;
+    options.digits = wholeNumbers ? 0 : -1;
+    return Validate(text, minimum, maximum, options);
+}
+
+Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options) {
+    const bool wholeNumbers = options.digits == 0;
+    if (options.limitFlag) *options.limitFlag = 0;
     const char sep = DecSepCheck()[0];
     const auto isSep = [sep](char c) { return c == sep || c == '.'; };
 
@@ -60,14 +68,13 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 
     const float value = toSingle(Text::toNumber(text, sep));
 
-    if (value > maximum) {
-        text = Text::toText(maximum, sep);
+    const auto limit = [&](float v, Integer flag) {
+        text = options.limitMask ? Text::formatMask(v, options.limitMask, sep) : Text::toText(v, sep);
+        if (options.limitFlag) *options.limitFlag = flag;
         return static_cast<Integer>(text.size());
-    }
-    if (value < minimum) {
-        text = Text::toText(minimum, sep);
-        return static_cast<Integer>(text.size());
-    }
+    };
+    if (value > maximum) return limit(maximum, 1);
+    if (value < minimum) return limit(minimum, -1);
 
     if (!wholeNumbers) {
         // Keep the caret after a leading zero (or "-0") the user is typing past.
@@ -81,6 +88,13 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 
     if (wholeNumbers) {
         text = Text::formatMask(value, "-#", sep);
+    } else if (options.digits > 0 || options.digits < -1) {
+        // n decimals, or (other negative modes) the whole number and the separator.
+        const bool minus = startsWith(text, "-") && value == 0;
+        const Integer n = options.digits > 0 ? options.digits : 0;
+        text = Text::formatMask(value, "-#." + std::string(static_cast<std::size_t>(n), '0'), sep);
+        if (n == 0) text += sep;
+        if (minus) text = "-" + text;
     } else if (value == 0) {
         text = std::string(startsWith(text, "-") ? "-0" : "0") + sep + "00";
     } else {

@@ -16,4 +16,17 @@ inline constexpr Integer ValidateNoCaret = 99;
 // the new text before it) or ValidateNoCaret.
 Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumbers);
 
+// The same check with the box's number format chosen by digits: 0 whole
+// numbers ("-#", no separator kept), -1 three significant digits, n > 0 n
+// decimals, any other negative value a whole number and the separator.
+// limitMask, when given, writes a limit that replaced the value ("-#.0");
+// limitFlag, when given, receives 1 (cut to the maximum), -1 (cut to the
+// minimum) or 0.
+struct ValidateOptions {
+    Integer digits = -1;
+    const char* limitMask = nullptr;
+    Integer* limitFlag = nullptr;
+};
+Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options);
+
 }  // namespace GlobalVariables

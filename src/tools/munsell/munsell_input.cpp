@@ -1,0 +1,183 @@
+// The Munsell window's entry and result fields: their first look and
+// content, focus, and the handling of every change of an input's text
+// (checked and cleaned, stored with its preference, converted at once), with
+// the window's number rules: the entry check, the decimal separator, the
+// three-significant-digit format and the chroma limit of a family.
+#include <algorithm>
+#include <cmath>
+
+#include "colour/munsell_engine.h"
+#include "colour/validate.h"
+#include "platform/number_format.h"
+#include "platform/number_text.h"
+#include "platform/text_utilities.h"
+#include "state/GlobalVariables.h"
+#include "tools/munsell/munsell_text.h"
+#include "tools/munsell/munsell_window.h"
+
+namespace {
+
+constexpr QRgb kResultGrey = 0xDADADA;
+constexpr QRgb kRGBtint[3] = {0xF75F64, 0x57CC41, 0x8887FF};
+constexpr QRgb kLabTint = 0xB6EEAE;
+
+// Counts the nesting of the change handlers; past the bound a run is cut off.
+class Depth {
+public:
+    explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+    ~Depth() { --depth_; }
+    bool ok() const { return depth_ <= Munsell::kMaxDepth; }
+
+private:
+    int& depth_;
+};
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Writes the cleaned text back (a nested change of its own) and places the caret.
+void writeBack(TextField& field, const std::string& text) {
+    const QString cleaned = QString::fromStdString(text);
+    if (cleaned != field.Text()) field.setText(cleaned);
+}
+
+void placeCaret(TextField& field, GlobalVariables::Integer caret) {
+    field.setCursorPosition(int(std::clamp<GlobalVariables::Integer>(caret, 0, field.Text().size())));
+}
+
+// The caret when the check decided none, for decimal fields.
+GlobalVariables::Integer decimalCaret(const std::string& text, int before) {
+    if (startsWith(text, "-0") && before <= 1) return 2;
+    if (startsWith(text, "0") && before == 0) return 1;
+    return before;
+}
+
+}  // namespace
+
+// ---- Number rules ----
+
+GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits,
+                                                 Integer& limitFlag) {
+    GlobalVariables::ValidateOptions options;
+    options.digits = digits;
+    options.limitMask = "-#.0";
+    options.limitFlag = &limitFlag;
+    return GlobalVariables::Validate(text, minimum, maximum, options);
+}
+
+std::string Munsell::DecSepCheck() const { return GlobalVariables::DecSepCheck(); }
+
+std::string Munsell::CustomFormat(double x, Integer digits) const { return MunsellText::customFormat(x, int(digits)); }
+
+double Munsell::ChromaMax(const std::string& family) const { return Colour::Munsell::chromaMax(family); }
+
+// Until the hue menu has restored the saved family the largest family limit
+// applies, so that the saved chroma is not cut by the menu's layout row; the
+// menu's change handling then checks it against the restored family.
+std::string Munsell::familyForChroma() const { return hueMenuOpened_ ? HueMenu->Text().toStdString() : "PB"; }
+
+// ---- Open ----
+
+void Munsell::RGBbox_Open(int i) {
+    TextField& f = *RGBbox[i];
+    f.setTextColor(Qt::black);
+    f.setBackgroundColor(QColor::fromRgb(kRGBtint[i]));
+    f.setBold(true);
+    f.setText(QString::fromStdString(Text::formatMask(double(GlobalVariables::PrefMunsell_RGBin[std::size_t(i)]), "#")));
+}
+
+void Munsell::LabBox_Open(int i) {
+    using namespace GlobalVariables;
+    TextField& f = *LabBox[i];
+    f.setBackgroundColor(QColor::fromRgb(kLabTint));
+    f.setTextColor(Qt::black);
+    if (PrefMunsell_Illuminant.empty()) PrefMunsell_LABin[std::size_t(i)] = i == 0 ? 70.8 : 0.0;
+    f.setText(QString::fromStdString(CustomFormat(PrefMunsell_LABin[std::size_t(i)], 3)));
+}
+
+void Munsell::HVCbox_Open(int i) {
+    using namespace GlobalVariables;
+    static constexpr double kStart[3] = {5, 6.5, 12};
+    HVCin[std::size_t(i)] = PrefMunsell_Hue.empty() ? kStart[i] : PrefMunsell_HVCin[std::size_t(i)];
+    HVCbox[i]->setText(QString::fromStdString(Text::formatMask(HVCin[std::size_t(i)], "#.0")));
+}
+
+void Munsell::resultField_Open(TextField& field) { field.setBackgroundColor(QColor::fromRgb(kResultGrey)); }
+
+void Munsell::MunsellData_Open(int i) {
+    MunsellData[i]->setBackgroundColor(QColor::fromRgb(kResultGrey));
+    MunsellData[i]->setText(QString());
+}
+
+// ---- Focus ----
+
+void Munsell::RGBbox_GotFocus(int i) { RGBbox[i]->selectAll(); }
+void Munsell::LabBox_GotFocus(int i) { LabBox[i]->selectAll(); }
+void Munsell::HVCbox_GotFocus(int i) {
+    if (HVCbox[i]->isEnabled()) HVCbox[i]->selectAll();
+}
+void Munsell::RGBbox_LostFocus(int i) {
+    RGBbox[i]->setAlignment(Qt::AlignCenter);
+    RGBbox[i]->setSelLength(0);
+}
+void Munsell::LabBox_LostFocus(int i) { LabBox[i]->setSelLength(0); }
+void Munsell::HVCbox_LostFocus(int i) { HVCbox[i]->setSelLength(0); }
+
+// ---- Text changes ----
+
+void Munsell::RGBbox_TextChange(int i) {
+    Depth depth(depth_);
+    if (!depth.ok()) return;
+    TextField& f = *RGBbox[i];
+    const int before = f.SelStart();
+    std::string text = f.Text().toStdString();
+    Integer flag = 0;
+    const Integer caret = ValidateDataIn(text, 0, 255, 0, flag);
+    writeBack(f, text);
+    RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text, '.')));
+    GlobalVariables::PrefMunsell_RGBin[std::size_t(i)] = RGBin[std::size_t(i)];
+    placeCaret(f, caret != GlobalVariables::ValidateNoCaret ? caret : text == "0" ? 1 : before);
+    RGBprime2HVC();
+    Delta_Munsell();
+}
+
+void Munsell::LabBox_TextChange(int i) {
+    using namespace GlobalVariables;
+    Depth depth(depth_);
+    if (!depth.ok()) return;
+    static constexpr float kNarrow[3][2] = {{0, 100}, {-220, 200}, {-200, 200}};
+    static constexpr float kWide[3][2] = {{-200, 100}, {-999, 999}, {-999, 999}};
+    const auto& limits = PrefRGBvsRGB_clipXYZ == "1" ? kNarrow[i] : kWide[i];
+    TextField& f = *LabBox[i];
+    const int before = f.SelStart();
+    std::string text = f.Text().toStdString();
+    Integer flag = 0;
+    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag);
+    writeBack(f, text);
+    LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
+    PrefMunsell_LABin[std::size_t(i)] = LABin[std::size_t(i)];
+    placeCaret(f, caret != ValidateNoCaret ? caret : decimalCaret(text, before));
+    Lab2HVC();
+    Delta_Munsell();
+}
+
+void Munsell::HVCbox_TextChange(int i) {
+    using namespace GlobalVariables;
+    TextField& f = *HVCbox[i];
+    if (!f.isEnabled()) return;
+    Depth depth(depth_);
+    if (!depth.ok()) return;
+    const std::string family = familyForChroma();
+    const float maximum = i < 2 ? 10.0f : float(ChromaMax(family));
+    const int before = f.SelStart();
+    std::string text = f.Text().toStdString();
+    Integer flag = 0;
+    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag);
+    writeBack(f, text);
+    NaC_label[3]->setText(QString());
+    if (i == 2 && flag == 1) NaC_label[3]->setText(QString::fromStdString("MAX for " + family));
+    HVCin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
+    PrefMunsell_HVCin[std::size_t(i)] = HVCin[std::size_t(i)];
+    placeCaret(f, caret != ValidateNoCaret ? caret : decimalCaret(text, before));
+    Munsell_HVC2Lab();
+    Delta_Munsell();
+}
