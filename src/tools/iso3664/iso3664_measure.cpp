@@ -10,6 +10,7 @@
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_take_five.h"
 #include "tools/iso3664/iso3664_window.h"
 
 namespace GV = GlobalVariables;
@@ -203,6 +204,8 @@ void ISO3664::ISO_TakeAllReset() {
                        static_cast<QWidget*>(ISO_loadData)})
         w->setEnabled(true);
     ISO_getData->show();
+    if (store.ISO_TFmode == 2)
+        if (TakeFive* t = TakeFive::existing()) t->closeForSequenceEnd();
     store.ISO_TFmode = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
+#include "tools/iso3664/iso3664_take_five.h"
 #include "tools/iso3664/iso3664_window.h"
 
 namespace GV = GlobalVariables;
@@ -42,6 +43,9 @@ void ISO3664::ISO_TakeALL_Action(int) {
             ISO_TakeAllReset();
             TimerTakeAll->stop();
             top.setTimerToolsMode(2);
+        } else if (store.ISO_TFmode == 2) {
+            // The target window's stop key enabled them for the question.
+            for (QPushButton* b : ISO_TakeALL) b->setEnabled(false);
         }
         return;
     }
@@ -91,11 +95,29 @@ void ISO3664::ISO_TakeALL_Action(int) {
         top.setTimerToolsMode(2);
         return;
     }
-    // The sequence runs in the window, with its key poll, wherever the white
-    // point was measured (a display without a recorded location included).
+    // On a display of this computer the sequence shows the full-screen
+    // target; elsewhere (a display not connected, or no recorded location)
+    // it runs in the window with its key poll.
+    const std::string& pos = GV::WhitePointCalPos;
+    const bool fullScreen = pos == "LEFT" || pos == "RIGHT" || pos == "display";
     store.ISO_TFposition = 0;
-    store.ISO_TFmode = 1;
-    TimerTakeAll->start();
+    if (fullScreen) {
+        store.ISO_TFmode = 2;
+        for (int i = 0; i < 3; ++i) {
+            ISO_clearTest[i]->setEnabled(false);
+            ISO_clearAll[i]->setEnabled(false);
+            ISO_TakeALL[i]->setEnabled(false);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(Monitor_Targets[0]), static_cast<QWidget*>(Monitor_Targets[1]),
+                           static_cast<QWidget*>(ISO_gridSelGroup), static_cast<QWidget*>(ColorTone_SelGroup),
+                           static_cast<QWidget*>(ColorTone_ToneGroup), static_cast<QWidget*>(MonitorBU_ToneGroup)})
+            w->setEnabled(false);
+        ISO_getData->hide();
+        ISO_loadData->setEnabled(false);
+    } else {
+        store.ISO_TFmode = 1;
+        TimerTakeAll->start();
+    }
     const bool g5 = GV::PrefISO_GridSelect == 1;
     QLabel* guide = g5 ? ColorTone_text : MonitorBU_text;
     setTextStyle(*guide, QColor(0xFF, 0x00, 0x00), true);
@@ -106,6 +128,7 @@ void ISO3664::ISO_TakeALL_Action(int) {
     for (QPushButton* b : ISO_TakeALL) b->setText(QStringLiteral("Stop all"));
     ISO_testSel->setEnabled(false);
     ISO_TuneButton->setEnabled(false);
+    if (fullScreen) TakeFive::instance();  // its opening starts the key poll
 }
 
 // The instrument's button during a sequence: a press measures, an error

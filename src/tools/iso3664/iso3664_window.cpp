@@ -10,6 +10,7 @@
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
 #include "tools/iso3664/iso3664_saved_state.h"
+#include "tools/iso3664/iso3664_take_five.h"
 
 namespace GV = GlobalVariables;
 using ISO3664Model::Integer;
@@ -229,8 +230,22 @@ bool ISO3664::SelectMeasPos(const QString& key) {
 }
 
 void ISO3664::ISO_TakeAllUpdate(Integer mode) {
-    if (mode != 1) return;
     const Integer p = store.ISO_TFposition;
+    if (mode == 2) {
+        // The full-screen target moves to the position; the grid is the one
+        // the 3x3 radio says.
+        const bool g5 = !ISO_gridSel[0]->Value();
+        if (TakeFive* t = TakeFive::existing()) {
+            const auto place = ISO3664Model::targetPlacement(p, g5, t->width(), t->height(), t->CalTarget->width());
+            t->instructionsText->move(t->instructionsText->x(), place.instructionsTop);
+            t->CalTarget->move(place.ovalLeft, place.ovalTop);
+        }
+        (g5 ? ColorTone_text : MonitorBU_text)->setText(QString::fromStdString(ISO3664Model::monitorGuideText(p, g5)));
+        (g5 ? store.ISO5x5_position : store.ISO3x3_position) = p;
+        showPosition();
+        return;
+    }
+    if (mode != 1) return;
     if (store.ISO_test < 3) {
         ISO_TFtext->setText(QStringLiteral("Take all : %1 -->").arg(QString::fromUtf8(ISO3664Model::positionName(p).data())));
         ISO_posSel[static_cast<std::size_t>(p)]->setValue(true);
