@@ -1,11 +1,13 @@
 // Measuring a side (one reading, three conditions), clearing it, the
 // "Calibrate" button and the Option-key timer that turns a measured side's
-// button into "Clear". Around every instrument operation the launcher's
-// button poll is off; it runs again at every end but the not-connected ones.
+// button into "Clear" (the shared OptionKeyClear). Around every instrument
+// operation the launcher's button poll is off; it runs again at every end
+// but the not-connected ones.
 #include <QCursor>
 #include <QGuiApplication>
 
 #include "app/measuring_conditions.h"
+#include "app/widgets/option_key_clear.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "platform/message_service.h"
@@ -15,7 +17,6 @@
 
 namespace {
 
-const QString kClear = QStringLiteral("Clear");
 const QString kGetRef = QStringLiteral("Get Ref.");
 const QString kGetSample = QStringLiteral("Get Sample");
 
@@ -28,7 +29,7 @@ bool setUpReflectance(Measuring::Family f, std::string& msg) {
 }  // namespace
 
 void FC::FC_getData_Action(int side) {
-    if (FC_getData[side]->text() == kClear) return clearSide(side);
+    if (FC_getData[side]->text() == OptionKeyClear::kClear) return clearSide(side);
     if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
     Instruments::setTimerTools(0);
     try {
@@ -100,19 +101,6 @@ void FC::Calibrate_Action() {
 }
 
 void FC::FC_Timer_Action() {
-    auto caption = [this](int side, const QString& text) {
-        if (FC_getData[side]->text() != text) FC_getData[side]->setText(text);
-    };
-    if (StopFC_Timer) {
-        FC_Timer->stop();
-        if (FC_getData[0]->text() == kClear) caption(0, kGetRef);
-        if (FC_getData[1]->text() == kClear) caption(1, kGetSample);
-        StopFC_Timer = false;
-    } else if (optionKeyDown && optionKeyDown()) {
-        for (int side = 0; side < 2; ++side)
-            if (data.hasText(side)) caption(side, kClear);
-    } else {
-        caption(0, kGetRef);
-        caption(1, kGetSample);
-    }
+    OptionKeyClear::tick(*FC_Timer, StopFC_Timer, optionKeyDown,
+                         {{FC_getData[0], kGetRef, data.hasText(0)}, {FC_getData[1], kGetSample, data.hasText(1)}});
 }

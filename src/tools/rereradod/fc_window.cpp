@@ -12,6 +12,7 @@
 #include "app/exception_text.h"
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/option_key_clear.h"
 #include "state/GlobalVariables.h"
 
 namespace {
@@ -28,8 +29,7 @@ bool FC::exists() { return ToolWindow::existing(slot()) != nullptr; }
 FC* FC::existing() { return ToolWindow::existing(slot()); }
 
 FC::FC() : ToolWindow(ToolTable::FC, kTitle, Design{QSize(580, 540), false, true}) {
-    // Alt stands for the Option key.
-    optionKeyDown = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); };
+    optionKeyDown = OptionKeyClear::optionKeyDown;
     content()->setFont(LayoutFonts::smallSystem());
     createControls();
     LayoutFonts::applyCompactStyle(*content());
