@@ -65,6 +65,14 @@ void MI::createControls() {
         l->setAlignment(align | Qt::AlignTop);
         l->setWordWrap(false);
         if (colour) l->setStyleSheet(QStringLiteral("color: #%1;").arg(colour, 6, 16, QLatin1Char('0')));
+        // A one-line caption wider than its box in this platform's font
+        // grows away from its aligned edge rather than being clipped.
+        const int need = text.contains(QLatin1Char('\n')) ? 0 : l->fontMetrics().horizontalAdvance(text) + 2;
+        if (need > w) {
+            if (align & Qt::AlignRight) x -= need - w;
+            else if (align & Qt::AlignHCenter) x -= (need - w) / 2;
+            w = need;
+        }
         place(l, x, y, w, h);
         return l;
     };
