@@ -102,6 +102,7 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         const double a = std::fabs(value);
         const char* mask = a < 9.995 ? "-#.00" : a < 99.95 ? "-#.0" : "-#.";
         text = Text::formatMask(value, mask, sep);
+        if (options.trailingSeparator && !(a < 99.95)) text += sep;
     }
 
     if (startsWith(text, "-0") && caret < 2)

@@ -21,9 +21,11 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 // decimals, any other negative value a whole number and the separator.
 // limitMask, when given, writes a limit that replaced the value ("-#.0");
 // limitFlag, when given, receives 1 (cut to the maximum), -1 (cut to the
-// minimum) or 0.
+// minimum) or 0. trailingSeparator writes a three-significant-digit value
+// of 99.95 or more as its whole number followed by the separator ("123.").
 struct ValidateOptions {
     Integer digits = -1;
+    bool trailingSeparator = false;
     const char* limitMask = nullptr;
     Integer* limitFlag = nullptr;
 };

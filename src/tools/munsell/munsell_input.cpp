@@ -60,6 +60,7 @@ GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimu
     GlobalVariables::ValidateOptions options;
     options.digits = digits;
     options.limitMask = "-#.0";
+    options.trailingSeparator = true;
     options.limitFlag = &limitFlag;
     return GlobalVariables::Validate(text, minimum, maximum, options);
 }
