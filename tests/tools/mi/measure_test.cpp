@@ -182,6 +182,15 @@ TEST_F(MiMeasureTest, CalibrationDueBeforeTheReadingAndTheCalibrateButton) {
     w.Calibrate->click();
     EXPECT_FALSE(log("Calibrate").empty());
     EXPECT_TRUE(pollRuns());
+    // The calibrate form's set-up failure.
+    sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, "MeasurementMode", "EmissionSpot");
+    fault("SetOption", "MeasurementMode", 9, 1);
+    top().setTimerToolsMode(0);
+    w.Calibrate->click();
+    EXPECT_TRUE(texts().back().ends_with(
+        "(Error code: 9).\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button."))
+        << texts().back();
+    EXPECT_TRUE(pollRuns());
 }
 
 TEST_F(MiMeasureTest, AmbientReadingFillsTheSlotAndRecomputesSidesUsingIt) {

@@ -2,7 +2,12 @@
 // the condition buttons and the gating per instrument, the next-input flags,
 // the Option-key "Clear", the saved selections, the recomputation on each
 // change and the ambient-not-loaded warning.
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+
+#include "app/widgets/contextual_menu.h"
 
 #include "mi_fixture.h"
 
@@ -272,6 +277,26 @@ TEST_F(MiWindowTest, ChangesRecomputeAndWarnAboutUnloadedAmbients) {
     w.MI_DeltaSel->setListIndex(4);
     EXPECT_EQ(w.MI_dataMI->Text(), hunter);
     EXPECT_FALSE(w.MI_dataSMI[0]->Text().isEmpty());
+}
+
+TEST_F(MiWindowTest, FileCommandsAndCopyMenusInTheirFirstForm) {
+    MI& w = window();
+    for (QPushButton* b : {w.Export, w.SaveMeas, w.MI_loadData[0], w.MI_loadAMBIENT[1]}) {
+        const std::size_t seen = texts().size();
+        b->click();
+        ASSERT_EQ(texts().size(), seen + 1);
+        EXPECT_EQ(texts().back(), "This command is not available yet.");
+    }
+    EXPECT_FALSE(w.MI_loadData[0]->acceptDrops());
+    std::vector<std::string> items;
+    ContextualMenu::setChooser([&](QMenu& m) -> QAction* {
+        for (QAction* a : m.actions()) items.push_back(a->text().toStdString());
+        return nullptr;
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w.MI_dataMI->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.MI_dataMI, &e);
+    ContextualMenu::setChooser({});
+    EXPECT_EQ(items, (std::vector<std::string>{"(no data to copy)"}));
 }
 
 TEST_F(MiWindowTest, CiiNoteFollowsTheAdaptationAtOpenAndEachComputation) {
