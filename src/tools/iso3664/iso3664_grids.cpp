@@ -60,9 +60,9 @@ void ISO3664::ColorTone_Canvas_MouseUp(int x, int y) {
     showPosition();
 }
 
-void ISO3664::MonitorBU_ToneSel_Action() { showPosition(); }
+void ISO3664::MonitorBU_ToneSel_Action() { ISO_PassFail_Unif(store.ISO_test); }
 
-void ISO3664::ColorTone_ToneSel_Action() { showPosition(); }
+void ISO3664::ColorTone_ToneSel_Action() { ISO_PassFail_Unif(store.ISO_test); }
 
 void ISO3664::ColorTone_TestSel_Action(int index) {
     if (index == 0) {
@@ -74,10 +74,5 @@ void ISO3664::ColorTone_TestSel_Action(int index) {
         if (ColorTone_ToneSel[2]->Value()) ColorTone_ToneSel[1]->setValue(true);
         ColorTone_ToneSel[2]->setEnabled(false);
     }
-    refreshGrids();
-}
-
-void ISO3664::refreshGrids() {
-    if (store.ISO_test != 3) return;
-    (GV::PrefISO_GridSelect == 1 ? ColorTone_Canvas : MonitorBU_Canvas)->update();
+    ISO_PassFail_Unif(store.ISO_test);
 }

@@ -43,18 +43,20 @@ void ISO3664::ISO_input() {
     if (!o.accepted) {
         Messages::show(o.refusal);
         applyBoxes(o.boxes);
-        refreshGrids();
         if (c.test < 3)
             for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
+        ISO_unifComp();
+        ISO_PassFail(c.test, currentPosition(store, c));
         return;
     }
     applyBoxes(o.boxes);
-    refreshGrids();
     if (o.criRows)
         for (int k = 0; k < 8; ++k) {
             ISO_CRI_list->setCell(k, 0, QString::fromStdString((*o.criRows)[static_cast<std::size_t>(k)][0]));
             ISO_CRI_list->setCell(k, 1, QString::fromStdString((*o.criRows)[static_cast<std::size_t>(k)][1]));
         }
+    ISO_unifComp();
+    ISO_PassFail(c.test, currentPosition(store, c));
     switch (advanceTakeAll(store, c)) {
         case TakeAllStep::Next: ISO_TakeAllUpdate(store.ISO_TFmode); break;
         case TakeAllStep::Last: {
@@ -139,18 +141,17 @@ void ISO3664::showPosition() {
         }
     }
     applyBoxes(boxes);
-    refreshGrids();
+    ISO_PassFail(c.test, static_cast<Integer>(p));
 }
 
 void ISO3664::ClearCurrentTest() {
     const ReadingContext c = readingContext();
     clearPosition(store, c, currentPosition(store, c), false);
     applyBoxes(clearedBoxes(c));
-    refreshGrids();
-    if (c.test < 3) {
+    if (c.test < 3)
         for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
-        ISOunifText[static_cast<std::size_t>(store.ISO3x3_position)]->setText(QString());
-    }
+    ISO_unifComp();
+    ISO_PassFail(c.test, currentPosition(store, c));
 }
 
 void ISO3664::ISO_clearTest_Action(int) { ClearCurrentTest(); }
@@ -164,9 +165,8 @@ void ISO3664::ISO_clearAll_Action(int index) {
         return;
     clearAllPositions(store, c);
     applyBoxes(clearedBoxes(c));
-    refreshGrids();
-    if (c.test < 3) {
+    if (c.test < 3)
         for (int k = 0; k < 8; ++k) ISO_CRI_list->setCell(k, 1, QString());
-        for (QLabel* l : ISOunifText) l->setText(QString());
-    }
+    ISO_unifComp();
+    ISO_PassFail(c.test, currentPosition(store, c));
 }

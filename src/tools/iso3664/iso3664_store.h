@@ -54,6 +54,9 @@ struct Store {
     // P1, P2, T1: [test][position].
     Grid<BoothPosition, kBoothTests, kPositions3x3> booth{};
     std::array<Integer, kBoothTests> ISO_PFunif{};
+    // Measured positions counted by the last uniformity verdict: below two
+    // the criterion is not judged (its field stays empty).
+    std::array<Integer, kBoothTests> ISO_unifCount{};
 
     // Monitor 3x3: [tone][position] unless said otherwise.
     Grid<double, kTones, kPositions3x3> ISO3x3_Bright{};
@@ -62,6 +65,7 @@ struct Store {
     Grid<double, kPositions3x3, 5> ISO3x3_uv1976{};
     Grid<Integer, kPositions3x3, 2> ISO3x3_PFcode{};
     std::array<Integer, kTones> ISO3x3_PFunif{};
+    std::array<Integer, kTones> ISO3x3_unifCount{};
     Grid<bool, kTones, kPositions3x3> status3x3_Bright{};
 
     // Monitor 5x5: [tone][position] unless said otherwise.
@@ -73,7 +77,8 @@ struct Store {
     std::array<double, kPositions5x5> ISO5x5_Tone{};
     std::array<bool, kPositions5x5> status5x5_Tone{};
     Grid<Integer, kPositions5x5, 2> ISO5x5_PFcode{};
-    std::array<Integer, 4> ISO5x5_PFunif{};
+    std::array<Integer, 4> ISO5x5_PFunif{};  // colour per tone, then tonality
+    std::array<Integer, 4> ISO5x5_unifCount{};
     Grid<bool, kTones, kPositions5x5> status5x5_Bright{};
 
     std::array<double, 2> ISO_uvCenter{};

@@ -93,7 +93,8 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
             if (t >= 0 && m->ListIndex() >= 0) store.ISO_viewSetting[static_cast<std::size_t>(t)][column] = m->ListIndex();
         });
     };
-    remember(ISO_targetSel, 0);
+    connect(ISO_targetSel, &PopupMenu::Change, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_targetSel_Change(); }); });
     remember(ISO_CRIsel, 1);
     remember(ISO_MIsel, 2);
 
@@ -162,14 +163,37 @@ void ISO3664::ISO_testSel_Change() {
         ISO_testSel->setEnabled(true);
     }
     layOutForTest();
+    showGoals();
+    if (store.ISO_test < 3) ISO_posSel[static_cast<std::size_t>(store.ISO3x3_position)]->setValue(true);
+    ISO_unifComp();
     const auto& rows = store.ISO_viewSetting[static_cast<std::size_t>(store.ISO_test)];
-    ISO_targetSel->setListIndex(static_cast<int>(rows[0]));
+    // The new test's reference always applies, also when its row is the one
+    // already shown: "Goal" is D50 for the booth tests and D65 for monitors.
+    const int before = ISO_targetSel->ListIndex();
+    if (rows[0] >= 0 && rows[0] < ISO_targetSel->ListCount()) ISO_targetSel->setListIndex(static_cast<int>(rows[0]));
+    if (ISO_targetSel->ListIndex() == before) ISO_targetSel_Change();
     if (store.ISO_test < 3) {
         ISO_CRIsel->setListIndex(static_cast<int>(rows[1]));
         ISO_MIsel->setListIndex(static_cast<int>(rows[2]));
     }
     GV::PrefViewCondISO = ISO_testSel->Text().toStdString();
     showPosition();
+}
+
+void ISO3664::showGoals() {
+    static const char* const kGoals[4][8] = {
+        {"Goal: 2000 lux", "(+/- 500 OK; +/- 250 pref.)", "Goal: D50 (5000 K)", "Goal: max. u'v' offset: 0.0050",
+         "Goal: 90+ (D50)", "Goal: 'C' or better (D50)", "Goal: 1m x 1m: 75% +", "1 m"},
+        {"Goal: 500 lux", "(+/- 125 lux)", "Goal: D50 (5000 K)", "Goal: max. u'v' offset: 0.0050", "Goal: 90+ (D50)",
+         "Goal: 'C' or better (D50)", "Goal: 1m x 1m: 75% +", "1 m"},
+        {"Goal: 1270 cd/m2", "(+/- 320 OK; +/- 160 pref.)", "Goal: D50 (5000 K)", "Goal: max. u'v' offset: 0.0050",
+         "Goal: 90+ (D50)", "Goal: 'C' or better (D50)", "Goal: 75% +", "zone"},
+        {"Goal: 80 cd/m2 +", "(should be 160 cd/m2 +)", "Goal: D65 (6504 K)", "Goal: max. u'v' offset: 0.025",
+         "Goal: N.A.", "Goal: N.A.", nullptr, nullptr},
+    };
+    const auto t = static_cast<std::size_t>(store.ISO_test);
+    for (std::size_t i = 0; i < 8; ++i)
+        if (kGoals[t][i]) ISOspecText[i]->setText(QString::fromUtf8(kGoals[t][i]));
 }
 
 void ISO3664::layOutForTest() {
@@ -193,6 +217,7 @@ void ISO3664::ISO_gridSel_Action(int index) {
     }
     if (store.ISO_test == 3) {
         layOutForTest();
+        ISO_unifComp();
         showPosition();
     }
 }

@@ -147,8 +147,16 @@ public:
     void MonitorBU_ToneSel_Action();
     void ColorTone_ToneSel_Action();
     void ColorTone_TestSel_Action(int index);
-    // Redraws the canvas of the shown monitor grid.
-    void refreshGrids();
+    // Judging: one position's verdicts (then the test's uniformity), the
+    // uniformity verdicts, the uniformity values of the current test, the
+    // chromaticity centre and its menu's change handling.
+    void ISO_PassFail(Integer test, Integer position);
+    void ISO_PassFail_Unif(Integer test);
+    void ISO_unifComp();
+    void ISO_uvSetRef(Integer test);
+    void ISO_targetSel_Change();
+    // Writes the goal texts of the current test.
+    void showGoals();
     // Text colour and weight of a guide label.
     static void setTextStyle(QLabel& label, const QColor& colour, bool bold);
 

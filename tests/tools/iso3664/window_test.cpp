@@ -3,6 +3,7 @@
 // from spectrum files, clearing and the position keys.
 #include <QTest>
 
+#include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_fitted_label.h"
 
 #include "iso_fixture.h"
@@ -245,6 +246,54 @@ TEST_F(ISOWindow, GridCanvasesSelectByClickAndFollowTheRadios) {
     w.ColorTone_TestSel[0]->setValue(true);
     EXPECT_TRUE(w.ColorTone_ToneSel[1]->Value());
     EXPECT_TRUE(w.ColorTone_ToneSel[2]->isEnabled());
+}
+
+TEST_F(ISOWindow, ReadingsAreJudgedAndShown) {
+    ISO3664& w = window();
+    EXPECT_EQ(w.ISOspecText[3]->text(), "Goal: max. u'v' offset: 0.0050");
+    load(write("d50.txt", IsoTest::illuminant("D50", 2000)));
+    EXPECT_EQ(w.ISO_PF[0]->Text(), "PASS");
+    EXPECT_EQ(w.ISO_PF[1]->Text(), "PASS");  // D50 light against the D50 centre
+    EXPECT_EQ(w.ISO_PF[2]->Text(), "PASS");
+    EXPECT_EQ(w.ISO_CRI_list->Cell(0, 2), "P");
+    EXPECT_EQ(w.ISO_PF[4]->Text(), "");  // one position: uniformity not judged
+    EXPECT_EQ(w.ISOunifText[0]->text(), "100%");
+    EXPECT_EQ(w.ISO_Status[0]->fill(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(w.ISO_Status[1]->fill(), QColor(0xFF, 0xFF, 0x80));
+
+    // A dim second position: its mark turns red and the uniformity fails.
+    w.ISO_posSel[1]->setValue(true);
+    EXPECT_EQ(w.ISO_PF[0]->Text(), "");  // nothing measured there yet
+    load(write("dim.txt", IsoTest::illuminant("D50", 1400)));
+    EXPECT_EQ(w.ISO_PF[0]->Text(), "FAIL");
+    EXPECT_EQ(w.ISOunifText[1]->text(), "70%");
+    EXPECT_EQ(w.ISO_Status[1]->fill(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(w.ISO_PF[4]->Text(), "FAIL");
+    EXPECT_EQ(w.store.ISO_PFunif[0], 0);
+
+    // Another chromaticity reference re-judges: D65 is far from D50 light.
+    w.ISO_targetSel->setListIndex(9);
+    EXPECT_EQ(w.ISO_PF[1]->Text(), "FAIL");
+    EXPECT_EQ(w.store.ISO_viewSetting[0][0], 9);
+}
+
+TEST_F(ISOWindow, GoalMeansTheWhiteOfTheCurrentTest) {
+    GlobalVariables::ST_GUI_ISO = "012060120601206012";  // monitors remember "Goal" too
+    ISO3664& w = window();
+    EXPECT_EQ(w.ISO_targetSel->Text(), "Goal");
+    EXPECT_EQ(w.store.ISO_uvCenter, ISO3664Model::uvReference("D50", 0));
+    w.ISO_testSel->setListIndex(3);
+    EXPECT_EQ(w.ISO_targetSel->Text(), "Goal");
+    EXPECT_EQ(w.store.ISO_uvCenter, ISO3664Model::uvReference("D65", 3));
+    EXPECT_EQ(w.ISOspecText[2]->text(), "Goal: D65 (6504 K)");
+    EXPECT_EQ(w.ISOspecText[4]->text(), "Goal: N.A.");
+    w.ISO_testSel->setListIndex(2);
+    EXPECT_EQ(w.store.ISO_uvCenter, ISO3664Model::uvReference("D50", 2));
+    EXPECT_EQ(w.ISOspecText[6]->text(), "Goal: 75% +");
+    EXPECT_EQ(w.ISOspecText[7]->text(), "zone");
+    w.ISO_testSel->setListIndex(0);
+    EXPECT_EQ(w.ISOspecText[0]->text(), "Goal: 2000 lux");
+    EXPECT_EQ(w.ISOspecText[7]->text(), "1 m");
 }
 
 TEST_F(ISOWindow, EveryLabelTextFitsItsPlace) {
