@@ -138,7 +138,6 @@ inline DensityDisplay::Options options(const Case& c) {
 }
 
 using R = Ref;
-// clang-format off
 inline const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
     // ---- Reflection density ----
@@ -213,7 +212,6 @@ inline const std::vector<Case>& cases() {
     };
     return table;
 }
-// clang-format on
 
 // A list row as the table writes it.
 inline std::string rowText(const std::array<std::string, 5>& cells) {
