@@ -66,6 +66,14 @@ int readSpectrum(Family f, std::array<double, 36>& spectrum) {
     return code;
 }
 
+int readTriStimulus(Family f, std::array<double, 3>& xyz) {
+    std::array<float, 3> buffer{};
+    const int code = Vendor::I1::GetTriStimulus(sdkFamily(f), handle(f), buffer.data(), 0);
+    if (code == 0)
+        for (std::size_t i = 0; i < 3; ++i) xyz[i] = buffer[i];
+    return code;
+}
+
 std::string triggerFailureText(Family f, int code) {
     return std::string("Cannot initiate the ") + (f == Family::I1Pro3 ? "i1Pro 3" : "i1Pro/i1Pro 2") +
            " measurement (Error code: " + std::to_string(code) + ").";

@@ -38,6 +38,9 @@ int trigger(Family f);
 // Reads the 36 spectral values (380-730 nm, 10 nm) of the last reading.
 int readSpectrum(Family f, std::array<double, 36>& spectrum);
 
+// Reads X, Y, Z of the last reading as the instrument reports them.
+int readTriStimulus(Family f, std::array<double, 3>& xyz);
+
 // The texts of a failed trigger and read, ending "(Error code: n).".
 std::string triggerFailureText(Family f, int code);
 std::string ambientHeadText(int code);
