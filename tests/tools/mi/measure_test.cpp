@@ -67,6 +67,32 @@ TEST_F(MiMeasureTest, OneReadingGivesThreeConditionsAndMovesTheNextInput) {
     EXPECT_EQ(w.MI_dataMI->Text(), ".00");
 }
 
+TEST_F(MiMeasureTest, LauncherPollAlternatesSidesUnlessLocked) {
+    connect(false, "i1Pro2");
+    MI& w = window();
+    w.Show();
+    spectrum(0.5f);
+    top().setTimerToolsMode(2);
+    // One press of the instrument's button through the launcher's poll; the side it measured.
+    auto press = [&] {
+        for (int i = 0; i < 2; ++i) {
+            w.data.status[i] = MiModel::kRed;
+            w.MI_status[i]->setFill(Qt::red);
+        }
+        sim<void(int32_t, int32_t)>(sdk, "SIM_PressButton")(0, 1);
+        top().TimerTools_Action();
+        AppTestSupport::processEvents();
+        return fillOf(w.MI_status[0]) == 0x00FF00u ? 0 : fillOf(w.MI_status[1]) == 0x00FF00u ? 1 : -1;
+    };
+    std::vector<int> sides;
+    for (int i = 0; i < 4; ++i) sides.push_back(press());
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(sides, (std::vector<int>{0, 1, 0, 1})) << "the reference first";
+    w.flagsLocked = true;
+    EXPECT_EQ(press(), 0);
+    EXPECT_EQ(press(), 0) << "the locked side each time";
+}
+
 TEST_F(MiMeasureTest, SetUpPerInstrument) {
     struct Case {
         bool pro3;
