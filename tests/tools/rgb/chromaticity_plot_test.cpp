@@ -146,6 +146,9 @@ TEST_F(Plot, EdgeArrowsPointToColoursOffTheCanvas) {
         {0.3f, -0.1f, 140, 360, {140, 347}, {140, 339}},    // bottom edge
         {-0.2f, -0.1f, -40, 360, {2, 352}, {11, 344}},      // bottom-left corner
         {0.95f, 0.95f, 374, -18, {313, 2}, {305, 11}},      // top-right corner
+        {-0.1f, 0.95f, -4, -18, {2, 2}, {11, 11}},          // top-left corner
+        {0.95f, -0.1f, 374, 360, {313, 352}, {305, 344}},   // bottom-right corner
+        {0.3f, 0.95f, 140, -18, {140, 6}, {140, 16}},       // top edge
         {-0.05f, 0.3f, 14, 216, {-1, -1}, {-1, -1}},        // in the margin: no arrow
         {283.0f / 360, 0.3f, 315, 216, {-1, -1}, {-1, -1}}, // between W - 2 and W: no arrow
     };
@@ -190,6 +193,15 @@ TEST_F(Plot, OverlaysAreDrawnInTheirOrder) {
     draw([&](QPainter& g) { drawSpace(g, s); });
     EXPECT_EQ(at(int(pxD(s, 0.6527)) - 1, int(pyD(s, 0.3446)) - 1), kRed) << "Planckian point, one pixel up-left";
     EXPECT_EQ(at(int(pxD(s, 0.6527)), int(pyD(s, 0.3446))), kWhite);
+}
+
+TEST_F(Plot, TheLocusOutlineIsPartOfThePlotOnlyWhenDimmed) {
+    GV::CIEdata[0][0] = 0.1741f, GV::CIEdata[1][0] = 0.0050f;
+    draw([&](QPainter& g) { drawSpace(g, s); });
+    EXPECT_EQ(at(94, 322), kWhite) << "the background picture shows it";
+    GV::DIMmode = 1;
+    draw([&](QPainter& g) { drawSpace(g, s); });
+    EXPECT_EQ(at(94, 322), kBlack);
 }
 
 TEST_F(Plot, AnIndexOutsideItsTableSkipsOnlyThatItem) {
