@@ -1,11 +1,13 @@
 // The result display in the window: the table of cases run on each data
 // set with the other set holding different values, the options read from
-// the controls, and the trap test with a reference as drawn.
+// the controls, and the trap test read from the stand-in instrument with a
+// reference, as drawn.
 #include <QSignalBlocker>
 #include <cstdlib>
 
-#include "density_fixture.h"
 #include "display_cases.h"
+#include "standin_fixture.h"
+#include "tools/density/density_text.h"
 
 namespace {
 
@@ -81,48 +83,59 @@ TEST_P(DensityDisplayWindow, EveryCaseOnItsDataSet) {
 INSTANTIATE_TEST_SUITE_P(BothDataSets, DensityDisplayWindow, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("M3") : std::string("M0M1M2"); });
 
-class DensityDisplayGrab : public DensityTest::Fixture {};
+class DensityDisplayGrab : public DensityTest::StandInFixture {};
 
-// Measurement #1 of the trap test stored, its reference grabbed through the
-// window, then measurement #3 shown against it.
+// The trap test read from the stand-in instrument: the paper, measurement #1
+// taken and grabbed as the reference, then measurement #3 shown against it.
 TEST_F(DensityDisplayGrab, TrapWithItsReferenceAsDrawn) {
+    connect();
     Density& w = window();
-    chooseTest(2);  // recomputes the test from its spectra: load after it
-    DensityData::DensityDataSet& set = w.D_data;
-    load(set);
-    set.PAPERmeasured = true;
-    w.showPaperOval();
-    set.TRAPin[0] = set.TRAPin[6];
-    set.TRAPout[0] = set.TRAPout[6];
-    set.TRAPoutStr[0] = set.TRAPoutStr[6];
-    set.testStatus[2][0] = set.testStatus[2][kMeas] = {true, true, true, true};
-    w.D_measNum_Action(0);
+    chooseTest(2);
+    ASSERT_TRUE(w.densityFilterMode[0]->Value());
+    spectrum(0.85f);
+    w.densityPaperGet->click();
+    const std::pair<int, int> green{12, 20}, red{22, 32};  // 500-580 nm, 600-700 nm
+    auto readTrap = [&](float depth) {
+        ink({green, red}, depth);  // magenta over cyan
+        w.densityGet[0]->click();
+        ink({green}, depth);  // the second ink, magenta
+        w.densityGet[1]->click();
+        ink({red}, depth + 0.02f);  // the first ink, cyan
+        w.densityGet[2]->click();
+    };
+    readTrap(0.05f);
+    ASSERT_TRUE(texts().empty()) << texts().front();
     ASSERT_TRUE(w.D_grabRefButton->isEnabled());
     w.D_grabRefButton->click();
-    ASSERT_TRUE(set.RefGrabStatus[2]);
     ASSERT_TRUE(w.D_showRef->Value());
     w.D_measNum[kMeas]->setValue(true);
+    readTrap(0.08f);
+    ASSERT_TRUE(texts().empty()) << texts().front();
     AppTestSupport::processEvents();
 
-    EXPECT_EQ(w.D_listbox->Cell(1, 1), QStringLiteral(".08 (.08)"));
-    EXPECT_EQ(w.D_listbox->Cell(1, 3), QStringLiteral("1.40 (1.38)"));
-    EXPECT_EQ(w.D_listbox->Cell(0, 4), QStringLiteral("1.35 (1.33)"));
-    EXPECT_EQ(w.densityData[0]->Text(), QStringLiteral("85.3%  (82.1%)"));
+    const DensityData::DensityDataSet& set = w.D_data;
+    ASSERT_TRUE(set.testStatus[2][kMeas][3]);
+    EXPECT_EQ(set.TRAPoutStr[kMeas], "M/C blue");
+    using namespace DensityText;
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    EXPECT_EQ(w.densityData[0]->Text(), q(percent(set.TRAPout[kMeas]) + textSuffix(percent(set.TRAPout[6]))));
     EXPECT_EQ(w.densityData[1]->Text(), QStringLiteral("M/C blue  (M/C blue)"));
+    EXPECT_NE(set.TRAPin[kMeas][1][1], set.TRAPin[6][1][1]);
+    EXPECT_EQ(w.D_listbox->Cell(1, 3), q(density(set.TRAPin[kMeas][1][1]) + cellSuffix(density(set.TRAPin[6][1][1]))));
+    EXPECT_EQ(w.D_listbox->Cell(0, 1), q(density(set.paper[0]) + cellSuffix(density(set.paperRef[2][0]))));
+    EXPECT_EQ(w.D_listbox->Cell(0, 4), q(density(set.TRAPin[kMeas][2][0]) + cellSuffix(density(set.TRAPin[6][2][0]))));
 
     const QImage image = w.centralWidget()->grab().toImage();
     if (const char* path = std::getenv("VELQUOR_DENSITY_SHOT")) image.save(QString::fromLocal8Bit(path));
-    // The oval of the second ink's channel M lit green; the others hidden.
-    const QPoint m = where(w.densityStatus[1]).center();
-    EXPECT_EQ(image.pixel(m) & 0xFFFFFF, DensityData::kGreen);
-    const QPoint c = where(w.densityStatus[0]).center();
-    EXPECT_NE(image.pixel(c) & 0xFFFFFF, DensityData::kGreen);
-    // The list shows text in the reference columns: dark pixels in the cell.
+    // The oval of the second ink's channel M lit green; that of C hidden.
+    EXPECT_EQ(image.pixel(where(w.densityStatus[1]).center()) & 0xFFFFFF, DensityData::kGreen);
+    EXPECT_NE(image.pixel(where(w.densityStatus[0]).center()) & 0xFFFFFF, DensityData::kGreen);
+    // The list draws its texts: dark pixels in the cells of row C.
     const QRect list = where(w.D_listbox);
     int dark = 0;
-    for (int x = list.left() + 40; x < list.left() + 130; ++x)
+    for (int x = list.left() + 40; x < list.right(); ++x)
         for (int y = list.top() + 20; y < list.top() + 45; ++y) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
-    EXPECT_GT(dark, 20);
+    EXPECT_GT(dark, 40);
 }
 
 }  // namespace
