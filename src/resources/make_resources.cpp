@@ -174,11 +174,12 @@ QImage face(int w, int h, QColor base) {
 
 // ---- data pictures --------------------------------------------------------------
 
-// The xy diagram background: x 0-0.8, y 0-0.9 at 500 px per unit, the inside
-// of the spectrum locus and the line of purples coloured, outside transparent.
+// The xy diagram background in the frame of the RGB vs RGB diagram (316 x
+// 355, origin at column 32 and row 324, 360 px per unit): the inside of the
+// spectrum locus and the line of purples coloured, outside transparent.
 QImage cieDiagram() {
-    constexpr double scale = 500;
-    QImage image = blank(400, 450);
+    constexpr double scale = 360, x0 = 32, y0 = 324;
+    QImage image = blank(316, 355);
     QPainterPath outline;
     const auto points = locus();
     outline.moveTo(points.front());
@@ -186,7 +187,7 @@ QImage cieDiagram() {
     outline.closeSubpath();
     for (int py = 0; py < image.height(); ++py) {
         for (int px = 0; px < image.width(); ++px) {
-            const double x = (px + 0.5) / scale, y = (image.height() - py - 0.5) / scale;
+            const double x = (px + 0.5 - x0) / scale, y = (y0 - py - 0.5) / scale;
             if (!outline.contains(QPointF(x, y))) continue;
             image.setPixelColor(px, py, chromaticityColour(x, y));
         }

@@ -28,7 +28,9 @@ TEST(Pictures, EveryShippedPictureLoadsWithItsFixedSize) {
 TEST(Pictures, DiagramBackgroundFollowsTheSpectrumLocus) {
     const Pictures::Picture d = Pictures::CIE1931_color_dim();
     ASSERT_TRUE(d);
-    auto at = [&](double x, double y) { return d->pixelColor(int(x * 500), d->height() - 1 - int(y * 500)); };
+    // The diagram's frame: origin at column 32, row 324, 360 pixels per unit.
+    EXPECT_EQ(d->size(), QSize(316, 355));
+    auto at = [&](double x, double y) { return d->pixelColor(int(32 + x * 360), int(324 - y * 360)); };
     EXPECT_EQ(at(0.05, 0.05).alpha(), 0);
     EXPECT_EQ(at(0.6, 0.6).alpha(), 0);
     const QColor green = at(0.08, 0.80);

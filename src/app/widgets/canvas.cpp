@@ -22,7 +22,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (isContextualClick(*event) && menu.ConstructContextualMenu) {
+    contextualPress_ = isContextualClick(*event);
+    if (contextualPress_ && menu.ConstructContextualMenu) {
         menu.raise(*this, at);
         return;
     }

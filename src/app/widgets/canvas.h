@@ -31,6 +31,9 @@ public:
 
     // True while the press in progress is a contextual click.
     static bool isContextualClick(const QMouseEvent& event);
+    // Whether the last press was a contextual click (MouseDown may ask when
+    // the canvas has no contextual menu).
+    bool contextualPress() const { return contextualPress_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +46,5 @@ protected:
 
 private:
     bool tracking_ = false;  // MouseDown answered true
+    bool contextualPress_ = false;
 };
