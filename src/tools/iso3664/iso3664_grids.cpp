@@ -8,6 +8,7 @@
 namespace GV = GlobalVariables;
 
 void ISO3664::wireGrids() {
+    ISO_can->Paint = [this](QPainter& g, const QRegion&) { ISO_can_Paint(g); };
     MonitorBU_Canvas->DoubleBuffer = true;
     ColorTone_Canvas->DoubleBuffer = true;
     MonitorBU_Canvas->Paint = [this](QPainter& g, const QRegion&) {

@@ -84,6 +84,7 @@ void ISO3664::buildBoothControls() {
     ISOgenText[2] = label(c, ISO_ChromaGroup, QStringLiteral("Target center:"), 18, 225, 76, 20, Qt::AlignRight);
     ISOgenText[3] = label(c, ISO_ChromaGroup, QStringLiteral("Meas. offset:"), 18, 432, 76, 20, Qt::AlignRight);
     ISOspecText[2] = label(c, ISO_ChromaGroup, QStringLiteral("Goal: D65 (6504 K)"), 23, 167, 151, 20);
+    ISO_can = make<Canvas>(c, ISO_ChromaGroup, 22, 254, 153, 153);
     ISOspecText[3] = label(c, ISO_ChromaGroup, QStringLiteral("Goal: max. u'v' offset: 0.005"), 19, 406, 159, 20);
 
     ISO_CRIgroup = group(c, w, QStringLiteral("CRI (CIE 13)"), 195, 13, 207, 350);

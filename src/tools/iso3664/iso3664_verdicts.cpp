@@ -6,6 +6,7 @@
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_positions.h"
+#include "tools/iso3664/iso3664_uv_plot.h"
 #include "tools/iso3664/iso3664_window.h"
 
 namespace GV = GlobalVariables;
@@ -66,7 +67,21 @@ void ISO3664::ISO_PassFail(Integer test, Integer position) {
             showVerdict(*ISO_PF[3], b.PFcode[3]);
         }
     }
+    ISO_can->update();
     ISO_PassFail_Unif(test);
+}
+
+void ISO3664::ISO_can_Paint(QPainter& g) {
+    const Integer test = store.ISO_test;
+    const bool g5 = test == 3 && GV::PrefISO_GridSelect != 0;
+    const Integer p = g5 ? store.ISO5x5_position : store.ISO3x3_position;
+    std::optional<ISOPlot::Point> point;
+    if (test <= 3 && measured(store, test, g5, p)) {
+        const auto& uv = uvRecord(store, test, g5, p);
+        point = test < 3 ? ISOPlot::readingPoint(uv[2], uv[3], uv[4], 6600, 0.005)
+                         : ISOPlot::readingPoint(uv[2], uv[3], uv[4], 1320, 0.025);
+    }
+    ISOPlot::paint(g, store.ISO_uvCenter, ISO_targetSel->ListIndex() < 3, point);
 }
 
 void ISO3664::ISO_PassFail_Unif(Integer test) {

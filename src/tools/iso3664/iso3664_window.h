@@ -84,6 +84,7 @@ public:
     QLabel* ColorTone_text = nullptr;
     QLabel* MonitorBU_specText = nullptr;
     QLabel* ColorTone_specText = nullptr;
+    Canvas* ISO_can = nullptr;  // the u'v' target plot
     Canvas* MonitorBU_Canvas = nullptr;
     Canvas* ColorTone_Canvas = nullptr;
     std::array<QPushButton*, 2> Monitor_Targets{};
@@ -157,6 +158,8 @@ public:
     void ISO_targetSel_Change();
     // Writes the goal texts of the current test.
     void showGoals();
+    // Paints the u'v' plot of the position on display.
+    void ISO_can_Paint(QPainter& g);
     // Text colour and weight of a guide label.
     static void setTextStyle(QLabel& label, const QColor& colour, bool bold);
 

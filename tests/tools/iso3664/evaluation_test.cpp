@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/iso3664/iso3664_evaluation.h"
+#include "tools/iso3664/iso3664_uv_plot.h"
 
 using namespace ISO3664Model;
 
@@ -232,4 +233,33 @@ TEST(ISOEvaluation, ChromaticityCentres) {
     EXPECT_DOUBLE_EQ(uvReference("D50", 0)[0], 0.210146545276184);
     EXPECT_DOUBLE_EQ(uvReference("4100 K", 2)[1], 0.499730625769459);
     EXPECT_EQ(uvReference("unknown", 2), uvReference("D50", 2));
+}
+
+TEST(ISOEvaluation, PlotPointsAndMarkers) {
+    struct Case { double du, dv, S, L; double x, y, diameter; QRgb fill; };
+    const Case cases[] = {
+        {0.003, -0.002, 6600, 0.005, 96, 89, 10, 0xFFFFFF},
+        {0, 0, 6600, 0.005, 76, 76, 10, 0xFFFFFF},
+        {0.005, 0, 6600, 0.005, 109, 76, 10, 0xFFFFFF},
+        {0.0050001, 0, 6600, 0.005, 109, 76, 10, 0xFFFF00},
+        {0.0106, 0, 6600, 0.005, 146, 76, 10, 0xFFFF00},
+        {0.0107, 0, 6600, 0.005, 147, 76, 8, 0xFFFF00},
+        {0.053, 0, 1320, 0.025, 146, 76, 10, 0xFFFF00},
+        {0, -0.054, 1320, 0.025, 76, 147, 8, 0xFFFF00},
+    };
+    for (const Case& c : cases) {
+        const double d = std::sqrt(c.du * c.du + c.dv * c.dv);
+        const ISOPlot::Point p = ISOPlot::readingPoint(c.du, c.dv, d, c.S, c.L);
+        EXPECT_EQ(p.centre, QPointF(c.x, c.y)) << c.du << "," << c.dv;
+        EXPECT_EQ(p.diameter, c.diameter) << c.du;
+        EXPECT_EQ(p.fill, QColor(c.fill)) << c.du;
+    }
+    const auto m = ISOPlot::markerCentres(uvReference("D50", 0));
+    EXPECT_NEAR(m[0].x(), 147.85, 0.01);
+    EXPECT_NEAR(m[0].y(), 71.42, 0.01);
+    EXPECT_NEAR(m[1].x(), 11.81, 0.01);
+    EXPECT_NEAR(m[1].y(), 43.38, 0.01);
+    EXPECT_NEAR(m[2].x(), 83.28, 0.01);
+    EXPECT_NEAR(m[2].y(), 147.63, 0.01);
+    EXPECT_NEAR(ISOPlot::markerCentres(uvReference("2856 K", 0))[0].y(), 78.59, 0.01);
 }
