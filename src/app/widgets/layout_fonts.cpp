@@ -47,6 +47,12 @@ QFont smallSystem() {
     return f;
 }
 
+QFont of(bool small, bool bold) {
+    QFont f = small ? smallSystem() : system();
+    f.setBold(bold);
+    return f;
+}
+
 void applyCompactStyle(QWidget& root) {
     QStyle* style = compactStyle();
     root.setStyle(style);

@@ -10,6 +10,8 @@ namespace LayoutFonts {
 
 QFont system();       // "System"
 QFont smallSystem();  // "SmallSystem"
+// The font of a control table's Font column: small or system, bold or not.
+QFont of(bool small, bool bold);
 // Applies the compact control style (small label spacing, margins and
 // frames) to a widget and all its children, once they exist.
 void applyCompactStyle(QWidget& root);

@@ -12,12 +12,6 @@
 
 namespace {
 
-QFont layoutFont(bool small, bool bold) {
-    QFont f = small ? LayoutFonts::smallSystem() : LayoutFonts::system();
-    f.setBold(bold);
-    return f;
-}
-
 constexpr QRgb kAreaGrey = 0xDADADA;
 constexpr QRgb kResultBlue = 0x0000A0;
 
@@ -61,7 +55,7 @@ void MI::createControls() {
     auto label = [&](QWidget* parent, int index, int x, int y, int w, int h, const QString& text, bool small, bool bold,
                      Qt::Alignment align, QRgb colour) {
         auto* l = MI_GenText.add(index, new QLabel(text, parent));
-        l->setFont(layoutFont(small, bold));
+        l->setFont(LayoutFonts::of(small, bold));
         l->setAlignment(align | Qt::AlignTop);
         l->setWordWrap(false);
         if (colour) l->setStyleSheet(QStringLiteral("color: #%1;").arg(colour, 6, 16, QLatin1Char('0')));
@@ -78,7 +72,7 @@ void MI::createControls() {
     };
     auto button = [&](QWidget* parent, const QString& text, int x, int y, int w, bool small, bool bold) {
         auto* b = new QPushButton(text, parent);
-        b->setFont(layoutFont(small, bold));
+        b->setFont(LayoutFonts::of(small, bold));
         b->setAutoDefault(false);
         b->setDefault(false);
         place(b, x, y, w, 20);
@@ -86,7 +80,7 @@ void MI::createControls() {
     };
     auto area = [&](int x, int y, int w, bool bold, QRgb colour) {
         auto* t = new TextField(c);
-        t->setFont(layoutFont(true, bold));
+        t->setFont(LayoutFonts::of(true, bold));
         t->setReadOnly(true);
         t->setAlignment(Qt::AlignCenter);
         t->setFocusRing(false);
@@ -97,14 +91,14 @@ void MI::createControls() {
     };
     auto group = [&](const QString& title, int x, int y, int w, int h) {
         auto* g = new QGroupBox(title, c);
-        g->setFont(layoutFont(true, false));
+        g->setFont(LayoutFonts::of(true, false));
         place(g, x, y, w, h);
         return g;
     };
     auto radio = [&](QWidget* parent, const QString& text, int x, int y, int w) {
         auto* r = new RadioButton(parent);
         r->setText(text);
-        r->setFont(layoutFont(true, false));
+        r->setFont(LayoutFonts::of(true, false));
         place(r, x, y, w, 20);
         return r;
     };
@@ -124,7 +118,7 @@ void MI::createControls() {
     MI_Observer.add(1, radio(MI_ObsGroup, QStringLiteral("10 deg."), 105, 88, 60));
     MI_Observer[1]->setValue(true);
     MI_DeltaSel = new PopupMenu(c);
-    MI_DeltaSel->setFont(layoutFont(true, false));
+    MI_DeltaSel->setFont(LayoutFonts::of(true, false));
     MI_DeltaSel->setToolTip(QStringLiteral("Used for CII and SMI. MI is derived from CIELAB values."));
     place(MI_DeltaSel, 95, 125, 90, 20);
 
@@ -154,7 +148,7 @@ void MI::createControls() {
     // The data area: illuminant menus, L*a*b* columns, differences.
     for (int n = 0; n < 2; ++n) {
         auto* p = MI_illuminSel.add(n, new PopupMenu(c));
-        p->setFont(layoutFont(true, false));
+        p->setFont(LayoutFonts::of(true, false));
         place(p, 5, 232 + 40 * n, 70, 20);
         MI_data.add(n, area(79, 232 + 40 * n, 141, false, 0));
         MI_data.add(2 + n, area(375, 232 + 40 * n, 141, false, 0));
@@ -171,7 +165,7 @@ void MI::createControls() {
     const int ciiBox[4][2] = {{224, 163}, {224, 341}, {297, 163}, {297, 341}};
     for (int i = 0; i < 4; ++i) {
         auto* l = MI_CIIText.add(i, new QLabel(QStringLiteral("CII:"), c));
-        l->setFont(layoutFont(true, true));
+        l->setFont(LayoutFonts::of(true, true));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setContextMenuPolicy(Qt::CustomContextMenu);
         place(l, ciiBox[i][0], ciiBox[i][1], 74, 20);
@@ -182,7 +176,7 @@ void MI::createControls() {
     const int markAt[4][2] = {{3, 56}, {3, 129}, {129, 56}, {129, 129}};
     for (int i = 0; i < 4; ++i) {
         auto* l = MI_PatchText.add(i, new QLabel(QString(), MI_Canvas));  // Open: the placeholder removed
-        l->setFont(layoutFont(true, true));
+        l->setFont(LayoutFonts::of(true, true));
         l->setAlignment((i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setGeometry(markAt[i][0], markAt[i][1], 15, 16);
@@ -214,7 +208,7 @@ void MI::createControls() {
             QStringLiteral("Click for the Open dialog or drag and drop one (1) file on the button"));
 
     MI_illuminCII = new PopupMenu(c);
-    MI_illuminCII->setFont(layoutFont(true, true));
+    MI_illuminCII->setFont(LayoutFonts::of(true, true));
     MI_illuminCII->setToolTip(QStringLiteral("D65 is the recommended reference illuminant"));
     place(MI_illuminCII, 484, 447, 70, 20);
 
