@@ -87,16 +87,12 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     }
     connect(ISO_testSel, &PopupMenu::Change, this,
             [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_testSel_Change(); }); });
-    auto remember = [this](PopupMenu* m, std::size_t column) {
-        connect(m, &PopupMenu::Change, this, [this, m, column] {
-            const int t = ISO_testSel->ListIndex();
-            if (t >= 0 && m->ListIndex() >= 0) store.ISO_viewSetting[static_cast<std::size_t>(t)][column] = m->ListIndex();
-        });
-    };
     connect(ISO_targetSel, &PopupMenu::Change, this,
             [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_targetSel_Change(); }); });
-    remember(ISO_CRIsel, 1);
-    remember(ISO_MIsel, 2);
+    connect(ISO_CRIsel, &PopupMenu::Change, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_CRIsel_Change(); }); });
+    connect(ISO_MIsel, &PopupMenu::Change, this,
+            [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { ISO_MIsel_Change(); }); });
 
     // The test menu's opening handling: the remembered rows of the last run.
     store.ISO_viewSetting = ISO3664Model::restoreGUI(GV::ST_GUI_ISO);
@@ -172,10 +168,14 @@ void ISO3664::ISO_testSel_Change() {
     const int before = ISO_targetSel->ListIndex();
     if (rows[0] >= 0 && rows[0] < ISO_targetSel->ListCount()) ISO_targetSel->setListIndex(static_cast<int>(rows[0]));
     if (ISO_targetSel->ListIndex() == before) ISO_targetSel_Change();
-    if (store.ISO_test < 3) {
-        ISO_CRIsel->setListIndex(static_cast<int>(rows[1]));
-        ISO_MIsel->setListIndex(static_cast<int>(rows[2]));
-    }
+    // The CRI and MI of the new test follow its own references likewise.
+    auto select = [](PopupMenu* m, Integer row) {
+        const int before = m->ListIndex();
+        if (row >= 0 && row < m->ListCount()) m->setListIndex(static_cast<int>(row));
+        return m->ListIndex() != before;
+    };
+    if (!select(ISO_CRIsel, rows[1])) ISO_CRIsel_Change();
+    if (!select(ISO_MIsel, rows[2])) ISO_MIsel_Change();
     GV::PrefViewCondISO = ISO_testSel->Text().toStdString();
     showPosition();
 }

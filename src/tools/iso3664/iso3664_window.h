@@ -156,6 +156,8 @@ public:
     void ISO_unifComp();
     void ISO_uvSetRef(Integer test);
     void ISO_targetSel_Change();
+    void ISO_CRIsel_Change();
+    void ISO_MIsel_Change();
     // Writes the goal texts of the current test.
     void showGoals();
     // Paints the u'v' plot of the position on display.

@@ -277,6 +277,37 @@ TEST_F(ISOWindow, ReadingsAreJudgedAndShown) {
     EXPECT_EQ(w.store.ISO_viewSetting[0][0], 9);
 }
 
+TEST_F(ISOWindow, ReferenceMenusRecomputeEveryMeasuredPosition) {
+    ISO3664& w = window();
+    const std::string file = write("d50.txt", IsoTest::illuminant("D50", 2000));
+    load(file);
+    w.ISO_posSel[4]->setValue(true);
+    load(file);
+    w.ISO_posSel[2]->setValue(true);  // on display: not measured
+    w.ISO_CRIsel->setListIndex(8);    // "D65"
+    EXPECT_EQ(w.store.booth[0][0].CRIref, "D65");
+    EXPECT_EQ(w.store.booth[0][4].CRIref, "D65");
+    EXPECT_EQ(w.store.booth[0][2].CRIref, "");
+    EXPECT_FALSE(w.ISOdataBox[4]->isVisible());
+    EXPECT_EQ(w.ISOdataBox[3]->Text(), "");
+    EXPECT_EQ(w.store.ISO_viewSetting[0][1], 8);
+    w.ISO_posSel[0]->setValue(true);
+    w.ISO_CRIsel->setListIndex(10);  // "Auto": the light's own daylight
+    EXPECT_TRUE(w.ISOdataBox[4]->isVisible());
+    EXPECT_EQ(w.ISOdataBox[4]->Text(), "D50");
+    EXPECT_EQ(w.ISO_PF[2]->Text(), "PASS");
+    w.ISO_MIsel->setListIndex(2);  // "D65"
+    EXPECT_EQ(w.store.ISO_viewSetting[0][2], 2);
+    // Without the reference pairs the grade is "n/a" in the box and the verdict field.
+    if (w.store.booth[0][0].MI == "n/a") {
+        EXPECT_EQ(w.ISOdataBox[5]->Text(), "n/a");
+        EXPECT_EQ(w.ISO_PF[3]->Text(), "n/a");
+    } else {
+        EXPECT_TRUE(w.ISOdataBox[5]->Text().startsWith(QString::fromStdString(w.store.booth[0][0].MI + "  (")));
+        EXPECT_EQ(w.ISO_PF[3]->Text(), w.store.booth[0][0].PFcode[3] == 0 ? "FAIL" : "PASS");
+    }
+}
+
 TEST_F(ISOWindow, GoalMeansTheWhiteOfTheCurrentTest) {
     GlobalVariables::ST_GUI_ISO = "012060120601206012";  // monitors remember "Goal" too
     ISO3664& w = window();
