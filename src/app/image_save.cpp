@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -18,13 +19,15 @@ QString suffixOf(const std::string& path) { return QFileInfo(QString::fromStdStr
 
 // An RGB TIFF, 8 bits a channel, LZW-compressed, written by libtiff into a
 // private temporary file and read back as bytes.
-std::string encodeTiff(const QImage& image) {
+std::string encodeTiff(const QImage& image, const Options& options, TiffFailure& failure) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     QTemporaryDir dir;
+    failure = TiffFailure::NotCreated;
     if (!dir.isValid() || rgb.isNull()) return {};
     const std::string path = dir.filePath(QStringLiteral("image.tif")).toStdString();
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     if (!tif) return {};
+    failure = TiffFailure::NotWritten;
     bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(rgb.width())) &&
               TIFFSetField(tif, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rgb.height())) &&
               TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3) && TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8) &&
@@ -32,7 +35,13 @@ std::string encodeTiff(const QImage& image) {
               TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
               TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
               TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
-              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+              TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
+                           options.tiffRowStripsWithResolution ? 1u : TIFFDefaultStripSize(tif, 0));
+    if (ok && options.tiffRowStripsWithResolution) {
+        const float dpi = static_cast<float>(std::round(image.dotsPerMeterX() * 0.0254));
+        ok = TIFFSetField(tif, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) && TIFFSetField(tif, TIFFTAG_XRESOLUTION, dpi) &&
+             TIFFSetField(tif, TIFFTAG_YRESOLUTION, dpi) && TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+    }
     for (int y = 0; ok && y < rgb.height(); ++y)
         ok = TIFFWriteScanline(tif, const_cast<uchar*>(rgb.constScanLine(y)), static_cast<uint32_t>(y), 0) == 1;
     TIFFClose(tif);
@@ -40,6 +49,8 @@ std::string encodeTiff(const QImage& image) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
+    if (bytes.str().empty()) return {};
+    failure = TiffFailure::None;
     return bytes.str();
 }
 
@@ -49,16 +60,24 @@ std::string filter() {
     return "PNG image (*.png);;JPEG image (*.jpg *.jpeg);;BMP image (*.bmp);;TIFF image (*.tif *.tiff)";
 }
 
-std::string encode(const QImage& image, const std::string& path) {
+std::string encode(const QImage& image, const std::string& path) { return encode(image, path, Options{}); }
+
+std::string encode(const QImage& image, const std::string& path, const Options& options, TiffFailure* failure) {
+    TiffFailure why = TiffFailure::None;
     const QString suffix = suffixOf(path);
-    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) return encodeTiff(image);
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
+        std::string bytes = encodeTiff(image, options, why);
+        if (failure) *failure = why;
+        return bytes;
+    }
+    if (failure) *failure = why;
     const char* format = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPG"
                          : suffix == QLatin1String("bmp")                                  ? "BMP"
                                                                                            : "PNG";
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format, format[0] == 'J' ? 95 : -1)) return {};
+    if (!image.save(&buffer, format, format[0] == 'J' ? options.jpegQuality : -1)) return {};
     return bytes.toStdString();
 }
 

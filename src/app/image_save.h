@@ -16,6 +16,19 @@ std::string filter();
 // when the image cannot be encoded.
 std::string encode(const QImage& image, const std::string& path);
 
+// Settings beyond the defaults: the JPEG quality, and TIFF files as the
+// report images want them (one row per strip, fill order 1 and the image's
+// own resolution in dots per inch).
+struct Options {
+    int jpegQuality = 95;
+    bool tiffRowStripsWithResolution = false;
+};
+// Why a TIFF could not be encoded: libtiff could not create the file, or
+// could not write the image into it.
+enum class TiffFailure { None, NotCreated, NotWritten };
+std::string encode(const QImage& image, const std::string& path, const Options& options,
+                   TiffFailure* failure = nullptr);
+
 // Encodes and writes image to path; false (nothing written) on a failure.
 bool write(const QImage& image, const std::string& path);
 

@@ -71,7 +71,9 @@ Answer qtAnswer(const Request& r) {
         case Kind::SaveFile: {
             QString start = q(r.directory);
             if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
-            a.path = QFileDialog::getSaveFileName(nullptr, q(r.title), start, q(r.filter)).toStdString();
+            QString chosenFilter;
+            a.path = QFileDialog::getSaveFileName(nullptr, q(r.title), start, q(r.filter), &chosenFilter).toStdString();
+            a.filter = chosenFilter.toStdString();
             break;
         }
         case Kind::ChooseFolder:
@@ -137,6 +139,19 @@ std::string saveFile(const std::string& title, const std::string& directory, con
     r.fileName = fileName;
     r.filter = filter;
     return answer(r).path;
+}
+
+SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
+                             const std::string& fileName, const std::string& filter) {
+    Request r;
+    r.kind = Kind::SaveFile;
+    r.title = title;
+    r.detail = prompt;
+    r.directory = directory;
+    r.fileName = fileName;
+    r.filter = filter;
+    const Answer a = answer(r);
+    return {a.path, a.path.empty() ? std::string() : a.filter};
 }
 
 std::string chooseFolder(const std::string& title, const std::string& directory) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Messages {
@@ -24,8 +25,12 @@ struct Request {
 };
 
 struct Answer {
+    Answer() = default;
+    Answer(int button, std::string path = {}, std::string filter = {})
+        : button(button), path(std::move(path)), filter(std::move(filter)) {}
     int button = 0;    // Question: index of the chosen button; Modal: the dialog's result
     std::string path;  // file dialogs: the chosen path, empty when cancelled
+    std::string filter;  // SaveFile: the name filter chosen in the dialog (may be empty)
 };
 
 using Handler = std::function<Answer(const Request&)>;
@@ -49,6 +54,12 @@ int modal(const std::string& name, const std::function<int()>& run);
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
                      const std::string& filter);
+// The save dialog with a prompt, giving back the chosen path and name filter.
+struct SaveChoice {
+    std::string path, filter;
+};
+SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
+                             const std::string& fileName, const std::string& filter);
 std::string chooseFolder(const std::string& title, const std::string& directory);
 
 // Test aid: installs itself as the handler while it lives, records every

@@ -247,7 +247,7 @@ void CRI::createCommandRow() {
     OK = button(w, "OK", {890, 684, 70, 20}, "Close", f);
     connect(Calibrate, &QPushButton::clicked, this, [this] { guarded([this] { Calibrate_Action(); }); });
     connect(Export, &QPushButton::clicked, this, [] { Messages::show("The command is not available yet."); });
-    connect(ReportsButton, &QPushButton::clicked, this, [] { Messages::show("The command is not available yet."); });
+    connect(ReportsButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { ReportsButton_Action(); }));
     connect(Help, &QPushButton::clicked, this, [this] { guarded([this] { Help_Action(); }); });
     connect(OK, &QPushButton::clicked, this, [this] { guarded([this] { OK_Action(); }); });
 }

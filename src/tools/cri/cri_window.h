@@ -15,7 +15,7 @@
 // menu, the CIELAB range buttons), cri_tm30_pictures.cpp (the TM-30
 // builders of both editions), cri_tm30_canvases.cpp (which TM-30 picture
 // a canvas shows, the hue-bin menu, the TM-30 patch click), cri_input.cpp (measuring, tune,
-// loading and drops).
+// loading and drops), cri_reports.cpp (the report button, panels and pages).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -149,6 +149,14 @@ public:
     QImage TM3015_BinBarPict, TM3015_ChromaPict, TM3015_HuePict;
     QImage TM3018_PatchPict, TM3018_JabPict, TM3018_BarPict, TM3018_RgRfPict, TM3018_CVGpict;
     QImage TM3018_BinBarPict, TM3018_ChromaPict, TM3018_HuePict;
+    // TM-30-20 report panels, each replaced by its builder on every report.
+    QImage TM3018_spectrumPictRPT, TM3018_CVGpictRPT, TM3018_ChromaPictRPT, TM3018_HuePictRPT;
+    QImage TM3018_BinBarPictRPT, TM3018_BarPictRPT, TM3018_xyuvPictRPT, TM3018_CRIdataRPT;
+    // Set by the report selector's Cancel and the export options' OK and Cancel.
+    bool CRI_reportCancel = false;
+    bool CRI_exportCancel = false;
+    // 10 nm exports: smooth the 5 nm spectrum (true) or take every second value.
+    bool PrefCRI_ResampleBW = false;
 
     // ---- Tool-window protocol ----
     QAbstractButton* measureButton() override { return CRI_getData; }
@@ -245,6 +253,20 @@ public:
     void CRI_Select_Change(PopupMenu& menu);
     // The text of a header quantity of the processed row ("Duv", "LER" ...).
     QString headerValue(const QString& quantity) const;
+
+    // ---- TM-30-20 reports (cri_reports.cpp) ----
+    void ReportsButton_Action();
+    void Build_TM3018_spectrumPictRPT();
+    void Build_TM3018_CVGpictRPT();
+    void Build_TM3018_ChromaPictRPT();
+    void Build_TM3018_HuePictRPT();
+    void Build_TM3018_BinBarPictRPT();
+    void Build_TM3018_BarPictRPT();
+    void Build_TM3018_xyuvDataRPT();
+    void Build_TM3018_CRIdataRPT();
+    void report_TM3018_Simple();
+    void report_TM3018_Intermediate();
+    void report_TM3018_Full();
 
     // ---- Input ----
     void CRI_getData_Action();

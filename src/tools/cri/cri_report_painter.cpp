@@ -1,0 +1,131 @@
+#include "tools/cri/cri_report_painter.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+namespace TM30Report {
+
+namespace {
+constexpr double kInchesPerMetre = 1 / 0.0254;
+int dotsPerMetre(double dpi) { return static_cast<int>(std::lround(dpi * kInchesPerMetre)); }
+}  // namespace
+
+QImage newPicture(int W, int H) {
+    QImage picture(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    // 72 dpi: the painter's point is one pixel.
+    picture.setDotsPerMeterX(dotsPerMetre(72));
+    picture.setDotsPerMeterY(dotsPerMetre(72));
+    return picture;
+}
+
+void tagResolution(QImage& picture, int r) {
+    picture.setDotsPerMeterX(dotsPerMetre(r));
+    picture.setDotsPerMeterY(dotsPerMetre(r));
+}
+
+ReportPainter::ReportPainter(QImage& picture, int r) : g_(&picture), r_(r) {
+    g_.setRenderHint(QPainter::Antialiasing, true);
+    g_.setRenderHint(QPainter::TextAntialiasing, true);
+    g_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setHintingPreference(QFont::PreferNoHinting);
+    g_.setFont(f);
+}
+
+void ReportPainter::setPen(const SizeTable& table) {
+    penWidth_ = sizeFor(r_, table);
+}
+
+void ReportPainter::setFont(const SizeTable& sizes, bool bold, bool italic) {
+    QFont f = g_.font();
+    f.setPointSizeF(sizeFor(r_, sizes));
+    f.setBold(bold);
+    f.setItalic(italic);
+    g_.setFont(f);
+}
+
+void ReportPainter::setBold(bool bold) {
+    QFont f = g_.font();
+    f.setBold(bold);
+    g_.setFont(f);
+}
+
+void ReportPainter::setItalic(bool italic) {
+    QFont f = g_.font();
+    f.setItalic(italic);
+    g_.setFont(f);
+}
+
+double ReportPainter::width(const QString& s) const {
+    return QFontMetricsF(g_.font(), g_.device()).horizontalAdvance(s);
+}
+
+double ReportPainter::lineHeight() const { return QFontMetricsF(g_.font(), g_.device()).lineSpacing(); }
+
+void ReportPainter::fill(double x, double y, double w, double h, QColor c) {
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w <= 0 || h <= 0) return;
+    g_.fillRect(QRectF(x, y, w, h), c);
+}
+
+void ReportPainter::frame(double x, double y, double w, double h, QColor c) {
+    const double p = penWidth_;
+    g_.setPen(QPen(c, p, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    g_.setBrush(Qt::NoBrush);
+    g_.drawRect(QRectF(x + p / 2, y + p / 2, w - p, h - p));
+}
+
+void ReportPainter::line(double x1, double y1, double x2, double y2, QColor c) {
+    g_.setPen(QPen(c, penWidth_, Qt::SolidLine, Qt::FlatCap));
+    g_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void ReportPainter::text(double x, double y, const QString& s, QColor c) {
+    if (s.isEmpty()) return;
+    g_.setPen(c);
+    g_.drawText(QPointF(x, y), s);
+}
+
+void ReportPainter::rotatedText(double x, double y, const QString& s, QColor c) {
+    const double w = width(s);
+    g_.save();
+    g_.translate(x, y);
+    g_.rotate(-90);
+    g_.setPen(c);
+    g_.drawText(QPointF(-w / 2, 0), s);
+    g_.restore();
+}
+
+void ReportPainter::wrappedText(double x, double y, double wrapWidth, const QString& s, QColor c) {
+    const QFontMetricsF fm(g_.font(), g_.device());
+    double baseline = y;
+    QString text = s;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
+    g_.setPen(c);
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        if (paragraph.isEmpty()) {
+            baseline += fm.lineSpacing();
+            continue;
+        }
+        QTextLayout layout(paragraph, g_.font(), g_.device());
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(wrapWidth);
+            l.setPosition(QPointF(0, 0));
+            g_.drawText(QPointF(x, baseline), paragraph.mid(l.textStart(), l.textLength()).trimmed());
+            baseline += fm.lineSpacing();
+        }
+        layout.endLayout();
+    }
+}
+
+void ReportPainter::picture(double x, double y, const QImage& p) {
+    if (!p.isNull()) g_.drawImage(QPointF(x, y), p);
+}
+
+}  // namespace TM30Report
