@@ -112,9 +112,10 @@ void RAL::createControls() {
     FileGroup->setFont(layoutFont(true, false));
     place(FileGroup, 17, 248, 133, 51);
     RAL_loadData = button(QStringLiteral("Load file..."), FileGroup, 27, 271, 114, 20, true, false);
-    DropTimer = new QTimer(this);
-    DropTimer->setSingleShot(true);
-    DropTimer->setInterval(100);
+    RAL_loadData->setToolTip(QStringLiteral("Click for the Open dialog or drag and drop one or more files on the button"));
+    DropTimer = new DropQueue(this);
+    wireDropQueue();
+    setAcceptDrops(true);
 
     for (QWidget* w : std::initializer_list<QWidget*>{RALget, OK, Help, Calibrate, Export, RAL_loadData})
         w->setFocusPolicy(Qt::TabFocus);
@@ -124,5 +125,13 @@ void RAL::createControls() {
     connect(OK, &QPushButton::clicked, this, Errors::guardedSlot([this] { OK_Action(); }));
     connect(Help, &QPushButton::clicked, this, Errors::guardedSlot([this] { Help_Action(); }));
     connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
+    connect(Export, &QPushButton::clicked, this, Errors::guardedSlot([this] { Export_Action(); }));
+    connect(RAL_loadData, &QPushButton::clicked, this, Errors::guardedSlot([this] { RAL_loadData_Action(); }));
+    for (int i = 0; i < 9; ++i) {
+        RALdata[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+            return RALdata_ConstructContextualMenu(i, m);
+        };
+        RALdata[i]->menu.ContextualMenuAction = [this](QAction* a) { return RALdata_ContextualMenuAction(a); };
+    }
     PatchCanvas->Paint = [this](QPainter& g, const QRegion&) { g.drawImage(0, 0, patchImage()); };
 }

@@ -5,7 +5,9 @@
 //
 // Files: ral_window.cpp (lifecycle, instrument port, flags), ral_controls.cpp
 // (the controls), ral_measure.cpp (measuring and calibrating), ral_results.cpp
-// (result texts and patches), ral_notation.* (the HLC notation).
+// (result texts and patches), ral_export.cpp (copy menu, report, batch
+// conversion and drops), ral_notation.* (the HLC notation), ral_files.* (the
+// copy texts, the report and the CGATS.17 file as pure builders).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/drop_queue.h"
 #include "app/tool_window.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/control_array.h"
@@ -27,6 +30,7 @@
 #include "instruments/display/display_colour.h"
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
+#include "tools/ral/ral_files.h"
 
 class RAL : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
@@ -58,7 +62,7 @@ public:
     Canvas* PatchCanvas = nullptr;
     QGroupBox* FileGroup = nullptr;
     QPushButton* RAL_loadData = nullptr;
-    QTimer* DropTimer = nullptr;
+    DropQueue* DropTimer = nullptr;
 
     // ---- The measurement ----
     std::string RAL_MeasCond;                          // "M0", "M2", "M0M1M2" or "M0M1M2M3"
@@ -69,6 +73,10 @@ public:
     std::array<unsigned, 3> RAL_clipColor{};
     // Instrument and serial number of the reading shown (for the report).
     std::string measuredInstrument, measuredSerial;
+
+    // ---- The last converted file ----
+    std::vector<RalFiles::Sample> batch;  // L*a*b*, notation and HLC texts per sample
+    std::string MeasFileNameNE;
 
     // Whether the last measurement named condition c (0 M0, 1 M1, 2 M2).
     bool conditionMeasured(int c) const;
@@ -94,12 +102,25 @@ public:
     QImage patchImage() const;  // the strip as painted
     const DisplayColour& display() const { return display_; }
 
+    // ---- Copy menu, report, batch conversion ----
+    bool RALdata_ConstructContextualMenu(int index, QMenu& menu);
+    bool RALdata_ContextualMenuAction(QAction* item);
+    void Export_Action();
+    void RAL_export();
+    void RAL_loadData_Action();
+    bool RAL_loadData_DropObject(const QList<QUrl>& urls);
+    void RAL_SaveFile();
+    std::array<std::string, 9> shownCells() const;
+
     void OK_Action();
     void Help_Action();
 
 protected:
     void Event_Open() override;
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class ToolWindow;
@@ -109,6 +130,10 @@ private:
     void setPatchHelpTag();
     void setStatus(unsigned colour);
     void measure();
+    void convertSamples();
+    void wireDropQueue();
+    void loadDroppedFile(const QString& path);
+    bool overLoadButton(QPoint windowPos) const;
 
     DisplayColour display_;
     CopyMenu copyMenu_;
