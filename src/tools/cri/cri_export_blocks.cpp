@@ -87,6 +87,32 @@ const MetricBlock& cri2012Block() {
     return block;
 }
 
+const MetricBlock& gaiBlock() {
+    static const MetricBlock block{
+        "GAI DATA",
+        {{kGAIBase + 0, {"GAI"}, [](const Row& r) { return std::vector<double>{r.GAI}; }, "-#.0"},
+         {kGAIBase + 1, {"GAI_and_Ra"}, [](const Row& r) { return std::vector<double>{r.GAI_Ra}; }, "-#.0"}}};
+    return block;
+}
+
+const MetricBlock& mcriBlock() {
+    static const MetricBlock block{
+        "MCRI DATA",
+        {{kMCRIBase + 0, {"Rm"}, [](const Row& r) { return std::vector<double>{r.MCRI_Rm}; }, "-#.0"},
+         {kMCRIBase + 1, {"Sa"}, [](const Row& r) { return std::vector<double>{r.MCRI_Si[10]}; }, "-#.000"},
+         {kMCRIBase + 2,
+          [] {
+              const char* names[] = {"Apple",           "Banana",      "Orange",         "Lavender",
+                                     "Smurf",           "Strawberry_yoghurt", "Sliced_cucumber", "Cauliflower",
+                                     "Caucasian_skin",  "N4_Munsell_gray"};
+              std::vector<std::string> c;
+              for (int n = 1; n <= 10; ++n) c.push_back("S" + std::to_string(n) + "_" + names[n - 1]);
+              return c;
+          }(),
+          [](const Row& r) { return range(r.MCRI_Si, 0, 10); }, "-#.000"}}};
+    return block;
+}
+
 std::string blockHeader(const MetricBlock& block, const OneFileFields& f) {
     std::string text = f.prefix + block.title + "\n" + f.prefix + "ID\tName";
     for (const FieldGroup& g : block.groups)

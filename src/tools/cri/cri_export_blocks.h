@@ -1,5 +1,5 @@
 // The metric blocks of the CRI one-file export that share one shape — CIE
-// 13.3 ("CRI DATA"), CQS and CRI2012: a title line, a column-header line
+// 13.3 ("CRI DATA"), CQS, CRI2012, GAI and MCRI: a title line, a column-header line
 // starting "ID" and "Name", and one data line per row, every line behind
 // the line prefix (comment lines in the CGATS variant). Each block is a
 // list of field groups, each present when its field flag is set.
@@ -28,6 +28,8 @@ struct MetricBlock {
 const MetricBlock& cie13Block();
 const MetricBlock& cqsBlock();
 const MetricBlock& cri2012Block();
+const MetricBlock& gaiBlock();
+const MetricBlock& mcriBlock();
 
 // Title and column header joined by one line end, no line end after.
 std::string blockHeader(const MetricBlock& block, const OneFileFields& f);

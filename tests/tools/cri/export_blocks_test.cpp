@@ -108,4 +108,34 @@ TEST(ExportBlocks, CqsAndCri2012) {
     EXPECT_EQ(line[3 + 6 * 16 + 3], "45.556") << "HL17_J_Test";
 }
 
+TEST(ExportBlocks, GaiAndMcri) {
+    ExportPrefs p;
+    p.fileType = "CGATS";
+    p.gai = "GAI and Ra";
+    p.mcri = "Si";
+    const OneFileFields f = OneFileFields::from(p);
+    EXPECT_EQ(blockHeader(gaiBlock(), f), "# \tGAI DATA\n# \tID\tName\tGAI_and_Ra");
+    const auto si = columnNames(mcriBlock(), f);
+    ASSERT_EQ(si.size(), 13u);
+    EXPECT_EQ(si[3], "S1_Apple");
+    EXPECT_EQ(si[8], "S6_Strawberry_yoghurt");
+    EXPECT_EQ(si.back(), "S10_N4_Munsell_gray");
+    CRIProcessing::ProcessedRow row;
+    row.GAI = 63.46;
+    row.GAI_Ra = 85.5;
+    row.MCRI_Rm = 83.04;
+    for (int i = 0; i < 11; ++i) row.MCRI_Si[static_cast<std::size_t>(i)] = 0.9 + i / 1000.0;
+    EXPECT_EQ(fields(blockLine(gaiBlock(), f, 2, "Lamp A", row, '.')),
+              (std::vector<std::string>{"# ", "2", "Lamp_A", "85.5"}));
+    p.gai = "GAI  ";
+    p.mcri = "Rm\tSa\tSi";
+    const OneFileFields all = OneFileFields::from(p);
+    EXPECT_EQ(fields(blockLine(gaiBlock(), all, 1, "x", row, '.')).back(), "63.5");
+    const auto m = fields(blockLine(mcriBlock(), all, 1, "x", row, '.'));
+    ASSERT_EQ(m.size(), 1u + 14);
+    EXPECT_EQ(m[3], "83.0");
+    EXPECT_EQ(m[4], ".910") << "Sa";
+    EXPECT_EQ(m[5], ".900") << "S1";
+}
+
 }  // namespace
