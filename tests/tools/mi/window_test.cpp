@@ -139,6 +139,25 @@ TEST_F(MiWindowTest, ConditionButtonsFollowTheInstrument) {
     EXPECT_EQ(PrefMeasCondMI, "M2");
 }
 
+TEST_F(MiWindowTest, AConditionClickShowsThatConditionAndTheSameDisplayChangesNothing) {
+    MI& w = window();
+    std::array<double, 36> bluish;
+    for (int i = 0; i < 36; ++i) bluish[i] = i < 12 ? 0.7 : 0.3;
+    measured(0, 0.2, 0.4, 0.6);
+    w.data.spectrum[1] = {bluish, MiTest::Fixture::flat(0.4), MiTest::Fixture::flat(0.4)};
+    w.data.status[1] = MiModel::kGreen;
+    w.MI_input(1);
+    const QString m2 = w.MI_data[0]->Text();
+    QTest::mouseClick(w.MeasCondButton[0], Qt::LeftButton);
+    EXPECT_NE(w.MI_data[0]->Text(), m2);
+    const QString m0Sample = w.MI_data[2]->Text();
+    QTest::mouseClick(w.MeasCondButton[1], Qt::LeftButton);
+    EXPECT_NE(w.MI_data[2]->Text(), m0Sample) << "the sample recomputed after the reference";
+    const QString cii = w.MI_CIIText[2]->text();
+    EXPECT_FALSE(w.DisplayProfileChanged()) << "the same display";
+    EXPECT_EQ(w.MI_CIIText[2]->text(), cii);
+}
+
 TEST_F(MiWindowTest, GatingAndFlagsPerInstrument) {
     MI& w = window();
     struct Case {
