@@ -66,7 +66,8 @@ OneFileFields OneFileFields::from(const ExportPrefs& prefs) {
     // All of R1-R14 are written with "Ri": R9 is not written twice.
     if (f.field[kCRIBase + 1]) f.field[kCRIBase + 2] = false;
     f.spectral.step = sameText(prefs.bandwidth, "5 nm") ? 1 : 2;
-    f.smooth10nm = sameText(prefs.bandwidth, "10 nm") && prefs.resampleBW;
+    f.tenNm = sameText(prefs.bandwidth, "10 nm");
+    f.smooth10nm = f.tenNm && prefs.resampleBW;
     if (!sameText(prefs.range, "380 - 730 nm")) {
         f.spectral.firstNm = 400;
         f.spectral.lastNm = 700;

@@ -33,6 +33,7 @@ struct OneFileFields {
     bool testSource = false, reference = false, cie13 = false, cqs = false, cri2012 = false, gai = false, mcri = false,
          tm30 = false;
     Spectral spectral;
+    bool tenNm = false;       // the bandwidth is "10 nm"
     bool smooth10nm = false;  // 10 nm values from a triangular smoothing of a copy
     bool cgats = true;
     std::string prefix;  // "# " and a tab in the CGATS variant, empty in the tab-text one
