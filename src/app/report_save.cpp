@@ -1,6 +1,8 @@
 #include "app/report_save.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <filesystem>
 #include <ios>
 
@@ -60,6 +62,12 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
         Messages::show(unknownExceptionText());
     }
     return Outcome::Refused;
+}
+
+Stamp now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+            QLocale::system().toString(t.time(), QLocale::LongFormat).toStdString()};
 }
 
 }  // namespace ReportSave

@@ -25,4 +25,12 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
 // The writing step alone, for a chosen path.
 Outcome write(const std::string& path, const std::string& text);
 
+// The Date and Time of a report header from one reading of the clock: the
+// date as YYYY-MM-DD, the time of day in the system's long format.
+struct Stamp {
+    std::string date;
+    std::string time;
+};
+Stamp now();
+
 }  // namespace ReportSave

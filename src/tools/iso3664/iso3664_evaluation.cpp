@@ -55,6 +55,10 @@ std::array<double, 5>& uvRecord(Store& s, Integer test, bool grid5x5, Integer po
     return grid5x5 ? s.ISO5x5_uv1976[p] : s.ISO3x3_uv1976[p];
 }
 
+const std::array<double, 5>& uvRecord(const Store& s, Integer test, bool grid5x5, Integer position) {
+    return uvRecord(const_cast<Store&>(s), test, grid5x5, position);
+}
+
 bool measured(const Store& s, Integer test, bool grid5x5, Integer position) {
     const auto p = static_cast<std::size_t>(position);
     if (test < 3) return s.booth[static_cast<std::size_t>(test)][p].testStatus;

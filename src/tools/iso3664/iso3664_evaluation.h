@@ -20,6 +20,7 @@ std::array<double, 2> uvReference(std::string_view text, Integer test);
 
 // The u'v' record of a position: the booth test's, else the monitor grid's.
 std::array<double, 5>& uvRecord(Store& s, Integer test, bool grid5x5, Integer position);
+const std::array<double, 5>& uvRecord(const Store& s, Integer test, bool grid5x5, Integer position);
 
 // Whether a position holds a reading (monitors: its white patch).
 bool measured(const Store& s, Integer test, bool grid5x5, Integer position);

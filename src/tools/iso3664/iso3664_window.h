@@ -27,6 +27,7 @@
 #include "app/widgets/radio_button.h"
 #include "tools/iso3664/iso3664_display_field.h"
 #include "tools/iso3664/iso3664_processing.h"
+#include "tools/iso3664/iso3664_report.h"
 
 class ISO3664 : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
@@ -158,6 +159,10 @@ public:
     void ISO_targetSel_Change();
     void ISO_CRIsel_Change();
     void ISO_MIsel_Change();
+    // "Save to file...": the ISO 3664 Test Report of the selected test.
+    void Export_Action();
+    void ISO_export();
+    ISOReport::Snapshot reportSnapshot() const;
     // Writes the goal texts of the current test.
     void showGoals();
     // Paints the u'v' plot of the position on display.

@@ -1,8 +1,5 @@
 // The "Save to file..." button: the Fluorescence Analysis Report through the
 // shared report save, with the launcher's button poll off around it.
-#include <QDateTime>
-#include <QLocale>
-
 #include "app/file_types.h"
 #include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
@@ -25,11 +22,11 @@ void FC::FC_export() {
         return;
     }
     const auto build = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
+        const ReportSave::Stamp now = ReportSave::now();
         FcReport::Header h;
         h.version = std::string(Build::versionString);
-        h.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-        h.time = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+        h.date = now.date;
+        h.time = now.time;
         h.instrument = Instruments::displayName(GlobalVariables::InstrumentNameInternal, GlobalVariables::PrefInstrument);
         h.serial = GlobalVariables::Instrument_SN;
         h.observer2 = FC_Observer[0]->Value();
