@@ -6,6 +6,7 @@
 
 #include "colour/munsell_drivers.h"
 #include "colour/munsell_notation.h"
+#include "colour/whites.h"
 #include "munsell_fixture.h"
 #include "platform/number_text.h"
 #include "refdata/deck_database.h"
@@ -140,6 +141,51 @@ TEST_F(MunsellEngineTest, TypedRGBIsDecodedBySimpleOrDetailedCurve) {
     }
     gamma[0] = savedGamma;
     RGBtoXYZ[0] = savedMatrix;
+}
+
+TEST_F(MunsellEngineTest, PatchMarkColourByTheD50Luminance) {
+    using namespace GlobalVariables;
+    // A display step that reports every colour outside the gamut.
+    const auto outside = [] {
+        RGBprime = {10, 20, 30};
+        CLIPstatus[3] = 1;
+    };
+    const struct {
+        double Y;
+        bool white;
+    } cases[] = {{18.4, false}, {18.39, true}, {0, true}, {90, false}};
+    for (const auto& c : cases) {
+        const auto p = Colour::MunsellDrivers::patchOf({c.Y, c.Y, c.Y}, "D50", outside);
+        EXPECT_TRUE(p.clipped);
+        EXPECT_EQ(p.whiteMark, c.white) << c.Y;
+        EXPECT_EQ(p.rgb, (std::array<double, 3>{10, 20, 30}));
+    }
+    // Any other white is adapted to D50 first: C's white stays white.
+    const auto inside = [] {
+        RGBprime = {255, 255, 255};
+        CLIPstatus[3] = 0;
+    };
+    double Xn = 0, Zn = 0;
+    XnYnZn("C", 2, Xn, Zn);
+    const auto p = Colour::MunsellDrivers::patchOf({Xn, 100, Zn}, "C", inside);
+    EXPECT_FALSE(p.clipped);
+    EXPECT_NEAR(XYZvector[1], 100, 1e-3);
+    XnYnZn("D50", 2, Xn, Zn);
+    EXPECT_NEAR(XYZvector[0], Xn, 1e-3);
+}
+
+TEST_F(MunsellEngineTest, WorkingSpaceRGBOfColoursUnderC) {
+    using namespace GlobalVariables;
+    // Black stays 0 whatever the curve; the white of C is the space's white.
+    for (int s : {22, 17, 1}) {
+        EXPECT_EQ(Colour::MunsellDrivers::workingSpaceRGB({0, 0, 0}, s, false), (std::array<double, 3>{0, 0, 0})) << s;
+        double Xn = 0, Zn = 0;
+        XnYnZn("C", 2, Xn, Zn);
+        for (double c : Colour::MunsellDrivers::workingSpaceRGB({Xn, 100, Zn}, s, false)) EXPECT_NEAR(c, 255, 0.5) << s;
+    }
+    // A saturated cyan is clamped in a small space.
+    const auto cyan = Colour::MunsellDrivers::workingSpaceRGB({20, 40, 80}, 22, false);
+    EXPECT_EQ(cyan[0], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // automatic input chain, the custom rows after the space editor's OK, the
 // measuring buttons of this stage, and unusable renotation data.
 #include "munsell_fixture.h"
+#include "platform/number_text.h"
 #include "tools/customspace/tool_links.h"
 
 namespace {
@@ -165,6 +166,26 @@ TEST_F(MunsellWindowTest, UnusableRenotationDataAreToldOnceAndShownNA) {
     EXPECT_NE(text(w.HVC1out[1]), "");
     EXPECT_NE(text(w.HVC2out[1]), "");
     EXPECT_EQ(messages.texts().size(), 1u);
+}
+
+TEST_F(MunsellWindowTest, CustomIlluminantAndTheDisplayCheck) {
+    using namespace GlobalVariables;
+    const auto saved = illuminant[7];
+    illuminant[7] = {0.3457, 0.3585, 0.2958};  // a custom white near D50
+    Munsell& w = window();
+    w.HueMenu->setListIndex(10);  // a neutral: its a* and b* stay 0 under any white
+    w.illuminSel->setListIndex(15);
+    const auto& c = illuminant[7];
+    EXPECT_NEAR(XYZw2_AmbTransfer[0], c[0] * 100 / c[1], 1e-9);
+    EXPECT_EQ(XYZw2_AmbTransfer[1], 100);
+    EXPECT_NEAR(XYZw2_AmbTransfer[2], c[2] * 100 / c[1], 1e-9);
+    EXPECT_EQ(std::abs(Text::toNumber(text(w.LabOut[1]), '.')), 0);
+    EXPECT_EQ(std::abs(Text::toNumber(text(w.LabOut[2]), '.')), 0);
+    // A move on the same display changes nothing.
+    const std::string before = text(w.HVC1out[0]);
+    EXPECT_FALSE(w.DisplayProfileChanged());
+    EXPECT_EQ(text(w.HVC1out[0]), before);
+    illuminant[7] = saved;
 }
 
 }  // namespace
