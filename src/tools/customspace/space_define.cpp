@@ -29,13 +29,6 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kGreyAtCreation(0xC0, 0xC0, 0xC0);
 const QColor kGrey(0xDA, 0xDA, 0xDA);
 
-// Until the diagrams are drawn, each canvas shows its white picture.
-void blankPicture(QWidget& canvas, QPainter& g) {
-    g.fillRect(canvas.rect(), Qt::white);
-    g.setPen(QColor(0xA0, 0xA0, 0xA0));
-    g.drawRect(canvas.rect().adjusted(0, 0, -1, -1));
-}
-
 struct LabelRow {
     const char* text;
     int left, top, width, height;
@@ -190,10 +183,19 @@ void SpaceDefine::buildControls() {
     gammaWin = new Canvas(this);
     gammaWin->setGeometry(399, 100, 314, 347);
     gammaWin->hide();
-    for (Canvas* c : {CIE, gammaWin}) {
-        c->setFocusPolicy(Qt::NoFocus);
-        c->Paint = [c](QPainter& g, const QRegion&) { blankPicture(*c, g); };
-    }
+    for (Canvas* c : {CIE, gammaWin}) c->setFocusPolicy(Qt::NoFocus);
+    CIE->Paint = [this](QPainter& g, const QRegion&) {
+        drawCIEaxes();
+        drawCIElegend();
+        drawCIE();
+        g.drawImage(QPoint(0, 0), CIEpict);
+    };
+    gammaWin->Paint = [this](QPainter& g, const QRegion&) {
+        drawGammaAxes();
+        drawGammaLegend();
+        drawGamma();
+        g.drawImage(QPoint(0, 0), GammaPict);
+    };
 
     Message = new QTextEdit(this);
     Message->setGeometry(13, 373, 201, 67);
@@ -281,6 +283,8 @@ void SpaceDefine::buildControls() {
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Action(); });
     connect(Revert, &QPushButton::clicked, this, [this] { Revert_Action(); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(Export, &QPushButton::clicked, this, [this] { Export_Action(); });
+    connect(SaveProfileButton, &QPushButton::clicked, this, [this] { SaveProfileButton_Action(); });
     connect(TemplateSel, &PopupMenu::Change, this, [this] { TemplateSel_Change(); });
     connect(gammaDisplay, &PopupMenu::Change, this, [this] { gammaDisplay_Change(); });
     connect(TabPanel1, &QTabBar::currentChanged, this, [this] { TabPanel1_Change(); });

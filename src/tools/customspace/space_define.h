@@ -5,9 +5,11 @@
 // press none of its buttons.
 #pragma once
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@
 #include "tools/customspace/entry_rules.h"
 #include "tools/customspace/field_group.h"
 #include "tools/customspace/space_commit.h"
+#include "tools/customspace/space_profile.h"
 #include "tools/customspace/space_templates.h"
+#include "tools/rgb/chromaticity_plot.h"
 
 class QGroupBox;
 class QLabel;
@@ -26,6 +30,15 @@ class QTabBar;
 class QTextEdit;
 
 namespace CustomSpace {
+
+// One space's tone curve as the gamma diagram draws it: offset a, gamma g,
+// transition t, slope s and simple exponent p; outputs on the 0-255 scale,
+// unclipped, from a linear input 0-1.
+struct ToneCurve {
+    double a = 0, g = 0, t = 0, s = 0, p = 0;
+    double simple(double x) const;
+    double detailed(double x) const;
+};
 
 class SpaceDefine : public QDialog {
     Q_OBJECT
@@ -105,6 +118,10 @@ public:
     void illuminDesc_GotFocus(int index);
     void illuminDesc_LostFocus(int index);
     void PushButton1_Action();
+    void Export_Action();
+    void SaveProfileButton_Action();
+    std::string exportFileText() const;  // the text file of the definition as shown
+    TagWriter tagWriter;                 // writes the profile's text tags; empty: the library's own
     void primariesSel_Change();
     void primariesSel_Open();
     void gammaSel_Change();
@@ -122,7 +139,24 @@ public:
     void setMessage(const QString& text);
     void dropFocus();  // takes the keyboard focus away, so that a field finishes its edit
     void beep();
-    // Redraws of the two diagrams at once (the drawings come with the diagram work).
+    // The two diagrams: each paint rebuilds its picture and copies it to the canvas.
+    QImage CIEpict;
+    QImage GammaPict;
+    void drawCIEaxes();
+    void drawCIElegend();
+    void drawCIE();
+    void drawHorseshoe();
+    void drawGammaAxes();
+    void drawGammaLegend();
+    void drawGamma();
+    ChromaticityPlot::Scale cieScale() const;
+    QPointF ciePoint(double x, double y) const;  // pixel of a double-precision chromaticity
+    double gammaX(double input) const;           // column of a linear input
+    double gammaY(double output) const;          // row of an output on the 0-255 scale
+    int templateRow() const;                     // TemplateSel's template, -1 for "(none)"
+    ToneCurve currentCurve() const;              // from the gamma fields as shown
+    std::optional<ToneCurve> templateCurve() const;
+
     void redrawCIE();
     void redrawGamma();
     int cieRedraws = 0;

@@ -1,0 +1,231 @@
+// The ICC profile of the custom space: the curve parameters, the tags read
+// back, colours through the written profile against the space's own matrix
+// adapted to D50, and the dialog's save road.
+#include <lcms2.h>
+
+#include <QRadioButton>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "colour/chromatic_adaptation.h"
+#include "colour/rgb_spaces.h"
+#include "dialog_fixture.h"
+#include "platform/lcms/lcms2_mbs.h"
+#include "state/GlobalVariables.h"
+
+using namespace CustomSpace;
+namespace GV = GlobalVariables;
+
+namespace {
+
+ProfileSpec srgbSpec(ProfileCurve curve) {
+    ProfileSpec s;
+    s.whiteX = 0.3127, s.whiteY = 0.3290;
+    s.primaries = {{{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}}};
+    s.curve = curve;
+    s.description = L"My sRGB";
+    s.year = 2026;
+    return s;
+}
+
+LCMS2ProfileMBS openBytes(const std::vector<std::uint8_t>& bytes) {
+    return LCMS2ProfileMBS::OpenProfileFromMemory(bytes.data(), bytes.size());
+}
+
+std::wstring mluText(const LCMS2ProfileMBS& p, cmsTagSignature tag, const char* lang = "en", const char* country = "US") {
+    const auto* mlu = static_cast<const cmsMLU*>(cmsReadTag(p.handle(), tag));
+    if (!mlu) return L"<missing>";
+    wchar_t buf[256] = {};
+    cmsMLUgetWide(mlu, lang, country, buf, sizeof buf);
+    return buf;
+}
+
+TEST(ProfileCurveOfFields, ParametersAndRefusals) {
+    const auto srgb = std::get<ProfileCurve>(profileCurve(0.055, 0.416667, 0.0031308, 12.92, 2.2));
+    EXPECT_TRUE(srgb.parametric);
+    EXPECT_NEAR(srgb.params[0], 2.399998, 1e-6);
+    EXPECT_NEAR(srgb.params[1], 0.947867, 1e-6);
+    EXPECT_NEAR(srgb.params[2], 0.052133, 1e-6);
+    EXPECT_NEAR(srgb.params[3], 0.077399, 1e-6);
+    EXPECT_NEAR(srgb.params[4], 0.040449936, 1e-9);
+
+    // Gamma 0 selects the simple power, whatever the other fields hold; the value is not inverted.
+    const auto simple = std::get<ProfileCurve>(profileCurve(0.5, 0, 0.3, 7, 1.8));
+    EXPECT_FALSE(simple.parametric);
+    EXPECT_DOUBLE_EQ(simple.gamma, 1.8);
+    EXPECT_TRUE(std::get<ProfileCurve>(profileCurve(0, 1e-9, 0, 0, 0)).parametric) << "any non-zero gamma";
+
+    // A transition of 0: no linear segment rather than c = 1/0.
+    const auto noLinear = std::get<ProfileCurve>(profileCurve(0.099, 0.45, 0, 0, 2.2));
+    EXPECT_EQ(noLinear.params[3], 0);
+    EXPECT_EQ(noLinear.params[4], 0);
+
+    const struct {
+        double offset, gamma, transition, slope, simpleInv;
+    } refused[] = {{0.055, 0.45, 0.018, 0, 2.2},   {0.055, 0.45, 0.018, -1, 2.2}, {0, 0, 0, 0, 0},
+                   {0, 0, 0, 0, -2.2},             {0, 0, 0, 0, NAN},             {0.055, -0.45, 0.018, 4.5, 2.2},
+                   {0.055, INFINITY, 0.018, 4.5, 2.2}};
+    for (const auto& r : refused) {
+        const auto c = profileCurve(r.offset, r.gamma, r.transition, r.slope, r.simpleInv);
+        ASSERT_TRUE(std::holds_alternative<std::string>(c)) << r.gamma << " " << r.slope << " " << r.simpleInv;
+        EXPECT_NE(std::get<std::string>(c).find("The profile was NOT saved!"), std::string::npos);
+    }
+}
+
+TEST(ProfileBytes, TagsReadBack) {
+    const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(0.055, 0.416667, 0.0031308, 12.92, 0))));
+    ASSERT_FALSE(made.bytes.empty()) << made.error;
+    EXPECT_FALSE(made.descriptionFailed);
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    ASSERT_TRUE(p.isValid());
+    EXPECT_EQ(cmsGetDeviceClass(p.handle()), cmsSigDisplayClass);
+    EXPECT_EQ(cmsGetColorSpace(p.handle()), cmsSigRgbData);
+    EXPECT_EQ(cmsGetPCS(p.handle()), cmsSigXYZData);
+    EXPECT_GE(cmsGetProfileVersion(p.handle()), 4.0);
+
+    for (cmsTagSignature tag : {cmsSigProfileDescriptionTag, cmsSigDeviceMfgDescTag, cmsSigDeviceModelDescTag,
+                                cmsSigCopyrightTag}) {
+        const auto* mlu = static_cast<const cmsMLU*>(cmsReadTag(p.handle(), tag));
+        ASSERT_NE(mlu, nullptr) << std::hex << tag;
+        EXPECT_EQ(cmsMLUtranslationsCount(mlu), 1u);
+        char lang[3] = {}, country[3] = {};
+        ASSERT_TRUE(cmsMLUtranslationsCodes(mlu, 0, lang, country));
+        EXPECT_STREQ(lang, "en");
+        EXPECT_STREQ(country, "US");
+    }
+    EXPECT_EQ(mluText(p, cmsSigProfileDescriptionTag), L"My sRGB");
+    EXPECT_EQ(mluText(p, cmsSigDeviceModelDescTag), L"My sRGB");
+    EXPECT_EQ(mluText(p, cmsSigDeviceMfgDescTag), L"Orvanel Velquor / lcms");
+    EXPECT_NE(mluText(p, cmsSigCopyrightTag).find(L"2026"), std::wstring::npos);
+
+    const auto* r = static_cast<const cmsToneCurve*>(cmsReadTag(p.handle(), cmsSigRedTRCTag));
+    const auto* g = static_cast<const cmsToneCurve*>(cmsReadTag(p.handle(), cmsSigGreenTRCTag));
+    const auto* b = static_cast<const cmsToneCurve*>(cmsReadTag(p.handle(), cmsSigBlueTRCTag));
+    ASSERT_TRUE(r && g && b);
+    for (float x : {0.0f, 0.02f, 0.04f, 0.5f, 1.0f}) {
+        EXPECT_FLOAT_EQ(cmsEvalToneCurveFloat(r, x), cmsEvalToneCurveFloat(g, x));
+        EXPECT_FLOAT_EQ(cmsEvalToneCurveFloat(r, x), cmsEvalToneCurveFloat(b, x));
+    }
+    // The IEC 61966-2-1 decoding at the knee and in the power part.
+    EXPECT_NEAR(cmsEvalToneCurveFloat(r, 0.02f), 0.02 / 12.92, 1e-5);
+    EXPECT_NEAR(cmsEvalToneCurveFloat(r, 0.5f), std::pow((0.5 + 0.055) / 1.055, 2.4), 1e-4);
+}
+
+TEST(ProfileBytes, SimpleCurveIsOnePowerOnEveryChannel) {
+    const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 1.8))));
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    ASSERT_TRUE(p.isValid());
+    for (cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
+        const auto* c = static_cast<const cmsToneCurve*>(cmsReadTag(p.handle(), tag));
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(cmsEstimateGamma(c, 0.01), 1.8, 0.01);
+    }
+}
+
+TEST(ProfileBytes, FailedDescriptionKeepsTheBuiltInOneAndStillSaves) {
+    int calls = 0;
+    const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 2.2))),
+                                   [&](cmsHPROFILE h, cmsTagSignature s, const cmsMLU* m) {
+                                       ++calls;
+                                       return s != cmsSigProfileDescriptionTag && cmsWriteTag(h, s, m);
+                                   });
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(made.descriptionFailed);
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    ASSERT_TRUE(p.isValid());
+    EXPECT_EQ(mluText(p, cmsSigProfileDescriptionTag), L"RGB built-in");
+    EXPECT_EQ(mluText(p, cmsSigDeviceModelDescTag), L"My sRGB");
+}
+
+// Colours through the profile against the space's RGB -> XYZ matrix, adapted
+// from its white to the connection space's D50 by Bradford.
+TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
+    const ProfileSpec spec = srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 1)));  // linear: RGB is light
+    const auto made = buildProfile(spec);
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    ASSERT_TRUE(p.isValid());
+    LCMS2ProfileMBS xyz(cmsCreateXYZProfile());
+    const auto t = LCMS2TransformMBS::CreateTransform(p, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL,
+                                                      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    ASSERT_TRUE(t.isValid());
+
+    GV::Mat3 primaries{};
+    for (std::size_t k = 0; k < 3; ++k)
+        primaries[k] = {spec.primaries[k][0], spec.primaries[k][1], 1 - spec.primaries[k][0] - spec.primaries[k][1]};
+    GV::makeXYZ2RGB(primaries, {spec.whiteX, spec.whiteY, 1 - spec.whiteX - spec.whiteY});
+    const GV::Mat3 M = GV::RGB_to_XYZ;
+    const auto whites = GV::Ambient_XYZwhite2;
+    const cmsCIEXYZ* d50 = cmsD50_XYZ();
+    GV::Ambient_XYZwhite2[0] = {100 * spec.whiteX / spec.whiteY, 100, 100 * (1 - spec.whiteX - spec.whiteY) / spec.whiteY};
+    GV::Ambient_XYZwhite2[1] = {100 * d50->X, 100, 100 * d50->Z};
+    GV::Bradford_make("Amb-1", "Amb-2", 2);
+    GV::Ambient_XYZwhite2 = whites;
+
+    const double colours[][3] = {{1, 1, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5, 0.5, 0.5},
+                                 {0.18, 0.18, 0.18}, {0.02, 0.01, 0.03}, {0.8, 0.3, 0.1}};
+    for (const auto& rgb : colours) {
+        double out[3] = {};
+        ASSERT_TRUE(t.Transform(rgb, out, 1));
+        GV::Vec3 expected{};
+        GV::MatrixMult33_31(M, {rgb[0], rgb[1], rgb[2]}, expected);
+        expected = [&] {
+            GV::Vec3 a{};
+            GV::MatrixMult33_31(GV::CAT_matrix, expected, a);
+            return a;
+        }();
+        // Colorants are stored as s15.16 numbers; the stored Bradford inverse has five decimals.
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[c], expected[std::size_t(c)], 2e-4) << rgb[0] << rgb[1] << rgb[2];
+    }
+}
+
+class ProfileSave : public CustomSpaceTest::DialogFixture {};
+
+TEST_F(ProfileSave, WritesTheBytesToTheChosenFile) {
+    SpaceDefine& d = open();
+    const std::string path = (dir / "space.icc").string();
+    messages.queue(Messages::Answer(0, path));
+    d.SaveProfileButton_Action();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const Messages::Request& r = messages.requests()[0];
+    EXPECT_EQ(r.kind, Messages::Kind::SaveFile);
+    EXPECT_EQ(r.fileName, "Adobe D50 g18");
+    EXPECT_NE(r.filter.find("icc"), std::string::npos);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const LCMS2ProfileMBS p = openBytes(bytes);
+    ASSERT_TRUE(p.isValid());
+    EXPECT_EQ(mluText(p, cmsSigProfileDescriptionTag), L"Adobe D50 g18");
+    EXPECT_EQ(d.spaceName->text(), "Adobe D50 g18") << "the dialog keeps its fields";
+}
+
+TEST_F(ProfileSave, CancelIcmEmptyNameAndUnsafeNames) {
+    SpaceDefine& d = open();
+    d.ExtensionButton[1]->setChecked(true);
+    d.spaceName->setText(QString());
+    d.SaveProfileButton_Action();  // the recorder cancels
+    ASSERT_EQ(messages.requests().size(), 2u);
+    EXPECT_EQ(messages.requests()[0].fileName, d.spaceSel->currentText().toStdString());
+    EXPECT_NE(messages.requests()[0].filter.find("icm"), std::string::npos);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"The profile was NOT saved!"});
+
+    d.spaceName->setText("PAL / SECAM");
+    d.SaveProfileButton_Action();
+    EXPECT_EQ(messages.requests()[2].fileName, "PAL - SECAM");
+}
+
+TEST_F(ProfileSave, AnUnwritableFileWritesNothing) {
+    SpaceDefine& d = open();
+    messages.queue(Messages::Answer(0, (dir / "missing" / "x.icc").string()));
+    d.SaveProfileButton_Action();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0],
+              "The < x.icc > file may be opened in another program, or access may be restricted.\n"
+              "The profile was NOT saved!");
+
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+}  // namespace
