@@ -15,7 +15,8 @@
 // menu, the CIELAB range buttons), cri_tm30_pictures.cpp (the TM-30
 // builders of both editions), cri_tm30_canvases.cpp (which TM-30 picture
 // a canvas shows, the hue-bin menu, the TM-30 patch click), cri_input.cpp (measuring, tune,
-// loading and drops), cri_reports.cpp (the report button, panels and pages).
+// loading and drops), cri_reports.cpp (the report button, panels and pages),
+// cri_export.cpp (the one-file export).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -267,6 +268,12 @@ public:
     void report_TM3018_Simple();
     void report_TM3018_Intermediate();
     void report_TM3018_Full();
+
+    // ---- Export (cri_export.cpp) ----
+    // The chosen rows into one CGATS.17 or tab-text file chosen in a save
+    // dialog; true when the file was written. The window's results and
+    // spectra are not touched.
+    bool export_CRI_OneFile();
 
     // ---- Input ----
     void CRI_getData_Action();

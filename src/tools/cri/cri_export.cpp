@@ -1,0 +1,108 @@
+// The CRI window's one-file export: the chosen rows (selected, ticked, or
+// all) are each processed apart from the window, so the window keeps its
+// own results and spectra; a row refused by the processing (under 1 lux)
+// is skipped and the skipped rows are told once at the end. The file text
+// is built whole in memory and written in one go through a temporary file.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "app/exception_text.h"
+#include "app/file_types.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "platform/whole_file.h"
+#include "state/GlobalVariables.h"
+#include "state/version.h"
+#include "tools/cri/cri_export_legend.h"
+#include "tools/cri/cri_export_onefile.h"
+#include "tools/cri/cri_export_text.h"
+#include "tools/cri/cri_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string notSavedText(const std::string& name, const char* last) {
+    return "The < " + name + " > file may be opened in another program, or access may be restricted.\n" + last;
+}
+
+bool writable(const std::string& path) {
+    const QFileInfo target(QString::fromStdString(path));
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                          fs::perms::none;
+    if (target.exists() && (target.isDir() || readOnly || !target.isWritable())) return false;
+    const QFileInfo folder(target.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace
+
+bool CRI::export_CRI_OneFile() {
+    using namespace GlobalVariables;
+    std::string name;
+    try {
+        const CRIExport::OneFileFields f = CRIExport::OneFileFields::from(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
+        const QDateTime start = QDateTime::currentDateTime();
+        const std::string version(Build::versionString);
+        std::string text = CRIExport::oneFileHeader(f.cgats, version, start.date().toString(Qt::ISODate).toStdString(),
+                                                    QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString());
+        text += CRIExport::legend(f, static_cast<int>(PrefCRI_TM30exportVer), static_cast<int>(PrefCRI_stdCAT02));
+        CRIExport::OneFileBuilder builder(f, static_cast<int>(PrefCRI_TM30exportVer),
+                                          CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator()));
+        const bool allRows = CRIExport::sameText(PrefCRI_DataSelect, "All rows");
+        std::vector<std::string> skipped;
+        for (int r = 0; r < static_cast<int>(SAMPLES_Number) && r < MeasList->ListCount(); ++r) {
+            if (!(MeasList->Selected(r) || MeasList->CellCheck(r, 0) || allRows)) continue;
+            std::vector<double> spectrum(71);
+            for (std::size_t i = 0; i < 71; ++i) spectrum[i] = SAMPLES_spectrum5nm.at(i, static_cast<std::size_t>(r));
+            auto row = std::make_unique<CRIProcessing::ProcessedRow>();
+            const std::string rowName = MeasList->Cell(r, 2).toStdString();
+            if (!CRIProcessing::process(spectrum, *row)) {
+                skipped.push_back(rowName);
+                continue;
+            }
+            CRIGrading::DesignIntent levels{"-", "-", "-"};
+            CRIGrading::TM3018_categorize(row->TM3018, levels);
+            builder.add(rowName, *row, levels);
+        }
+        text = builder.text(text);
+        if (!skipped.empty()) {
+            std::string names;
+            for (const std::string& s : skipped) names += (names.empty() ? "" : ", ") + s;
+            Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
+        }
+
+        if (PrefLastFolderSaveCRI.empty())
+            PrefLastFolderSaveCRI = !PrefLastFolderOpenCRI.empty()
+                                        ? PrefLastFolderOpenCRI
+                                        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+        std::string folder = PrefLastFolderSaveCRI;
+        if (!QFileInfo(QString::fromStdString(folder)).isDir())
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+        const std::string suggested = CRIExport::suggestedReportName(start.date().toString(Qt::ISODate).toStdString(),
+                                                                     start.time().hour(), start.time().minute());
+        const Messages::SaveChoice choice = Messages::saveFileAndFilter(
+            "Save a CRI Report", "CRI Report file name", folder, suggested, FileTypes::qtFilter(FileTypes::Text().displayName));
+        if (choice.path.empty()) return false;
+        const std::string target = CRIExport::txtTarget(choice.path);
+        PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
+        name = fs::path(target).filename().string();
+        if (!writable(target)) {
+            Messages::show(notSavedText(name, "The data was NOT saved!"));
+            return false;
+        }
+        Files::writeWhole(target, text);
+        return true;
+    } catch (const Files::WriteError&) {
+        Messages::show(notSavedText(name, "The file was NOT saved!"));
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
+    }
+    return false;
+}
