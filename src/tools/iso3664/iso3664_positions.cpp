@@ -23,6 +23,7 @@ void RCfromIndex(Integer index, Integer count, Integer& row, Integer& column) {
 }
 
 Integer IndexFromRC(Integer row, Integer column, Integer count) {
+    if (count != 9 && count != 25) return 0;
     const Integer side = count == 25 ? 5 : 3;
     const Integer cell = side * row + column;
     const Integer centre = count / 2;

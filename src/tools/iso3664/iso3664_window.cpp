@@ -209,12 +209,13 @@ void ISO3664::layOutForTest() {
 }
 
 void ISO3664::ISO_gridSel_Action(int index) {
-    GV::PrefISO_GridSelect = index;
-    if (store.ISO_TFmode > 0) {  // a running sequence ends with the grid it was taken on
+    if (store.ISO_TFmode > 0 && index != GV::PrefISO_GridSelect) {
+        // A running sequence ends with the grid it was taken on.
         ISO_TakeAllReset();
         TimerTakeAll->stop();
         TopWindow::instance().setTimerToolsMode(2);
     }
+    GV::PrefISO_GridSelect = index;
     if (store.ISO_test == 3) {
         layOutForTest();
         ISO_unifComp();

@@ -31,6 +31,11 @@ TEST(ISOPositions, IndexAndCellAreInverseInBothLayouts) {
     EXPECT_EQ(r * 10 + c, 23);
     RCfromIndex(3, 16, r, c);
     EXPECT_EQ(r * 10 + c, 0);
+    EXPECT_EQ(IndexFromRC(1, 2, 16), 0);
+    EXPECT_EQ(IndexFromRC(1, 0, 9), 4);
+    EXPECT_EQ(IndexFromRC(1, 2, 9), 5);
+    EXPECT_EQ(IndexFromRC(2, 1, 25), 12);
+    EXPECT_EQ(IndexFromRC(2, 3, 25), 13);
     EXPECT_EQ(positionName(0), "Center");
     EXPECT_EQ(positionName(8), "Lower-Right");
 }

@@ -327,6 +327,42 @@ TEST_F(ISOWindow, GoalMeansTheWhiteOfTheCurrentTest) {
     EXPECT_EQ(w.ISOspecText[7]->text(), "1 m");
 }
 
+TEST_F(ISOWindow, GrabsShowThePlotVerdictsAndCanvasCells) {
+    ISO3664& w = window();
+    w.show();
+    load(write("d50.txt", IsoTest::illuminant("D50", 2000)));
+    AppTestSupport::processEvents();
+    const QImage plot = w.ISO_can->grab().toImage();
+    // D50 light against the D50 centre: a white point at the plot centre,
+    // inside the green goal disc.
+    EXPECT_EQ(plot.pixelColor(76 + 3, 76 + 1), QColor(Qt::white));
+    EXPECT_EQ(plot.pixelColor(76 + 20, 76 - 20), QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(plot.pixelColor(76 + 45, 76 - 20), QColor(0xFF, 0x00, 0x00));
+    const QImage field = w.ISO_PF[0]->grab().toImage();
+    EXPECT_EQ(field.pixelColor(3, 3), QColor(Qt::black));
+    const QImage oval = w.ISO_Status[0]->grab().toImage();
+    EXPECT_EQ(oval.pixelColor(4, 4), QColor(0x00, 0xFF, 0x00));
+
+    // The 5x5 grid with two white readings: the centre's ".0" cell and the
+    // red frame on the selected cell, on the white tone's background.
+    GV::PrefISO_GridSelect = 1;
+    w.ISO_testSel->setListIndex(3);
+    for (std::size_t p : {0, 24}) {
+        w.store.status5x5_Bright[0][p] = true;
+        w.store.ISO5x5_Bright[0][p] = 100;
+        for (std::size_t m = 0; m < 3; ++m) w.store.ISO5x5_XYZ[m][0][p] = 100;
+    }
+    w.store.ISO5x5_position = 24;
+    w.ISO_unifComp();
+    w.ISO_PassFail(3, 24);
+    EXPECT_EQ(w.ISO_PF[6]->Text(), "PASS");
+    AppTestSupport::processEvents();
+    const QImage grid = w.ColorTone_Canvas->grab().toImage();
+    EXPECT_EQ(grid.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(grid.pixelColor(224, 212), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(grid.pixelColor(112 + 37, 106 + 33), QColor(0x00, 0xFF, 0x00));  // centre's white ring
+}
+
 TEST_F(ISOWindow, EveryLabelTextFitsItsPlace) {
     ISO3664& w = window();
     w.ISOspecText[3]->setText(QStringLiteral("Goal: max. u'v' offset: 0.0050"));
