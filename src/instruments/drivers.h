@@ -64,6 +64,9 @@ void setApplicationFolder(const std::filesystem::path& folder);
 // subsystems that own them; each is shown modally through the message
 // service under the name "WhitePointLocation" or "WhiteCalPatch".
 void setWhitePointWindows(std::function<void()> location, std::function<void()> patch);
+// Shows the location window, then the white-patch window unless the white
+// was measured on another display (WhitePointCalDisplay 2).
+void showWhitePointWindows();
 
 // The Instrument menu's lamp restore of an i1Pro or i1Pro 2; always False.
 bool InstrumentLampRestore();

@@ -662,4 +662,16 @@ void setWhitePointWindows(std::function<void()> location, std::function<void()> 
     GlobalVariables::patchWindow() = std::move(patch);
 }
 
+void showWhitePointWindows() {
+    Messages::modal("WhitePointLocation", [] {
+        if (GlobalVariables::locationWindow()) GlobalVariables::locationWindow()();
+        return 0;
+    });
+    if (GlobalVariables::WhitePointCalDisplay != 2)
+        Messages::modal("WhiteCalPatch", [] {
+            if (GlobalVariables::patchWindow()) GlobalVariables::patchWindow()();
+            return 0;
+        });
+}
+
 }  // namespace Instruments

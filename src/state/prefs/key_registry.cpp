@@ -51,7 +51,8 @@ std::vector<PrefKey> build() {
         // A missing space row gives "Adobe (1998)" and "sRGB".
         {"space1ID", &space1ID, Kind::Integer, Fallback::Fixed, {kDefaultSpace1ID}},
         {"space2ID", &space2ID, Kind::Integer, Fallback::Fixed, {kDefaultSpace2ID}},
-        integer("PrefRGBvsRGB_DeltaEmode", PrefRGBvsRGB_DeltaEmode),
+        // A formula row outside the menu's 14 rows reads as the first.
+        {"PrefRGBvsRGB_DeltaEmode", &PrefRGBvsRGB_DeltaEmode, Kind::Integer, Fallback::Keep, {}, Range{0, 13}},
         text("PrefMeasModeSp1", PrefMeasModeSp1),
         text("PrefMeasModeSp2", PrefMeasModeSp2),
         text("PrefMeasCondSp1", PrefMeasCondSp1),

@@ -33,7 +33,7 @@ enum class Fallback { Keep, Random, Fixed };
 
 // The values that a Double key's property takes in use. The reader stores a
 // finite number as read, also outside the range; an infinite one becomes the
-// range's nearer end.
+// range's nearer end. An Integer key read outside its range takes the low end.
 struct Range {
     double low;
     double high;
@@ -48,7 +48,7 @@ struct PrefKey {
     Kind kind;
     Fallback fallback = Fallback::Keep;
     std::array<double, 3> fixed{};  // Fixed: the values (an Integer takes element 0)
-    std::optional<Range> range{};   // Double keys only
+    std::optional<Range> range{};   // Double and Integer keys
 };
 
 // The keys in file order, 135 entries.

@@ -222,9 +222,12 @@ void applyValue(const PrefKey& k, const std::string& v) {
         case Kind::Text:
             *std::get<std::string*>(k.property) = v;
             break;
-        case Kind::Integer:
-            *std::get<Integer*>(k.property) = readInteger(v);  // infinities give the Integer range's ends
+        case Kind::Integer: {
+            Integer n = readInteger(v);  // infinities give the Integer range's ends
+            if (k.range && (double(n) < k.range->low || double(n) > k.range->high)) n = Integer(k.range->low);
+            *std::get<Integer*>(k.property) = n;
             break;
+        }
         case Kind::Double: {
             const double x = readNumber(v);
             if (std::isfinite(x)) *std::get<double*>(k.property) = x;

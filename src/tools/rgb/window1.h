@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,10 +38,12 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "instruments/display/display_colour.h"
+#include "instruments/instrument_panel.h"
 #include "state/color_value.h"
 #include "state/types.h"
+#include "tools/rgb/task.h"
 
-class Window1 : public ToolWindow, public RgbWindowServices {
+class Window1 : public ToolWindow, public RgbWindowServices, public Instruments::ToolPort {
     Q_OBJECT
 public:
     using Integer = GlobalVariables::Integer;
@@ -147,7 +150,7 @@ public:
 
     // Bottom row, hidden helpers and the non-visual controls.
     ControlArray<Canvas> LoremCan;
-    QThread* MeasureThread = nullptr;  // nothing starts it
+    Task* MeasureThread = nullptr;  // nothing starts it
     Canvas* w3 = nullptr;
     CheckBox* CheckBoxC1 = nullptr;
     CheckBox* CheckBoxC2 = nullptr;
@@ -159,7 +162,6 @@ public:
     // ---- Public properties ----
     Integer DH = 0, DW = 0, Dox = 0, Doy = 0;
     std::string gStr;
-    Integer InputSideNext = 0;  // side of the next instrument reading
     bool MouseInMsgDone = false;
     Integer MeasurementStatus = 0;
     float pixpx = 0, pixpy = 0, xint = 0, yint = 0;
@@ -230,7 +232,28 @@ public:
     void DeltaCalc();
     void displayDelta();
     void manageMeasCondButtons(int side);
-    void updateFlags(int sideChoice, bool force);
+
+    // ---- Measuring into a side (side 0 left, 1 right) ----
+    // The launcher's instrument port: the next-input side, the mode menus,
+    // the flags and the poll's press of a "Measure-and-GO!" button.
+    Integer InputSideNext() const override { return inputSideNext_; }
+    void setInputSideNext(Integer side) override { inputSideNext_ = side; }
+    bool sampleGroupVisible(Integer side) const override;
+    void BuildModeSelMenu(Integer side) override;
+    void updateFlags(Integer side, bool force) override;
+    void manageNextFlags(const std::string& state) override;
+    void pushMeasureButton(Integer index) override;
+    bool flagsLockedNow() const { return flagsLocked; }
+    // The measure buttons' road (index 0-3 of RGB_get) and the calibrate
+    // buttons' road (index 0-1 of Calibrate).
+    void measure(int index);
+    void calibrate(int side);
+    // One reading with set-up and calibration when due, into XYZvector.
+    bool SetCalMeasure(const std::string& mode, const std::string& condition, const std::string& illumination,
+                       const std::string& observer);
+    // The reading into the side's input boxes; false (with a message) when
+    // it has nothing to scale by.
+    bool i1_input(int side, Integer whiteRow);
     void Munsell_Convert();
 
     // ---- Colour decks from the database ----
@@ -470,6 +493,7 @@ private:
     void Calibrate_Action(QPushButton& c);
     void RGB_get_Action(QPushButton& c);
     bool nextRGB_flag_MouseDown(Oval& c, int x, int y);
+    void nextRGB_flag_ContextClick(Oval& c);  // secondary button or Ctrl + primary
     void nextRGB_flag_MouseUp(Oval& c, int x, int y);
     void nextRGB_flag_MouseExit(Oval& c);
     void nextRGB_flag_MouseEnter(Oval& c);
@@ -598,6 +622,17 @@ private:
     std::array<std::array<bool, 6>, 2> LevelAA{}, LevelAAA{};
     bool flagsLocked = false;
     std::array<bool, 2> nextFlagsStatus{};
+    Integer inputSideNext_ = 0;     // side of the next instrument reading
+    bool selectingCondition_ = false;  // a condition radio set by code stores nothing
+    bool colorimeterRoad(const std::string& mode);
+    bool spectroRoad(const std::string& mode, const std::string& condition, const std::string& illumination,
+                     const std::string& observer);
+    // The colorimeters' display white-point calibration; `measuring` picks
+    // the texts of the measure road, else those of the Calibrate buttons.
+    void whitePointCalibration(const std::string& instrument, bool measuring,
+                               std::chrono::system_clock::time_point entry);
+    int sideCondition(int side) const;  // 0-2, -1 none set
+    bool acceptsInput(int side) const;
     bool LoremFontBold = false, LoremFontItalic = false;
     std::string LoremFontName, LoremString;
     std::vector<std::string> LoremFontNameArray, LoremStringArray;

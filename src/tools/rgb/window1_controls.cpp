@@ -12,6 +12,8 @@
 #include <map>
 
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/next_input_flag.h"
+#include "tools/rgb/task.h"
 #include "tools/rgb/window1.h"
 
 namespace {
@@ -768,8 +770,9 @@ void Window1::createMeasurementGroup(int side) {
         l->hide();
     });
     row(keyOf("nextRGB_flag", side), [=, this] {
-        Oval* o = addMember(nextRGB_flag, new Oval(page(), QColor(0x79, 0xFF, 0xFF), QColor(0, 0, 255), 2), "nextRGB_flag", side,
-                            111 + dx, 208, 13, 13, 92);
+        auto* flag = new NextInputFlag(page());
+        Oval* o = addMember(nextRGB_flag, static_cast<Oval*>(flag), "nextRGB_flag", side, 111 + dx, 208, 13, 13, 92);
+        flag->ContextClicked = [this, o] { nextRGB_flag_ContextClick(*o); };
         o->setToolTip(QStringLiteral("Click to switch sides for i1 key input, do a right-click to lock/unlock"));
         o->hide();
         o->MouseDown = [this, o](int x, int y) { return nextRGB_flag_MouseDown(*o, x, y); };
@@ -914,7 +917,7 @@ void Window1::createBottomRow() {
             MENU(c, LoremCan_ConstructContextualMenu, LoremCan_ContextualMenuAction);
         });
     row("MeasureThread", [this] {
-        MeasureThread = new QThread(this);
+        MeasureThread = new Task(this);
         add(MeasureThread, "MeasureThread", -1, 0, 0, 0, 0, -1);
     });
     row("w3", [this] {

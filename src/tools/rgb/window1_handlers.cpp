@@ -141,21 +141,6 @@ void Window1::D2PatchCan_Paint(Canvas&, QPainter&, const QRegion&) {}
 
 // ---- Measurement ----
 
-void Window1::RGB_modeSel_Open(PopupMenu&) {}
-void Window1::RGB_modeSel_Change(PopupMenu&) {}
-void Window1::MeasCondButtonSp1_Action(RadioButton&) {}
-void Window1::MeasCondButtonSp2_Action(RadioButton&) {}
-void Window1::Calibrate_Action(QPushButton&) {}
-void Window1::RGB_get_Action(QPushButton&) {}
-// A plain click lets the release follow.
-bool Window1::nextRGB_flag_MouseDown(Oval&, int, int) { return true; }
-void Window1::nextRGB_flag_MouseUp(Oval&, int, int) {}
-void Window1::nextRGB_flag_MouseExit(Oval& c) { c.setCursor(Qt::ArrowCursor); }
-void Window1::nextRGB_flag_MouseEnter(Oval& c) { c.setCursor(Qt::PointingHandCursor); }
+// Measuring into a side: window1_measure.cpp, window1_measure_controls.cpp.
 
-// ---- Colour difference ----
-
-void Window1::DeltaGroup_Open(RectangleBox&) {}
-void Window1::DeltaElistBox2_Action(BevelButton&) {}
-bool Window1::DeltaBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::DeltaBox_ContextualMenuAction(TextField&, QAction*) { return false; }
+// Colour difference: window1_delta.cpp.

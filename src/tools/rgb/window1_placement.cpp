@@ -443,15 +443,6 @@ void Window1::MouseINtext_Open(QLabel& c) {
     c.setToolTip(QStringLiteral("Select to which side (Left or Right), a mouse click will assign a color"));
 }
 
-// The formula menu: the row is the formula index kept in PrefRGBvsRGB_DeltaEmode.
-void Window1::DeltaElistBox2_Open(BevelButton& c) {
-    static const char* const kRows[14] = {"DeltaE*ab",     "DeltaE*uv",       "DeltaE*ab D50", "DeltaE*uv D50",
-                                          "CIE94",         "CIE94-textile",   "CIE94       D50", "CIE94-tex D50",
-                                          "CMC(2:1)",      "CMC(1:1)",        "CMC(2:1)  D50", "CMC(1:1)  D50",
-                                          "DE2000",        "DE2000    D50"};
-    for (const char* row : kRows) c.AddRow(QString::fromLatin1(row));
-}
-
 void Window1::DeltaBox_Open(TextField& c) {
     c.setBackgroundColor(QColor(0xC0, 0xC0, 0xC0));
     c.setTextColor(Qt::black);

@@ -172,7 +172,3 @@ void Window1::deckSUB() {}
 void Window1::deckCOMP() {}
 void Window1::displayDeck1() {}
 void Window1::displayDeck2() {}
-void Window1::DeltaCalc() {}
-void Window1::displayDelta() {}
-void Window1::manageMeasCondButtons(int) {}
-void Window1::updateFlags(int, bool) {}

@@ -85,6 +85,7 @@ using PrefsRoundTrip = PrefsFileTest;
 
 TEST_F(PrefsRoundTrip, EveryKeyReadsBackExactly) {
     fillEverySetting();
+    GlobalVariables::PrefRGBvsRGB_DeltaEmode = 13;  // a ranged key: a value inside its range
     const std::string before = Prefs::preferencesText();
     const auto primaries = GlobalVariables::Custom_primaries;
     const auto white = GlobalVariables::Custom_Illuminant;

@@ -121,7 +121,7 @@ TEST_F(RgbConstruction, TextsAndFontsOfTheTables) {
     EXPECT_EQ(w.i1_LumCCT[1]->text(), "") << "the layout text gives way to the first refresh";
     EXPECT_EQ(w.RGB_get[3]->text(), "Measure-and-GO!");
     EXPECT_EQ(w.RGBsampleGroup[1]->title(), "Next sample");
-    EXPECT_EQ(w.DeltaElistBox2->Caption(), "delta E");
+    EXPECT_EQ(w.DeltaElistBox2->Caption(), "DeltaE*ab") << "the set-up replaces the layout caption";
     EXPECT_EQ(w.MeasCondButtonSp2[2]->text(), "M2");
     EXPECT_EQ(w.nextRGB_flag[0]->toolTip(), "Click to switch sides for i1 key input, do a right-click to lock/unlock");
     const QStringList pad = {"+ sat.", "+ lum.", "+ hue", "- sat.", "- lum.", "- hue"};

@@ -66,11 +66,11 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
     EXPECT_EQ(at(401, 413), black);
     EXPECT_EQ(at(402, 401), grey);
     EXPECT_TRUE(holds(QRect(403, 404, 57, 20), black)) << "\"Mouse IN:\"";
-    // Difference group: white frame, formula button, grey value boxes.
-    EXPECT_EQ(at(405, 495), white);
+    // Difference group: grey fill in a black frame, formula button, grey value boxes.
+    EXPECT_EQ(at(405, 495), grey);
     EXPECT_EQ(at(544, 486), black);
     EXPECT_TRUE(holds(QRect(411, 436, 124, 21), black)) << "\"delta E\"";
-    EXPECT_EQ(at(440, 479), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(at(436, 470), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_TRUE(holds(QRect(404, 523, 44, 15), black)) << "delta L*";
     // Measurement groups and deck pages do not show.
     EXPECT_FALSE(holds(QRect(54, 229, 127, 20), QColor(0x79, 0xFF, 0xFF), 4));
