@@ -38,7 +38,9 @@ TEST_F(MunsellEngineTest, GroupsOfTheShippedTable) {
     for (int g = 0; g < 13; ++g) {
         for (Integer i = t.start[std::size_t(g)]; i <= t.end[std::size_t(g)]; ++i) {
             EXPECT_EQ(t.data(4, std::size_t(i)), t.levels[std::size_t(g)]) << i;
-            if (i > t.start[std::size_t(g)]) EXPECT_LE(t.data(3, std::size_t(i - 1)), t.data(3, std::size_t(i))) << i;
+            if (i > t.start[std::size_t(g)]) {
+                EXPECT_LE(t.data(3, std::size_t(i - 1)), t.data(3, std::size_t(i))) << i;
+            }
         }
     }
 }
