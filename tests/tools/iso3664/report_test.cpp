@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "iso_fixture.h"
+#include "support/locale_scope.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_report.h"
 
@@ -64,6 +65,7 @@ void judge(Store& s, Integer test, bool g5, const std::string& target = "Goal", 
 }  // namespace
 
 TEST(ISOReport, HeaderAndBoothSectionsInOrder) {
+    LocaleScope pinned(QLocale::c());
     Store s;
     booth(s, 0, 0, 2130);
     booth(s, 0, 1, 1450);
@@ -99,6 +101,7 @@ TEST(ISOReport, HeaderAndBoothSectionsInOrder) {
 }
 
 TEST(ISOReport, BrightnessUniformityExamples) {
+    LocaleScope pinned(QLocale::c());
     Store s;
     const double lux[6] = {2000, 1480, 1900, 1700, 1600, 2600};
     for (Integer p = 0; p < 6; ++p) booth(s, 0, p, lux[p]);
@@ -144,6 +147,7 @@ TEST(ISOReport, BrightnessUniformityExamples) {
 }
 
 TEST(ISOReport, ChromaticityRenderingAndMetamerismReferences) {
+    LocaleScope pinned(QLocale::c());
     Store s;
     booth(s, 1, 0, 500);
     s.booth[1][0].uv1976 = {0.2098, 0.4870, -0.0003, -0.0019, 0.0019};
@@ -180,6 +184,12 @@ TEST(ISOReport, ChromaticityRenderingAndMetamerismReferences) {
     EXPECT_NE(mi.find("Overall Metamerism Index P/F: \tPASS (but NOT as per ISO 3664)\n"), std::string::npos);
     EXPECT_NE(mi.find("metamer-1\t.30\n"), std::string::npos);
 
+    {
+        // Numbers take the system decimal mark, as the other text reports do.
+        LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_NE(ISOReport::build(snap, "\n").find("White Point reference (u'): \t,2101\n"), std::string::npos);
+    }
+
     // Without the ISO 23603 pairs: "n/a" everywhere for the grade, no fail.
     s.booth[1][0].MI = "n/a";
     judge(s, 1, false);
@@ -191,6 +201,7 @@ TEST(ISOReport, ChromaticityRenderingAndMetamerismReferences) {
 }
 
 TEST(ISOReport, FiveByFiveColourAndTonality) {
+    LocaleScope pinned(QLocale::c());
     Store s;
     const std::pair<Integer, double> cells[] = {{0, 0}, {1, 1.2}, {5, 4.04}, {11, 4.3}, {24, 2.5}};
     for (const auto& [p, de] : cells) {
