@@ -29,7 +29,9 @@ ReportPainter::ReportPainter(QImage& picture, int r) : g_(&picture), r_(r) {
     g_.setRenderHint(QPainter::TextAntialiasing, true);
     g_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // Without Tahoma, faces of about its width first, so the charts' titles fit their panels.
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     f.setHintingPreference(QFont::PreferNoHinting);
     g_.setFont(f);
 }
