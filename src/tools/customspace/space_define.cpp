@@ -16,6 +16,7 @@
 #include "app/top_window.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"
+#include "tools/customspace/custom_illuminant.h"
 
 namespace CustomSpace {
 namespace {
@@ -426,9 +427,7 @@ void SpaceDefine::gammaDisplay_Change() {
     redrawGamma();
 }
 
-void SpaceDefine::PushButton1_Action() {
-    // The custom illuminant dialog comes with the custom-illuminant work.
-}
+void SpaceDefine::PushButton1_Action() { CustomIlluminant::showModal(*this); }
 
 void SpaceDefine::setMessage(const QString& text) {
     Message->setPlainText(text);
