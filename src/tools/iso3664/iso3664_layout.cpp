@@ -102,6 +102,13 @@ void ISO3664::buildBoothControls() {
     ISO_CRI_list->setColumnWidthPx(2, 32);
     ISO_CRI_list->setColumnAlignment(1, Qt::AlignCenter);
     ISO_CRI_list->setColumnAlignment(2, Qt::AlignCenter);
+    // A press on a row is consumed: no row is ever selected, and the window
+    // keeps the keyboard focus.
+    ISO_CRI_list->MouseDown = [this](int x, int y) {
+        if (ISO_CRI_list->RowFromXY(x, y) < 0) return false;
+        setFocus();
+        return true;
+    };
     ISOdataBox[3] = valueBox(c, ISO_CRIgroup, 302, 59, 50);
     ISOdataBox[4] = valueBox(c, ISO_CRIgroup, 302, 121, 75);
     ISO_PF[2] = verdictField(c, ISO_CRIgroup, 273, 334);

@@ -296,6 +296,9 @@ TEST_F(ISOWindow, ReferenceMenusRecomputeEveryMeasuredPosition) {
     EXPECT_TRUE(w.ISOdataBox[4]->isVisible());
     EXPECT_EQ(w.ISOdataBox[4]->Text(), "D50");
     EXPECT_EQ(w.ISO_PF[2]->Text(), "PASS");
+    // A click on a row selects nothing.
+    QTest::mouseClick(w.ISO_CRI_list->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(w.ISO_CRI_list->ListIndex(), -1);
     w.ISO_MIsel->setListIndex(2);  // "D65"
     EXPECT_EQ(w.store.ISO_viewSetting[0][2], 2);
     // Without the reference pairs the grade is "n/a" in the box and the verdict field.
