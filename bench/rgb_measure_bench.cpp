@@ -1,7 +1,7 @@
 // The RGB vs RGB window's per-sample work of measuring and comparing: the
 // 14 formula rows of the side-to-side difference, and one ambient reading
 // taken into a side (scaling through the side's space, CCT, adaptation,
-// L*a*b* and the three boxes with their own handling), offscreen.
+// L*a*b*), alone and with the three boxes and their own handling, offscreen.
 #include <benchmark/benchmark.h>
 
 #include "bench_app.h"
@@ -11,6 +11,7 @@
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
 #include "tools/rgb/delta_table.h"
+#include "tools/rgb/side_reading.h"
 #include "tools/rgb/window1.h"
 
 namespace {
@@ -28,6 +29,29 @@ void BM_RgbDeltaCalcAllRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RgbDeltaCalcAllRows);
 
+// The reading's own work, without the boxes: scaling, CCT, adaptation, L*a*b*.
+void BM_RgbReadingValues(benchmark::State& state) {
+    namespace GV = GlobalVariables;
+    Loaders::loadIlluminants();
+    Loaders::loadSpaces();
+    Loaders::load_CCTuv();
+    GV::D50mode = {1, 0, 0};  // with the adaptation to D50
+    GV::LabMode = {0, 0, 0};
+    double level = 100;
+    std::array<double, 3> values{};
+    bool write = false;
+    for (auto _ : state) {
+        GV::i1_measureMode = 1;
+        GV::XYZvector = {0.9505 * level, level, 1.089 * level, 0};
+        benchmark::DoNotOptimize(RgbMeasure::takeReading(0, 3, values, write));
+        benchmark::DoNotOptimize(values);
+        level = level > 1000 ? 100 : level * 1.01;
+    }
+    GV::D50mode = {0, 0, 0};
+}
+BENCHMARK(BM_RgbReadingValues)->Unit(benchmark::kMicrosecond);
+
+// The whole reading into a side, its three boxes with their own handling included.
 void BM_RgbReadingIntoASide(benchmark::State& state) {
     BenchApp::ensure();
     namespace GV = GlobalVariables;

@@ -3,13 +3,9 @@
 // with its set-up and due calibration for each instrument, the Calibrate
 // buttons and the reading taken into the side's input boxes.
 #include <QPushButton>
-#include <cmath>
 
 #include "app/measuring_sequence.h"
 #include "app/poll_pause.h"
-#include "colour/cct.h"
-#include "colour/chromatic_adaptation.h"
-#include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
@@ -20,6 +16,7 @@
 #include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/measure_setup.h"
+#include "tools/rgb/side_reading.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -286,85 +283,16 @@ void Window1::calibrate(int s) {
 // ---- The reading into a side ----
 
 bool Window1::i1_input(int s, Integer whiteRow) {
-    using namespace GlobalVariables;
-    const std::array<double, 3> xyz{XYZvector[0], XYZvector[1], XYZvector[2]};
-    const Integer kind = i1_measureMode;
-    // Nothing to scale by: refused before anything changes, since the boxes
-    // would turn a non-finite text into a plausible reading.
-    if (kind == 0 && !(i1_EmissionLumCal2 > 0)) {
-        Messages::show("The display white has not been measured.");
+    std::array<double, 3> values{};
+    bool write = false;
+    if (const auto refused = RgbMeasure::takeReading(s, whiteRow, values, write); refused != RgbMeasure::Refusal::None) {
+        Messages::show(RgbMeasure::refusalText(refused));
         return false;
     }
-    if (kind == 1 && !(xyz[1] > 0)) {
-        Messages::show("The reading is too dark.");
-        return false;
-    }
-    const std::size_t side = std::size_t(s);
-    const double rawY = xyz[1];
-    std::array<double, 3> scaled{xyz[0], xyz[1], xyz[2]};
-    if (kind == 0) {
-        for (double& v : scaled) v = v * 100 / i1_EmissionLumCal2;
-    } else if (kind == 1) {
-        for (double& v : scaled) v = v * 0.1 / rawY;
-        const Integer keepSpace = spaceID;
-        spaceID = s == 0 ? space1ID : space2ID;
-        for (std::size_t i = 0; i < 3; ++i) XYZvector[i] = scaled[i];
-        XYZ2RGB();
-        std::size_t top = 0;
-        for (std::size_t i = 1; i < 3; ++i)
-            if (RGBvector[i] > RGBvector[top]) top = i;
-        if (!(RGBvector[top] > 0)) {
-            spaceID = keepSpace;
-            Messages::show("The reading is too dark.");
-            return false;
-        }
-        const double k = 255 / RGBvector[top];
-        for (std::size_t i = 0; i < 3; ++i) RGBvector[i] *= k;
-        RGB2XYZ();
-        for (std::size_t i = 0; i < 3; ++i) scaled[i] = XYZvector[i];
-    }
-    // Stage luminance and CCT for the side's next GO.
-    if (kind != 2) {
-        i1_EmissionMode[side] = kind + 10;
-        i1_EmissionLum2temp[side] = rawY;
-        i1_EmissionCCT2temp[side] = 0;
-        const double sum = xyz[0] + xyz[1] + xyz[2];
-        if (rawY > 1 && sum != 0) {
-            xyYvector[0] = xyz[0] / sum;
-            xyYvector[1] = xyz[1] / sum;
-            Integer cct = 0;
-            double duv = 0;
-            if (xy2CCT_NIST2013(std::span<const double>(xyYvector.data(), 2), cct, duv)) i1_EmissionCCT2temp[side] = cct;
-        }
-    } else {
-        i1_EmissionCCT2temp[side] = 0;
-        i1_EmissionLum2temp[side] = 0;
-    }
-    for (std::size_t i = 0; i < 3; ++i) XYZvector[i] = scaled[i];
-    const bool d50 = D50mode[side] != 0;
-    if (kind != 2 && d50) {
-        source = whiteRow;
-        destination = 2;
-        CAT_make(whiteRow, 2, 2, true);
-    } else if (kind == 2 && whiteRow == 4 && !d50) {
-        source = 3;
-        destination = 4;
-        CAT_make(3, 4, 2, true);
-    }
-    illuminantID = d50 ? 2 : whiteRow;
-    const Integer labMode = LabMode[side];
-    if (labMode == 0 || labMode == 1) {
-        std::array<double, 3> v{};
-        if (labMode == 0) {
-            XYZ2LabW1();
-            v = {LabVector[0], LabVector[1], LabVector[2]};
-        } else {
-            XYZ2LuvW1();
-            v = {LuvVector[0], LuvVector[1], LuvVector[2]};
-        }
+    // Each box's own handling runs before the next box is written.
+    if (write)
         for (int k = 0; k < 3; ++k)
-            LabBox[3 * s + k]->writeText(QString::fromStdString(Text::formatMask(float(v[std::size_t(k)]), "-#.000")));
-    }
+            LabBox[3 * s + k]->writeText(QString::fromStdString(Text::formatMask(float(values[std::size_t(k)]), "-#.000")));
     Feedback::beep();
     LabBox[3 * s]->setFocus();
     LabBox[3 * s]->setSelLength(0);
