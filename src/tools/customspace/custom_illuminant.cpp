@@ -1,5 +1,6 @@
 #include "tools/customspace/custom_illuminant.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -281,5 +282,14 @@ void CustomIlluminant::OK_Action() {
 }
 
 void CustomIlluminant::Cancel_Action() { close(); }
+
+void CustomIlluminant::keyPressEvent(QKeyEvent* event) {
+    // Return presses OK (the default button); Escape is bound to no button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 }  // namespace CustomSpace

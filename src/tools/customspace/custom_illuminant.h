@@ -62,6 +62,9 @@ public:
     void kelvin2Dseries(double temperature);
     void Blackbody2xyz(double temperature);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void setKelvinEditable(bool editable);
     void showWhite(int row);

@@ -15,14 +15,21 @@ const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGrey(0xC0, 0xC0, 0xC0), kOrange(
 class Diagram : public CustomSpaceTest::DialogFixture {
 protected:
     GV::Integer overlay = GV::graphicData;
+    std::string fonts[4] = {GV::fontGrAxis, GV::fontGrScale, GV::fontGrLegend, GV::fontGrSmText};
+    GV::Integer sizes[4] = {GV::FS_GrAxis, GV::FS_GrScale, GV::FS_GrLegend, GV::FS_GrSmText};
     void SetUp() override {
         DialogFixture::SetUp();
         Loaders::loadCIE1931();
         Loaders::loadMiscData();
         GV::graphicData = 0;
+        // The graph fonts as the program starts with them.
+        GV::fontGrAxis = GV::fontGrScale = GV::fontGrLegend = GV::fontGrSmText = "Arial";
+        GV::FS_GrAxis = 12, GV::FS_GrScale = 11, GV::FS_GrLegend = 12, GV::FS_GrSmText = 9;
     }
     void TearDown() override {
         GV::graphicData = overlay;
+        GV::fontGrAxis = fonts[0], GV::fontGrScale = fonts[1], GV::fontGrLegend = fonts[2], GV::fontGrSmText = fonts[3];
+        GV::FS_GrAxis = sizes[0], GV::FS_GrScale = sizes[1], GV::FS_GrLegend = sizes[2], GV::FS_GrSmText = sizes[3];
         DialogFixture::TearDown();
     }
     static const QImage& cie(SpaceDefine& d) {
@@ -81,8 +88,17 @@ TEST_F(Diagram, TemplateAndCurrentSpaceMarkersAndLegend) {
     EXPECT_EQ(p.pixelColor(154, 17), kGrey) << "template legend mark";
     EXPECT_EQ(p.pixelColor(154, 42), kOrange) << "current-space legend mark";
 
+    // Axis titles, the caption and the standing note in the axis colour.
+    const QColor kAxis(0, 0, 0xFD);
+    EXPECT_TRUE(holds(p, QRect(286, 288, 8, 11), kAxis)) << "x";
+    EXPECT_TRUE(holds(p, QRect(15, 16, 8, 11), kAxis)) << "y";
+    EXPECT_TRUE(holds(p, QRect(226, 164, 60, 9), kAxis)) << "CIE 1931, 2 deg.";
+    EXPECT_TRUE(holds(p, QRect(32, 318, 200, 9), kAxis)) << "the note";
+    EXPECT_TRUE(holds(p, QRect(167, 12, 40, 11), kAxis)) << "Template";
+
     d.TemplateSel->setListIndex(25);  // "(none)"
     const QImage& q = cie(d);
+    EXPECT_FALSE(holds(q, QRect(167, 12, 40, 11), kAxis)) << "no Template entry";
     EXPECT_FALSE(holds(q, QRect(0, 0, q.width(), q.height()), kGrey));
     EXPECT_EQ(q.pixelColor(154, 42), kOrange) << "current space keeps its row";
 }

@@ -90,7 +90,10 @@ TEST_F(Export, TemplateRowTakesTheStoredMatricesAndSaves) {
     const std::string cell = Text::formatMask(GV::XYZtoRGB[22][2][1], "-#.0000000", '.');
     EXPECT_NE(lines[43].find("    \t" + cell), std::string::npos) << lines[43];
 
+    // A template name with a path separator is suggested as a plain file name.
+    d.spaceSel->setListIndex(d.spaceSel->findText("PAL / SECAM"));
     d.Export_Action();  // cancelled: no message, the old file stays
+    EXPECT_EQ(messages.requests().back().fileName, "CustomRGB_PAL - SECAM");
     EXPECT_EQ(messages.texts().size(), 0u);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
