@@ -218,10 +218,15 @@ TEST_F(Commit, MunsellRefreshedOnlyWhenItExists) {
     open("99020101").OK_Action();
     EXPECT_EQ(refreshes, 0);
     EXPECT_EQ(Munsell::existing(), nullptr);  // never created by OK
-    Munsell::instance();
+    Munsell& m = Munsell::instance();
     open("99020101").OK_Action();
     EXPECT_EQ(refreshes, 1);
     setMunsellRefresh({});
+    // Closed for good, so that a repeated run starts without the window again.
+    GlobalVariables::RealQuit = true;
+    m.close();
+    GlobalVariables::RealQuit = false;
+    settle();
 }
 
 }  // namespace
