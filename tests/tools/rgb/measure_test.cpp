@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "colour/xyz_conversions.h"
+#include "instruments/instrument_panel.h"
 #include "measure_fixture.h"
 #include "platform/number_format.h"
 
@@ -342,6 +343,37 @@ TEST_F(RgbCalibrate, SpectrophotometerSetUpUnderD50AndItsRefusal) {
     EXPECT_EQ(GV::i1_measureMode, 2);
     EXPECT_EQ(sim::count(Sdk::I1Pro, "Calibrate"), after);
     EXPECT_TRUE(pollRuns());
+}
+
+}  // namespace
+
+namespace {
+
+class RgbKeyPoll : public RgbWindowTest::MeasureFixture {};
+
+TEST_F(RgbKeyPoll, TheInstrumentKeyMeasuresIntoTheNextSideAndAlternates) {
+    openSides(true);
+    Window1& w = window();
+    connectPro(Sdk::I1Pro, "i1Pro2", "i1Pro");
+    selectMode(0, "Reflectance");
+    selectMode(1, "Flash");  // hidden buttons: the poll's press still measures
+    ASSERT_EQ(w.InputSideNext(), 0) << "the instrument change keeps the next side";
+    auto* panel = Instruments::InstrumentPanel::current();
+    ASSERT_NE(panel, nullptr);
+    setTriStimulus(Sdk::I1Pro, 20.f, 18.f, 15.f);
+    sim::pressButton(Sdk::I1Pro, 0);
+    panel->TimerTools_Action();
+    ASSERT_TRUE(texts().empty()) << texts().front();
+    EXPECT_EQ(sim::count(Sdk::I1Pro, "GetTriStimulus"), 1);
+    EXPECT_EQ(w.LabBox[0]->text().toStdString(), boxText(lightness(18)));
+    EXPECT_EQ(w.InputSideNext(), 1);
+    EXPECT_FALSE(w.nextRGB_flag[1]->isHidden());
+    EXPECT_FALSE(w.RGB_i1getText[1]->isHidden()) << "the flash side shows the key label";
+    sim::pressButton(Sdk::I1Pro, 0);
+    panel->TimerTools_Action();
+    EXPECT_EQ(sim::count(Sdk::I1Pro, "GetTriStimulus"), 2);
+    EXPECT_DOUBLE_EQ(GV::i1_EmissionLum2temp[1], 18) << "the flash reading went into side 2";
+    EXPECT_EQ(w.InputSideNext(), 0);
 }
 
 }  // namespace
