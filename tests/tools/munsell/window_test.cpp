@@ -168,6 +168,18 @@ TEST_F(MunsellWindowTest, UnusableRenotationDataAreToldOnceAndShownNA) {
     EXPECT_EQ(messages.texts().size(), 1u);
 }
 
+TEST_F(MunsellWindowTest, AnEmptyRenotationTableGivesNAEverywhereWithoutAHang) {
+    GlobalVariables::HVC_Data = Array2D<double>(7, 0);
+    Munsell& w = window();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("empty"), std::string::npos);
+    EXPECT_EQ(text(w.LabOut[0]), "N.A.");
+    EXPECT_EQ(text(w.HVC1out[0]), "N.A.");
+    EXPECT_EQ(text(w.HVC2out[2]), "/ N.A.");
+    w.RGBbox[0]->setText("9");
+    EXPECT_EQ(text(w.HVC1out[1]), "N.A.");
+}
+
 TEST_F(MunsellWindowTest, CustomIlluminantAndTheDisplayCheck) {
     using namespace GlobalVariables;
     const auto saved = illuminant[7];
