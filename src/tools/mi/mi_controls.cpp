@@ -234,12 +234,7 @@ void MI::createControls() {
 
     MI_Timer = new QTimer(this);
     MI_Timer->setInterval(10);
-    DropTimer = new QTimer(this);
-    DropTimer->setInterval(100);
-    DropTimer->setSingleShot(true);
-    DropTimerAmbient = new QTimer(this);
-    DropTimerAmbient->setInterval(100);
-    DropTimerAmbient->setSingleShot(true);
+    setAcceptDrops(true);
 }
 
 void MI::wireControls() {
@@ -248,7 +243,7 @@ void MI::wireControls() {
     connect(OK, &QPushButton::clicked, this, guardedSlot([this] { OK_Action(); }));
     connect(Calibrate, &QPushButton::clicked, this, guardedSlot([this] { Calibrate_Action(); }));
     connect(Export, &QPushButton::clicked, this, guardedSlot([this] { MI_export(); }));
-    connect(SaveMeas, &QPushButton::clicked, this, guardedSlot([this] { MI_SaveMeas(); }));
+    connect(SaveMeas, &QPushButton::clicked, this, guardedSlot([this] { SaveMeas_Action(); }));
     connect(MI_Timer, &QTimer::timeout, this, guardedSlot([this] { MI_Timer_Action(); }));
     connect(MI_DeltaSel, &PopupMenu::Change, this, guardedSlot([this] { MI_DeltaSel_Change(); }));
     connect(MI_illuminCII, &PopupMenu::Change, this, guardedSlot([this] { MI_illuminCII_Change(); }));
@@ -277,6 +272,7 @@ void MI::wireControls() {
     for (int i = 0; i < 5; ++i) copyMenu(MI_data[i]->menu);
     for (int i = 0; i < 3; ++i) copyMenu(MI_dataSMI[i]->menu);
     copyMenu(MI_dataMI->menu);
+    MI_dataMI->menu.ConstructContextualMenu = [this](QMenu& m, int, int) { return MI_dataMI_ConstructContextualMenu(m); };
     for (int i = 0; i < 4; ++i) {
         QLabel* l = MI_CIIText[i];
         connect(l, &QLabel::customContextMenuRequested, this, [this, l, copyMenu](const QPoint& at) {

@@ -1,18 +1,165 @@
-// The file, copy and report commands of the window in their first form:
-// loading, saving and the report tell that the command is not available
-// yet, and the copy menus of the result areas offer "(no data to copy)".
+// The file, copy and report commands of the window: loading reflectance
+// spectra from measurement files (button and drop) into the selection
+// dialog and saving the measurement file; the ambient files, the copy menus
+// and the report are not available yet.
+#include <QFileInfo>
 #include <QMenu>
 
+#include "app/desktop.h"
+#include "app/drop_queue.h"
+#include "app/file_types.h"
+#include "app/report_save.h"
+#include "app/widgets/copy_menu.h"
+#include "instruments/instrument_panel.h"
+#include "io/import_entry.h"
 #include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "state/version.h"
+#include "tools/mi/mi_copy_texts.h"
+#include "tools/mi/mi_import_dialog.h"
+#include "tools/mi/mi_meas_file.h"
 #include "tools/mi/mi_window.h"
+
+namespace GV = GlobalVariables;
+
+namespace {
+const std::string kFiveNm = "This tool cannot open files with 5 nm data!";
+}
 
 void MI::notAvailableYet() { Messages::show("This command is not available yet."); }
 
-void MI::MI_loadData_Action(int) { notAvailableYet(); }
-void MI::MI_loadAMBIENT_Action(int) { notAvailableYet(); }
-void MI::MI_saveAMBIENT_Action(int) { notAvailableYet(); }
-void MI::MI_SaveMeas() { notAvailableYet(); }
+void MI::MI_loadData_Action(int) {
+    Instruments::setTimerTools(0);
+    try {
+        std::string baseName;
+        if (GV::OpenFile_Custom("Open a File which contains one or more REFLECTANCE spectrum(s)",
+                                GV::PrefLastFolderOpenMI, MeasFileName, baseName, true, {}, 0, {"spectrum"}, true))
+            selectSpectra(kFiveNm);
+    } catch (const std::exception& e) {
+        // A failure on this road is told like one on the drop road, and the poll runs again.
+        Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
+    }
+    Instruments::setTimerTools(2);
+}
+
+void MI::processDroppedFiles() {
+    const QStringList files = FolderItemArray;
+    try {
+        for (const QString& path : files) {
+            if (!DropQueue::checkFile(path)) continue;
+            MeasFileName = QFileInfo(path).fileName().toStdString();
+            std::string folder, baseName;
+            if (!GV::OpenFile_Custom("", folder, MeasFileName, baseName, false, path.toStdString(), 0, {"spectrum"},
+                                     true))
+                continue;
+            selectSpectra(kFiveNm + "\nFile name: " + MeasFileName);
+        }
+    } catch (const std::exception& e) {
+        Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
+    }
+    Instruments::setTimerTools(2);
+}
+
+void MI::selectSpectra(const std::string& fiveNmMessage) {
+    if (GV::spectrumBW == 5) {
+        Messages::show(fiveNmMessage);
+        return;
+    }
+    {
+        MIimport dialog(*this);
+        Messages::modal("MIimport", [&dialog] { return dialog.exec(); });
+    }
+    if (!MI_importCancel) Desktop::beep();
+}
+
+void MI::applyImportChoice(const MiImport::Choice& choice) {
+    for (int side = 0; side < 2; ++side) {
+        if (!choice.sideChosen(side)) continue;
+        MiImport::fillSide(data, side, choice, GV::Sample_spectrumArray);
+        MI_input(side);
+        data.MI_Instrument[side].clear();
+        data.MI_Instrument_SN[side].clear();
+        data.MI_InputFileName[side] = MeasFileName;
+        setStatus(side, MiModel::kGreen);
+    }
+}
+
+void MI::SaveMeas_Action() {
+    Instruments::setTimerTools(0);
+    MI_SaveMeas();
+    Instruments::setTimerTools(2);
+}
+
+MiMeasFile::Snapshot MI::measFileSnapshot() const {
+    MiMeasFile::Snapshot s;
+    for (int side = 0; side < 2; ++side) s.present[side] = data.status[side] != MiModel::kRed;
+    s.conditionsEnabled = MeasCondButton[0]->isEnabled();
+    for (int c = 0; c < 3; ++c) {
+        s.conditionSelected[c] = MeasCondButton[c]->Value();
+        for (int slot = 0; slot < 4; ++slot) s.Y[c][slot] = data.MI_XYZ[1][c][slot];
+    }
+    s.spectrum = data.spectrum;
+    s.instrument = data.MI_Instrument;
+    s.serial = data.MI_Instrument_SN;
+    s.fileName = data.MI_InputFileName;
+    s.version = std::string(Build::versionString);
+    const ReportSave::Stamp now = ReportSave::now();
+    s.date = now.date;
+    s.time = now.time;
+    return s;
+}
+
+void MI::MI_SaveMeas() {
+    const std::string noData = "There is no data to export!\nPlease acquire at least one data set.";
+    if (data.status[0] == MiModel::kRed && data.status[1] == MiModel::kRed) {
+        Messages::show(noData);
+        return;
+    }
+    const MiMeasFile::Snapshot snapshot = measFileSnapshot();
+    const MiMeasFile::Conditions conditions = MiMeasFile::chooseConditions(snapshot);
+    // A file without a saved condition would declare rows it does not hold.
+    if (conditions.count == 0) {
+        Messages::show(noData);
+        return;
+    }
+    ReportSave::save([&] { return MiMeasFile::build(snapshot, conditions, CopyMenu::lineEnding().toStdString()); },
+                     "MI-Measurements_CGATS", FileTypes::qtFilter(FileTypes::Text().displayName));
+}
 void MI::MI_export() { notAvailableYet(); }
+
+MiCopy::Context MI::copyContext() const {
+    MiCopy::Context c;
+    c.observer = MI_Observer[0]->Value() ? "2" : "10";
+    for (int n = 0; n < 2; ++n) {
+        c.illuminant[n] = MI_illuminSel[n]->Text().toStdString();
+        c.unloaded[n] = data.unloadedAmbient(c.illuminant[n]);
+    }
+    c.formula = MI_DeltaSel->Text().toStdString();
+    c.condition = 0;
+    for (int m = 0; m < 3; ++m)
+        if (MeasCondButton[m]->Value()) c.condition = m;
+    c.eol = CopyMenu::lineEnding().toStdString();
+    return c;
+}
+
+bool MI::MI_dataMI_ConstructContextualMenu(QMenu& menu) {
+    if (MI_dataMI->text().isEmpty()) return noDataMenu(menu);
+    const bool all = MeasCondButton[0]->isEnabled();
+    auto item = [this, &menu](const char* caption, std::function<std::string(const MiCopy::Context&)> text) {
+        copyMenu_.add(menu, QString::fromLatin1(caption),
+                      [this, text] { return QString::fromStdString(text(copyContext())); });
+    };
+    item("Copy MI (HunterLab) value", [this](const MiCopy::Context& c) { return MiCopy::hunterLabValue(data, c); });
+    if (all)
+        item("Copy MI (HunterLab) values for M0, M1, and M2",
+             [this](const MiCopy::Context& c) { return MiCopy::hunterLabValues(data, c); });
+    copyMenu_.addSeparator(menu);
+    item("Copy All Metamerism Index data", [this](const MiCopy::Context& c) { return MiCopy::allData(data, c, false); });
+    if (all)
+        item("Copy All Metamerism Index data for M0, M1, and M2",
+             [this](const MiCopy::Context& c) { return MiCopy::allData(data, c, true); });
+    return true;
+}
 
 bool MI::noDataMenu(QMenu& menu) {
     copyMenu_.addNoData(menu);

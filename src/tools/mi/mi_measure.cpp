@@ -184,6 +184,7 @@ void MI::MI_getAMBIENT_Action(int slot) {
     if (kept) {
         data.MI_AmbInstrument[slot] = GlobalVariables::PrefInstrument;
         data.MI_AmbInstrument_SN[slot] = GlobalVariables::Instrument_SN;
+        data.MI_AmbInstrumentDevice[slot] = GlobalVariables::InstrumentNameInternal;
         QLabel* file = MI_GenText[16 + slot];
         file->setText(QStringLiteral("(Illuminant data not saved!)"));
         file->setStyleSheet(QStringLiteral("color: #ff0000;"));

@@ -87,6 +87,7 @@ struct Data {
     std::array<std::string, 2> ambientSummary{};  // MI_GenText 0 and 1
 
     std::array<std::string, 2> MI_AmbInstrument{}, MI_AmbInstrument_SN{};
+    std::array<std::string, 2> MI_AmbInstrumentDevice{};  // its internal identity
 
     // Origin of each side's data.
     std::array<std::string, 2> MI_Instrument{}, MI_Instrument_SN{}, MI_InputFileName{};

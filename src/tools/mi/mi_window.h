@@ -11,15 +11,22 @@
 // observer, formula, CII reference, recomputation), mi_flags.cpp (instrument
 // gating and next-input flags), mi_measure.cpp (reference, sample, ambient
 // and calibration), mi_patches.cpp (display colour and canvas),
-// mi_files.cpp (load, save, copy and report commands); mi_model.* holds the
-// data and the computations, mi_canvas.* the canvas geometry.
+// mi_files.cpp (loading reflectance files, the measurement file, copy and
+// report commands), mi_ambient_files.cpp (ambient files), mi_drops.cpp
+// (dropped files); mi_model.* holds the data and the computations,
+// mi_canvas.* the canvas geometry, mi_import_choice.* and mi_import_dialog.*
+// the spectrum selection dialog, mi_meas_file.* and mi_ambient_file.* the
+// two CGATS files.
 #pragma once
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+#include <QUrl>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -36,6 +43,10 @@
 #include "instruments/display/display_colour.h"
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
+#include "tools/mi/mi_ambient_file.h"
+#include "tools/mi/mi_copy_texts.h"
+#include "tools/mi/mi_import_choice.h"
+#include "tools/mi/mi_meas_file.h"
 #include "tools/mi/mi_model.h"
 
 class PollPause;
@@ -87,8 +98,6 @@ public:
     QPushButton* Help = nullptr;
     QPushButton* OK = nullptr;
     QTimer* MI_Timer = nullptr;
-    QTimer* DropTimer = nullptr;
-    QTimer* DropTimerAmbient = nullptr;
 
     // ---- State ----
     MiModel::Data data;
@@ -147,12 +156,42 @@ public:
     QImage patchImage() const;  // the canvas as painted
     const DisplayColour& display() const { return display_; }
 
-    // ---- Files, copies and report (commands not available yet) ----
+    // ---- Files, copies and report ----
+    // The file being loaded, as the import names it.
+    std::string MeasFileName;
+    // The outcome of the last selection dialog: true when it was given up.
+    bool MI_importCancel = false;
+    // The reflectance files of the drop being loaded, in the drag's order.
+    QStringList FolderItemArray;
+    // Drops on the reflectance (either index) and ambient (slot) buttons;
+    // false when refused or when the drag held no file.
+    bool MI_loadData_DropObject(int index, const QList<QUrl>& urls);
+    bool MI_loadAMBIENT_DropObject(int slot, const QList<QUrl>& urls);
+    // Loads the oldest waiting drop (its timer's action).
+    void DropTimer_Action();
+    std::size_t waitingDrops() const { return pendingDrops_.size(); }
     void MI_loadData_Action(int side);
+    void processDroppedFiles();
+    // The chosen spectra into their sides, each recomputed and marked as
+    // loaded from MeasFileName (the selection dialog's OK).
+    void applyImportChoice(const MiImport::Choice& choice);
+    // After a read: refuses 5 nm data with fiveNmMessage, else the selection
+    // dialog, and the beep when it applied spectra.
+    void selectSpectra(const std::string& fiveNmMessage);
     void MI_loadAMBIENT_Action(int slot);
+    // The files of one ambient drop, into slot; re-enables the ambient
+    // measure buttons when the drop disabled them.
+    void processDroppedFilesAmbient(int slot, const QStringList& files, bool inputWasEnabled);
+    // The spectrum the import has just read into slot; false, with the slot
+    // kept, under 5 lux.
+    bool acceptAmbientFile(int slot, const std::string& displayName);
     void MI_saveAMBIENT_Action(int slot);
+    void SaveMeas_Action();  // MI_SaveMeas with the poll paused
     void MI_SaveMeas();
     void MI_export();
+    bool MI_dataMI_ConstructContextualMenu(QMenu& menu);
+    // The settings the copy texts read, at the moment an item is chosen.
+    MiCopy::Context copyContext() const;
 
     void OK_Action();
     void Help_Action();
@@ -163,6 +202,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class ToolWindow;
@@ -180,6 +222,18 @@ private:
     bool ambientSelected(int slot) const;
     MiModel::PatchConverter patchConverter() const;
     void notAvailableYet();
+    MiMeasFile::Snapshot measFileSnapshot() const;
+    MiAmbientFile::Snapshot ambientFileSnapshot(int slot) const;
+    static constexpr int kReflectanceDrop = -1;  // else the ambient slot
+    struct PendingDrop {
+        int target;
+        QStringList files;
+        bool inputWasEnabled;  // the drop disabled the ambient measure buttons
+    };
+    bool takeDrop(int target, const QList<QUrl>& urls);
+    // The "Load..." button under windowPos, -1 none; ambient tells its row kind.
+    int loadButtonAt(QPoint windowPos, bool& ambient) const;
+    std::deque<PendingDrop> pendingDrops_;
     bool noDataMenu(QMenu& menu);
 
     DisplayColour display_;

@@ -298,15 +298,19 @@ TEST_F(MiWindowTest, ChangesRecomputeAndWarnAboutUnloadedAmbients) {
     EXPECT_FALSE(w.MI_dataSMI[0]->Text().isEmpty());
 }
 
-TEST_F(MiWindowTest, FileCommandsAndCopyMenusInTheirFirstForm) {
+TEST_F(MiWindowTest, FileButtonsReachTheirRoadsAndAnEmptyAreaOffersNoCopy) {
     MI& w = window();
-    for (QPushButton* b : {w.Export, w.SaveMeas, w.MI_loadData[0], w.MI_loadAMBIENT[1]}) {
-        const std::size_t seen = texts().size();
-        b->click();
-        ASSERT_EQ(texts().size(), seen + 1);
-        EXPECT_EQ(texts().back(), "This command is not available yet.");
-    }
-    EXPECT_FALSE(w.MI_loadData[0]->acceptDrops());
+    w.Export->click();
+    EXPECT_EQ(texts().back(), "This command is not available yet.");
+    w.SaveMeas->click();
+    EXPECT_EQ(texts().back(), "There is no data to export!\nPlease acquire at least one data set.");
+    w.MI_loadData[0]->click();  // the open dialogs, cancelled
+    w.MI_loadAMBIENT[1]->click();
+    const auto& r = messages.requests();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[r.size() - 2].title, "Open a File which contains one or more REFLECTANCE spectrum(s)");
+    EXPECT_EQ(r.back().title, "Open a File which contains one AMBIENT spectrum");
+    EXPECT_TRUE(w.acceptDrops());
     std::vector<std::string> items;
     ContextualMenu::setChooser([&](QMenu& m) -> QAction* {
         for (QAction* a : m.actions()) items.push_back(a->text().toStdString());

@@ -1,0 +1,37 @@
+// The tab-separated texts that the copy menus of the result areas put on
+// the clipboard, built from the results and a context of the window's
+// settings at the moment an item is chosen. Values that depend on an
+// ambient illuminant without a spectrum read "N.A.".
+#pragma once
+#include <array>
+#include <string>
+
+#include "tools/mi/mi_model.h"
+
+namespace MiCopy {
+
+struct Context {
+    std::string observer = "10";                         // "2" or "10"
+    std::array<std::string, 2> illuminant{"A", "D50"};  // the two compared illuminants' codes
+    std::array<bool, 2> unloaded{};                      // the illuminant is an "Amb-n" without a spectrum
+    std::string formula = "CIE94";                       // MI_DeltaSel's text
+    int condition = 0;                                   // the highest selected, 0 when none
+    std::string eol = "\n";
+};
+
+// "Illuminant-" before "A", "B", "C" and "E"; every other code unchanged.
+std::string illuminantLabel(const std::string& code);
+// The label with its first "Illuminant" shortened to "Ill".
+std::string shortLabel(const std::string& label);
+// Two decimals without a digit before the mark below 1 (".61", "-.50").
+std::string twoDecimals(double v, bool signedValue);
+
+// "Copy MI (HunterLab) value": the bare number of the selected condition.
+std::string hunterLabValue(const MiModel::Data& d, const Context& c);
+// "Copy MI (HunterLab) values for M0, M1, and M2": five lines.
+std::string hunterLabValues(const MiModel::Data& d, const Context& c);
+// "Copy All Metamerism Index data" (the selected condition) and its
+// M0, M1 and M2 form (three blocks separated by an empty line).
+std::string allData(const MiModel::Data& d, const Context& c, bool allConditions);
+
+}  // namespace MiCopy

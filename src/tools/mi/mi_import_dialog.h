@@ -1,0 +1,46 @@
+// "MI input spectrum selection": lists the spectra the import has just read
+// and lets the user assign them to the reference and the sample under M0,
+// M1 and M2. OK copies the choice into the MI window and recomputes it;
+// Cancel, Escape and the close box give the import up. One dialog per use:
+// the loading road creates it, shows it modally, and it closes itself.
+#pragma once
+#include <QDialog>
+
+#include "app/widgets/control_array.h"
+#include "tools/mi/mi_import_choice.h"
+
+class ListBox;
+class MI;
+class QLabel;
+class QPainter;
+class QPushButton;
+
+class MIimport : public QDialog {
+    Q_OBJECT
+public:
+    explicit MIimport(MI& window);
+    ~MIimport() override;
+    // The dialog while one exists, else nullptr.
+    static MIimport* existing();
+
+    ControlArray<QLabel> FieldLabel;
+    ControlArray<QLabel> FileInfo;
+    ListBox* SampleSelect = nullptr;
+    QLabel* DisplayMessage = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    MiImport::Choice choice;
+
+    void SampleSelect_Open();
+    void Event_Open();
+    bool SampleSelect_CellBackgroundPaint(QPainter& g, int row, int column);
+    bool SampleSelect_CellClick(int row, int column, int x, int y);
+    void OKButton_Action();
+    void CancelButton_Action();
+    void reject() override;  // Escape and the close box: as Cancel
+
+private:
+    void showChecks(int k);
+    MI& mi_;
+};

@@ -1,0 +1,117 @@
+// The copy texts of the MI (HunterLab) area: labels, the value and M0-M2
+// texts, the all-data table of one and of three conditions, "N.A." for an
+// ambient without a spectrum, and the menu in the window.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/widgets/contextual_menu.h"
+#include "mi_fixture.h"
+#include "tools/mi/mi_copy_texts.h"
+
+using namespace MiTest;
+
+namespace {
+
+MiModel::Data results() {
+    MiModel::Data d;
+    for (int m = 0; m < 3; ++m) {
+        for (int slot = 0; slot < 4; ++slot) {
+            d.MI_Lab[0][m][slot] = 50 + 10 * m + slot + 0.314;
+            d.MI_Lab[1][m][slot] = -0.5;
+            d.MI_Lab[2][m][slot] = 7.891;
+        }
+        d.MI_Lab_MC[0][m] = 61.5;
+        d.MI_Lab_MC[1][m] = -0.04;
+        d.MI_Lab_MC[2][m] = 7.89;
+        d.MI_DEvalue[m] = {0.614, 1.2, 2.345};
+        d.MI_value[m] = 0.37 + m;
+    }
+    return d;
+}
+
+}  // namespace
+
+TEST(MiCopy, LabelsAndNumbers) {
+    const std::pair<const char*, const char*> labels[] = {
+        {"A", "Illuminant-A"}, {"E", "Illuminant-E"}, {"D65", "D65"}, {"F11", "F11"}, {"Amb-2", "Amb-2"}};
+    for (const auto& [code, label] : labels) EXPECT_EQ(MiCopy::illuminantLabel(code), label);
+    EXPECT_EQ(MiCopy::shortLabel("Illuminant-C"), "Ill-C");
+    EXPECT_EQ(MiCopy::shortLabel("D50"), "D50");
+    EXPECT_EQ(MiCopy::twoDecimals(52.314, true), "52.31");
+    EXPECT_EQ(MiCopy::twoDecimals(-3.2, true), "-3.20");
+    EXPECT_EQ(MiCopy::twoDecimals(0.614, false), ".61");
+    EXPECT_EQ(MiCopy::twoDecimals(-0.5, true), "-.50");
+    EXPECT_EQ(MiCopy::twoDecimals(0, false), ".00");
+}
+
+TEST(MiCopy, HunterLabTexts) {
+    const MiModel::Data d = results();
+    MiCopy::Context c;
+    c.illuminant = {"D50", "A"};
+    c.condition = 1;
+    EXPECT_EQ(MiCopy::hunterLabValue(d, c), "1.37");
+    EXPECT_EQ(MiCopy::hunterLabValues(d, c),
+              "Metamerism Index (HunterLab, D50 and Illuminant-A, 10 deg. Obs.)\nMx\tMI\nM0\t.37\nM1\t1.37\nM2\t2.37");
+    c.illuminant = {"D50", "Amb-1"};
+    c.unloaded = {false, true};
+    EXPECT_EQ(MiCopy::hunterLabValue(d, c), "N.A.");
+}
+
+TEST(MiCopy, AllDataOfOneAndOfThreeConditions) {
+    const MiModel::Data d = results();
+    MiCopy::Context c;
+    c.observer = "2";
+    c.illuminant = {"A", "D65"};
+    c.formula = "CIE94 (2:2)";
+    c.condition = 1;
+    const std::string one = MiCopy::allData(d, c, false);
+    EXPECT_EQ(one,
+              "Metamerism Index (M1, 2 deg. Obs.)\n"
+              "Illum.\tRef_L*\tRef_a*\tRef_b*\tSam_L*\tSam_a*\tSam_b*\tDeltaE*(CIE94 (2:2))\n"
+              "Ill-A\t60.31\t-.50\t7.89\t62.31\t-.50\t7.89\t.61\n"
+              "D65\t61.31\t-.50\t7.89\t63.31\t-.50\t7.89\t1.20\n"
+              "D65-corr.\t61.31\t-.50\t7.89\t61.50\t-.04\t7.89\t2.35\n"
+              "MI (CIE15-CIE94 (2:2)):\t2.35\n"
+              "MI (HunterLab): \t1.37");
+    const std::string all = MiCopy::allData(d, c, true);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 22);
+    EXPECT_EQ(all.find("Metamerism Index (M0, "), 0u);
+    EXPECT_NE(all.find("\n\n" + one + "\n\nMetamerism Index (M2, "), std::string::npos);
+    EXPECT_FALSE(all.ends_with("\n"));
+
+    // An ambient without a spectrum: its values read "N.A.", never ".00".
+    c.illuminant = {"Amb-1", "D65"};
+    c.unloaded = {true, false};
+    const std::string na = MiCopy::allData(d, c, false);
+    EXPECT_NE(na.find("\nAmb-1\tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\n"), std::string::npos);
+    EXPECT_NE(na.find("\nD65\t61.31\t"), std::string::npos);
+    EXPECT_TRUE(na.ends_with("MI (HunterLab): \tN.A."));
+}
+
+TEST_F(Fixture, HunterLabMenuOffersItsItemsAndCopiesTheChosenText) {
+    MI& w = window();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QStringList offered;
+    int pick = 0;
+    ContextualMenu::setChooser([&](QMenu& menu) {
+        offered.clear();
+        for (QAction* a : menu.actions()) offered << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return menu.actions().value(pick);
+    });
+    w.MI_dataMI->menu.raise(*w.MI_dataMI, QPoint(2, 2));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("(no data to copy)")});
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    measured(0, 0.3, 0.3, 0.3);
+    measured(1, 0.5, 0.4, 0.3);
+    pick = 3;
+    w.MI_dataMI->menu.raise(*w.MI_dataMI, QPoint(2, 2));
+    ContextualMenu::setChooser({});
+    EXPECT_EQ(offered, (QStringList{"Copy MI (HunterLab) value", "Copy MI (HunterLab) values for M0, M1, and M2", "-",
+                                    "Copy All Metamerism Index data",
+                                    "Copy All Metamerism Index data for M0, M1, and M2"}));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::allData(w.data, w.copyContext(), false));
+    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 6);
+}

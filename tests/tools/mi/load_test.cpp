@@ -1,0 +1,273 @@
+// Loading reference and sample spectra from measurement files: the choice
+// of the selection dialog, the button and drop roads with their refusals,
+// and what OK, Continue and Cancel leave in the window.
+#include <QDir>
+#include <QLabel>
+#include <fstream>
+
+#include "app/widgets/list_box.h"
+#include "mi_fixture.h"
+#include "tools/mi/mi_import_dialog.h"
+
+using namespace MiTest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A CGATS file of n reflectance spectra (spectrum i flat at 0.1 x (i + 1),
+// 380 nm raised by 0.001 to tell the first value), with names when asked
+// and the declared condition when given.
+std::string writeSpectra(const std::filesystem::path& path, int n, bool names, const std::string& condition = {},
+                         int step = 10) {
+    std::ofstream out(path);
+    out << "CGATS.17\n";
+    if (!condition.empty()) out << "MEASUREMENT_SOURCE\t\"MeasurementCondition=" << condition << "\"\n";
+    out << "NUMBER_OF_FIELDS\t" << (names ? 2 : 1) + (step == 5 ? 71 : 36) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    if (names) out << "\tSAMPLE_NAME";
+    for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
+    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << n << "\nBEGIN_DATA\n";
+    for (int i = 0; i < n; ++i) {
+        out << i + 1;
+        if (names) out << "\ttile" << i;
+        for (int nm = 380; nm <= 730; nm += step) out << "\t" << 0.1 * (i + 1) + (nm == 380 ? 0.001 : 0.0);
+        out << "\n";
+    }
+    out << "END_DATA\n";
+    return path.string();
+}
+
+// Answers the window's requests: the open dialog with `openPath`, the
+// selection dialog with `onDialog`, questions from `answers`; records the
+// message texts and the dialogs shown.
+class Driver {
+public:
+    std::string openPath;
+    std::function<void(MIimport&)> onDialog;
+    std::vector<int> answers;
+    Strings messages, dialogs, openTitles;
+
+    Driver() {
+        Messages::setHandler([this](const Messages::Request& r) -> Messages::Answer {
+            switch (r.kind) {
+            case Messages::Kind::OpenFile:
+                openTitles.push_back(r.title);
+                return {0, openPath};
+            case Messages::Kind::Modal:
+                dialogs.push_back(r.text);
+                if (r.text == "MIimport" && onDialog) onDialog(*MIimport::existing());
+                return {0};
+            case Messages::Kind::Question: {
+                messages.push_back(r.text);
+                const int a = answers.empty() ? 0 : answers.front();
+                if (!answers.empty()) answers.erase(answers.begin());
+                return {a};
+            }
+            default:
+                messages.push_back(r.text);
+                return {0};
+            }
+        });
+    }
+};
+
+void click(MIimport& d, int row, const char* heading) {
+    for (int c = 0; c < 8; ++c)
+        if (d.SampleSelect->horizontalHeaderItem(c)->text() == QLatin1String(heading))
+            d.SampleSelect_CellClick(row, c, 0, 0);
+}
+
+}  // namespace
+
+TEST(MiImportChoice, UsableColumnsColoursAndClicks) {
+    MiImport::Choice ch;
+    // Conditions by the window's buttons: enabled, or disabled and chosen.
+    ch.open({false, false, false}, {false, false, true});
+    EXPECT_EQ(ch.MxSelected, (std::array<bool, 6>{false, false, true, false, false, true}));
+    EXPECT_EQ(ch.columnChecked, (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+    EXPECT_FALSE(ch.click(0, 0));
+    EXPECT_EQ(ch.cellColour(0, 0), MiImport::kUnusable);
+    EXPECT_EQ(ch.cellColour(3, 2), MiImport::kFree);
+
+    EXPECT_TRUE(ch.click(1, 2));
+    EXPECT_EQ(ch.cellColour(1, 2), MiImport::kChecked);
+    EXPECT_EQ(ch.cellColour(0, 2), MiImport::kTaken);
+    EXPECT_EQ(ch.cellColour(0, 5), MiImport::kFree);  // a click never changes another column
+    EXPECT_TRUE(ch.click(3, 2));                      // the check moves
+    EXPECT_EQ(ch.columnChecked[2], 3);
+    EXPECT_TRUE(ch.sideChosen(0));
+    EXPECT_FALSE(ch.sideChosen(1));
+    EXPECT_TRUE(ch.click(3, 2));  // released: the column is white again
+    EXPECT_EQ(ch.columnChecked[2], -1);
+    EXPECT_EQ(ch.cellColour(0, 2), MiImport::kFree);
+    EXPECT_FALSE(ch.anyChecked());
+
+    ch.open({true, true, true}, {false, false, false});
+    EXPECT_EQ(ch.MxSelected, (std::array<bool, 6>{true, true, true, true, true, true}));
+    ch.open({false, false, false}, {false, false, false});
+    EXPECT_EQ(ch.MxSelected, (std::array<bool, 6>{}));
+}
+
+TEST(MiImportChoice, NamesAndDeclaredCondition) {
+    EXPECT_EQ(MiImport::rowName({}, 0), "Spectrum-1");
+    EXPECT_EQ(MiImport::rowName({}, 11), "Spectrum-12");
+    EXPECT_EQ(MiImport::rowName({"a b", "c"}, 1), "c");
+    const struct {
+        std::string tag, shown;
+        unsigned colour;
+    } cases[] = {{"M1", "M1", MiImport::kConditionKnown},
+                 {"m2", "m2", MiImport::kConditionKnown},
+                 {"", "(none)", MiImport::kConditionOther},
+                 {"M3", "M3", MiImport::kConditionOther},
+                 {"multiple", "multiple", MiImport::kConditionOther}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MiImport::conditionText(c.tag), c.shown) << c.tag;
+        EXPECT_EQ(MiImport::conditionColour(c.tag), c.colour) << c.tag;
+    }
+}
+
+TEST_F(Fixture, LoadButtonAssignsChosenSpectraAndZeroesTheSidesOtherConditions) {
+    MI& w = window();
+    measured(1, 0.5, 0.5, 0.5);
+    w.data.MI_Instrument[0] = "i1Pro 2";
+    w.data.MI_Instrument_SN[0] = "123";
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 3, true, "M1");
+    Strings info;
+    QStringList names;
+    drv.onDialog = [&](MIimport& d) {
+        for (int i = 0; i < 3; ++i) info.push_back(d.FileInfo[i]->text().toStdString());
+        for (int r = 0; r < d.SampleSelect->ListCount(); ++r) names << d.SampleSelect->Cell(r, 1);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("MI input spectrum selection"));
+        EXPECT_EQ(d.size(), QSize(600, 385));
+        click(d, 1, "Ref-M2");
+        click(d, 0, "Name");  // names and numbers change nothing
+        d.OKButton_Action();
+    };
+    w.MI_loadData_Action(1);  // either button: the dialog decides the side
+
+    EXPECT_EQ(drv.openTitles, Strings{"Open a File which contains one or more REFLECTANCE spectrum(s)"});
+    EXPECT_EQ(drv.dialogs, Strings{"MIimport"});
+    EXPECT_EQ(info, (Strings{"tiles.txt", "3", "M1"}));
+    EXPECT_EQ(names, (QStringList{"tile0", "tile1", "tile2"}));
+    EXPECT_EQ(w.data.spectrum[0][2][0], 0.201);
+    EXPECT_EQ(w.data.spectrum[0][2][35], 0.2);
+    EXPECT_EQ(w.data.spectrum[0][0], flat(0.0));
+    EXPECT_EQ(w.data.spectrum[0][1], flat(0.0));
+    EXPECT_EQ(w.data.spectrum[1][0], flat(0.5));  // the sample is untouched
+    EXPECT_TRUE(w.data.hasData(0));
+    EXPECT_EQ(w.data.MI_InputFileName[0], "tiles.txt");
+    EXPECT_EQ(w.data.MI_Instrument[0], "");
+    EXPECT_EQ(w.data.MI_Instrument_SN[0], "");
+    EXPECT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
+    EXPECT_FALSE(w.MI_importCancel);
+    EXPECT_EQ(AppTestSupport::beeps(), 1);
+    EXPECT_TRUE(drv.messages.empty());
+    EXPECT_TRUE(pollRuns());
+    EXPECT_EQ(QDir(QString::fromStdString(GlobalVariables::PrefLastFolderOpenMI)).canonicalPath(),
+              QDir(QString::fromStdString(dir.path().string())).canonicalPath());
+    EXPECT_EQ(MIimport::existing(), nullptr);
+}
+
+TEST_F(Fixture, OneSpectrumServesBothSidesAndOnlyDisabledUnchosenConditionsAreBlocked) {
+    connect(false, "i1Pro");  // one condition: M2 (no UV cut: M0)
+    MI& w = window();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "plain.txt", 1, false);
+    drv.onDialog = [&](MIimport& d) {
+        EXPECT_EQ(d.SampleSelect->Cell(0, 1), QStringLiteral("Spectrum-1"));
+        EXPECT_EQ(d.FileInfo[1]->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.FileInfo[2]->text(), QStringLiteral("(none)"));
+        const int usable = w.MeasCondButton[0]->Value() ? 0 : 2;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(d.choice.MxSelected[k], k % 3 == usable) << k;
+        click(d, 0, usable == 0 ? "Ref-M0" : "Ref-M2");
+        click(d, 0, usable == 0 ? "Sam-M0" : "Sam-M2");
+        click(d, 0, usable == 0 ? "Ref-M1" : "Ref-M0");  // unusable: nothing
+        EXPECT_FALSE(d.SampleSelect->CellCheck(0, usable == 0 ? 3 : 2));
+        EXPECT_TRUE(d.SampleSelect->CellCheck(0, 2 + usable));
+        d.OKButton_Action();
+        EXPECT_EQ(w.data.spectrum[0][usable], w.data.spectrum[1][usable]);
+        EXPECT_EQ(w.data.spectrum[1][usable][1], 0.1);
+    };
+    w.MI_loadData_Action(0);
+    EXPECT_EQ(drv.dialogs.size(), 1u);
+    EXPECT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
+    EXPECT_EQ(fillOf(w.MI_status[1]), 0x00FF00u);
+}
+
+TEST_F(Fixture, NothingCheckedAsksContinueOrCancelAndCancelLeavesTheWindow) {
+    MI& w = window();
+    measured(0, 0.3, 0.3, 0.3);
+    const auto before = w.data.spectrum;
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 2, true);
+    drv.answers = {0, 1};  // "Continue", then "Cancel"
+    bool stillOpen = false;
+    drv.onDialog = [&](MIimport& d) {
+        d.OKButton_Action();
+        stillOpen = d.isVisible() || d.result() == 0;
+        d.OKButton_Action();
+    };
+    w.MI_loadData_Action(0);
+    EXPECT_EQ(drv.messages, (Strings{"No spectrum was selected! Click 'Continue' to make a selection.",
+                                     "No spectrum was selected! Click 'Continue' to make a selection."}));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(w.MI_importCancel);
+    EXPECT_EQ(w.data.spectrum, before);
+    EXPECT_EQ(AppTestSupport::beeps(), 2);  // one before each question, none for the cancelled import
+    EXPECT_TRUE(pollRuns());
+
+    // The close box (Escape as well) gives the import up like Cancel.
+    w.MI_importCancel = false;
+    drv.onDialog = [](MIimport& d) { d.reject(); };
+    AppTestSupport::beeps() = 0;
+    w.MI_loadData_Action(0);
+    EXPECT_TRUE(w.MI_importCancel);
+    EXPECT_EQ(AppTestSupport::beeps(), 0);
+}
+
+TEST_F(Fixture, CancelledOpenDialogAnd5nmFilesShowNoSelection) {
+    MI& w = window();
+    Driver drv;
+    w.MI_loadData_Action(0);  // cancelled: an empty path
+    EXPECT_TRUE(drv.messages.empty());
+    EXPECT_TRUE(drv.dialogs.empty());
+    EXPECT_TRUE(pollRuns());
+
+    drv.openPath = writeSpectra(dir / "fine.txt", 1, false, {}, 5);
+    w.MI_loadData_Action(0);
+    EXPECT_EQ(drv.messages, Strings{"This tool cannot open files with 5 nm data!"});
+
+    drv.messages.clear();
+    w.FolderItemArray = {QString::fromStdString((dir / "fine.txt").string())};
+    w.processDroppedFiles();
+    EXPECT_EQ(drv.messages, Strings{"This tool cannot open files with 5 nm data!\nFile name: fine.txt"});
+    EXPECT_TRUE(drv.dialogs.empty());
+    EXPECT_FALSE(w.data.hasData(0));
+    EXPECT_EQ(AppTestSupport::beeps(), 0);
+    EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(Fixture, DroppedFilesOpenOneDialogEachAndAFolderBetweenIsReported) {
+    MI& w = window();
+    Driver drv;
+    std::filesystem::create_directory(dir / "sub");
+    w.FolderItemArray = {QString::fromStdString(writeSpectra(dir / "a.txt", 1, false)),
+                         QString::fromStdString((dir / "sub").string()),
+                         QString::fromStdString(writeSpectra(dir / "b.txt", 2, false))};
+    Strings order;
+    drv.onDialog = [&](MIimport& d) {
+        order.push_back(d.FileInfo[0]->text().toStdString());
+        click(d, d.SampleSelect->LastIndex(), order.size() == 1 ? "Ref-M0" : "Sam-M0");
+        d.OKButton_Action();
+    };
+    const std::string lastFolder = GlobalVariables::PrefLastFolderOpenMI;
+    w.processDroppedFiles();
+    EXPECT_EQ(order, (Strings{"a.txt", "b.txt"}));
+    EXPECT_EQ(drv.messages, Strings{"You cannot drag and drop folders!\nFolder name: < sub >"});
+    EXPECT_EQ(w.data.MI_InputFileName[0], "a.txt");
+    EXPECT_EQ(w.data.MI_InputFileName[1], "b.txt");
+    EXPECT_EQ(w.data.spectrum[1][0][1], 0.2);
+    EXPECT_EQ(AppTestSupport::beeps(), 2);
+    EXPECT_EQ(GlobalVariables::PrefLastFolderOpenMI, lastFolder);
+    EXPECT_TRUE(pollRuns());
+}
