@@ -41,6 +41,7 @@
 #include "instruments/instrument_panel.h"
 #include "state/color_value.h"
 #include "state/types.h"
+#include "tools/rgb/pad_search.h"
 #include "tools/rgb/task.h"
 
 class Window1 : public ToolWindow, public RgbWindowServices, public Instruments::ToolPort {
@@ -232,6 +233,27 @@ public:
     void DeltaCalc();
     void displayDelta();
     void manageMeasCondButtons(int side);
+    void setSwatchColours();  // sp1color, sp2color from sRGBpatch
+
+    // ---- Deck sides: matching, display, strip, pad and list ----
+    struct DeckSide;
+    DeckSide deckSide(int s);
+    Integer deltaFormulaRow() const;
+    void DeltaCalcSort(double& DE, double& DL, double& DC, double& DH, double& Dh);
+    void D1LchSort();
+    void D2LchSort();
+    void D1ListSort();
+    void D2ListSort();
+    void D1COMP();
+    void D2COMP();
+    void displayXYZ_D1();
+    void displayXYZ_D2();
+    void displayLab_D1();
+    void displayLab_D2();
+    void DrawD1deckStrip();
+    void DrawD2deckStrip();
+    QImage Deck1Pict, Deck2Pict;  // cached strip ramps; null until a paint after a load
+
 
     // ---- Measuring into a side (side 0 left, 1 right) ----
     // The launcher's instrument port: the next-input side, the mode menus,
@@ -588,6 +610,33 @@ private:
     void openDeckSelect(int s);
     void resetConvert(int s);
     void illumListChanged(int s, PopupMenu& c);
+    // Deck sides (window1_deck_*.cpp).
+    void lchSort(int s);
+    void listSort(int s);
+    void deckValues(int s);
+    void displayDeck(int s);
+    void displayDeckXYZ(int s);
+    void displayDeckLab(int s);
+    void fillDeckRowMenus(int s, int row, PopupMenu& c);
+    void deckRowMenuChanged(int s, int row, PopupMenu& c);
+    void deckD50Changed(int s, CheckBox& c);
+    void deckCopyMenu(int s, bool labRow, QMenu& base);
+    void deckCopy(int s, QAction* item);
+    void drawDeckStrip(int s);
+    void paintDeckStrip(int s, Canvas& c, QPainter& g);
+    bool deckStripClicked(int s, Canvas& c, int y);
+    void deckArrowsStep(int s, UpDownArrows& c, int step);
+    void paintPadCell(int s, Canvas& c, QPainter& g);
+    bool padCellClicked(int s, Canvas& c);
+    void paintListRow(int s, Canvas& c, QPainter& g);
+    bool listRowClicked(int s, Canvas& c);
+    void deckViewChosen(int s);
+    void spaceTabOpened(int s, BevelButton& c);
+    void spaceTabChosen(int s, BevelButton& c);
+    void panelOpened(int s);
+    void panelChanged(int s);
+    RgbPad::Search padSearch_;
+    std::vector<Colour::Triple> padChips_;  // a deck's chips in the ranking space, kept between searches
     // Modes.
     void setModeLook(Integer mode);
     void switchToConvert(Integer mode);

@@ -159,19 +159,22 @@ void Window1::saveLabInPrefData(int s) {
 }
 
 // Convert mode: the colour of side SPindex into the other side, which
-// becomes SPindex. Between two spaces: adapted to the other white, limited
+// becomes SPindex. Into a space side: adapted to the other white, limited
 // to the other space with clip flags, and re-derived from the limited colour.
 void Window1::carryOver() {
     using namespace GlobalVariables;
     const int s = int(SPindex), t = 1 - s;
-    if (space1mode != 0 || space2mode != 0) {
+    if (side(t).spaceMode != 0) {
         SPindex = t;
         deckCOMP();
         return;
     }
+    // A deck source gives its chip under the deck's illuminant.
     const SpaceSide from = side(s), to = side(t);
-    copy3(XYZvector, XYZ[s]);
-    source = from.illuminantID;
+    const bool deck = from.spaceMode != 0;
+    if (deck) copy3(XYZvector, s == 0 ? D1XYZ : D2XYZ);
+    else copy3(XYZvector, XYZ[s]);
+    source = deck ? (s == 0 ? Deck1illuminant : Deck2illuminant) : from.illuminantID;
     destination = to.illuminantID;
     spaceID = to.spaceID;
     illuminantID = source;
@@ -186,6 +189,11 @@ void Window1::carryOver() {
         spCLIP[t][i] = CLIPstatus[i];
     }
     rgbCOMP();
+}
+
+void Window1::setSwatchColours() {
+    GV::sp1color = swatch(0);
+    GV::sp2color = swatch(1);
 }
 
 // ---- From L*a*b* / L*u*v* ----

@@ -89,6 +89,7 @@ void Window1::loadDeckCompare(int s) {
         selectDeckRow(s, 0, row);
         selectDeckRow(s, 1, row);
     }
+    (s == 0 ? Deck1Pict : Deck2Pict) = QImage();  // the ramp is rebuilt at the next paint
     for (int p = 0; p < 2; ++p) (s == 0 ? D1deckStrip : D2deckStrip)[p]->update();
 }
 
@@ -105,6 +106,7 @@ void Window1::loadDeckConvert(int s) {
         resetMenu = false;
         selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
     }
+    (s == 0 ? Deck1Pict : Deck2Pict) = QImage();
     (s == 0 ? D1deckStrip : D2deckStrip)[0]->update();
 }
 

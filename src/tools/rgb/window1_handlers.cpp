@@ -92,12 +92,6 @@ void Window1::w3_Paint(Canvas& c, QPainter& g, const QRegion&) {
 void Window1::ModeButtonLR_Open(BevelButton& c) {
     c.setToolTip(QStringLiteral("In Convert mode, click to change the conversion direction"));
 }
-void Window1::SpaceTab1_Action(BevelButton&) {}
-void Window1::SpaceTab2_Action(BevelButton&) {}
-void Window1::SpacePanel1_Open(PagePanel&) {}
-void Window1::SpacePanel1_Change(PagePanel&) {}
-void Window1::SpacePanel2_Open(PagePanel&) {}
-void Window1::SpacePanel2_Change(PagePanel&) {}
 
 // ---- RGB-space input and display ----
 
@@ -106,38 +100,6 @@ void Window1::SpacePanel2_Change(PagePanel&) {}
 
 void Window1::D1deckList_Open(PopupMenu&) {}
 void Window1::D2deckList_Open(PopupMenu&) {}
-bool Window1::D1XYZbox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::D1XYZbox_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::D2XYZbox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::D2XYZbox_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::D1LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::D1LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
-bool Window1::D2LabBox_ConstructContextualMenu(TextField&, QMenu&, int, int) { return false; }
-bool Window1::D2LabBox_ContextualMenuAction(TextField&, QAction*) { return false; }
-void Window1::D1XYZlist_Change(PopupMenu&) {}
-void Window1::D2XYZlist_Change(PopupMenu&) {}
-void Window1::D1LabList_Change(PopupMenu&) {}
-void Window1::D2LabList_Change(PopupMenu&) {}
-void Window1::D1D50_Action(CheckBox&) {}
-void Window1::D2D50_Action(CheckBox&) {}
-void Window1::D1deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}
-bool Window1::D1deckStrip_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D2deckStrip_Paint(Canvas&, QPainter&, const QRegion&) {}
-bool Window1::D2deckStrip_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D1deckArrows_Up(UpDownArrows&) {}
-void Window1::D1deckArrows_Down(UpDownArrows&) {}
-void Window1::D2deckArrows_Up(UpDownArrows&) {}
-void Window1::D2deckArrows_Down(UpDownArrows&) {}
-void Window1::D1deckView_Action(RadioButton&) {}
-void Window1::D2deckView_Action(RadioButton&) {}
-bool Window1::D1PadCan_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D1PadCan_Paint(Canvas&, QPainter&, const QRegion&) {}
-bool Window1::D2PadCan_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D2PadCan_Paint(Canvas&, QPainter&, const QRegion&) {}
-bool Window1::D1PatchCan_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D1PatchCan_Paint(Canvas&, QPainter&, const QRegion&) {}
-bool Window1::D2PatchCan_MouseDown(Canvas&, int, int) { return false; }
-void Window1::D2PatchCan_Paint(Canvas&, QPainter&, const QRegion&) {}
 
 // ---- Measurement ----
 

@@ -65,11 +65,13 @@ void Window1::placeCheck(QWidget& c, int side, int below) {
 void Window1::SpaceTab1_Open(BevelButton& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(0) - 44.0)));
     setWindowTop(&c, asInt(12 - 3 * GV::SM_CYshift));
+    spaceTabOpened(0, c);
 }
 
 void Window1::SpaceTab2_Open(BevelButton& c) {
     setWindowLeft(&c, int(std::trunc(letterRowCentre(1) - 44.0)));
     setWindowTop(&c, asInt(12 - 3 * GV::SM_CYshift));
+    spaceTabOpened(1, c);
 }
 
 // ---- RGB-space pages ----
@@ -340,18 +342,22 @@ void Window1::D2chipName_Open(TextField& c) {
 
 void Window1::D1XYZlist_Open(PopupMenu& c) {
     placeRowMenu(c, 0, 1);
+    fillDeckRowMenus(0, 1, c);
 }
 
 void Window1::D2XYZlist_Open(PopupMenu& c) {
     placeRowMenu(c, 1, 1);
+    fillDeckRowMenus(1, 1, c);
 }
 
 void Window1::D1LabList_Open(PopupMenu& c) {
     placeRowMenu(c, 0, 2);
+    fillDeckRowMenus(0, 2, c);
 }
 
 void Window1::D2LabList_Open(PopupMenu& c) {
     placeRowMenu(c, 1, 2);
+    fillDeckRowMenus(1, 2, c);
 }
 
 void Window1::D1XYZbox_Open(TextField& c) {
@@ -376,10 +382,12 @@ void Window1::D2LabBox_Open(TextField& c) {
 
 void Window1::D1D50_Open(CheckBox& c) {
     placeCheck(c, 0, 28);
+    c.setValue(GV::D50modeDeck[0] != 0);
 }
 
 void Window1::D2D50_Open(CheckBox& c) {
     placeCheck(c, 1, 28);
+    c.setValue(GV::D50modeDeck[1] != 0);
 }
 
 void Window1::D1deckStrip_Open(Canvas& c) { setWindowTop(&c, asInt(shiftY(103))); }
@@ -396,13 +404,15 @@ void Window1::D2deckArrows_Open(UpDownArrows& c) {
 void Window1::D1deckView_Open(RadioButton& c) {
     setWindowTop(&c, asInt(shiftY(370)));
     c.setToolTip(QStringLiteral("Selects the mode in which you want to navigate in the deck"));
-    D1deckView[0]->setValue(true);
+    // A panel already opened on the list keeps its list buttons.
+    if (SpacePanel1->Value() != 2) D1deckView[0]->setValue(true);
 }
 
 void Window1::D2deckView_Open(RadioButton& c) {
     setWindowTop(&c, asInt(shiftY(370)));
     c.setToolTip(QStringLiteral("Selects the mode in which you want to navigate in the deck"));
-    D2deckView[0]->setValue(true);
+    // A panel already opened on the list keeps its list buttons.
+    if (SpacePanel2->Value() != 2) D2deckView[0]->setValue(true);
 }
 
 void Window1::D1PadText_Open(QLabel& c) { setWindowTop(&c, asInt(shiftY(ControlIndex::of(&c) <= 3 ? 117 : 342))); }

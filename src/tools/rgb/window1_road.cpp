@@ -168,7 +168,3 @@ void Window1::displayXYZ(int s) {
 
 // ---- Neighbours not built yet: the least their services ask ----
 
-void Window1::deckSUB() {}
-void Window1::deckCOMP() {}
-void Window1::displayDeck1() {}
-void Window1::displayDeck2() {}

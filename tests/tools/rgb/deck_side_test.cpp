@@ -1,0 +1,407 @@
+// The deck sides of the RGB vs RGB window: the side tabs and page panels, the
+// computation of a deck side, its strip, pad and list, the value rows and
+// their copies.
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include "app/desktop.h"
+#include "app/draw_in_display_profile.h"
+#include "colour/xyz_conversions.h"
+#include "controller_fixture.h"
+#include "refdata/colour_decks.h"
+#include "refdata/reference_loaders.h"
+#include "tools/rgb/deck_loading.h"
+#include "tools/rgb/pad_search.h"
+
+namespace GV = GlobalVariables;
+using GV::Integer;
+using RgbPad::kNoChip;
+
+namespace {
+
+class RgbDeckSide : public RgbWindowTest::ControllerFixture {
+protected:
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+        GV::GUImode = 0;
+        GV::D1CompareLoaded = GV::D1ConvertLoaded = GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
+        GV::D1DefaultRowID = GV::D2DefaultRowID = 0;
+        for (int s = 0; s < 2; ++s) RgbDecks::heldCompare(s) = {}, RgbDecks::heldConvert(s) = {};
+        GV::D1_LchPick = GV::D1_ListPick = GV::D2_LchPick = GV::D2_ListPick = 0;
+        GV::DeltaPad = 0.2;
+        GV::DeltaExtent = 22;
+        GV::PrefRGBvsRGB_DeltaEmode = 0;
+        GV::LChBorderMode = GV::ListBorderMode = 0;
+        GV::Deck1illuminant = GV::Deck2illuminant = 3;
+    }
+    // Side 0's Compare deck, set directly: one chip per XYZ, named c0, c1, ...
+    static void setDeck(const std::vector<std::array<double, 3>>& chips) {
+        GV::D1_Compare.resize(4, chips.size());
+        GV::D1_CompareN.assign(chips.size(), {});
+        for (std::size_t k = 0; k < chips.size(); ++k) {
+            for (int i = 0; i < 3; ++i) GV::D1_Compare(std::size_t(i + 1), k) = chips[k][std::size_t(i)];
+            GV::D1_CompareN[k] = "c" + std::to_string(k) + " ";
+        }
+        GV::D1CompareLoaded = true;
+    }
+    // A grey ramp of n chips, Y from 5 to 90.
+    static void setGreyDeck(int n) {
+        std::vector<std::array<double, 3>> chips;
+        for (int k = 0; k < n; ++k) {
+            const double Y = 5 + 85.0 * k / std::max(1, n - 1);
+            chips.push_back({0.9505 * Y, Y, 1.089 * Y});
+        }
+        setDeck(chips);
+    }
+    // Side 0 shown as a deck in `mode` (1 pad, 2 list), computed.
+    Window1& deckSide(Integer mode) {
+        Window1& w = window();
+        w.Show();
+        GV::space1mode = mode;
+        if (mode == 2) w.D1deckView[1]->setValue(true);
+        w.SpacePanel1->setValue(int(mode));
+        w.recalcLeft();
+        return w;
+    }
+    static void click(QWidget* c, int x, int y) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(x, y)); }
+    static QImage grab(QWidget* c) { return c->grab().toImage(); }
+};
+
+}  // namespace
+
+// ---- Tabs and page panels ----
+
+TEST_F(RgbDeckSide, TabsOpenPlacedWithTheirRowsAndTheSameRowChangesNothing) {
+    Window1& w = window();
+    w.Show();
+    EXPECT_EQ(at("SpaceTab1").topLeft(), QPoint(75, 12));
+    EXPECT_EQ(at("SpaceTab2").topLeft(), QPoint(630, 12));
+    EXPECT_EQ(w.SpaceTab1->Caption(), "Space #1");
+    EXPECT_EQ(w.SpaceTab2->List(1), "Deck #2");
+    EXPECT_EQ(w.SpaceTab1->toolTip(), "Click, and hold, then select either the RGB Space or the Deck mode");
+    const int before = w.conversionCount();
+    w.SpaceTab1->chooseRow(0);
+    EXPECT_EQ(w.conversionCount(), before);
+    EXPECT_EQ(GV::space1mode, 0);
+}
+
+TEST_F(RgbDeckSide, TabToDeckInCompareFollowsTheLastViewAndBack) {
+    Window1& w = window();
+    w.Show();
+    w.SpaceTab1->chooseRow(1);
+    EXPECT_EQ(GV::space1mode, 1);
+    EXPECT_EQ(w.SpacePanel1->Value(), 1);
+    EXPECT_EQ(w.SpaceTab1->Caption(), "Deck #1");
+    EXPECT_TRUE(GV::D1CompareLoaded);
+    EXPECT_FALSE(w.D1chipName[0]->text().isEmpty());
+    // The deck page takes the mouse input from this side.
+    EXPECT_FALSE(w.Sp1RadioButton->isEnabled());
+    EXPECT_TRUE(w.Sp2RadioButton->Value());
+    // Picking the shown row again changes nothing.
+    const Integer pick = GV::D1_LchPick;
+    w.SpaceTab1->chooseRow(1);
+    EXPECT_EQ(GV::D1_LchPick, pick);
+
+    // The list view, then back to the space and to the deck again: the list.
+    w.D1deckView[1]->setValue(true);
+    EXPECT_EQ(GV::space1mode, 2);
+    EXPECT_EQ(w.SpacePanel1->Value(), 2);
+    EXPECT_EQ(GV::D1_ListPick, GV::D1PadIndex[0][0]);  // the pad's centre moves into the list
+    w.SpaceTab1->chooseRow(0);
+    EXPECT_EQ(GV::space1mode, 0);
+    EXPECT_EQ(w.SpacePanel1->Value(), 0);
+    EXPECT_TRUE(w.Sp1RadioButton->isEnabled());
+    w.SpaceTab1->chooseRow(1);
+    EXPECT_EQ(GV::space1mode, 2);
+    EXPECT_EQ(w.SpacePanel1->Value(), 2);
+    // A deck shown as a list (mode 2) picking "Deck #1" runs the switch again.
+    w.D1deckView[3]->setValue(false);
+    w.SpaceTab1->chooseRow(1);
+    EXPECT_EQ(w.SpacePanel1->Value(), 2);
+}
+
+TEST_F(RgbDeckSide, DestinationTabsFollowTheirOwnRules) {
+    Window1& w = window();
+    w.Show();
+    w.ModeConvert_LtoR_set();
+    // The right side is the destination: a deck there is always a pad.
+    w.D2deckView[1]->setValue(true);
+    w.SpaceTab2->chooseRow(1);
+    EXPECT_EQ(GV::space2mode, 1);
+    EXPECT_EQ(w.SpacePanel2->Value(), 1);
+    EXPECT_TRUE(w.D2deckView[0]->Value());
+    EXPECT_FALSE(w.D2deckView[1]->isEnabled());
+    EXPECT_NE(GV::D2PadIndex[0][0], kNoChip);  // the best match of the left colour
+    // Back to its space: read-only yellow boxes, no L*a*b* entry, no mouse input.
+    w.SpaceTab2->chooseRow(0);
+    EXPECT_EQ(GV::space2mode, 0);
+    EXPECT_TRUE(w.RGBboxSp2[0]->ReadOnly());
+    EXPECT_EQ(w.RGBboxSp2[0]->palette().color(QPalette::Base), QColor(0xE7, 0xE8, 0x00));
+    EXPECT_FALSE(w.Sp2LabIn->isEnabled());
+    EXPECT_FALSE(w.Sp2LabIn->Value());
+    EXPECT_FALSE(w.Sp2RadioButton->Value());
+    EXPECT_FALSE(w.Sp2RadioButton->isEnabled());
+}
+
+TEST_F(RgbDeckSide, PanelsOpenOnTheSidesModes) {
+    GV::space1mode = 2;
+    GV::GUImode = 2;  // the left side is the destination: always the pad
+    GV::space2mode = 2;
+    Window1& w = window();
+    EXPECT_EQ(GV::space1mode, 1);
+    EXPECT_EQ(w.SpacePanel1->Value(), 1);
+    EXPECT_TRUE(w.D1deckView[0]->Value());
+    EXPECT_TRUE(w.D1deckView[2]->Value());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w.D1deckView[i]->isEnabled()) << i;
+    // The right side is the source: its list.
+    EXPECT_EQ(w.SpacePanel2->Value(), 2);
+    EXPECT_TRUE(w.D2deckView[1]->Value());
+    EXPECT_TRUE(w.D2deckView[3]->Value());
+}
+
+// ---- Computing a deck side ----
+
+TEST_F(RgbDeckSide, ListNeighboursAndRowClicks) {
+    setGreyDeck(10);
+    Window1& w = deckSide(2);
+    EXPECT_EQ(GV::D1PatchIndex[1][0], kNoChip);
+    EXPECT_EQ(GV::D1PatchIndex[3][0], kNoChip);
+    EXPECT_EQ(GV::D1PatchIndex[4][0], 1);
+    EXPECT_EQ(GV::D1PatchIndex[6][0], 3);
+    EXPECT_EQ(w.D1chipName[1]->text(), "c0 ");
+    click(w.D1PatchCan[5], 10, 10);  // two chips on
+    EXPECT_EQ(GV::D1_ListPick, 2);
+    EXPECT_EQ(GV::D1PatchIndex[0][0], 2);
+    EXPECT_EQ(GV::D1PatchIndex[2][0], 0);
+    // An N.A. row beeps and changes nothing; the centre row does nothing.
+    int beeps = 0;
+    Desktop::setBeepHook([&] { ++beeps; });
+    click(w.D1PatchCan[1], 10, 10);
+    click(w.D1PatchCan[0], 10, 10);
+    Desktop::setBeepHook([] {});
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(GV::D1_ListPick, 2);
+
+    setGreyDeck(1);
+    GV::D1_ListPick = 0;
+    w.recalcLeft();
+    for (int r = 1; r < 7; ++r) EXPECT_EQ(GV::D1PatchIndex[std::size_t(r)][0], kNoChip) << r;
+}
+
+TEST_F(RgbDeckSide, ListNamesAreWhiteOnDarkChips) {
+    // Two chips at Y 18.39 and 18.4: the row of the first shows white text.
+    setDeck({{17.48, 18.39, 20.03}, {17.49, 18.4, 20.04}});
+    Window1& w = deckSide(2);
+    const auto hasWhite = [](const QImage& img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < 40; ++x)
+                if (img.pixelColor(x, y).lightness() > 220) return true;  // glyphs are smoothed
+        return false;
+    };
+    EXPECT_TRUE(hasWhite(grab(w.D1PatchCan[0])));
+    EXPECT_FALSE(hasWhite(grab(w.D1PatchCan[4])));
+    // "N.A." rows are grey.
+    EXPECT_EQ(grab(w.D1PatchCan[1]).pixelColor(100, 2), QColor(0xC0, 0xC0, 0xC0));
+    // A frame around every row when asked.
+    GV::ListBorderMode = 1;
+    EXPECT_EQ(grab(w.D1PatchCan[1]).pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST_F(RgbDeckSide, PadCellsClicksAndEmptyCells) {
+    setGreyDeck(12);
+    GV::D1_LchPick = 5;
+    Window1& w = deckSide(1);
+    EXPECT_EQ(GV::D1PadIndex[0][0], 5);
+    const Integer lighter = GV::D1PadIndex[2][0];
+    ASSERT_NE(lighter, kNoChip);
+    EXPECT_GT(lighter, 5);
+    EXPECT_EQ(GV::D1PadIndex[1][0], kNoChip);  // greys: no saturation neighbour
+    EXPECT_EQ(w.D1PadCan[1]->toolTip(), QString());  // not painted yet
+    const QImage empty = grab(w.D1PadCan[1]);
+    EXPECT_EQ(empty.pixelColor(20, 20), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(w.D1PadCan[1]->toolTip(), "N.A.");
+    grab(w.D1PadCan[0]);
+    EXPECT_EQ(w.D1PadCan[0]->toolTip(), " c5 ");
+    const QImage centre = grab(w.D1PadCan[0]);
+    EXPECT_EQ(centre.pixelColor(40, 40), QColor(int(GV::D1PadIndex[0][1]), int(GV::D1PadIndex[0][2]), int(GV::D1PadIndex[0][3])));
+    click(w.D1PadCan[2], 10, 10);
+    EXPECT_EQ(GV::D1_LchPick, lighter);
+    EXPECT_EQ(GV::D1PadIndex[0][0], lighter);
+}
+
+TEST_F(RgbDeckSide, EmptyDeckShowsNothingAndTakesNoPick) {
+    setDeck({});
+    Window1& w = deckSide(1);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(GV::D1PadIndex[std::size_t(k)][0], kNoChip) << k;
+    EXPECT_EQ(w.D1chipName[0]->text(), "");
+    EXPECT_EQ(grab(w.D1deckStrip[0]).pixelColor(13, 5), QColor(0xC0, 0xC0, 0xC0));
+    click(w.D1deckStrip[0], 13, 100);
+    w.D1deckArrows[1]->Down();
+    EXPECT_EQ(GV::D1_LchPick, 0);
+}
+
+TEST_F(RgbDeckSide, StripRampMarkerClicksAndArrows) {
+    setGreyDeck(24);
+    Window1& w = deckSide(1);
+    const QImage strip = grab(w.D1deckStrip[0]);
+    ASSERT_EQ(strip.height(), 262);
+    const QColor first = strip.pixelColor(13, 0);
+    EXPECT_EQ(strip.pixelColor(13, 10), first);
+    EXPECT_NE(strip.pixelColor(13, 11), first);
+    EXPECT_EQ(strip.pixelColor(13, 261), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(strip.pixelColor(2, 20), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(strip.pixelColor(0, 5), QColor(Qt::black));  // marker of chip 0 on row 5
+    EXPECT_EQ(strip.pixelColor(26, 5), QColor(Qt::black));
+    EXPECT_EQ(GV::D1arrowsPos, 5);
+
+    click(w.D1deckStrip[0], 13, 100);
+    EXPECT_EQ(GV::D1_LchPick, 9);
+    grab(w.D1deckStrip[0]);
+    EXPECT_EQ(GV::D1arrowsPos, 103);
+    click(w.D1deckStrip[0], 13, 261);
+    EXPECT_EQ(GV::D1_LchPick, 23);
+    grab(w.D1deckStrip[0]);
+    EXPECT_EQ(GV::D1arrowsPos, 255);
+
+    // Arrows step six chips and stop at the ends.
+    emit w.D1deckArrows[1]->Down();
+    EXPECT_EQ(GV::D1_LchPick, 23);
+    GV::D1_LchPick = 20;
+    emit w.D1deckArrows[1]->Down();
+    EXPECT_EQ(GV::D1_LchPick, 23);
+    GV::D1_LchPick = 4;
+    emit w.D1deckArrows[0]->Up();
+    EXPECT_EQ(GV::D1_LchPick, 0);
+    emit w.D1deckArrows[2]->Up();  // the list page's arrows move the list pick only
+    EXPECT_EQ(GV::D1_LchPick, 0);
+
+    // A deck of 261 chips: one chip per row.
+    setGreyDeck(261);
+    w.loadD1Compare();  // a load drops the cached ramp (and reloads the database deck)
+    setGreyDeck(261);
+    GV::D1_LchPick = 0;
+    click(w.D1deckStrip[0], 13, 40);
+    EXPECT_EQ(GV::D1_LchPick, 39);
+}
+
+// ---- Values ----
+
+TEST_F(RgbDeckSide, ChipValuesOfABlackChipAndUnderD50) {
+    setDeck({{0, 0, 0}});
+    deckSide(1);
+    GV::illuminantID = 3;
+    GV::XYZ2xyYW1();
+    EXPECT_NEAR(GV::D1xyY[0], GV::illuminant[3][0], 1e-12);
+    EXPECT_NEAR(GV::D1xyY[1], GV::illuminant[3][1], 1e-12);
+    EXPECT_EQ(GV::D1xyY[2], 3e-6);
+
+    GV::Deck1illuminant = 2;
+    setDeck({{40, 30, 20}});
+    window().recalcLeft();
+    // D50 to D50 still runs the adaptation: equal up to its rounding.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(GV::D1LabD50[std::size_t(i)], GV::D1Lab[std::size_t(i)], 2e-3);
+}
+
+TEST_F(RgbDeckSide, ValueRowsFollowTheirPopupsOnBothPages) {
+    setDeck({{30, 31.27, 20}});
+    Window1& w = deckSide(1);
+    GV::D1xyY = {0.3127, 0.329, 9.994};
+    GV::D1Lab = {99.95, -0.5, -12.34};
+    GV::D1LCHab = {5.123, 45.67, 359.6};
+    GV::D1XYZ = {95.047, 100, 108.883};
+    w.D1XYZlist[0]->setListIndex(2);
+    EXPECT_EQ(GV::XYZmodeDeck[0], 2);
+    EXPECT_EQ(w.D1XYZlist[1]->ListIndex(), 2);
+    EXPECT_EQ(w.D1XYZbox[0]->text(), ".313");
+    EXPECT_EQ(w.D1XYZbox[2]->text(), "9.99");
+    w.D1XYZlist[0]->setListIndex(3);
+    EXPECT_EQ(w.D1XYZbox[0]->text(), "95.0");
+    EXPECT_EQ(w.D1XYZbox[1]->text(), "100.0");
+    EXPECT_EQ(w.D1XYZbox[2]->text(), "108.9");
+    w.D1XYZlist[0]->setListIndex(1);
+    EXPECT_EQ(w.D1XYZbox[0]->text(), "5.12");
+    EXPECT_EQ(w.D1XYZbox[1]->text(), "45.7");
+    EXPECT_EQ(w.D1XYZbox[2]->text(), "360");
+    w.D1LabList[0]->setListIndex(0);
+    w.displayLab_D1();
+    EXPECT_EQ(w.D1LabBox[0]->text(), "100");
+    EXPECT_EQ(w.D1LabBox[1]->text(), "-.50");
+    EXPECT_EQ(w.D1LabBox[2]->text(), "-12.3");
+    // A pop-up on the hidden page stores nothing.
+    w.D1XYZlist[1]->setListIndex(3);
+    EXPECT_EQ(GV::XYZmodeDeck[0], 1);
+    // The D50 box of the shown page ticks its twin.
+    w.D1D50[0]->setValue(true);
+    EXPECT_EQ(GV::D50modeDeck[0], 1);
+    EXPECT_TRUE(w.D1D50[1]->Value());
+    w.D1D50[0]->setValue(false);
+    EXPECT_EQ(GV::D50modeDeck[0], 0);
+}
+
+TEST_F(RgbDeckSide, CopyMenusCopyTheRowsByTheirOwnRules) {
+    setDeck({{30, 31.27, 20}});
+    Window1& w = deckSide(1);
+    const auto copy = [&](TextField* box) {
+        QMenu menu;
+        box->menu.ConstructContextualMenu(menu, 5, 5);
+        EXPECT_EQ(menu.actions().size(), 1);
+        if (menu.actions().isEmpty()) return QString();
+        box->menu.ContextualMenuAction(menu.actions()[0]);
+        return QApplication::clipboard()->text();
+    };
+    GV::D1xyY = {0.3127, 0.329, 99.995};
+    GV::D1Lab = {9.9995, -99.995, 9.9994};
+    GV::D1LCHuvD50 = {50, 20, 9.994};
+    w.D1XYZlist[0]->setListIndex(2);
+    EXPECT_EQ(copy(w.D1XYZbox[4]), ".3127\t.3290\t100.0");
+    w.D1LabList[0]->setListIndex(0);
+    EXPECT_EQ(copy(w.D1LabBox[0]), "10.00\t-100.0\t9.999");
+    w.D1LabList[0]->setListIndex(1);
+    w.D1D50[0]->setValue(true);
+    w.D1XYZlist[0]->setListIndex(1);
+    EXPECT_EQ(copy(w.D1XYZbox[0]), "50.00\t20.00\t9.99");
+}
+
+TEST_F(RgbDeckSide, PairDifferenceAndTheRankingSpace) {
+    Window1& w = window();
+    GV::DLxx[0] = {50, 10, -1};
+    GV::DLxx[1] = {60, 10, 1};
+    GV::PrefRGBvsRGB_DeltaEmode = 12;
+    double DE = 0, DL = 0, DC = 0, DH = 0, Dh = 0;
+    w.DeltaCalcSort(DE, DL, DC, DH, Dh);
+    EXPECT_NEAR(DE, 9.5959, 5e-5);
+    EXPECT_NEAR(Dh, -352.2661, 5e-5);
+    GV::PrefRGBvsRGB_DeltaEmode = 14;
+    w.DeltaCalcSort(DE, DL, DC, DH, Dh);
+    EXPECT_NEAR(DE, 9.5959, 5e-5);
+
+    // "DeltaE*uv" ranks the chips in L*u*v* under the deck's illuminant.
+    setDeck({{20, 25, 30}, {40, 30, 10}, {25, 20, 40}});
+    GV::PrefRGBvsRGB_DeltaEmode = 1;
+    deckSide(1);
+    GV::illuminantID = GV::Deck1illuminant;
+    const auto luv = [](int k) {
+        for (int i = 0; i < 3; ++i) GV::XYZvector[std::size_t(i)] = GV::D1_Compare(std::size_t(i + 1), std::size_t(k));
+        GV::XYZ2LuvW1();
+        return GV::LuvVector;
+    };
+    const auto ref = luv(0), far = luv(1);
+    const double want = std::hypot(far[0] - ref[0], far[1] - ref[1], far[2] - ref[2]);
+    ASSERT_EQ(GV::D1_Sort[0][1], 1);
+    EXPECT_NEAR(GV::D1_Sort[1][1], want, 1e-9);
+}
+
+TEST_F(RgbDeckSide, ChipPicturesArePackedWholeRows) {
+    for (const auto& [w, h, bytes] : {std::tuple{85, 85, 21675}, std::tuple{27, 262, 21222}, std::tuple{180, 40, 21600}}) {
+        QImage pict(w, h, QImage::Format_RGB32);
+        pict.fill(QColor(10, 20, 30));
+        const auto buffer = DisplayPicture::packRGB(pict);
+        ASSERT_EQ(buffer.size(), std::size_t(bytes));
+        EXPECT_EQ(buffer[std::size_t(3 * w)], 10);  // first pixel of the second row
+        EXPECT_EQ(buffer.back(), 30);
+    }
+    EXPECT_TRUE(DisplayPicture::packRGB(QImage()).empty());
+}
