@@ -270,14 +270,22 @@ void MI::wireControls() {
         events.ContextualMenuAction = [this](QAction* a) { return copyMenu_.choose(a); };
     };
     for (int i = 0; i < 5; ++i) copyMenu(MI_data[i]->menu);
-    for (int i = 0; i < 3; ++i) copyMenu(MI_dataSMI[i]->menu);
+    for (int i = 0; i < 3; ++i) {
+        copyMenu(MI_dataSMI[i]->menu);
+        MI_dataSMI[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+            return MI_dataSMI_ConstructContextualMenu(i, m);
+        };
+    }
     copyMenu(MI_dataMI->menu);
     MI_dataMI->menu.ConstructContextualMenu = [this](QMenu& m, int, int) { return MI_dataMI_ConstructContextualMenu(m); };
     for (int i = 0; i < 4; ++i) {
         QLabel* l = MI_CIIText[i];
-        connect(l, &QLabel::customContextMenuRequested, this, [this, l, copyMenu](const QPoint& at) {
+        connect(l, &QLabel::customContextMenuRequested, this, [this, i, l, copyMenu](const QPoint& at) {
             ContextualMenuEvents events;
             copyMenu(events);
+            events.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+                return MI_CIIText_ConstructContextualMenu(i, m);
+            };
             events.raise(*l, at);
         });
     }

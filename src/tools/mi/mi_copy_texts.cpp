@@ -35,9 +35,10 @@ std::string block(const MiModel::Data& d, const Context& c, int m) {
         f.push_back(std::move(last));
         return join(f);
     };
+    // The corrected sample takes its correction under illuminant 1.
     std::vector<std::string> corrected;
-    for (int k = 0; k < 3; ++k) corrected.push_back(under(d.MI_Lab_MC[k][m], true, u2));
-    const std::string mi = under(d.MI_DEvalue[m][2], false, u2);
+    for (int k = 0; k < 3; ++k) corrected.push_back(under(d.MI_Lab_MC[k][m], true, u1 || u2));
+    const std::string mi = under(d.MI_DEvalue[m][2], false, u1 || u2);
     const std::string& e = c.eol;
     return "Metamerism Index (M" + std::to_string(m) + ", " + c.observer + " deg. Obs.)" + e +
            join({"Illum.", "Ref_L*", "Ref_a*", "Ref_b*", "Sam_L*", "Sam_a*", "Sam_b*", "DeltaE*(" + c.formula + ")"}) +
@@ -46,6 +47,22 @@ std::string block(const MiModel::Data& d, const Context& c, int m) {
            line(s2 + "-corr.", lab(1, u2), corrected, mi) + e + join({"MI (CIE15-" + c.formula + "):", mi}) + e +
            join({"MI (HunterLab): ", under(d.MI_value[m], false, u1 || u2)});
 }
+
+// Three blocks (M0, M1, M2) separated by an empty line, or the one of c.condition.
+template <class Block>
+std::string blocks(const Context& c, bool allConditions, Block block) {
+    if (!allConditions) return block(c.condition);
+    std::string out;
+    for (int m = 0; m < 3; ++m) out += (m ? c.eol + c.eol : "") + block(m);
+    return out;
+}
+
+// Whether the values of a DeltaE*/SMI area depend on an unloaded ambient.
+bool smiUnloaded(const Context& c, int area) {
+    return area == 0 ? c.unloaded[0] : area == 1 ? c.unloaded[1] : c.unloaded[0] || c.unloaded[1];
+}
+
+bool ciiUnloaded(const Context& c, int label) { return c.unloaded[label % 2] || c.ciiReferenceUnloaded; }
 
 }  // namespace
 
@@ -74,9 +91,85 @@ std::string hunterLabValues(const MiModel::Data& d, const Context& c) {
 }
 
 std::string allData(const MiModel::Data& d, const Context& c, bool allConditions) {
-    if (!allConditions) return block(d, c, c.condition);
-    std::string out;
-    for (int m = 0; m < 3; ++m) out += (m ? c.eol + c.eol : "") + block(d, c, m);
+    return blocks(c, allConditions, [&](int m) { return block(d, c, m); });
+}
+
+std::string smiValue(const MiModel::Data& d, const Context& c, int area) {
+    return under(d.MI_DEvalue[c.condition][area], false, smiUnloaded(c, area));
+}
+
+std::string smiValues(const MiModel::Data& d, const Context& c, int area) {
+    const std::string l1 = illuminantLabel(c.illuminant[0]), l2 = illuminantLabel(c.illuminant[1]);
+    const std::string obs = c.observer + " deg. Obs.";
+    std::string out = area == 0   ? "DeltaE*/SMI (" + l1 + ", " + obs + ", " + c.formula + ")"
+                      : area == 1 ? "DeltaE*/SMI (" + l2 + ", " + obs + ")"
+                                  : "Metamerism Index (CIE15, " + l1 + " and " + l2 + "-corr., " + obs + ")";
+    out += c.eol + (area == 2 ? "Mx\tMI" : "Mx\tDeltaE*");
+    for (int m = 0; m < 3; ++m)
+        out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_DEvalue[m][area], false, smiUnloaded(c, area));
+    return out;
+}
+
+std::string smiData(const MiModel::Data& d, const Context& c, int area, bool allConditions) {
+    const bool na = smiUnloaded(c, area);
+    auto lab = [&](const char* caption, auto value) {
+        std::vector<std::string> f{caption};
+        for (int k = 0; k < 3; ++k) f.push_back(under(value(k), true, na));
+        return join(f);
+    };
+    return blocks(c, allConditions, [&](int m) {
+        const std::string& e = c.eol;
+        if (area == 2)
+            return "DeltaE*/SMI/MI (M" + std::to_string(m) + ", " + illuminantLabel(c.illuminant[1]) + "-corr., " +
+                   c.observer + " deg. Obs.)" + e + "Patch\tL*\ta*\tb*" + e +
+                   lab("Ref.", [&](int k) { return d.MI_Lab[k][m][1]; }) + e +
+                   lab("Sample", [&](int k) { return d.MI_Lab_MC[k][m]; }) + e + "DeltaE*(" + c.formula + "): \t" +
+                   under(d.MI_DEvalue[m][2], false, na);
+        return "DeltaE*/SMI (M" + std::to_string(m) + ", " + illuminantLabel(c.illuminant[area]) + ", " + c.observer +
+               " deg. Obs.)" + e + "Patch\tL*\ta*\tb*" + e +
+               lab("Ref.", [&](int k) { return d.MI_Lab[k][m][area]; }) + e +
+               lab("Sample", [&](int k) { return d.MI_Lab[k][m][area + 2]; }) + e + "DeltaE*(" + c.formula + "): \t" +
+               under(d.MI_DEvalue[m][area], false, na);
+    });
+}
+
+std::vector<std::string> smiCaptions(const Context& c, int area, bool allConditions) {
+    const std::string all = " for M0, M1, and M2";
+    const std::string l = area == 2 ? captionLabel(c.illuminant[1]) + "-corr." : captionLabel(c.illuminant[area]);
+    std::vector<std::string> out;
+    if (area == 2) {
+        out.push_back("Copy MI (CIE15) value");
+        if (allConditions) out.push_back("Copy MI (CIE15) values" + all);
+    } else {
+        out.push_back("Copy DeltaE*/SMI value (" + l + ")");
+        if (allConditions) out.push_back("Copy DeltaE*/SMI values (" + l + ")" + all);
+    }
+    out.push_back("-");
+    out.push_back("Copy DeltaE*/SMI data (" + l + ")");
+    if (allConditions) out.push_back("Copy DeltaE*/SMI data (" + l + ")" + all);
+    out.push_back("Copy All Metamerism Index data");
+    if (allConditions) out.push_back("Copy All Metamerism Index data" + all);
+    return out;
+}
+
+std::string ciiValue(const MiModel::Data& d, const Context& c, int label) {
+    return under(d.MI_CIIvalue[c.condition][label], false, ciiUnloaded(c, label));
+}
+
+std::string ciiValues(const MiModel::Data& d, const Context& c, int label) {
+    std::string out = std::string("Color Inconstancy Index (") + (label < 2 ? "Reference, " : "Sample, ") +
+                      illuminantLabel(c.illuminant[label % 2]) + " vs " + illuminantLabel(c.ciiReference) + ", " +
+                      c.observer + " deg. Obs.)" + c.eol + "Mx\tCII";
+    for (int m = 0; m < 3; ++m)
+        out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_CIIvalue[m][label], false, ciiUnloaded(c, label));
+    return out;
+}
+
+std::vector<std::string> ciiCaptions(const Context& c, int label, bool allConditions) {
+    const std::string tail = std::string(label < 2 ? "(Reference; " : "(Sample; ") +
+                             captionLabel(c.illuminant[label % 2]) + " vs " + captionLabel(c.ciiReference) + ")";
+    std::vector<std::string> out{"Copy CII value " + tail};
+    if (allConditions) out.push_back("Copy CII values for M0, M1, and M2 " + tail);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tools/mi/mi_model.h"
 
@@ -14,6 +15,8 @@ struct Context {
     std::string observer = "10";                         // "2" or "10"
     std::array<std::string, 2> illuminant{"A", "D50"};  // the two compared illuminants' codes
     std::array<bool, 2> unloaded{};                      // the illuminant is an "Amb-n" without a spectrum
+    std::string ciiReference = "D65";                    // MI_illuminCII's text
+    bool ciiReferenceUnloaded = false;
     std::string formula = "CIE94";                       // MI_DeltaSel's text
     int condition = 0;                                   // the highest selected, 0 when none
     std::string eol = "\n";
@@ -23,6 +26,8 @@ struct Context {
 std::string illuminantLabel(const std::string& code);
 // The label with its first "Illuminant" shortened to "Ill".
 std::string shortLabel(const std::string& label);
+// The captions' form: "Ill-" before "A", "B", "C" and "E".
+inline std::string captionLabel(const std::string& code) { return shortLabel(illuminantLabel(code)); }
 // Two decimals without a digit before the mark below 1 (".61", "-.50").
 std::string twoDecimals(double v, bool signedValue);
 
@@ -33,5 +38,20 @@ std::string hunterLabValues(const MiModel::Data& d, const Context& c);
 // "Copy All Metamerism Index data" (the selected condition) and its
 // M0, M1 and M2 form (three blocks separated by an empty line).
 std::string allData(const MiModel::Data& d, const Context& c, bool allConditions);
+
+// The DeltaE*/SMI areas: area 0 and 1 the difference under illuminant 1
+// and 2, area 2 the MI (CIE15).
+std::string smiValue(const MiModel::Data& d, const Context& c, int area);
+std::string smiValues(const MiModel::Data& d, const Context& c, int area);
+// "Copy DeltaE*/SMI data": L*a*b* of reference and sample (area 0 and 1)
+// or of the reference and the corrected sample (area 2) with the difference.
+std::string smiData(const MiModel::Data& d, const Context& c, int area, bool allConditions);
+// The menu captions of area.
+std::vector<std::string> smiCaptions(const Context& c, int area, bool allConditions);
+
+// The CII labels: label 2 x side + illuminant.
+std::string ciiValue(const MiModel::Data& d, const Context& c, int label);
+std::string ciiValues(const MiModel::Data& d, const Context& c, int label);
+std::vector<std::string> ciiCaptions(const Context& c, int label, bool allConditions);
 
 }  // namespace MiCopy

@@ -134,6 +134,8 @@ MiCopy::Context MI::copyContext() const {
         c.illuminant[n] = MI_illuminSel[n]->Text().toStdString();
         c.unloaded[n] = data.unloadedAmbient(c.illuminant[n]);
     }
+    c.ciiReference = MI_illuminCII->Text().toStdString();
+    c.ciiReferenceUnloaded = data.unloadedAmbient(c.ciiReference);
     c.formula = MI_DeltaSel->Text().toStdString();
     c.condition = 0;
     for (int m = 0; m < 3; ++m)
@@ -158,6 +160,47 @@ bool MI::MI_dataMI_ConstructContextualMenu(QMenu& menu) {
     if (all)
         item("Copy All Metamerism Index data for M0, M1, and M2",
              [this](const MiCopy::Context& c) { return MiCopy::allData(data, c, true); });
+    return true;
+}
+
+bool MI::MI_dataSMI_ConstructContextualMenu(int area, QMenu& menu) {
+    if (MI_dataSMI[area]->text().isEmpty()) return noDataMenu(menu);
+    const bool all = MeasCondButton[0]->isEnabled();
+    for (const std::string& caption : MiCopy::smiCaptions(copyContext(), area, all)) {
+        if (caption == "-") {
+            copyMenu_.addSeparator(menu);
+            continue;
+        }
+        copyMenu_.add(menu, QString::fromStdString(caption), [this, area, caption] {
+            const MiCopy::Context c = copyContext();
+            const bool three = caption.find("M0, M1, and M2") != std::string::npos;
+            auto has = [&caption](const char* part) { return caption.find(part) != std::string::npos; };
+            std::string text;
+            if (has("Copy DeltaE*/SMI value") || has("Copy MI (CIE15)"))
+                text = three ? MiCopy::smiValues(data, c, area) : MiCopy::smiValue(data, c, area);
+            else if (has("Copy DeltaE*/SMI data"))
+                text = MiCopy::smiData(data, c, area, three);
+            else
+                text = MiCopy::allData(data, c, three);
+            return QString::fromStdString(text);
+        });
+    }
+    return true;
+}
+
+bool MI::MI_CIIText_ConstructContextualMenu(int label, QMenu& menu) {
+    if (MI_CIIText[label]->text() == QLatin1String("CII:")) return noDataMenu(menu);
+    for (const std::string& caption : MiCopy::ciiCaptions(copyContext(), label, MeasCondButton[0]->isEnabled())) {
+        copyMenu_.add(menu, QString::fromStdString(caption), [this, label, caption] {
+            const MiCopy::Context c = copyContext();
+            if (caption.find("M0, M1, and M2") != std::string::npos)
+                return QString::fromStdString(MiCopy::ciiValues(data, c, label));
+            // A label that shows no value copies what it shows.
+            if (MI_CIIText[label]->text().endsWith(QLatin1String("N.A.")))
+                return QString::fromStdString(MiModel::kNotAvailable);
+            return QString::fromStdString(MiCopy::ciiValue(data, c, label));
+        });
+    }
     return true;
 }
 

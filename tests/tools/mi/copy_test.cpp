@@ -115,3 +115,87 @@ TEST_F(Fixture, HunterLabMenuOffersItsItemsAndCopiesTheChosenText) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::allData(w.data, w.copyContext(), false));
     EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 6);
 }
+
+TEST(MiCopy, DeltaESmiCaptionsAndTexts) {
+    MiModel::Data d = results();
+    MiCopy::Context c;
+    c.observer = "2";
+    c.illuminant = {"A", "D65"};
+    c.formula = "CIEDE2000";
+    c.condition = 2;
+    using S = std::vector<std::string>;
+    EXPECT_EQ(MiCopy::smiCaptions(c, 0, false),
+              (S{"Copy DeltaE*/SMI value (Ill-A)", "-", "Copy DeltaE*/SMI data (Ill-A)", "Copy All Metamerism Index data"}));
+    EXPECT_EQ(MiCopy::smiCaptions(c, 1, true)[1], "Copy DeltaE*/SMI values (D65) for M0, M1, and M2");
+    EXPECT_EQ(MiCopy::smiCaptions(c, 2, true),
+              (S{"Copy MI (CIE15) value", "Copy MI (CIE15) values for M0, M1, and M2", "-",
+                 "Copy DeltaE*/SMI data (D65-corr.)", "Copy DeltaE*/SMI data (D65-corr.) for M0, M1, and M2",
+                 "Copy All Metamerism Index data", "Copy All Metamerism Index data for M0, M1, and M2"}));
+
+    d.MI_DEvalue[2][1] = 1.5;
+    EXPECT_EQ(MiCopy::smiValue(d, c, 1), "1.50");
+    EXPECT_EQ(MiCopy::smiValues(d, c, 0),
+              "DeltaE*/SMI (Illuminant-A, 2 deg. Obs., CIEDE2000)\nMx\tDeltaE*\nM0\t.61\nM1\t.61\nM2\t.61");
+    EXPECT_TRUE(MiCopy::smiValues(d, c, 1).starts_with("DeltaE*/SMI (D65, 2 deg. Obs.)\nMx\tDeltaE*\n"));
+    EXPECT_TRUE(MiCopy::smiValues(d, c, 2).starts_with(
+        "Metamerism Index (CIE15, Illuminant-A and D65-corr., 2 deg. Obs.)\nMx\tMI\nM0\t2.35"));
+
+    EXPECT_EQ(MiCopy::smiData(d, c, 0, false), "DeltaE*/SMI (M2, Illuminant-A, 2 deg. Obs.)\nPatch\tL*\ta*\tb*\n"
+                                               "Ref.\t70.31\t-.50\t7.89\nSample\t72.31\t-.50\t7.89\n"
+                                               "DeltaE*(CIEDE2000): \t.61");
+    EXPECT_EQ(MiCopy::smiData(d, c, 2, false), "DeltaE*/SMI/MI (M2, D65-corr., 2 deg. Obs.)\nPatch\tL*\ta*\tb*\n"
+                                               "Ref.\t71.31\t-.50\t7.89\nSample\t61.50\t-.04\t7.89\n"
+                                               "DeltaE*(CIEDE2000): \t2.35");
+    for (int area = 0; area < 3; ++area) {
+        const std::string all = MiCopy::smiData(d, c, area, true);
+        EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 16) << area;
+        EXPECT_TRUE(all.ends_with(MiCopy::smiData(d, c, area, false))) << area;
+    }
+}
+
+TEST(MiCopy, CiiCaptionsAndTexts) {
+    MiModel::Data d = results();
+    d.MI_CIIvalue[0] = {0.5, 1.25, 2.0, 3.0};
+    d.MI_CIIvalue[1] = {0.0, 0.0, 4.567, 0.0};
+    MiCopy::Context c;
+    c.illuminant = {"A", "D65"};
+    c.ciiReference = "E";
+    c.condition = 1;
+    EXPECT_EQ(MiCopy::ciiCaptions(c, 2, true),
+              (std::vector<std::string>{"Copy CII value (Sample; Ill-A vs Ill-E)",
+                                        "Copy CII values for M0, M1, and M2 (Sample; Ill-A vs Ill-E)"}));
+    EXPECT_EQ(MiCopy::ciiCaptions(c, 1, false), std::vector<std::string>{"Copy CII value (Reference; D65 vs Ill-E)"});
+    EXPECT_EQ(MiCopy::ciiValue(d, c, 2), "4.57");
+    EXPECT_EQ(MiCopy::ciiValues(d, c, 2),
+              "Color Inconstancy Index (Sample, Illuminant-A vs Illuminant-E, 10 deg. Obs.)\nMx\tCII\nM0\t2.00\nM1\t4.57\nM2\t.00");
+    c.ciiReference = "Amb-2";
+    c.ciiReferenceUnloaded = true;
+    EXPECT_EQ(MiCopy::ciiValue(d, c, 2), "N.A.");
+}
+
+TEST_F(Fixture, SmiAndCiiMenusInTheWindow) {
+    MI& w = window();
+    QStringList offered;
+    int pick = 0;
+    ContextualMenu::setChooser([&](QMenu& menu) {
+        offered.clear();
+        for (QAction* a : menu.actions()) offered << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return menu.actions().value(pick);
+    });
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w.MI_CIIText[0]->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(offered, QStringList{QStringLiteral("(no data to copy)")});
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    measured(0, 0.3, 0.3, 0.3);
+    measured(1, 0.5, 0.4, 0.3);
+    pick = 4;  // "Copy DeltaE*/SMI data (D65-corr.) for M0, M1, and M2" of the MI (CIE15) box
+    w.MI_dataSMI[2]->menu.raise(*w.MI_dataSMI[2], QPoint(2, 2));
+    EXPECT_EQ(offered.size(), 7);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::smiData(w.data, w.copyContext(), 2, true));
+    pick = 1;
+    w.MI_CIIText[3]->customContextMenuRequested(QPoint(1, 1));
+    ContextualMenu::setChooser({});
+    EXPECT_TRUE(offered.value(1).startsWith(QStringLiteral("Copy CII values for M0, M1, and M2 (Sample; ")));
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::ciiValues(w.data, w.copyContext(), 3));
+}
