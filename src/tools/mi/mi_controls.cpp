@@ -269,7 +269,12 @@ void MI::wireControls() {
         events.ConstructContextualMenu = [this](QMenu& m, int, int) { return noDataMenu(m); };
         events.ContextualMenuAction = [this](QAction* a) { return copyMenu_.choose(a); };
     };
-    for (int i = 0; i < 5; ++i) copyMenu(MI_data[i]->menu);
+    for (int i = 0; i < 5; ++i) {
+        copyMenu(MI_data[i]->menu);
+        MI_data[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+            return MI_data_ConstructContextualMenu(i, m);
+        };
+    }
     for (int i = 0; i < 3; ++i) {
         copyMenu(MI_dataSMI[i]->menu);
         MI_dataSMI[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {

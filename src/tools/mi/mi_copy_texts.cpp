@@ -152,6 +152,38 @@ std::vector<std::string> smiCaptions(const Context& c, int area, bool allConditi
     return out;
 }
 
+std::vector<std::string> dataCaptions(const Context& c, int area, bool allConditions, bool oppositeSideHasData) {
+    const std::string all = " for M0, M1, and M2";
+    const std::string n = captionLabel(c.illuminant[area == 4 ? 1 : area % 2]) + (area == 4 ? "-corr." : "");
+    const std::string side = area < 2 ? "Reference" : "Sample";
+    std::vector<std::string> out{"Copy " + side + " data (" + n + ")"};
+    if (allConditions)  // area 0's own word order
+        out.push_back(area == 0 ? "Copy Reference data for (" + n + ") M0, M1, and M2"
+                                : "Copy " + side + " data (" + n + ")" + all);
+    if (!oppositeSideHasData) return out;
+    out.push_back("-");
+    out.push_back("Copy DeltaE*/SMI data (" + n + ")");
+    if (allConditions) out.push_back("Copy DeltaE*/SMI data (" + n + ")" + all);
+    out.push_back("Copy All Metamerism Index data");
+    if (allConditions) out.push_back("Copy All Metamerism Index data" + all);
+    return out;
+}
+
+std::string sideData(const MiModel::Data& d, const Context& c, int area, bool allConditions) {
+    const int illuminant = area == 4 ? 1 : area % 2;
+    const bool na = area == 4 ? c.unloaded[0] || c.unloaded[1] : c.unloaded[illuminant];
+    auto value = [&](int k, int m) {
+        return under(area == 4 ? d.MI_Lab_MC[k][m] : d.MI_Lab[k][m][area], true, na);
+    };
+    auto row = [&](int m) { return join({value(0, m), value(1, m), value(2, m)}); };
+    if (!allConditions) return row(c.condition);
+    std::string out = std::string(area < 2 ? "Reference" : "Sample") + " data (" +
+                      illuminantLabel(c.illuminant[illuminant]) + (area == 4 ? "-corr., " : ", ") + c.observer +
+                      " deg. Obs.)" + c.eol + "Mx\tL*\ta*\tb*";
+    for (int m = 0; m < 3; ++m) out += c.eol + "M" + std::to_string(m) + "\t" + row(m);
+    return out;
+}
+
 std::string ciiValue(const MiModel::Data& d, const Context& c, int label) {
     return under(d.MI_CIIvalue[c.condition][label], false, ciiUnloaded(c, label));
 }

@@ -49,6 +49,15 @@ std::string smiData(const MiModel::Data& d, const Context& c, int area, bool all
 // The menu captions of area.
 std::vector<std::string> smiCaptions(const Context& c, int area, bool allConditions);
 
+// The L*a*b* areas (MI_data): 0 and 1 the reference under illuminant 1
+// and 2, 2 and 3 the sample, 4 the corrected sample. Their DeltaE*/SMI
+// texts are those of the matching DeltaE*/SMI area.
+std::vector<std::string> dataCaptions(const Context& c, int area, bool allConditions, bool oppositeSideHasData);
+// "Copy Reference data" and "Copy Sample data": one line of L*, a*, b*, or
+// the M0, M1 and M2 table.
+std::string sideData(const MiModel::Data& d, const Context& c, int area, bool allConditions);
+inline int smiAreaOf(int dataArea) { return dataArea == 4 ? 2 : dataArea % 2; }
+
 // The CII labels: label 2 x side + illuminant.
 std::string ciiValue(const MiModel::Data& d, const Context& c, int label);
 std::string ciiValues(const MiModel::Data& d, const Context& c, int label);

@@ -188,6 +188,32 @@ bool MI::MI_dataSMI_ConstructContextualMenu(int area, QMenu& menu) {
     return true;
 }
 
+bool MI::MI_data_ConstructContextualMenu(int area, QMenu& menu) {
+    if (MI_data[area]->text().isEmpty()) return noDataMenu(menu);
+    const int opposite = area < 2 ? 1 : 0;
+    const bool oppositeData = data.status[opposite] != MiModel::kRed;
+    for (const std::string& caption :
+         MiCopy::dataCaptions(copyContext(), area, MeasCondButton[0]->isEnabled(), oppositeData)) {
+        if (caption == "-") {
+            copyMenu_.addSeparator(menu);
+            continue;
+        }
+        copyMenu_.add(menu, QString::fromStdString(caption), [this, area, caption] {
+            const MiCopy::Context c = copyContext();
+            const bool three = caption.find("M0, M1, and M2") != std::string::npos;
+            std::string text;
+            if (caption.find("Reference") != std::string::npos || caption.find("Sample") != std::string::npos)
+                text = MiCopy::sideData(data, c, area, three);
+            else if (caption.find("Copy DeltaE*/SMI data") != std::string::npos)
+                text = MiCopy::smiData(data, c, MiCopy::smiAreaOf(area), three);
+            else
+                text = MiCopy::allData(data, c, three);
+            return QString::fromStdString(text);
+        });
+    }
+    return true;
+}
+
 bool MI::MI_CIIText_ConstructContextualMenu(int label, QMenu& menu) {
     if (MI_CIIText[label]->text() == QLatin1String("CII:")) return noDataMenu(menu);
     for (const std::string& caption : MiCopy::ciiCaptions(copyContext(), label, MeasCondButton[0]->isEnabled())) {

@@ -191,6 +191,7 @@ public:
     void MI_export();
     bool MI_dataMI_ConstructContextualMenu(QMenu& menu);
     bool MI_dataSMI_ConstructContextualMenu(int area, QMenu& menu);
+    bool MI_data_ConstructContextualMenu(int area, QMenu& menu);
     bool MI_CIIText_ConstructContextualMenu(int label, QMenu& menu);
     // The settings the copy texts read, at the moment an item is chosen.
     MiCopy::Context copyContext() const;

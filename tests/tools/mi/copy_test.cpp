@@ -199,3 +199,65 @@ TEST_F(Fixture, SmiAndCiiMenusInTheWindow) {
     EXPECT_TRUE(offered.value(1).startsWith(QStringLiteral("Copy CII values for M0, M1, and M2 (Sample; ")));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::ciiValues(w.data, w.copyContext(), 3));
 }
+
+TEST(MiCopy, LabDataCaptionsAndTexts) {
+    MiModel::Data d = results();
+    MiCopy::Context c;
+    c.illuminant = {"A", "D65"};
+    using S = std::vector<std::string>;
+    EXPECT_EQ(MiCopy::dataCaptions(c, 0, true, true),
+              (S{"Copy Reference data (Ill-A)", "Copy Reference data for (Ill-A) M0, M1, and M2", "-",
+                 "Copy DeltaE*/SMI data (Ill-A)", "Copy DeltaE*/SMI data (Ill-A) for M0, M1, and M2",
+                 "Copy All Metamerism Index data", "Copy All Metamerism Index data for M0, M1, and M2"}));
+    EXPECT_EQ(MiCopy::dataCaptions(c, 4, false, true),
+              (S{"Copy Sample data (D65-corr.)", "-", "Copy DeltaE*/SMI data (D65-corr.)",
+                 "Copy All Metamerism Index data"}));
+    EXPECT_EQ(MiCopy::dataCaptions(c, 2, true, false),
+              (S{"Copy Sample data (Ill-A)", "Copy Sample data (Ill-A) for M0, M1, and M2"}));
+    c.illuminant = {"D50", "F11"};
+    EXPECT_EQ(MiCopy::dataCaptions(c, 1, true, false)[1], "Copy Reference data (F11) for M0, M1, and M2");
+
+    // The published examples: one line, and the M0-M2 table with M2 never computed.
+    c.condition = 1;
+    d.MI_Lab_MC[0][1] = 51.9;
+    d.MI_Lab_MC[1][1] = 0.25;
+    d.MI_Lab_MC[2][1] = 11.5;
+    EXPECT_EQ(MiCopy::sideData(d, c, 4, false), "51.90\t.25\t11.50");
+    d.MI_Lab[0][2][1] = 61.5;
+    d.MI_Lab[1][2][1] = -0.04;
+    d.MI_Lab[2][2][1] = 7.891;
+    c.condition = 2;
+    EXPECT_EQ(MiCopy::sideData(d, c, 1, false), "61.50\t-.04\t7.89");
+    MiModel::Data e;
+    const double m0[3] = {95.1, -0.456, 2.3}, m1[3] = {94.87, 0.52, -1.2};
+    for (int k = 0; k < 3; ++k) {
+        e.MI_Lab[k][0][0] = m0[k];
+        e.MI_Lab[k][1][0] = m1[k];
+    }
+    EXPECT_EQ(MiCopy::sideData(e, c, 0, true), "Reference data (D50, 10 deg. Obs.)\nMx\tL*\ta*\tb*\n"
+                                               "M0\t95.10\t-.46\t2.30\nM1\t94.87\t.52\t-1.20\nM2\t.00\t.00\t.00");
+    c.illuminant = {"D50", "A"};
+    EXPECT_TRUE(MiCopy::sideData(e, c, 4, true).starts_with("Sample data (Illuminant-A-corr., 10 deg. Obs.)\n"));
+    EXPECT_EQ(MiCopy::smiAreaOf(0), 0);
+    EXPECT_EQ(MiCopy::smiAreaOf(3), 1);
+    EXPECT_EQ(MiCopy::smiAreaOf(4), 2);
+}
+
+TEST_F(Fixture, LabAreaMenuFollowsTheOppositeLamp) {
+    MI& w = window();
+    QStringList offered;
+    ContextualMenu::setChooser([&](QMenu& menu) {
+        offered.clear();
+        for (QAction* a : menu.actions()) offered << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return menu.actions().value(0);
+    });
+    measured(0, 0.3, 0.3, 0.3);
+    w.MI_data[0]->menu.raise(*w.MI_data[0], QPoint(2, 2));
+    EXPECT_EQ(offered.size(), 2);  // no sample yet: the reference items alone
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::sideData(w.data, w.copyContext(), 0, false));
+    measured(1, 0.5, 0.4, 0.3);
+    w.MI_data[3]->menu.raise(*w.MI_data[3], QPoint(2, 2));
+    ContextualMenu::setChooser({});
+    EXPECT_EQ(offered.size(), 7);
+    EXPECT_EQ(QApplication::clipboard()->text().count('\t'), 2);
+}
