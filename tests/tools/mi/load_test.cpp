@@ -271,3 +271,23 @@ TEST_F(Fixture, DroppedFilesOpenOneDialogEachAndAFolderBetweenIsReported) {
     EXPECT_EQ(GlobalVariables::PrefLastFolderOpenMI, lastFolder);
     EXPECT_TRUE(pollRuns());
 }
+
+TEST_F(Fixture, DropsWhileTheSelectionDialogIsOpenOnlyBeep) {
+    MI& w = window();
+    GlobalVariables::Sample_spectrumArray = Array2D<double>(36, 1);
+    GlobalVariables::Sample_NameArray.clear();
+    const bool wasEnabled = w.MI_getAMBIENT[0]->isEnabled();
+    const bool polling = pollRuns();
+    {
+        MIimport dialog(w);
+        dialog.show();
+        AppTestSupport::processEvents();
+        const QList<QUrl> urls{QUrl::fromLocalFile(QString::fromStdString((dir / "x.txt").string()))};
+        EXPECT_FALSE(w.MI_loadData_DropObject(0, urls));
+        EXPECT_FALSE(w.MI_loadAMBIENT_DropObject(0, urls));
+        EXPECT_EQ(AppTestSupport::beeps(), 2);
+        EXPECT_EQ(w.waitingDrops(), 0u);
+        EXPECT_EQ(w.MI_getAMBIENT[0]->isEnabled(), wasEnabled);
+        EXPECT_EQ(pollRuns(), polling);
+    }
+}
