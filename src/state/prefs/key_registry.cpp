@@ -45,7 +45,8 @@ std::vector<PrefKey> build() {
         integer("printMode", printMode),
         integer("RefSampleMode", RefSampleMode),
         integer("hideCanvasMode", hideCanvasMode),
-        integer("C1mode", C1mode),
+        // A patch layout outside the canvas's five reads as the first.
+        {"C1mode", &C1mode, Kind::Integer, Fallback::Keep, {}, Range{0, 4}},
         integer("SM_WinHsize", SM_WinHsize),
         integer("SM_WinVsize", SM_WinVsize),
         // A missing space row gives "Adobe (1998)" and "sRGB".

@@ -257,6 +257,4 @@ bool Window1::DisplayProfileChanged() {
 
 void Window1::w2_Invalidate() { w2->update(); }
 
-void Window1::PrintGraphic() { throw std::logic_error("The RGB vs RGB diagram cannot be printed yet."); }
-
 std::string Window1::ReportGenerator(int) { throw std::logic_error("The RGB vs RGB data report is not available yet."); }

@@ -41,8 +41,10 @@
 #include "instruments/instrument_panel.h"
 #include "state/color_value.h"
 #include "state/types.h"
-#include "tools/rgb/pad_search.h"
+#include "tools/rgb/chromaticity_plot.h"
+#include "tools/rgb/display_buffer.h"
 #include "tools/rgb/task.h"
+#include "tools/rgb/pad_search.h"
 
 class Window1 : public ToolWindow, public RgbWindowServices, public Instruments::ToolPort {
     Q_OBJECT
@@ -167,6 +169,47 @@ public:
     Integer MeasurementStatus = 0;
     float pixpx = 0, pixpy = 0, xint = 0, yint = 0;
     Integer sb = 0, xpix = 0, ypix = 0;
+    float xmin = 0, xmax = 0, xrange = 0, ymin = 0, ymax = 0, yrange = 0;
+    // The diagram's page scale, set by each print.
+    float DoxP = 0, DoyP = 0, sbp = 0, xminP = 0, xmaxP = 0, xrangeP = 0, xpixP = 0, xintP = 0, pixpxP = 0;
+    float yminP = 0, ymaxP = 0, yrangeP = 0, ypixP = 0, yintP = 0, pixpyP = 0, GrScale = 0;
+
+    // ---- The xy diagram w2 (window1_diagram.cpp) and its printout (window1_print.cpp) ----
+    ChromaticityPlot::Scale screenScale() const;  // from Dox ... pixpy
+    ChromaticityPlot::Scale pageScale() const;    // from the P twins
+    void drawAxes();  // a new w2Pict with background, frame and axes
+    void drawLegend();
+    void drawHorseshoe();
+    void drawSpace();
+    void drawAxesP(QPainter& g);
+    void drawLegendP(QPainter& g);
+    void drawHorseshoeP(QPainter& g);
+    void drawSpaceP(QPainter& g);
+    const QImage& diagramPicture() const { return w2Pict; }
+    const std::array<double, 2>& mousePosition() const { return xyMousePos; }
+    bool showMousePos() const { return ShowMousePos; }
+    // A line of the pointer read-out: "x: .313", "x: 0 (clip)" below 0 while clipping.
+    static std::string readoutLine(const std::string& axis, double value);
+
+    // ---- Bottom canvases (window1_canvases.cpp, window1_text_samples.cpp) ----
+    void WCAG_COMP();
+    void Draw_w3();
+    void DrawCanvas1();
+    void DrawCanvas2();
+    void DrawLorem();
+    const std::array<double, 6>& contrastRatio() const { return ContrastRatio; }
+    bool levelAA(int size, int pair) const { return LevelAA[size][pair]; }
+    bool levelAAA(int size, int pair) const { return LevelAAA[size][pair]; }
+    const DisplayBuffer& swatchBuffer() const { return w3Buffer; }
+    const DisplayBuffer& canvas1Buffer() const { return Canvas1Buffer; }
+    const DisplayBuffer& canvas2Buffer() const { return Canvas2Buffer; }
+    const DisplayBuffer& loremBuffer(int i) const { return LoremBuffer[i]; }
+    const std::string& loremString() const { return LoremString; }
+    const std::string& loremFontName() const { return LoremFontName; }
+    Integer loremFontSize() const { return LoremFontSize; }
+    bool loremFontBold() const { return LoremFontBold; }
+    bool loremFontItalic() const { return LoremFontItalic; }
+    const std::vector<std::string>& loremWords() const { return LoremStringArray; }
 
     // ---- Display colour management ----
     const std::string& ICCprofile_Name() const { return display_.profileName(); }
@@ -253,7 +296,6 @@ public:
     void DrawD1deckStrip();
     void DrawD2deckStrip();
     QImage Deck1Pict, Deck2Pict;  // cached strip ramps; null until a paint after a load
-
 
     // ---- Measuring into a side (side 0 left, 1 right) ----
     // The launcher's instrument port: the next-input side, the mode menus,
@@ -659,7 +701,8 @@ private:
     void fillXYZlist(int s);
 
     // Shared pieces of the handlers above.
-    void drawResizePlaceholder(Canvas& c, QPainter& g);
+    void diagramReadout();
+    void textSampleChoice(const QString& caption);
     void placeRowMenu(QWidget& c, int side, int row);
     void placeBox(QWidget& c, int side, int column, int row);
     void placeCheck(QWidget& c, int side, int below);
@@ -686,7 +729,9 @@ private:
     std::string LoremFontName, LoremString;
     std::vector<std::string> LoremFontNameArray, LoremStringArray;
     Integer LoremFontSize = 0;
-    std::array<QImage, 6> LoremPict;
+    QImage w2Pict;  // the diagram as last built; null until the first paint
+    DisplayBuffer w3Buffer, Canvas1Buffer, Canvas2Buffer;
+    std::array<DisplayBuffer, 6> LoremBuffer;
     Integer RGBlabelsTopNominal = 0;
     bool ShowMousePos = false;
     std::array<double, 2> xyMousePos{};

@@ -85,7 +85,8 @@ using PrefsRoundTrip = PrefsFileTest;
 
 TEST_F(PrefsRoundTrip, EveryKeyReadsBackExactly) {
     fillEverySetting();
-    GlobalVariables::PrefRGBvsRGB_DeltaEmode = 13;  // a ranged key: a value inside its range
+    GlobalVariables::PrefRGBvsRGB_DeltaEmode = 13;  // ranged keys: values inside their ranges
+    GlobalVariables::C1mode = 4;
     const std::string before = Prefs::preferencesText();
     const auto primaries = GlobalVariables::Custom_primaries;
     const auto white = GlobalVariables::Custom_Illuminant;

@@ -35,8 +35,9 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
     const QColor grey(0xC0, 0xC0, 0xC0), white(255, 255, 255), black(0, 0, 0);
     EXPECT_EQ(shot.size(), QSize(1008, 719));
     EXPECT_EQ(at(237, 20), grey) << "window background after opening";
-    // Diagram canvas: the graph background.
-    EXPECT_EQ(at(397, 200), white);
+    // Diagram canvas: its frame and the axes' origin.
+    EXPECT_EQ(at(239, 134), black);
+    EXPECT_EQ(at(239 + 32, 34 + 324), QColor(0, 0, 0xFD));
     // Top bar: mode button on its white face, side tab with its caption.
     EXPECT_GT(qGray(at(330, 8).rgb()), 240);
     EXPECT_TRUE(holds(QRect(350, 8, 100, 12), black)) << "\"Compare mode\"";
@@ -62,16 +63,19 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
         EXPECT_FALSE(holds(QRect(0 + dx, 367, 76, 35), black)) << "no reading: the luminance and CCT label is empty";
         EXPECT_EQ(at(182 + dx, 542), black) << "the GO connector";
     }
-    // Mouse-input group: grey fill in a black border, the radio buttons.
-    EXPECT_EQ(at(401, 413), black);
-    EXPECT_EQ(at(402, 401), grey);
-    EXPECT_TRUE(holds(QRect(403, 404, 57, 20), black)) << "\"Mouse IN:\"";
+    // Mouse-input group: grey fill in a black border, the radio buttons;
+    // the patch layouts below the design height replace the swatch, so the
+    // groups stand 76 further left.
+    const int dx = -76;
+    EXPECT_EQ(at(401 + dx, 413), black);
+    EXPECT_EQ(at(402 + dx, 401), grey);
+    EXPECT_TRUE(holds(QRect(403 + dx, 404, 57, 20), black)) << "\"Mouse IN:\"";
     // Difference group: grey fill in a black frame, formula button, grey value boxes.
-    EXPECT_EQ(at(405, 495), grey);
-    EXPECT_EQ(at(544, 486), black);
-    EXPECT_TRUE(holds(QRect(411, 436, 124, 21), black)) << "\"delta E\"";
-    EXPECT_EQ(at(436, 470), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_TRUE(holds(QRect(404, 523, 44, 15), black)) << "delta L*";
+    EXPECT_EQ(at(405 + dx, 495), grey);
+    EXPECT_EQ(at(544 + dx, 486), black);
+    EXPECT_TRUE(holds(QRect(411 + dx, 436, 124, 21), black)) << "\"delta E\"";
+    EXPECT_EQ(at(436 + dx, 470), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_TRUE(holds(QRect(404 + dx, 523, 44, 15), black)) << "delta L*";
     // Measurement groups and deck pages do not show.
     EXPECT_FALSE(holds(QRect(54, 229, 127, 20), QColor(0x79, 0xFF, 0xFF), 4));
 }

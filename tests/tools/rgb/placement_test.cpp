@@ -131,6 +131,7 @@ TEST_F(RgbPlacement, PadCellsAndPatchBarsMeetWithOnePointOverlaps) {
 
 TEST_F(RgbPlacement, GroupsCarryTheirControlsWhenMoved) {
     Window1& w = window();
+    w.DeltaGroup->move(401, w.DeltaGroup->y());
     const QPoint deltaText10 = at("DeltaText", 10).topLeft();
     w.DeltaGroup->move(325, w.DeltaGroup->y());
     EXPECT_EQ(at("DeltaElistBox2").left(), 335);

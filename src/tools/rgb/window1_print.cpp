@@ -1,0 +1,85 @@
+// The printed diagram: page set-up (once per run, kept in PrinterSettings),
+// the print dialog, the page scale from the page's printable area and the
+// plot's page twins. Any failure gives the one printing message.
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "app/exception_text.h"
+#include "app/page_setup.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "tools/rgb/print_target.h"
+#include "tools/rgb/window1.h"
+
+namespace GV = GlobalVariables;
+
+namespace PrintTarget {
+namespace {
+std::optional<std::string>& file() {
+    static std::optional<std::string> f;
+    return f;
+}
+}  // namespace
+void setPdfFile(std::optional<std::string> path) { file() = std::move(path); }
+const std::optional<std::string>& pdfFile() { return file(); }
+}  // namespace PrintTarget
+
+ChromaticityPlot::Scale Window1::pageScale() const {
+    ChromaticityPlot::Scale s;
+    s.print = true;
+    s.Dox = DoxP, s.Doy = DoyP, s.sb = sbp;
+    s.xmin = xminP, s.ymin = yminP, s.xrange = xrangeP, s.yrange = yrangeP;
+    s.xpix = xpixP, s.ypix = ypixP, s.xint = xintP, s.yint = yintP;
+    s.pixpx = pixpxP, s.pixpy = pixpyP, s.grScale = GrScale;
+    return s;
+}
+
+void Window1::drawAxesP(QPainter& g) { ChromaticityPlot::drawAxes(g, pageScale()); }
+void Window1::drawLegendP(QPainter& g) { ChromaticityPlot::drawLegend(g, pageScale(), nullptr); }
+void Window1::drawHorseshoeP(QPainter& g) { ChromaticityPlot::drawHorseshoe(g, pageScale()); }
+void Window1::drawSpaceP(QPainter& g) { ChromaticityPlot::drawSpace(g, pageScale()); }
+
+void Window1::PrintGraphic() {
+    using namespace GlobalVariables;
+    try {
+        QPrinter printer;
+        printer.setResolution(300);
+        if (PrinterSettings.empty()) {
+            const int r = Messages::modal("PageSetup", [&printer] {
+                QPageSetupDialog dialog(&printer);
+                return dialog.exec();
+            });
+            if (r == QDialog::Accepted) PrinterSettings = PageSetup::toText(printer);
+        } else {
+            PageSetup::apply(printer, PrinterSettings);
+        }
+        if (const auto& pdf = PrintTarget::pdfFile()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(*pdf));
+        }
+        const int r = Messages::modal("Print", [&printer] {
+            QPrintDialog dialog(&printer);
+            return dialog.exec();
+        });
+        if (r != QDialog::Accepted) return;
+        PrinterSettings = PageSetup::toText(printer);
+
+        QPainter g;
+        if (!g.begin(&printer)) throw std::runtime_error("The printer could not be opened.");
+        const ChromaticityPlot::Scale s =
+            ChromaticityPlot::printScale(g.device()->width(), g.device()->height(), printMode, DW);
+        DoxP = s.Dox, DoyP = s.Doy, sbp = s.sb;
+        xminP = s.xmin, yminP = s.ymin, xmaxP = 1, ymaxP = 1, xrangeP = s.xrange, yrangeP = s.yrange;
+        xpixP = s.xpix, ypixP = s.ypix, xintP = s.xint, yintP = s.yint;
+        pixpxP = s.pixpx, pixpyP = s.pixpy, GrScale = s.grScale;
+        drawAxesP(g);
+        drawLegendP(g);
+        drawSpaceP(g);
+        if (!g.end() || printer.printerState() == QPrinter::Error)
+            throw std::runtime_error("The page could not be sent to the printer.");
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when printing the file.", e));
+    }
+}
