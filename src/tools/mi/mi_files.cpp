@@ -1,7 +1,7 @@
 // The file, copy and report commands of the window: loading reflectance
 // spectra from measurement files (button and drop) into the selection
-// dialog and saving the measurement file; the ambient files, the copy menus
-// and the report are not available yet.
+// dialog, saving the measurement file, the copy menus of the result areas
+// and the metamerism report.
 #include <QFileInfo>
 #include <QMenu>
 
@@ -14,10 +14,12 @@
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
+#include "state/stored_whites.h"
 #include "state/version.h"
 #include "tools/mi/mi_copy_texts.h"
 #include "tools/mi/mi_import_dialog.h"
 #include "tools/mi/mi_meas_file.h"
+#include "tools/mi/mi_report.h"
 #include "tools/mi/mi_window.h"
 
 namespace GV = GlobalVariables;
@@ -25,8 +27,6 @@ namespace GV = GlobalVariables;
 namespace {
 const std::string kFiveNm = "This tool cannot open files with 5 nm data!";
 }
-
-void MI::notAvailableYet() { Messages::show("This command is not available yet."); }
 
 void MI::MI_loadData_Action(int) {
     Instruments::setTimerTools(0);
@@ -125,7 +125,41 @@ void MI::MI_SaveMeas() {
     ReportSave::save([&] { return MiMeasFile::build(snapshot, conditions, CopyMenu::lineEnding().toStdString()); },
                      "MI-Measurements_CGATS", FileTypes::qtFilter(FileTypes::Text().displayName));
 }
-void MI::MI_export() { notAvailableYet(); }
+MiReport::Snapshot MI::reportSnapshot() const {
+    MiReport::Snapshot s;
+    s.version = std::string(Build::versionString);
+    const ReportSave::Stamp now = ReportSave::now();
+    s.date = now.date;
+    s.time = now.time;
+    for (int side = 0; side < 2; ++side) s.present[side] = data.status[side] != MiModel::kRed;
+    s.conditionsEnabled = MeasCondButton[0]->isEnabled();
+    for (int c = 0; c < 3; ++c) s.conditionSelected[c] = MeasCondButton[c]->Value();
+    for (int n = 0; n < 2; ++n) s.illuminant[n] = MI_illuminSel[n]->Text().toStdString();
+    s.ciiReference = MI_illuminCII->Text().toStdString();
+    s.formula = MI_DeltaSel->Text().toStdString();
+    s.observer2 = MI_Observer[0]->Value();
+    s.cat = GV::PrefRGBvsRGB_CAT;
+    for (int n = 0; n < 2; ++n) {
+        s.ambientLoaded[n] = data.ambientStatus[n] != MiModel::kRed;
+        s.ambientLabel[n] = MI_GenText[16 + n]->text().toStdString();
+        s.ambientLabelIsFile[n] = MI_GenText[16 + n]->styleSheet().contains(QLatin1String("#00bf00"));
+    }
+    s.ambientXYZ2 = GV::Ambient_XYZwhite2;
+    s.ambientXYZ10 = GV::Ambient_XYZwhite10;
+    s.ambientSpectrum = GV::AmbientSpectrum;
+    s.data = data;
+    return s;
+}
+
+void MI::MI_export() {
+    if (data.status[0] == MiModel::kRed && data.status[1] == MiModel::kRed) {
+        Messages::show("There is no data to export!\nPlease acquire at least one data set.");
+        return;
+    }
+    const MiReport::Snapshot snapshot = reportSnapshot();
+    ReportSave::save([&] { return MiReport::build(snapshot, CopyMenu::lineEnding().toStdString()); },
+                     "Metamerism_Report", FileTypes::qtFilter(FileTypes::Text().displayName));
+}
 
 MiCopy::Context MI::copyContext() const {
     MiCopy::Context c;

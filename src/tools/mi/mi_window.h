@@ -48,6 +48,7 @@
 #include "tools/mi/mi_import_choice.h"
 #include "tools/mi/mi_meas_file.h"
 #include "tools/mi/mi_model.h"
+#include "tools/mi/mi_report.h"
 
 class PollPause;
 class QFrame;
@@ -224,9 +225,9 @@ private:
     bool readReflectance(int side, std::array<MiModel::Spectrum36, 3>& spectra, PollPause& pause);
     bool ambientSelected(int slot) const;
     MiModel::PatchConverter patchConverter() const;
-    void notAvailableYet();
     MiMeasFile::Snapshot measFileSnapshot() const;
     MiAmbientFile::Snapshot ambientFileSnapshot(int slot) const;
+    MiReport::Snapshot reportSnapshot() const;
     static constexpr int kReflectanceDrop = -1;  // else the ambient slot
     struct PendingDrop {
         int target;

@@ -301,7 +301,7 @@ TEST_F(MiWindowTest, ChangesRecomputeAndWarnAboutUnloadedAmbients) {
 TEST_F(MiWindowTest, FileButtonsReachTheirRoadsAndAnEmptyAreaOffersNoCopy) {
     MI& w = window();
     w.Export->click();
-    EXPECT_EQ(texts().back(), "This command is not available yet.");
+    EXPECT_EQ(texts().back(), "There is no data to export!\nPlease acquire at least one data set.");
     w.SaveMeas->click();
     EXPECT_EQ(texts().back(), "There is no data to export!\nPlease acquire at least one data set.");
     w.MI_loadData[0]->click();  // the open dialogs, cancelled
