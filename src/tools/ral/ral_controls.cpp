@@ -12,12 +12,6 @@
 
 namespace {
 
-QFont layoutFont(bool small, bool bold) {
-    QFont f = small ? LayoutFonts::smallSystem() : LayoutFonts::system();
-    f.setBold(bold);
-    return f;
-}
-
 constexpr QRgb kCellGrey = 0xDADADA;
 constexpr int kColumnLeft[3] = {102, 259, 416};
 
@@ -52,14 +46,14 @@ void RAL::createControls() {
     QWidget* c = content();
     auto label = [&](const Caption& cap) {
         auto* l = RALtext.add(cap.index, new QLabel(QString::fromUtf8(cap.text), c));
-        l->setFont(layoutFont(cap.small, cap.bold));
+        l->setFont(LayoutFonts::of(cap.small, cap.bold));
         l->setAlignment(cap.align | Qt::AlignVCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         place(l, cap.x, cap.y, cap.w, cap.h);
     };
     auto button = [&](const QString& text, QWidget* parent, int x, int y, int w, int h, bool small, bool bold) {
         auto* b = new QPushButton(text, parent);
-        b->setFont(layoutFont(small, bold));
+        b->setFont(LayoutFonts::of(small, bold));
         b->setAutoDefault(false);
         b->setDefault(false);
         place(b, x, y, w, h);
@@ -70,7 +64,7 @@ void RAL::createControls() {
         const int rows[3][3] = {{145, 26, 1}, {85, 20, 0}, {115, 20, 0}};
         for (int r = 0; r < 3; ++r) {
             auto* t = RALdata.add(k + 3 * r, new TextField(c));
-            t->setFont(layoutFont(r != 0, r == 0));
+            t->setFont(LayoutFonts::of(r != 0, r == 0));
             t->setReadOnly(true);
             t->setAlignment(Qt::AlignCenter);
             t->setFocusRing(false);
@@ -109,7 +103,7 @@ void RAL::createControls() {
     PatchCanvas->setFocusPolicy(Qt::NoFocus);
     place(PatchCanvas, 183, 204, 301, 100);
     FileGroup = new QGroupBox(QStringLiteral("File/batch conversion"), c);
-    FileGroup->setFont(layoutFont(true, false));
+    FileGroup->setFont(LayoutFonts::of(true, false));
     place(FileGroup, 17, 248, 133, 51);
     RAL_loadData = button(QStringLiteral("Load file..."), FileGroup, 27, 271, 114, 20, true, false);
     RAL_loadData->setToolTip(QStringLiteral("Click for the Open dialog or drag and drop one or more files on the button"));

@@ -11,12 +11,6 @@
 
 namespace {
 
-QFont layoutFont(bool small, bool bold) {
-    QFont f = small ? LayoutFonts::smallSystem() : LayoutFonts::system();
-    f.setBold(bold);
-    return f;
-}
-
 constexpr QRgb kAreaGrey = 0xDADADA;
 
 struct Caption {
@@ -72,14 +66,14 @@ void FC::createControls() {
     QWidget* c = content();
     auto label = [&](const Caption& cap) {
         auto* l = FC_GenText.add(cap.index, new QLabel(QString::fromUtf8(cap.text), c));
-        l->setFont(layoutFont(cap.small, cap.bold));
+        l->setFont(LayoutFonts::of(cap.small, cap.bold));
         l->setAlignment(cap.align | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         place(l, cap.x, cap.y, cap.w, cap.h);
     };
     auto button = [&](const QString& text, int x, int y, int w, int h, bool small, bool bold) {
         auto* b = new QPushButton(text, c);
-        b->setFont(layoutFont(small, bold));
+        b->setFont(LayoutFonts::of(small, bold));
         b->setAutoDefault(false);
         b->setDefault(false);
         place(b, x, y, w, h);
@@ -87,7 +81,7 @@ void FC::createControls() {
     };
     auto area = [&](int x, int y, int w, bool bold) {
         auto* t = new TextField(c);
-        t->setFont(layoutFont(true, bold));
+        t->setFont(LayoutFonts::of(true, bold));
         t->setReadOnly(true);
         t->setAlignment(Qt::AlignCenter);
         t->setFocusRing(false);
@@ -98,18 +92,18 @@ void FC::createControls() {
 
     // Observer and formula bar.
     FC_ObsGroup = new QGroupBox(QStringLiteral("Observer"), c);
-    FC_ObsGroup->setFont(layoutFont(true, false));
+    FC_ObsGroup->setFont(LayoutFonts::of(true, false));
     place(FC_ObsGroup, 10, 11, 133, 51);
     const char* obsText[2] = {"2 deg.", "10 deg."};
     const int obsBox[2][3] = {{21, 34, 55}, {79, 34, 60}};
     for (int i = 0; i < 2; ++i) {
         auto* r = FC_Observer.add(i, new RadioButton(FC_ObsGroup));
         r->setText(QString::fromLatin1(obsText[i]));
-        r->setFont(layoutFont(true, false));
+        r->setFont(LayoutFonts::of(true, false));
         place(r, obsBox[i][0], obsBox[i][1], obsBox[i][2], 20);
     }
     FC_DeltaSel = new PopupMenu(c);
-    FC_DeltaSel->setFont(layoutFont(true, false));
+    FC_DeltaSel->setFont(LayoutFonts::of(true, false));
     place(FC_DeltaSel, 224, 33, 90, 20);
 
     // The L*a*b* areas of both sides and the FMI areas.
@@ -124,7 +118,7 @@ void FC::createControls() {
     const int fiBox[4][2] = {{187, 77}, {187, 384}, {278, 77}, {278, 384}};
     for (int i = 0; i < 4; ++i) {
         auto* l = FC_FItext.add(i, new QLabel(QStringLiteral("FI:"), c));
-        l->setFont(layoutFont(true, true));
+        l->setFont(LayoutFonts::of(true, true));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setContextMenuPolicy(Qt::CustomContextMenu);
         place(l, fiBox[i][0], fiBox[i][1], 92, 20);
@@ -136,7 +130,7 @@ void FC::createControls() {
     place(FC_Canvas, 187, 102, 183, 274);
     for (int row = 0; row < 8; ++row) {
         auto* l = FC_PatchText.add(row, new QLabel(QString(), FC_Canvas));  // Open: the placeholder removed
-        l->setFont(layoutFont(true, true));
+        l->setFont(LayoutFonts::of(true, true));
         l->setAlignment((row < 4 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setGeometry(row < 4 ? 3 : 165, kMarkTop[row % 4], 15, 16);

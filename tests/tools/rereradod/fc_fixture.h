@@ -11,15 +11,13 @@
 #include "app/top_window.h"
 #include "instruments/drivers.h"
 #include "platform/vendor/binder.h"
+#include "support/i1pro_standins.h"
 #include "state/GlobalVariables.h"
 #include "tools/rereradod/fc_window.h"
 
 namespace FcTest {
 
-template <class Fn>
-Fn* sim(Vendor::Sdk sdk, const char* name) {
-    return Vendor::bind<Fn>(sdk, name);
-}
+using StandIns::sim;
 
 class Fixture : public AppTestSupport::AppTest {
 protected:
@@ -28,19 +26,13 @@ protected:
         using namespace GlobalVariables;
         PrefFC_Formula.clear();
         PrefFC_Observer = 0;
-        InstrumentNameInternal.clear();
-        Instrument_UVfilter.clear();
         Instrument_SN.clear();
-        Vendor::setFolder(VELQUOR_STANDIN_DIR);
-        for (Vendor::Sdk s : {Vendor::Sdk::I1Pro, Vendor::Sdk::I1Pro3}) sim<void()>(s, "SIM_Reset")();
-        i1Pro2_Handle = i1Pro3_Handle = 0;
-        InstrumentCalRequired = false;
         i1_measureMode = 0;
+        StandIns::reset();
     }
     void TearDown() override {
         AppTest::TearDown();
-        GlobalVariables::InstrumentNameInternal.clear();
-        Vendor::setFolder({});
+        StandIns::release();
     }
 
     FC& window() {
@@ -52,22 +44,12 @@ protected:
     // Connects an i1Pro 2 (or an i1Pro 3) whose calibration is recent, as the launcher does.
     void connect(bool pro3 = false) {
         window();
-        sdk = pro3 ? Vendor::Sdk::I1Pro3 : Vendor::Sdk::I1Pro;
-        sim<int32_t(const char*)>(sdk, "SIM_AddDevice")(pro3 ? "i1Pro3(SA)" : "i1Pro");  // revision E: an i1Pro 2
-        sim<void(int32_t, const char*, const char*)>(sdk, "SIM_SetOption")(0, "TimeSinceLastCalibration", "10");
-        GlobalVariables::PrefInstrument = pro3 ? "i1Pro 3" : "i1Pro / i1Pro 2 (XRGA)";
-        std::string msg;
-        ASSERT_TRUE(pro3 ? GlobalVariables::i1Pro3_checkDevice(msg) : GlobalVariables::i1Pro2_checkDevice(msg)) << msg;
-        GlobalVariables::InstrumentCalRequired = false;
+        sdk = StandIns::connect(pro3 ? "i1Pro3(SA)" : "i1Pro", pro3);  // revision E: an i1Pro 2
         window().updateFlags();
     }
-    void spectrum(float value) {
-        std::array<float, 36> s;
-        s.fill(value);
-        sim<void(int32_t, const float*)>(sdk, "SIM_SetSpectrum")(0, s.data());
-    }
+    void spectrum(float value) { StandIns::setSpectrum(sdk, value); }
     void fault(const char* function, const char* key, int32_t status, int32_t times = -1) {
-        sim<void(const char*, const char*, int32_t, int32_t)>(sdk, "SIM_SetFault")(function, key, status, times);
+        StandIns::fault(sdk, function, key, status, times);
     }
     bool pollRuns() { return top().TimerTools->isActive(); }
 
