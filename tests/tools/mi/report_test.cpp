@@ -87,6 +87,11 @@ TEST(MiReport, BothSidesOneConditionGolden) {
         "Spectrum units: \t\"reflectance, 0 to 1\"\n" + nmHeader(true) + "\n" +
         row("Ref_M2", ".052300") + "\n" + row("Sam_M2", "1.020000") + "\n";
     EXPECT_EQ(MiReport::build(both(), "\n"), expected);
+    // The report writes the system's decimal mark.
+    QLocale::setDefault(QLocale(QLocale::German));
+    const std::string comma = MiReport::build(both(), "\n");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_NE(comma.find("Ref_D65           \t52,30\t-,40\t3,10\t54,30"), std::string::npos);
 }
 
 TEST(MiReport, OneSideMasksAndCiiLayouts) {
