@@ -38,6 +38,7 @@ void install() {
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
     CustomSpace::install();  // the "Custom RGB space" dialog in the shell's dialog registry
     ReferenceTables::install();  // the four reference table dialogs
+    Munsell::install();  // the custom-space refresh and the start-up's busy notice, before the data load
     // The display white-point functions empty the RGB vs RGB luminance labels.
     WhitePoint::setRgbLabels([](int index) { return Window1::instance().i1_LumCCT.at(index); });
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-QFont layoutFont(bool small, bool bold) {
-    QFont f = small ? LayoutFonts::smallSystem() : LayoutFonts::system();
-    f.setBold(bold);
-    return f;
-}
-
 enum Align { AlignL, AlignC, AlignR };
 
 struct Caption {
@@ -101,7 +95,7 @@ void Munsell::createControls() {
     };
     auto field = [&](ControlArray<TextField>& array, int index, int x, int y, int w, bool readOnly, bool ring) {
         auto* t = array.add(index, new TextField(c));
-        t->setFont(layoutFont(true, false));
+        t->setFont(LayoutFonts::of(true, false));
         t->setReadOnly(readOnly);
         t->setAlignment(Qt::AlignCenter);
         t->setFocusRing(ring);
@@ -110,7 +104,7 @@ void Munsell::createControls() {
     };
     auto button = [&](const QString& text, QWidget* parent, int x, int y, int w, int h, bool small, bool bold) {
         auto* b = new QPushButton(text, parent);
-        b->setFont(layoutFont(small, bold));
+        b->setFont(LayoutFonts::of(small, bold));
         b->setAutoDefault(false);
         b->setDefault(false);
         place(b, x, y, w, h);
@@ -131,14 +125,14 @@ void Munsell::createControls() {
     };
     auto group = [&](const QString& caption, int x, int y) {
         auto* g = new QGroupBox(caption, c);
-        g->setFont(layoutFont(true, false));
+        g->setFont(LayoutFonts::of(true, false));
         place(g, x, y, 210, 51);
         return g;
     };
     auto autoInput = [&](int index, QGroupBox* parent, int y) {
         auto* box = AutoInputBox.add(index, new CheckBox(parent));
         box->setText(QStringLiteral("Auto-input"));
-        box->setFont(layoutFont(true, false));
+        box->setFont(LayoutFonts::of(true, false));
         place(box, 470, y, 90, 20);
         InsertButton.add(index, button(index == 0 ? QStringLiteral("Get RGB") : QStringLiteral("Get L*a*b*"), parent,
                                        370, y, 80, 22, true, false));
@@ -156,13 +150,13 @@ void Munsell::createControls() {
     place(next_flag, 120, 457, 13, 13);
     for (const Caption& cap : kCaptions)
         label(MunsellText, cap.index, QString::fromUtf8(cap.text), cap.x, cap.y, cap.w, cap.h,
-              layoutFont(!cap.heading, cap.heading), cap.align);
+              LayoutFonts::of(!cap.heading, cap.heading), cap.align);
     Export = button(QStringLiteral("Save to file..."), c, 139, 530, 114, 20, false, false);
     PatchCanvas = canvas(139, 415, 301, 100);
 
     // RGB to Munsell.
     RGBspaceList = new PopupMenu(c);
-    RGBspaceList->setFont(layoutFont(true, false));
+    RGBspaceList->setFont(LayoutFonts::of(true, false));
     place(RGBspaceList, 35, 50, 160, 20);
     for (int i = 0; i < 3; ++i) {
         TextField* t = field(RGBbox, i, 35 + 61 * i, 100, 38, false, true);
@@ -181,7 +175,7 @@ void Munsell::createControls() {
     // L*a*b* to Munsell (inputs and results).
     for (int i = 0; i < 3; ++i) field(LabBox, i, 35 + 57 * i, 360, 46, false, true);
     illuminSel = new PopupMenu(c);
-    illuminSel->setFont(layoutFont(true, false));
+    illuminSel->setFont(LayoutFonts::of(true, false));
     place(illuminSel, 90, 310, 105, 20);
     const int hvc2x[3] = {374, 432, 488};
     for (int i = 0; i < 3; ++i) field(HVC2out, i, hvc2x[i], 360, 46, true, false);
@@ -194,7 +188,7 @@ void Munsell::createControls() {
         place(a, 125, 178 + 32 * i, 13, 23);
     }
     HueMenu = new PopupMenu(c);
-    HueMenu->setFont(layoutFont(true, false));
+    HueMenu->setFont(LayoutFonts::of(true, false));
     place(HueMenu, 147, 178, 50, 20);
     for (const char* f : {"R", "YR", "Y", "GY", "G", "BG", "B", "PB", "P", "RP", "N"}) HueMenu->AddRow(QString::fromLatin1(f));
     HueMenu->setCurrentIndex(0);  // the layout's row, before any handler is bound
@@ -203,7 +197,7 @@ void Munsell::createControls() {
     for (int i = 0; i < 3; ++i) field(LabOut, i, kColumns3[i], 230, 46, true, false);
     auto greenLabel = [&](const QString& text, int y, int h) {
         auto* l = new QLabel(text, c);
-        l->setFont(layoutFont(true, false));
+        l->setFont(LayoutFonts::of(true, false));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 128, 0));
         l->setPalette(p);
@@ -230,7 +224,7 @@ void Munsell::createControls() {
         t->setText(i < 2 ? QStringLiteral("10,0YR 8,8/35,8") : QStringLiteral("71,0/-15,4/-13,6"));
     }
     for (const DeltaLabel& d : kDelta) {
-        QLabel* l = label(DeltaText, d.index, QString::fromLatin1(d.text), d.x, d.y, d.w, 20, layoutFont(true, false),
+        QLabel* l = label(DeltaText, d.index, QString::fromLatin1(d.text), d.x, d.y, d.w, 20, LayoutFonts::of(true, false),
                           d.align);
         l->setVisible(d.visible);
         l->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -240,14 +234,14 @@ void Munsell::createControls() {
     for (int i = 0; i < 2; ++i) {
         auto* r = UnitsButton.add(i, new RadioButton(c));
         r->setText(QString::fromLatin1(units[i]));
-        r->setFont(layoutFont(true, false));
+        r->setFont(LayoutFonts::of(true, false));
         place(r, unitBox[i][0], 405, unitBox[i][1], 20);
     }
     UnitsButton[0]->setValue(true);
     const int nacBox[4][4] = {{}, {1, 100, 33, 0}, {1, 360, 33, 0}, {143, 242, 80, 1}};
     for (int i = 1; i <= 3; ++i) {
         QLabel* l = label(NaC_label, i, i == 3 ? QStringLiteral("MAX for PB") : QStringLiteral("NaC"), nacBox[i][0],
-                          nacBox[i][1], nacBox[i][2], 20, layoutFont(true, true), nacBox[i][3] ? AlignL : AlignC);
+                          nacBox[i][1], nacBox[i][2], 20, LayoutFonts::of(true, true), nacBox[i][3] ? AlignL : AlignC);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(255, 0, 0));
         l->setPalette(p);

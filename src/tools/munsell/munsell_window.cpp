@@ -29,10 +29,6 @@ QPointer<Munsell>& slot() {
 
 const char* const kNotYet = " is not available in the Munsell window yet.";
 
-// The links are installed with the program's start, before the renotation
-// rows load, whether or not the window is ever opened.
-const bool kLinksInstalled = (Munsell::install(), true);
-
 }  // namespace
 
 Munsell& Munsell::instance() { return ToolWindow::access(slot()); }
