@@ -330,7 +330,7 @@ void Window1::D2chipLabel_Open(QLabel& c) { setWindowTop(&c, asInt(shiftY(403)))
 
 void Window1::D1chipName_Open(TextField& c) {
     setWindowTop(&c, asInt(shiftY(400)));
-    c.setTextColor(QColor(0xFA, 0x91, 0x00));
+    c.setTextColor(QColor(0x67, 0xFF, 0x47));
     c.setBackgroundColor(QColor(0x4D, 0x4D, 0x4D));
 }
 

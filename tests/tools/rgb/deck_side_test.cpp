@@ -97,6 +97,8 @@ TEST_F(RgbDeckSide, TabToDeckInCompareFollowsTheLastViewAndBack) {
     EXPECT_EQ(w.SpaceTab1->Caption(), "Deck #1");
     EXPECT_TRUE(GV::D1CompareLoaded);
     EXPECT_FALSE(w.D1chipName[0]->text().isEmpty());
+    EXPECT_EQ(w.D1chipName[0]->palette().color(QPalette::Text), QColor(0x67, 0xFF, 0x47));  // side 1 green
+    EXPECT_EQ(w.D2chipName[1]->palette().color(QPalette::Text), QColor(0xFA, 0x91, 0x00));
     // The deck page takes the mouse input from this side.
     EXPECT_FALSE(w.Sp1RadioButton->isEnabled());
     EXPECT_TRUE(w.Sp2RadioButton->Value());
