@@ -1,20 +1,145 @@
-// The Whiteness tool window: its frame (title "Whiteness", 580 x 540, fixed size,
-// visible when created) on the tool-window protocol. The tool's controls come
-// with its own subsystem.
+// The Whiteness tool window: paper measured on the black backing, on the
+// white backing and through a UV filter, the two backings checked and a new
+// UV filter measured; whiteness and tint by three formulas, brightness,
+// fluorescence and opacity (computed by whiteness_compute).
+//
+// Files: whiteness_window.cpp (lifecycle, instrument port, the stored UV
+// filter), whiteness_controls.cpp (the control table and event wiring),
+// whiteness_flags.cpp (instrument gating, title and next-input flags),
+// whiteness_formula.cpp (formula menu and its saved choice).
 #pragma once
+#include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
 
 #include "app/tool_window.h"
+#include "app/widgets/canvas.h"
+#include "app/widgets/check_box.h"
+#include "app/widgets/control_array.h"
+#include "app/widgets/next_input_flag.h"
+#include "app/widgets/oval_light.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/radio_button.h"
+#include "app/widgets/rectangle_box.h"
+#include "app/widgets/text_field.h"
+#include "instruments/instrument_panel.h"
+#include "state/types.h"
+#include "tools/whiteness/whiteness_compute.h"
 
-class Whiteness : public ToolWindow {
+class Whiteness : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
 public:
+    using Integer = GlobalVariables::Integer;
+    static constexpr QRgb kRed = 0xFF0000;
+    static constexpr QRgb kGreen = 0x00FF00;
+    static constexpr QRgb kNameGreen = 0x00BF00;  // the filter name in use
+    static inline const QString kDefaultFilterName = QStringLiteral("GamColor 1510 (default)");
+    // The built-in UV filter, transmission 380-730 nm.
+    static const std::array<double, 36> kDefaultFilter;
+
     // The single window, created and opened on first use.
     static Whiteness& instance();
     static bool exists();
     static Whiteness* existing();
+    ~Whiteness() override;
+
+    // ---- Controls ----
+    QPushButton* Help = nullptr;
+    QPushButton* Calibrate = nullptr;
+    QPushButton* Export = nullptr;
+    QPushButton* SaveImage = nullptr;
+    QPushButton* OK = nullptr;
+    Canvas* WhCanvas = nullptr;
+    ControlArray<QLabel> WhText;             // 0-11
+    ControlArray<QPushButton> Wh_getData;    // 0 on Bk, 1 on Wh, 2 w/filter
+    ControlArray<TextField> WhData;          // 0-8
+    PopupMenu* WhiteFormSel = nullptr;
+    ControlArray<OvalLight> WhStatus;        // per paper input
+    ControlArray<NextInputFlag> WhNextFlag;  // per paper input
+    QGroupBox* Wh_BackingGroup = nullptr;
+    ControlArray<QPushButton> Wh_getBacking;  // 0 Bk back., 1 Wh back., 2 new UV filter
+    QPushButton* Wh_loadFilter = nullptr;
+    QPushButton* Wh_saveFilter = nullptr;
+    ControlArray<OvalLight> WhBackingStatus;
+    ControlArray<QLabel> WhBackText;         // 0 black, 1 white backing
+    TextField* WhBackField = nullptr;
+    ControlArray<RadioButton> WhFilterButton;  // 0 external, 1 M2 mode
+    QGroupBox* Wh_ShowGroup = nullptr;
+    ControlArray<CheckBox> WhShowBox;        // curves 0-5
+    ControlArray<QLabel> WhShowText;         // curves 0-5, 6 the wavelength
+    ControlArray<RectangleBox> WhShowColor;  // curves 0-5
+    ControlArray<QLabel> WhMsgText;          // 0-3
+    QTimer* Wh_Timer = nullptr;
+    QLabel* PaperWithFilterLabel = nullptr;
+
+    // ---- State (kept while hidden) ----
+    bool flagsLocked = false;
+    Integer lastWh_button_ = 0;
+    std::array<bool, 3> nextFlagsStatus{};
+    bool StopWhTimer = false;
+    std::array<std::array<double, 36>, 6> WhSpectrum{};
+    bool FilterChangeDisabled = false;
+    // Whether each paper input and each backing / filter reading is held
+    // (the lamps show it; nothing reads a lamp's colour back).
+    std::array<bool, 3> inputPresent{};
+    std::array<bool, 3> backingPresent{};
+    // What the stored paper readings give, and the results computed from them.
+    WhitenessCompute::Inputs inputs;
+    WhitenessCompute::Results results;
+    // The Option key as the timer reads it; tests replace it.
+    std::function<bool()> optionKeyDown;
+
+    // ---- Instrument port ----
+    Integer lastWh_button() const override { return lastWh_button_; }
+    void pushMeasureButton(Integer index) override;
+    void manageNextFlags(const std::string& state) override;
+    void updateFlags(Integer index, bool force) override;
+    void updateFlags() override { updateFlags(lastWh_button_, false); }
+    QAbstractButton* measureButton() override;
+    QAbstractButton* calibrateButton() override { return Calibrate; }
+
+    // ---- Flags ----
+    bool WhNextFlag_MouseDown(int index, bool contextual);
+    void WhNextFlag_MouseUp(int index, int x, int y);
+    // The paper input a click on flag `index` makes the target (the index stored as measured last).
+    int flagTarget(int index) const;
+    // The paper input a push of measure button `index` by the launcher takes.
+    int routedInput(Integer index) const;
+
+    void WhBackField_TextChange();
+
+    // ---- Results ----
+    void Wh_Compute();
+    void Wh_ClearInput(int index);
+
+    // ---- Formula and UV-filter choice ----
+    void WhiteFormSel_Open();
+    void WhiteFormSel_Change();
+    void WhiteFormSel_MouseEnter();
+    void WhFilterButton_Action(int index);
+    void setUVfilterGUI(Integer mode);
+
+    // The shown curves as plain lines in their swatch colours.
+    void WhCanvas_Paint(QPainter& g);
+
+    void Wh_Timer_Action();
+    void OK_Action();
+    void Help_Action();
+
+protected:
+    void Event_Open() override;
+    bool Event_CancelClose() override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class ToolWindow;
     Whiteness();
+    void createControls();
+    void place(QWidget* control, int left, int top, int width, int height);
 };

@@ -1,0 +1,33 @@
+// The UV-filter name field: every change is cleaned of the characters file
+// names cannot hold (one beep per kind removed) and of leading blanks, the
+// caret kept where the user left it, an empty name shown as "(no name)",
+// and the name stored for the preferences file.
+#include "app/desktop.h"
+#include "state/GlobalVariables.h"
+#include "tools/whiteness/whiteness_window.h"
+
+void Whiteness::WhBackField_TextChange() {
+    int caret = WhBackField->cursorPosition();
+    static const QChar kNotAllowed[] = {u'/', u'\\', u'<', u'>', u'*', u'?', u':', u'|', u'"'};
+    for (QChar c : kNotAllowed) {
+        QString text = WhBackField->text();
+        if (!text.contains(c)) continue;
+        WhBackField->setText(text.remove(c));
+        Desktop::beep();
+        --caret;
+    }
+    const QString text = WhBackField->text();
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].isSpace()) ++lead;
+    if (lead > 0) {
+        WhBackField->setText(text.mid(lead));
+        --caret;
+    }
+    WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
+    if (WhBackField->text().isEmpty()) {
+        WhBackField->setText(QStringLiteral("(no name)"));
+        WhBackField->selectAll();
+    }
+    WhBackField->setTextColor(QColor::fromRgb(kRed));
+    GlobalVariables::Wh_filterName = WhBackField->text().toStdString();
+}

@@ -1,0 +1,367 @@
+// The Whiteness window as built and driven: the layout and its first state,
+// the Open event's filter and name, the titles and controls per instrument,
+// the next-input flags (placement, clicks, lock, release tolerance, the M2
+// routing of the instrument's button), the formula menu and the UV-filter
+// choice with its confirmation.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "state/GlobalVariables.h"
+#include "tools/whiteness/whiteness_window.h"
+
+namespace {
+
+class WhWindowTest : public AppTestSupport::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        using namespace GlobalVariables;
+        ST_GUI_Wh = "0";
+        PrefWhUVfilter = "External";
+        Wh_filterName.clear();
+        Wh_UVfilter.assign(2, 0.0);
+        InstrumentNameInternal.clear();
+        Instrument_UVfilter.clear();
+    }
+    Whiteness& window() {
+        Whiteness& w = Whiteness::instance();
+        AppTestSupport::processEvents();
+        return w;
+    }
+    static QRect where(QWidget* control) {
+        const QPoint at = control->mapTo(Whiteness::instance().centralWidget(), QPoint(0, 0));
+        return QRect(at, control->size());
+    }
+    // Read without running the event loop, whose launcher poll would find no instrument.
+    std::vector<bool> flagsShown() {
+        Whiteness& w = Whiteness::instance();
+        return {!w.WhNextFlag[0]->isHidden(), !w.WhNextFlag[1]->isHidden(), !w.WhNextFlag[2]->isHidden()};
+    }
+    void instrument(const std::string& name, const std::string& uvFilter = "0") {
+        Whiteness& w = window();
+        GlobalVariables::InstrumentNameInternal = name;
+        GlobalVariables::Instrument_UVfilter = uvFilter;
+        w.updateFlags(w.lastWh_button(), false);
+    }
+    void release(int flag, int x, int y) {
+        NextInputFlag* f = Whiteness::instance().WhNextFlag[flag];
+        QTest::mousePress(f, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseRelease(f, Qt::LeftButton, {}, QPoint(x, y));
+    }
+};
+
+TEST_F(WhWindowTest, ControlsStandAtTheirPlacesInTheirFirstState) {
+    Whiteness& w = window();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(580, 540));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed size";
+    const std::pair<QWidget*, QRect> boxes[] = {
+        {w.Wh_BackingGroup, {9, 11, 562, 103}},   {w.Wh_getBacking[1], {19, 34, 120, 20}},
+        {w.WhBackingStatus[2], {529, 39, 9, 9}},  {w.WhBackText[0], {161, 61, 240, 20}},
+        {w.Wh_saveFilter, {492, 61, 70, 20}},     {w.WhFilterButton[1], {180, 89, 160, 20}},
+        {w.WhBackField, {402, 89, 160, 20}},      {w.WhCanvas, {3, 127, 448, 174}},
+        {w.WhText[10], {48, 113, 100, 19}},       {w.Wh_ShowGroup, {451, 120, 120, 180}},
+        {w.WhShowBox[3], {455, 275, 75, 20}},     {w.WhShowText[4], {523, 225, 43, 20}},
+        {w.WhShowColor[5], {536, 259, 17, 3}},    {w.WhShowText[6], {520, 302, 50, 20}},
+        {w.WhiteFormSel, {104, 321, 140, 20}},    {w.WhData[6], {354, 350, 50, 20}},
+        {w.WhMsgText[3], {305, 381, 230, 20}},    {w.WhData[0], {414, 447, 142, 20}},
+        {w.WhText[11], {4, 463, 55, 20}},         {w.Wh_getData[2], {239, 474, 100, 20}},
+        {w.WhStatus[1], {171, 479, 9, 9}},        {w.WhNextFlag[0], {536, 477, 13, 13}},
+        {w.PaperWithFilterLabel, {239, 475, 100, 20}}, {w.SaveImage, {265, 510, 114, 20}},
+        {w.OK, {498, 510, 70, 20}}};
+    for (const auto& [control, box] : boxes) EXPECT_EQ(where(control), box) << control->metaObject()->className();
+
+    EXPECT_EQ(w.WhBackText[1]->text(), "(Check also Fluorescence & Opacity)");
+    EXPECT_EQ(w.WhText[0]->text(), "Whiteness: ");
+    EXPECT_TRUE(w.WhText[0]->font().bold());
+    EXPECT_TRUE(w.Wh_getData[1]->font().bold());
+    EXPECT_EQ(w.Wh_getBacking[0]->toolTip(),
+              "Click to check a BLACK backing average density and density uniformity");
+    EXPECT_EQ(w.WhNextFlag[1]->toolTip(),
+              "Click to assign the next i1 key input to 'Paper on Bk', do a right-click to lock/unlock");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.WhStatus[i]->fill(), QColor(255, 0, 0));
+        EXPECT_EQ(w.WhBackingStatus[i]->fill(), QColor(255, 0, 0));
+    }
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(w.WhData[i]->text().isEmpty());
+        EXPECT_TRUE(w.WhData[i]->isReadOnly());
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(w.WhShowBox[i]->isEnabled(), i == 5) << i;
+        EXPECT_FALSE(w.WhShowBox[i]->Value()) << i;
+        EXPECT_EQ(w.WhShowColor[i]->isHidden(), i != 5) << i;
+    }
+    EXPECT_TRUE(w.WhFilterButton[0]->Value());
+    EXPECT_FALSE(w.WhFilterButton[1]->Value());
+    EXPECT_EQ(w.WhBackField->maxLength(), 23);
+    EXPECT_TRUE(w.PaperWithFilterLabel->isHidden());
+    for (QPushButton* b : {w.OK, w.Help, w.Calibrate, w.Export, w.SaveImage}) {
+        EXPECT_FALSE(b->isDefault());
+        EXPECT_FALSE(b->autoDefault());
+    }
+    EXPECT_EQ(w.Wh_Timer->interval(), 10);
+    EXPECT_FALSE(w.Wh_Timer->isActive()) << "runs only once the pointer enters";
+}
+
+TEST_F(WhWindowTest, FirstRunTakesTheDefaultFilterInGreenAndFormulaZero) {
+    Whiteness& w = window();
+    EXPECT_EQ(w.WhBackField->text(), "GamColor 1510 (default)");
+    EXPECT_EQ(w.WhBackField->TextColor(), QColor(0, 191, 0));
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "GamColor 1510 (default)");
+    ASSERT_EQ(GlobalVariables::Wh_UVfilter.size(), 36u);
+    for (std::size_t j = 0; j < 36; ++j) EXPECT_DOUBLE_EQ(w.WhSpectrum[5][j], Whiteness::kDefaultFilter[j]);
+    EXPECT_DOUBLE_EQ(w.WhSpectrum[5][0], 0.06366);
+    EXPECT_DOUBLE_EQ(w.WhSpectrum[5][35], 0.89733);
+    EXPECT_EQ(w.lastWh_button(), 0);
+    EXPECT_EQ(w.WhiteFormSel->ListIndex(), 0);
+    EXPECT_EQ(w.WhiteFormSel->currentText(), "CIE-GANZ 82");
+    EXPECT_EQ(w.windowTitle(), "Whiteness");
+}
+
+TEST_F(WhWindowTest, StoredFilterOfOtherLengthIsReplacedAndOneOf36Kept) {
+    struct Case {
+        std::size_t values;
+        bool kept;
+    };
+    for (const Case c : {Case{35, false}, Case{37, false}, Case{36, true}}) {
+        AppTestSupport::closeAllWindows();
+        GlobalVariables::Wh_UVfilter.assign(c.values, 0.5);
+        GlobalVariables::Wh_filterName = "My filter";
+        Whiteness& w = window();
+        EXPECT_EQ(w.WhBackField->text(), c.kept ? "My filter" : "GamColor 1510 (default)") << c.values;
+        EXPECT_EQ(w.WhBackField->TextColor(), QColor(0, 191, 0));
+        EXPECT_DOUBLE_EQ(w.WhSpectrum[5][10], c.kept ? 0.5 : 0.88261) << c.values;
+        EXPECT_EQ(GlobalVariables::Wh_UVfilter.size(), 36u);
+    }
+}
+
+TEST_F(WhWindowTest, TitleAndControlsFollowTheInstrument) {
+    struct Case {
+        const char* name;
+        const char* uv;
+        const char* pref;
+        const char* title;
+        bool enabled;
+        bool radiosEnabled;
+        int selected;
+    };
+    const Case cases[] = {
+        {"", "0", "External", "Whiteness", false, false, 0},
+        {"SpyderX", "0", "M2", "Whiteness", false, false, 0},
+        {"i1Pro", "0", "M2", "Whiteness (M0/Ill-A)", true, false, 0},
+        {"i1ProNoAmb", "1", "M2", "Whiteness (M2/UV-cut)", true, false, 0},
+        {"i1Pro2", "1", "M2", "Whiteness (M2/UV-cut)", true, false, 0},
+        {"i1Pro2", "0", "M2", "Whiteness (M0/Ill-A, M2/UV-cut)", true, true, 1},
+        {"i1Pro2NoAmb", "0", "External", "Whiteness (M0/Ill-A, M2/UV-cut)", true, true, 0},
+        {"i1Pro3(LA)NoAmb", "1", "M2", "Whiteness (M0/Ill-A, M2/UV-cut)", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        GlobalVariables::PrefWhUVfilter = c.pref;
+        window().WhFilterButton[0]->setValue(true);
+        instrument(c.name, c.uv);
+        Whiteness& w = Whiteness::instance();
+        EXPECT_EQ(w.windowTitle().toStdString(), c.title) << c.name;
+        EXPECT_EQ(w.Calibrate->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(w.Wh_getData[0]->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(w.Wh_getBacking[1]->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(w.WhFilterButton[1]->isEnabled(), c.radiosEnabled) << c.name;
+        EXPECT_TRUE(w.WhFilterButton[c.selected]->Value()) << c.name;
+        if (!c.enabled) EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false})) << c.name;
+    }
+}
+
+TEST_F(WhWindowTest, FlagFollowsEachReadingUnlessLockedAndClicksMoveIt) {
+    instrument("i1Pro2");
+    Whiteness& w = Whiteness::instance();
+    w.updateFlags(0, true);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, true, false}));
+    w.updateFlags(1, false);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, true}));
+    w.updateFlags(2, false);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.lastWh_button(), 2);
+    w.updateFlags(7, false);  // not an input: nothing moves
+    EXPECT_EQ(w.lastWh_button(), 2);
+
+    // A right-click locks (red borders) without moving; a reading then leaves the flag.
+    QTest::mousePress(w.WhNextFlag[0], Qt::RightButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(w.flagsLocked);
+    EXPECT_TRUE(w.WhNextFlag[1]->showsLock());
+    w.updateFlags(0, false);
+    EXPECT_EQ(w.lastWh_button(), 2);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{true, false, false}));
+
+    // Clicks move the target even while locked; a release two pixels out does nothing.
+    release(0, 14, 14);  // one pixel outside counts
+    EXPECT_EQ(w.lastWh_button(), 1);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, true}));
+    release(2, 15, 6);
+    EXPECT_EQ(w.lastWh_button(), 1);
+    release(2, -1, -1);
+    EXPECT_EQ(w.lastWh_button(), 0);
+    EXPECT_TRUE(w.flagsLocked);
+
+    w.manageNextFlags("Off");
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false}));
+    w.manageNextFlags("");
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false}));
+    w.manageNextFlags("On");
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(WhWindowTest, M2ModeShowsFlagZeroAfterOnWhAndTheButtonTakesPaperOnBk) {
+    GlobalVariables::PrefWhUVfilter = "M2";
+    instrument("i1Pro3(SA)");
+    Whiteness& w = Whiteness::instance();
+    ASSERT_TRUE(w.WhFilterButton[1]->Value());
+    EXPECT_TRUE(w.Wh_getData[2]->isHidden());
+    EXPECT_FALSE(w.PaperWithFilterLabel->isHidden());
+    w.updateFlags(1, true);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{true, false, false}));
+    // The launcher pushes (1 + 1) % 3; the shown flag names "Paper on Bk".
+    EXPECT_EQ(w.routedInput(2), 0);
+    EXPECT_EQ(w.measureButton(), w.Wh_getData[0]);
+    // Flag 0 in M2 mode makes "Paper on Wh" the target.
+    w.updateFlags(2, true);
+    release(0, 6, 6);
+    EXPECT_EQ(w.lastWh_button(), 0);
+    EXPECT_EQ(w.measureButton(), w.Wh_getData[1]);
+}
+
+TEST_F(WhWindowTest, FormulaMenuRestoresItsRowAndSavesItOnQuit) {
+    for (const auto& [stored, row] : std::vector<std::pair<std::string, int>>{
+             {"2", 2}, {"1", 1}, {"", 0}, {"7", 0}, {"x", 0}, {"-1", 0}}) {
+        AppTestSupport::closeAllWindows();
+        GlobalVariables::ST_GUI_Wh = stored;
+        EXPECT_EQ(window().WhiteFormSel->ListIndex(), row) << stored;
+    }
+    window().WhiteFormSel->setListIndex(2);
+    EXPECT_TRUE(window().WhiteFormSel->toolTip().startsWith("CIELAB-HE 2007\nBased on CIELAB (D65/10 deg.)."));
+    GlobalVariables::RealQuit = true;
+    window().close();
+    GlobalVariables::RealQuit = false;
+    EXPECT_EQ(GlobalVariables::ST_GUI_Wh, "2");
+}
+
+TEST_F(WhWindowTest, FormulaChangeShowsStoredResultsOnlyWithPaperOnWh) {
+    Whiteness& w = window();
+    w.WhiteFormSel->setListIndex(1);
+    EXPECT_TRUE(w.WhData[3]->text().isEmpty());
+    w.inputPresent[1] = true;
+    w.results.CIE = {101.25, 88.0, 95.5};
+    w.results.tint = {-1.234, 0.5, 2.0};
+    w.results.message = {"", "Tint Out-of-Range", ""};
+    w.WhiteFormSel->setListIndex(0);
+    EXPECT_EQ(w.WhData[3]->text(), "101.3");
+    EXPECT_EQ(w.WhData[4]->text(), "-1.23");
+    w.WhiteFormSel->setListIndex(1);
+    EXPECT_EQ(w.WhData[3]->text(), "88.0");
+    EXPECT_EQ(w.WhMsgText[0]->text(), "Tint Out-of-Range");
+}
+
+TEST_F(WhWindowTest, FilterChoiceAsksBeforeErasingPaperWithFilterAndCancelRestores) {
+    instrument("i1Pro2");
+    Whiteness& w = Whiteness::instance();
+    w.inputPresent[2] = true;
+    w.WhStatus[2]->setFill(QColor(0, 255, 0));
+    w.WhData[2]->setText("95.0 / 1.0 / -4.0");
+
+    messages.queue(Messages::Answer{1});  // Cancel
+    w.WhFilterButton[1]->setValue(true);
+    EXPECT_TRUE(w.WhFilterButton[0]->Value());
+    EXPECT_FALSE(w.FilterChangeDisabled);
+    EXPECT_EQ(GlobalVariables::PrefWhUVfilter, "External");
+    EXPECT_EQ(w.WhData[2]->text(), "95.0 / 1.0 / -4.0");
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text,
+              "If you change this setting, the 'Paper w/filter' measurement will be erased!\nDo you want to continue?");
+    EXPECT_EQ(messages.requests()[0].buttons, (std::vector<std::string>{"Continue", "Cancel"}));
+
+    w.updateFlags(0, true);
+    w.updateFlags(1, false);
+    messages.queue(Messages::Answer{0});  // Continue
+    w.WhFilterButton[1]->setValue(true);
+    EXPECT_TRUE(w.WhFilterButton[1]->Value());
+    EXPECT_TRUE(w.WhData[2]->text().isEmpty());
+    EXPECT_EQ(w.WhStatus[2]->fill(), QColor(255, 0, 0));
+    EXPECT_EQ(GlobalVariables::PrefWhUVfilter, "M2");
+    EXPECT_EQ(w.lastWh_button(), 2) << "the hidden input is skipped";
+    EXPECT_EQ(w.WhNextFlag[0]->toolTip(),
+              "Click to assign the next i1 key input to 'Paper on Wh', do a right-click to lock/unlock");
+    EXPECT_FALSE(w.Wh_loadFilter->isEnabled());
+    EXPECT_FALSE(w.WhShowBox[5]->isEnabled());
+    EXPECT_TRUE(w.WhShowColor[5]->isHidden());
+
+    w.WhFilterButton[0]->setValue(true);  // nothing held: no question
+    EXPECT_EQ(messages.requests().size(), 2u);
+    EXPECT_EQ(GlobalVariables::PrefWhUVfilter, "External");
+    EXPECT_TRUE(w.Wh_loadFilter->isEnabled());
+    EXPECT_FALSE(w.Wh_getData[2]->isHidden());
+}
+
+TEST_F(WhWindowTest, ClearingPaperOnWhInM2ModeClearsTheM2ReadingToo) {
+    GlobalVariables::PrefWhUVfilter = "M2";
+    instrument("i1Pro2");
+    Whiteness& w = Whiteness::instance();
+    for (int i : {1, 2}) {
+        w.inputPresent[i] = true;
+        w.WhStatus[i]->setFill(QColor(0, 255, 0));
+        w.WhData[i]->setText("x");
+    }
+    w.Wh_ClearInput(1);
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(w.inputPresent[i]);
+        EXPECT_EQ(w.WhStatus[i]->fill(), QColor(255, 0, 0));
+        EXPECT_TRUE(w.WhData[i]->text().isEmpty());
+    }
+    EXPECT_EQ(w.WhMsgText[0]->text(), "(Req.: Paper on Wh)");
+    EXPECT_EQ(w.WhMsgText[1]->text(), "(Req.: Paper on Wh or w/filter)");
+}
+
+TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
+    struct Case {
+        const char* before;
+        int caretBefore;
+        const char* typed;  // inserted at the caret
+        const char* after;
+        int caret;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"abcd", 2, ":", "abcd", 2, 1},          // a colon typed mid-name
+        {"xyz", 0, "a/b/c", "abcxyz", 4, 1},     // one step back per kind removed
+        {"", 0, "x:y*z", "xyz", 3, 2},
+        {"", 0, " ", "(no name)", 0, 0},          // a leading blank, then empty
+        {"ab", 2, "\"q\"", "abq", 3, 1},
+    };
+    Whiteness& w = window();
+    for (const Case& c : cases) {
+        w.WhBackField->setText(QString::fromUtf8(c.before));  // empty: "(no name)", selected
+        if (*c.before) w.WhBackField->setCursorPosition(c.caretBefore);
+        AppTestSupport::beeps() = 0;
+        w.WhBackField->insert(QString::fromUtf8(c.typed));  // as typed or pasted at the caret
+        EXPECT_EQ(w.WhBackField->text().toStdString(), c.after) << c.typed;
+        if (std::string(c.after) != "(no name)") EXPECT_EQ(w.WhBackField->cursorPosition(), c.caret) << c.typed;
+        EXPECT_EQ(AppTestSupport::beeps(), c.beeps) << c.typed;
+        EXPECT_EQ(w.WhBackField->TextColor(), QColor(255, 0, 0));
+        EXPECT_EQ(GlobalVariables::Wh_filterName, c.after);
+    }
+    w.WhBackField->selectAll();
+    w.WhBackField->del();
+    EXPECT_EQ(w.WhBackField->text(), "(no name)");
+    EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
+}
+
+TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
+    Whiteness& w = window();
+    w.WhData[1]->setText("kept");
+    w.OK->click();
+    AppTestSupport::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(&window(), &w);
+    EXPECT_EQ(w.WhData[1]->text(), "kept");
+}
+
+}  // namespace
