@@ -246,7 +246,7 @@ void CRI::createCommandRow() {
     Help = button(w, "Help", {808, 684, 70, 20}, "Help", f);
     OK = button(w, "OK", {890, 684, 70, 20}, "Close", f);
     connect(Calibrate, &QPushButton::clicked, this, [this] { guarded([this] { Calibrate_Action(); }); });
-    connect(Export, &QPushButton::clicked, this, [] { Messages::show("The command is not available yet."); });
+    connect(Export, &QPushButton::clicked, this, Errors::guardedSlot([this] { Export_Action(); }));
     connect(ReportsButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { ReportsButton_Action(); }));
     connect(Help, &QPushButton::clicked, this, [this] { guarded([this] { Help_Action(); }); });
     connect(OK, &QPushButton::clicked, this, [this] { guarded([this] { OK_Action(); }); });

@@ -19,6 +19,7 @@
 #include "state/version.h"
 #include "tools/cri/cri_export_legend.h"
 #include "tools/cri/cri_export_onefile.h"
+#include "tools/cri/cri_export_separate.h"
 #include "tools/cri/cri_export_text.h"
 #include "tools/cri/cri_window.h"
 
@@ -28,17 +29,6 @@ namespace fs = std::filesystem;
 
 std::string notSavedText(const std::string& name, const char* last) {
     return "The < " + name + " > file may be opened in another program, or access may be restricted.\n" + last;
-}
-
-bool writable(const std::string& path) {
-    const QFileInfo target(QString::fromStdString(path));
-    std::error_code ec;
-    const fs::perms perms = fs::status(path, ec).permissions();
-    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-                          fs::perms::none;
-    if (target.exists() && (target.isDir() || readOnly || !target.isWritable())) return false;
-    const QFileInfo folder(target.absolutePath());
-    return folder.isDir() && folder.isWritable();
 }
 
 }  // namespace
@@ -93,7 +83,7 @@ bool CRI::export_CRI_OneFile() {
         const std::string target = CRIExport::txtTarget(choice.path);
         PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         name = fs::path(target).filename().string();
-        if (!writable(target)) {
+        if (!CRIExport::writableTarget(target)) {
             Messages::show(notSavedText(name, "The data was NOT saved!"));
             return false;
         }

@@ -16,7 +16,8 @@
 // builders of both editions), cri_tm30_canvases.cpp (which TM-30 picture
 // a canvas shows, the hue-bin menu, the TM-30 patch click), cri_input.cpp (measuring, tune,
 // loading and drops), cri_reports.cpp (the report button, panels and pages),
-// cri_export.cpp (the one-file export).
+// cri_export.cpp (the one-file export), cri_export_action.cpp (the Export
+// button), cri_export_separate.cpp (one file per row).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -274,6 +275,18 @@ public:
     // dialog; true when the file was written. The window's results and
     // spectra are not touched.
     bool export_CRI_OneFile();
+    // The Export button: options dialog, row check, then the writers the
+    // file option asks for (cri_export_action.cpp).
+    void Export_Action();
+    // One CGATS.17 file per chosen row in a folder asked once; true when
+    // every chosen row was written (cri_export_separate.cpp).
+    bool export_CRI_CGATS();
+    // One text report per chosen row; not built yet.
+    bool export_CRI_PlainText();
+    // The shared separate-file run: rowText gives a row's whole file text.
+    using RowText = std::function<std::string(const std::string& name, const CRIProcessing::ProcessedRow& row,
+                                              const CRIGrading::DesignIntent& levels)>;
+    bool exportSeparateFiles(const RowText& rowText);
 
     // ---- Input ----
     void CRI_getData_Action();

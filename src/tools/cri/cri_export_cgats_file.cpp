@@ -1,0 +1,70 @@
+#include "tools/cri/cri_export_cgats_file.h"
+
+#include "colour/smoothing.h"
+#include "io/cgats_writer.h"
+#include "platform/number_format.h"
+
+namespace CRIExport {
+
+OneFileFields perFileFields(const ExportPrefs& prefs) {
+    OneFileFields f = OneFileFields::from(prefs);
+    f.testSource = f.field[1] || f.field[2] || f.field[3] || f.field[4];
+    f.field[kCRIBase + 2] = containsToken(prefs.cri, "R9");
+    f.cgats = true;
+    f.prefix = "# \t";
+    return f;
+}
+
+std::string perFileHeader(const OneFileFields& f, const std::string& version, const std::string& date,
+                          const std::string& time) {
+    Cgats::Writer w;
+    w.formatLine();
+    w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
+    w.line("CREATED\t\"" + date + "\"  # Time: " + time);
+    w.keyword("MEASUREMENT_SOURCE", "Illumination=Emission");
+    w.keyword("ILLUMINATION_NAME", "Emission");
+    w.keyword("OBSERVER_ANGLE", "N.A.");
+    w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
+    w.keyword("WEIGHTING_FUNCTION", "OBSERVER, N.A. degree");
+    w.keyword("KEYWORD", "SAMPLE_ID");
+    w.keyword("KEYWORD", "SAMPLE_NAME");
+    if (f.field[1]) w.line("# Test source xyY and XYZ (CIE1931): XYY_X, XYY_Y, XYY_CAPY, XYZ_X, XYZ_Y, XYZ_Z");
+    if (f.field[0] && f.tenNm)
+        w.line(f.smooth10nm ? "# Note: The Test source spectral data was resampled from 5 nm to 10 nm using a triangular "
+                              "weighting function."
+                            : "# Note: The 5 nm spectral data of the Test source was NOT resampled. Values at every "
+                              "10 nm were copied and those in between discarded.");
+    std::vector<std::string> names{"SAMPLE_ID", "SAMPLE_NAME"};
+    if (f.field[1])
+        for (const char* n : {"XYY_X", "XYY_Y", "XYY_CAPY", "XYZ_X", "XYZ_Y", "XYZ_Z"}) names.emplace_back(n);
+    if (f.field[0])
+        for (int nm = f.spectral.firstNm; nm <= f.spectral.lastNm; nm += 5 * f.spectral.step)
+            names.push_back("nm" + std::to_string(nm));
+    w.keyword("NUMBER_OF_FIELDS", std::to_string(names.size()), false);
+    w.line("BEGIN_DATA_FORMAT");
+    w.line(Cgats::joinTabs(names));
+    w.line("END_DATA_FORMAT");
+    w.keyword("NUMBER_OF_SETS", "1", false);
+    w.beginData();
+    return w.text();
+}
+
+std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, char decimal) {
+    const auto n = [&](double v, const char* mask) { return "\t" + Text::formatMask(v, mask, decimal); };
+    std::string line = "1\t" + fieldName(row.name, true);
+    if (f.field[1]) {
+        const double sum = row.X + row.Y + row.Z;
+        line += n(row.X / sum, "-#.00000") + n(row.Y / sum, "-#.00000") + n(row.brightness, "#.000");
+        line += n(row.X, "-#.000") + n(row.Y, "-#.000") + n(row.Z, "-#.000");
+    }
+    if (f.field[0]) {
+        // The row's own spectrum stays as measured: a copy is smoothed.
+        CRIProcessing::Spectrum5nm s = row.spectrum;
+        if (f.smooth10nm) GlobalVariables::TriangularSmooth(s, 2);
+        for (int i = f.spectral.firstIndex; i <= f.spectral.lastIndex; i += f.spectral.step)
+            line += n(s[static_cast<std::size_t>(i)], "-#.00000");
+    }
+    return line + "\nEND_DATA\n";
+}
+
+}  // namespace CRIExport

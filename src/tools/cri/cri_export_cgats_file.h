@@ -1,0 +1,27 @@
+// The text of one per-row CGATS.17 file of the CRI separate-file export:
+// the header (the same for every file of a run) with the data format of
+// the one sample, and the data set of the row. Qt-free over a snapshot of
+// the processed row.
+#pragma once
+#include <string>
+
+#include "tools/cri/cri_export_fields.h"
+#include "tools/cri/cri_export_text.h"
+
+namespace CRIExport {
+
+// The per-file selection: as the one-file one, except that "Spectrum" alone
+// opens no test-source block and "R9" keeps its own line beside "Ri".
+OneFileFields perFileFields(const ExportPrefs& prefs);
+
+// Keyword lines, the resampling note for 10 nm spectra, NUMBER_OF_FIELDS,
+// the data format, NUMBER_OF_SETS 1 and BEGIN_DATA. date: yyyy-MM-dd;
+// time: the system's long format.
+std::string perFileHeader(const OneFileFields& f, const std::string& version, const std::string& date,
+                          const std::string& time);
+
+// The sample's line (ID 1, the name with blanks as "_", xyY with the
+// illuminance as Y and XYZ, the spectrum on the grid) and END_DATA.
+std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, char decimal);
+
+}  // namespace CRIExport

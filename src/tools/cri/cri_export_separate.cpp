@@ -1,0 +1,167 @@
+// The CRI separate-file exports: the chosen rows each processed apart from
+// the window (so it keeps its own results and spectra), the folder asked
+// once at the first written row, one file per row named after the row, the
+// question before an existing file is replaced, and every file written
+// whole. A row refused by the processing (under 1 lux) is skipped and the
+// skipped rows are told once at the end.
+#include "tools/cri/cri_export_separate.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "app/desktop.h"
+#include "app/exception_text.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "platform/whole_file.h"
+#include "state/GlobalVariables.h"
+#include "state/version.h"
+#include "tools/cri/cri_export_cgats_file.h"
+#include "tools/cri/cri_export_onefile.h"
+#include "tools/cri/cri_window.h"
+
+namespace fs = std::filesystem;
+
+namespace CRIExport {
+
+std::optional<std::string> safeFileName(const std::string& rowName) {
+    std::string out = rowName;
+    for (char& c : out)
+        if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '_';
+    if (out.empty() || out == "." || out == "..") return std::nullopt;
+    return out;
+}
+
+std::string RunNames::next(const std::string& base) {
+    std::string name = base + ".txt";
+    for (int n = 2; used_.count(name); ++n) name = base + "_" + std::to_string(n) + ".txt";
+    used_.insert(name);
+    return name;
+}
+
+bool writableTarget(const std::string& path) {
+    const QFileInfo target(QString::fromStdString(path));
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                          fs::perms::none;
+    if (target.exists() && (target.isDir() || readOnly || !target.isWritable())) return false;
+    const QFileInfo folder(target.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+}  // namespace CRIExport
+
+namespace {
+
+std::string notSavedText(const std::string& name, const char* last) {
+    return "The < " + name + " > file may be opened in another program, or access may be restricted.\n" + last;
+}
+
+}  // namespace
+
+bool CRI::exportSeparateFiles(const RowText& rowText) {
+    using namespace GlobalVariables;
+    std::string name;
+    std::vector<std::string> skipped;
+    const auto tellSkipped = [&] {
+        if (skipped.empty()) return;
+        std::string names;
+        for (const std::string& s : skipped) names += (names.empty() ? "" : ", ") + s;
+        Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
+        skipped.clear();
+    };
+    try {
+        const bool allRows = CRIExport::sameText(PrefCRI_DataSelect, "All rows");
+        bool folderChosen = false, overwriteAll = false;
+        CRIExport::RunNames names;
+        for (int r = 0; r < static_cast<int>(SAMPLES_Number) && r < MeasList->ListCount(); ++r) {
+            if (!(allRows || MeasList->Selected(r) || MeasList->CellCheck(r, 0))) continue;
+            const std::string rowName = MeasList->Cell(r, 2).toStdString();
+            std::vector<double> spectrum(71);
+            for (std::size_t i = 0; i < 71; ++i) spectrum[i] = SAMPLES_spectrum5nm.at(i, static_cast<std::size_t>(r));
+            auto row = std::make_unique<CRIProcessing::ProcessedRow>();
+            if (!CRIProcessing::process(spectrum, *row)) {
+                skipped.push_back(rowName);
+                continue;
+            }
+            CRIGrading::DesignIntent levels{"-", "-", "-"};
+            CRIGrading::TM3018_categorize(row->TM3018, levels);
+            const std::string text = rowText(rowName, *row, levels);
+
+            if (!folderChosen) {
+                if (PrefLastFolderSaveCRI.empty())
+                    PrefLastFolderSaveCRI =
+                        !PrefLastFolderOpenCRI.empty()
+                            ? PrefLastFolderOpenCRI
+                            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                std::string start = PrefLastFolderSaveCRI;
+                if (!QFileInfo(QString::fromStdString(start)).isDir())
+                    start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+                const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start);
+                if (folder.empty()) {
+                    tellSkipped();
+                    return false;
+                }
+                PrefLastFolderSaveCRI = folder;
+                folderChosen = true;
+            }
+            const std::optional<std::string> base = CRIExport::safeFileName(rowName);
+            name = names.next(base.value_or(rowName));
+            const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
+            if (!base || !CRIExport::writableTarget(target)) {
+                tellSkipped();
+                Messages::show(notSavedText(name, "The data was NOT saved!"));
+                return false;
+            }
+            if (fs::exists(target) && !overwriteAll) {
+                Desktop::beep();
+                const int answer = Messages::ask("File < " + name + " > already exists. Click 'Continue' to overwrite.",
+                                                 "Click 'Overwrite ALL!' to overwrite other duplicate files.",
+                                                 {"Continue", "Overwrite ALL!", "Cancel"}, 0, 2);
+                if (answer == 2) {
+                    tellSkipped();
+                    return false;
+                }
+                if (answer == 1) overwriteAll = true;
+            }
+            Files::writeWhole(target, text);
+        }
+        tellSkipped();
+        return true;
+    } catch (const Files::WriteError&) {
+        tellSkipped();
+        Messages::show(notSavedText(name, "The file was NOT saved!"));
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
+    }
+    return false;
+}
+
+bool CRI::export_CRI_CGATS() {
+    using namespace GlobalVariables;
+    try {
+    const CRIExport::OneFileFields f = CRIExport::perFileFields(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
+    const QDateTime start = QDateTime::currentDateTime();
+    const std::string header =
+        CRIExport::perFileHeader(f, std::string(Build::versionString), start.date().toString(Qt::ISODate).toStdString(),
+                                 QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString());
+    const char decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
+    return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
+                                   const CRIGrading::DesignIntent&) {
+        return header + CRIExport::perFileDataSet(f, CRIExport::TestSourceRow::of(row, name), decimal);
+    });
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
+        return false;
+    }
+}
+
+// The per-row text reports are not built yet: the button says so.
+bool CRI::export_CRI_PlainText() {
+    Messages::show("The command is not available yet.");
+    return false;
+}

@@ -1,0 +1,225 @@
+// The per-row CGATS file of the separate-file export: the field selection's
+// own rules, the NUMBER_OF_FIELDS table over both grids and ranges, the
+// header lines and notes, the data line (xyY with the illuminance, masks,
+// blanks as "_", the decimal mark on numbers only), the smoothing ends, and
+// the file read back by the program's own import reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "io/cgats_reader.h"
+#include "platform/message_service.h"
+#include "platform/number_format.h"
+#include "state/GlobalVariables.h"
+#include "state/loaders.h"
+#include "tools/cri/cri_export_cgats_file.h"
+
+namespace {
+
+using namespace CRIExport;
+
+ExportPrefs prefs(const std::string& testSource, const std::string& bandwidth = "5 nm",
+                  const std::string& range = "380 - 730 nm") {
+    ExportPrefs p;
+    p.fileType = "CGATS";
+    p.testSource = testSource;
+    p.bandwidth = bandwidth;
+    p.range = range;
+    return p;
+}
+
+std::string between(const std::string& text, const std::string& from, const std::string& to) {
+    std::size_t a = text.find(from);
+    if (a == std::string::npos) return {};
+    a += from.size();
+    return text.substr(a, text.find(to, a) - a);
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string x; std::getline(in, x, '\t');) out.push_back(x);
+    return out;
+}
+
+TEST(ExportCgatsFile, FieldSelectionRules) {
+    ExportPrefs p = prefs("Spectrum");
+    p.cri = "RaRi\tR9";
+    OneFileFields f = perFileFields(p);
+    EXPECT_TRUE(f.field[0]);
+    EXPECT_FALSE(f.testSource) << "Spectrum alone opens no test-source block";
+    EXPECT_FALSE(f.reference);
+    EXPECT_TRUE(f.field[10] && f.field[11] && f.field[12]) << "R9 kept beside Ri";
+    p = prefs("Ref. data\tLER");
+    p.gai = "GAI and Ra";
+    p.tm30 = "Rf,skin";
+    f = perFileFields(p);
+    EXPECT_TRUE(f.testSource && f.reference && f.field[4] && f.field[5]);
+    EXPECT_FALSE(f.field[40]);
+    EXPECT_TRUE(f.field[41] && f.gai);
+    EXPECT_FALSE(f.field[60]);
+    EXPECT_TRUE(f.field[62] && f.tm30);
+}
+
+TEST(ExportCgatsFile, NumberOfFieldsAndNamesOverGridsAndRanges) {
+    struct Case {
+        const char* fields;
+        const char* bandwidth;
+        const char* range;
+        int count;
+        const char* first;
+        const char* last;
+    };
+    for (const Case& c : {Case{"", "5 nm", "380 - 730 nm", 2, "SAMPLE_NAME", "SAMPLE_NAME"},
+                          Case{"CCT/XYZ", "10 nm", "400 - 700 nm", 8, "XYY_X", "XYZ_Z"},
+                          Case{"Spectrum", "5 nm", "380 - 730 nm", 73, "nm380", "nm730"},
+                          Case{"Spectrum", "10 nm", "380 - 730 nm", 38, "nm380", "nm730"},
+                          Case{"Spectrum", "5 nm", "400 - 700 nm", 63, "nm400", "nm700"},
+                          Case{"Spectrum\tCCT/XYZ", "10 nm", "400 - 700 nm", 39, "XYY_X", "nm700"},
+                          Case{"Spectrum\tCCT/XYZ", "5 nm", "380 - 730 nm", 79, "XYY_X", "nm730"}}) {
+        SCOPED_TRACE(std::string(c.fields) + " " + c.bandwidth + " " + c.range);
+        const OneFileFields f = perFileFields(prefs(c.fields, c.bandwidth, c.range));
+        const std::string h = perFileHeader(f, "1.2", "2024-03-05", "10:00:00");
+        EXPECT_NE(h.find("NUMBER_OF_FIELDS\t" + std::to_string(c.count) + "\n"), std::string::npos);
+        const auto names = split(between(h, "BEGIN_DATA_FORMAT\n", "\n"));
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(names[0], "SAMPLE_ID");
+        EXPECT_EQ(names[c.count > 2 ? 2 : 1], c.first);
+        EXPECT_EQ(names.back(), c.last);
+        TestSourceRow row;
+        row.name = "L";
+        row.X = row.Y = row.Z = 100;
+        EXPECT_EQ(split(between(perFileDataSet(f, row, '.'), "", "\n")).size(), static_cast<std::size_t>(c.count));
+    }
+}
+
+TEST(ExportCgatsFile, HeaderLinesAndNotes) {
+    ExportPrefs p = prefs("Spectrum\tCCT/XYZ", "10 nm");
+    p.resampleBW = true;
+    EXPECT_EQ(perFileHeader(perFileFields(p), "1.2", "2024-03-05", "10:00:00 CET"),
+              "CGATS.17\n"
+              "ORIGINATOR\t\"Orvanel Velquor, version 1.2\"\n"
+              "CREATED\t\"2024-03-05\"  # Time: 10:00:00 CET\n"
+              "MEASUREMENT_SOURCE\t\"Illumination=Emission\"\n"
+              "ILLUMINATION_NAME\t\"Emission\"\n"
+              "OBSERVER_ANGLE\t\"N.A.\"\n"
+              "WEIGHTING_FUNCTION\t\"ILLUMINANT, Emission\"\n"
+              "WEIGHTING_FUNCTION\t\"OBSERVER, N.A. degree\"\n"
+              "KEYWORD\t\"SAMPLE_ID\"\n"
+              "KEYWORD\t\"SAMPLE_NAME\"\n"
+              "# Test source xyY and XYZ (CIE1931): XYY_X, XYY_Y, XYY_CAPY, XYZ_X, XYZ_Y, XYZ_Z\n"
+              "# Note: The Test source spectral data was resampled from 5 nm to 10 nm using a triangular weighting "
+              "function.\n"
+              "NUMBER_OF_FIELDS\t44\n"
+              "BEGIN_DATA_FORMAT\n" +
+                  [] {
+                      std::string n = "SAMPLE_ID\tSAMPLE_NAME\tXYY_X\tXYY_Y\tXYY_CAPY\tXYZ_X\tXYZ_Y\tXYZ_Z";
+                      for (int nm = 380; nm <= 730; nm += 10) n += "\tnm" + std::to_string(nm);
+                      return n;
+                  }() +
+                  "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n");
+    p.resampleBW = false;
+    EXPECT_NE(perFileHeader(perFileFields(p), "1.2", "d", "t")
+                  .find("# Note: The 5 nm spectral data of the Test source was NOT resampled. Values at every 10 nm "
+                        "were copied and those in between discarded.\n"),
+              std::string::npos);
+    p.bandwidth = "5 nm";
+    p.resampleBW = true;
+    EXPECT_EQ(perFileHeader(perFileFields(p), "1.2", "d", "t").find("# Note"), std::string::npos) << "no note at 5 nm";
+}
+
+TEST(ExportCgatsFile, DataLineMasksNamesAndSeparator) {
+    TestSourceRow row;
+    row.name = "Lamp 1.5";
+    row.X = 95.047;
+    row.Y = 100;
+    row.Z = 108.883;
+    row.brightness = 512.3456;
+    for (std::size_t i = 0; i < 71; ++i) row.spectrum[i] = 0.01234 * static_cast<double>(i);
+    row.spectrum[1] = -0.5;
+    const OneFileFields f = perFileFields(prefs("Spectrum\tCCT/XYZ"));
+    const auto v = split(between(perFileDataSet(f, row, '.'), "", "\n"));
+    ASSERT_EQ(v.size(), 79u);
+    EXPECT_EQ(v[0], "1");
+    EXPECT_EQ(v[1], "Lamp_1.5");
+    EXPECT_EQ(v[2], ".31273");
+    EXPECT_EQ(v[4], "512.346") << "XYY_CAPY holds the illuminance";
+    EXPECT_EQ(v[6], "100.000");
+    EXPECT_EQ(v[8], ".00000");
+    EXPECT_EQ(v[9], "-.50000");
+    EXPECT_EQ(v[10], ".02468");
+    const std::string comma = perFileDataSet(f, row, ',');
+    EXPECT_EQ(comma.rfind("1\tLamp_1.5\t,31273\t", 0), 0u) << "the name keeps its point";
+    EXPECT_EQ(comma.substr(comma.size() - 10), "\nEND_DATA\n");
+}
+
+TEST(ExportCgatsFile, SmoothingEndsOnACopy) {
+    TestSourceRow row;
+    row.name = "S";
+    for (std::size_t i = 0; i < 71; ++i) row.spectrum[i] = static_cast<double>(i * i) / 1000.0;
+    const CRIProcessing::Spectrum5nm before = row.spectrum;
+    ExportPrefs p = prefs("Spectrum", "10 nm");
+    p.resampleBW = true;
+    const auto v = split(between(perFileDataSet(perFileFields(p), row, '.'), "", "\n"));
+    ASSERT_EQ(v.size(), 38u);
+    const auto at = [&](double x) { return Text::formatMask(x, "-#.00000", '.'); };
+    EXPECT_EQ(v[2], at((3 * before[0] + before[1]) / 4));
+    EXPECT_EQ(v[3], at((before[1] + 2 * before[2] + before[3]) / 4));
+    EXPECT_EQ(v.back(), at((before[69] + 3 * before[70]) / 4));
+    EXPECT_EQ(row.spectrum, before);
+    p.range = "400 - 700 nm";
+    const auto w = split(between(perFileDataSet(perFileFields(p), row, '.'), "", "\n"));
+    ASSERT_EQ(w.size(), 33u);
+    EXPECT_EQ(w[2], at((before[3] + 2 * before[4] + before[5]) / 4)) << "uses the neighbour at 395 nm";
+    p.resampleBW = false;
+    const auto copied = split(between(perFileDataSet(perFileFields(p), row, '.'), "", "\n"));
+    EXPECT_EQ(copied[2], at(before[4]));
+    EXPECT_EQ(copied.back(), at(before[64]));
+}
+
+TEST(ExportCgatsFile, ReadBackByTheImport) {
+    Loaders::loadIlluminants();
+    Loaders::load_CCTuv();
+    CRIProcessing::loadSampleTables();
+    CRIProcessing::Spectrum5nm s{};
+    for (std::size_t i = 0; i < 71; ++i) {
+        const double m = (380 + 5.0 * i) * 1e-9;
+        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 3000)) - 1));
+    }
+    CRIProcessing::ProcessedRow row;
+    ASSERT_TRUE(CRIProcessing::process(s, row));
+    struct Grid {
+        const char* bandwidth;
+        char decimal;
+        int step, count;
+    };
+    for (const Grid& g : {Grid{"5 nm", '.', 5, 71}, Grid{"10 nm", ',', 10, 36}}) {
+        SCOPED_TRACE(g.bandwidth);
+        const OneFileFields f = perFileFields(prefs("Spectrum\tCCT/XYZ", g.bandwidth));
+        const std::string text = perFileHeader(f, "1.2", "2024-03-05", "10:00:00") +
+                                 perFileDataSet(f, TestSourceRow::of(row, "Warm lamp"), g.decimal);
+        Messages::Recorder quiet;
+        ASSERT_TRUE(GlobalVariables::OpenCGATS_Custom(text, "Warm lamp.txt", 0, {"spectrum"}, false))
+            << ::testing::PrintToString(quiet.texts());
+        using namespace GlobalVariables;
+        ASSERT_EQ(Sample_IDarray.size(), 1u);
+        EXPECT_EQ(Sample_IDarray[0], 1);
+        EXPECT_EQ(Sample_NameArray[0], "Warm lamp");
+        EXPECT_EQ(spectrumStart, 380);
+        EXPECT_EQ(spectrumBW, g.step);
+        for (int k = 0; k < g.count; ++k) {
+            const double written =
+                std::stod(Text::formatMask(row.TEST_spectrum5nm[static_cast<std::size_t>(k * g.step / 5)], "-#.00000", '.'));
+            EXPECT_NEAR(Sample_spectrumArray.at(static_cast<std::size_t>(k), 0), written, 1e-12) << k;
+        }
+        const auto v = split(between(text, "BEGIN_DATA\n", "\n"));
+        const double sum = row.CRI_XYZdisplay[1][0][14] + row.CRI_XYZdisplay[1][1][14] + row.CRI_XYZdisplay[1][2][14];
+        std::string x = v[2];
+        std::replace(x.begin(), x.end(), ',', '.');
+        EXPECT_NEAR(std::stod(x), row.CRI_XYZdisplay[1][0][14] / sum, 5e-6);
+        EXPECT_EQ(v[6], g.decimal == '.' ? "100.000" : "100,000");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The Export button and the one-file-per-row CGATS export on the window:
+// the button's refusals, Cancel, the dispatch by file option with the poll
+// restarted, the folder asked once, names made safe and "_2" for a repeated
+// name, the overwrite question's three answers, a refused target, and a dim
+// row skipped and told once with the window's results untouched.
+#include <filesystem>
+
+#include "cri_fixture.h"
+
+namespace {
+
+using namespace GlobalVariables;
+using CriTest::illuminant;
+namespace fs = std::filesystem;
+
+class CriSeparate : public CriTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        PrefCRI_TestSourceFields = "Spectrum\tCCT/XYZ";
+        PrefCRI_CRIfields = PrefCRI_CQSfields = PrefCRI_CRI2012fields = PrefCRI_TM3015fields = "";
+        PrefCRI_GAIfields = PrefCRI_MCRIfields = "";
+        PrefExport_FileType = "CGATS";
+        PrefExport_Bandwitdh = "5 nm";
+        PrefExport_SpectrRange = "380 - 730 nm";
+        PrefExport_DecSeparator = "Period";
+        PrefCRI_DataSelect = "All rows";
+        PrefCRI_FileOptions = 0;
+        PrefCRI_TM30exportVer = 0;
+        PrefLastFolderSaveCRI.clear();
+        PrefLastFolderOpenCRI.clear();
+        out = dir.path() / "out";
+        fs::create_directories(out);
+    }
+    std::vector<Messages::Kind> kinds() const {
+        std::vector<Messages::Kind> k;
+        for (const auto& r : messages.requests()) k.push_back(r.kind);
+        return k;
+    }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path out;
+};
+
+using K = Messages::Kind;
+
+TEST_F(CriSeparate, ExportButtonRefusalsAndCancel) {
+    top().setTimerToolsMode(1);
+    window().Export->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"There is no measurement data to save!"});
+    EXPECT_EQ(kinds(), std::vector<K>{K::Message}) << "the dialog does not open";
+    EXPECT_EQ(top().timerToolsMode(), 1) << "the poll is not touched";
+
+    addRow(illuminant("D65", 500), "One");
+    messages.queue(Messages::Answer{0});  // Cancel in the options dialog
+    window().Export_Action();
+    EXPECT_TRUE(window().CRI_exportCancel);
+    EXPECT_EQ(kinds().back(), K::Modal);
+    EXPECT_EQ(top().timerToolsMode(), 2);
+
+    PrefCRI_DataSelect = "Selected rows";
+    CRI& w = window();
+    w.MeasList->setSelected(0, false);
+    w.MeasList->setCellCheck(0, 0, false);
+    messages.queue(Messages::Answer{1});
+    w.Export_Action();
+    EXPECT_EQ(messages.texts().back(), "Export is to be done only on selected rows but there is no row selected!");
+    EXPECT_EQ(kinds().back(), K::Message) << "no file dialog";
+    EXPECT_EQ(top().timerToolsMode(), 2);
+}
+
+TEST_F(CriSeparate, FileOptionsDispatch) {
+    addRow(illuminant("D65", 500), "One");
+    struct Case {
+        int option;
+        std::vector<K> after;  // the requests after the options dialog, the save dialog cancelled
+    };
+    for (const Case& c : {Case{0, {K::ChooseFolder}}, Case{1, {K::SaveFile}},
+                          Case{2, {K::SaveFile, K::Message, K::ChooseFolder}}}) {
+        SCOPED_TRACE(c.option);
+        PrefCRI_FileOptions = c.option;
+        const std::size_t from = messages.requests().size();
+        messages.queue(Messages::Answer{1});
+        messages.queue(Messages::Answer{0, {}, {}});
+        if (c.option == 2) {
+            messages.queue(Messages::Answer{0});
+            messages.queue(Messages::Answer{0, {}, {}});
+        }
+        top().setTimerToolsMode(2);
+        window().Export_Action();
+        const auto& all = messages.requests();
+        ASSERT_GT(all.size(), from);
+        EXPECT_EQ(all[from].kind, K::Modal);
+        std::vector<K> got;
+        for (std::size_t i = from + 1; i < all.size(); ++i) got.push_back(all[i].kind);
+        EXPECT_EQ(got, c.after);
+        if (c.option == 2)
+            EXPECT_EQ(all[from + 2].text, "Saving the data in one file could not be done or was "
+                                          "cancelled!\nThe program will now try to save separate files.");
+        EXPECT_EQ(top().timerToolsMode(), 2);
+    }
+}
+
+TEST_F(CriSeparate, OneFilePerRowSafeNamesAndDimRowSkipped) {
+    addRow(illuminant("D65", 500), "Lamp 1");
+    addRow(illuminant("A", 300), "Lamp 1");
+    addRow(illuminant("A", 200), "a/b");
+    CRI& w = window();
+    const auto dim = illuminant("A", 0.5);
+    for (std::size_t i = 0; i < 71; ++i) w.SAMPLES_spectrum5nm(i, static_cast<std::size_t>(w.SAMPLES_Number)) = dim[i];
+    w.appendRow("Dim");
+    w.MeasList->setCellCheck(3, 0, false);
+    w.MeasList->setCellCheck(0, 0, true);
+    ASSERT_TRUE(w.input_PROCESS(0));
+    const double shownLux = w.processed.TEST_Brightness;
+    PrefLastFolderSaveCRI = (dir.path() / "gone").string();
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    ASSERT_TRUE(w.export_CRI_CGATS()) << ::testing::PrintToString(messages.texts());
+    EXPECT_EQ(files(), (std::vector<std::string>{"Lamp 1.txt", "Lamp 1_2.txt", "a_b.txt"}));
+    const auto& folder = messages.requests().front();
+    EXPECT_EQ(folder.kind, K::ChooseFolder);
+    EXPECT_EQ(folder.title, "Select a FOLDER to save the separate files");
+    EXPECT_NE(folder.directory, (dir.path() / "gone").string()) << "a deleted folder is not offered";
+    EXPECT_EQ(PrefLastFolderSaveCRI, out.string());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: Dim"});
+    const std::string second = TestSupport::readFile((out / "Lamp 1_2.txt").string());
+    EXPECT_EQ(second.rfind("CGATS.17\n", 0), 0u);
+    EXPECT_NE(second.find("\n1\tLamp_1\t"), std::string::npos);
+    EXPECT_NE(second.find("\t300.000\t"), std::string::npos) << "the second row's own illuminance";
+    EXPECT_EQ(w.processed.TEST_Brightness, shownLux) << "the window keeps its results";
+}
+
+TEST_F(CriSeparate, OverwriteQuestionAnswers) {
+    for (const char* n : {"A", "B", "C"}) {
+        addRow(illuminant("D65", 400), n);
+        TestSupport::writeFile((out / (std::string(n) + ".txt")).string(), "old");
+    }
+    CRI& w = window();
+    // Continue for A, Overwrite ALL! for B: C is replaced without a question.
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    messages.queue(Messages::Answer{0});
+    messages.queue(Messages::Answer{1});
+    ASSERT_TRUE(w.export_CRI_CGATS());
+    std::vector<std::string> questions;
+    for (const auto& r : messages.requests())
+        if (r.kind == K::Question) {
+            questions.push_back(r.text);
+            EXPECT_EQ(r.detail, "Click 'Overwrite ALL!' to overwrite other duplicate files.");
+            EXPECT_EQ(r.buttons, (std::vector<std::string>{"Continue", "Overwrite ALL!", "Cancel"}));
+        }
+    EXPECT_EQ(questions, (std::vector<std::string>{"File < A.txt > already exists. Click 'Continue' to overwrite.",
+                                                   "File < B.txt > already exists. Click 'Continue' to overwrite."}));
+    for (const char* n : {"A", "B", "C"})
+        EXPECT_NE(TestSupport::readFile((out / (std::string(n) + ".txt")).string()), "old") << n;
+    // A second run asks again; Cancel keeps the file and stops the run.
+    TestSupport::writeFile((out / "A.txt").string(), "old");
+    TestSupport::writeFile((out / "B.txt").string(), "old");
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    messages.queue(Messages::Answer{2});
+    EXPECT_FALSE(w.export_CRI_CGATS());
+    EXPECT_EQ(TestSupport::readFile((out / "A.txt").string()), "old");
+    EXPECT_EQ(TestSupport::readFile((out / "B.txt").string()), "old");
+}
+
+TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
+    addRow(illuminant("D65", 500), "Locked");
+    addRow(illuminant("D65", 500), "..");
+    CRI& w = window();
+    const std::string locked = (out / "Locked.txt").string();
+    TestSupport::writeFile(locked, "old");
+    fs::permissions(locked, fs::perms::owner_read);
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    EXPECT_FALSE(w.export_CRI_CGATS());
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TestSupport::readFile(locked), "old");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"The < Locked.txt > file may be opened in another program, "
+                                                         "or access may be restricted.\nThe data was NOT saved!"});
+    // A name that makes no file: told, never a silent false.
+    fs::remove(locked);
+    w.MeasList->setCell(0, 2, "Free");
+    const std::size_t told = messages.texts().size();
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    EXPECT_FALSE(w.export_CRI_CGATS());
+    ASSERT_EQ(messages.texts().size(), told + 1);
+    EXPECT_EQ(messages.texts().back(), "The < ...txt > file may be opened in another program, "
+                                       "or access may be restricted.\nThe data was NOT saved!");
+    EXPECT_EQ(files(), std::vector<std::string>{"Free.txt"});
+}
+
+}  // namespace
