@@ -1,8 +1,10 @@
 #include "tools/cri/cri_export_cgats_file.h"
 
 #include "colour/smoothing.h"
+#include "colour/xyz_conversions.h"
 #include "io/cgats_writer.h"
 #include "platform/number_format.h"
+#include "state/GlobalVariables.h"
 
 namespace CRIExport {
 
@@ -65,6 +67,30 @@ std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, cha
             line += n(s[static_cast<std::size_t>(i)], "-#.00000");
     }
     return line + "\nEND_DATA\n";
+}
+
+std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, char decimal) {
+    const auto n = [&](double v, const char* mask) { return Text::formatMask(v, mask, decimal); };
+    std::string b = "#\n# TEST SOURCE DATA\n#\n";
+    const auto line = [&](const char* label, const std::string& value) { b += std::string("# \t") + label + "\t" + value + "\n"; };
+    if (f.field[1]) {
+        line("CCT (kelvin): ", row.cct < 1000     ? std::string("OOR- (< 1000 K)")
+                               : row.cct > 100000 ? std::string("OOR+ (> 100000 K)")
+                                                  : Text::formatMask(static_cast<double>(row.cct), "#", '.'));
+        const double sum = row.X + row.Y + row.Z;
+        line("xy (CIE1931): ", "(" + n(row.X / sum, "-#.00000") + " / " + n(row.Y / sum, "-#.00000") + ")");
+        line("XYZ (CIE1931): ", "(" + n(row.X, "-#.000") + " / " + n(row.Y, "-#") + " / " + n(row.Z, "-#.000") + ")");
+        GlobalVariables::XYZvector[0] = row.X;
+        GlobalVariables::XYZvector[1] = row.Y;
+        GlobalVariables::XYZvector[2] = row.Z;
+        GlobalVariables::XYZ2LuvP("E", 2);
+        line("u'v' (CIE1976): ", "(" + n(GlobalVariables::LuvPvector[1], "-#.00000") + " / " +
+                                     n(GlobalVariables::LuvPvector[2], "-#.00000") + ")");
+    }
+    if (f.field[2]) line("Duv (CIE1960): ", row.duv == 1000 ? std::string("OOR (outside a +/- 0.05 zone)") : n(row.duv, "-#.0000"));
+    if (f.field[3]) line("Brightness (lux): ", n(row.brightness, "#.000"));
+    if (f.field[4]) line("LER (lm/W): ", n(row.ler, "-#.0"));
+    return b + "# \n";
 }
 
 }  // namespace CRIExport

@@ -24,4 +24,9 @@ std::string perFileHeader(const OneFileFields& f, const std::string& version, co
 // illuminance as Y and XYZ, the spectrum on the grid) and END_DATA.
 std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, char decimal);
 
+// The "# TEST SOURCE DATA" comment block: CCT, xy, XYZ and u'v' lines for
+// "CCT/XYZ", then the Duv, brightness and LER lines as chosen, closed by
+// "# ". The out-of-range texts are written as they stand.
+std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, char decimal);
+
 }  // namespace CRIExport

@@ -152,7 +152,10 @@ bool CRI::export_CRI_CGATS() {
     const char decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
     return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
                                    const CRIGrading::DesignIntent&) {
-        return header + CRIExport::perFileDataSet(f, CRIExport::TestSourceRow::of(row, name), decimal);
+        const CRIExport::TestSourceRow source = CRIExport::TestSourceRow::of(row, name);
+        std::string text = header + CRIExport::perFileDataSet(f, source, decimal);
+        if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
+        return text;
     });
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));

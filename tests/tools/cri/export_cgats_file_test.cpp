@@ -223,3 +223,47 @@ TEST(ExportCgatsFile, ReadBackByTheImport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, TestSourceBlock) {
+    TestSourceRow row;
+    row.X = 95.047;
+    row.Y = 100;
+    row.Z = 108.883;
+    row.brightness = 512.3456;
+    row.ler = 281.06;
+    row.duv = -0.00123;
+    row.cct = 6504;
+    EXPECT_EQ(perFileTestSource(perFileFields(prefs("Duv")), row, '.'),
+              "#\n# TEST SOURCE DATA\n#\n# \tDuv (CIE1960): \t-.0012\n# \n");
+    const OneFileFields all = perFileFields(prefs("CCT/XYZ\tDuv\tBrightness\tLER"));
+    EXPECT_EQ(perFileTestSource(all, row, ','),
+              "#\n# TEST SOURCE DATA\n#\n"
+              "# \tCCT (kelvin): \t6504\n"
+              "# \txy (CIE1931): \t(,31273 / ,32902)\n"
+              "# \tXYZ (CIE1931): \t(95,047 / 100 / 108,883)\n"
+              "# \tu'v' (CIE1976): \t(,19784 / ,46834)\n"
+              "# \tDuv (CIE1960): \t-,0012\n"
+              "# \tBrightness (lux): \t512,346\n"
+              "# \tLER (lm/W): \t281,1\n"
+              "# \n");
+    struct Case {
+        GlobalVariables::Integer cct;
+        double duv;
+        const char* cctText;
+        const char* duvText;
+    };
+    for (const Case& c : {Case{999, 1000, "OOR- (< 1000 K)", "OOR (outside a +/- 0.05 zone)"},
+                          Case{1000, 0.05, "1000", ",0500"}, Case{100000, 0, "100000", ",0000"},
+                          Case{100001, -0.01, "OOR+ (> 100000 K)", "-,0100"}}) {
+        row.cct = c.cct;
+        row.duv = c.duv;
+        const std::string b = perFileTestSource(all, row, ',');
+        EXPECT_NE(b.find(std::string("CCT (kelvin): \t") + c.cctText + "\n"), std::string::npos) << c.cct;
+        EXPECT_NE(b.find(std::string("Duv (CIE1960): \t") + c.duvText + "\n"), std::string::npos) << c.duv;
+        EXPECT_NE(b.find("(95,047 / 100 / 108,883)"), std::string::npos) << "out-of-range CCT keeps its XYZ";
+    }
+}
+
+}  // namespace

@@ -49,8 +49,9 @@ protected:
 using K = Messages::Kind;
 
 TEST_F(CriSeparate, ExportButtonRefusalsAndCancel) {
+    CRI& shown = window();
     top().setTimerToolsMode(1);
-    window().Export->click();
+    shown.Export->click();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"There is no measurement data to save!"});
     EXPECT_EQ(kinds(), std::vector<K>{K::Message}) << "the dialog does not open";
     EXPECT_EQ(top().timerToolsMode(), 1) << "the poll is not touched";
