@@ -69,6 +69,25 @@ std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, cha
     return line + "\nEND_DATA\n";
 }
 
+namespace {
+
+// The xy, XYZ and u'v' lines of a source; uvPrefix is the u'v' line's own prefix.
+std::string chromaticityLines(double X, double Y, double Z, char decimal, const char* uvPrefix) {
+    const auto n = [&](double v, const char* mask) { return Text::formatMask(v, mask, decimal); };
+    const double sum = X + Y + Z;
+    std::string b = "# \txy (CIE1931): \t(" + n(X / sum, "-#.00000") + " / " + n(Y / sum, "-#.00000") + ")\n";
+    b += "# \tXYZ (CIE1931): \t(" + n(X, "-#.000") + " / " + n(Y, "-#") + " / " + n(Z, "-#.000") + ")\n";
+    GlobalVariables::XYZvector[0] = X;
+    GlobalVariables::XYZvector[1] = Y;
+    GlobalVariables::XYZvector[2] = Z;
+    GlobalVariables::XYZ2LuvP("E", 2);
+    b += std::string(uvPrefix) + "\tu'v' (CIE1976): \t(" + n(GlobalVariables::LuvPvector[1], "-#.00000") + " / " +
+         n(GlobalVariables::LuvPvector[2], "-#.00000") + ")\n";
+    return b;
+}
+
+}  // namespace
+
 std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, char decimal) {
     const auto n = [&](double v, const char* mask) { return Text::formatMask(v, mask, decimal); };
     std::string b = "#\n# TEST SOURCE DATA\n#\n";
@@ -77,20 +96,42 @@ std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, 
         line("CCT (kelvin): ", row.cct < 1000     ? std::string("OOR- (< 1000 K)")
                                : row.cct > 100000 ? std::string("OOR+ (> 100000 K)")
                                                   : Text::formatMask(static_cast<double>(row.cct), "#", '.'));
-        const double sum = row.X + row.Y + row.Z;
-        line("xy (CIE1931): ", "(" + n(row.X / sum, "-#.00000") + " / " + n(row.Y / sum, "-#.00000") + ")");
-        line("XYZ (CIE1931): ", "(" + n(row.X, "-#.000") + " / " + n(row.Y, "-#") + " / " + n(row.Z, "-#.000") + ")");
-        GlobalVariables::XYZvector[0] = row.X;
-        GlobalVariables::XYZvector[1] = row.Y;
-        GlobalVariables::XYZvector[2] = row.Z;
-        GlobalVariables::XYZ2LuvP("E", 2);
-        line("u'v' (CIE1976): ", "(" + n(GlobalVariables::LuvPvector[1], "-#.00000") + " / " +
-                                     n(GlobalVariables::LuvPvector[2], "-#.00000") + ")");
+        b += chromaticityLines(row.X, row.Y, row.Z, decimal, "# ");
     }
     if (f.field[2]) line("Duv (CIE1960): ", row.duv == 1000 ? std::string("OOR (outside a +/- 0.05 zone)") : n(row.duv, "-#.0000"));
     if (f.field[3]) line("Brightness (lux): ", n(row.brightness, "#.000"));
     if (f.field[4]) line("LER (lm/W): ", n(row.ler, "-#.0"));
     return b + "# \n";
+}
+
+std::string perFileReference(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    std::string b = "#\n# REFERENCE SOURCE DATA (CRI/CRI2012/CQS";
+    if (row.TM3015.REF_CCTstring.find('/') == std::string::npos) b += "/TM-30-15";
+    if (row.TM3018.REF_CCTstring.find('/') == std::string::npos) b += "/TM-30-20";
+    b += ")\n";
+    if (f.field[0]) {
+        if (f.tenNm)
+            b += f.smooth10nm ? "# Note: The Reference source spectral data was resampled from 5 nm to 10 nm using a "
+                                "triangular weighting function.\n"
+                              : "# Note: The 5 nm spectral data of the Reference source was NOT resampled. Values at "
+                                "every 10 nm were copied and those in between discarded.\n";
+        b += "# ";
+        for (int nm = f.spectral.firstNm; nm <= f.spectral.lastNm; nm += 5 * f.spectral.step)
+            b += "\tnm" + std::to_string(nm);
+        b += "\n# ";
+        // The window's reference spectrum stays as computed: a copy is smoothed.
+        CRIProcessing::Spectrum5nm s = row.REF_spectrum5nm;
+        if (f.smooth10nm) GlobalVariables::TriangularSmooth(s, 2);
+        for (int i = f.spectral.firstIndex; i <= f.spectral.lastIndex; i += f.spectral.step)
+            b += "\t" + Text::formatMask(s[static_cast<std::size_t>(i)], "-#.00000", decimal);
+        b += "\n";
+    }
+    b += "#\n";
+    const bool daylight = row.REF_CCTstring.find('D') != std::string::npos;
+    b += std::string("# \t") + (daylight ? "D-series Illuminant: " : "Blackbody: ") + "\t" + row.REF_CCTstring + "\n";
+    const auto& xyz = row.CRI_XYZdisplay;
+    b += chromaticityLines(xyz[0][0][14], xyz[0][1][14], xyz[0][2][14], decimal, "#");
+    return b + "#\n";
 }
 
 }  // namespace CRIExport

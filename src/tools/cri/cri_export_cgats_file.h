@@ -29,4 +29,10 @@ std::string perFileDataSet(const OneFileFields& f, const TestSourceRow& row, cha
 // "# ". The out-of-range texts are written as they stand.
 std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, char decimal);
 
+// The "# REFERENCE SOURCE DATA" comment block of the CIE 13.3 reference
+// (named for CRI2012, CQS and a TM-30 edition whose reference is no
+// mixture): the spectrum on the grid when "Spectrum" is chosen (smoothed
+// in a copy for 10 nm when asked), the kind and name, xy, XYZ and u'v'.
+std::string perFileReference(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
+
 }  // namespace CRIExport

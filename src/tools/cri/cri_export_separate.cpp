@@ -155,6 +155,7 @@ bool CRI::export_CRI_CGATS() {
         const CRIExport::TestSourceRow source = CRIExport::TestSourceRow::of(row, name);
         std::string text = header + CRIExport::perFileDataSet(f, source, decimal);
         if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
+        if (f.reference) text += CRIExport::perFileReference(f, row, decimal);
         return text;
     });
     } catch (const std::exception& e) {

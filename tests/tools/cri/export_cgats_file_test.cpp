@@ -267,3 +267,58 @@ TEST(ExportCgatsFile, TestSourceBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, ReferenceBlock) {
+    CRIProcessing::ProcessedRow row;
+    row.REF_CCTstring = "4000 K";
+    row.TM3015.REF_CCTstring = "4000 K / D40";
+    row.TM3018.REF_CCTstring = "4000 K";
+    for (std::size_t i = 0; i < 71; ++i) row.REF_spectrum5nm[i] = static_cast<double>(i) / 100.0;
+    row.REF_spectrum5nm[0] = 1.5;
+    row.CRI_XYZdisplay[0][0][14] = 95.047;
+    row.CRI_XYZdisplay[0][1][14] = 100;
+    row.CRI_XYZdisplay[0][2][14] = 108.883;
+    const CRIProcessing::Spectrum5nm before = row.REF_spectrum5nm;
+    const std::string tail = "#\n# \tBlackbody: \t4000 K\n"
+                             "# \txy (CIE1931): \t(,31273 / ,32902)\n"
+                             "# \tXYZ (CIE1931): \t(95,047 / 100 / 108,883)\n"
+                             "#\tu'v' (CIE1976): \t(,19784 / ,46834)\n#\n";
+    EXPECT_EQ(perFileReference(perFileFields(prefs("Ref. data")), row, ','),
+              "#\n# REFERENCE SOURCE DATA (CRI/CRI2012/CQS/TM-30-20)\n" + tail);
+
+    ExportPrefs p = prefs("Ref. data\tSpectrum", "10 nm", "400 - 700 nm");
+    p.resampleBW = true;
+    row.REF_CCTstring = "D65";
+    row.TM3015.REF_CCTstring = "D65";
+    const std::string b = perFileReference(perFileFields(p), row, '.');
+    EXPECT_EQ(b.rfind("#\n# REFERENCE SOURCE DATA (CRI/CRI2012/CQS/TM-30-15/TM-30-20)\n"
+                      "# Note: The Reference source spectral data was resampled from 5 nm to 10 nm using a triangular "
+                      "weighting function.\n# \tnm400\tnm410",
+                      0),
+              0u);
+    const auto lines = [&] {
+        std::vector<std::string> out;
+        std::istringstream in(b);
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }();
+    ASSERT_GE(lines.size(), 6u);
+    const auto wavelengths = split(lines[3]), values = split(lines[4]);
+    ASSERT_EQ(wavelengths.size(), 32u);
+    ASSERT_EQ(values.size(), 32u);
+    EXPECT_EQ(wavelengths.back(), "nm700");
+    EXPECT_EQ(values[1], Text::formatMask((before[3] + 2 * before[4] + before[5]) / 4, "-#.00000", '.'));
+    EXPECT_EQ(lines[5], "#");
+    EXPECT_EQ(lines[6], "# \tD-series Illuminant: \tD65");
+    EXPECT_EQ(row.REF_spectrum5nm, before) << "the window's reference is not smoothed";
+    p.resampleBW = false;
+    const std::string copied = perFileReference(perFileFields(p), row, '.');
+    EXPECT_NE(copied.find("# Note: The 5 nm spectral data of the Reference source was NOT resampled. Values at every 10 nm "
+                          "were copied and those in between discarded.\n"),
+              std::string::npos);
+    EXPECT_NE(copied.find("\n# \t.04000\t.06000\t"), std::string::npos) << "indices 4, 6 ... as they are";
+}
+
+}  // namespace
