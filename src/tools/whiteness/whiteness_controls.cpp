@@ -279,6 +279,9 @@ void Whiteness::createControls() {
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
     WhCanvas->Paint = [this](QPainter& g, const QRegion&) { WhCanvas_Paint(g); };
+    connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
+    for (int i = 0; i < 3; ++i)
+        connect(Wh_getData[i], &QPushButton::clicked, this, Errors::guardedSlot([this, i] { Wh_getData_Action(i); }));
     for (int i = 0; i < 3; ++i) {
         NextInputFlag* f = WhNextFlag[i];
         f->MouseDown = [this, i](int, int) { return WhNextFlag_MouseDown(i, false); };

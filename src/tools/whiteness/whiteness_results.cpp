@@ -2,6 +2,8 @@
 // recomputed and shown (fields of inputs not held keep their text), and the
 // clearing of one paper input with the hints of what its results need.
 #include "app/desktop.h"
+#include "colour/spectral/spectral_colorimetry.h"
+#include "state/work_vectors.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -20,7 +22,18 @@ void setTextColour(QLabel& label, QRgb colour) {
 }  // namespace
 
 void Whiteness::Wh_Compute() {
+    using namespace GlobalVariables;
     inputs.present = inputPresent;
+    if (inputPresent[1]) {
+        inputs.xyY65 = Wh_xyY_2D65[1];
+        std::copy(WhSpectrum[1].begin(), WhSpectrum[1].end(), spectrumVector.begin());
+        spectrumCOMP("D65", 10, "L*a*b*");
+        inputs.lab65_10 = spaceVector;
+        inputs.onWhite = WhSpectrum[1];
+        inputs.Y50onWhite = Wh_xyY_2D50[1][2];
+    }
+    if (inputPresent[2]) inputs.withFilter = WhSpectrum[2];
+    if (inputPresent[0]) inputs.Y50onBlack = Wh_xyY_2D50[0][2];
     WhitenessCompute::compute(inputs, results);
     const WhitenessCompute::Display d =
         WhitenessCompute::display(inputs, results, WhiteFormSel->currentText().toStdString());

@@ -113,7 +113,14 @@ public:
 
     void WhBackField_TextChange();
 
-    // ---- Results ----
+    // ---- Readings and results ----
+    // Colorimetry of each paper input: [input][x, y, Y] and [input][L*, a*, b*].
+    std::array<std::array<double, 3>, 3> Wh_xyY_2D65{}, Wh_Lab_2D65{}, Wh_xyY_2D50{}, Wh_Lab_2D50{};
+    // Takes spectrumVector as paper input `index`.
+    void Wh_input(int index);
+    // ---- Measuring and calibration ----
+    void Wh_getData_Action(int index);
+    void Calibrate_Action();
     void Wh_Compute();
     void Wh_ClearInput(int index);
 
@@ -142,4 +149,5 @@ private:
     Whiteness();
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
+    void measurePaper(int index);
 };

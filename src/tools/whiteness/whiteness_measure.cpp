@@ -1,0 +1,140 @@
+// Measuring the paper (one reading per button; with the M2 mode filter one
+// trigger of "Paper on Wh" read twice, M0 then M2), the "Calibrate" button
+// with the same set-up, and the Option-key "Clear". Around every instrument
+// operation the launcher's button poll is off; it runs again at every end
+// but the not-connected ones.
+#include "app/desktop.h"
+#include "app/measuring_conditions.h"
+#include "app/measuring_sequence.h"
+#include "app/widgets/option_key_clear.h"
+#include "instruments/drivers.h"
+#include "instruments/text.h"
+#include "instruments/instrument_panel.h"
+#include "platform/message_service.h"
+#include "platform/vendor/binder.h"
+#include "state/GlobalVariables.h"
+#include "state/work_vectors.h"
+#include "tools/whiteness/whiteness_window.h"
+
+namespace {
+
+// The reflectance set-up by family and connected device.
+bool setUpPaper(Measuring::Family f, std::string& msg) {
+    using namespace GlobalVariables;
+    const std::string& n = InstrumentNameInternal;
+    std::string mode = "ReflectanceSpot", condition = "M0";
+    if (f == Measuring::Family::I1Pro2) {
+        if (Instrument_UVfilter == "1") condition = "M2";
+        else if (n == "i1Pro2" || n == "i1Pro2NoAmb") mode = "DualReflectanceSpot";
+    }
+    return Measuring::setUp(f, mode, condition, "D50", "TwoDegree", msg);
+}
+
+const char* const kPlacement[3] = {
+    "Now place the instrument on the PAPER over the BLACK background and click OK when ready.",
+    "Now place the instrument on the PAPER over the WHITE background and click OK when ready.",
+    "Now place the instrument on the FILTER over the PAPER (white background) and click OK when ready.",
+};
+
+void takeReading(const std::array<double, 36>& s) {
+    std::copy(s.begin(), s.end(), GlobalVariables::spectrumVector.begin());
+}
+
+}  // namespace
+
+void Whiteness::Wh_getData_Action(int index) {
+    if (Wh_getData[index]->text() == OptionKeyClear::kClear) return Wh_ClearInput(index);
+    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        measurePaper(index);
+    } catch (const Vendor::BindError& e) {
+        // A vendor library or function that cannot be bound ends the road.
+        Messages::show(e.brief());
+        Instruments::setTimerTools(2);
+    }
+}
+
+void Whiteness::measurePaper(int index) {
+    using namespace GlobalVariables;
+    const std::string& n = InstrumentNameInternal;
+    if (index == 1 && (n == "i1Pro" || n == "i1ProNoAmb" || n == "i1Pro2" || n == "i1Pro2NoAmb") &&
+        Instrument_UVfilter == "1") {
+        Desktop::beep();
+        const int answer = Messages::ask(
+            "This instrument has a built-in UV filter and cannot be used to measure fluorescence! Do you want to "
+            "continue?",
+            "This measurement is essentially identical to measuring the white paper with an external UV filter "
+            "('Paper w/filter' button).",
+            {"Continue", "Cancel"}, 0, 1);
+        if (answer != 0) return Instruments::setTimerTools(2);
+    }
+    const Measuring::Family f = Measuring::family();
+    if (f == Measuring::Family::None) return Instruments::setTimerTools(2);  // no family to read from
+    std::string msg;
+    if (!setUpPaper(f, msg)) {
+        Messages::show(msg + Instruments::EOL + "The measurement is cancelled!" + Instruments::EOL +
+                       "Check the instrument connection with the 'Info' button.");
+        return Instruments::setTimerTools(2);
+    }
+    i1_measureMode = 2;
+    if (Measuring::calibrationDue(f)) {
+        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        Messages::show(kPlacement[index]);
+    }
+    const bool dual = index == 1 && WhFilterButton[1]->Value();
+    WhStatus[index]->setFill(QColor::fromRgb(kRed));
+    inputPresent[static_cast<std::size_t>(index)] = false;
+    if (dual) {
+        WhStatus[2]->setFill(QColor::fromRgb(kRed));
+        inputPresent[2] = false;
+    }
+    const int code = Measuring::trigger(f);
+    if (code == Measuring::kInstrumentGone) return InstrumentNotConnected();  // the poll stays off
+    if (code != 0) {
+        Messages::show(Measuring::triggerFailureText(f, code));
+        return Instruments::setTimerTools(2);
+    }
+    std::array<double, 36> s{};
+    if (const int read = Measuring::readSpectrum(f, s); read != 0) {
+        Messages::show(Measuring::readFailureText(read));
+        return Instruments::setTimerTools(2);
+    }
+    takeReading(s);
+    if (dual && WhFilterButton[1]->Value()) {
+        Wh_input(1);
+        if (const int set = Measuring::selectCondition(f, 2); set != 0) {
+            Messages::show("Cannot set the M2 'Measurement Condition' (Error code: " + std::to_string(set) + ")." +
+                           Instruments::EOL + "The measurement is cancelled!");
+            return Instruments::setTimerTools(2);
+        }
+        if (const int read = Measuring::readSpectrum(f, s); read != 0) {
+            Messages::show("Cannot get M2 spectral data from the instrument (Error code: " + std::to_string(read) + ").");
+            return Instruments::setTimerTools(2);
+        }
+        takeReading(s);
+        index = 2;
+    }
+    Wh_input(index);
+    Instruments::setTimerTools(2);
+}
+
+void Whiteness::Calibrate_Action() {
+    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
+            std::string msg;
+            if (setUpPaper(f, msg)) {
+                GlobalVariables::i1_measureMode = 2;
+                Measuring::calibrate(f);  // on every press; clears InstrumentCalRequired when it succeeds
+            } else {
+                Messages::show(msg + Instruments::EOL + "Calibration cannot proceed!" + Instruments::EOL +
+                               "Check the instrument connection with the 'Info' button.");
+            }
+        }
+    } catch (const Vendor::BindError& e) {
+        Messages::show(e.brief());
+    }
+    Instruments::setTimerTools(2);
+}
