@@ -3,6 +3,7 @@
 // Munsell notation, and the typed notation to L*a*b* and R'G'B' over the
 // window's renotation table. None converts before the display transform
 // exists, so the Open handlers only store and show.
+#include <cmath>
 #include <random>
 
 #include "colour/chromatic_adaptation.h"
@@ -106,8 +107,10 @@ void Munsell::Munsell_display() {
         } else if (UnitsButton[0]->Value()) {
             text = HVCoutMx[0][std::size_t(i)] + " " + HVCoutMx[1][std::size_t(i)] + "/" + HVCoutMx[2][std::size_t(i)];
         } else {
-            text = CustomFormat(LABinMx[0][std::size_t(i)], 3) + "/" + CustomFormat(LABinMx[1][std::size_t(i)], 3) +
-                   "/" + CustomFormat(LABinMx[2][std::size_t(i)], 3);
+            // A non-finite value (from a faulty spectrum) reads "N.A.".
+            const auto num = [this](double v) { return std::isfinite(v) ? CustomFormat(v, 3) : std::string("N.A."); };
+            text = num(LABinMx[0][std::size_t(i)]) + "/" + num(LABinMx[1][std::size_t(i)]) + "/" +
+                   num(LABinMx[2][std::size_t(i)]);
         }
         MunsellData[i]->setText(q(text));
     }

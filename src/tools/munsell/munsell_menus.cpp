@@ -8,6 +8,8 @@
 
 #include "app/widgets/copy_menu.h"
 #include "state/GlobalVariables.h"
+#include "platform/number_format.h"
+#include "tools/munsell/munsell_measured_menu.h"
 #include "tools/munsell/munsell_text.h"
 #include "tools/munsell/munsell_window.h"
 
@@ -238,9 +240,37 @@ bool Munsell::DeltaText_ContextualMenuAction(QAction* item) {
 
 // ---- Measured data: nothing to copy until a measurement is shown ----
 
-bool Munsell::MunsellData_ConstructContextualMenu(int, QMenu& base) {
-    base.addAction(CopyMenu::kNoData);
-    return true;
+bool Munsell::MunsellData_ConstructContextualMenu(int index, QMenu& base) {
+    const bool red = (MunsellStatus->fill().rgb() & 0xFFFFFF) == 0xFF0000;
+    std::vector<QString> rows;
+    for (const std::string& item : MunsellMeasuredMenu::items(red, Munsell_MeasCond, index))
+        rows.push_back(QString::fromStdString(item));
+    return fillMenu(base, rows);
 }
 
-bool Munsell::MunsellData_ContextualMenuAction(QAction*) { return false; }
+bool Munsell::MunsellData_ContextualMenuAction(QAction* item) {
+    if (!item) return false;
+    const auto a = MunsellMeasuredMenu::action(item->text().toStdString(), LABinMx, HVCoutMx,
+                                               CopyMenu::lineEnding().toStdString());
+    switch (a.kind) {
+    case MunsellMeasuredMenu::Action::FeedHVC:
+        Insert_HVC("SpectrumM" + std::to_string(a.condition));
+        Munsell_HVC2Lab();
+        Delta_Munsell();
+        break;
+    case MunsellMeasuredMenu::Action::FeedLab:
+        // The values stay in the boxes only with auto-input off; they are L*a*b* under C.
+        AutoInputBox[1]->setValue(false);
+        illuminSel->setListIndex(2);
+        for (int k = 0; k < 3; ++k)
+            LabBox[k]->setText(QString::fromStdString(
+                Text::formatMask(LABinMx[std::size_t(k)][std::size_t(a.condition)], "-#.00")));
+        break;
+    case MunsellMeasuredMenu::Action::Copy:
+        copy(a.text);  // only copy items write the clipboard
+        break;
+    case MunsellMeasuredMenu::Action::None:
+        break;
+    }
+    return false;
+}

@@ -27,8 +27,6 @@ QPointer<Munsell>& slot() {
     return s;
 }
 
-const char* const kNotYet = " is not available in the Munsell window yet.";
-
 }  // namespace
 
 Munsell& Munsell::instance() { return ToolWindow::access(slot()); }
@@ -139,22 +137,3 @@ void Munsell::next_flag_MouseExit() {
 void Munsell::OK_Action() { close(); }
 
 void Munsell::Help_Action() { GlobalVariables::OpenHelpManual(); }
-
-// Measuring, calibrating and the report file come with the measured-data side.
-void Munsell::MunsellGet_Action() {
-    if (GlobalVariables::InstrumentNameInternal.empty()) {
-        GlobalVariables::InstrumentNotConnected();
-        return;
-    }
-    Messages::show(std::string("Measuring") + kNotYet);
-}
-
-void Munsell::Calibrate_Action() {
-    if (GlobalVariables::InstrumentNameInternal.empty()) {
-        GlobalVariables::InstrumentNotConnected();
-        return;
-    }
-    Messages::show(std::string("Calibrating") + kNotYet);
-}
-
-void Munsell::Export_Action() { Messages::show(std::string("Saving the conversion report") + kNotYet); }

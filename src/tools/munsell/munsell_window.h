@@ -2,15 +2,18 @@
 // of an illuminant converted to Munsell notation, and a typed notation to
 // L*a*b* and R'G'B', with validation, stepping arrows, the hue-family menu,
 // automatic input, insert and copy menus, the difference of the typed and
-// the converted L*a*b*, colour-managed patches and the measurement zone.
+// the converted L*a*b*, colour-managed patches, and the measured samples
+// (M0, M1, M2 under C/2°) with their results table and the export.
 //
 // Files: munsell_window.cpp (lifecycle, instrument port, flags, buttons),
 // munsell_controls.cpp (the layout), munsell_input.cpp (entry fields, their
 // checks and number rules), munsell_steps.cpp (arrows and hue menu),
 // munsell_menus.cpp (context menus), munsell_insert.cpp (insertion, auto-
 // input, colour difference, custom rows), munsell_conversion.cpp (choices and
-// conversions), munsell_patches.cpp (display transform and patches);
-// munsell_text.* holds the pure number and copy-text rules.
+// conversions), munsell_patches.cpp (display transform and patches),
+// munsell_measure.cpp (measuring, calibrating, the measured conversion),
+// munsell_export.cpp ("Save to file..."); munsell_text.* holds the pure
+// number and copy-text rules, munsell_export_text.* the export's texts.
 #pragma once
 #include <QGroupBox>
 #include <QImage>
@@ -33,7 +36,9 @@
 #include "app/widgets/radio_button.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
+#include "app/measuring_sequence.h"
 #include "colour/munsell_notation.h"
+#include "tools/munsell/munsell_export_text.h"
 #include "instruments/display/display_colour.h"
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
@@ -109,6 +114,10 @@ public:
     std::array<QRgb, 3> RGB_displayMx{};
     std::array<std::string, 3> RGB_clipMx;
     std::array<QRgb, 3> RGB_clipColorMx{};
+    // The instrument that took the measurement held: name, serial, calibration standard.
+    std::string measuredInstrument, measuredSerial, measuredCalStandard;
+    // Whether the measurement held names condition c (0 M0, 1 M1, 2 M2).
+    bool conditionHeld(int c) const;
 
     // ---- Instrument port ----
     void manageNextFlags(const std::string& state) override;
@@ -201,6 +210,12 @@ public:
     void Munsell_HVC2Lab();
     void Munsell_HVC2RGB(const std::array<double, 3>& xyzC);
     void Munsell_display();
+    void Munsell_input();
+
+    // ---- Export ----
+    void Munsell_export();
+    MunsellExport::Measured measuredSnapshot() const;
+    MunsellExport::Typed typedSnapshot() const;
 
     // ---- Display transform and patches ----
     void ICCdisplayTransform_create();
@@ -220,6 +235,12 @@ protected:
 private:
     friend class ToolWindow;
     Munsell();
+    // The reading's set-up: mode, the condition selected and the conditions delivered.
+    struct SetUp {
+        std::string mode, condition, conditions;
+    };
+    static SetUp setUpOf(Measuring::Family f);
+    void measure();
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void runOpenHandlers();

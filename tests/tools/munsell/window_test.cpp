@@ -73,10 +73,6 @@ TEST_F(MunsellWindowTest, InstrumentFlags) {
     w.manageNextFlags("On");
     EXPECT_FALSE(w.next_flag->isHidden());
     EXPECT_EQ(w.next_flag->toolTip().toStdString(), "The next i1 key press will take a measurement for this tool!");
-    // Measuring comes later: a connected instrument is told so, none gets the usual message.
-    w.MunsellGet_Action();
-    w.Export_Action();
-    EXPECT_EQ(messages.texts().size(), 2u);
 }
 
 TEST_F(MunsellWindowTest, GamutMarksOnTheTypedPatches) {

@@ -1,0 +1,74 @@
+// "Save to file..." of the Munsell window: the clock read once, the export
+// text built from a snapshot of the measurement held (with the instrument
+// that took it) and of the typed-input controls, and the save through the
+// shared report save. The launcher's button poll is off meanwhile.
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/file_types.h"
+#include "app/report_save.h"
+#include "app/widgets/copy_menu.h"
+#include "instruments/instrument_panel.h"
+#include "state/version.h"
+#include "tools/munsell/munsell_window.h"
+
+namespace {
+
+MunsellExport::Stamp stampNow() {
+    const QDateTime t = QDateTime::currentDateTime();
+    MunsellExport::Stamp s;
+    s.version = std::string(Build::versionString);
+    s.date = t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    s.time = QLocale::system().toString(t.time(), QLocale::LongFormat).toStdString();
+    s.hour = t.time().hour();
+    s.minute = t.time().minute();
+    return s;
+}
+
+std::array<std::string, 3> textsOf(const ControlArray<TextField>& fields) {
+    return {fields[0]->Text().toStdString(), fields[1]->Text().toStdString(), fields[2]->Text().toStdString()};
+}
+
+}  // namespace
+
+MunsellExport::Measured Munsell::measuredSnapshot() const {
+    MunsellExport::Measured m;
+    m.measCond = Munsell_MeasCond;
+    m.spectra = SPECTRUMin;
+    m.lab = LABinMx;
+    m.hvc = HVCoutMx;
+    m.instrument = measuredInstrument;
+    m.serial = measuredSerial;
+    m.calibrationStandard = measuredCalStandard;
+    return m;
+}
+
+MunsellExport::Typed Munsell::typedSnapshot() const {
+    MunsellExport::Typed t;
+    t.rgbSpace = RGBspaceList->Text().toStdString();
+    t.illuminant = illuminSel->Text().toStdString();
+    t.hueFamily = HueMenu->Text().toStdString();
+    t.hvcIn = textsOf(HVCbox);
+    t.rgbOut = textsOf(RGBout);
+    t.labOut = textsOf(LabOut);
+    t.rgbIn = textsOf(RGBbox);
+    t.hvcFromRgb = textsOf(HVC1out);
+    t.labIn = textsOf(LabBox);
+    t.hvcFromLab = textsOf(HVC2out);
+    return t;
+}
+
+void Munsell::Export_Action() {
+    Instruments::setTimerTools(0);
+    Munsell_export();
+    Instruments::setTimerTools(2);
+}
+
+void Munsell::Munsell_export() {
+    const MunsellExport::Stamp stamp = stampNow();
+    const auto build = [this, stamp] {
+        return MunsellExport::exportText(measuredSnapshot(), typedSnapshot(), stamp,
+                                         CopyMenu::lineEnding().toStdString());
+    };
+    ReportSave::save(build, MunsellExport::defaultName(stamp), FileTypes::qtFilter(FileTypes::Text().displayName));
+}

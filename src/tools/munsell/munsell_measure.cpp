@@ -1,0 +1,143 @@
+// "Measure" and "Calibrate" of the Munsell window: one reflectance reading
+// set up under D50 and the 2° observer, the spectrum of each delivered
+// condition (M0, M1, M2) converted under C/2° to L*a*b* and Munsell notation,
+// and the calibration in the same set-up. The spectra, the condition set and
+// the instrument that measured reach the window together, only when every
+// condition was read, so a failed reading leaves the shown measurement whole.
+// Around every instrument operation the launcher's button poll is off; it
+// runs again at every end but the not-connected ones.
+#include <cmath>
+
+#include "app/measuring_conditions.h"
+#include "colour/munsell_drivers.h"
+#include "colour/spectral/spectral_colorimetry.h"
+#include "instruments/drivers.h"
+#include "app/desktop.h"
+#include "instruments/instrument_display_name.h"
+#include "platform/message_service.h"
+#include "platform/vendor/binder.h"
+#include "state/GlobalVariables.h"
+#include "tools/munsell/munsell_window.h"
+
+namespace {
+
+namespace GV = GlobalVariables;
+
+const char* const kNames[3] = {"M0", "M1", "M2"};
+
+}  // namespace
+
+Munsell::SetUp Munsell::setUpOf(Measuring::Family f) {
+    const std::string& name = GV::InstrumentNameInternal;
+    if (f == Measuring::Family::I1Pro3)
+        return {"ReflectanceSpot", "M0", name.rfind("i1Pro3(LA)", 0) == 0 ? "M0M1M2M3" : "M0M1M2"};
+    const bool pro2 = name == "i1Pro2" || name == "i1Pro2NoAmb";
+    if (GV::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2", "M2"};
+    return pro2 ? SetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : SetUp{"ReflectanceSpot", "M0", "M0"};
+}
+
+void Munsell::MunsellGet_Action() {
+    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        measure();
+    } catch (const Vendor::BindError& e) {
+        // A vendor library or function that cannot be bound ends the road.
+        Messages::show(e.brief());
+        Instruments::setTimerTools(2);
+    }
+}
+
+void Munsell::measure() {
+    const Measuring::Family f = Measuring::family();
+    if (f == Measuring::Family::None) return Instruments::setTimerTools(2);
+    const SetUp s = setUpOf(f);
+    std::string msg;
+    if (!Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg)) {
+        Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
+        return Instruments::setTimerTools(2);
+    }
+    GV::i1_measureMode = 2;
+    if (Measuring::calibrationDue(f)) {
+        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        Messages::show("Now place the instrument on the SAMPLE and click OK when ready.");
+    }
+    MunsellStatus->setFill(QColor(255, 0, 0));
+    MunsellStatus->repaint();
+    const int code = Measuring::trigger(f);
+    if (code == Measuring::kInstrumentGone) return GV::InstrumentNotConnected();  // the poll stays off
+    if (code != 0) {
+        Messages::show(Measuring::triggerFailureText(f, code));
+        return Instruments::setTimerTools(2);
+    }
+    // Every condition of the set into a buffer first; an i1Pro 3 always delivers M0-M2.
+    std::array<std::array<double, 36>, 3> spectra = SPECTRUMin;
+    for (int c = 0; c < 3; ++c) {
+        if (f != Measuring::Family::I1Pro3 && s.conditions.find(kNames[c]) == std::string::npos) continue;
+        if (const int r = Measuring::selectCondition(f, c); r != 0) {
+            Messages::show(Measuring::conditionSelectFailureText(c, r));
+            return Instruments::setTimerTools(2);
+        }
+        if (const int r = Measuring::readSpectrum(f, spectra[std::size_t(c)]); r != 0) {
+            Messages::show(Measuring::conditionReadFailureText(c, r));
+            return Instruments::setTimerTools(2);
+        }
+    }
+    SPECTRUMin = spectra;
+    Munsell_MeasCond = s.conditions;
+    measuredInstrument = Instruments::displayName(GV::InstrumentNameInternal, GV::PrefInstrument);
+    measuredSerial = GV::Instrument_SN;
+    measuredCalStandard = MunsellExport::calibrationStandard(GV::InstrumentNameInternal);
+    Munsell_input();
+    Instruments::setTimerTools(2);
+}
+
+void Munsell::Calibrate_Action() {
+    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
+            const SetUp s = setUpOf(f);
+            std::string msg;
+            if (Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg)) {
+                GV::i1_measureMode = 2;
+                Measuring::calibrate(f);  // clears InstrumentCalRequired when it succeeds
+            } else {
+                Messages::show(msg +
+                               "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+            }
+        }
+    } catch (const Vendor::BindError& e) {
+        Messages::show(e.brief());
+    }
+    Instruments::setTimerTools(2);
+}
+
+bool Munsell::conditionHeld(int c) const { return Munsell_MeasCond.find(kNames[c]) != std::string::npos; }
+
+void Munsell::Munsell_input() {
+    using namespace GlobalVariables;
+    // Conversion pass under C/2°, before any patch work reuses the shared vectors.
+    for (int k = 0; k < 3; ++k) {
+        if (!conditionHeld(k)) continue;
+        const auto& spectrum = SPECTRUMin[std::size_t(k)];
+        for (std::size_t i = 0; i < 36; ++i) spectrumVector[i] = spectrum[i];
+        spectrumCOMP("C", 2, "L*a*b*");
+        const Vec3 lab{LabVector[0], LabVector[1], LabVector[2]};
+        for (std::size_t c = 0; c < 3; ++c) LABinMx[c][std::size_t(k)] = lab[c];
+        const bool finite = std::isfinite(lab[0]) && std::isfinite(lab[1]) && std::isfinite(lab[2]);
+        // A spectrum with a non-finite value has no notation.
+        const std::array<std::string, 3> hvc =
+            finite ? Colour::MunsellDrivers::convertLabC(lab) : std::array<std::string, 3>{"N.A.", "N.A.", "N.A."};
+        for (std::size_t c = 0; c < 3; ++c) HVCoutMx[c][std::size_t(k)] = hvc[c];
+    }
+    for (int k = 0; k < 3; ++k)
+        if (conditionHeld(k))
+            Munsell_COMPcolor(SPECTRUMin[std::size_t(k)], RGB_displayMx[std::size_t(k)], RGB_clipMx[std::size_t(k)],
+                              RGB_clipColorMx[std::size_t(k)]);
+    MunsellStatus->setFill(QColor(0, 255, 0));
+    MunsellStatus->repaint();
+    PatchCanvas->update();
+    Munsell_display();
+    Desktop::beep();
+}
