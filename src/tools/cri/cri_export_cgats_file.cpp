@@ -134,4 +134,34 @@ std::string perFileReference(const OneFileFields& f, const CRIProcessing::Proces
     return b + "#\n";
 }
 
+std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCRIBase + token)]; };
+    const auto n = [&](double v, const char* mask) { return "\t" + Text::formatMask(v, mask, decimal); };
+    std::string b = "#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n";
+    if (on(5)) b += "# L*a*b*: Computed using the Reference White Point.\n";
+    if (on(6)) b += "# dE: DeltaE*ab (CIELAB)\n";
+    if (on(0) || on(2) || on(3) || on(4)) b += "#\n";
+    if (on(0)) b += "# \tRa: " + n(row.CRI_Ri[14], "-#.0") + "\n";
+    if (on(2)) b += "# \tR9: " + n(row.CRI_Ri[8], "-#.0") + "\n";
+    if (on(3)) b += "# \tR(9-14): " + n(row.CRI_R9R14, "-#.0") + "\n";
+    if (on(4)) b += "# \tR(1-14): " + n(row.CRI_R1R14, "-#.0") + "\n";
+    b += "#\n";
+    if (!(on(1) || on(5) || on(6))) return b;
+    b += "# \tTCS";
+    if (on(1)) b += "\tRi";
+    if (on(5)) b += "\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test";
+    if (on(6)) b += "\tdE";
+    b += "\n";
+    for (std::size_t i = 0; i < 14; ++i) {
+        b += "# \t" + std::to_string(i + 1);
+        if (on(1)) b += n(row.CRI_Ri[i], "-#.0");
+        if (on(5))
+            for (std::size_t set = 0; set < 2; ++set)
+                for (std::size_t c = 0; c < 3; ++c) b += n(row.CRI_Lab[set][c][i], "-#.000");
+        if (on(6)) b += n(row.CRI_DeltaE[i], "-#.0");
+        b += "\n";
+    }
+    return b + "#\n";
+}
+
 }  // namespace CRIExport

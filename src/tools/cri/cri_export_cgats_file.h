@@ -35,4 +35,8 @@ std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, 
 // in a copy for 10 nm when asked), the kind and name, xy, XYZ and u'v'.
 std::string perFileReference(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
 
+// The "# CRI DATA" comment block: the notes, the chosen summary lines (Ra,
+// R9, R(9-14), R(1-14)) and the TCS table with the chosen columns.
+std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
+
 }  // namespace CRIExport

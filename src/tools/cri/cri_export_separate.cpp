@@ -156,6 +156,7 @@ bool CRI::export_CRI_CGATS() {
         std::string text = header + CRIExport::perFileDataSet(f, source, decimal);
         if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
         if (f.reference) text += CRIExport::perFileReference(f, row, decimal);
+        if (f.cie13) text += CRIExport::perFileCRI(f, row, decimal);
         return text;
     });
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 // the file read back by the program's own import reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -319,6 +320,48 @@ TEST(ExportCgatsFile, ReferenceBlock) {
                           "were copied and those in between discarded.\n"),
               std::string::npos);
     EXPECT_NE(copied.find("\n# \t.04000\t.06000\t"), std::string::npos) << "indices 4, 6 ... as they are";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, CriBlock) {
+    CRIProcessing::ProcessedRow row;
+    for (std::size_t i = 0; i < 15; ++i) row.CRI_Ri[i] = 80.0 + static_cast<double>(i);
+    row.CRI_Ri[8] = -12.34;
+    row.CRI_R9R14 = 71.25;
+    row.CRI_R1R14 = 84.44;
+    for (std::size_t i = 0; i < 14; ++i) {
+        row.CRI_DeltaE[i] = 1.0 + static_cast<double>(i) / 10.0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            row.CRI_Lab[0][c][i] = 10.0 * static_cast<double>(c) + 0.1234;
+            row.CRI_Lab[1][c][i] = -1.5;
+        }
+    }
+    const auto block = [&](const std::string& cri, char decimal) {
+        ExportPrefs p = prefs("");
+        p.cri = cri;
+        return perFileCRI(perFileFields(p), row, decimal);
+    };
+    const std::string head = "#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n";
+    EXPECT_EQ(block("Ra", '.'), head + "#\n# \tRa: \t94.0\n#\n");
+    const std::string ri = block("Ri", '.');
+    EXPECT_EQ(ri.rfind(head + "#\n# \tTCS\tRi\n# \t1\t80.0\n", 0), 0u);
+    EXPECT_NE(ri.find("\n# \t9\t-12.3\n"), std::string::npos);
+    EXPECT_EQ(ri.substr(ri.size() - 13), "# \t14\t93.0\n#\n");
+    // Every token, listed out of order: the columns keep their fixed order; the comma touches numbers only.
+    const std::string all = block("DeltaE*ab\tL*a*b*\tR(1-14)\tR(9-14)\tR9\tRi\tRa", ',');
+    EXPECT_EQ(all.rfind(head +
+                            "# L*a*b*: Computed using the Reference White Point.\n# dE: DeltaE*ab (CIELAB)\n#\n"
+                            "# \tRa: \t94,0\n# \tR9: \t-12,3\n# \tR(9-14): \t71,3\n# \tR(1-14): \t84,4\n#\n"
+                            "# \tTCS\tRi\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test\tdE\n"
+                            "# \t1\t80,0\t,123\t10,123\t20,123\t-1,500\t-1,500\t-1,500\t1,0\n",
+                        0),
+              0u);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3 + 2 + 1 + 4 + 1 + 1 + 14 + 1);
+    const std::string lab = block("L*a*b*", '.');
+    EXPECT_NE(lab.find("Reference White Point.\n#\n# \tTCS\tL_Ref"), std::string::npos) << "only the summary's closing #";
 }
 
 }  // namespace
