@@ -279,6 +279,8 @@ void Whiteness::createControls() {
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
     WhCanvas->Paint = [this](QPainter& g, const QRegion&) { WhCanvas_Paint(g); };
+    for (QPushButton* b : {Export, SaveImage, Wh_loadFilter, Wh_saveFilter})
+        connect(b, &QPushButton::clicked, this, Errors::guardedSlot([this] { notAvailableYet(); }));
     connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
     for (int i = 0; i < 3; ++i)
         connect(Wh_getData[i], &QPushButton::clicked, this, Errors::guardedSlot([this, i] { Wh_getData_Action(i); }));

@@ -12,6 +12,7 @@
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/option_key_clear.h"
+#include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 
 namespace {
@@ -43,7 +44,7 @@ Whiteness::Whiteness()
     for (const auto& [i, field] : WhData) field->setBackgroundColor(QColor(218, 218, 218));
     QFont small9 = WhText[11]->font();
     small9.setFamily(QStringLiteral("Tahoma"));
-    small9.setPointSize(9);
+    small9.setPixelSize(9);  // the layout's points are pixels
     WhText[11]->setFont(small9);
     PaperWithFilterLabel->move(Wh_getData[2]->x(), Wh_getData[2]->y() + 1);
     WhBackField->setToolTip(QStringLiteral(
@@ -92,6 +93,9 @@ void Whiteness::Wh_Timer_Action() {
 }
 
 void Whiteness::OK_Action() { close(); }
+
+// The report, the graph image and the filter files come with the next step of the tool.
+void Whiteness::notAvailableYet() { Messages::show("not available yet"); }
 
 void Whiteness::Help_Action() { GlobalVariables::OpenHelpManual(); }
 

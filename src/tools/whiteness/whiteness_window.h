@@ -135,6 +135,7 @@ public:
     void WhCanvas_Paint(QPainter& g);
 
     void Wh_Timer_Action();
+    void notAvailableYet();
     void OK_Action();
     void Help_Action();
 

@@ -168,7 +168,9 @@ TEST_F(WhWindowTest, TitleAndControlsFollowTheInstrument) {
         EXPECT_EQ(w.Wh_getBacking[1]->isEnabled(), c.enabled) << c.name;
         EXPECT_EQ(w.WhFilterButton[1]->isEnabled(), c.radiosEnabled) << c.name;
         EXPECT_TRUE(w.WhFilterButton[c.selected]->Value()) << c.name;
-        if (!c.enabled) EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false})) << c.name;
+        if (!c.enabled) {
+            EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false})) << c.name;
+        }
     }
 }
 
@@ -343,7 +345,9 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
         AppTestSupport::beeps() = 0;
         w.WhBackField->insert(QString::fromUtf8(c.typed));  // as typed or pasted at the caret
         EXPECT_EQ(w.WhBackField->text().toStdString(), c.after) << c.typed;
-        if (std::string(c.after) != "(no name)") EXPECT_EQ(w.WhBackField->cursorPosition(), c.caret) << c.typed;
+        if (std::string(c.after) != "(no name)") {
+            EXPECT_EQ(w.WhBackField->cursorPosition(), c.caret) << c.typed;
+        }
         EXPECT_EQ(AppTestSupport::beeps(), c.beeps) << c.typed;
         EXPECT_EQ(w.WhBackField->TextColor(), QColor(255, 0, 0));
         EXPECT_EQ(GlobalVariables::Wh_filterName, c.after);
@@ -352,6 +356,12 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
     w.WhBackField->del();
     EXPECT_EQ(w.WhBackField->text(), "(no name)");
     EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
+}
+
+TEST_F(WhWindowTest, ReportImageAndFilterFilesSayNotAvailableYet) {
+    Whiteness& w = window();
+    for (QPushButton* b : {w.Export, w.SaveImage, w.Wh_loadFilter, w.Wh_saveFilter}) b->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>(4, "not available yet"));
 }
 
 TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
