@@ -164,4 +164,17 @@ std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow
     return b + "#\n";
 }
 
+std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    const bool gai = f.field[kGAIBase], withRa = f.field[kGAIBase + 1];
+    std::string b = "#\n# GAI DATA\n"
+                    "# Gamut Area Index; COLOR research and application, Volume 33, Number 3, June 2008, 192-202\n";
+    if (withRa)
+        b += "# GAI and Ra: Arithmetic mean of GAI and Ra (of the standard CRI); OPTICS EXPRESS, 25 April 2011, Vol. "
+             "19, No. 9, 8151-8166\n";
+    b += "#\n";
+    if (gai) b += "# \tGAI: \t" + Text::formatMask(row.GAI, "-#.0", decimal) + "\n";
+    if (withRa) b += "# \tGAI and Ra: \t" + Text::formatMask(row.GAI_Ra, "-#.0", decimal) + "\n";
+    return b + "#\n";
+}
+
 }  // namespace CRIExport

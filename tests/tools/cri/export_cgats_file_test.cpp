@@ -365,3 +365,28 @@ TEST(ExportCgatsFile, CriBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, GaiBlock) {
+    CRIProcessing::ProcessedRow row;
+    row.GAI = 98.76;
+    row.GAI_Ra = 91.25;
+    const std::string head = "#\n# GAI DATA\n# Gamut Area Index; COLOR research and application, Volume 33, Number 3, "
+                             "June 2008, 192-202\n";
+    const std::string withRa = "# GAI and Ra: Arithmetic mean of GAI and Ra (of the standard CRI); OPTICS EXPRESS, 25 "
+                               "April 2011, Vol. 19, No. 9, 8151-8166\n";
+    struct Case {
+        const char* gai;
+        std::string block;
+    };
+    for (const Case& c : {Case{"GAI  ", head + "#\n# \tGAI: \t98,8\n#\n"},
+                          Case{"GAI and Ra", head + withRa + "#\n# \tGAI and Ra: \t91,3\n#\n"},
+                          Case{"GAI  \tGAI and Ra", head + withRa + "#\n# \tGAI: \t98,8\n# \tGAI and Ra: \t91,3\n#\n"}}) {
+        ExportPrefs p = prefs("");
+        p.gai = c.gai;
+        EXPECT_EQ(perFileGAI(perFileFields(p), row, ','), c.block) << c.gai;
+    }
+}
+
+}  // namespace
