@@ -3,6 +3,9 @@
 // with the same set-up, and the Option-key "Clear". Around every instrument
 // operation the launcher's button poll is off; it runs again at every end
 // but the not-connected ones.
+#include <algorithm>
+#include <cmath>
+
 #include "app/desktop.h"
 #include "app/measuring_conditions.h"
 #include "app/measuring_sequence.h"
@@ -30,11 +33,20 @@ bool setUpPaper(Measuring::Family f, std::string& msg) {
     return Measuring::setUp(f, mode, condition, "D50", "TwoDegree", msg);
 }
 
+const std::string kFilterRefused =
+    "The UV filter spectrum has a band of zero or less (or no number): 'Paper w/filter' cannot be measured "
+    "with it. Measure a new UV filter or load one.";
+
 const char* const kPlacement[3] = {
     "Now place the instrument on the PAPER over the BLACK background and click OK when ready.",
     "Now place the instrument on the PAPER over the WHITE background and click OK when ready.",
     "Now place the instrument on the FILTER over the PAPER (white background) and click OK when ready.",
 };
+
+// A filter the reading through it can be divided by: every band above 0 and finite.
+bool filterUsable(const std::vector<double>& t) {
+    return t.size() == 36 && std::all_of(t.begin(), t.end(), [](double v) { return std::isfinite(v) && v > 0; });
+}
 
 void takeReading(const std::array<double, 36>& s) {
     std::copy(s.begin(), s.end(), GlobalVariables::spectrumVector.begin());
@@ -68,6 +80,10 @@ void Whiteness::measurePaper(int index) {
             "('Paper w/filter' button).",
             {"Continue", "Cancel"}, 0, 1);
         if (answer != 0) return Instruments::setTimerTools(2);
+    }
+    if (index == 2 && !WhFilterButton[1]->Value() && !filterUsable(Wh_UVfilter)) {
+        Messages::show(kFilterRefused);  // the reading could not be divided by it
+        return Instruments::setTimerTools(2);
     }
     const Measuring::Family f = Measuring::family();
     if (f == Measuring::Family::None) return Instruments::setTimerTools(2);  // no family to read from

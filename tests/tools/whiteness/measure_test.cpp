@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cmath>
 
 #include "app/app_fixture.h"
 #include "app/top_window.h"
@@ -165,6 +166,26 @@ TEST_F(WhMeasureTest, DueCalibrationRunsFirstWithThePlacementText) {
     w.Calibrate->click();
     EXPECT_EQ(count("Calibrate"), calibrations + 2 * once);
     EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(WhMeasureTest, StoredFilterWithABandOfZeroOrLessIsRefusedWithoutAReading) {
+    for (double bad : {0.0, -0.1, std::nan("")}) {
+        AppTestSupport::closeAllWindows();
+        StandIns::reset();
+        GlobalVariables::Wh_UVfilter.assign(36, 0.8);
+        GlobalVariables::Wh_UVfilter[3] = bad;
+        connect();
+        Whiteness& w = window();
+        top().setTimerToolsMode(2);
+        const int triggers = count("TriggerMeasurement");
+        const std::size_t before = messages.texts().size();
+        w.Wh_getData[2]->click();
+        ASSERT_EQ(messages.texts().size(), before + 1) << bad;
+        EXPECT_NE(messages.texts().back().find("UV filter"), std::string::npos);
+        EXPECT_EQ(count("TriggerMeasurement"), triggers) << "no reading";
+        EXPECT_FALSE(green(2));
+        EXPECT_TRUE(pollRuns());
+    }
 }
 
 TEST_F(WhMeasureTest, NoInstrumentShowsOnlyTheDialogAndOptionClearNeedsNone) {
