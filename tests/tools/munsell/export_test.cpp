@@ -177,11 +177,11 @@ TEST_F(Measure, ExportNamesTheMeasuringInstrumentAndReadsBack) {
         SCOPED_TRACE(locale.name().toStdString());
         LocaleScope scope(locale);
         const auto file = dir.path() / ("export-" + locale.name().toStdString() + ".txt");
-        top().setTimerToolsMode(2);
+        top().setTimerToolsMode(0);
         messages.queue(Messages::Answer{0, file.string()});
         window().Export->click();
         EXPECT_EQ(messages.requests().back().fileName.rfind("Munsell-Conversion-Report_", 0), 0u);
-        EXPECT_TRUE(pollRuns());
+        EXPECT_TRUE(pollRuns()) << "the poll runs again after the export";
         const std::string text = TestSupport::readFile(file);
         EXPECT_NE(text.find("INSTRUMENTATION\t\"i1Pro 2 (XRGA)\"\n"), std::string::npos);
         EXPECT_NE(text.find("INSTRUMENT_SN\t\"1234567\"\n"), std::string::npos);
