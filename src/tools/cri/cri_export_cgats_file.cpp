@@ -1,5 +1,7 @@
 #include "tools/cri/cri_export_cgats_file.h"
 
+#include <vector>
+
 #include "colour/smoothing.h"
 #include "colour/xyz_conversions.h"
 #include "io/cgats_writer.h"
@@ -134,34 +136,70 @@ std::string perFileReference(const OneFileFields& f, const CRIProcessing::Proces
     return b + "#\n";
 }
 
-std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
-    const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCRIBase + token)]; };
+namespace {
+
+// The CIE 13.3 and CQS blocks share one shape: title lines, the notes of
+// the chosen columns, the chosen summary lines and a sample table.
+struct SampleBlockTokens {
+    bool index, lab, dE;
+};
+struct SummaryLine {
+    bool on;
+    const char* label;
+    double value;
+};
+
+template <class Lab, class Index, class DeltaE>
+std::string sampleBlock(const std::string& titles, SampleBlockTokens t, const std::vector<SummaryLine>& summary,
+                        const char* sampleColumn, const char* indexColumn, std::size_t count, const Index& index,
+                        const Lab& lab, const DeltaE& dE, char decimal) {
     const auto n = [&](double v, const char* mask) { return "\t" + Text::formatMask(v, mask, decimal); };
-    std::string b = "#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n";
-    if (on(5)) b += "# L*a*b*: Computed using the Reference White Point.\n";
-    if (on(6)) b += "# dE: DeltaE*ab (CIELAB)\n";
-    if (on(0) || on(2) || on(3) || on(4)) b += "#\n";
-    if (on(0)) b += "# \tRa: " + n(row.CRI_Ri[14], "-#.0") + "\n";
-    if (on(2)) b += "# \tR9: " + n(row.CRI_Ri[8], "-#.0") + "\n";
-    if (on(3)) b += "# \tR(9-14): " + n(row.CRI_R9R14, "-#.0") + "\n";
-    if (on(4)) b += "# \tR(1-14): " + n(row.CRI_R1R14, "-#.0") + "\n";
+    std::string b = titles;
+    if (t.lab) b += "# L*a*b*: Computed using the Reference White Point.\n";
+    if (t.dE) b += "# dE: DeltaE*ab (CIELAB)\n";
+    bool anySummary = false;
+    for (const SummaryLine& l : summary) anySummary = anySummary || l.on;
+    if (anySummary) b += "#\n";
+    for (const SummaryLine& l : summary)
+        if (l.on) b += std::string("# \t") + l.label + n(l.value, "-#.0") + "\n";
     b += "#\n";
-    if (!(on(1) || on(5) || on(6))) return b;
-    b += "# \tTCS";
-    if (on(1)) b += "\tRi";
-    if (on(5)) b += "\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test";
-    if (on(6)) b += "\tdE";
+    if (!(t.index || t.lab || t.dE)) return b;
+    b += std::string("# \t") + sampleColumn;
+    if (t.index) b += std::string("\t") + indexColumn;
+    if (t.lab) b += "\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test";
+    if (t.dE) b += "\tdE";
     b += "\n";
-    for (std::size_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         b += "# \t" + std::to_string(i + 1);
-        if (on(1)) b += n(row.CRI_Ri[i], "-#.0");
-        if (on(5))
+        if (t.index) b += n(index[i], "-#.0");
+        if (t.lab)
             for (std::size_t set = 0; set < 2; ++set)
-                for (std::size_t c = 0; c < 3; ++c) b += n(row.CRI_Lab[set][c][i], "-#.000");
-        if (on(6)) b += n(row.CRI_DeltaE[i], "-#.0");
+                for (std::size_t c = 0; c < 3; ++c) b += n(lab[set][c][i], "-#.000");
+        if (t.dE) b += n(dE[i], "-#.0");
         b += "\n";
     }
     return b + "#\n";
+}
+
+}  // namespace
+
+std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCRIBase + token)]; };
+    return sampleBlock("#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n", {on(1), on(5), on(6)},
+                       {{on(0), "Ra: ", row.CRI_Ri[14]},
+                        {on(2), "R9: ", row.CRI_Ri[8]},
+                        {on(3), "R(9-14): ", row.CRI_R9R14},
+                        {on(4), "R(1-14): ", row.CRI_R1R14}},
+                       "TCS", "Ri", 14, row.CRI_Ri, row.CRI_Lab, row.CRI_DeltaE, decimal);
+}
+
+std::string perFileCQS(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCQSBase + token)]; };
+    return sampleBlock("#\n# CQS DATA\n# Color Quality Scale; NIST Version 9.0.3 (2013/01); Optical Engineering, "
+                       "March 2010, Vol. 49(3), 033602-1 to -16\n",
+                       {on(1), on(4), on(5)},
+                       {{on(0), "Qa: ", row.CQS_Qi[15]}, {on(2), "Qf: ", row.CQS_Qi[16]}, {on(3), "Qg: ", row.CQS_Qi[17]}},
+                       "VS", "Qi", 15, row.CQS_Qi, row.CQS_Lab, row.CQS_DeltaE, decimal);
 }
 
 std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {

@@ -39,6 +39,10 @@ std::string perFileReference(const OneFileFields& f, const CRIProcessing::Proces
 // R9, R(9-14), R(1-14)) and the TCS table with the chosen columns.
 std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
 
+// The "# CQS DATA" comment block: the same shape over Qa, Qf, Qg and the
+// VS1-VS15 table.
+std::string perFileCQS(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
+
 // The "# GAI DATA" comment block: the reference lines and the chosen GAI
 // and GAI-and-Ra lines.
 std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);

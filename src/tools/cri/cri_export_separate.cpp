@@ -157,7 +157,8 @@ bool CRI::export_CRI_CGATS() {
         if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
         if (f.reference) text += CRIExport::perFileReference(f, row, decimal);
         if (f.cie13) text += CRIExport::perFileCRI(f, row, decimal);
-        // The CQS, CRI2012 and TM-30 blocks are still to come, between these two.
+        if (f.cqs) text += CRIExport::perFileCQS(f, row, decimal);
+        // The CRI2012 and TM-30 blocks are still to come, between these two.
         if (f.gai) text += CRIExport::perFileGAI(f, row, decimal);
         return text;
     });

@@ -390,3 +390,37 @@ TEST(ExportCgatsFile, GaiBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, CqsBlock) {
+    CRIProcessing::ProcessedRow row;
+    for (std::size_t i = 0; i < 18; ++i) row.CQS_Qi[i] = 70.0 + static_cast<double>(i);
+    for (std::size_t i = 0; i < 15; ++i) {
+        row.CQS_DeltaE[i] = 2.25;
+        for (std::size_t c = 0; c < 3; ++c) {
+            row.CQS_Lab[0][c][i] = 50.5;
+            row.CQS_Lab[1][c][i] = -0.25;
+        }
+    }
+    const std::string head = "#\n# CQS DATA\n# Color Quality Scale; NIST Version 9.0.3 (2013/01); Optical Engineering, "
+                             "March 2010, Vol. 49(3), 033602-1 to -16\n";
+    ExportPrefs p = prefs("");
+    p.cri = "L*a*b*";  // the CIE 13.3 copy of a token leaves the CQS block alone
+    p.cqs = "Qg\tQi";
+    const std::string some = perFileCQS(perFileFields(p), row, '.');
+    EXPECT_EQ(some.rfind(head + "#\n# \tQg: \t87.0\n#\n# \tVS\tQi\n# \t1\t70.0\n", 0), 0u);
+    EXPECT_EQ(some.substr(some.size() - 13), "# \t15\t84.0\n#\n");
+    p.cqs = "DeltaE*ab\tL*a*b*\tQg\tQf\tQi\tQa";
+    const std::string all = perFileCQS(perFileFields(p), row, ',');
+    EXPECT_EQ(all.rfind(head +
+                            "# L*a*b*: Computed using the Reference White Point.\n# dE: DeltaE*ab (CIELAB)\n#\n"
+                            "# \tQa: \t85,0\n# \tQf: \t86,0\n# \tQg: \t87,0\n#\n"
+                            "# \tVS\tQi\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test\tdE\n"
+                            "# \t1\t70,0\t50,500\t50,500\t50,500\t-,250\t-,250\t-,250\t2,3\n",
+                        0),
+              0u);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3 + 2 + 1 + 3 + 1 + 1 + 15 + 1);
+}
+
+}  // namespace
