@@ -1,5 +1,6 @@
 #include "tools/cri/cri_export_cgats_file.h"
 
+#include <array>
 #include <vector>
 
 #include "colour/smoothing.h"
@@ -212,6 +213,25 @@ std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow
     b += "#\n";
     if (gai) b += "# \tGAI: \t" + Text::formatMask(row.GAI, "-#.0", decimal) + "\n";
     if (withRa) b += "# \tGAI and Ra: \t" + Text::formatMask(row.GAI_Ra, "-#.0", decimal) + "\n";
+    return b + "#\n";
+}
+
+std::string perFileMCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    static const std::array<const char*, 10> objects{"Apple",           "Banana",         "Orange",
+                                                     "Lavender",        "Smurf",          "Strawberry yoghurt",
+                                                     "Sliced cucumber", "Cauliflower",    "Caucasian skin",
+                                                     "N4 Munsell gray"};
+    const bool rm = f.field[kMCRIBase], sa = f.field[kMCRIBase + 1], si = f.field[kMCRIBase + 2];
+    std::string b = "#\n# MCRI DATA\n# Memory Color Rendering Index; Energy and Buildings, 2012, Vol. 49, 216-225\n";
+    if (rm || sa) b += "#\n";
+    if (rm) b += "# \tRm: \t" + Text::formatMask(row.MCRI_Rm, "-#.0", decimal) + "\n";
+    if (sa) b += "# \tSa: \t" + Text::formatMask(row.MCRI_Si[10], "-#.000", decimal) + "\n";
+    b += "#\n";
+    if (!si) return b;
+    b += "# \tID\tSi\tObject\n";
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        b += "# \t" + std::to_string(i + 1) + "\t" + Text::formatMask(row.MCRI_Si[i], "-#.000", decimal) + "\t" +
+             objects[i] + "\n";
     return b + "#\n";
 }
 

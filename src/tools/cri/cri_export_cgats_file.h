@@ -47,4 +47,8 @@ std::string perFileCQS(const OneFileFields& f, const CRIProcessing::ProcessedRow
 // and GAI-and-Ra lines.
 std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
 
+// The "# MCRI DATA" comment block: Rm, Sa and the table of the ten
+// memory-colour objects, as chosen.
+std::string perFileMCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
+
 }  // namespace CRIExport

@@ -160,6 +160,7 @@ bool CRI::export_CRI_CGATS() {
         if (f.cqs) text += CRIExport::perFileCQS(f, row, decimal);
         // The CRI2012 and TM-30 blocks are still to come, between these two.
         if (f.gai) text += CRIExport::perFileGAI(f, row, decimal);
+        if (f.mcri) text += CRIExport::perFileMCRI(f, row, decimal);
         return text;
     });
     } catch (const std::exception& e) {

@@ -424,3 +424,25 @@ TEST(ExportCgatsFile, CqsBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, McriBlock) {
+    CRIProcessing::ProcessedRow row;
+    row.MCRI_Rm = 0;
+    for (std::size_t i = 0; i < 11; ++i) row.MCRI_Si[i] = 0.5 + static_cast<double>(i) / 100.0;
+    const std::string head = "#\n# MCRI DATA\n# Memory Color Rendering Index; Energy and Buildings, 2012, Vol. 49, 216-225\n";
+    const auto block = [&](const char* mcri) {
+        ExportPrefs p = prefs("");
+        p.mcri = mcri;
+        return perFileMCRI(perFileFields(p), row, ',');
+    };
+    EXPECT_EQ(block("Rm"), head + "#\n# \tRm: \t,0\n#\n");
+    EXPECT_EQ(block("Sa\tRm"), head + "#\n# \tRm: \t,0\n# \tSa: \t,600\n#\n");
+    const std::string si = block("Si");
+    EXPECT_EQ(si.rfind(head + "#\n# \tID\tSi\tObject\n# \t1\t,500\tApple\n", 0), 0u);
+    EXPECT_NE(si.find("# \t6\t,550\tStrawberry yoghurt\n"), std::string::npos);
+    EXPECT_EQ(si.substr(si.size() - 29), "# \t10\t,590\tN4 Munsell gray\n#\n");
+}
+
+}  // namespace
