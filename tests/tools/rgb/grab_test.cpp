@@ -37,7 +37,9 @@ TEST_F(RgbWindowPicture, EveryGroupStandsWhereTheTablesPutIt) {
     EXPECT_EQ(at(237, 20), grey) << "window background after opening";
     // Diagram canvas: its frame and the axes' origin.
     EXPECT_EQ(at(239, 134), black);
-    EXPECT_EQ(at(239 + 32, 34 + 324), QColor(0, 0, 0xFD));
+    // The y axis above the origin, where no colour point can stand (a black
+    // side's point sits on the origin itself).
+    EXPECT_EQ(at(239 + 32, 34 + 224), QColor(0, 0, 0xFD));
     // Top bar: mode button on its white face, side tab with its caption.
     EXPECT_GT(qGray(at(330, 8).rgb()), 240);
     EXPECT_TRUE(holds(QRect(350, 8, 100, 12), black)) << "\"Compare mode\"";
