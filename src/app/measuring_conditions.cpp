@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "instruments/drivers.h"
+#include "app/poll_pause.h"
+#include "platform/message_service.h"
+#include "platform/vendor/binder.h"
 #include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
 
@@ -44,6 +48,34 @@ std::string readConditions(Family f, const std::function<void(int, const Spectru
         store(c, spectrum);
     }
     return {};
+}
+
+ReflectanceSetUp reflectanceSetUp(Family f) {
+    const std::string& name = GlobalVariables::InstrumentNameInternal;
+    if (f == Family::I1Pro3)
+        return {"ReflectanceSpot", "M0", name.rfind("i1Pro3(LA)", 0) == 0 ? "M0M1M2M3" : "M0M1M2"};
+    if (GlobalVariables::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2", "M2"};
+    const bool pro2 = name == "i1Pro2" || name == "i1Pro2NoAmb";
+    return pro2 ? ReflectanceSetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : ReflectanceSetUp{"ReflectanceSpot", "M0", "M0"};
+}
+
+void calibrateReflectance(const std::string& illuminant, const std::string& observer) {
+    if (!instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    PollPause pause;
+    try {
+        if (const Family f = family(); f != Family::None) {
+            const ReflectanceSetUp s = reflectanceSetUp(f);
+            std::string msg;
+            if (setUp(f, s.mode, s.condition, illuminant, observer, msg)) {
+                GlobalVariables::i1_measureMode = 2;
+                calibrate(f);  // clears InstrumentCalRequired when it succeeds
+            } else {
+                Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+            }
+        }
+    } catch (const Vendor::BindError& e) {
+        Messages::show(e.brief());
+    }
 }
 
 }  // namespace Measuring

@@ -29,4 +29,17 @@ int selectCondition(Family f, int condition);
 std::string conditionSelectFailureText(int condition, int code);
 std::string conditionReadFailureText(int condition, int code);
 
+// The reflectance set-up of a tool that shows M0, M1 and M2 as far as the
+// connected instrument delivers them: the mode, the condition selected and
+// the conditions delivered ("M0", "M2", "M0M1M2" or "M0M1M2M3").
+struct ReflectanceSetUp {
+    std::string mode, condition, conditions;
+};
+ReflectanceSetUp reflectanceSetUp(Family f);
+
+// "Calibrate" of such a tool: not-connected check, the poll off, the tool's
+// set-up under illuminant and observer, the calibration, the poll on again;
+// a set-up failure or an unbindable vendor function is told once.
+void calibrateReflectance(const std::string& illuminant, const std::string& observer);
+
 }  // namespace Measuring

@@ -19,22 +19,8 @@ namespace {
 
 using Measuring::Family;
 
-struct ReflectanceSetUp {
-    const char* mode;
-    const char* condition;
-};
-
-// The reflectance configuration of the connected instrument.
-ReflectanceSetUp reflectanceSetUp(Family f) {
-    if (f == Family::I1Pro3) return {"ReflectanceSpot", "M0"};
-    if (GlobalVariables::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2"};
-    const std::string& name = GlobalVariables::InstrumentNameInternal;
-    if (name == "i1Pro2" || name == "i1Pro2NoAmb") return {"DualReflectanceSpot", "M0"};
-    return {"ReflectanceSpot", "M0"};
-}
-
 bool setUpReflectance(Family f, std::string& msg) {
-    const ReflectanceSetUp s = reflectanceSetUp(f);
+    const Measuring::ReflectanceSetUp s = Measuring::reflectanceSetUp(f);
     return Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg);
 }
 
@@ -148,21 +134,7 @@ bool MI::readReflectance(int, std::array<MiModel::Spectrum36, 3>& spectra, PollP
     return true;
 }
 
-void MI::Calibrate_Action() {
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause pause;
-    try {
-        const Family f = Measuring::family();
-        if (f == Family::None) return;
-        std::string msg;
-        if (!setUpReflectance(f, msg))
-            return Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-        GlobalVariables::i1_measureMode = 2;
-        Measuring::calibrate(f);  // the drivers report success and failure themselves
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
-}
+void MI::Calibrate_Action() { Measuring::calibrateReflectance("D50", "TwoDegree"); }
 
 // ---- Ambient lights ----
 

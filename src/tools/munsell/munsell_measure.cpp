@@ -27,15 +27,6 @@ const char* const kNames[3] = {"M0", "M1", "M2"};
 
 }  // namespace
 
-Munsell::SetUp Munsell::setUpOf(Measuring::Family f) {
-    const std::string& name = GV::InstrumentNameInternal;
-    if (f == Measuring::Family::I1Pro3)
-        return {"ReflectanceSpot", "M0", name.rfind("i1Pro3(LA)", 0) == 0 ? "M0M1M2M3" : "M0M1M2"};
-    const bool pro2 = name == "i1Pro2" || name == "i1Pro2NoAmb";
-    if (GV::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2", "M2"};
-    return pro2 ? SetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : SetUp{"ReflectanceSpot", "M0", "M0"};
-}
-
 void Munsell::MunsellGet_Action() {
     if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
     Instruments::setTimerTools(0);
@@ -51,7 +42,7 @@ void Munsell::MunsellGet_Action() {
 void Munsell::measure() {
     const Measuring::Family f = Measuring::family();
     if (f == Measuring::Family::None) return Instruments::setTimerTools(2);
-    const SetUp s = setUpOf(f);
+    const Measuring::ReflectanceSetUp s = Measuring::reflectanceSetUp(f);
     std::string msg;
     if (!Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
@@ -92,26 +83,7 @@ void Munsell::measure() {
     Instruments::setTimerTools(2);
 }
 
-void Munsell::Calibrate_Action() {
-    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
-            const SetUp s = setUpOf(f);
-            std::string msg;
-            if (Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg)) {
-                GV::i1_measureMode = 2;
-                Measuring::calibrate(f);  // clears InstrumentCalRequired when it succeeds
-            } else {
-                Messages::show(msg +
-                               "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-            }
-        }
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
-    Instruments::setTimerTools(2);
-}
+void Munsell::Calibrate_Action() { Measuring::calibrateReflectance("D50", "TwoDegree"); }
 
 bool Munsell::conditionHeld(int c) const { return Munsell_MeasCond.find(kNames[c]) != std::string::npos; }
 

@@ -235,11 +235,6 @@ protected:
 private:
     friend class ToolWindow;
     Munsell();
-    // The reading's set-up: mode, the condition selected and the conditions delivered.
-    struct SetUp {
-        std::string mode, condition, conditions;
-    };
-    static SetUp setUpOf(Measuring::Family f);
     void measure();
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);

@@ -18,20 +18,6 @@ namespace {
 
 namespace GV = GlobalVariables;
 
-struct SetUp {
-    std::string mode, condition, conditions;
-};
-
-// The set-up by instrument: mode, the condition selected and the conditions delivered.
-SetUp setUpOf(Measuring::Family f) {
-    const std::string& name = GV::InstrumentNameInternal;
-    if (f == Measuring::Family::I1Pro3)
-        return {"ReflectanceSpot", "M0", name.rfind("i1Pro3(LA)", 0) == 0 ? "M0M1M2M3" : "M0M1M2"};
-    const bool pro2 = name == "i1Pro2" || name == "i1Pro2NoAmb";
-    if (GV::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2", "M2"};
-    return pro2 ? SetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : SetUp{"ReflectanceSpot", "M0", "M0"};
-}
-
 const char* const kNames[3] = {"M0", "M1", "M2"};
 
 std::string tristimulusFailureText(int c, int code) {
@@ -55,7 +41,7 @@ void RAL::RALget_Action() {
 
 void RAL::measure() {
     const Measuring::Family f = Measuring::family();
-    const SetUp s = setUpOf(f);
+    const Measuring::ReflectanceSetUp s = Measuring::reflectanceSetUp(f);
     std::string msg;
     if (!Measuring::setUp(f, s.mode, s.condition, "D65", "TenDegree", msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
@@ -113,25 +99,7 @@ void RAL::measure() {
     Instruments::setTimerTools(2);
 }
 
-void RAL::Calibrate_Action() {
-    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
-            const SetUp s = setUpOf(f);
-            std::string msg;
-            if (Measuring::setUp(f, s.mode, s.condition, "D65", "TenDegree", msg)) {
-                GV::i1_measureMode = 2;
-                Measuring::calibrate(f);  // clears InstrumentCalRequired when it succeeds
-            } else {
-                Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-            }
-        }
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
-    Instruments::setTimerTools(2);
-}
+void RAL::Calibrate_Action() { Measuring::calibrateReflectance("D65", "TenDegree"); }
 
 void RAL::setStatus(unsigned colour) {
     RALstatus->setFill(QColor::fromRgb(colour));
