@@ -281,6 +281,9 @@ void Whiteness::createControls() {
     WhCanvas->Paint = [this](QPainter& g, const QRegion&) { WhCanvas_Paint(g); };
     for (QPushButton* b : {Export, SaveImage, Wh_loadFilter, Wh_saveFilter})
         connect(b, &QPushButton::clicked, this, Errors::guardedSlot([this] { notAvailableYet(); }));
+    for (int i = 0; i < 3; ++i)
+        connect(Wh_getBacking[i], &QPushButton::clicked, this,
+                Errors::guardedSlot([this, i] { Wh_getBacking_Action(i); }));
     connect(Calibrate, &QPushButton::clicked, this, Errors::guardedSlot([this] { Calibrate_Action(); }));
     for (int i = 0; i < 3; ++i)
         connect(Wh_getData[i], &QPushButton::clicked, this, Errors::guardedSlot([this, i] { Wh_getData_Action(i); }));

@@ -121,6 +121,14 @@ public:
     // ---- Measuring and calibration ----
     void Wh_getData_Action(int index);
     void Calibrate_Action();
+    void Wh_getBacking_Action(int index);
+    // Takes spectrumVector as the black (0) or white (1) backing or, over the white backing, a new UV filter (2).
+    void Wh_inputBacking(int index);
+    // The backing checks' figures: black Davg and range; white L*a*b* and L*C*h; white checkpoints.
+    std::array<double, 2> Wh_BkBackingDens{};
+    std::array<std::array<double, 3>, 2> Wh_WhBacking{};
+    std::array<std::array<double, 3>, 8> Wh_WhBackingR{};
+    bool Wh_FilterFromInstrument = false;
     void Wh_Compute();
     void Wh_ClearInput(int index);
 

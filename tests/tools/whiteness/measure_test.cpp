@@ -188,6 +188,59 @@ TEST_F(WhMeasureTest, StoredFilterWithABandOfZeroOrLessIsRefusedWithoutAReading)
     }
 }
 
+TEST_F(WhMeasureTest, BackingsAreJudgedAndANewFilterIsDerivedOverTheWhiteOne) {
+    connect();
+    Whiteness& w = window();
+    w.Wh_getBacking[2]->click();  // no white backing yet
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0], "Measuring the UV filter requires a white backing.\nFirst make a white backing "
+                                   "measurement using the 'Check Wh back.' button.");
+    EXPECT_TRUE(pollRuns());
+
+    spectrum(float(std::pow(10.0, -1.5)));
+    w.Wh_getBacking[0]->click();
+    EXPECT_EQ(w.WhBackText[0]->text(), "Davg=1.50 (OK); Drange=.0% (OK)");
+    EXPECT_EQ(w.WhBackText[0]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(w.WhBackingStatus[0]->fill(), QColor(0, 255, 0));
+    spectrum(0.9f);
+    w.Wh_getBacking[1]->click();
+    EXPECT_TRUE(w.WhBackText[1]->text().startsWith("C*=")) << w.WhBackText[1]->text().toStdString();
+    EXPECT_TRUE(w.WhShowBox[4]->Value());
+
+    w.Wh_getData[2]->click();  // a filtered paper reading with the old filter
+    ASSERT_TRUE(green(2));
+    spectrum(0.45f);
+    messages.queue(Messages::Answer{0});  // "Measure"
+    w.Wh_getBacking[2]->click();
+    EXPECT_EQ(messages.requests().back().buttons, (std::vector<std::string>{"Measure", "Cancel"}));
+    EXPECT_EQ(w.WhBackingStatus[2]->fill(), QColor(0, 255, 0));
+    ASSERT_EQ(GlobalVariables::Wh_UVfilter.size(), 36u);
+    EXPECT_DOUBLE_EQ(GlobalVariables::Wh_UVfilter[7], double(0.45f) / double(0.9f));
+    EXPECT_EQ(w.WhBackField->text(), "(no name)");
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "(no name)");
+    EXPECT_FALSE(green(2)) << "the reading made with the old filter is withdrawn";
+    EXPECT_TRUE(w.WhData[2]->text().isEmpty());
+    EXPECT_TRUE(pollRuns());
+}
+
+TEST_F(WhMeasureTest, NewFilterOverABackingWithAZeroBandIsRefused) {
+    connect();
+    Whiteness& w = window();
+    std::array<float, 36> white;
+    white.fill(0.9f);
+    white[0] = 0;
+    StandIns::setSpectrum(sdk, white);
+    w.Wh_getBacking[1]->click();
+    const std::vector<double> before = GlobalVariables::Wh_UVfilter;
+    spectrum(0.45f);
+    messages.queue(Messages::Answer{0});
+    w.Wh_getBacking[2]->click();
+    EXPECT_NE(messages.texts().back().find("The UV filter in use is kept."), std::string::npos);
+    EXPECT_EQ(GlobalVariables::Wh_UVfilter, before);
+    EXPECT_EQ(w.WhBackingStatus[2]->fill(), QColor(255, 0, 0));
+    EXPECT_TRUE(pollRuns());
+}
+
 TEST_F(WhMeasureTest, NoInstrumentShowsOnlyTheDialogAndOptionClearNeedsNone) {
     Whiteness& w = window();
     top().setTimerToolsMode(2);
