@@ -241,6 +241,22 @@ TEST_F(WhMeasureTest, NewFilterOverABackingWithAZeroBandIsRefused) {
     EXPECT_TRUE(pollRuns());
 }
 
+TEST_F(WhMeasureTest, NoUsableFamilyTakesNoReadingAndRestoresThePoll) {
+    connect();
+    Whiteness& w = window();
+    spectrum(0.5f);
+    w.Wh_getData[1]->click();
+    ASSERT_TRUE(green(1));
+    GlobalVariables::PrefInstrument = "Spyder5";
+    top().setTimerToolsMode(2);
+    const int triggers = count("TriggerMeasurement");
+    for (QPushButton* b : {w.Wh_getData[1], w.Wh_getBacking[0]}) b->click();
+    EXPECT_EQ(count("TriggerMeasurement"), triggers);
+    EXPECT_TRUE(green(1)) << "lamps unchanged";
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_TRUE(pollRuns());
+}
+
 TEST_F(WhMeasureTest, NoInstrumentShowsOnlyTheDialogAndOptionClearNeedsNone) {
     Whiteness& w = window();
     top().setTimerToolsMode(2);
