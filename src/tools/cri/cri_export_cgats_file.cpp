@@ -144,6 +144,14 @@ namespace {
 struct SampleBlockTokens {
     bool index, lab, dE;
 };
+// The notes of the colour and difference columns and the six colour column names.
+struct SampleBlockTexts {
+    const char* labNote;
+    const char* dENote;
+    const char* labColumns;
+};
+constexpr SampleBlockTexts kCielabTexts{"# L*a*b*: Computed using the Reference White Point.\n", "# dE: DeltaE*ab (CIELAB)\n",
+                                        "\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test"};
 struct SummaryLine {
     bool on;
     const char* label;
@@ -151,13 +159,14 @@ struct SummaryLine {
 };
 
 template <class Lab, class Index, class DeltaE>
-std::string sampleBlock(const std::string& titles, SampleBlockTokens t, const std::vector<SummaryLine>& summary,
+std::string sampleBlock(const std::string& titles, SampleBlockTokens t, const SampleBlockTexts& texts,
+                        const std::vector<SummaryLine>& summary,
                         const char* sampleColumn, const char* indexColumn, std::size_t count, const Index& index,
                         const Lab& lab, const DeltaE& dE, char decimal) {
     const auto n = [&](double v, const char* mask) { return "\t" + Text::formatMask(v, mask, decimal); };
     std::string b = titles;
-    if (t.lab) b += "# L*a*b*: Computed using the Reference White Point.\n";
-    if (t.dE) b += "# dE: DeltaE*ab (CIELAB)\n";
+    if (t.lab) b += texts.labNote;
+    if (t.dE) b += texts.dENote;
     bool anySummary = false;
     for (const SummaryLine& l : summary) anySummary = anySummary || l.on;
     if (anySummary) b += "#\n";
@@ -167,7 +176,7 @@ std::string sampleBlock(const std::string& titles, SampleBlockTokens t, const st
     if (!(t.index || t.lab || t.dE)) return b;
     b += std::string("# \t") + sampleColumn;
     if (t.index) b += std::string("\t") + indexColumn;
-    if (t.lab) b += "\tL_Ref\ta_Ref\tb_Ref\tL_Test\ta_Test\tb_Test";
+    if (t.lab) b += texts.labColumns;
     if (t.dE) b += "\tdE";
     b += "\n";
     for (std::size_t i = 0; i < count; ++i) {
@@ -186,7 +195,7 @@ std::string sampleBlock(const std::string& titles, SampleBlockTokens t, const st
 
 std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
     const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCRIBase + token)]; };
-    return sampleBlock("#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n", {on(1), on(5), on(6)},
+    return sampleBlock("#\n# CRI DATA\n# Color Rendering Index; CIE 13.3:1995\n", {on(1), on(5), on(6)}, kCielabTexts,
                        {{on(0), "Ra: ", row.CRI_Ri[14]},
                         {on(2), "R9: ", row.CRI_Ri[8]},
                         {on(3), "R(9-14): ", row.CRI_R9R14},
@@ -198,9 +207,21 @@ std::string perFileCQS(const OneFileFields& f, const CRIProcessing::ProcessedRow
     const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCQSBase + token)]; };
     return sampleBlock("#\n# CQS DATA\n# Color Quality Scale; NIST Version 9.0.3 (2013/01); Optical Engineering, "
                        "March 2010, Vol. 49(3), 033602-1 to -16\n",
-                       {on(1), on(4), on(5)},
+                       {on(1), on(4), on(5)}, kCielabTexts,
                        {{on(0), "Qa: ", row.CQS_Qi[15]}, {on(2), "Qf: ", row.CQS_Qi[16]}, {on(3), "Qg: ", row.CQS_Qi[17]}},
                        "VS", "Qi", 15, row.CQS_Qi, row.CQS_Lab, row.CQS_DeltaE, decimal);
+}
+
+std::string perFileCRI2012(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {
+    const auto on = [&](int token) { return f.field[static_cast<std::size_t>(kCRI2012Base + token)]; };
+    static constexpr SampleBlockTexts texts{
+        "# J'a'b': Computed using the respective Reference and Test White Points.\n",
+        "# dE: DeltaE' = SQRT((Delta J')^2 + (Delta a'M)^2 + (Delta b'M)^2)\n",
+        "\tJ_Ref\ta_Ref\tb_Ref\tJ_Test\ta_Test\tb_Test"};
+    return sampleBlock("#\n# CRI2012 DATA\n# A proposal for updating the CIE colour rendering index; nCRI Version 12.0; "
+                       "Lighting Res. Technol., 2013, 45: 689-709\n",
+                       {on(1), on(2), on(3)}, texts, {{on(0), "Ra_2012: ", row.CRI2012_Ri[17]}}, "HL", "Ri_2012", 17,
+                       row.CRI2012_Ri, row.CRI2012_JabM, row.CRI2012_DeltaE, decimal);
 }
 
 std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal) {

@@ -43,6 +43,10 @@ std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow
 // VS1-VS15 table.
 std::string perFileCQS(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
 
+// The "# CRI2012 DATA" comment block: Ra_2012 and the table of the 17
+// samples with Ri, J'a'b' and dE, as chosen.
+std::string perFileCRI2012(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
+
 // The "# GAI DATA" comment block: the reference lines and the chosen GAI
 // and GAI-and-Ra lines.
 std::string perFileGAI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);

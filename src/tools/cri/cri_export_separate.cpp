@@ -158,7 +158,8 @@ bool CRI::export_CRI_CGATS() {
         if (f.reference) text += CRIExport::perFileReference(f, row, decimal);
         if (f.cie13) text += CRIExport::perFileCRI(f, row, decimal);
         if (f.cqs) text += CRIExport::perFileCQS(f, row, decimal);
-        // The CRI2012 and TM-30 blocks are still to come, between these two.
+        if (f.cri2012) text += CRIExport::perFileCRI2012(f, row, decimal);
+        // The TM-30 block is still to come, between these two.
         if (f.gai) text += CRIExport::perFileGAI(f, row, decimal);
         if (f.mcri) text += CRIExport::perFileMCRI(f, row, decimal);
         return text;

@@ -446,3 +446,37 @@ TEST(ExportCgatsFile, McriBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExportCgatsFile, Cri2012Block) {
+    CRIProcessing::ProcessedRow row;
+    for (std::size_t i = 0; i < 18; ++i) row.CRI2012_Ri[i] = 60.0 + static_cast<double>(i);
+    for (std::size_t i = 0; i < 17; ++i) {
+        row.CRI2012_DeltaE[i] = 4.5;
+        for (std::size_t c = 0; c < 3; ++c) {
+            row.CRI2012_JabM[0][c][i] = 1.25;
+            row.CRI2012_JabM[1][c][i] = -2.0;
+        }
+    }
+    const std::string head = "#\n# CRI2012 DATA\n# A proposal for updating the CIE colour rendering index; nCRI Version "
+                             "12.0; Lighting Res. Technol., 2013, 45: 689-709\n";
+    ExportPrefs p = prefs("");
+    p.cri2012 = "DeltaE'\tJ'a'b'\tRi 2012\tRa 2012";
+    const std::string all = perFileCRI2012(perFileFields(p), row, ',');
+    EXPECT_EQ(all.rfind(head +
+                            "# J'a'b': Computed using the respective Reference and Test White Points.\n"
+                            "# dE: DeltaE' = SQRT((Delta J')^2 + (Delta a'M)^2 + (Delta b'M)^2)\n#\n"
+                            "# \tRa_2012: \t77,0\n#\n"
+                            "# \tHL\tRi_2012\tJ_Ref\ta_Ref\tb_Ref\tJ_Test\ta_Test\tb_Test\tdE\n"
+                            "# \t1\t60,0\t1,250\t1,250\t1,250\t-2,000\t-2,000\t-2,000\t4,5\n",
+                        0),
+              0u);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 3 + 2 + 1 + 1 + 1 + 1 + 17 + 1);
+    p.cri2012 = "Ri 2012";
+    const std::string ri = perFileCRI2012(perFileFields(p), row, '.');
+    EXPECT_EQ(ri.rfind(head + "#\n# \tHL\tRi_2012\n# \t1\t60.0\n", 0), 0u);
+    EXPECT_EQ(ri.substr(ri.size() - 13), "# \t17\t76.0\n#\n");
+}
+
+}  // namespace
