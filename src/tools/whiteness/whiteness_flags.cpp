@@ -9,21 +9,27 @@
 
 namespace {
 
-bool isPro(const std::string& n) { return n == "i1Pro" || n == "i1ProNoAmb"; }
-bool isPro2(const std::string& n) { return n == "i1Pro2" || n == "i1Pro2NoAmb"; }
-bool isPro3(const std::string& n) {
-    return n == "i1Pro3(SA)" || n == "i1Pro3(SA)NoAmb" || n == "i1Pro3(LA)" || n == "i1Pro3(LA)NoAmb";
+// A device without the ambient-light adapter counts as the device itself.
+std::string baseName(const std::string& n) {
+    static const std::string kNoAmb = "NoAmb";
+    return n.size() >= kNoAmb.size() && n.compare(n.size() - kNoAmb.size(), kNoAmb.size(), kNoAmb) == 0
+               ? n.substr(0, n.size() - kNoAmb.size())
+               : n;
 }
+bool noReflectance(const std::string& n) { return n.empty() || n == "i1Display Pro" || n == "Spyder5" || n == "SpyderX"; }
+bool isPro(const std::string& n) { return n == "i1Pro"; }
+bool isPro2(const std::string& n) { return n == "i1Pro2"; }
+bool isPro3(const std::string& n) { return n == "i1Pro3(SA)" || n == "i1Pro3(LA)"; }
 
 }  // namespace
 
 void Whiteness::updateFlags(Integer index, bool force) {
     using namespace GlobalVariables;
-    const std::string& name = InstrumentNameInternal;
+    const std::string name = baseName(InstrumentNameInternal);
     QWidget* gated[] = {Calibrate,        Wh_getData[0],    Wh_getData[1],     Wh_getData[2],    Wh_getBacking[0],
                         Wh_getBacking[1], Wh_getBacking[2], WhFilterButton[0], WhFilterButton[1]};
     for (QWidget* w : gated) w->setEnabled(true);
-    if (name.empty() || name == "i1Display Pro" || name == "Spyder5" || name == "SpyderX") {
+    if (noReflectance(name)) {
         for (int i = 0; i < 3; ++i) WhNextFlag[i]->hide();
         setWindowTitle(QStringLiteral("Whiteness"));
         for (QWidget* w : gated) w->setEnabled(false);
@@ -53,12 +59,14 @@ void Whiteness::updateFlags(Integer index, bool force) {
     }
     setWindowTitle(QStringLiteral("Whiteness") + suffix);
     if (flagsLocked && !force) return;
-    if (index < 0 || index > 2) return;
-    lastWh_button_ = index;
-    int shown = 0;
-    if (index == 0) shown = 1;
-    else if (index == 1) shown = WhFilterButton[1]->Value() ? 0 : 2;
-    for (int j = 0; j < 3; ++j) WhNextFlag[j]->setVisible(j == shown);
+    if (index >= 0 && index <= 2) {
+        lastWh_button_ = index;
+        int shown = 0;
+        if (index == 0) shown = 1;
+        else if (index == 1) shown = WhFilterButton[1]->Value() ? 0 : 2;
+        for (int j = 0; j < 3; ++j) WhNextFlag[j]->setVisible(j == shown);
+    }
+    // Recorded for every call, so manageNextFlags("On") restores what is shown now.
     for (int j = 0; j < 3; ++j) nextFlagsStatus[j] = !WhNextFlag[j]->isHidden();
 }
 

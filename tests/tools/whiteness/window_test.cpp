@@ -150,6 +150,8 @@ TEST_F(WhWindowTest, TitleAndControlsFollowTheInstrument) {
     const Case cases[] = {
         {"", "0", "External", "Whiteness", false, false, 0},
         {"SpyderX", "0", "M2", "Whiteness", false, false, 0},
+        {"i1Display ProNoAmb", "0", "External", "Whiteness", false, false, 0},
+        {"ColorMunki", "0", "M2", "Whiteness", true, true, 0},
         {"i1Pro", "0", "M2", "Whiteness (M0/Ill-A)", true, false, 0},
         {"i1ProNoAmb", "1", "M2", "Whiteness (M2/UV-cut)", true, false, 0},
         {"i1Pro2", "1", "M2", "Whiteness (M2/UV-cut)", true, false, 0},
@@ -186,6 +188,13 @@ TEST_F(WhWindowTest, FlagFollowsEachReadingUnlessLockedAndClicksMoveIt) {
     EXPECT_EQ(w.lastWh_button(), 2);
     w.updateFlags(7, false);  // not an input: nothing moves
     EXPECT_EQ(w.lastWh_button(), 2);
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{true, false, false}));
+    // ...but what is shown is recorded, so hidden flags stay hidden on "On".
+    w.manageNextFlags("Off");
+    w.updateFlags(7, false);
+    w.manageNextFlags("On");
+    EXPECT_EQ(flagsShown(), (std::vector<bool>{false, false, false}));
+    w.updateFlags(2, false);
 
     // A right-click locks (red borders) without moving; a reading then leaves the flag.
     QTest::mousePress(w.WhNextFlag[0], Qt::RightButton, {}, QPoint(6, 6));
