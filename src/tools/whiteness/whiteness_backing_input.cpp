@@ -139,6 +139,7 @@ void Whiteness::Wh_inputBacking(int index) {
         results.brightness[1] = 0;
         Wh_FilterFromInstrument = true;
     }
+    Wh_CanvasGen(index + 3);
     backingPresent[static_cast<std::size_t>(index)] = true;
     WhBackingStatus[index]->setFill(QColor::fromRgb(kGreen));
     WhShowBox[index + 3]->setEnabled(true);

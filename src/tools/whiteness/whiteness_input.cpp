@@ -28,6 +28,7 @@ void Whiteness::Wh_input(int index) {
         Wh_Lab_2D50[k][j] = spaceVector[j];
     }
 
+    Wh_CanvasGen(index);
     inputPresent[k] = true;
     WhStatus[index]->setFill(QColor::fromRgb(kGreen));
     updateFlags(index, false);

@@ -5,8 +5,6 @@
 // instrument port.
 #include "tools/whiteness/whiteness_window.h"
 
-#include <QPainter>
-#include <QPainterPath>
 
 #include "app/exception_text.h"
 #include "app/shared_services.h"
@@ -62,6 +60,7 @@ void Whiteness::Event_Open() {
         Wh_filterName = kDefaultFilterName.toStdString();
     }
     std::copy(Wh_UVfilter.begin(), Wh_UVfilter.end(), WhSpectrum[5].begin());
+    Wh_CanvasGen(5);
     WhBackField->setText(QString::fromStdString(Wh_filterName));
     WhBackField->setTextColor(QColor::fromRgb(kNameGreen));
     ToolWindow::Event_Open();  // cascaded unless the start layout reopens it
@@ -114,26 +113,4 @@ void Whiteness::pushMeasureButton(Integer index) {
 // The instrument's button measures the input after the one measured last.
 QAbstractButton* Whiteness::measureButton() {
     return lastWh_button_ >= 0 && lastWh_button_ <= 2 ? Wh_getData.at(routedInput((lastWh_button_ + 1) % 3)) : nullptr;
-}
-
-void Whiteness::WhCanvas_Paint(QPainter& g) {
-    const QRect box = WhCanvas->rect().adjusted(4, 8, -4, -4);
-    g.fillRect(WhCanvas->rect(), Qt::white);
-    g.setRenderHint(QPainter::Antialiasing);
-    double top = 1.0;
-    for (int row = 0; row < 6; ++row)
-        if (WhShowBox[row]->Value())
-            for (double v : WhSpectrum[static_cast<std::size_t>(row)]) top = std::max(top, v);
-    for (int row = 0; row < 6; ++row) {
-        if (!WhShowBox[row]->Value()) continue;
-        QPainterPath path;
-        for (int j = 0; j < 36; ++j) {
-            const double v = WhSpectrum[static_cast<std::size_t>(row)][static_cast<std::size_t>(j)];
-            const QPointF p(box.left() + box.width() * j / 35.0, box.bottom() - box.height() * std::clamp(v / top, 0.0, 1.0));
-            if (j == 0) path.moveTo(p);
-            else path.lineTo(p);
-        }
-        g.setPen(QPen(WhShowColor[row]->FillColor(), 1.5));
-        g.drawPath(path);
-    }
 }

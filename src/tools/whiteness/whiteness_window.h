@@ -6,7 +6,8 @@
 // Files: whiteness_window.cpp (lifecycle, instrument port, the stored UV
 // filter), whiteness_controls.cpp (the control table and event wiring),
 // whiteness_flags.cpp (instrument gating, title and next-input flags),
-// whiteness_formula.cpp (formula menu and its saved choice).
+// whiteness_formula.cpp (formula menu and its saved choice),
+// whiteness_canvas.cpp (curve points and their drawing).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +140,11 @@ public:
     void WhFilterButton_Action(int index);
     void setUVfilterGUI(Integer mode);
 
+    // ---- Graph ----
+    // Curve points in layout units: [curve][0 x, 1 y][band].
+    std::array<std::array<std::array<Integer, 36>, 2>, 6> WhSpectrumCanvas{};
+    // Recomputes the points of one stored curve for the canvas's current size.
+    void Wh_CanvasGen(int curve);
     // The shown curves as plain lines in their swatch colours.
     void WhCanvas_Paint(QPainter& g);
 

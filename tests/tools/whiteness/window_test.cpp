@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 
 #include "app/app_fixture.h"
 #include "state/GlobalVariables.h"
+#include "state/work_vectors.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -381,6 +383,40 @@ TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(&window(), &w);
     EXPECT_EQ(w.WhData[1]->text(), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WhWindowTest, CurvePointsFollowTheCanvasAndClipToThePlot) {
+    Whiteness& w = window();
+    ASSERT_EQ(w.WhCanvas->size(), QSize(448, 174));
+    // Opening filled the UV-filter row only; the others hold zeros.
+    EXPECT_EQ(w.WhSpectrumCanvas[5][0][1], 76);
+    for (int k = 0; k < 5; ++k)
+        for (int c = 0; c < 2; ++c)
+            for (int j = 0; j < 36; ++j) ASSERT_EQ(w.WhSpectrumCanvas[k][c][j], 0) << k;
+
+    const std::pair<double, GlobalVariables::Integer> cases[] = {
+        {1.0, 54}, {0.85, 72}, {0.0, 174}, {1.2, 30}, {-0.01, 174}, {1.25, 30}};
+    const auto filter = w.WhSpectrumCanvas[5];
+    for (std::size_t i = 0; i < std::size(cases); ++i) w.WhSpectrum[3][i] = cases[i].first;
+    w.Wh_CanvasGen(3);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(w.WhSpectrumCanvas[3][1][i], cases[i].second) << cases[i].first;
+    EXPECT_EQ(w.WhSpectrum[3][4], -0.01);  // the stored value is kept
+    EXPECT_EQ(w.WhSpectrum[3][5], 1.25);
+    EXPECT_EQ(w.WhSpectrumCanvas[3][0][1], 76);   // 390 nm
+    EXPECT_EQ(w.WhSpectrumCanvas[3][0][35], 399);  // 730 nm
+    EXPECT_EQ(w.WhSpectrumCanvas[5], filter);
+    for (int k : {0, 1, 2, 4}) EXPECT_EQ(w.WhSpectrumCanvas[k][0][1], 0) << k;
+
+    // A stored paper reading gets its points at once.
+    GlobalVariables::spectrumVector.fill(0.85);
+    w.Wh_input(1);
+    EXPECT_EQ(w.WhSpectrumCanvas[1][1][20], 72);
+    EXPECT_EQ(w.WhSpectrumCanvas[1][0][35], 399);
 }
 
 }  // namespace
