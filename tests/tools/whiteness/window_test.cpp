@@ -419,4 +419,49 @@ TEST_F(WhWindowTest, CurvePointsFollowTheCanvasAndClipToThePlot) {
     EXPECT_EQ(w.WhSpectrumCanvas[1][0][35], 399);
 }
 
+// A measured set as the user sees it: lamps, swatches and curves at their places.
+TEST_F(WhWindowTest, GrabOfAMeasuredSetShowsLampsSwatchesAndCurvesInPlace) {
+    instrument("i1Pro2");
+    Whiteness& w = Whiteness::instance();
+    auto take = [](double value) { GlobalVariables::spectrumVector.fill(value); };
+    take(0.85);
+    w.Wh_input(1);
+    take(0.80);
+    w.Wh_input(0);
+    take(0.80);
+    w.Wh_input(2);
+    take(0.02);
+    w.Wh_inputBacking(0);
+    take(0.90);
+    w.Wh_inputBacking(1);
+    w.show();
+    AppTestSupport::processEvents();
+    const QImage img = w.centralWidget()->grab().toImage();
+    ASSERT_EQ(img.size(), QSize(580, 540));
+
+    const QColor green(0, 255, 0);
+    const std::pair<const char*, QPoint> lamps[] = {{"WhStatus 0", {521, 479}},        {"WhStatus 1", {171, 479}},
+                                                    {"WhStatus 2", {346, 479}},        {"WhBackingStatus 0", {146, 66}},
+                                                    {"WhBackingStatus 1", {146, 39}}};
+    for (const auto& [name, at] : lamps) EXPECT_EQ(img.pixelColor(at + QPoint(4, 4)), green) << name;
+    EXPECT_EQ(img.pixelColor(529 + 4, 39 + 4), QColor(255, 0, 0)) << "a stored filter is not measured";
+
+    const std::pair<int, QColor> swatches[] = {{149, QColor(255, 0, 0)},   {174, QColor(0, 0, 255)},
+                                               {199, QColor(0, 0, 0)},     {234, QColor(224, 112, 0)},
+                                               {284, QColor(72, 172, 72)}};
+    for (const auto& [top, colour] : swatches) EXPECT_EQ(img.pixelColor(544, top + 1), colour) << top;
+
+    // On the canvas (3, 127), 580 nm lies at x 257; 0.85 at picture row 72 and
+    // 0.80 at 78, shown 25 rows higher.
+    auto strongest = [&](int x, int row, auto channelOf) {
+        int best = 255;
+        for (int y = row - 1; y <= row + 1; ++y) best = std::min(best, channelOf(img.pixelColor(3 + x, 127 + y)));
+        return best;
+    };
+    EXPECT_LT(strongest(257, 72 - 25, [](QColor c) { return c.green(); }), 100) << "red curve of paper on Wh";
+    EXPECT_LT(strongest(257, 78 - 25, [](QColor c) { return c.red(); }), 100) << "black curve of paper on Bk";
+    EXPECT_EQ(img.pixelColor(3 + 257, 127 + 60 - 25), QColor(Qt::white)) << "nothing between the curves";
+    EXPECT_FALSE(w.WhData[3]->text().isEmpty());
+}
+
 }  // namespace
