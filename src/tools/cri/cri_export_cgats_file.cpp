@@ -89,6 +89,27 @@ std::string chromaticityLines(double X, double Y, double Z, char decimal, const 
     return b;
 }
 
+// The note for 10 nm, the wavelength line and the values line of a
+// reference spectrum. The window's spectrum stays as computed: a copy is
+// smoothed.
+std::string referenceSpectrumLines(const OneFileFields& f, const CRIProcessing::Spectrum5nm& spectrum, char decimal) {
+    std::string b;
+    if (f.tenNm)
+        b += f.smooth10nm ? "# Note: The Reference source spectral data was resampled from 5 nm to 10 nm using a "
+                            "triangular weighting function.\n"
+                          : "# Note: The 5 nm spectral data of the Reference source was NOT resampled. Values at "
+                            "every 10 nm were copied and those in between discarded.\n";
+    b += "# ";
+    for (int nm = f.spectral.firstNm; nm <= f.spectral.lastNm; nm += 5 * f.spectral.step)
+        b += "\tnm" + std::to_string(nm);
+    b += "\n# ";
+    CRIProcessing::Spectrum5nm s = spectrum;
+    if (f.smooth10nm) GlobalVariables::TriangularSmooth(s, 2);
+    for (int i = f.spectral.firstIndex; i <= f.spectral.lastIndex; i += f.spectral.step)
+        b += "\t" + Text::formatMask(s[static_cast<std::size_t>(i)], "-#.00000", decimal);
+    return b + "\n";
+}
+
 }  // namespace
 
 std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, char decimal) {
@@ -112,29 +133,33 @@ std::string perFileReference(const OneFileFields& f, const CRIProcessing::Proces
     if (row.TM3015.REF_CCTstring.find('/') == std::string::npos) b += "/TM-30-15";
     if (row.TM3018.REF_CCTstring.find('/') == std::string::npos) b += "/TM-30-20";
     b += ")\n";
-    if (f.field[0]) {
-        if (f.tenNm)
-            b += f.smooth10nm ? "# Note: The Reference source spectral data was resampled from 5 nm to 10 nm using a "
-                                "triangular weighting function.\n"
-                              : "# Note: The 5 nm spectral data of the Reference source was NOT resampled. Values at "
-                                "every 10 nm were copied and those in between discarded.\n";
-        b += "# ";
-        for (int nm = f.spectral.firstNm; nm <= f.spectral.lastNm; nm += 5 * f.spectral.step)
-            b += "\tnm" + std::to_string(nm);
-        b += "\n# ";
-        // The window's reference spectrum stays as computed: a copy is smoothed.
-        CRIProcessing::Spectrum5nm s = row.REF_spectrum5nm;
-        if (f.smooth10nm) GlobalVariables::TriangularSmooth(s, 2);
-        for (int i = f.spectral.firstIndex; i <= f.spectral.lastIndex; i += f.spectral.step)
-            b += "\t" + Text::formatMask(s[static_cast<std::size_t>(i)], "-#.00000", decimal);
-        b += "\n";
-    }
+    if (f.field[0]) b += referenceSpectrumLines(f, row.REF_spectrum5nm, decimal);
     b += "#\n";
     const bool daylight = row.REF_CCTstring.find('D') != std::string::npos;
     b += std::string("# \t") + (daylight ? "D-series Illuminant: " : "Blackbody: ") + "\t" + row.REF_CCTstring + "\n";
     const auto& xyz = row.CRI_XYZdisplay;
     b += chromaticityLines(xyz[0][0][14], xyz[0][1][14], xyz[0][2][14], decimal, "#");
     return b + "#\n";
+}
+
+std::string perFileTM30References(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, int version,
+                                  char decimal) {
+    std::string b;
+    const auto block = [&](const CRIProcessing::TM30Results& r, const char* heading, const char* uvPrefix) {
+        // Only a blended reference has a block of its own; the others are named
+        // in the reference block's heading.
+        if (r.REF_CCTstring.find('/') == std::string::npos) return;
+        b += std::string("#\n") + heading + "\n";
+        b += f.field[0] ? referenceSpectrumLines(f, r.REF_spectrum, decimal) + "#\n" : "\n";
+        b += "# \tMixed blackbody/D-series: \t" + r.REF_CCTstring + "\n";
+        const auto& xyz = r.XYZdisplay;
+        b += chromaticityLines(xyz[0][0][99], xyz[0][1][99], xyz[0][2][99], decimal, uvPrefix);
+        b += "#\n";
+    };
+    if (!f.tm30) return b;
+    if (version == 1 || version == 2) block(row.TM3015, "# REFERENCE SOURCE DATA (TM-30-15)", "# ");
+    if (version == 0 || version == 2) block(row.TM3018, "# REFERENCE SOURCE DATA (TM-30-20)", "#");
+    return b;
 }
 
 namespace {

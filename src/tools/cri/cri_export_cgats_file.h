@@ -35,6 +35,14 @@ std::string perFileTestSource(const OneFileFields& f, const TestSourceRow& row, 
 // in a copy for 10 nm when asked), the kind and name, xy, XYZ and u'v'.
 std::string perFileReference(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);
 
+// The blocks that continue the reference section for a TM-30 reference that
+// is a blackbody/D-series mixture (a name with "/"): TM-30-15 for version 1
+// or 2, then TM-30-20 for 0 or 2, only when a TM-30 field is chosen. Each
+// has the spectrum when chosen (else an empty line), the name, xy, XYZ and
+// u'v' (the TM-30-15 u'v' line starts "# ", the TM-30-20 one "#").
+std::string perFileTM30References(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, int version,
+                                  char decimal);
+
 // The "# CRI DATA" comment block: the notes, the chosen summary lines (Ra,
 // R9, R(9-14), R(1-14)) and the TCS table with the chosen columns.
 std::string perFileCRI(const OneFileFields& f, const CRIProcessing::ProcessedRow& row, char decimal);

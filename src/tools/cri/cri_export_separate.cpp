@@ -155,7 +155,9 @@ bool CRI::export_CRI_CGATS() {
         const CRIExport::TestSourceRow source = CRIExport::TestSourceRow::of(row, name);
         std::string text = header + CRIExport::perFileDataSet(f, source, decimal);
         if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
-        if (f.reference) text += CRIExport::perFileReference(f, row, decimal);
+        if (f.reference)
+            text += CRIExport::perFileReference(f, row, decimal) +
+                    CRIExport::perFileTM30References(f, row, static_cast<int>(PrefCRI_TM30exportVer), decimal);
         if (f.cie13) text += CRIExport::perFileCRI(f, row, decimal);
         if (f.cqs) text += CRIExport::perFileCQS(f, row, decimal);
         if (f.cri2012) text += CRIExport::perFileCRI2012(f, row, decimal);

@@ -2,7 +2,8 @@
 // own rules, the NUMBER_OF_FIELDS table over both grids and ranges, the
 // header lines and notes, the data line (xyY with the illuminance, masks,
 // blanks as "_", the decimal mark on numbers only), the smoothing ends, and
-// the file read back by the program's own import reader.
+// the file read back by the program's own import reader, and the blocks of
+// blended TM-30 references that continue the reference section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -477,6 +478,108 @@ TEST(ExportCgatsFile, Cri2012Block) {
     const std::string ri = perFileCRI2012(perFileFields(p), row, '.');
     EXPECT_EQ(ri.rfind(head + "#\n# \tHL\tRi_2012\n# \t1\t60.0\n", 0), 0u);
     EXPECT_EQ(ri.substr(ri.size() - 13), "# \t17\t76.0\n#\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A row whose TM-30 references are both blends, with distinct spectra.
+CRIProcessing::ProcessedRow tm30BlendRow() {
+    CRIProcessing::ProcessedRow row;
+    row.TM3015.REF_CCTstring = "4800 K/D48";
+    row.TM3018.REF_CCTstring = "4800 K/D48";
+    for (std::size_t i = 0; i < 71; ++i) {
+        row.TM3015.REF_spectrum[i] = static_cast<double>(i) / 100.0;
+        row.TM3018.REF_spectrum[i] = static_cast<double>(i) / 10.0;
+    }
+    for (auto* r : {&row.TM3015, &row.TM3018}) {
+        r->XYZdisplay[0][0][99] = 95.047;
+        r->XYZdisplay[0][1][99] = 100;
+        r->XYZdisplay[0][2][99] = 108.883;
+    }
+    return row;
+}
+
+TEST(ExportCgatsFile, TM30ReferenceBlocksByVersionAndName) {
+    const std::string tail15 = "# \tMixed blackbody/D-series: \t4800 K/D48\n"
+                               "# \txy (CIE1931): \t(,31273 / ,32902)\n"
+                               "# \tXYZ (CIE1931): \t(95,047 / 100 / 108,883)\n"
+                               "# \tu'v' (CIE1976): \t(,19784 / ,46834)\n#\n";
+    std::string tail20 = tail15;
+    tail20.replace(tail20.find("# \tu'v'"), 3, "#\t");
+    const std::string head15 = "#\n# REFERENCE SOURCE DATA (TM-30-15)\n\n", head20 = "#\n# REFERENCE SOURCE DATA (TM-30-20)\n\n";
+    ExportPrefs p = prefs("Ref. data");
+    p.tm30 = "Rf ";
+    const OneFileFields f = perFileFields(p);
+    CRIProcessing::ProcessedRow row = tm30BlendRow();
+    EXPECT_EQ(perFileTM30References(f, row, 2, ','), head15 + tail15 + head20 + tail20);
+    EXPECT_EQ(perFileTM30References(f, row, 1, ','), head15 + tail15);
+    EXPECT_EQ(perFileTM30References(f, row, 0, ','), head20 + tail20);
+    EXPECT_EQ(perFileTM30References(f, row, 3, ','), "") << "an unknown version writes neither";
+
+    // Only a name with "/" is a blend: D52 / 4200 K alone get no block.
+    row.TM3018.REF_CCTstring = "D52";
+    EXPECT_EQ(perFileTM30References(f, row, 0, ','), "");
+    EXPECT_EQ(perFileTM30References(f, row, 2, ','), head15 + tail15);
+    row = tm30BlendRow();
+    row.TM3015.REF_CCTstring = "4200 K";
+    EXPECT_EQ(perFileTM30References(f, row, 1, ','), "");
+    EXPECT_EQ(perFileTM30References(f, row, 2, ','), head20 + tail20);
+
+    // No TM-30 field chosen: nothing, even for blends.
+    EXPECT_EQ(perFileTM30References(perFileFields(prefs("Ref. data")), tm30BlendRow(), 2, '.'), "");
+}
+
+TEST(ExportCgatsFile, TM30ReferenceBlockSpectrumOnEachGrid) {
+    const CRIProcessing::ProcessedRow row = tm30BlendRow();
+    struct Case {
+        const char* bandwidth;
+        const char* range;
+        bool resample;
+        std::size_t count;
+        const char* first;
+        const char* last;
+    };
+    for (const Case& c : {Case{"10 nm", "380 - 730 nm", true, 36, "nm380", "nm730"},
+                          Case{"10 nm", "380 - 730 nm", false, 36, "nm380", "nm730"},
+                          Case{"5 nm", "400 - 700 nm", false, 61, "nm400", "nm700"}}) {
+        ExportPrefs p = prefs("Ref. data\tSpectrum", c.bandwidth, c.range);
+        p.tm30 = "Rf ";
+        p.resampleBW = c.resample;
+        const CRIProcessing::Spectrum5nm before = row.TM3018.REF_spectrum;
+        const std::string b = perFileTM30References(perFileFields(p), row, 0, ',');
+        std::vector<std::string> lines;
+        std::istringstream in(b);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        const bool tenNm = std::string(c.bandwidth) == "10 nm";
+        const std::size_t w = tenNm ? 3 : 2;  // the wavelength line's place
+        ASSERT_GT(lines.size(), w + 3) << c.bandwidth;
+        EXPECT_EQ(lines[1], "# REFERENCE SOURCE DATA (TM-30-20)");
+        if (tenNm) {
+            EXPECT_EQ(lines[2], c.resample ? "# Note: The Reference source spectral data was resampled from 5 nm to 10 nm "
+                                             "using a triangular weighting function."
+                                           : "# Note: The 5 nm spectral data of the Reference source was NOT resampled. "
+                                             "Values at every 10 nm were copied and those in between discarded.");
+        }
+        const auto wavelengths = split(lines[w]), values = split(lines[w + 1]);
+        ASSERT_EQ(wavelengths.size(), c.count + 1) << c.bandwidth;
+        ASSERT_EQ(values.size(), c.count + 1);
+        EXPECT_EQ(wavelengths[1], c.first);
+        EXPECT_EQ(wavelengths.back(), c.last);
+        const auto& s = row.TM3018.REF_spectrum;
+        if (!tenNm) {
+            EXPECT_EQ(values[1], ",40000") << "index 4 first";
+            EXPECT_EQ(values.back(), "6,40000") << "index 64 last";
+        } else if (c.resample) {
+            EXPECT_EQ(values[2], Text::formatMask((s[1] + 2 * s[2] + s[3]) / 4, "-#.00000", ','));
+        } else {
+            EXPECT_EQ(values[2], ",20000") << "index 2 copied as it is";
+        }
+        EXPECT_EQ(lines[w + 2], "#");
+        EXPECT_EQ(lines[w + 3], "# \tMixed blackbody/D-series: \t4800 K/D48");
+        EXPECT_EQ(row.TM3018.REF_spectrum, before) << "the window's reference is not smoothed";
+    }
 }
 
 }  // namespace

@@ -194,3 +194,28 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CriSeparate, BlendedTM30ReferenceContinuesTheReferenceSection) {
+    // D50 (about 5000 K): a blended TM-30-15 reference, a plain D-series TM-30-18 one.
+    addRow(illuminant("D50", 500), "D50");
+    PrefCRI_TestSourceFields = "Ref. data";
+    PrefCRI_TM3015fields = "Rf ";
+    PrefCRI_GAIfields = "GAI";
+    PrefCRI_TM30exportVer = 2;
+    CRI& w = window();
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    ASSERT_TRUE(w.export_CRI_CGATS()) << ::testing::PrintToString(messages.texts());
+    const std::string text = TestSupport::readFile((out / "D50.txt").string());
+    const std::size_t section = text.find("# REFERENCE SOURCE DATA (CRI/CRI2012/CQS/TM-30-20)\n");
+    const std::size_t block = text.find("#\n#\n# REFERENCE SOURCE DATA (TM-30-15)\n\n# \tMixed blackbody/D-series: \t");
+    ASSERT_NE(section, std::string::npos);
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_LT(section, block);
+    EXPECT_LT(block, text.find("# GAI DATA"));
+    EXPECT_EQ(text.find("(TM-30-20)\n"), std::string::npos) << "the TM-30-18 reference is no blend";
+    EXPECT_NE(text.find("/D50\n", block), std::string::npos);
+}
+
+}  // namespace
