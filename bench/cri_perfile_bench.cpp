@@ -1,5 +1,6 @@
-// The CRI per-row CGATS file: one row's header and data set with the
-// spectrum and xyY/XYZ fields, smoothed to 10 nm (goal below 0.5 ms a row).
+// The CRI per-row CGATS file (goal below 0.5 ms a row): one row's header and
+// data set with the spectrum and xyY/XYZ fields, and its reference section
+// with both blended TM-30 reference blocks, spectra smoothed to 10 nm.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +12,8 @@ namespace {
 
 using namespace CRIExport;
 
-void BM_PerFileCgatsRow(benchmark::State& state) {
+// A processed black-body lamp of temperature T, the tables loaded once.
+CRIProcessing::ProcessedRow blackBodyRow(double T) {
     static const bool loaded = [] {
         Loaders::loadIlluminants();
         Loaders::load_CCTuv();
@@ -22,17 +24,26 @@ void BM_PerFileCgatsRow(benchmark::State& state) {
     CRIProcessing::Spectrum5nm s{};
     for (std::size_t i = 0; i < 71; ++i) {
         const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 4000)) - 1));
+        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * T)) - 1));
     }
     CRIProcessing::ProcessedRow row;
     CRIProcessing::process(s, row);
+    return row;
+}
+
+ExportPrefs smoothedPrefs(const char* testSource) {
     ExportPrefs p;
-    p.testSource = "Spectrum\tCCT/XYZ\tDuv\tBrightness\tLER\tRef. data";
+    p.testSource = testSource;
     p.bandwidth = "10 nm";
     p.range = "380 - 730 nm";
     p.fileType = "CGATS";
     p.resampleBW = true;
-    const OneFileFields f = perFileFields(p);
+    return p;
+}
+
+void BM_PerFileCgatsRow(benchmark::State& state) {
+    const CRIProcessing::ProcessedRow row = blackBodyRow(4000);
+    const OneFileFields f = perFileFields(smoothedPrefs("Spectrum\tCCT/XYZ\tDuv\tBrightness\tLER\tRef. data"));
     for (auto _ : state) {
         std::string text = perFileHeader(f, "0.1.0", "2024-03-05", "10:00:00") +
                            perFileDataSet(f, TestSourceRow::of(row, "Lamp 4000 K"), '.');
@@ -40,5 +51,17 @@ void BM_PerFileCgatsRow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PerFileCgatsRow)->Name("BM_CRI_Export/PerFileCgatsRow")->Unit(benchmark::kMicrosecond);
+
+void BM_PerFileTM30References(benchmark::State& state) {
+    const CRIProcessing::ProcessedRow row = blackBodyRow(4800);  // both TM-30 references are blends
+    ExportPrefs p = smoothedPrefs("Spectrum\tRef. data");
+    p.tm30 = "Rf ";
+    const OneFileFields f = perFileFields(p);
+    for (auto _ : state) {
+        std::string text = perFileReference(f, row, ',') + perFileTM30References(f, row, 2, ',');
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_PerFileTM30References)->Name("BM_CRI_Export/PerFileTM30References")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,29 +17,9 @@
 
 namespace {
 
-// The window holding one lamp: a 4000 K Planckian spectrum.
-CRI& tm30Window() {
-    if (CRI* w = CRI::existing(); w && w->SAMPLES_Number > 0) return *w;
-    CriBench::ensureApp();
-    Tools::install();
-    Loaders::loadIlluminants();
-    Loaders::load_CCTuv();
-    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
-    CRI& w = CRI::instance();
-    QCoreApplication::processEvents();
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        w.SAMPLES_spectrum5nm(i, 0) = 1e-16 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 4000)) - 1));
-    }
-    w.input_PROCESS(0);
-    w.appendRow("Lamp");
-    w.displayUpdate();
-    return w;
-}
-
 template <void (CRI::*Build)()>
 void BM_TM30(benchmark::State& state) {
-    CRI& w = tm30Window();
+    CRI& w = CriBench::windowWithOneLamp();
     GlobalVariables::PrefCRI_ChromaScale = 100;  // the automatic spans do the most work
     GlobalVariables::PrefCRI_HueScale = 100;
     w.TM3015_ShowTypes->setChecked(true);

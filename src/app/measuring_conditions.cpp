@@ -4,6 +4,7 @@
 
 #include "instruments/drivers.h"
 #include "app/poll_pause.h"
+#include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "platform/vendor/sdk.h"
@@ -57,6 +58,17 @@ ReflectanceSetUp reflectanceSetUp(Family f) {
     if (GlobalVariables::Instrument_UVfilter == "1") return {"ReflectanceSpot", "M2", "M2"};
     const bool pro2 = name == "i1Pro2" || name == "i1Pro2NoAmb";
     return pro2 ? ReflectanceSetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : ReflectanceSetUp{"ReflectanceSpot", "M0", "M0"};
+}
+
+void runReading(const std::function<void()>& road) {
+    if (!instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
+    Instruments::setTimerTools(0);
+    try {
+        road();
+    } catch (const Vendor::BindError& e) {
+        Messages::show(e.brief());
+        Instruments::setTimerTools(2);
+    }
 }
 
 void calibrateReflectance(const std::string& illuminant, const std::string& observer) {

@@ -37,6 +37,12 @@ struct ReflectanceSetUp {
 };
 ReflectanceSetUp reflectanceSetUp(Family f);
 
+// A tool's measure button: the connection check (the not-connected dialog
+// when none), the poll off, then the road, which switches the poll on again
+// on its own ways out; an unbindable vendor library or function ends the
+// road with its message and the poll on.
+void runReading(const std::function<void()>& road);
+
 // "Calibrate" of such a tool: not-connected check, the poll off, the tool's
 // set-up under illuminant and observer, the calibration, the poll on again;
 // a set-up failure or an unbindable vendor function is told once.

@@ -28,15 +28,7 @@ const char* const kNames[3] = {"M0", "M1", "M2"};
 }  // namespace
 
 void Munsell::MunsellGet_Action() {
-    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        measure();
-    } catch (const Vendor::BindError& e) {
-        // A vendor library or function that cannot be bound ends the road.
-        Messages::show(e.brief());
-        Instruments::setTimerTools(2);
-    }
+    Measuring::runReading([this] { measure(); });
 }
 
 void Munsell::measure() {

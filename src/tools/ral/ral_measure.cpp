@@ -28,15 +28,7 @@ std::string tristimulusFailureText(int c, int code) {
 }  // namespace
 
 void RAL::RALget_Action() {
-    if (!Measuring::instrumentConnected()) return GV::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        measure();
-    } catch (const Vendor::BindError& e) {
-        // A vendor library or function that cannot be bound ends the road.
-        Messages::show(e.brief());
-        Instruments::setTimerTools(2);
-    }
+    Measuring::runReading([this] { measure(); });
 }
 
 void RAL::measure() {

@@ -30,15 +30,7 @@ bool setUpReflectance(Measuring::Family f, std::string& msg) {
 
 void FC::FC_getData_Action(int side) {
     if (FC_getData[side]->text() == OptionKeyClear::kClear) return clearSide(side);
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        measure(side);
-    } catch (const Vendor::BindError& e) {
-        // A vendor library or function that cannot be bound ends the road.
-        Messages::show(e.brief());
-        Instruments::setTimerTools(2);
-    }
+    Measuring::runReading([this, side] { measure(side); });
 }
 
 void FC::measure(int side) {

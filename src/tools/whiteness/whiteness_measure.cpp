@@ -56,15 +56,7 @@ void takeReading(const std::array<double, 36>& s) {
 
 void Whiteness::Wh_getData_Action(int index) {
     if (Wh_getData[index]->text() == OptionKeyClear::kClear) return Wh_ClearInput(index);
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
-    try {
-        measurePaper(index);
-    } catch (const Vendor::BindError& e) {
-        // A vendor library or function that cannot be bound ends the road.
-        Messages::show(e.brief());
-        Instruments::setTimerTools(2);
-    }
+    Measuring::runReading([this, index] { measurePaper(index); });
 }
 
 void Whiteness::measurePaper(int index) {
