@@ -22,7 +22,9 @@ std::string unknownExceptionText() {
     return "(EM-39) An unknown Exception error occured when saving the file.\nPlease contact Orvanel for help.";
 }
 
-Outcome write(const std::string& path, const std::string& text) {
+Outcome write(const std::string& path, const std::string& text) { return write(path, text, fileErrorText); }
+
+Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText) {
     const std::string name = fs::path(path).filename().string();
     const QFileInfo target(QString::fromStdString(path));
     // A file without any write permission counts as read-only even for a user who could override it.
@@ -31,12 +33,12 @@ Outcome write(const std::string& path, const std::string& text) {
     const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
                           fs::perms::none;
     if (target.exists() && target.isFile() && (readOnly || !target.isWritable())) {
-        Messages::show(fileErrorText("34", name));
+        Messages::show(refusalText("34", name));
         return Outcome::Refused;
     }
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
-        Messages::show(fileErrorText("36", name));
+        Messages::show(refusalText("36", name));
         return Outcome::Refused;
     }
     try {

@@ -24,6 +24,10 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
 
 // The writing step alone, for a chosen path.
 Outcome write(const std::string& path, const std::string& text);
+// The same with the caller's texts for a file that is not writeable (EM-34)
+// or cannot be created (EM-36): refusalText(number, display name).
+using RefusalText = std::function<std::string(const std::string&, const std::string&)>;
+Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText);
 
 // The Date and Time of a report header from one reading of the clock: the
 // date as YYYY-MM-DD, the time of day in the system's long format.

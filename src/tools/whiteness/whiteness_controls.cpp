@@ -279,8 +279,10 @@ void Whiteness::createControls() {
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
     WhCanvas->Paint = [this](QPainter& g, const QRegion&) { WhCanvas_Paint(g); };
-    for (QPushButton* b : {Export, SaveImage, Wh_loadFilter, Wh_saveFilter})
-        connect(b, &QPushButton::clicked, this, Errors::guardedSlot([this] { notAvailableYet(); }));
+    connect(SaveImage, &QPushButton::clicked, this, Errors::guardedSlot([this] { notAvailableYet(); }));
+    connect(Export, &QPushButton::clicked, this, [this] { Export_Action(); });
+    connect(Wh_saveFilter, &QPushButton::clicked, this, Errors::guardedSlot([this] { Wh_saveFilter_Action(); }));
+    connect(Wh_loadFilter, &QPushButton::clicked, this, Errors::guardedSlot([this] { Wh_loadFilter_Action(); }));
     for (int i = 0; i < 3; ++i)
         connect(Wh_getBacking[i], &QPushButton::clicked, this,
                 Errors::guardedSlot([this, i] { Wh_getBacking_Action(i); }));

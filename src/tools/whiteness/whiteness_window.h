@@ -7,7 +7,9 @@
 // filter), whiteness_controls.cpp (the control table and event wiring),
 // whiteness_flags.cpp (instrument gating, title and next-input flags),
 // whiteness_formula.cpp (formula menu and its saved choice),
-// whiteness_canvas.cpp (curve points and their drawing).
+// whiteness_canvas.cpp (curve points and their drawing),
+// whiteness_export.cpp (the report), whiteness_filter_files.cpp (the
+// UV-filter file saved and loaded).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
 #include "tools/whiteness/whiteness_compute.h"
+#include "tools/whiteness/whiteness_filter_file.h"
+#include "tools/whiteness/whiteness_report.h"
 
 class Whiteness : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
@@ -147,6 +151,20 @@ public:
     void Wh_CanvasGen(int curve);
     // The shown curves as plain lines in their swatch colours.
     void WhCanvas_Paint(QPainter& g);
+
+    // ---- Report and UV-filter file ----
+    void Export_Action();
+    void Wh_export();
+    // What the report prints, read from the window and the globals now.
+    WhitenessReport::Snapshot reportSnapshot() const;
+    void Wh_saveFilter_Action();
+    void Wh_loadFilter_Action();
+    WhitenessFilterFile::Snapshot filterSnapshot() const;
+    // Makes a checked spectrum the UV filter named name: all steps or, on an error, none.
+    void applyLoadedFilter(const std::array<double, 36>& filter, const std::string& name);
+    // Runs steps that take a filter in; on an exception puts back everything
+    // they may change and reports it. False when it did.
+    bool withFilterRollback(const std::function<void()>& steps);
 
     void Wh_Timer_Action();
     void notAvailableYet();

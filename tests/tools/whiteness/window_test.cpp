@@ -369,10 +369,10 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
     EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
 }
 
-TEST_F(WhWindowTest, ReportImageAndFilterFilesSayNotAvailableYet) {
+TEST_F(WhWindowTest, ImageSaysNotAvailableYet) {
     Whiteness& w = window();
-    for (QPushButton* b : {w.Export, w.SaveImage, w.Wh_loadFilter, w.Wh_saveFilter}) b->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>(4, "not available yet"));
+    w.SaveImage->click();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>(1, "not available yet"));
 }
 
 TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
