@@ -42,6 +42,9 @@ std::string encodeTiff(const QImage& image, const Options& options, TiffFailure&
         ok = TIFFSetField(tif, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) && TIFFSetField(tif, TIFFTAG_XRESOLUTION, dpi) &&
              TIFFSetField(tif, TIFFTAG_YRESOLUTION, dpi) && TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     }
+    if (ok && !options.tiffDescription.empty())
+        ok = TIFFSetField(tif, TIFFTAG_IMAGEDESCRIPTION, options.tiffDescription.c_str());
+    if (ok && !options.tiffSoftware.empty()) ok = TIFFSetField(tif, TIFFTAG_SOFTWARE, options.tiffSoftware.c_str());
     for (int y = 0; ok && y < rgb.height(); ++y)
         ok = TIFFWriteScanline(tif, const_cast<uchar*>(rgb.constScanLine(y)), static_cast<uint32_t>(y), 0) == 1;
     TIFFClose(tif);

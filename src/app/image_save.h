@@ -22,6 +22,9 @@ std::string encode(const QImage& image, const std::string& path);
 struct Options {
     int jpegQuality = 95;
     bool tiffRowStripsWithResolution = false;
+    // TIFF ImageDescription and Software tags; left out when empty.
+    std::string tiffDescription;
+    std::string tiffSoftware;
 };
 // Why a TIFF could not be encoded: libtiff could not create the file, or
 // could not write the image into it.

@@ -14,7 +14,9 @@ std::optional<std::vector<Screen>>& overrideList() {
 Screen of(const QScreen* s) {
     const QRect g = s->geometry();
     const QRect a = s->availableGeometry();
-    return Screen{g.x(), g.y(), a.width(), a.height()};
+    const qreal ratio = s->devicePixelRatio();
+    return Screen{g.x(), g.y(), a.width(), a.height(), g.width(), qRound(g.width() * ratio),
+                  qRound(g.height() * ratio)};
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ struct Screen {
     int top = 0;
     int availableWidth = 0;
     int availableHeight = 0;
+    int width = 0;        // the whole screen, in the platform's units
+    int pixelWidth = 0;   // the whole screen in device pixels
+    int pixelHeight = 0;
 };
 
 // The main screen first, then the others in the platform's order.

@@ -74,8 +74,8 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     on(ISO_loadData, &ISO3664::ISO_loadData_Action);
     on(Export, &ISO3664::Export_Action);
     on(SaveImage, &ISO3664::notAvailableYet);
-    on(Monitor_Targets[0], &ISO3664::notAvailableYet);
-    on(Monitor_Targets[1], &ISO3664::notAvailableYet);
+    on(Monitor_Targets[0], &ISO3664::Monitor_Targets_Action);
+    on(Monitor_Targets[1], &ISO3664::Monitor_Targets_Action);
     connect(OK, &QPushButton::clicked, this, [this] { close(); });
     for (int i = 0; i < 3; ++i) {
         connect(ISO_clearTest[i], &QPushButton::clicked, this,

@@ -163,6 +163,8 @@ public:
     void Export_Action();
     void ISO_export();
     ISOReport::Snapshot reportSnapshot() const;
+    // "Targets...": the ISO 12646 target image dialog, modal.
+    void Monitor_Targets_Action();
     // Writes the goal texts of the current test.
     void showGoals();
     // Paints the u'v' plot of the position on display.
