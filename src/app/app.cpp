@@ -1,13 +1,11 @@
 #include "app/app.h"
 
 #include <QDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "app/overlays.h"
 #include "app/page_setup.h"
 #include "app/poll_pause.h"
+#include "app/report_save.h"
 #include "app/rgb_window_services.h"
 #include "app/screens.h"
 #include "app/shared_services.h"
@@ -431,45 +430,18 @@ bool App::_RGBtablesSpace_Action() {
 
 bool App::_RGBsaveData_Action() {
     PollPause pause;
-    std::string name;
+    // The report is built before the dialog; a failure to build it is told
+    // with the saving headline and nothing is asked or written.
+    std::string report;
     try {
-        const std::string report = rgbWindow().ReportGenerator(0);
-        const std::string path =
-            Messages::saveFile("", "", "Orvanel-Velquor_Data", FileTypes::qtFilter(FileTypes::Text().displayName));
-        if (path.empty()) return false;
-        name = std::filesystem::path(path).filename().string();
-        const std::string notSaved =
-            " > file may be opened in another program, or set as read-only, or hidden.\nThe data was NOT saved!";
-
-        // An existing file without write permission is refused before anything is written.
-        std::error_code ec;
-        const auto status = std::filesystem::status(path, ec);
-        if (!ec && std::filesystem::exists(status)) {
-            using std::filesystem::perms;
-            const bool writable =
-                (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) != perms::none &&
-                QFileInfo(QString::fromStdString(path)).isWritable();
-            if (!writable) {
-                Messages::show("(EM-34) The < " + name + notSaved);
-                return true;
-            }
-        }
-        // Written through a temporary file that replaces the old one only when complete.
-        QSaveFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly)) {
-            Messages::show("(EM-36) The < " + name + notSaved);
-            return true;
-        }
-        const QByteArray bytes = QByteArray::fromStdString(report);
-        if (file.write(bytes) != bytes.size() || !file.commit()) {
-            Messages::show("(EM-35) The < " + name + notSaved);
-            return false;
-        }
-        return false;
+        report = rgbWindow().ReportGenerator(0);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
+        return false;
     }
-    return false;
+    const auto outcome = ReportSave::save([&report] { return report; }, "Orvanel-Velquor_Data",
+                                          FileTypes::qtFilter(FileTypes::Text().displayName));
+    return outcome == ReportSave::Outcome::Refused;  // a file refused or not written
 }
 
 // --- Tools commands --------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <stdexcept>
 
 #include "app/screens.h"
 #include "app/top_window.h"
@@ -257,4 +256,3 @@ bool Window1::DisplayProfileChanged() {
 
 void Window1::w2_Invalidate() { w2->update(); }
 
-std::string Window1::ReportGenerator(int) { throw std::logic_error("The RGB vs RGB data report is not available yet."); }

@@ -1,9 +1,13 @@
 // The printed diagram: page set-up (once per run, kept in PrinterSettings),
 // the print dialog, the page scale from the page's printable area and the
-// plot's page twins. Any failure gives the one printing message.
+// plot's page twins, then, with the print option 1, the report text in a
+// column at the left. Any failure gives the one printing message.
+#include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/exception_text.h"
@@ -11,6 +15,7 @@
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/print_target.h"
+#include "tools/rgb/print_text.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -25,6 +30,37 @@ std::optional<std::string>& file() {
 void setPdfFile(std::optional<std::string> path) { file() = std::move(path); }
 const std::optional<std::string>& pdfFile() { return file(); }
 }  // namespace PrintTarget
+
+namespace {
+
+// The report text from the top left of the printable area, sized so that
+// the section rule spans 55 % of the page width; lines that pass the foot
+// of the page go on at the top of a new page.
+void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
+    using namespace GlobalVariables;
+    const double W = g.device()->width();
+    QFont f = RgbPrintText::font(fontDataPrint, int(FS_DataPrint), FW_DataPrint);
+    aString = std::string(59, '-');
+    const double rule = QFontMetricsF(f, g.device()).horizontalAdvance(QString::fromStdString(aString));
+    if (!(rule > 0)) throw std::runtime_error("The report font has no width.");
+    f.setPixelSize(std::max(1, RgbPrintText::textSize(int(FS_DataPrint), W, rule)));
+    g.setFont(f);
+    g.setPen(QColor(0, 0, 0));
+    const int size = g.font().pixelSize();
+    const std::vector<std::string> lines = RgbPrintText::lines(text);
+    const int bottom = g.device()->height() - int(std::ceil(QFontMetricsF(f, g.device()).descent()));
+    const auto places = RgbPrintText::placeLines(lines.size(), size, bottom);
+    int page = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (places[i].page != page) {
+            if (!printer.newPage()) throw std::runtime_error("A new page could not be started.");
+            page = places[i].page;
+        }
+        g.drawText(QPointF(0, places[i].y), QString::fromStdString(lines[i]));
+    }
+}
+
+}  // namespace
 
 ChromaticityPlot::Scale Window1::pageScale() const {
     ChromaticityPlot::Scale s;
@@ -77,6 +113,7 @@ void Window1::PrintGraphic() {
         drawAxesP(g);
         drawLegendP(g);
         drawSpaceP(g);
+        if (printMode == 1) drawReportText(printer, g, ReportGenerator(1));
         if (!g.end() || printer.printerState() == QPrinter::Error)
             throw std::runtime_error("The page could not be sent to the printer.");
     } catch (const std::exception& e) {
