@@ -257,6 +257,11 @@ TEST_F(DataReport, DeckSection) {
     EXPECT_EQ(m[19], kRule48);
     EXPECT_EQ(m[20], kRule48);
 
+    // Several decks chosen while none has the loaded flag: the one line.
+    f.loaded(0, 0) = f.loaded(2, 0) = 0;
+    EXPECT_EQ(linesOf(ReportDeckData(v, 0))[1], "Illuminant : D65");
+    f.loaded(0, 0) = f.loaded(2, 0) = 1;
+
     // One deck: the best match ends with its chip name; the list view always
     // names the list pick with two blanks.
     v.popupRow = 0;
