@@ -1,6 +1,6 @@
-// The CRI separate-file exports: the chosen rows each processed apart from
-// the window (so it keeps its own results and spectra), the folder asked
-// once at the first written row, one file per row named after the row, the
+// The CRI separate-file exports, a CGATS.17 file or a text report per row:
+// the chosen rows each processed apart from the window (so it keeps its
+// own results and spectra), the folder asked once at the first written row, one file per row named after the row, the
 // question before an existing file is replaced, and every file written
 // whole. A row refused by the processing (under 1 lux) is skipped and the
 // skipped rows are told once at the end.
@@ -21,6 +21,7 @@
 #include "state/version.h"
 #include "tools/cri/cri_export_cgats_file.h"
 #include "tools/cri/cri_export_onefile.h"
+#include "tools/cri/cri_export_report.h"
 #include "tools/cri/cri_window.h"
 
 namespace fs = std::filesystem;
@@ -151,20 +152,9 @@ bool CRI::export_CRI_CGATS() {
                                  QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString());
     const char decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
     return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
-                                   const CRIGrading::DesignIntent&) {
-        const CRIExport::TestSourceRow source = CRIExport::TestSourceRow::of(row, name);
-        std::string text = header + CRIExport::perFileDataSet(f, source, decimal);
-        if (f.testSource) text += CRIExport::perFileTestSource(f, source, decimal);
-        if (f.reference)
-            text += CRIExport::perFileReference(f, row, decimal) +
-                    CRIExport::perFileTM30References(f, row, static_cast<int>(PrefCRI_TM30exportVer), decimal);
-        if (f.cie13) text += CRIExport::perFileCRI(f, row, decimal);
-        if (f.cqs) text += CRIExport::perFileCQS(f, row, decimal);
-        if (f.cri2012) text += CRIExport::perFileCRI2012(f, row, decimal);
-        // The TM-30 block is still to come, between these two.
-        if (f.gai) text += CRIExport::perFileGAI(f, row, decimal);
-        if (f.mcri) text += CRIExport::perFileMCRI(f, row, decimal);
-        return text;
+                                   const CRIGrading::DesignIntent& levels) {
+        return CRIExport::perFileText(f, header, name, row, levels, static_cast<int>(PrefCRI_TM30exportVer),
+                                      static_cast<int>(PrefCRI_stdCAT02), decimal);
     });
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
@@ -172,8 +162,26 @@ bool CRI::export_CRI_CGATS() {
     }
 }
 
-// The per-row text reports are not built yet: the button says so.
 bool CRI::export_CRI_PlainText() {
-    Messages::show("The command is not available yet.");
-    return false;
+    using namespace GlobalVariables;
+    try {
+        const CRIExport::OneFileFields f =
+            CRIExport::reportFields(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
+        // One moment and one set of choices for every report of the export.
+        const QDateTime start = QDateTime::currentDateTime();
+        CRIExport::ReportRun run;
+        run.version = Build::versionString;
+        run.date = start.date().toString(Qt::ISODate).toStdString();
+        run.time = QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString();
+        run.tm30Version = static_cast<int>(PrefCRI_TM30exportVer);
+        run.cat02 = static_cast<int>(PrefCRI_stdCAT02);
+        run.decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
+        return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
+                                       const CRIGrading::DesignIntent& levels) {
+            return CRIExport::reportText(f, name, row, levels, run);
+        });
+    } catch (const std::exception& e) {
+        Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
+        return false;
+    }
 }

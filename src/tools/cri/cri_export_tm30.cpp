@@ -7,8 +7,6 @@ namespace CRIExport {
 
 namespace {
 
-enum Flag { kRf = kTM30Base, kRg, kSkin, kCes, kDeltaE, kRfh, kRcsh, kRhsh, kLevels };
-
 bool on(const OneFileFields& f, int flag) { return f.field[static_cast<std::size_t>(flag)]; }
 
 bool present(const OneFileFields& f, TM30Edition e, int table) {
@@ -27,6 +25,12 @@ void numbered(std::string& s, const char* before, int count, const char* after =
 }
 
 }  // namespace
+
+const CRIProcessing::TM30Results& tm30Results(const CRIProcessing::ProcessedRow& row, TM30Edition e) {
+    return e == TM30Edition::TM15 ? row.TM3015 : row.TM3018;
+}
+
+double skinFidelity(const CRIProcessing::TM30Results& r) { return (r.Ri[14] + r.Ri[17]) / 2; }
 
 bool tm30Group(const OneFileFields& f, int version, TM30Edition e) {
     if (!f.tm30) return false;
@@ -74,7 +78,7 @@ std::array<std::string, 6> tm30Lines(const OneFileFields& f, TM30Edition e, int 
             case 0:
                 if (on(f, kRf)) s += n(r.Ri[99], "-#.0");
                 if (on(f, kRg)) s += n(r.Ri[100], "-#.0");
-                if (on(f, kSkin)) s += n((r.Ri[17] + r.Ri[14]) / 2, "-#.0");
+                if (on(f, kSkin)) s += n(skinFidelity(r), "-#.0");
                 if (e == TM30Edition::TM20 && on(f, kLevels))
                     s += "\tP" + levels[0] + "\tV" + levels[1] + "\tF" + levels[2];
                 if (on(f, kCes))

@@ -15,6 +15,15 @@ namespace CRIExport {
 
 enum class TM30Edition { TM15, TM20 };
 
+// The field flags of the nine TM-30 tokens: "Rf ", "Rg", "Rf,skin",
+// "Rf,ces", "DeltaE'", "Rf,h", "Rcs,h", "Rhs,h" and "P | V | F".
+enum TM30Field { kRf = kTM30Base, kRg, kSkin, kCes, kDeltaE, kRfh, kRcsh, kRhsh, kLevels };
+
+// The edition's results in a processed row.
+const CRIProcessing::TM30Results& tm30Results(const CRIProcessing::ProcessedRow& row, TM30Edition e);
+// Rf_skin: the mean fidelity of samples 15 and 18, from the unrounded values.
+double skinFidelity(const CRIProcessing::TM30Results& r);
+
 // Whether an edition's group is written for this choice and version.
 bool tm30Group(const OneFileFields& f, int version, TM30Edition e);
 // The group's title line (no line end).

@@ -281,7 +281,7 @@ public:
     // One CGATS.17 file per chosen row in a folder asked once; true when
     // every chosen row was written (cri_export_separate.cpp).
     bool export_CRI_CGATS();
-    // One text report per chosen row; not built yet.
+    // One readable text report per chosen row, on the same run.
     bool export_CRI_PlainText();
     // The shared separate-file run: rowText gives a row's whole file text.
     using RowText = std::function<std::string(const std::string& name, const CRIProcessing::ProcessedRow& row,
