@@ -25,6 +25,26 @@ std::string munsellLine(const std::array<std::string, 3>& hvc) {
     return "Munsell HVC    :  " + hvc[0] + " " + hvc[1] + "/" + hvc[2] + "\n";
 }
 
+// The colour rows from xyY on, and off D50 the same adapted to D50; a space
+// side and a deck side share them.
+template <class View>
+std::string colourRows(const View& v) {
+    std::string t = row3("xyY            :", v.xyY, 9.3, 9.3, 9.2);
+    t += row3("XYZ            :", v.XYZ, 9.2, 9.2, 9.2);
+    t += row3("L*a*b*         :", v.Lab, 9.2, 9.2, 9.2);
+    t += row3("-->L*C*h       :", v.LCHab, 9.2, 9.2, 9.2);
+    t += row3("L*u*v*         :", v.Luv, 9.2, 9.2, 9.2);
+    t += row3("-->L*C*h       :", v.LCHuv, 9.2, 9.2, 9.2);
+    if (v.illuminant != 2) {
+        t += "\n";
+        t += row3("L*a*b*_in_D50  :", v.LabD50, 9.2, 9.2, 9.2);
+        t += row3("-->L*C*h       :", v.LCHabD50, 9.2, 9.2, 9.2);
+        t += row3("L*u*v*_in_D50  :", v.LuvD50, 9.2, 9.2, 9.2);
+        t += row3("-->L*C*h       :", v.LCHuvD50, 9.2, 9.2, 9.2);
+    }
+    return t;
+}
+
 std::string cctPart(Integer cct) {
     return cct == 0 ? std::string(" (CCT: N.A.)") : " (CCT: " + Text::formatMask(double(cct), "#") + " K)";
 }
@@ -61,19 +81,7 @@ std::string ReportSpaceData(const SpaceView& v, int printout) {
     t += "\n";
     t += munsellLine(v.HVC);
     t += row3("HSB            :", v.hsb, 9.0, 9.0, 9.0);
-    t += row3("xyY            :", v.xyY, 9.3, 9.3, 9.2);
-    t += row3("XYZ            :", v.XYZ, 9.2, 9.2, 9.2);
-    t += row3("L*a*b*         :", v.Lab, 9.2, 9.2, 9.2);
-    t += row3("-->L*C*h       :", v.LCHab, 9.2, 9.2, 9.2);
-    t += row3("L*u*v*         :", v.Luv, 9.2, 9.2, 9.2);
-    t += row3("-->L*C*h       :", v.LCHuv, 9.2, 9.2, 9.2);
-    if (v.illuminant != 2) {
-        t += "\n";
-        t += row3("L*a*b*_in_D50  :", v.LabD50, 9.2, 9.2, 9.2);
-        t += row3("-->L*C*h       :", v.LCHabD50, 9.2, 9.2, 9.2);
-        t += row3("L*u*v*_in_D50  :", v.LuvD50, 9.2, 9.2, 9.2);
-        t += row3("-->L*C*h       :", v.LCHuvD50, 9.2, 9.2, 9.2);
-    }
+    t += colourRows(v);
     return t + closing(printout);
 }
 
@@ -111,19 +119,7 @@ std::string ReportDeckData(const DeckView& v, int printout) {
     }
     t += "\n";
     t += munsellLine(v.HVC);
-    t += row3("xyY            :", v.xyY, 9.3, 9.3, 9.2);
-    t += row3("XYZ            :", v.XYZ, 9.2, 9.2, 9.2);
-    t += row3("L*a*b*         :", v.Lab, 9.2, 9.2, 9.2);
-    t += row3("-->L*C*h       :", v.LCHab, 9.2, 9.2, 9.2);
-    t += row3("L*u*v*         :", v.Luv, 9.2, 9.2, 9.2);
-    t += row3("-->L*C*h       :", v.LCHuv, 9.2, 9.2, 9.2);
-    if (v.illuminant != 2) {
-        t += "\n";
-        t += row3("L*a*b*_in_D50  :", v.LabD50, 9.2, 9.2, 9.2);
-        t += row3("-->L*C*h       :", v.LCHabD50, 9.2, 9.2, 9.2);
-        t += row3("L*u*v*_in_D50  :", v.LuvD50, 9.2, 9.2, 9.2);
-        t += row3("-->L*C*h       :", v.LCHuvD50, 9.2, 9.2, 9.2);
-    }
+    t += colourRows(v);
     return t + closing(printout);
 }
 
