@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,27 @@ TEST_F(WhExportTest, TxtNameAsksBeforeReplacingAnotherFile) {
         EXPECT_TRUE(messages(r).empty());
         EXPECT_EQ(w.WhBackField->text(), "notes.bak");
     }
+}
+
+TEST_F(WhExportTest, SaveFolderStartsInDocumentsAndFollowsTheChoice) {
+    Whiteness& w = window();
+    const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    GV::PrefLastFolderSaveUVfilter.clear();
+    {
+        Messages::Recorder r;
+        r.queue(Answer(0, ""));  // cancelled
+        w.Wh_saveFilter->click();
+        EXPECT_EQ(GV::PrefLastFolderSaveUVfilter, documents);
+        EXPECT_TRUE(fs::is_empty(files.path())) << "nothing written";
+    }
+    GV::PrefLastFolderSaveUVfilter = path("gone");  // a folder that no longer exists
+    Messages::Recorder r;
+    fs::create_directory(path("sub"));
+    r.queue(Answer(0, path("sub") + "/kept"));
+    w.Wh_saveFilter->click();
+    EXPECT_EQ(r.requests().front().directory, documents);
+    EXPECT_EQ(GV::PrefLastFolderSaveUVfilter, path("sub"));
+    EXPECT_TRUE(fs::exists(path("sub") + "/kept.txt"));
 }
 
 TEST_F(WhExportTest, ReadOnlyFilterFileIsRefusedAndKept) {
