@@ -9,14 +9,14 @@ namespace {
 
 WhitenessReport::Snapshot full() {
     WhitenessReport::Snapshot s;
-    s.version = "1.0";
-    s.date = "2026-12-18";
-    s.time = "01:02:03";
+    s.origin.version = "1.0";
+    s.origin.date = "2026-12-18";
+    s.origin.time = "01:02:03";
     s.paperHeld = {true, true, true};
     s.backingHeld = {true, true};
     s.curveEnabled = {true, true, true, true, true, true};
     s.filterName = "GamColor 1510 (default)";
-    s.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "0"};
+    s.origin.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "0"};
     s.CIE = {135.2, 140.6, 129.0};
     s.tint = {-0.12, 0.5, 1.23};
     s.message = {"Whit. && Tint Out-of-Range", "", ""};
@@ -45,11 +45,11 @@ BENCHMARK(BM_WhitenessReportEveryInputSixRows)->Unit(benchmark::kMicrosecond);
 void BM_WhitenessFilterFileMeasured(benchmark::State& state) {
     WhitenessFilterFile::Snapshot s;
     s.fromInstrument = true;
-    s.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "1"};
+    s.origin.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "1"};
     for (int j = 0; j < 36; ++j) s.filter[j] = 0.05 + 0.024 * j;
-    s.version = "1.0";
-    s.date = "2026-12-18";
-    s.time = "01:02:03";
+    s.origin.version = "1.0";
+    s.origin.date = "2026-12-18";
+    s.origin.time = "01:02:03";
     for (auto _ : state) benchmark::DoNotOptimize(WhitenessFilterFile::build(s, "\n"));
 }
 BENCHMARK(BM_WhitenessFilterFileMeasured)->Unit(benchmark::kMicrosecond);

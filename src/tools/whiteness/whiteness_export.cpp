@@ -50,10 +50,15 @@ WhitenessReport::Snapshot Whiteness::reportSnapshot() const {
     s.whiteBackingR = Wh_WhBackingR;
     s.blackDensity = Wh_BkBackingDens;
     s.spectra = WhSpectrum;
-    s.instrument = {GV::InstrumentNameInternal, GV::PrefInstrument, GV::Instrument_SN, GV::Instrument_UVfilter};
-    s.version = std::string(Build::versionString);
-    const ReportSave::Stamp now = ReportSave::now();
-    s.date = now.date;
-    s.time = now.time;
+    s.origin = fileOrigin();
     return s;
+}
+
+WhitenessReport::Origin Whiteness::fileOrigin() const {
+    namespace GV = GlobalVariables;
+    const ReportSave::Stamp now = ReportSave::now();
+    return {{GV::InstrumentNameInternal, GV::PrefInstrument, GV::Instrument_SN, GV::Instrument_UVfilter},
+            std::string(Build::versionString),
+            now.date,
+            now.time};
 }

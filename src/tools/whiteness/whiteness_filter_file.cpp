@@ -19,11 +19,12 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string build(const Snapshot& s, const std::string& eol) {
     Cgats::Writer w(eol);
-    WhitenessReport::head(w, s.version, s.date, s.time);
+    WhitenessReport::head(w, s.origin);
     if (s.fromInstrument) {
-        const std::string word = WhitenessReport::filterWord(s.instrument);
-        w.keyword("INSTRUMENTATION ", WhitenessReport::instrumentName(s.instrument));
-        w.line("# Instrument Serial Number: \t" + quoted(s.instrument.serial));
+        const WhitenessReport::Instrument& i = s.origin.instrument;
+        const std::string word = WhitenessReport::filterWord(i);
+        w.keyword("INSTRUMENTATION ", WhitenessReport::instrumentName(i));
+        w.line("# Instrument Serial Number: \t" + quoted(i.serial));
         w.line("# Instrument filter: \t" + quoted(word));
         w.line("#");
         w.line("# This file contains the spectrum of a UV filter, in transmission, computed with Velquor Whiteness tools");

@@ -14,8 +14,7 @@ namespace WhitenessFilterFile {
 struct Snapshot {
     std::array<double, 36> filter{};  // transmission ratio per band
     bool fromInstrument = false;      // measured with "Get new UV filter" in this run
-    WhitenessReport::Instrument instrument;
-    std::string version, date, time;
+    WhitenessReport::Origin origin;
 };
 
 // The whole file text, every line ended by eol; values "-0.00000" with ".".

@@ -17,7 +17,6 @@
 #include "io/one_spectrum_load.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
-#include "state/version.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -41,11 +40,7 @@ WhitenessFilterFile::Snapshot Whiteness::filterSnapshot() const {
     WhitenessFilterFile::Snapshot s;
     for (std::size_t j = 0; j < 36 && j < GV::Wh_UVfilter.size(); ++j) s.filter[j] = GV::Wh_UVfilter[j];
     s.fromInstrument = Wh_FilterFromInstrument;
-    s.instrument = {GV::InstrumentNameInternal, GV::PrefInstrument, GV::Instrument_SN, GV::Instrument_UVfilter};
-    s.version = std::string(Build::versionString);
-    const ReportSave::Stamp now = ReportSave::now();
-    s.date = now.date;
-    s.time = now.time;
+    s.origin = fileOrigin();
     return s;
 }
 

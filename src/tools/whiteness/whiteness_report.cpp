@@ -63,12 +63,13 @@ std::string headerNote(const Instrument& i, const std::string& word, bool m2Filt
 }
 
 void header(Cgats::Writer& w, const Snapshot& s) {
-    head(w, s.version, s.date, s.time);
-    const std::string word = filterWord(s.instrument);
-    w.keyword("INSTRUMENTATION ", instrumentName(s.instrument));
-    reportLine(w, {"Instrument Serial Number: ", "\"" + s.instrument.serial + "\""});
+    head(w, s.origin);
+    const Instrument& i = s.origin.instrument;
+    const std::string word = filterWord(i);
+    w.keyword("INSTRUMENTATION ", instrumentName(i));
+    reportLine(w, {"Instrument Serial Number: ", "\"" + i.serial + "\""});
     w.keyword("MEASUREMENT_SOURCE", "Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs Filter=" + word);
-    reportLine(w, {headerNote(s.instrument, word, s.m2Filter)});
+    reportLine(w, {headerNote(i, word, s.m2Filter)});
     separator(w);
 }
 
@@ -232,11 +233,11 @@ std::string filterWord(const Instrument& i) {
     return "";
 }
 
-void head(Cgats::Writer& w, const std::string& version, const std::string& date, const std::string& time) {
+void head(Cgats::Writer& w, const Origin& o) {
     w.formatLine();
-    w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
+    w.keyword("ORIGINATOR", "Orvanel Velquor, version " + o.version);
     w.keyword("LGOROWLENGTH", "1", false);
-    w.line("CREATED \t\"" + date + "\"  # Time: " + time);
+    w.line("CREATED \t\"" + o.date + "\"  # Time: " + o.time);
 }
 
 std::string build(const Snapshot& s, const std::string& eol) {

@@ -26,6 +26,12 @@ struct Instrument {
     std::string uvCode;   // Instrument_UVfilter: "1", "0" or empty
 };
 
+// Who writes a file and when, and the instrument connected then.
+struct Origin {
+    Instrument instrument;
+    std::string version, date, time;
+};
+
 // The window's values that the report prints; indexes as in the window
 // (paper 0 on Bk, 1 on Wh, 2 w/filter; curves 0-2 papers, 3 black backing,
 // 4 white backing, 5 UV filter).
@@ -44,8 +50,7 @@ struct Snapshot {
     std::array<Triple, 8> whiteBackingR{}; // nm, minimum, measured reflectance
     std::array<double, 2> blackDensity{};  // average density, range in percent
     std::array<Spectrum, 6> spectra{};
-    Instrument instrument;
-    std::string version, date, time;
+    Origin origin;
 };
 
 // The message that refuses an export with nothing worth exporting, if any.
@@ -62,6 +67,6 @@ std::string filterWord(const Instrument& i);
 
 // The CGATS.17 lines every Whiteness file opens with: format, originator,
 // LGOROWLENGTH and the creation stamp.
-void head(Cgats::Writer& w, const std::string& version, const std::string& date, const std::string& time);
+void head(Cgats::Writer& w, const Origin& o);
 
 }  // namespace WhitenessReport

@@ -6,21 +6,14 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "support/locale_scope.h"
+#include "text_lines.h"
 #include "tools/whiteness/whiteness_filter_file.h"
 
 using namespace WhitenessFilterFile;
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 Snapshot sample() {
     Snapshot s;
@@ -31,9 +24,9 @@ Snapshot sample() {
     s.filter[3] = -0.0123;
     s.filter[4] = 1.0234567;
     s.filter[5] = -0.000001;
-    s.version = "9.9";
-    s.date = "2026-12-18";
-    s.time = "04:05:06";
+    s.origin.version = "9.9";
+    s.origin.date = "2026-12-18";
+    s.origin.time = "04:05:06";
     return s;
 }
 
@@ -43,8 +36,8 @@ const char* const kImportant = "# IMPORTANT: An instrument with a UVcut filter C
 
 TEST(WhitenessFilterFile, WithoutInstrumentNineteenLines) {
     Snapshot s = sample();
-    s.instrument = {"i1Pro2", "x", "4711", "1"};  // not named: the spectrum was not measured in this run
-    const std::vector<std::string> l = lines(build(s, "\n"));
+    s.origin.instrument = {"i1Pro2", "x", "4711", "1"};  // not named: the spectrum was not measured in this run
+    const std::vector<std::string> l = textLines(build(s, "\n"));
     ASSERT_EQ(l.size(), 19u);
     const std::vector<std::string> head = {"CGATS.17",
                                            "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"",
@@ -93,8 +86,8 @@ TEST(WhitenessFilterFile, MeasuredFilterNamesTheInstrumentAndItsFilter) {
     for (const Case& c : cases) {
         Snapshot s = sample();
         s.fromInstrument = true;
-        s.instrument = c.instrument;
-        const std::vector<std::string> l = lines(build(s, "\n"));
+        s.origin.instrument = c.instrument;
+        const std::vector<std::string> l = textLines(build(s, "\n"));
         ASSERT_EQ(l.size(), c.count) << c.name;
         EXPECT_EQ(l[4], std::string("INSTRUMENTATION \t\"") + c.name + "\"");
         EXPECT_EQ(l[5], "# Instrument Serial Number: \t\"" + c.instrument.serial + "\"");
@@ -112,7 +105,7 @@ TEST(WhitenessFilterFile, MeasuredFilterNamesTheInstrumentAndItsFilter) {
 
 TEST(WhitenessFilterFile, ValuesKeepThePointOnACommaSystem) {
     LocaleScope comma(QLocale(QLocale::German, QLocale::Germany));
-    const std::vector<std::string> l = lines(build(sample(), "\n"));
+    const std::vector<std::string> l = textLines(build(sample(), "\n"));
     EXPECT_EQ(l[17].substr(0, 35), "1\tUV-filter\t0.89733\t1.00000\t0.06366");
 }
 

@@ -6,25 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <sstream>
 
 #include "support/locale_scope.h"
+#include "text_lines.h"
 #include "tools/whiteness/whiteness_report.h"
 
 using namespace WhitenessReport;
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
-
 // The line that starts with prefix, or "" when none does.
 std::string lineStarting(const std::string& text, const std::string& prefix) {
-    for (const std::string& l : lines(text))
+    for (const std::string& l : textLines(text))
         if (l.rfind(prefix, 0) == 0) return l;
     return {};
 }
@@ -37,10 +30,10 @@ std::string repeated(const std::string& field, int n) {
 
 Snapshot base() {
     Snapshot s;
-    s.version = "9.9";
-    s.date = "2026-12-18";
-    s.time = "04:05:06";
-    s.instrument.chosen = "i1Pro 3";
+    s.origin.version = "9.9";
+    s.origin.date = "2026-12-18";
+    s.origin.time = "04:05:06";
+    s.origin.instrument.chosen = "i1Pro 3";
     s.xyY65 = {{{0.3120, 0.3290, 81.5}, {0.3125, 0.3295, 89.25}, {0.3131, 0.3301, 88.1}}};
     s.lab65 = {{{92.2, -0.3, 1.1}, {95.7, 0.2, -2.1}, {95.1, 0.06, -1.44}}};
     s.xyY50 = {{{0.3455, 0.3581, 81.337}, {0.3461, 0.3590, 89.123}, {0.3470, 0.3600, 88.004}}};
@@ -121,7 +114,7 @@ TEST(WhitenessReport, OnlyPaperOnBlackUnderM2WithoutInstrument) {
 
 TEST(WhitenessReport, EveryInputWithTheExternalFilter) {
     Snapshot s = everything();
-    s.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "0"};
+    s.origin.instrument = {"i1Pro2", "i1Pro / i1Pro 2 (XRGA)", "1234567", "0"};
     const std::string expected =
         "CGATS.17\n"
         "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"\n"
@@ -243,7 +236,7 @@ TEST(WhitenessReport, BackingVerdictsAtAndBeyondTheirBounds) {
         s.whiteBacking[1][1] = c.C;
         s.whiteBackingR[4] = {460, c.Rmin, c.Rmeas};
         s.blackDensity = {c.average, c.range};
-        const std::vector<std::string> l = lines(build(s, "\n"));
+        const std::vector<std::string> l = textLines(build(s, "\n"));
         std::vector<std::string> results;
         for (const std::string& line : l)
             if (line.rfind("# \tResult: \t", 0) == 0) results.push_back(line.substr(12));
@@ -310,9 +303,9 @@ TEST(WhitenessReport, HeaderPerInstrument) {
     };
     for (const Case& c : cases) {
         Snapshot s = everything();
-        s.instrument = c.instrument;
+        s.origin.instrument = c.instrument;
         s.m2Filter = c.m2;
-        const std::vector<std::string> l = lines(build(s, "\n"));
+        const std::vector<std::string> l = textLines(build(s, "\n"));
         ASSERT_GT(l.size(), 9u);
         EXPECT_EQ(l[4], std::string("INSTRUMENTATION \t\"") + c.name + "\"") << c.name;
         EXPECT_EQ(l[6], std::string("MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs "
