@@ -237,9 +237,11 @@ TEST_F(WhExportTest, SaveFolderStartsInDocumentsAndFollowsTheChoice) {
     {
         Messages::Recorder r;
         r.queue(Answer(0, ""));  // cancelled
+        top().setTimerToolsMode(0);
         w.Wh_saveFilter->click();
         EXPECT_EQ(GV::PrefLastFolderSaveUVfilter, documents);
         EXPECT_TRUE(fs::is_empty(files.path())) << "nothing written";
+        EXPECT_EQ(top().timerToolsMode(), 2) << "the poll runs again after a cancel";
     }
     GV::PrefLastFolderSaveUVfilter = path("gone");  // a folder that no longer exists
     Messages::Recorder r;
