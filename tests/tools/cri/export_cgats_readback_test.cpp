@@ -69,7 +69,12 @@ TEST(ExportCgatsReadBack, EveryBlockOnEachGridAndMark) {
         const OneFileFields f = perFileFields(p);
         const std::string header = perFileHeader(f, "0.1.0", "2024-03-05", "10:00:00");
         const std::string text = perFileText(f, header, "Lamp 4800 K", row, levels, 2, 0, g.decimal);
-        ASSERT_NE(text.find("# TM-30-15 AND TM-30-20 DATA\n"), std::string::npos);
+        // The TM-30 block stands between the CRI2012 and GAI blocks.
+        const std::size_t tm30 = text.find("\n#\n# TM-30-15 AND TM-30-20 DATA\n");
+        ASSERT_NE(tm30, std::string::npos);
+        EXPECT_LT(text.find("\n# CRI2012 DATA\n"), tm30);
+        EXPECT_LT(tm30, text.find("\n# GAI DATA\n"));
+        EXPECT_LT(text.find("\n# \tCR_perf: \t", tm30), text.find("\n# GAI DATA\n"));
         ASSERT_NE(text.find("\n# \tBin#\tBinQty\tRf_h\tRcs_h\tRhs_h\n"), std::string::npos);
 
         Messages::Recorder quiet;
