@@ -278,8 +278,7 @@ void Whiteness::createControls() {
     connect(WhBackField, &TextField::TextChange, this, Errors::guardedSlot([this] { WhBackField_TextChange(); }));
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
-    WhCanvas->Paint = [this](QPainter& g, const QRegion&) { WhCanvas_Paint(g); };
-    connect(SaveImage, &QPushButton::clicked, this, Errors::guardedSlot([this] { notAvailableYet(); }));
+    connectGraph();
     connect(Export, &QPushButton::clicked, this, [this] { Export_Action(); });
     connect(Wh_saveFilter, &QPushButton::clicked, this, Errors::guardedSlot([this] { Wh_saveFilter_Action(); }));
     connect(Wh_loadFilter, &QPushButton::clicked, this, Errors::guardedSlot([this] { Wh_loadFilter_Action(); }));

@@ -93,9 +93,6 @@ void Whiteness::Wh_Timer_Action() {
 
 void Whiteness::OK_Action() { close(); }
 
-// The report, the graph image and the filter files come with the next step of the tool.
-void Whiteness::notAvailableYet() { Messages::show("not available yet"); }
-
 void Whiteness::Help_Action() { GlobalVariables::OpenHelpManual(); }
 
 // With the M2 reading standing in for the filter, "Paper w/filter" is no

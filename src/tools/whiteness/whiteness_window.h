@@ -34,6 +34,7 @@
 #include "state/types.h"
 #include "tools/whiteness/whiteness_compute.h"
 #include "tools/whiteness/whiteness_filter_file.h"
+#include "tools/whiteness/whiteness_graph_draw.h"
 #include "tools/whiteness/whiteness_report.h"
 
 class Whiteness : public ToolWindow, public Instruments::ToolPort {
@@ -149,16 +150,26 @@ public:
     std::array<std::array<std::array<Integer, 36>, 2>, 6> WhSpectrumCanvas{};
     // Recomputes the points of one stored curve for the canvas's current size.
     void Wh_CanvasGen(int curve);
-    // The shown curves as plain lines in their swatch colours.
+    // Paints the graph picture moved up by the canvas offset (whiteness_graph.cpp).
     void WhCanvas_Paint(QPainter& g);
+    // The grid menu's flags (kept while hidden, not saved) and the last graph picture.
+    WhitenessGraph::GridFlags gridFlags;
+    QImage spectrumPict;
+    // Mode 0 paints spectrumPict for the canvas; mode 1 asks the scale and saves an image.
+    void spectrumDraw(int mode);
+    // What the graph shows, read from the window now; `full` adds a saved image's texts.
+    WhitenessGraph::Scene graphScene(bool full) const;
+    void saveGraphImage(const QImage& picture, double scale);
+    void WhCanvas_MouseMove(int x, int y);
+    void WhCanvas_MouseExit();
+    void SaveImage_Action();
+    void connectGraph();
 
     // ---- Report and UV-filter file ----
     void Export_Action();
     void Wh_export();
     // What the report prints, read from the window and the globals now.
     WhitenessReport::Snapshot reportSnapshot() const;
-    // The program's version, the time now and the connected instrument, for a file's header.
-    WhitenessReport::Origin fileOrigin() const;
     void Wh_saveFilter_Action();
     void Wh_loadFilter_Action();
     WhitenessFilterFile::Snapshot filterSnapshot() const;
@@ -169,7 +180,6 @@ public:
     bool withFilterRollback(const std::function<void()>& steps);
 
     void Wh_Timer_Action();
-    void notAvailableYet();
     void OK_Action();
     void Help_Action();
 

@@ -369,12 +369,6 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
     EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
 }
 
-TEST_F(WhWindowTest, ImageSaysNotAvailableYet) {
-    Whiteness& w = window();
-    w.SaveImage->click();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>(1, "not available yet"));
-}
-
 TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
     Whiteness& w = window();
     w.WhData[1]->setText("kept");
@@ -460,7 +454,8 @@ TEST_F(WhWindowTest, GrabOfAMeasuredSetShowsLampsSwatchesAndCurvesInPlace) {
     };
     EXPECT_LT(strongest(257, 72 - 25, [](QColor c) { return c.green(); }), 100) << "red curve of paper on Wh";
     EXPECT_LT(strongest(257, 78 - 25, [](QColor c) { return c.red(); }), 100) << "black curve of paper on Bk";
-    EXPECT_EQ(img.pixelColor(3 + 257, 127 + 60 - 25), QColor(Qt::white)) << "nothing between the curves";
+    EXPECT_EQ(img.pixelColor(3 + 257, 127 + 60 - 25), w.centralWidget()->palette().color(QPalette::Window))
+        << "nothing between the curves: the window shows through";
     EXPECT_FALSE(w.WhData[3]->text().isEmpty());
 }
 
