@@ -28,7 +28,7 @@ Presence presence(const std::array<std::array<bool, N>, 3>& status) {
 }
 
 // The lines that both pages write first, through ChromaTol.
-void header(MonitorReport& r, const std::string& reference, bool notD65) {
+void header(ISOLayout::LaidOutReport& r, const std::string& reference, bool notD65) {
     r.label("BrightTitle").Text = "Luminance (cd/m2)";
     r.label("BrightGoal").Text = "Goal: 80 cd/m2 +";
     r.label("BrightTol").Text = "Preferred goal: 160 cd/m2 +";
@@ -85,7 +85,7 @@ Presence presence5x5(const Store& s) {
 
 bool refNotD65(const std::string& reference) { return reference != "Goal" && reference != "D65"; }
 
-void fill3x3(ISO3664reportMon3x3& r, const Store& s, const std::string& reference) {
+void fill3x3(ISOLayout::LaidOutReport& r, const Store& s, const std::string& reference) {
     const Presence p = presence3x3(s);
     const bool notD65 = refNotD65(reference);
     ISOCells::FillState f;
@@ -131,7 +131,7 @@ void fill3x3(ISO3664reportMon3x3& r, const Store& s, const std::string& referenc
     ISOCells::verdict(f, r.label("ChromaPF"), p.any[0], notD65);
 }
 
-void fill5x5(ISO3664reportMon5x5& r, const Store& s, const std::string& reference) {
+void fill5x5(ISOLayout::LaidOutReport& r, const Store& s, const std::string& reference) {
     const Presence p = presence5x5(s);
     const bool notD65 = refNotD65(reference);
     ISOCells::FillState f;

@@ -32,7 +32,8 @@ bool refNotD65(const std::string& reference);
 inline constexpr double kColourDifferenceLimit = 4.05;
 inline constexpr double kTonalityLimit = 0.0995;
 
-void fill3x3(ISO3664reportMon3x3& report, const ISO3664Model::Store& s, const std::string& reference);
-void fill5x5(ISO3664reportMon5x5& report, const ISO3664Model::Store& s, const std::string& reference);
+// report is a page of the matching layout; a label it lacks throws.
+void fill3x3(ISOLayout::LaidOutReport& report, const ISO3664Model::Store& s, const std::string& reference);
+void fill5x5(ISOLayout::LaidOutReport& report, const ISO3664Model::Store& s, const std::string& reference);
 
 }  // namespace MonitorReportFill
