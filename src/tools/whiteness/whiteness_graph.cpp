@@ -3,15 +3,15 @@
 // the pointer, the context menu switches the grids, and "Save image..." saves
 // the graph with title, legend, results and footer at 1X or 2X.
 #include <QMenu>
-#include <filesystem>
 #include <iostream>
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/image_save.h"
+#include "app/overwrite_question.h"
 #include "app/pictures.h"
 #include "app/poll_pause.h"
 #include "app/report_save.h"
-#include "app/image_save.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/app_state.h"
@@ -129,6 +129,7 @@ void Whiteness::saveGraphImage(const QImage& picture, double scale) {
     if (choice.path.empty()) return;
     const ImageFormat format = formatOf(choice.filter, choice.path);
     const std::string path = withExtension(choice.path, format);
+    if (!OverwriteQuestion::mayWrite(path, choice.path)) return;
     ImageSave::Options options;
     options.jpegQuality = 100;
     const std::string bytes = ImageSave::encode(picture, path, options);
