@@ -1,5 +1,6 @@
 #include "tools/iso3664/reports/iso3664_monitor_report.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -59,6 +60,25 @@ std::vector<Design> frame(bool grid5x5) {
         d.text = f.text;
         d.dataField = f.dataField;
         out.push_back(std::move(d));
+    }
+    return out;
+}
+
+Design design(const Single& s) {
+    return Design{Kind::Label, s.name, s.left, s.top, s.width, s.height, s.size, s.bold,
+                  s.align, s.valign, s.back, s.backColor, s.text, {}};
+}
+
+std::vector<std::string> expand(const std::vector<Run>& runs,
+                                const std::function<std::string(const std::string&, const std::string&)>& cellName) {
+    std::vector<std::string> out;
+    for (const Run& run : runs) {
+        if (run.cells.empty()) {
+            out.push_back(run.name);
+            continue;
+        }
+        std::istringstream codes(run.cells);
+        for (std::string code; codes >> code;) out.push_back(cellName(run.name, code));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 // write Text and BackColor of labels by name.
 #pragma once
 #include <QRgb>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,22 @@ struct Run {
     std::string name;
     std::string cells;
 };
+
+// A single label of a page, as a constant table row.
+struct Single {
+    const char* name;
+    double left, top, width, height, size;
+    bool bold;
+    int align, valign;
+    bool back;
+    QRgb backColor;
+    const char* text;
+};
+Design design(const Single& s);
+
+// The names of a creation order; a run of cells is named by cellName(family, code).
+std::vector<std::string> expand(const std::vector<Run>& runs,
+                                const std::function<std::string(const std::string&, const std::string&)>& cellName);
 
 // The controls both layouts share (title, logo, two rules, signature, ten
 // form fields), at the tops of the 3x3 or the 5x5 page.

@@ -1,11 +1,10 @@
 #include "tools/iso3664/reports/iso3664_report_mon3x3.h"
 
-#include <sstream>
-
 namespace {
 
 using MonitorLayout::Design;
 using MonitorLayout::Run;
+using MonitorLayout::Single;
 using Reports::kAlignCentre;
 using Reports::kAlignLeft;
 using Reports::kAlignMiddle;
@@ -38,16 +37,6 @@ constexpr Grid kGrids[] = {
 
 // Place codes by row and column.
 constexpr const char* kCodes[3][3] = {{"UL", "UM", "UR"}, {"ML", "Center", "MR"}, {"LL", "LM", "LR"}};
-
-struct Single {
-    const char* name;
-    double left, top, width, height, size;
-    bool bold;
-    int align, valign;
-    bool back;
-    QRgb backColor;
-    const char* text;
-};
 
 constexpr Single kSingles[] = {
     {"BrightTitle", 1.1, 0.2, 1.75, 0.38, 16, true, kAlignCentre, kAlignMiddle, false, kWhite, "Brightness"},
@@ -92,7 +81,7 @@ constexpr UnderLine kUnderLines[] = {
 };
 
 // The creation order: single controls and runs of grid cells.
-const Run kOrder[] = {
+const std::vector<Run> kOrder = {
     {"Label1", ""}, {"Picture2", ""}, {"Label12", ""}, {"BrightTitle", ""}, {"Label17", ""}, {"Label10", ""},
     {"Bright", "UL Center"}, {"BrightGoal", ""}, {"BrightTol", ""}, {"BrightPF", ""},
     {"Bright", "UM UR ML MR LL LM LR"}, {"RectangleShape1", ""}, {"BrightUnifPF", ""}, {"BrightUnifGoal1", ""},
@@ -129,8 +118,7 @@ std::vector<Design> designs() {
                 out.push_back(std::move(d));
             }
     for (const Single& s : kSingles)
-        out.push_back(Design{MonitorLayout::Kind::Label, s.name, s.left, s.top, s.width, s.height, s.size, s.bold,
-                             s.align, s.valign, s.back, s.backColor, s.text, {}});
+        out.push_back(MonitorLayout::design(s));
     for (const UnderLine& u : kUnderLines)
         for (int k = 0; k < 3; ++k)
             out.push_back(Design{MonitorLayout::Kind::Label, std::string(u.name) + kLevelSuffixes[k], u.lefts[k], u.top,
@@ -148,19 +136,11 @@ const std::vector<std::string>& ISO3664reportMon3x3::positionCodes() {
 
 // A run's family may carry a suffix after "|": "BrightUnif|_Gy".
 std::vector<std::string> ISO3664reportMon3x3::creationOrder() {
-    std::vector<std::string> out;
-    for (const MonitorLayout::Run& run : kOrder) {
-        if (run.cells.empty()) {
-            out.push_back(run.name);
-            continue;
-        }
-        const std::size_t bar = run.name.find('|');
-        const std::string prefix = run.name.substr(0, bar);
-        const std::string suffix = bar == std::string::npos ? std::string() : run.name.substr(bar + 1);
-        std::istringstream codes(run.cells);
-        for (std::string code; codes >> code;) out.push_back(MonitorLayout::cell3x3(prefix, code, suffix));
-    }
-    return out;
+    return MonitorLayout::expand(kOrder, [](const std::string& family, const std::string& code) {
+        const std::size_t bar = family.find('|');
+        return bar == std::string::npos ? MonitorLayout::cell3x3(family, code)
+                                        : MonitorLayout::cell3x3(family.substr(0, bar), code, family.substr(bar + 1));
+    });
 }
 
 ISO3664reportMon3x3::ISO3664reportMon3x3() : MonitorReport(creationOrder(), designs(), {1.25, 9.25, 0.5}) {}

@@ -1,11 +1,10 @@
 #include "tools/iso3664/reports/iso3664_report_mon5x5.h"
 
-#include <sstream>
-
 namespace {
 
 using MonitorLayout::Design;
 using MonitorLayout::Run;
+using MonitorLayout::Single;
 using Reports::kAlignCentre;
 using Reports::kAlignLeft;
 using Reports::kAlignMiddle;
@@ -42,16 +41,6 @@ constexpr Family kFamilies[] = {
     {"ColorW", kLeftColumn, kLowerBand, 0.38, 0.38, 11, true, "", true},
     {"ColorGy", kMiddleColumn, kLowerBand, 0.38, 0.38, 11, true, "", true},
     {"ColorDkGy", kRightColumn, kLowerBand, 0.38, 0.38, 11, true, "", true},
-};
-
-struct Single {
-    const char* name;
-    double left, top, width, height, size;
-    bool bold;
-    int align, valign;
-    bool back;
-    QRgb backColor;
-    const char* text;
 };
 
 constexpr Single kSingles[] = {
@@ -100,7 +89,7 @@ constexpr Single kSingles[] = {
 constexpr const char* kFirstNine = "00 11 01 02 10 12 20 21 22";
 
 // The creation order: single controls and runs of cells (row and column digits).
-const Run kOrder[] = {
+const std::vector<Run> kOrder = {
     {"Label1", ""}, {"Picture2", ""}, {"Label12", ""}, {"BrightTitle", ""}, {"Label17", ""}, {"Label10", ""},
     {"Bright", "00 11"}, {"BrightGoal", ""}, {"BrightTol", ""}, {"BrightPF", ""},
     {"Bright", "01 02 10 12 20 21 22"}, {"RectangleShape1", ""}, {"BrightUnifPF_W", ""}, {"ColorW_Goal1", ""},
@@ -149,24 +138,16 @@ std::vector<Design> designs() {
                 out.push_back(std::move(d));
             }
     for (const Single& s : kSingles)
-        out.push_back(Design{MonitorLayout::Kind::Label, s.name, s.left, s.top, s.width, s.height, s.size, s.bold,
-                             s.align, s.valign, s.back, s.backColor, s.text, {}});
+        out.push_back(MonitorLayout::design(s));
     return out;
 }
 
 }  // namespace
 
 std::vector<std::string> ISO3664reportMon5x5::creationOrder() {
-    std::vector<std::string> out;
-    for (const MonitorLayout::Run& run : kOrder) {
-        if (run.cells.empty()) {
-            out.push_back(run.name);
-            continue;
-        }
-        std::istringstream cells(run.cells);
-        for (std::string rc; cells >> rc;) out.push_back(MonitorLayout::cell5x5(run.name, rc[0] - '0', rc[1] - '0'));
-    }
-    return out;
+    return MonitorLayout::expand(kOrder, [](const std::string& family, const std::string& rc) {
+        return MonitorLayout::cell5x5(family, rc[0] - '0', rc[1] - '0');
+    });
 }
 
 ISO3664reportMon5x5::ISO3664reportMon5x5() : MonitorReport(creationOrder(), designs(), {1.0, 9.6, 0.25}) {}
