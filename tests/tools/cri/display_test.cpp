@@ -49,7 +49,7 @@ TEST_F(CriDisplay, OpeningDrawsEveryPictureAtItsCanvasSize) {
     EXPECT_EQ(at(w.CRI_BarPict, 224, 228), QColor(235, 235, 235)) << "a zero Ra is only its outline on the frame";
     EXPECT_EQ(qAlpha(w.LabCanvasBack.pixel(0, 0)), 0) << "backgrounds stay transparent where nothing is drawn";
     EXPECT_EQ(QColor(w.LabCanvasBack.pixel(90, 50)), QColor(128, 128, 128)) << "b* axis";
-    EXPECT_EQ(QColor(w.JabCanvasBack.pixel(36, 100)), QColor(192, 192, 192)) << "a' grid line at -40";
+    EXPECT_EQ(QColor(w.JabCanvasBack.pixel(36, 50)), QColor(192, 192, 192)) << "a' grid line at -40";
     EXPECT_EQ(at(w.CRI_LabPict, 90, 110), QColor(255, 0, 0)) << "every test dot on the origin";
     EXPECT_EQ(at(w.spectrumPict, 100, 110), QColor(255, 0, 0)) << "the zero test curve on the baseline";
 }
