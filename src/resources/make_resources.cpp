@@ -293,11 +293,14 @@ QImage vectorGraphicBackground(int size, const QImage& plane) {
     return image;
 }
 
-// The visible spectrum 380-730 nm as a strip: each column the colour of
-// monochromatic light at its wavelength, dimmed where the eye's sensitivity fades.
+// The spectrum 350-750 nm as a strip under the Whiteness graph's wavelength
+// axis: each column the colour of monochromatic light at its wavelength,
+// dimmed where the eye's sensitivity fades, black outside the tables. Its
+// top row (two at double size) stays clear: the plot's R = 0 line shows there.
 QImage spectrumStrip(int width, int height) {
     const auto& t = Tables::cie1931_2deg_cmf_1nm;
     auto cmf = [&](double nm) {
+        if (nm < t.at(0, 0) || nm >= t.at(t.rows - 1, 0)) return Vec3{};
         const int r0 = int(std::floor(nm)) - int(t.at(0, 0));
         const double f = nm - std::floor(nm);
         Vec3 v{};
@@ -310,14 +313,18 @@ QImage spectrumStrip(int width, int height) {
         peak = std::max(peak, v[0] + v[1] + v[2]);
     }
     QImage image = blank(width, height);
+    const int top = height / 12;
     for (int px = 0; px < width; ++px) {
-        const double nm = 380 + 350.0 * px / (width - 1);
+        const double nm = 350 + 400.0 * (px + 0.5) / width;
         const Vec3 v = cmf(nm);
         const double sum = v[0] + v[1] + v[2];
-        QColor c = chromaticityColour(v[0] / sum, v[1] / sum);
-        const double level = std::min(1.0, 2.5 * sum / peak);
-        c = QColor(int(c.red() * level), int(c.green() * level), int(c.blue() * level));
-        for (int py = 0; py < height; ++py) image.setPixelColor(px, py, c);
+        QColor c(Qt::black);
+        if (sum > 0) {
+            c = chromaticityColour(v[0] / sum, v[1] / sum);
+            const double level = std::min(1.0, 2.5 * sum / peak);
+            c = QColor(int(c.red() * level), int(c.green() * level), int(c.blue() * level));
+        }
+        for (int py = top; py < height; ++py) image.setPixelColor(px, py, c);
     }
     return image;
 }
@@ -545,8 +552,9 @@ bool makePictures(const QString& folder) {
     put(jab, "JabCanvas");
     put(vectorGraphicBackground(400, jab), "CVGcanvas");
     put(vectorGraphicBackground(800, jab), "CVGbackground");
-    put(spectrumStrip(351, 12), "spectrum_sRGB");
-    put(spectrumStrip(702, 24), "spectrum_sRGB2X");
+    // The Whiteness plot spans 380 canvas points for 350-750 nm.
+    put(spectrumStrip(380, 12), "spectrum_sRGB");
+    put(spectrumStrip(760, 24), "spectrum_sRGB2X");
 
     {
         QImage splash = blank(560, 427, QColor(0x1c, 0x24, 0x30));

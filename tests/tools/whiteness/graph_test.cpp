@@ -222,8 +222,7 @@ TEST_F(WhGraphTest, CanvasPictureCarriesGridsLineAndCurvesOnATransparentGround) 
     EXPECT_EQ(img.devicePixelRatio(), 1.0);
     EXPECT_EQ(img.pixelColor(300, 100).alpha(), 0) << "white is transparent";
     // Frame lines at R 0 and 1.2, the R = 1 line at 54, the vertical grid at 350 nm and 750 nm.
-    // (The strip under the plot covers the R = 0 line up to x 388.)
-    EXPECT_TRUE(rowHas(img, 174, 395, 417, kGridColour));
+    EXPECT_TRUE(rowHas(img, 174, 100, 110, kGridColour)) << "the strip's clear top row keeps it";
     EXPECT_TRUE(rowHas(img, 30, 100, 110, kGridColour));
     EXPECT_EQ(rgb(img, 100, 54), kUnitLineColour);
     EXPECT_EQ(rgb(img, 38, 100), kGridColour);
@@ -238,7 +237,11 @@ TEST_F(WhGraphTest, CanvasPictureCarriesGridsLineAndCurvesOnATransparentGround) 
     EXPECT_EQ(rgb(img, 200, 72), 0xFF0000u);
     EXPECT_EQ(rgb(img, 200, 66), 0xE07000u);
     // The strip under the plot and the labels: "0" beside plot bottom, wavelength labels on 198.
-    EXPECT_NE(img.pixelColor(200, 176).alpha(), 0);
+    // The strip lines up with the axis: green at 520 nm (x 199.5), red at 620 nm (x 294.5), black at 360 nm.
+    const QColor green = img.pixelColor(199, 180), red = img.pixelColor(294, 180), dark = img.pixelColor(48, 180);
+    EXPECT_TRUE(green.green() > green.red() && green.green() > green.blue()) << green.name().toStdString();
+    EXPECT_TRUE(red.red() > red.green() && red.red() > red.blue()) << red.name().toStdString();
+    EXPECT_EQ(dark, QColor(Qt::black));
     EXPECT_TRUE(inkIn(img, QRect(20, 168, 16, 12)));
     EXPECT_TRUE(inkIn(img, QRect(25, 188, 30, 11)));
     EXPECT_FALSE(inkIn(img, QRect(0, 0, 453, 25))) << "no title on the canvas";
@@ -342,7 +345,7 @@ TEST(WhitenessGraphDraw, TwiceScalePictureWithTitleLegendResultsAndFooter) {
     EXPECT_EQ(img.pixelColor(600, 200), QColor(Qt::white)) << "opaque";
     EXPECT_EQ(rgb(img, 200, 108), kUnitLineColour) << "R = 1 at row 2 × 54";
     EXPECT_TRUE(rowHas(img, 144, 300, 320, 0xFF0000)) << "curve at 2 × 72, 2 pixels wide";
-    EXPECT_TRUE(rowHas(img, 2 * 174, 790, 830, kGridColour) || rowHas(img, 2 * 174 - 1, 790, 830, kGridColour));
+    EXPECT_TRUE(rowHas(img, 2 * 174, 300, 320, kGridColour) || rowHas(img, 2 * 174 - 1, 300, 320, kGridColour));
     // Legend swatches 20 × 6 centred on (2 × 20, 2 × 225) and (2 × 280, 2 × 225).
     EXPECT_EQ(rgb(img, 40, 450), 0xFF0000u);
     EXPECT_EQ(rgb(img, 560, 450), 0xE07000u);
