@@ -2,8 +2,6 @@
 // scope question, through the shared report save, with the launcher's
 // button poll off around it. The two sets differ only in the condition tag,
 // three fixed header values of the M3 set and the proposed file name.
-#include <QDateTime>
-#include <QLocale>
 
 #include "app/file_types.h"
 #include "app/report_save.h"
@@ -55,10 +53,10 @@ void Density::exportReport(const DataSet& set, DensityReport::Header header) {
     for (int t = 0; t < 5; ++t) s.formula[t] = D_setting[t][2];
     s.nFactor = D_nFactor;
     const auto build = [&] {
-        const QDateTime now = QDateTime::currentDateTime();
+        const ReportSave::Stamp now = ReportSave::now();
         header.version = std::string(Build::versionString);
-        header.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-        header.time = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+        header.date = now.date;
+        header.time = now.time;
         header.serial = GlobalVariables::Instrument_SN;
         header.status = densitySelect->Text().toStdString();
         return DensityReport::build(set, header, scope, s);

@@ -1,8 +1,6 @@
 // The "Save to file..." button: the Graph data file through the shared
 // report save (temporary file and rename, EM-34/35/36/39), built from a
 // snapshot of the window taken before the save dialog opens.
-#include <QDateTime>
-#include <QLocale>
 
 #include "app/file_types.h"
 #include "app/report_save.h"
@@ -31,9 +29,9 @@ GraphExport::Snapshot Graph::exportSnapshot() const {
     s.emissionLumCal = GV::i1_EmissionLumCal2;
     s.emissionCCT = GV::EmissionCCT;
     s.version = std::string(Build::versionString);
-    const QDateTime now = QDateTime::currentDateTime();
-    s.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    s.time = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+    const ReportSave::Stamp now = ReportSave::now();
+    s.date = now.date;
+    s.time = now.time;
     s.phot = data.GraphPhot;
     s.cct = data.GraphCCT;
     s.cri = data.GraphCRI;

@@ -2,10 +2,8 @@
 // the result cells, "Save to file..." (the measurement report), and the
 // batch conversion of measurement files, loaded with "Load file..." or
 // dropped on it, into CGATS.17 files of L*a*b* and HLC per sample.
-#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMimeData>
 #include <algorithm>
 
@@ -26,16 +24,6 @@
 namespace {
 
 namespace GV = GlobalVariables;
-
-struct Clock {
-    std::string date, time;
-};
-
-Clock now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return {t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
-            QLocale::system().toString(t.time(), QLocale::LongFormat).toStdString()};
-}
 
 std::string eol() { return CopyMenu::lineEnding().toStdString(); }
 
@@ -85,7 +73,7 @@ void RAL::RAL_export() {
         return;
     }
     const auto build = [this] {
-        const Clock c = now();
+        const ReportSave::Stamp c = ReportSave::now();
         RalFiles::ReportInput in;
         in.version = std::string(Build::versionString);
         in.date = c.date;
@@ -121,7 +109,7 @@ void RAL::convertSamples() {
 
 void RAL::RAL_SaveFile() {
     const auto build = [this] {
-        const Clock c = now();
+        const ReportSave::Stamp c = ReportSave::now();
         RalFiles::BatchInput in;
         in.version = std::string(Build::versionString);
         in.date = c.date;
