@@ -37,6 +37,13 @@ bool inkIn(const QImage& img, QRect box) {
     return false;
 }
 
+// The lowest row of the box that holds ink: a text's baseline (its last row or the one under it).
+int lowestInk(const QImage& img, QRect box) {
+    for (int y = box.bottom(); y >= box.top(); --y)
+        if (inkIn(img, QRect(box.left(), y, box.width(), 1))) return y;
+    return -1;
+}
+
 }  // namespace
 
 TEST(WhitenessGraphLayout, QuantitiesAtTheDesignCanvas) {
@@ -242,8 +249,14 @@ TEST_F(WhGraphTest, CanvasPictureCarriesGridsLineAndCurvesOnATransparentGround) 
     EXPECT_TRUE(green.green() > green.red() && green.green() > green.blue()) << green.name().toStdString();
     EXPECT_TRUE(red.red() > red.green() && red.red() > red.blue()) << red.name().toStdString();
     EXPECT_EQ(dark, QColor(Qt::black));
-    EXPECT_TRUE(inkIn(img, QRect(20, 168, 16, 12)));
-    EXPECT_TRUE(inkIn(img, QRect(25, 188, 30, 11)));
+    // Label baselines: "0" at 178, ".2" at 154 ... "1.2" at 34 (left of the plot), wavelengths at 198.
+    const std::pair<QRect, int> baselines[] = {{{15, 168, 22, 14}, 178}, {{15, 144, 22, 14}, 154},
+                                               {{15, 48, 22, 14}, 58},   {{15, 24, 22, 14}, 34},
+                                               {{25, 186, 400, 16}, 198}};
+    for (const auto& [box, baseline] : baselines) {
+        const int low = lowestInk(img, box);
+        EXPECT_TRUE(low == baseline || low == baseline - 1) << baseline << ": " << low;
+    }
     EXPECT_FALSE(inkIn(img, QRect(0, 0, 453, 25))) << "no title on the canvas";
     EXPECT_FALSE(inkIn(img, QRect(0, 200, 453, 167))) << "no legend, results or footer on the canvas";
 
