@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "rgb_window_fixture.h"
+#include "controller_fixture.h"
 
 namespace {
 
-using RgbWindowTest::Fixture;
-
-class RgbConstruction : public Fixture {};
+// The reference tables loaded as at start: the opening texts read them.
+class RgbConstruction : public RgbWindowTest::ControllerFixture {};
 
 std::vector<QString> keys(const Window1& w) {
     std::vector<QString> out;
@@ -114,7 +113,7 @@ TEST_F(RgbConstruction, ArraysHaveTheirMembersAndTheirGaps) {
 
 TEST_F(RgbConstruction, TextsAndFontsOfTheTables) {
     Window1& w = window();
-    EXPECT_EQ(w.Sp1IllumBox->text(), "Illuminant: ");
+    EXPECT_EQ(w.Sp1IllumBox->text(), "Illuminant: D65") << "the white of sRGB";
     EXPECT_EQ(w.Sp1D50->text(), "L*a*b* / L*u*v* in D50");
     EXPECT_EQ(w.Sp2LabIn->text(), "L*a*b* / L*u*v* input");
     EXPECT_EQ(w.D2D50[1]->text(), "L*a*b* / L*u*v* / L*C*h in D50");
