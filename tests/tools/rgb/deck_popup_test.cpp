@@ -85,6 +85,57 @@ TEST_F(RgbDeckPopups, ChoiceMovesTheFlagOrLeavesEverythingOnFailure) {
     Messages::setHandler({});
 }
 
+// The flagged deck's chip table is gone: each load shows the side's message
+// and the side keeps the decks it had, its pop-ups included.
+TEST_F(RgbDeckPopups, FailedLoadKeepsTheSidesDecks) {
+    Window1& w = window();
+    w.Show();
+    w.SpacePanel1->setValue(1);
+    w.loadD1Compare();
+    ASSERT_TRUE(GV::D1CompareLoaded);
+    const int loaded = int(GV::D1DefaultIndex);
+    const std::string other = std::to_string(loaded == 0 ? 2 : 1);  // rowID of another deck
+    exec(("UPDATE deckInfo SET D1_ConLoad = (rowID = " + std::to_string(loaded + 1) + ")").c_str());
+    w.loadD1Convert();
+    ASSERT_TRUE(GV::D1ConvertLoaded);
+    const Integer rowID = GV::D1DefaultRowID;
+    const Array2D<double> compare = GV::D1_Compare, convert = GV::D1_Convert;
+    const std::vector<std::string> compareN = GV::D1_CompareN;
+    const std::vector<Integer> listed = GV::D1_loadedConvert;
+    const int rows = w.D1deckList[0]->ListCount();
+    const std::string table = "Deck" + std::to_string(flag("deckID", std::stoi(other)));
+    exec(("DROP TABLE " + table).c_str());
+    exec(("UPDATE deckInfo SET D1_default = (rowID = " + other + "), D1_ConLoad = (rowID = " + other + ")").c_str());
+    const auto same = [](const Array2D<double>& a, const Array2D<double>& b) {
+        if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+        for (std::size_t r = 0; r < a.rows(); ++r)
+            for (std::size_t k = 0; k < a.cols(); ++k)
+                if (a(r, k) != b(r, k)) return false;
+        return true;
+    };
+
+    w.Deck1Pict = QImage(4, 4, QImage::Format_RGB32);
+    w.loadD1Compare();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("(EM-17) Velquor cannot open the ColorDecks database.\nError: ", 0), 0u);
+    EXPECT_NE(messages.texts()[0].find(table), std::string::npos) << messages.texts()[0];
+    EXPECT_EQ(GV::D1DefaultRowID, rowID);
+    EXPECT_EQ(GV::D1DefaultIndex, loaded);
+    EXPECT_TRUE(same(GV::D1_Compare, compare));
+    EXPECT_EQ(GV::D1_CompareN, compareN);
+    EXPECT_TRUE(w.Deck1Pict.isNull()) << "the strip is drawn anew";
+
+    w.loadD1Convert();
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[1].rfind("(EM-18) Velquor cannot open the ColorDecks database.\nError: ", 0), 0u);
+    EXPECT_EQ(GV::D1_loadedConvert, listed);
+    EXPECT_TRUE(same(GV::D1_Convert, convert));
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(w.D1deckList[p]->ListCount(), rows) << p;
+        EXPECT_EQ(w.D1deckList[p]->ListIndex(), loaded) << p;
+    }
+}
+
 TEST_F(RgbDeckPopups, IlluminantChoiceReadaptsFromTheChipsAsRead) {
     Window1& w = window();
     w.Show();
