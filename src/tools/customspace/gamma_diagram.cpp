@@ -105,7 +105,8 @@ void SpaceDefine::drawGammaAxes() {
         g.drawText(QPointF(x0 + z * xi - 7, y0 + 21), QString::fromStdString(label));
     }
     for (int n = 0; n <= 10; ++n) {
-        const std::string label = Text::formatMask(double(y_min) + n * double(y_range) / 10, "#");
+        // "-#": the lower half of the scale is negative and keeps its sign.
+        const std::string label = Text::formatMask(double(y_min) + n * double(y_range) / 10, "-#");
         g.drawText(QPointF(x0 - 27, bottom - n * yi + 4), QString::fromStdString(label));
     }
     setGraphFont(g, GV::fontGrAxis, GV::FS_GrAxis, GV::FW_GrAxis);

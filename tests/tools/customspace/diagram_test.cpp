@@ -176,4 +176,21 @@ TEST_F(Diagram, ToneCurvesAndTheirLegend) {
     EXPECT_FALSE(holds(gamma(d), QRect(0, 0, 314, 347), kGrey));
 }
 
+TEST_F(Diagram, NegativeOutputLabelsKeepTheirSign) {
+    SpaceDefine& d = open();
+    const QImage& p = gamma(d);
+    // The labels -250 (n = 0, baseline 336) and 250 (n = 10, baseline about 14)
+    // both start at x = 5: a minus sign pushes the digits to the right. The
+    // band of rows holds the upper half of the digits, above the minus sign.
+    const auto firstDigitColumn = [&](int baseline) {
+        for (int x = 0; x < 24; ++x)
+            for (int y = baseline - 9; y <= baseline - 6; ++y)
+                if (p.pixelColor(x, y) == QColor(0x00, 0x00, 0xFD)) return x;
+        return -1;
+    };
+    const int positive = firstDigitColumn(14), negative = firstDigitColumn(336);
+    ASSERT_GE(positive, 0) << "the label is drawn";
+    EXPECT_GT(negative, positive + 2);
+}
+
 }  // namespace
