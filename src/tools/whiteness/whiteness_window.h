@@ -170,6 +170,8 @@ public:
     void Wh_export();
     // What the report prints, read from the window and the globals now.
     WhitenessReport::Snapshot reportSnapshot() const;
+    // The program's version, the time now and the connected instrument, for a file's header.
+    WhitenessReport::Origin fileOrigin() const;
     void Wh_saveFilter_Action();
     void Wh_loadFilter_Action();
     WhitenessFilterFile::Snapshot filterSnapshot() const;
