@@ -7,7 +7,8 @@
 // filter), whiteness_controls.cpp (the control table and event wiring),
 // whiteness_flags.cpp (instrument gating, title and next-input flags),
 // whiteness_formula.cpp (formula menu and its saved choice),
-// whiteness_canvas.cpp (curve points and their drawing),
+// whiteness_canvas.cpp (curve points), whiteness_graph.cpp (the graph on
+// the canvas, its read-out, grid menu and saved image),
 // whiteness_export.cpp (the report), whiteness_filter_files.cpp (the
 // UV-filter file saved and loaded).
 #pragma once
