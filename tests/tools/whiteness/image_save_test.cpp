@@ -1,6 +1,7 @@
 // "Save image..." of the Whiteness window: the nothing-to-save message, the
 // scale question, the save dialog, each format written and read back with
-// its extension, Cancel, a read-only file, and the poll running again.
+// its extension, Cancel, a read-only file, a drawing error (logged on the
+// canvas, told when saving), and the poll running again.
 #include <gtest/gtest.h>
 
 #include <QImageReader>
@@ -8,6 +9,7 @@
 
 #include "app/app_fixture.h"
 #include "app/file_types.h"
+#include "app/pictures.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -160,4 +162,31 @@ TEST_F(WhImageSaveTest, CancelReadOnlyAndAnExistingOtherName) {
         EXPECT_EQ(r.requests()[2].kind, Messages::Kind::Question);
         EXPECT_EQ(TestSupport::readFile(path("graph.png")), "kept");
     }
+}
+
+TEST_F(WhImageSaveTest, ADrawingErrorIsLoggedOnTheCanvasAndToldWhenSaving) {
+    Whiteness& w = measured();
+    struct Restore {
+        ~Restore() { Pictures::setLoader({}); }
+    } restore;
+    Pictures::setLoader([](const std::string&) -> Pictures::Picture { throw std::runtime_error("no strip"); });
+    {
+        Messages::Recorder r;
+        w.spectrumDraw(0);
+        EXPECT_TRUE(w.spectrumPict.isNull()) << "nothing drawn";
+        EXPECT_TRUE(r.requests().empty()) << "a paint raises no dialog";
+    }
+    {
+        Messages::Recorder r;
+        r.queue(Answer(1));
+        top().setTimerToolsMode(0);
+        w.SaveImage->click();
+        ASSERT_EQ(r.requests().size(), 2u) << "no save dialog";
+        EXPECT_EQ(r.requests()[1].text, "(EM-39) An unknown Exception error occured when saving the file.\n"
+                                        "Please contact Orvanel for help.");
+        EXPECT_EQ(top().timerToolsMode(), 2);
+    }
+    Pictures::setLoader({});
+    w.spectrumDraw(0);
+    EXPECT_FALSE(w.spectrumPict.isNull()) << "drawn again once the pictures load";
 }
