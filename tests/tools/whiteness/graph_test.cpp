@@ -37,6 +37,20 @@ bool inkIn(const QImage& img, QRect box) {
     return false;
 }
 
+// The leftmost and rightmost columns of the box that hold ink of the colour test.
+template <class Ink>
+std::pair<int, int> inkColumns(const QImage& img, QRect box, Ink ink) {
+    int first = -1, last = -1;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (ink(img.pixelColor(x, y))) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
 // The lowest row of the box that holds ink: a text's baseline (its last row or the one under it).
 int lowestInk(const QImage& img, QRect box) {
     for (int y = box.bottom(); y >= box.top(); --y)
@@ -353,6 +367,15 @@ TEST(WhitenessGraphDraw, TwiceScalePictureWithTitleLegendResultsAndFooter) {
     s.date = "2026-12-18";
     s.time = "04:05:06";
     s.version = "1.0";
+    // At 1X the title is centred on the plot (x 228) and the version line ends at 448 − 15.
+    const QImage one = draw(s, 1, true);
+    auto dark = [](QColor c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; };
+    auto greyInk = [](QColor c) { return c.red() < 200 && c.red() > 60 && c.red() == c.green() && c.green() == c.blue(); };
+    const auto [titleLeft, titleRight] = inkColumns(one, QRect(0, 4, 453, 13), dark);
+    EXPECT_NEAR((titleLeft + titleRight) / 2.0, 228, 2.5) << titleLeft << " " << titleRight;
+    EXPECT_NEAR(inkColumns(one, QRect(230, 350, 223, 12), greyInk).second, 433, 2);
+    EXPECT_NEAR(inkColumns(one, QRect(0, 350, 200, 12), greyInk).first, 15, 2) << "the date line";
+
     const QImage img = draw(s, 2, true);
     ASSERT_EQ(img.size(), QSize(906, 734));
     EXPECT_EQ(img.pixelColor(600, 200), QColor(Qt::white)) << "opaque";
