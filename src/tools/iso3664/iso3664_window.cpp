@@ -73,7 +73,7 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     setAcceptDrops(true);
     on(ISO_loadData, &ISO3664::ISO_loadData_Action);
     on(Export, &ISO3664::Export_Action);
-    on(SaveImage, &ISO3664::notAvailableYet);
+    on(SaveImage, &ISO3664::SaveImage_Action);
     on(Monitor_Targets[0], &ISO3664::Monitor_Targets_Action);
     on(Monitor_Targets[1], &ISO3664::Monitor_Targets_Action);
     connect(OK, &QPushButton::clicked, this, [this] { close(); });

@@ -28,6 +28,7 @@
 #include "tools/iso3664/iso3664_display_field.h"
 #include "tools/iso3664/iso3664_processing.h"
 #include "tools/iso3664/iso3664_report.h"
+#include "tools/iso3664/iso3664_report_full_fill.h"
 
 class ISO3664 : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
@@ -163,6 +164,13 @@ public:
     void Export_Action();
     void ISO_export();
     ISOReport::Snapshot reportSnapshot() const;
+    // "Print report...": the report form, then the booth report (P1, P2, T1)
+    // or the monitor report of the chosen grid; the poll is off meanwhile.
+    void SaveImage_Action();
+    ISOFullReport::Input fullReportInput() const;
+    void ISO_printFull();
+    void ISO_printMon3x3();
+    void ISO_printMon5x5();
     // "Targets...": the ISO 12646 target image dialog, modal.
     void Monitor_Targets_Action();
     // Writes the goal texts of the current test.

@@ -1,0 +1,54 @@
+// "Print report...": the report form of the chosen test, then its printed
+// report, with the launcher's button poll off around both.
+#include "app/top_window.h"
+#include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_print.h"
+#include "tools/iso3664/iso3664_report_form.h"
+#include "tools/iso3664/iso3664_report_full.h"
+#include "tools/iso3664/iso3664_report_full_fill.h"
+#include "tools/iso3664/iso3664_window.h"
+
+namespace GV = GlobalVariables;
+
+void ISO3664::SaveImage_Action() {
+    TopWindow& top = TopWindow::instance();
+    top.setTimerToolsMode(0);
+    // The poll comes back on every way out, an exception included.
+    struct Restart {
+        TopWindow& top;
+        ~Restart() { top.setTimerToolsMode(2); }
+    } restart{top};
+    const Integer test = store.ISO_test;
+    if (test >= 0 && test <= 2) {
+        ISOReportForm::showModal(ISOReportForm::Kind::Print);
+        ISO_printFull();
+    } else if (test == 3) {
+        ISOReportForm::showModal(ISOReportForm::Kind::Monitor);
+        if (GV::PrefISO_GridSelect == 0)
+            ISO_printMon3x3();
+        else
+            ISO_printMon5x5();
+    }
+}
+
+ISOFullReport::Input ISO3664::fullReportInput() const {
+    ISOFullReport::Input in;
+    in.store = &store;
+    in.test = store.ISO_test;
+    in.targetText = ISO_targetSel->Text().toStdString();
+    in.criText = ISO_CRIsel->Text().toStdString();
+    in.miText = ISO_MIsel->Text().toStdString();
+    return in;
+}
+
+void ISO3664::ISO_printFull() {
+    const ISOFullReport::Input in = fullReportInput();
+    ISOPrint::Job job;
+    job.build = [] { return std::make_unique<ISO3664reportFull>(); };
+    job.hasData = [&in] { return ISOFullReport::measuredCount(in) > 0; };
+    job.fill = [&in](ISOLayout::LaidOutReport& report) {
+        ISOFullReport::Fill fill;
+        ISOFullReport::fillAll(report, in, fill);
+    };
+    ISOPrint::print(job);
+}

@@ -1,0 +1,52 @@
+// The report form dialogs "ISO Report data fields": the seven header texts
+// of the booth report (ISO_FormPrint) or of the monitor report
+// (ISO_FormMonitor), one dialog class driven by a field table. Each opening
+// builds a new dialog filled from the stored texts; OK stores them and closes
+// it (there is no other way out: no close box, Escape does nothing, Return
+// presses OK). The straight double quote is removed as it is typed, with the
+// red message and one beep; line breaks and other control characters become
+// blanks, so a stored text stays one line of the preferences file.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+class ISOReportForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Print, Monitor };
+
+    // The single instance of a kind, created (and filled) on first reference.
+    static ISOReportForm& instance(Kind kind);
+    static bool exists(Kind kind);
+    // Shows the instance modally through the message service; when the show
+    // ends the instance is gone.
+    static void showModal(Kind kind);
+
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, 7> Labels{};  // Label2 ... Label8
+    std::array<QLineEdit*, 7> Fields{};
+    QLabel* MsgLabel = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QPushButton* OKbutton = nullptr;
+
+    void Event_Open();
+    void Field_TextChange(int row);
+    void Field_LostFocus(int row);
+    void OKbutton_Action();
+    void ClearButton_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}  // no Cancel: Escape and the window's close do nothing
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ISOReportForm(Kind kind);
+    Kind kind_;
+    bool closing_ = false;
+};
