@@ -5,14 +5,11 @@
 
 #include <QTest>
 
-#include "app/app_fixture.h"
 #include "app/file_types.h"
 #include "app/widgets/contextual_menu.h"
-#include "state/GlobalVariables.h"
-#include "state/app_state.h"
-#include "state/work_vectors.h"
 #include "tools/whiteness/whiteness_graph_draw.h"
 #include "tools/whiteness/whiteness_window.h"
+#include "whiteness_fixture.h"
 
 using namespace WhitenessGraph;
 
@@ -194,28 +191,15 @@ TEST(WhitenessGraphLayout, ImageFormatFollowsTheFilterAndTheNameGetsItsExtension
 
 namespace {
 
-class WhGraphTest : public AppTestSupport::AppTest {
+class WhGraphTest : public WhitenessTestSupport::WindowTest {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        using namespace GlobalVariables;
-        ST_GUI_Wh = "0";
-        PrefWhUVfilter = "External";
-        Wh_UVfilter.assign(2, 0.0);
-        fontGrScale = "Arial";  // the start-up graph font
-        FS_GrScale = 11;
-        FW_GrScale = false;
-        Whiteness& w = window();
-        w.gridFlags = {};
+        WindowTest::SetUp();
+        window().gridFlags = {};
     }
     void TearDown() override {
         ContextualMenu::setChooser({});
-        AppTest::TearDown();
-    }
-    Whiteness& window() {
-        Whiteness& w = Whiteness::instance();
-        AppTestSupport::processEvents();
-        return w;
+        WindowTest::TearDown();
     }
     // Paper on white 0.85 (a lamp green), a white backing 0.90.
     Whiteness& measured() {

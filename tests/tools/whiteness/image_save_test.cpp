@@ -7,16 +7,14 @@
 #include <QImageReader>
 #include <filesystem>
 
-#include "app/app_fixture.h"
 #include "app/file_types.h"
 #include "app/pictures.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
-#include "state/app_state.h"
-#include "state/work_vectors.h"
 #include "support/temp_files.h"
 #include "tools/whiteness/whiteness_window.h"
+#include "whiteness_fixture.h"
 
 namespace {
 
@@ -26,32 +24,10 @@ using Messages::Answer;
 
 const std::string kNothing = "There is nothing to save! Please select to show at least one sample.";
 
-class WhImageSaveTest : public AppTestSupport::AppTest {
+class WhImageSaveTest : public WhitenessTestSupport::WindowTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        GV::ST_GUI_Wh = "0";
-        GV::PrefWhUVfilter = "External";
-        GV::Wh_filterName.clear();
-        GV::Wh_UVfilter.assign(2, 0.0);
-        GV::fontGrScale = "Arial";
-        GV::FS_GrScale = 11;
-        GV::FW_GrScale = false;
-    }
-    Whiteness& window() {
-        Whiteness& w = Whiteness::instance();
-        AppTestSupport::processEvents();
-        return w;
-    }
     // Paper on white and with the filter, so that a curve is shown.
-    Whiteness& measured() {
-        Whiteness& w = window();
-        GV::spectrumVector.fill(0.85);
-        w.Wh_input(1);
-        for (std::size_t j = 0; j < 36; ++j) GV::spectrumVector[j] = 0.8 * Whiteness::kDefaultFilter[j];
-        w.Wh_input(2);
-        return w;
-    }
+    Whiteness& measured() { return paper(flat(0.85), flat(0.8)); }
     std::string path(const std::string& name) const { return (files.path() / name).string(); }
     TestSupport::TempDir files;
 };

@@ -18,11 +18,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_fixture.h"
 #include "csv_tables.h"
-#include "state/GlobalVariables.h"
-#include "state/work_vectors.h"
 #include "tools/whiteness/whiteness_window.h"
+#include "whiteness_fixture.h"
 
 namespace {
 
@@ -144,26 +142,7 @@ const Paper kPapers[] = {
     {0.86, 0.10, 0.28, 0.01}, {0.88, 0.08, 0.25, -0.012}, {0.80, 0.10, 0.36, 0}, {0.74, 0.06, 0.40, 0},
 };
 
-class WhPublishedValuesTest : public AppTestSupport::AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        using namespace GlobalVariables;
-        ST_GUI_Wh = "0";
-        PrefWhUVfilter = "External";
-        Wh_UVfilter.assign(2, 0.0);  // the default filter at open
-    }
-    // Takes the two readings of a paper through the window's input.
-    Whiteness& measure(const Spectrum& full, const Spectrum& uvExcluded) {
-        Whiteness& w = Whiteness::instance();
-        AppTestSupport::processEvents();
-        GlobalVariables::spectrumVector = full;
-        w.Wh_input(1);
-        for (int j = 0; j < 36; ++j) GlobalVariables::spectrumVector[j] = uvExcluded[j] * Whiteness::kDefaultFilter[j];
-        w.Wh_input(2);
-        return w;
-    }
-};
+using WhPublishedValuesTest = WhitenessTestSupport::WindowTest;
 
 TEST_F(WhPublishedValuesTest, PapersAgreeWithTheFormulasOnTheShippedWeightsAndOnTheCieDefinition) {
     const Tables::CsvTable& cmf2 = Tables::cie1931_2deg_cmf_1nm;
@@ -182,7 +161,7 @@ TEST_F(WhPublishedValuesTest, PapersAgreeWithTheFormulasOnTheShippedWeightsAndOn
             P[j] = p.rho - p.c * blue[j] + p.d * red[j];
             R[j] = P[j] + p.f * blue[j];
         }
-        const Whiteness& w = measure(R, P);
+        const Whiteness& w = paper(R, P);
         const WhitenessCompute::Results& r = w.results;
 
         // The shipped weights: the same numbers to rounding.
