@@ -166,3 +166,17 @@ TEST_F(WhImageSaveTest, ADrawingErrorIsLoggedOnTheCanvasAndToldWhenSaving) {
     w.spectrumDraw(0);
     EXPECT_FALSE(w.spectrumPict.isNull()) << "drawn again once the pictures load";
 }
+
+TEST_F(WhImageSaveTest, ARepaintDuringTheSaveDialogLeavesTheSavedPicture) {
+    Whiteness& w = measured();
+    const std::string file = path("during.png");
+    Messages::setHandler([&](const Messages::Request& q) {
+        if (q.kind == Messages::Kind::Question) return Answer(1);  // 2X
+        w.spectrumDraw(0);  // the canvas repaints meanwhile
+        return Answer(0, file, FileTypes::qtFilter("image/png"));
+    });
+    w.SaveImage->click();
+    Messages::setHandler({});
+    EXPECT_EQ(QImageReader(QString::fromStdString(file)).size(), QSize(906, 734));
+    EXPECT_EQ(w.spectrumPict.size(), QSize(453, 367)) << "the canvas picture of the repaint";
+}
