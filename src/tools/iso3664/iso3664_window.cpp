@@ -299,5 +299,3 @@ void ISO3664::setTextStyle(QLabel& label, const QColor& colour, bool bold) {
     f.setBold(bold);
     label.setFont(f);
 }
-
-void ISO3664::notAvailableYet() { Messages::show("not available yet"); }

@@ -197,7 +197,6 @@ private:
     void layOutForTest();
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();
-    void notAvailableYet();
     void measure();
     // The instrument set up for the chosen test; sets i1_measureMode on success.
     bool setUpForTest(Measuring::Family f, const std::string& illumination, std::string& msg);
