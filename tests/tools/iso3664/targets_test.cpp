@@ -362,6 +362,23 @@ TEST_F(ISOTargetsDialog, FailuresAreToldAndStopTheRoad) {
     EXPECT_EQ(files(), (std::vector<std::string>{"T_Grey.png", "T_White.png"}));
 }
 
+// A name too long for the system's temporary file beside it: every write fails.
+TEST_F(ISOTargetsDialog, AFailedTiffIsToldAndTheNextFollowsAFailedPngStops) {
+    ISO_Targets& d = open();
+    const std::string base(240, 'x');
+    save(d, base + ".png");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0], "The < " + base + "_White.png > file may be opened in another program, or access "
+                                   "may be restricted.\nOne or more images may NOT be saved!");
+    d.FileTypeButton[1]->click();
+    save(d, base + ".tif");
+    ASSERT_EQ(messages.texts().size(), 4u);
+    EXPECT_EQ(messages.texts()[1].substr(0, 6 + base.size() + 12), "The < " + base + "_White.tif >");
+    EXPECT_EQ(messages.texts()[2].substr(0, 6 + base.size() + 11), "The < " + base + "_Grey.tif >");
+    EXPECT_EQ(messages.texts()[3].substr(0, 6 + base.size() + 16), "The < " + base + "_Dark-Grey.tif >");
+    EXPECT_TRUE(files().empty());
+}
+
 TEST_F(ISOTargetsDialog, SizeZeroWritesNothing) {
     ISO_Targets& d = open();
     GV::PrefISO_MonitorHeight = 0;
