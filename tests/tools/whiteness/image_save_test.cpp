@@ -90,7 +90,9 @@ TEST_F(WhImageSaveTest, EachFormatIsWrittenWithItsExtensionAndReadsBack) {
         EXPECT_EQ(reader.format().toStdString(), c.format);
         EXPECT_EQ(reader.size(), c.size);
         EXPECT_EQ(top().timerToolsMode(), 2) << "the poll runs again";
-        if (c.written != c.chosen) EXPECT_FALSE(fs::exists(path(c.chosen)));
+        if (c.written != c.chosen) {
+            EXPECT_FALSE(fs::exists(path(c.chosen)));
+        }
     }
     // The 2X PNG as drawn: the R = 1 line at row 108, the legend swatch of paper on white.
     const QImage two(QString::fromStdString(path("two.png")));
