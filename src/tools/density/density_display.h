@@ -4,7 +4,7 @@
 // writes through a small view so that it runs without widgets.
 //
 // It computes nothing: it chooses, formats and places the stored values by
-// the window's options. "..." marks a value not available yet (patch not
+// the window's options. "..." marks a value still to be measured (patch not
 // measured, paper not measured), "n.a." one that does not apply (paper
 // values under the white base "Absolute", a reference grabbed without
 // paper, a number that is not finite).
