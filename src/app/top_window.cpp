@@ -17,9 +17,7 @@
 #include "app/tool_window.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
-#include "instruments/display/white_cal_patch.h"
 #include "instruments/display/white_point.h"
-#include "instruments/display/white_point_location.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/instrument_panel.h"
@@ -259,8 +257,6 @@ TopWindow::TopWindow()
     Feedback::setBeepHook([] { Desktop::beep(); });
     // The display white-point functions write into WP_LumCCT.
     WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
-    // The location question and the white-patch window of an emission calibration.
-    Instruments::setWhitePointWindows([] { WhitePointLocation::showModal(); }, [] { WhiteCalPatch::showModal(); });
 }
 
 TopWindow::~TopWindow() = default;

@@ -4,7 +4,9 @@
 
 namespace ReferenceTables {
 
-// Registers "CATdata", "IlluminantData", "RGB2XYZdata" and "SpaceData".
+// Registers "CATdata", "IlluminantData", "RGB2XYZdata", "SpaceData" and
+// "InstrumentInfo", and installs the white-point location and white-patch
+// windows of the emission calibrations.
 void install();
 
 }  // namespace ReferenceTables

@@ -12,6 +12,7 @@
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/instrument_panel.h"
+#include "instruments/option_exchange.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
@@ -29,54 +30,7 @@ Integer& handleOf(I1Family f) { return f == I1Family::Pro ? i1Pro2_Handle : i1Pr
 
 std::string num(Integer n) { return std::to_string(n); }
 
-// The option exchange of one driver call: a key buffer, a value buffer and
-// the size word, shared by all the option calls of that call. A query whose
-// status is not 0 gives an empty reply: the value buffer is cleared before
-// each query and never read after a failure.
-class Exchange {
-public:
-    Exchange(I1Family f, Integer handle) : f_(f), handle_(static_cast<std::uint64_t>(handle)) {}
-
-    struct Reply {
-        std::int32_t status = 0;
-        std::string text;
-    };
-
-    Reply get(const char* key) {
-        putKey(key);
-        value_.fill(0);
-        const std::uint32_t size = kSize;
-        std::memcpy(sizeCell_.data(), &size, sizeof size);
-        Reply r;
-        r.status = Vendor::I1::GetOption(f_, handle_, key_.data(), value_.data(),
-                                         reinterpret_cast<std::uint32_t*>(sizeCell_.data()));
-        if (r.status == 0) r.text.assign(value_.data(), strnlen(value_.data(), kSize));
-        return r;
-    }
-
-    std::int32_t set(const char* key, const std::string& value) {
-        putKey(key);
-        value_.fill(0);
-        std::memcpy(value_.data(), value.data(), std::min(value.size(), kSize - 1));
-        return Vendor::I1::SetOption(f_, handle_, key_.data(), value_.data());
-    }
-
-    std::int32_t calibrate() { return Vendor::I1::Calibrate(f_, handle_); }
-
-private:
-    static constexpr std::size_t kSize = 256;
-
-    void putKey(const char* key) {
-        key_.fill(0);
-        std::strncpy(key_.data(), key, kSize - 1);
-    }
-
-    I1Family f_;
-    std::uint64_t handle_;
-    std::array<char, kSize> key_{};
-    std::array<char, kSize> value_{};
-    alignas(8) std::array<std::uint8_t, 8> sizeCell_{};
-};
+using Exchange = Instruments::OptionExchange;
 
 bool notAnswering(std::int32_t status) { return status == 1 || status == 12 || status == 52; }
 

@@ -10,6 +10,7 @@
 #include "instruments/display/display_profile.h"
 #include "instruments/display/white_point_measurement.h"
 #include "instruments/feedback.h"
+#include "instruments/instrument_settings.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
@@ -26,12 +27,6 @@ constexpr std::int32_t kButtonPressed = 1000;
 constexpr std::int32_t kButtonNotPressed = 1001;
 constexpr int kMessageWidth = 460;
 constexpr int kMessageHeight = 160;
-
-std::string matrixLine(const char* const* names, const int* values, int count, GlobalVariables::Integer setting) {
-    for (int i = 0; i < count; ++i)
-        if (values[i] == setting) return std::string("(Cal. matrix : ") + names[i] + ")";
-    return {};
-}
 
 }  // namespace
 
@@ -101,30 +96,24 @@ WhiteCalPatch::Texts WhiteCalPatch::textsFor(const std::string& name) {
         if (sameText(name, n)) return i1Pro("i1Pro 3");
     if (sameText(name, "i1Display Pro")) {
         Texts t{"i1Display Pro", {}};
-        std::string type;
-        if (sameText(Prefi1D3_DisplayType, "CRT")) type = "(CRT MONITOR)";
-        else if (sameText(Prefi1D3_DisplayType, "LCD")) type = "(LCD MONITOR)";
-        else if (sameText(Prefi1D3_DisplayType, "BURST")) type = "(PLASMA/CRT MONITOR - Burst mode)";
         // Another display type leaves out both the heading and its line.
-        if (!type.empty()) t.lines = {"i1Display Pro EMISSION CALIBRATION - WHITE POINT", type};
+        const int type = InstrumentSettings::displayTypeRowOfStored(Prefi1D3_DisplayType);
+        if (type >= 0)
+            t.lines = {"i1Display Pro EMISSION CALIBRATION - WHITE POINT",
+                       InstrumentSettings::displayTypes()[type].monitorLine};
         t.lines.insert(t.lines.end(), {"", "Make sure the AMBIENT DIFFUSER is OFF."});
         t.lines.insert(t.lines.end(), centre.begin(), centre.end());
         return t;
     }
     if (sameText(name, "Spyder5")) {
-        static const char* const names[] = {"Any monitor", "Wide gamut LCD w/CCFL backlight",
-                                            "Wide gamut LCD w/RGB LED backlight", "Wide gamut LCD w/CCFL2 backlight"};
-        static const int values[] = {2, 4, 6, 7};
         Texts t{"Spyder5", {"Spyder5 EMISSION CALIBRATION - WHITE POINT",
-                            matrixLine(names, values, 4, PrefSpyder5_CalSource)}};
+                            InstrumentSettings::matrixLine(InstrumentSettings::Spyder::Spyder5, PrefSpyder5_CalSource)}};
         t.lines.insert(t.lines.end(), centre.begin(), centre.end());
         return t;
     }
     if (sameText(name, "SpyderX")) {
-        static const char* const names[] = {"Any monitor", "Standard gamut LED", "Wide gamut LED", "GB LED"};
-        static const int values[] = {0, 1, 2, 3};
         Texts t{"SpyderX", {"SpyderX EMISSION CALIBRATION - WHITE POINT",
-                            matrixLine(names, values, 4, PrefSpyderX_CalSource)}};
+                            InstrumentSettings::matrixLine(InstrumentSettings::Spyder::SpyderX, PrefSpyderX_CalSource)}};
         t.lines.insert(t.lines.end(), centre.begin(), centre.end());
         return t;
     }

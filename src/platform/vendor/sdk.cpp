@@ -68,6 +68,9 @@ int32_t Destroy() { return fn<VqI1d3Destroy>("i1d3Destroy")(); }
 int32_t GetSerialNumber(uint64_t device, char* serial128) {
     return fn<VqI1d3GetSerialNumber>("i1d3GetSerialNumber")(device, serial128);
 }
+int32_t GetDeviceInfo(uint64_t device, uint8_t* info128) {
+    return fn<VqI1d3GetDeviceInfo>("i1d3GetDeviceInfo")(device, info128);
+}
 int32_t SetLEDControl(uint64_t device, int32_t mode, double first, double second, int32_t count) {
     return fn<VqI1d3SetLEDControl>("i1d3SetLEDControl")(device, mode, first, second, count);
 }

@@ -38,6 +38,7 @@ int32_t DeviceOpen(uint64_t device);
 int32_t DeviceClose(uint64_t device);
 int32_t Destroy();
 int32_t GetSerialNumber(uint64_t device, char* serial128);
+int32_t GetDeviceInfo(uint64_t device, uint8_t* info128);
 int32_t SetLEDControl(uint64_t device, int32_t mode, double first, double second, int32_t count);
 int32_t ReadDiffuserPosition(uint64_t device, uint8_t* position8);
 int32_t GetCalibrationList(uint64_t device, uint8_t* count, void** list);

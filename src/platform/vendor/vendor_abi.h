@@ -36,6 +36,8 @@ typedef int32_t VqI1d3DeviceOpen(uint64_t device);
 typedef int32_t VqI1d3DeviceClose(uint64_t device);
 typedef int32_t VqI1d3Destroy(void);
 typedef int32_t VqI1d3GetSerialNumber(uint64_t device, char* serial128);
+/* info128: the device information record; zero-terminated texts start at bytes 0, 34 and 66. */
+typedef int32_t VqI1d3GetDeviceInfo(uint64_t device, uint8_t* info128);
 typedef int32_t VqI1d3SetLEDControl(uint64_t device, int32_t mode, double first, double second, int32_t count);
 typedef int32_t VqI1d3ReadDiffuserPosition(uint64_t device, uint8_t* position8);
 /* count: one byte; list: receives the address of an array of count calibration

@@ -15,6 +15,7 @@ static int deviceCount;
 static int open_;
 static char version[64];
 static char serial[64];
+static char infoTexts[3][32]; /* the device information texts at bytes 0, 34 and 66 */
 static uint8_t diffuser;
 static unsigned char* entries[MAX_CALS];
 static void* references[MAX_CALS];
@@ -101,6 +102,17 @@ EXPORT int32_t i1d3GetSerialNumber(uint64_t device, char* out) {
     return 0;
 }
 SIM_CHECK_TYPE(VqI1d3GetSerialNumber, i1d3GetSerialNumber);
+
+EXPORT int32_t i1d3GetDeviceInfo(uint64_t device, uint8_t* info) {
+    sim_logf("GetDeviceInfo");
+    if (!ready(device)) return -3;
+    int32_t s;
+    if (sim_fault("GetDeviceInfo", NULL, NULL, &s)) return s;
+    static const int offsets[3] = {0, 34, 66};
+    for (int i = 0; i < 3; ++i) snprintf((char*)info + offsets[i], 32, "%s", infoTexts[i]);
+    return 0;
+}
+SIM_CHECK_TYPE(VqI1d3GetDeviceInfo, i1d3GetDeviceInfo);
 
 EXPORT int32_t i1d3SetLEDControl(uint64_t device, int32_t mode, double first, double second, int32_t count) {
     sim_logf("SetLEDControl %d %g %g %d", mode, first, second, count);
@@ -233,6 +245,7 @@ EXPORT void SIM_Reset(void) {
     open_ = 0;
     snprintf(version, sizeof version, "%s", "1.6.2.14");
     snprintf(serial, sizeof serial, "%s", "J0123456");
+    memset(infoTexts, 0, sizeof infoTexts);
     diffuser = 0;
     listAddressNull = 0;
     activeCalibration = NULL;
@@ -248,6 +261,18 @@ EXPORT void SIM_Reset(void) {
 EXPORT void SIM_SetDeviceCount(int32_t n) { deviceCount = n; }
 EXPORT void SIM_SetVersion(const char* text) { snprintf(version, sizeof version, "%s", text); }
 EXPORT void SIM_SetSerial(const char* text) { snprintf(serial, sizeof serial, "%s", text); }
+/* The three texts of the device information record (at most 31 bytes each). */
+EXPORT void SIM_SetDeviceInfo(const char* first, const char* second, const char* third) {
+    snprintf(infoTexts[0], sizeof infoTexts[0], "%s", first);
+    snprintf(infoTexts[1], sizeof infoTexts[1], "%s", second);
+    snprintf(infoTexts[2], sizeof infoTexts[2], "%s", third);
+}
+/* Sets the measurement mode as the device reports it. */
+EXPORT void SIM_SetMeasurementMode(uint32_t mode) { measurementMode = mode; }
+/* Makes calibration `index` the active one (-1: none). */
+EXPORT void SIM_SetActiveCalibration(int32_t index) {
+    activeCalibration = index >= 0 && index < calCount ? references[index] : NULL;
+}
 EXPORT void SIM_SetDiffuser(uint8_t position) { diffuser = position; }
 EXPORT int32_t SIM_IsOpen(void) { return open_; }
 EXPORT uint64_t SIM_Handle(void) { return kHandle; }

@@ -210,6 +210,8 @@ EXPORT int32_t SIM_AddDevice(const char* deviceType) {
     char serial[32];
     snprintf(serial, sizeof serial, "%d", 1000001 + deviceCount);
     putOption(d, "DeviceTypeKey", deviceType);
+    putOption(d, "SupplierName", "X-Rite");
+    putOption(d, "SDKVersion", "4.2.1.0");
     putOption(d, "SerialNumber", serial);
 #ifdef STANDIN_I1PRO3
     putOption(d, "AvailableMeasurementModes", "ReflectanceSpot;ReflectanceM3Spot;EmissionSpot;AmbientLightSpot");
