@@ -10,6 +10,7 @@
 #include "tools/iso3664/iso3664_window.h"
 #include "tools/mi/mi_window.h"
 #include "tools/munsell/munsell_window.h"
+#include "tools/options_tool_services.h"
 #include "tools/ral/ral_window.h"
 #include "tools/rereradod/fc_window.h"
 #include "tools/rgb/window1.h"
@@ -38,6 +39,7 @@ void install() {
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
     CustomSpace::install();  // the "Custom RGB space" dialog in the shell's dialog registry
     ReferenceTables::install();  // the four reference table dialogs
+    installOptions();  // the preferences window and its refreshes of the open tools
     Munsell::install();  // the custom-space refresh and the start-up's busy notice, before the data load
     // The display white-point functions empty the RGB vs RGB luminance labels.
     WhitePoint::setRgbLabels([](int index) { return Window1::instance().i1_LumCCT.at(index); });

@@ -16,7 +16,7 @@ namespace DisplayProfile {
 // Texts of the sRGB fallback and of the screen list's path column.
 inline constexpr const char* kNotFound = "(profile not found; sRGB assumed)";
 inline constexpr const char* kNotAvailable = "Profile N.A.; sRGB assumed";
-inline constexpr const char* kPathOpened = "N.A. in Mac OS";
+inline constexpr const char* kPathOpened = "N.A. on this system";
 inline constexpr const char* kPathNone = "N.A.";
 // The most displays that a query considers.
 inline constexpr int kMaxDisplays = 32;
@@ -59,7 +59,7 @@ std::string GetWindowProfile(Integer windowHandle, Integer left, Integer top, In
                              LCMS2ProfileMBS& profile, std::vector<std::uint8_t>& iccData);
 
 // Resizes displayProfilesName and displayProfilesPath to the number of
-// screens and fills, for each screen, its description and "N.A. in Mac OS", or
+// screens and fills, for each screen, its description and "N.A. on this system", or
 // one of the fallback texts and "N.A.".
 void GetScreenProfiles();
 

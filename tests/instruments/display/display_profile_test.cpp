@@ -115,7 +115,7 @@ TEST_F(DisplayProfileTest, FailuresHandBackTheSRGBProfileAndItsBytes) {
     EXPECT_EQ(GV::displayProfilesName, (std::vector<std::string>{"Good", DisplayProfile::kNotFound,
                                                                  DisplayProfile::kNotFound,
                                                                  DisplayProfile::kNotAvailable}));
-    EXPECT_EQ(GV::displayProfilesPath, (std::vector<std::string>{"N.A. in Mac OS", "N.A.", "N.A.", "N.A."}));
+    EXPECT_EQ(GV::displayProfilesPath, (std::vector<std::string>{"N.A. on this system", "N.A.", "N.A.", "N.A."}));
 }
 
 TEST_F(DisplayProfileTest, ScreenLists) {
@@ -124,7 +124,7 @@ TEST_F(DisplayProfileTest, ScreenLists) {
     GV::displayProfilesPath = {"p1", "p2", "p3"};
     GV::GetScreenProfiles();
     EXPECT_EQ(GV::displayProfilesName, std::vector<std::string>{"Only one"});
-    EXPECT_EQ(GV::displayProfilesPath, std::vector<std::string>{"N.A. in Mac OS"});
+    EXPECT_EQ(GV::displayProfilesPath, std::vector<std::string>{"N.A. on this system"});
 
     // Two screens whose profiles carry one description give it twice.
     screens.push_back(screen(1000, 0, 1000, 1000, profileBytes(2.1, "Only one")));

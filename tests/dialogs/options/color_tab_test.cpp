@@ -1,0 +1,84 @@
+// The "Color" tab: the profile list per screen, the watch telling only the
+// colour-managed tool windows when the profile paths change, and the four
+// profile folders.
+#include <QLabel>
+#include <QTextEdit>
+
+#include "options_fixture.h"
+
+using namespace OptionsTest;
+using Calls = std::vector<std::string>;
+
+TEST_F(OptionsWindow, TheFirstTickIsAChangeAndTellsTheColourManagedToolsFrontToBack) {
+    for (int row : {ToolTable::Munsell, ToolTable::RGB, ToolTable::ISO3664, ToolTable::CRI, ToolTable::Density,
+                    ToolTable::FC, ToolTable::Graph, ToolTable::Whiteness, ToolTable::MI, ToolTable::RAL})
+        tool(row);
+    Options& o = open();
+    EXPECT_EQ(o.ProfileListBox->ListCount(), 0);  // nothing until the first tick
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(takeCalls(), (Calls{"RAL.DisplayProfileChanged", "MI.DisplayProfileChanged", "Graph.DisplayProfileChanged",
+                                  "FC.DisplayProfileChanged", "Density.DisplayProfileChanged",
+                                  "CRI.DisplayProfileChanged", "Window1.DisplayProfileChanged"}));
+    EXPECT_EQ(o.ProfileListLabel->text(), "Display profile");
+    ASSERT_EQ(o.ProfileListBox->ListCount(), 1);
+    EXPECT_EQ(o.ProfileListBox->Cell(0, 0), "1");
+    EXPECT_EQ(o.ProfileListBox->Cell(0, 1), DisplayProfile::kNotFound);
+    EXPECT_EQ(o.ProfileListBox->Cell(0, 2), "N.A.");
+    EXPECT_EQ(o.ProfileTextArea->toPlainText().toStdString(), DisplayProfile::kNotFound);
+    // No change: nobody is told, also at the next opening.
+    o.ProfileCheckTimer_Action();
+    o.close();
+    AppTestSupport::processEvents();
+    open().ProfileCheckTimer_Action();
+    EXPECT_TRUE(takeCalls().empty());
+}
+
+TEST_F(OptionsWindow, AScreenAddedOrRemovedIsAChange) {
+    ToolWindow* graph = tool(ToolTable::Graph);
+    graph->hide();  // closed tool windows are told too
+    Options& o = open();
+    o.ProfileCheckTimer_Action();
+    takeCalls();
+    setScreens(2);
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(takeCalls(), Calls{"Graph.DisplayProfileChanged"});
+    EXPECT_EQ(o.ProfileListLabel->text(), "Display profiles");
+    EXPECT_EQ(o.ProfileListBox->Cell(1, 0), "2");
+    setScreens(0);
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(takeCalls(), Calls{"Graph.DisplayProfileChanged"});
+    EXPECT_EQ(o.ProfileListLabel->text(), "Display profile");
+    EXPECT_EQ(o.ProfileListBox->ListCount(), 0);
+    for (int row = 0; row < ToolTable::kTools; ++row) {
+        if (row == ToolTable::Graph) continue;
+        EXPECT_EQ(ToolTable::existing(row), nullptr) << row;
+    }
+}
+
+TEST_F(OptionsWindow, TheHelpTextNamesThisPlatformsColourSettings) {
+    EXPECT_EQ(open().ProfileListHelpLabel->text().toStdString(),
+              "Check that the proper color profile is recognized\nfor each active monitor. In case of problem,\n"
+              "use your desktop's color management settings\nto assign the correct profile.\n"
+              "(This dialog updates continuously.)");
+}
+
+TEST_F(OptionsWindow, FolderButtonsOpenTheirFolderOrSayItCannotBeLocated) {
+    Options& o = open();
+    // USER: $XDG_DATA_HOME/icc, missing at first.
+    o.FolderButton[0]->click();
+    EXPECT_EQ(texts(), std::vector<std::string>{"The 'USER' color profiles folder could not be located!"});
+    EXPECT_EQ(AppTestSupport::beeps(), 1);
+    EXPECT_TRUE(AppTestSupport::openedUrls().empty());
+    std::filesystem::create_directories(dir.path() / "data" / "icc");
+    o.FolderButton[0]->click();
+    ASSERT_EQ(AppTestSupport::openedUrls().size(), 1u);
+    EXPECT_EQ(AppTestSupport::openedUrls()[0].toLocalFile().toStdString(), (dir.path() / "data" / "icc").string());
+    // Orvanel: created on first use, then opened.
+    const auto orvanel = dir.path() / "Documents" / "Orvanel" / "Display profiles";
+    ASSERT_FALSE(std::filesystem::exists(orvanel));
+    o.FolderButton[3]->click();
+    EXPECT_TRUE(std::filesystem::is_directory(orvanel));
+    ASSERT_EQ(AppTestSupport::openedUrls().size(), 2u);
+    EXPECT_EQ(AppTestSupport::openedUrls()[1].toLocalFile().toStdString(), orvanel.string());
+    EXPECT_EQ(texts().size(), 1u);
+}
