@@ -8,7 +8,7 @@
 
 #include "app/exception_text.h"
 #include "dialogs/options/tool_refresh.h"
-#include "dialogs/options/instrument_rows.h"
+#include "instruments/instrument_settings.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -118,7 +118,7 @@ void Options::OptionsTab_Change() {
 }
 
 void Options::warnCrtFast() {
-    const std::string warning = InstrumentRows::fastWarning(DisplayTypeSelecti1D3->Text().toStdString(),
+    const std::string warning = InstrumentSettings::fastWarning(DisplayTypeSelecti1D3->Text().toStdString(),
                                                                 MeasSpeedSelect->Text().toStdString());
     if (!warning.empty()) Messages::show(warning);
 }

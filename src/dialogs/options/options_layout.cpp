@@ -62,13 +62,15 @@ PopupMenu* popup(QGroupBox* box, const char* name, QRect r) {
     return p;
 }
 
-// The explanatory notes: Tahoma 9 points, centred, wrapping.
+// The explanatory notes: Tahoma 9 points (Liberation Sans where it is
+// missing), in pixels like the rest of the layout; centred, wrapping.
 QLabel* note(QWidget* parent, const char* name, const QString& text, QRect r) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(r);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSize(9);
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(10);
     l->setFont(f);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
