@@ -37,8 +37,8 @@ bool stopUtility(const std::string& name, const std::string& cannotUse) {
     Feedback::beep();
     if (!process) {
         Messages::show(cannotUse + EOL +
-                       "Since Velquor cannot find the process ID, it will need to be stopped manually using the Mac "
-                       "'Activity Monitor' utility.");
+                       "Since Velquor cannot find the process ID, it will need to be stopped manually using the "
+                       "desktop's system monitor.");
         return false;
     }
     const int answer =

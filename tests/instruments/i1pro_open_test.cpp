@@ -13,9 +13,9 @@ const std::string kNotConnected =
     "This error can happen after the computer was in 'Sleep' mode.\n"
     "IMPORTANT: Velquor cannot use the instrument if i1Profiler is opened at the same time; Velquor can stay opened "
     "while you close i1Profiler.\n"
-    "If using an early version of i1Profiler, you should DESELECT the i1 (Eye-One) in the 'X-Rite Device Services' "
-    "control panel (located in the System Preferences); this will make the instrument available for Velquor. "
-    "Changes in the control panel can be done while Velquor is opened.";
+    "If an X-Rite device service left by an early version of i1Profiler is running, stop it in the desktop's "
+    "system monitor; this will make the instrument available for Velquor. This can be done while Velquor is "
+    "opened.";
 
 void expectNoIdentity() {
     EXPECT_EQ(GV::InstrumentNameInternal, "");

@@ -11,8 +11,7 @@ using Strings = std::vector<std::string>;
 const std::string kTrayM1 = "Velquor cannot use the i1Display Pro because the 'i1ProfilerTray' utility is active!";
 const std::string kSpyderM1 = "Velquor cannot use the Spyder because the 'SpyderUtility' program is active!";
 const std::string kM2 =
-    "Since Velquor cannot find the process ID, it will need to be stopped manually using the Mac 'Activity "
-    "Monitor' utility.";
+    "Since Velquor cannot find the process ID, it will need to be stopped manually using the desktop's system monitor.";
 
 class Stopper : public InstrumentTest {
 protected:
