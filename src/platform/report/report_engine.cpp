@@ -42,9 +42,10 @@ void ReportLabel::draw(QPainter& g, const Placement& p) const {
     if (HasBackColor) g.fillRect(box, BackColor);
     if (!Text.empty()) {
         QFont font(QString::fromStdString(TextFont));
-        // Points at the device's resolution, so the text keeps its size on paper.
-        const double points = (TextSize > 0 ? TextSize : 12.0) * p.fit;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * p.dpi / 72.0))));
+        // The size at the device's resolution, so the text keeps its size on paper.
+        const double perInch = TextUnit == kFontPoints ? 72.0 : 96.0;
+        const double size = (TextSize > 0 ? TextSize : 12.0) * p.fit;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * p.dpi / perInch))));
         font.setBold(Bold);
         font.setItalic(Italic);
         font.setUnderline(Underline);

@@ -39,6 +39,8 @@ inline constexpr int kPixels = 0, kInches = 1, kMillimetres = 2;
 // TextAlign and VerticalAlign codes.
 inline constexpr int kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2;
 inline constexpr int kAlignTop = 0, kAlignMiddle = 1, kAlignBottom = 2;
+// TextUnit codes.
+inline constexpr int kFontDefault = 0, kFontPoints = 1;
 
 // A field value: a text, or nothing (nil).
 using Variant = std::optional<std::string>;
@@ -98,7 +100,10 @@ public:
     bool WordWrap = false;
     std::string TextFont = "System";
     double TextSize = 0;  // 0: the engine's default size (12)
-    int TextUnit = 0;     // 0: points
+    // 0: the engine's default unit, the framework's pixel of 1/96 in (the
+    // unit the report designs were drawn in, so their texts fit their boxes);
+    // 1: points of 1/72 in.
+    int TextUnit = 0;
     bool Bold = false, Italic = false, Underline = false;
 
     std::unique_ptr<ReportControl> placed(Dataset* data) const override;

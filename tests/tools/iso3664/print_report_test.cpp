@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include "iso_fixture.h"
+#include "state/GlobalVariables.h"
+#include "tools/iso3664/iso3664_print.h"
+#include "tools/iso3664/iso3664_report_data_set.h"
+#include "tools/iso3664/iso3664_report_form.h"
+#include "tools/iso3664/iso3664_report_full.h"
+
+namespace {
+
+namespace GV = GlobalVariables;
+
+class ISOPrintReport : public IsoTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        GV::PrinterSettings.clear();
+        pdf = (dir.path() / "report.pdf").string();
+        ISOPrint::setPdfFile(pdf);
+    }
+    void TearDown() override {
+        ISOPrint::setPdfFile(std::nullopt);
+        ISOPrint::setAppKitVersion({});
+        GV::PrinterSettings.clear();
+        Fixture::TearDown();
+    }
+    TopWindow& top() { return TopWindow::instance(); }
+    std::vector<std::string> modals() const {
+        std::vector<std::string> out;
+        for (const auto& r : messages.requests())
+            if (r.kind == Messages::Kind::Modal) out.push_back(r.text);
+        return out;
+    }
+    int pdfPages() const {
+        QFile f(QString::fromStdString(pdf));
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray bytes = f.readAll();
+        return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+    }
+    void measureCentre() { load(write("d50.txt", IsoTest::illuminant("D50", 2000))); }
+    std::string pdf;
+};
+
+TEST_F(ISOPrintReport, NothingMeasuredShowsTheFormThenOnlyTheMessage) {
+    ISO3664& w = window();
+    w.store.booth[1][0].testStatus = true;  // another test's data does not count
+    w.SaveImage->click();
+    EXPECT_EQ(modals(), (std::vector<std::string>{"ISO_FormPrint"}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"There is no data to print!\nPlease make at least one measurement."}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_TRUE(top().TimerTools->isActive());
+    EXPECT_FALSE(ISOReportForm::exists(ISOReportForm::Kind::Print)) << "the form is gone once its show ends";
+}
+
+TEST_F(ISOPrintReport, MeasuredTestPrintsOnePageThroughBothDialogs) {
+    measureCentre();
+    messages.queue({0});                  // the form
+    messages.queue({QDialog::Accepted});  // page setup
+    messages.queue({QDialog::Accepted});  // print
+    const std::size_t before = messages.texts().size();
+    window().SaveImage->click();
+    EXPECT_EQ(modals(), (std::vector<std::string>{"ISO_FormPrint", "PageSetup", "Print"}));
+    EXPECT_EQ(messages.texts().size(), before) << "no message on the way";
+    EXPECT_EQ(pdfPages(), 1);
+    EXPECT_FALSE(GV::PrinterSettings.empty()) << "the accepted page setup is kept for the run";
+    EXPECT_EQ(ISOPrint::lastResolution(), 600) << "no AppKit here: the oldest system's 600 dpi";
+    EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+TEST_F(ISOPrintReport, ResolutionByAppKitVersionAndCancelledDialogs) {
+    measureCentre();
+    GV::PrinterSettings = "pageSize=A4;orientation=landscape;margins=10.00,10.00,10.00,10.00";
+    for (auto [version, dpi] : {std::pair{1138.0, 600}, {1139.0, 300}, {0.0, 600}}) {
+        ISOPrint::setAppKitVersion([v = version] { return v; });
+        messages.queue({0});  // page setup cancelled: the road goes on
+        messages.queue({0});  // print cancelled: nothing, silently
+        window().ISO_printFull();
+        EXPECT_EQ(ISOPrint::lastResolution(), dpi) << version;
+    }
+    EXPECT_EQ(modals(), (std::vector<std::string>{"PageSetup", "Print", "PageSetup", "Print", "PageSetup", "Print"}));
+    EXPECT_EQ(GV::PrinterSettings, "pageSize=A4;orientation=landscape;margins=10.00,10.00,10.00,10.00");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    for (const std::string& t : messages.texts()) EXPECT_EQ(t.find("print"), std::string::npos) << t;
+}
+
+TEST_F(ISOPrintReport, AnExceptionInAFillStepGivesOneMessageAndNoDialog) {
+    ISOPrint::Job job;
+    job.build = [] { return std::make_unique<ISO3664reportFull>(); };
+    job.hasData = [] { return true; };
+    job.fill = [](ISOLayout::LaidOutReport& r) { r.label("NoSuchCell").Text = "x"; };
+    ISOPrint::print(job);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("(Exception error) An Exception error occured when printing the file.\n"
+                                        "The report has no control NoSuchCell.",
+                                        0),
+              0u)
+        << messages.texts()[0];
+    EXPECT_NE(messages.texts()[0].find("\nPlease contact Orvanel for help."), std::string::npos);
+    EXPECT_TRUE(modals().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(ISOPrintReport, ARunThatRendersNothingIsTold) {
+    ISOPrint::Job job;
+    job.build = [] { return std::make_unique<ISOLayout::LaidOutReport>(); };  // no body, no group
+    job.hasData = [] { return true; };
+    job.fill = [](ISOLayout::LaidOutReport&) {};
+    messages.queue({QDialog::Accepted});
+    messages.queue({QDialog::Accepted});
+    ISOPrint::print(job);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"The report could not be printed."}));
+}
+
+// The filled page rendered at 100 dpi: cells, verdicts and texts at their inch positions.
+TEST_F(ISOPrintReport, RenderedPageShowsCellsAtTheirPlaces) {
+    measureCentre();
+    ISO3664& w = window();
+    ISO3664reportFull report;
+    ISOFullReport::Fill fill;
+    ISOFullReport::fillAll(report, w.fullReportInput(), fill);
+    ISOdataSet::setClock([] { return QDateTime(QDate(2010, 3, 24), QTime(23, 22, 55)); });
+    ISOdataSet data;
+    const int dpi = 100;
+    QImage page(850, 1100, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    page.fill(Qt::white);
+    ASSERT_TRUE(report.Run(&data, page));
+    ISOdataSet::setClock({});
+    QPainter g(&page);
+    report.Document().Print(g);
+    g.end();
+    page.save(QString::fromStdString((dir.path() / "page.png").string()));
+    if (const char* keep = std::getenv("ISO_REPORT_PNG")) page.save(QString::fromUtf8(keep));
+
+    const double body = 1.25;  // the body starts under the 1.25 in header
+    auto at = [&](double x, double y) { return page.pixelColor(int(x * dpi), int(y * dpi)); };
+    const QColor pass(0x82, 0xFF, 0x82), grey(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(at(1.72, body + 1.22), pass) << "BrightCenter";
+    EXPECT_EQ(at(1.12, body + 0.62), grey) << "BrightUL, not measured";
+    EXPECT_EQ(at(5.26, body + 1.22), pass) << "BrightUnifCenter";
+    EXPECT_EQ(at(5.26, body + 2.49), grey) << "BrightUnifPF: N.A. with one position";
+    EXPECT_EQ(at(1.12, body + 4.71), pass) << "ChromaCenter";
+    EXPECT_EQ(at(1.12, body + 5.98), pass) << "ChromaPF";
+    EXPECT_EQ(at(0.21, body + 7.36), grey) << "RectangleShape1";
+    EXPECT_EQ(at(7.68, body + 0.11), grey) << "RectangleShape2";
+    // Text ink inside the title box and the date field's box, none beside the grid.
+    auto ink = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        for (int y = int(y0 * dpi); y < int(y1 * dpi); ++y)
+            for (int x = int(x0 * dpi); x < int(x1 * dpi); ++x) n += page.pixelColor(x, y).lightness() < 80;
+        return n;
+    };
+    EXPECT_GT(ink(0.53, 0.77, 7.28, 1.15), 200) << "ReportTitle";
+    EXPECT_GT(ink(4.70, body + 8.25, 7.70, body + 8.45), 50) << "FormDateField";
+    EXPECT_EQ(ink(2.90, body + 0.60, 4.40, body + 2.35), 0) << "between the two upper grids";
+}
+
+}  // namespace
