@@ -9,6 +9,7 @@
 #include "state/loaders.h"
 #include "tools/cri/cri_window.h"
 #include "tools/tool_windows.h"
+#include "support/black_body_lamp.h"
 
 namespace CriBench {
 
@@ -24,10 +25,8 @@ inline CRI& windowWithOneLamp() {
     Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
     CRI& w = CRI::instance();
     QCoreApplication::processEvents();
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        w.SAMPLES_spectrum5nm(i, 0) = 1e-16 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 4000)) - 1));
-    }
+    const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(4000, 1e-16);
+    for (std::size_t i = 0; i < lamp.size(); ++i) w.SAMPLES_spectrum5nm(i, 0) = lamp[i];
     w.input_PROCESS(0);
     w.appendRow("Lamp");
     w.displayUpdate();

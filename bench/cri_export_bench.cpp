@@ -9,19 +9,13 @@
 #include "tools/cri/cri_export_legend.h"
 #include "tools/cri/cri_export_onefile.h"
 #include "tools/cri/cri_export_text.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
 using namespace CRIExport;
 
-CRIProcessing::Spectrum5nm planck(double t) {
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * t)) - 1));
-    }
-    return s;
-}
+CRIProcessing::Spectrum5nm planck(double t) { return TestLamps::blackBody(t); }
 
 void ensureTables() {
     static const bool loaded = [] {

@@ -16,6 +16,7 @@
 #include "state/loaders.h"
 #include "tools/cri/cri_window.h"
 #include "tools/tool_windows.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ CRI& windowWithALamp() {
     Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
     CRI& w = CRI::instance();
     QCoreApplication::processEvents();
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double nm = (380 + 5.0 * i) * 1e-9;
-        w.SAMPLES_spectrum5nm(i, 0) = 1e-16 / (std::pow(nm, 5) * (std::exp(1.4388e-2 / (nm * 3000)) - 1));
-    }
+    const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(3000, 1e-16);
+    for (std::size_t i = 0; i < lamp.size(); ++i) w.SAMPLES_spectrum5nm(i, 0) = lamp[i];
     w.input_PROCESS(0);
     w.appendRow("Lamp");
     w.displayUpdate();

@@ -7,6 +7,7 @@
 
 #include "state/loaders.h"
 #include "tools/cri/cri_export_cgats_file.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -14,20 +15,8 @@ using namespace CRIExport;
 
 // A processed black-body lamp of temperature T, the tables loaded once.
 CRIProcessing::ProcessedRow blackBodyRow(double T) {
-    static const bool loaded = [] {
-        Loaders::loadIlluminants();
-        Loaders::load_CCTuv();
-        CRIProcessing::loadSampleTables();
-        return true;
-    }();
-    (void)loaded;
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * T)) - 1));
-    }
     CRIProcessing::ProcessedRow row;
-    CRIProcessing::process(s, row);
+    TestLamps::processBlackBody(T, row);
     return row;
 }
 

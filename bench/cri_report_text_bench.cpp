@@ -9,6 +9,7 @@
 #include "state/loaders.h"
 #include "tools/cri/cri_export_cgats_file.h"
 #include "tools/cri/cri_export_report.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -17,16 +18,8 @@ using namespace CRIExport;
 // A processed 4800 K black-body lamp (both TM-30 references blends), the tables loaded once.
 const CRIProcessing::ProcessedRow& lamp() {
     static const CRIProcessing::ProcessedRow row = [] {
-        Loaders::loadIlluminants();
-        Loaders::load_CCTuv();
-        CRIProcessing::loadSampleTables();
-        CRIProcessing::Spectrum5nm s{};
-        for (std::size_t i = 0; i < 71; ++i) {
-            const double m = (380 + 5.0 * i) * 1e-9;
-            s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 4800)) - 1));
-        }
         CRIProcessing::ProcessedRow r;
-        CRIProcessing::process(s, r);
+        TestLamps::processBlackBody(4800, r);
         return r;
     }();
     return row;

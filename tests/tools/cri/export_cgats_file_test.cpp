@@ -16,6 +16,7 @@
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
 #include "tools/cri/cri_export_cgats_file.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -181,16 +182,8 @@ TEST(ExportCgatsFile, SmoothingEndsOnACopy) {
 }
 
 TEST(ExportCgatsFile, ReadBackByTheImport) {
-    Loaders::loadIlluminants();
-    Loaders::load_CCTuv();
-    CRIProcessing::loadSampleTables();
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 3000)) - 1));
-    }
     CRIProcessing::ProcessedRow row;
-    ASSERT_TRUE(CRIProcessing::process(s, row));
+    ASSERT_TRUE(TestLamps::processBlackBody(3000, row));
     struct Grid {
         const char* bandwidth;
         char decimal;

@@ -15,6 +15,7 @@
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
 #include "tools/cri/cri_export_cgats_file.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ double number(std::string s) {
 }
 
 TEST(ExportCgatsReadBack, EveryBlockOnEachGridAndMark) {
-    Loaders::loadIlluminants();
-    Loaders::load_CCTuv();
-    CRIProcessing::loadSampleTables();
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 4800)) - 1));
-    }
     CRIProcessing::ProcessedRow row;
-    ASSERT_TRUE(CRIProcessing::process(s, row));
+    ASSERT_TRUE(TestLamps::processBlackBody(4800, row));
     CRIGrading::DesignIntent levels{"-", "-", "-"};
     CRIGrading::TM3018_categorize(row.TM3018, levels);
     struct Grid {

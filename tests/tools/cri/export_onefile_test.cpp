@@ -15,6 +15,7 @@
 #include "tools/cri/cri_export_onefile.h"
 #include "tools/cri/cri_export_text.h"
 #include "platform/number_format.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -135,11 +136,7 @@ TEST(ExportOneFile, CgatsFileReadBackByTheImport) {
         std::vector<CRIProcessing::Spectrum5nm> spectra;
         std::vector<int> ccts;
         for (const double t : {2700.0, 6500.0}) {
-            CRIProcessing::Spectrum5nm s{};
-            for (std::size_t i = 0; i < 71; ++i) {
-                const double m = (380 + 5.0 * i) * 1e-9;
-                s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * t)) - 1));
-            }
+            const CRIProcessing::Spectrum5nm s = TestLamps::blackBody(t);
             CRIProcessing::ProcessedRow row;
             ASSERT_TRUE(CRIProcessing::process(s, row));
             b.add(t < 3000 ? "Warm lamp" : "Cool lamp", row, {"-", "-", "-"});

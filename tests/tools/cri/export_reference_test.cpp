@@ -9,6 +9,7 @@
 
 #include "state/loaders.h"
 #include "tools/cri/cri_export_reference.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -77,16 +78,8 @@ TEST(ExportReference, ColumnsAndValues) {
 }
 
 TEST(ExportReference, NamesOfA5200KLamp) {
-    Loaders::loadIlluminants();
-    Loaders::load_CCTuv();
-    CRIProcessing::loadSampleTables();
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * 5200)) - 1));
-    }
     CRIProcessing::ProcessedRow row;
-    ASSERT_TRUE(CRIProcessing::process(s, row));
+    ASSERT_TRUE(TestLamps::processBlackBody(5200, row));
     const OneFileFields f = choose("Ref. data", "Rf ");
     EXPECT_EQ(fields(referenceLine(f, Reference::CIE, 1, "x", row, '.'))[2], "D52");
     // The Planckian part carries the lamp's own CCT (5200 K within a kelvin).

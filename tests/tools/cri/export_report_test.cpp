@@ -11,6 +11,7 @@
 #include "state/loaders.h"
 #include "tools/cri/cri_export_cgats_file.h"
 #include "tools/cri/cri_export_report.h"
+#include "support/black_body_lamp.h"
 
 namespace {
 
@@ -29,20 +30,8 @@ ExportPrefs prefs(const std::string& testSource, const std::string& bandwidth = 
 
 // A processed black-body lamp, the tables loaded once.
 CRIProcessing::ProcessedRow blackBody(double T) {
-    static const bool loaded = [] {
-        Loaders::loadIlluminants();
-        Loaders::load_CCTuv();
-        CRIProcessing::loadSampleTables();
-        return true;
-    }();
-    (void)loaded;
-    CRIProcessing::Spectrum5nm s{};
-    for (std::size_t i = 0; i < 71; ++i) {
-        const double m = (380 + 5.0 * i) * 1e-9;
-        s[i] = 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * T)) - 1));
-    }
     CRIProcessing::ProcessedRow row;
-    EXPECT_TRUE(CRIProcessing::process(s, row));
+    EXPECT_TRUE(TestLamps::processBlackBody(T, row));
     return row;
 }
 
