@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/exception_text.h"
 #include "app/widgets/layout_fonts.h"
@@ -52,10 +53,16 @@ InstrumentInfo& InstrumentInfo::instance() {
 
 int InstrumentInfo::showModal() {
     QPointer<InstrumentInfo> w = &instance();
-    // Centred over the window it comes from.
+    // Centred over the window it comes from, kept on that window's screen.
     if (QWidget* parent = QApplication::activeWindow(); parent && parent != w) {
         const QRect g = parent->frameGeometry();
-        w->move(g.center() - QPoint(w->width() / 2, w->height() / 2));
+        QPoint at = g.center() - QPoint(w->width() / 2, w->height() / 2);
+        if (const QScreen* screen = parent->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - w->width())));
+            at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - w->height())));
+        }
+        w->move(at);
     }
     return w ? w->exec() : 0;
 }
