@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include "platform/lcms/lcms2_mbs.h"
+
 #include "options_fixture.h"
 
 using namespace OptionsTest;
@@ -81,4 +83,25 @@ TEST_F(OptionsWindow, FolderButtonsOpenTheirFolderOrSayItCannotBeLocated) {
     ASSERT_EQ(AppTestSupport::openedUrls().size(), 2u);
     EXPECT_EQ(AppTestSupport::openedUrls()[1].toLocalFile().toStdString(), orvanel.string());
     EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(OptionsWindow, AProfileBecomingUnreadableOrReadableAgainIsAChange) {
+    const std::vector<std::uint8_t> srgb = LCMS2ProfileMBS::CreateSRGBProfile().SaveProfileToMemory();
+    std::optional<std::vector<std::uint8_t>> icc = srgb;
+    DisplayProfile::setSource([&icc] { return std::vector<DisplayProfile::Screen>{{0, 0, 1440, 875, icc}}; });
+    tool(ToolTable::CRI);
+    Options& o = open();
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(o.ProfileListBox->Cell(0, 2), "N.A. on this system");
+    takeCalls();
+    icc = std::nullopt;  // unreadable
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(takeCalls(), Calls{"CRI.DisplayProfileChanged"});
+    EXPECT_EQ(o.ProfileListBox->Cell(0, 2), "N.A.");
+    icc = srgb;  // readable again
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(takeCalls(), Calls{"CRI.DisplayProfileChanged"});
+    // Still readable: the same path text, nobody told.
+    o.ProfileCheckTimer_Action();
+    EXPECT_TRUE(takeCalls().empty());
 }
