@@ -164,6 +164,10 @@ TEST_F(I1d3Panel, DiffuserPollShowsThePositionAndStopsWhenUnbound) {
     EXPECT_FALSE(w.i1D3Timer()->isActive());
     EXPECT_EQ(row(w, 6), "Diffuser position: N.A.");
     EXPECT_EQ(w.messageText(), "All OK!\nThe vendor library 'i1d3SDK' cannot be loaded.");
+    // A choice stores its preference and names the library it could not reach.
+    w.DisplayTypeSelect()->setListIndex(0);
+    EXPECT_EQ(GV::Prefi1D3_DisplayType, "CRT");
+    EXPECT_EQ(w.messageText(), "The vendor library 'i1d3SDK' cannot be loaded.");
     Vendor::setFolder(VELQUOR_STANDIN_DIR);
 }
 
