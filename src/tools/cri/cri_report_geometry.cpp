@@ -110,8 +110,8 @@ QString identification(const QString& manufacturer, const QString& model) {
 }
 
 QString footerText(const QString& version) {
-    // The version number without its build part; the program's string
-    // starts with its name ("Velquor 0.1.0"), which is skipped.
+    // The version number without its build part: the first word that
+    // starts with a digit (a leading name word is skipped).
     const QStringList words = version.split(QChar(' '), Qt::SkipEmptyParts);
     QString number = words.isEmpty() ? QString() : words.first();
     for (const QString& w : words)
