@@ -1,8 +1,8 @@
 // "Save to file...": the ISO 3664 Test Report of the selected test through
 // the shared report save, with the launcher's button poll off around it.
 #include "app/file_types.h"
+#include "app/poll_pause.h"
 #include "app/report_save.h"
-#include "app/top_window.h"
 #include "instruments/instrument_display_name.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -31,13 +31,7 @@ ISOReport::Snapshot ISO3664::reportSnapshot() const {
 }
 
 void ISO3664::Export_Action() {
-    TopWindow& top = TopWindow::instance();
-    top.setTimerToolsMode(0);
-    // The poll comes back on every way out, an exception included.
-    struct Restart {
-        TopWindow& top;
-        ~Restart() { top.setTimerToolsMode(2); }
-    } restart{top};
+    PollPause pause;  // the poll comes back on every way out, an exception included
     ISO_export();
 }
 

@@ -1,6 +1,6 @@
 // "Print report...": the report form of the chosen test, then its printed
 // report, with the launcher's button poll off around both.
-#include "app/top_window.h"
+#include "app/poll_pause.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_print.h"
 #include "tools/iso3664/iso3664_report_form.h"
@@ -11,13 +11,7 @@
 namespace GV = GlobalVariables;
 
 void ISO3664::SaveImage_Action() {
-    TopWindow& top = TopWindow::instance();
-    top.setTimerToolsMode(0);
-    // The poll comes back on every way out, an exception included.
-    struct Restart {
-        TopWindow& top;
-        ~Restart() { top.setTimerToolsMode(2); }
-    } restart{top};
+    PollPause pause;  // the poll comes back on every way out, an exception included
     const Integer test = store.ISO_test;
     if (test >= 0 && test <= 2) {
         ISOReportForm::showModal(ISOReportForm::Kind::Print);
