@@ -441,7 +441,7 @@ bool App::_RGBsaveData_Action() {
     }
     const auto outcome = ReportSave::save([&report] { return report; }, "Orvanel-Velquor_Data",
                                           FileTypes::qtFilter(FileTypes::Text().displayName));
-    return outcome == ReportSave::Outcome::Refused;  // a file refused or not written
+    return outcome == ReportSave::Outcome::Refused;  // EM-34 or EM-36 only
 }
 
 // --- Tools commands --------------------------------------------------------------------

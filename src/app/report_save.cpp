@@ -45,7 +45,7 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
         Files::writeWhole(path, text);
     } catch (const Files::WriteError&) {
         Messages::show(fileErrorText("35", name));
-        return Outcome::Refused;
+        return Outcome::Failed;
     }
     return Outcome::Saved;
 }
@@ -63,7 +63,7 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
     } catch (const std::exception&) {
         Messages::show(unknownExceptionText());
     }
-    return Outcome::Refused;
+    return Outcome::Failed;
 }
 
 Stamp now() {

@@ -10,7 +10,9 @@
 
 namespace ReportSave {
 
-enum class Outcome { Saved, Cancelled, Refused };
+// Refused: the file was not writeable or could not be created (EM-34, EM-36);
+// Failed: writing broke off (EM-35) or another exception (EM-39).
+enum class Outcome { Saved, Cancelled, Refused, Failed };
 
 // "(EM-nn) The < name > file may be opened in another program, or set as
 // read-only, or hidden." and "The data was NOT saved!" on the next line.

@@ -143,6 +143,15 @@ TEST_F(RgbCommands, SaveDataFailures) {
     EXPECT_TRUE(app()._RGBsaveData_Action());
     EXPECT_EQ(messages.texts().back(), "(EM-36) The < out.txt" + tail);
     EXPECT_EQ(top().timerToolsMode(), 2);
+
+    // Writing breaks off (a name that leaves no room for the temporary file's):
+    // EM-35, and the command answers False.
+    const std::string longName = std::string(250, 'r') + ".txt";
+    messages.queue(path(dir.path() / longName));
+    EXPECT_FALSE(app()._RGBsaveData_Action());
+    EXPECT_EQ(messages.texts().back(), "(EM-35) The < " + longName + tail);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / longName));
+    EXPECT_EQ(top().timerToolsMode(), 2);
 }
 
 TEST_F(RgbCommands, SaveDataReportsAnExceptionWithItsEmptyMessage) {

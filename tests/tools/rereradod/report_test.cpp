@@ -147,7 +147,7 @@ TEST(ReportSaveTest, WritesWholeAsksOnceAndKeepsTheOldFileOnFailure) {
     // An exception while the text is built: EM-39 before any dialog.
     const std::size_t asked = rec.requests().size();
     EXPECT_EQ(ReportSave::save([]() -> std::string { throw std::runtime_error("x"); }, "R", "text (*.txt)"),
-              ReportSave::Outcome::Refused);
+              ReportSave::Outcome::Failed);
     EXPECT_EQ(rec.texts().back(), ReportSave::unknownExceptionText());
     EXPECT_EQ(rec.requests().size(), asked + 1) << "only the message";
 }
