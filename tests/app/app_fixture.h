@@ -27,6 +27,7 @@
 #include "app/top_window.h"
 #include "app/window_registry.h"
 #include "platform/message_service.h"
+#include "platform/vendor/process_list.h"
 #include "state/GlobalVariables.h"
 #include "support/temp_files.h"
 #include "tools/tool_windows.h"
@@ -98,9 +99,14 @@ protected:
         beeps() = 0;
         Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
         Desktop::setApplicationFolder(dir.path());
+        // An empty process table: a vendor utility that another test run
+        // starts beside this one must not turn an instrument away here.
+        std::filesystem::create_directories(dir.path() / "proc");
+        Vendor::Processes::setRoot(dir.path() / "proc");
         Tools::install();
     }
     void TearDown() override {
+        Vendor::Processes::setRoot({});
         closeAllWindows();
         Screens::setOverride(std::nullopt);
         Desktop::setApplicationFolder(std::nullopt);
