@@ -90,4 +90,27 @@ void calibrateReflectance(const std::string& illuminant, const std::string& obse
     }
 }
 
+bool triggerOrTell(Family f) {
+    const int code = trigger(f);
+    if (code == kInstrumentGone) {
+        GlobalVariables::InstrumentNotConnected();  // the poll stays off
+        return false;
+    }
+    if (code != 0) {
+        Messages::show(triggerFailureText(f, code));
+        Instruments::setTimerTools(2);
+        return false;
+    }
+    return true;
+}
+
+bool readOrTell(Family f, Spectrum36& spectrum) {
+    if (const int code = readSpectrum(f, spectrum); code != 0) {
+        Messages::show(readFailureText(code));
+        Instruments::setTimerTools(2);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Measuring

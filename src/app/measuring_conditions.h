@@ -43,6 +43,12 @@ ReflectanceSetUp reflectanceSetUp(Family f);
 // road with its message and the poll on.
 void runReading(const std::function<void()>& road);
 
+// The trigger and the single read of such a road, each false after its
+// failure has been handled: an instrument gone is told by the not-connected
+// road (the poll stays off); any other code by its text, the poll on again.
+bool triggerOrTell(Family f);
+bool readOrTell(Family f, Spectrum36& spectrum);
+
 // "Calibrate" of such a tool: not-connected check, the poll off, the tool's
 // set-up under illuminant and observer, the calibration, the poll on again;
 // a set-up failure or an unbindable vendor function is told once.

@@ -47,12 +47,7 @@ void Munsell::measure() {
     }
     MunsellStatus->setFill(QColor(255, 0, 0));
     MunsellStatus->repaint();
-    const int code = Measuring::trigger(f);
-    if (code == Measuring::kInstrumentGone) return GV::InstrumentNotConnected();  // the poll stays off
-    if (code != 0) {
-        Messages::show(Measuring::triggerFailureText(f, code));
-        return Instruments::setTimerTools(2);
-    }
+    if (!Measuring::triggerOrTell(f)) return;
     // Every condition of the set into a buffer first; an i1Pro 3 always delivers M0-M2.
     std::array<std::array<double, 36>, 3> spectra = SPECTRUMin;
     for (int c = 0; c < 3; ++c) {

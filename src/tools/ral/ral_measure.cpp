@@ -45,12 +45,7 @@ void RAL::measure() {
         Messages::show("Now place the instrument on the SAMPLE and click OK when ready.");
     }
     setStatus(kRed);
-    const int code = Measuring::trigger(f);
-    if (code == Measuring::kInstrumentGone) return GV::InstrumentNotConnected();  // the poll stays off
-    if (code != 0) {
-        Messages::show(Measuring::triggerFailureText(f, code));
-        return Instruments::setTimerTools(2);
-    }
+    if (!Measuring::triggerOrTell(f)) return;
     // Every delivered condition into a buffer first.
     std::array<std::array<double, 3>, 3> lab = RAL_Lab;
     std::array<std::array<double, 36>, 3> spectra = RALspectrum;

@@ -47,12 +47,7 @@ void FC::measure(int side) {
                                  : "Now place the instrument on the SAMPLE and click OK when ready.");
     }
     setStatus(side, FcModel::kRed);
-    const int code = Measuring::trigger(f);
-    if (code == Measuring::kInstrumentGone) return GlobalVariables::InstrumentNotConnected();  // the poll stays off
-    if (code != 0) {
-        Messages::show(Measuring::triggerFailureText(f, code));
-        return Instruments::setTimerTools(2);
-    }
+    if (!Measuring::triggerOrTell(f)) return;
     const std::string failure = Measuring::readConditions(
         f, [&](int c, const Measuring::Spectrum36& s) { data.spectrum[3 * side + c] = s; });
     if (!failure.empty()) {

@@ -8,7 +8,7 @@
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
-#include "app/measuring_sequence.h"
+#include "app/measuring_conditions.h"
 #include "colour/spectral/spectral_colorimetry.h"
 #include "instruments/drivers.h"
 #include "instruments/instrument_panel.h"
@@ -69,17 +69,9 @@ void Whiteness::Wh_getBacking_Action(int index) {
                 return Instruments::setTimerTools(2);
         }
         WhBackingStatus[index]->setFill(QColor::fromRgb(kRed));
-        const int code = Measuring::trigger(f);
-        if (code == Measuring::kInstrumentGone) return InstrumentNotConnected();  // the poll stays off
-        if (code != 0) {
-            Messages::show(Measuring::triggerFailureText(f, code));
-            return Instruments::setTimerTools(2);
-        }
-        std::array<double, 36> s{};
-        if (const int read = Measuring::readSpectrum(f, s); read != 0) {
-            Messages::show(Measuring::readFailureText(read));
-            return Instruments::setTimerTools(2);
-        }
+        if (!Measuring::triggerOrTell(f)) return;
+        Measuring::Spectrum36 s{};
+        if (!Measuring::readOrTell(f, s)) return;
         std::copy(s.begin(), s.end(), spectrumVector.begin());
         if (index == 2) {
             for (std::size_t j = 0; j < 36; ++j)

@@ -97,17 +97,9 @@ void Whiteness::measurePaper(int index) {
         WhStatus[2]->setFill(QColor::fromRgb(kRed));
         inputPresent[2] = false;
     }
-    const int code = Measuring::trigger(f);
-    if (code == Measuring::kInstrumentGone) return InstrumentNotConnected();  // the poll stays off
-    if (code != 0) {
-        Messages::show(Measuring::triggerFailureText(f, code));
-        return Instruments::setTimerTools(2);
-    }
-    std::array<double, 36> s{};
-    if (const int read = Measuring::readSpectrum(f, s); read != 0) {
-        Messages::show(Measuring::readFailureText(read));
-        return Instruments::setTimerTools(2);
-    }
+    if (!Measuring::triggerOrTell(f)) return;
+    Measuring::Spectrum36 s{};
+    if (!Measuring::readOrTell(f, s)) return;
     takeReading(s);
     if (dual && WhFilterButton[1]->Value()) {
         Wh_input(1);
