@@ -24,15 +24,28 @@ std::string unknownExceptionText() {
 
 Outcome write(const std::string& path, const std::string& text) { return write(path, text, fileErrorText); }
 
+namespace {
+
+// A file without any write permission counts as read-only even for a user who could override it.
+bool readOnly(const std::string& path) {
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+}  // namespace
+
+bool writableTarget(const std::string& path) {
+    const QFileInfo target(QString::fromStdString(path));
+    if (target.exists() && (target.isDir() || readOnly(path) || !target.isWritable())) return false;
+    const QFileInfo folder(target.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText) {
     const std::string name = fs::path(path).filename().string();
     const QFileInfo target(QString::fromStdString(path));
-    // A file without any write permission counts as read-only even for a user who could override it.
-    std::error_code ec;
-    const fs::perms perms = fs::status(path, ec).permissions();
-    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-                          fs::perms::none;
-    if (target.exists() && target.isFile() && (readOnly || !target.isWritable())) {
+    if (target.exists() && target.isFile() && (readOnly(path) || !target.isWritable())) {
         Messages::show(refusalText("34", name));
         return Outcome::Refused;
     }

@@ -31,6 +31,10 @@ Outcome write(const std::string& path, const std::string& text);
 using RefusalText = std::function<std::string(const std::string&, const std::string&)>;
 Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText);
 
+// Whether a file may be written at path: an existing plain file that is not
+// read-only, or a new name in a folder that takes files.
+bool writableTarget(const std::string& path);
+
 // The Date and Time of a report header from one reading of the clock: the
 // date as YYYY-MM-DD, the time of day in the system's long format.
 struct Stamp {

@@ -12,6 +12,7 @@
 
 #include "app/exception_text.h"
 #include "app/file_types.h"
+#include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/whole_file.h"
@@ -83,7 +84,7 @@ bool CRI::export_CRI_OneFile() {
         const std::string target = CRIExport::txtTarget(choice.path);
         PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         name = fs::path(target).filename().string();
-        if (!CRIExport::writableTarget(target)) {
+        if (!ReportSave::writableTarget(target)) {
             Messages::show(notSavedText(name, "The data was NOT saved!"));
             return false;
         }

@@ -14,6 +14,7 @@
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
 #include "platform/whole_file.h"
@@ -41,17 +42,6 @@ std::string RunNames::next(const std::string& base) {
     for (int n = 2; used_.count(name); ++n) name = base + "_" + std::to_string(n) + ".txt";
     used_.insert(name);
     return name;
-}
-
-bool writableTarget(const std::string& path) {
-    const QFileInfo target(QString::fromStdString(path));
-    std::error_code ec;
-    const fs::perms perms = fs::status(path, ec).permissions();
-    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-                          fs::perms::none;
-    if (target.exists() && (target.isDir() || readOnly || !target.isWritable())) return false;
-    const QFileInfo folder(target.absolutePath());
-    return folder.isDir() && folder.isWritable();
 }
 
 }  // namespace CRIExport
@@ -113,7 +103,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             const std::optional<std::string> base = CRIExport::safeFileName(rowName);
             name = names.next(base.value_or(rowName));
             const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
-            if (!base || !CRIExport::writableTarget(target)) {
+            if (!base || !ReportSave::writableTarget(target)) {
                 tellSkipped();
                 Messages::show(notSavedText(name, "The data was NOT saved!"));
                 return false;

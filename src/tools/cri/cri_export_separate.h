@@ -22,8 +22,4 @@ private:
     std::set<std::string> used_;
 };
 
-// Whether the file can be written: an existing plain file that may be
-// written, or a new name in a writable folder.
-bool writableTarget(const std::string& path);
-
 }  // namespace CRIExport

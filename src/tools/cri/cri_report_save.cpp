@@ -6,6 +6,7 @@
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/image_save.h"
+#include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
 #include "tools/cri/cri_report_pages.h"
@@ -38,18 +39,6 @@ const char* extensionOf(ImageFormat f) {
     for (const auto& i : kFormats)
         if (i.format == f) return i.extension;
     return ".jpg";
-}
-
-// A target that exists and may not be written, or a folder that takes no new file.
-bool writable(const std::string& path) {
-    const QFileInfo target(QString::fromStdString(path));
-    std::error_code ec;
-    const fs::perms perms = fs::status(path, ec).permissions();
-    const bool readOnly = (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
-                          fs::perms::none;
-    if (target.exists() && (target.isDir() || readOnly || !target.isWritable())) return false;
-    const QFileInfo folder(target.absolutePath());
-    return folder.isDir() && folder.isWritable();
 }
 
 }  // namespace
@@ -110,7 +99,7 @@ void save_TM3018_Report(const QImage& page, int R, const QDate& date, const QStr
     if (choice.path.empty()) return;
     const ChosenFile file = chooseFormat(choice.path, choice.filter);
     chosenName = fs::path(file.path).filename().string();
-    if (!writable(file.path)) {
+    if (!ReportSave::writableTarget(file.path)) {
         Messages::show(notWritableText(chosenName));
         return;
     }
