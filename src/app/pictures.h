@@ -17,6 +17,20 @@ namespace Pictures {
 
 using Picture = std::shared_ptr<const QImage>;
 
+// The values a colour-plane picture shows: its first and last columns the
+// colours of `left` and `right`, its first and last rows those of `top` and
+// `bottom`, evenly spaced between. The plots draw the plane so that each of
+// its pixels lands where their axes place that value.
+struct PlaneWindow {
+    int width, height;
+    double left, right, top, bottom;
+};
+// LabCanvas: CIELAB a*, b* at one pixel per unit, the frame of the a*b* plot.
+inline constexpr PlaneWindow kLabCanvasPlane{161, 181, -80, 80, 100, -80};
+// JabCanvas: CAM02-UCS a', b' at 4/3 pixels per unit, the frame of the
+// ±60 a'b' plot (the ±30 plot shows its middle half).
+inline constexpr PlaneWindow kJabCanvasPlane{161, 161, -60, 60, 60, -60};
+
 // Loads a picture by name: a name without an extension is looked up as
 // "<name>.png", a name with one as written. Returns an empty reference when
 // the file is missing or not an image.

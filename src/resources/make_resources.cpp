@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pictures.h"
 #include "colour/cam02_ucs.h"
 #include "colour/lab_inverse.h"
 #include "colour/whites.h"
@@ -96,9 +97,9 @@ QColor chromaticityColour(double x, double y) {
     return srgb().colour(lin);
 }
 
-Vec3 labToXyz(double L, double a, double b) {
+Vec3 labToXyz(double L, double a, double b, const char* clip = "1") {
     GlobalVariables::LabVector = {L, a, b};
-    GlobalVariables::Lab2XYZ("D65", 2, "1");
+    GlobalVariables::Lab2XYZ("D65", 2, clip);
     return {GlobalVariables::XYZvector[0] / 100, GlobalVariables::XYZvector[1] / 100, GlobalVariables::XYZvector[2] / 100};
 }
 
@@ -113,6 +114,105 @@ QColor labColour(double L, double a, double b) {
         else hi = s;
     }
     return srgb().colour(srgb().linear(labToXyz(L, a * lo, b * lo)));
+}
+
+// CAM02-UCS J'a'b' of D65 Lab colours (D65 white, so that the display's
+// white sits at the origin), one column per colour.
+std::vector<Vec3> labToJab(const std::vector<Vec3>& labs) {
+    static const std::array<double, 3> white = [] {
+        double Xn = 0, Zn = 0;
+        GlobalVariables::XnYnZn("D65", 2, Xn, Zn);
+        return std::array<double, 3>{Xn, 100, Zn};
+    }();
+    Array2D<double> samples(3, labs.size()), jab(3, labs.size());
+    for (std::size_t k = 0; k < labs.size(); ++k) {
+        const Vec3 xyz = labToXyz(labs[k][0], labs[k][1], labs[k][2], "0");
+        for (int r = 0; r < 3; ++r) samples(std::size_t(r), k) = 100 * xyz[std::size_t(r)];
+    }
+    GlobalVariables::CAM02_UCS(white, samples, jab, 0);
+    std::vector<Vec3> out(labs.size());
+    for (std::size_t k = 0; k < labs.size(); ++k) out[k] = {jab(0, k), jab(1, k), jab(2, k)};
+    return out;
+}
+
+// The D65 Lab colour whose CAM02-UCS coordinates are J'a'b' (Newton's method
+// on the forward transform); none where it does not converge.
+std::optional<Vec3> jabToLab(const Vec3& target) {
+    Vec3 lab = target;
+    constexpr double h = 1e-4;
+    for (int iteration = 0; iteration < 40; ++iteration) {
+        std::vector<Vec3> probes(4, lab);
+        for (int k = 0; k < 3; ++k) probes[std::size_t(k) + 1][std::size_t(k)] += h;
+        const auto jab = labToJab(probes);
+        Vec3 r{};
+        for (int i = 0; i < 3; ++i) r[std::size_t(i)] = jab[0][std::size_t(i)] - target[std::size_t(i)];
+        if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return std::nullopt;
+        if (std::abs(r[0]) + std::abs(r[1]) + std::abs(r[2]) < 1e-7) return lab;
+        double m[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k) m[i][k] = (jab[std::size_t(k) + 1][std::size_t(i)] - jab[0][std::size_t(i)]) / h;
+        const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        if (!std::isfinite(det) || std::abs(det) < 1e-12) return std::nullopt;
+        // Cramer's rule for the step m · d = r.
+        Vec3 d{};
+        for (int c = 0; c < 3; ++c) {
+            double n[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 3; ++k) n[i][k] = k == c ? r[std::size_t(i)] : m[i][k];
+            d[std::size_t(c)] = (n[0][0] * (n[1][1] * n[2][2] - n[1][2] * n[2][1]) - n[0][1] * (n[1][0] * n[2][2] - n[1][2] * n[2][0]) +
+                                 n[0][2] * (n[1][0] * n[2][1] - n[1][1] * n[2][0])) /
+                                det;
+        }
+        for (int k = 0; k < 3; ++k) lab[std::size_t(k)] -= d[std::size_t(k)];
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> displayableJab(const Vec3& jab) {
+    const auto lab = jabToLab(jab);
+    if (!lab) return std::nullopt;
+    const Vec3 lin = srgb().linear(labToXyz((*lab)[0], (*lab)[1], (*lab)[2], "0"));
+    if (!Srgb::inGamut(lin)) return std::nullopt;
+    return lin;
+}
+
+// The CAM02-UCS colour J', a', b', its chroma reduced along its hue until it
+// is displayable. The largest displayable chroma of each hue (per quarter
+// degree) is found once per lightness and kept.
+QColor jabColour(double J, double a, double b) {
+    constexpr int steps = 1440;
+    static std::vector<std::pair<double, std::vector<double>>> limits;
+    auto found = std::find_if(limits.begin(), limits.end(), [&](const auto& l) { return l.first == J; });
+    if (found == limits.end()) {
+        std::vector<double> limit(steps + 1);
+        for (int i = 0; i < steps; ++i) {
+            const double h = 2 * kPi * i / steps;
+            double lo = 0, hi = 150;
+            for (int k = 0; k < 24; ++k) {
+                const double c = (lo + hi) / 2;
+                if (displayableJab({J, c * std::cos(h), c * std::sin(h)})) lo = c;
+                else hi = c;
+            }
+            limit[std::size_t(i)] = lo;
+        }
+        limit[steps] = limit[0];
+        limits.emplace_back(J, std::move(limit));
+        found = limits.end() - 1;
+    }
+    const double chroma = std::hypot(a, b);
+    double h = std::atan2(b, a);
+    if (h < 0) h += 2 * kPi;
+    const double f = h / (2 * kPi) * steps;
+    const int i = std::min(int(f), steps - 1);
+    const auto& limit = found->second;
+    const double most = limit[std::size_t(i)] + (limit[std::size_t(i) + 1] - limit[std::size_t(i)]) * (f - i);
+    // Just inside the limit, so that the colour found is displayable.
+    const double c = std::min(chroma, 0.995 * most);
+    const double s = chroma > 0 ? c / chroma : 0;
+    for (double shrink = 1; shrink > 0.5; shrink -= 0.01)
+        if (const auto lin = displayableJab({J, a * s * shrink, b * s * shrink})) return srgb().colour(*lin);
+    return srgb().colour(srgb().linear(labToXyz(J, 0, 0)));
 }
 
 // The spectrum locus of the CIE 1931 observer, 380-700 nm, in xy.
@@ -195,79 +295,29 @@ QImage cieDiagram() {
     return image;
 }
 
-// The a*b* plane at L* 70: a*, b* from -100 to 100, a* to the right, b* up.
-QImage labPlane(int size) {
-    QImage image = blank(size, size);
-    for (int py = 0; py < size; ++py)
-        for (int px = 0; px < size; ++px) {
-            const double a = -100 + 200.0 * (px + 0.5) / size, b = 100 - 200.0 * (py + 0.5) / size;
-            image.setPixelColor(px, py, labColour(70, a, b));
+// A colour plane: each pixel the colour of the two values its place in the
+// window stands for.
+QImage plane(const Pictures::PlaneWindow& w, const std::function<QColor(double, double)>& colour) {
+    QImage image = blank(w.width, w.height);
+    for (int py = 0; py < w.height; ++py)
+        for (int px = 0; px < w.width; ++px) {
+            const double x = w.left + (w.right - w.left) * px / (w.width - 1);
+            const double y = w.top + (w.bottom - w.top) * py / (w.height - 1);
+            image.setPixelColor(px, py, colour(x, y));
         }
     return image;
 }
 
-// The a'b' plane of CAM02-UCS (D65, J' about 70): the colours of an a*b*
-// grid placed at their a'b' coordinates, -50 to 50 on both axes, small gaps
-// filled from their neighbours.
-QImage jabPlane(int size) {
-    constexpr double range = 50;
-    constexpr int n = 600;  // grid steps over a*, b* -120..120
-    Array2D<double> samples(3, std::size_t(n) * n);
-    std::vector<QColor> colours(std::size_t(n) * n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const double a = -120 + 240.0 * i / (n - 1), b = -120 + 240.0 * j / (n - 1);
-            const std::size_t k = std::size_t(i) * n + j;
-            const Vec3 xyz = labToXyz(70, a, b);
-            samples(0, k) = 100 * xyz[0];
-            samples(1, k) = 100 * xyz[1];
-            samples(2, k) = 100 * xyz[2];
-            colours[k] = labColour(70, a, b);
-        }
-    double Xn = 0, Zn = 0;
-    GlobalVariables::XnYnZn("D65", 2, Xn, Zn);
-    const std::array<double, 3> white{Xn, 100, Zn};
-    Array2D<double> jab(3, samples.cols());
-    GlobalVariables::CAM02_UCS(white, samples, jab, 0);
+// The a*b* plane of CIELAB (D65) at L* 70.
+QImage labPlane() { return plane(Pictures::kLabCanvasPlane, [](double a, double b) { return labColour(70, a, b); }); }
 
-    QImage image = blank(size, size);
-    std::vector<double> best(std::size_t(size) * size, 1e9);
-    for (std::size_t k = 0; k < samples.cols(); ++k) {
-        const double ap = jab(1, k), bp = jab(2, k);
-        if (!std::isfinite(ap) || !std::isfinite(bp)) continue;
-        const double fx = (ap + range) / (2 * range) * size, fy = (range - bp) / (2 * range) * size;
-        const int px = int(fx), py = int(fy);
-        if (px < 0 || py < 0 || px >= size || py >= size) continue;
-        const double d = std::hypot(fx - px - 0.5, fy - py - 0.5);
-        double& b = best[std::size_t(py) * size + px];
-        if (d < b) {
-            b = d;
-            image.setPixelColor(px, py, colours[k]);
-        }
-    }
-    for (int pass = 0; pass < 3; ++pass) {
-        QImage next = image;
-        for (int py = 0; py < size; ++py)
-            for (int px = 0; px < size; ++px) {
-                if (image.pixelColor(px, py).alpha() != 0) continue;
-                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int qx = px + dx, qy = py + dy;
-                    if (qx < 0 || qy < 0 || qx >= size || qy >= size) continue;
-                    const QColor c = image.pixelColor(qx, qy);
-                    if (c.alpha() != 0) {
-                        next.setPixelColor(px, py, c);
-                        break;
-                    }
-                }
-            }
-        image = next;
-    }
-    return image;
-}
+// The a'b' plane of CAM02-UCS (D65) at J' 70.
+QImage jabPlane() { return plane(Pictures::kJabCanvasPlane, [](double a, double b) { return jabColour(70, a, b); }); }
 
-// The colour vector graphic background: sixteen hue bins as wedges around the
-// centre, each lightened from the a'b' plane's colour at the bin's middle.
-QImage vectorGraphicBackground(int size, const QImage& plane) {
+// The colour vector graphic background, centred on the picture: sixteen
+// wedges of 22.5° counter-clockwise from the +a' axis, the wedge of hue bin j
+// in a light colour of that bin's middle hue in CAM02-UCS.
+QImage vectorGraphicBackground(int size) {
     QImage image = blank(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -275,21 +325,18 @@ QImage vectorGraphicBackground(int size, const QImage& plane) {
     const double radius = size * 0.48;
     for (int bin = 0; bin < 16; ++bin) {
         const double mid = (bin + 0.5) * 22.5 * kPi / 180;
-        const int sx = std::clamp(int(plane.width() / 2.0 + std::cos(mid) * plane.width() * 0.3), 0, plane.width() - 1);
-        const int sy = std::clamp(int(plane.height() / 2.0 - std::sin(mid) * plane.height() * 0.3), 0, plane.height() - 1);
-        QColor c = plane.pixelColor(sx, sy);
-        if (c.alpha() == 0) c = Qt::lightGray;
-        c = QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
+        const QColor c = jabColour(85, 16 * std::cos(mid), 16 * std::sin(mid));
         QPainterPath wedge;
         wedge.moveTo(centre);
         wedge.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), bin * 22.5, 22.5);
         wedge.closeSubpath();
-        p.fillPath(wedge, c);
+        p.setPen(QPen(c, 0.5));
+        p.setBrush(c);
+        p.drawPath(wedge);
     }
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), std::max(1.0, size / 400.0)));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius, radius);
-    p.drawEllipse(centre, radius * 0.5, radius * 0.5);
     return image;
 }
 
@@ -402,7 +449,6 @@ bool makePictures(const QString& folder) {
     put(face(45, 21, red), "red_45x21");
 
     const QImage diagram = cieDiagram();
-    const QImage jab = jabPlane(400);
 
     put(icon([](QPainter& p) {
             p.setPen(QPen(kInk, 1.2));
@@ -548,10 +594,11 @@ bool makePictures(const QString& folder) {
     }
 
     put(diagram, "CIE1931_color_dim");
-    put(labPlane(400), "LabCanvas");
-    put(jab, "JabCanvas");
-    put(vectorGraphicBackground(400, jab), "CVGcanvas");
-    put(vectorGraphicBackground(800, jab), "CVGbackground");
+    put(labPlane(), "LabCanvas");
+    put(jabPlane(), "JabCanvas");
+    // The screen's colour vector graphic is 235 pixels square; the reports scale theirs.
+    put(vectorGraphicBackground(235), "CVGcanvas");
+    put(vectorGraphicBackground(800), "CVGbackground");
     // The Whiteness plot spans 380 canvas points for 350-750 nm.
     put(spectrumStrip(380, 12), "spectrum_sRGB");
     put(spectrumStrip(760, 24), "spectrum_sRGB2X");

@@ -11,6 +11,20 @@ QImage newBackground(QSize size) {
     return image;
 }
 
+void drawPlane(QPainter& g, const QImage& plane, const Pictures::PlaneWindow& w, const PlotAxes& axes, QRect frame) {
+    // Pixel k of the plane shows value first + k·step; its middle goes on
+    // the middle of the plot pixel of that value.
+    const double stepX = (w.right - w.left) / (w.width - 1) * axes.sx;
+    const double stepY = (w.top - w.bottom) / (w.height - 1) * axes.sy;
+    const QRectF target(axes.x0 + w.left * axes.sx + 0.5 - 0.5 * stepX, axes.y0 - w.top * axes.sy + 0.5 - 0.5 * stepY,
+                        w.width * stepX, w.height * stepY);
+    g.save();
+    g.setClipRect(frame);
+    g.setRenderHint(QPainter::SmoothPixmapTransform, stepX != 1 || stepY != 1);
+    g.drawImage(target, plane, QRectF(plane.rect()));
+    g.restore();
+}
+
 void prepare(QPainter& g) {
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setRenderHint(QPainter::TextAntialiasing, false);

@@ -12,12 +12,22 @@
 #include <QPainter>
 #include <QString>
 
+#include "app/pictures.h"
 #include "app/widgets/layout_fonts.h"
 
 namespace CRIDraw {
 
 // A background: transparent ARGB (premultiplied), drawn once and copied.
 QImage newBackground(QSize size);
+
+// The axes of a plot: value (a, b) at x = x0 + a·sx, y = y0 − b·sy, unrounded.
+struct PlotAxes {
+    double x0, y0, sx, sy;
+};
+// Draws a colour-plane picture under a plot, clipped to the plot's frame:
+// each of the plane's pixels lands on the pixel where the axes place the
+// value it shows (scaled smoothly where the scales differ).
+void drawPlane(QPainter& g, const QImage& plane, const Pictures::PlaneWindow& window, const PlotAxes& axes, QRect frame);
 
 // A painter over a picture with antialiasing off.
 void prepare(QPainter& g);

@@ -194,6 +194,32 @@ void CRIexport::createControls() {
     Separator1->setFrameShadow(QFrame::Sunken);
     Separator1->setGeometry(10, 232, 545, 4);
 
+    // Focus order: data selection and file options, the data-field groups
+    // (left column, then right), then file type, bandwidth, range and
+    // separator, then OK and Cancel; within a group row by row.
+    std::vector<QWidget*> order;
+    const auto members = [&](auto& array, std::initializer_list<int> indexes) {
+        for (const int i : indexes) order.push_back(array[i]);
+    };
+    members(DataSelButton, {0, 1});
+    members(FileOptionsButton, {1, 0, 2});
+    members(TestSourceCheckbox, {0, 1, 2, 3, 4, 5});
+    members(CRIcheckbox, {0, 1, 2, 3, 4, 5, 6});
+    members(CQScheckbox, {0, 1, 2, 4, 5, 3});
+    members(CRI2012checkbox, {0, 1, 2, 3});
+    members(TM30button, {1, 0, 2});
+    members(TM3015checkbox, {0, 1, 2, 3, 4, 8, 5, 6, 7});
+    members(GAIcheckbox, {0, 1});
+    members(MCRIcheckbox, {0, 1, 2});
+    members(FileTypeButton, {0, 1});
+    members(BandwithButton, {0, 1});
+    order.push_back(ResampleCheckBox);
+    members(RangeRadioButton, {0, 1});
+    members(DecSepButton, {0, 1});
+    order.push_back(OKButton);
+    order.push_back(CancelButton);
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
     connect(OKButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKButton_Action(); }));
     connect(CancelButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { CancelButton_Action(); }));
 }

@@ -190,8 +190,10 @@ void CRI::Build_LabCanvasBack() {
         LabCanvasBack = newBackground(QSize(W, H));
         QPainter g(&LabCanvasBack);
         prepare(g);
-        if (const auto image = Pictures::LabCanvas()) g.drawImage(10, 10, *image);
         const double sx = (W - 21) / 160.0, sy = (H - 21) / 180.0;
+        if (const auto image = Pictures::LabCanvas())
+            drawPlane(g, *image, Pictures::kLabCanvasPlane, {10 + 80 * sx, (H - 11) - 80 * sy, sx, sy},
+                      QRect(10, 10, t(160 * sx + 1), t(180 * sy + 1)));
         const auto gy = [&](int i) { return t((H - 11) - i * sy * 180 / 9); };
         const auto gx = [&](int i) { return t(10 + i * sx * 160 / 8); };
         for (int i = 1; i <= 8; ++i) line(g, 10, gy(i), W - 11, gy(i), kGrid);

@@ -1,6 +1,7 @@
 #include "tools/cri/cri_tm30_graphs.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "app/pictures.h"
@@ -122,7 +123,11 @@ void drawRgRf(QImage& picture, const View& v) {
 void drawCVGBackground(QImage& back) {
     QPainter g(&back);
     begin(g);
-    if (const auto image = Pictures::CVGcanvas()) g.drawImage(0, 0, *image);
+    // The wedges are centred on the picture, as the graphic is.
+    if (const auto image = Pictures::CVGcanvas()) {
+        g.setRenderHint(QPainter::SmoothPixmapTransform, image->size() != back.size());
+        g.drawImage(back.rect(), *image);
+    }
     const TM30Plot::CVGGeometry geo{back.width(), back.height()};
     const int W = geo.width, H = geo.height;
     const double sx = geo.sx(), sy = geo.sy();
@@ -256,11 +261,17 @@ void drawShift(QImage& picture, const View& v, Shift kind, int preference) {
     binChartFrame(g, W, H, rows);
     line(g, 22, geo.zeroY(), W - 4, geo.zeroY(), kBlack);
     line(g, 22, geo.zeroY(), 25, geo.zeroY(), kBlack);
-    g.setFont(graphFont(9));
     for (int k = 0; k <= 8; ++k) {
         const QString label = chroma ? masked(geo.levelValue(k), "-#") + "%" : masked(geo.levelValue(k), "-#.0");
-        text(g, 19 - g.fontMetrics().horizontalAdvance(label), geo.levelY(k) + 4, label, kBlack);
+        // Right-aligned 3 pixels left of the frame, but whole: a label wider
+        // than the margin starts at the picture's edge, set smaller if needed.
+        int size = 9;
+        g.setFont(graphFont(size));
+        while (size > 6 && g.fontMetrics().tightBoundingRect(label).width() > 21) g.setFont(graphFont(--size));
+        const int ink = g.fontMetrics().tightBoundingRect(label).left();
+        text(g, std::max(-ink, 19 - g.fontMetrics().horizontalAdvance(label)), geo.levelY(k) + 4, label, kBlack);
     }
+    g.setFont(graphFont(9));
     binLabels(g, H);
     title(g, W, chroma ? QStringLiteral("Chroma Shift by Hue Angle Bin") : QStringLiteral("Hue Shift by Hue Angle Bin (rad)"));
     for (int j = 0; j < 16; ++j)
@@ -271,9 +282,11 @@ void drawJabBackground(QImage& back, double R, int B) {
     QPainter g(&back);
     begin(g);
     const int W = back.width(), H = back.height();
-    if (const auto image = Pictures::JabCanvas()) g.drawImage(10, 10, *image);
     const int yB = H - B - 1;
     const double sx = (W - 21) / (2 * R), sy = (H - B - 11) / (2 * R);
+    if (const auto image = Pictures::JabCanvas())
+        drawPlane(g, *image, Pictures::kJabCanvasPlane, {10 + R * sx, yB - R * sy, sx, sy},
+                  QRect(10, 10, t(2 * R * sx + 1), t(2 * R * sy + 1)));
     const auto gy = [&](int j) { return t(yB - j * sy * 2 * R / 6); };
     const auto gx = [&](int k) { return t(10 + k * sx * 2 * R / 6); };
     for (int j = 1; j <= 5; ++j) line(g, 10, gy(j), W - 11, gy(j), kGrid);

@@ -185,6 +185,10 @@ void Graph::paintPatches(QPainter& g) {
         p.drawLine(QLineF(3 * W / 8.0, 79, 5 * W / 8.0, 79));
         p.drawLine(QLineF(W - W / 8.0, 79, W, 79));
     }
+    // The frame round the whole canvas: columns 0 … W − 1, rows 0 … H − 1.
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, W - 1, H - 1);
     p.end();
     g.drawImage(0, 0, image);
 }

@@ -84,6 +84,36 @@ TEST_F(ExportDialog, WindowFirstRunStateAndPlaces) {
     if (const char* out = std::getenv("VELQUOR_CRI_SCREENSHOT")) shot.save(QString(out) + "_export.png");
 }
 
+TEST_F(ExportDialog, TabMovesInTheLayoutsOrder) {
+    auto d = open();
+    const auto names = [](const char* array, std::initializer_list<int> indexes) {
+        QStringList out;
+        for (const int i : indexes) out << QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i);
+        return out;
+    };
+    // Data selection, file options, the field groups (CRI third), then file
+    // type, bandwidth, range, decimal separator, OK and Cancel.
+    const QStringList expected = QStringList() << names("DataSelButton", {0, 1}) << names("FileOptionsButton", {1, 0, 2})
+                                               << names("TestSourceCheckbox", {0, 1, 2, 3, 4, 5})
+                                               << names("CRIcheckbox", {0, 1, 2, 3, 4, 5, 6})
+                                               << names("CQScheckbox", {0, 1, 2, 4, 5, 3})
+                                               << names("CRI2012checkbox", {0, 1, 2, 3}) << names("TM30button", {1, 0, 2})
+                                               << names("TM3015checkbox", {0, 1, 2, 3, 4, 8, 5, 6, 7})
+                                               << names("GAIcheckbox", {0, 1}) << names("MCRIcheckbox", {0, 1, 2})
+                                               << names("FileTypeButton", {0, 1}) << names("BandwithButton", {0, 1})
+                                               << "ResampleCheckBox" << names("RangeRadioButton", {0, 1})
+                                               << names("DecSepButton", {0, 1}) << "OKButton" << "CancelButton";
+    // The controls that Tab stops at, in the order Tab visits them.
+    QStringList chain;
+    QWidget* first = d->DataSelButton[0];
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && chain.size() < 200);
+    EXPECT_EQ(chain, expected);
+}
+
 TEST_F(ExportDialog, StoredValuesFollowIndexesCaptionsAndCodes) {
     auto d = open();
     d->CRIcheckbox[2]->click();

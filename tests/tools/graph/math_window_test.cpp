@@ -64,6 +64,32 @@ TEST_F(GraphMathWindow, ChoicesFollowTheSamplesAndTheProductShowsItsControls) {
     EXPECT_FALSE(w.GraphMathAdapt->isVisible());
 }
 
+TEST_F(GraphMathWindow, ThePatchCanvasIsFramedAtEitherHeight) {
+    connect();
+    Graph& w = window();
+    w.show();
+    const auto framed = [&](int height) {
+        AppTestSupport::processEvents();
+        const QImage img = w.PatchCanvas->grab().toImage();
+        ASSERT_EQ(img.size(), QSize(79, height));
+        for (int x = 0; x < 79; ++x) {
+            EXPECT_EQ(img.pixel(x, 0) & 0xFFFFFF, 0u) << "top " << x;
+            EXPECT_EQ(img.pixel(x, height - 1) & 0xFFFFFF, 0u) << "bottom " << x;
+        }
+        for (int y = 0; y < height; ++y) {
+            EXPECT_EQ(img.pixel(0, y) & 0xFFFFFF, 0u) << "left " << y;
+            EXPECT_EQ(img.pixel(78, y) & 0xFFFFFF, 0u) << "right " << y;
+        }
+        EXPECT_NE(img.pixel(10, 40) & 0xFFFFFF, 0u) << "inside, the patch";
+    };
+    framed(79);  // both sides empty, "No operation"
+    measure("Reflectance", 0, 0.5f, true);
+    measure("Ambient", 1, 3.0f);
+    w.graphMath[1]->click();
+    w.PatchCanvas->update();
+    framed(108);  // with the math band
+}
+
 TEST_F(GraphMathWindow, ReferenceIlluminantAgainstAnAmbientSample) {
     connect();
     Graph& w = window();
