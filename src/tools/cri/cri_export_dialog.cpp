@@ -219,6 +219,7 @@ void CRIexport::createControls() {
     order.push_back(OKButton);
     order.push_back(CancelButton);
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();  // the dialog opens on the first stop, not on the first control made
 
     connect(OKButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKButton_Action(); }));
     connect(CancelButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { CancelButton_Action(); }));

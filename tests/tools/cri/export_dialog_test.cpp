@@ -112,6 +112,7 @@ TEST_F(ExportDialog, TabMovesInTheLayoutsOrder) {
         w = w->nextInFocusChain();
     } while (w != first && chain.size() < 200);
     EXPECT_EQ(chain, expected);
+    EXPECT_EQ(d->focusWidget(), d->DataSelButton[0]) << "the dialog opens on the first stop";
 }
 
 TEST_F(ExportDialog, StoredValuesFollowIndexesCaptionsAndCodes) {
