@@ -169,6 +169,7 @@ std::optional<Vec3> jabToLab(const Vec3& target) {
     return std::nullopt;
 }
 
+// The linear sRGB of a CAM02-UCS colour, when the display can show it.
 std::optional<Vec3> displayableJab(const Vec3& jab) {
     const auto lab = jabToLab(jab);
     if (!lab) return std::nullopt;
