@@ -18,7 +18,7 @@ using CustomSpace::SpaceDefine;
 
 constexpr int kCustomSpace = 24, kCustomWhite = 7;
 
-class CustomSpaceSides : public ControllerFixture {
+class CustomSpaceOk : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
@@ -62,7 +62,7 @@ protected:
 // R'G'B' 200/50/30 in Adobe D50 g1.8 is XYZ 42.93 / 24.87 / 3.86; the same
 // values in the Rec. 2020 primaries 45.89 / 22.16 / 1.84, and with a simple
 // gamma of 2.6 34.63 / 18.60 / 1.99 (from the primaries, white and curve).
-TEST_F(CustomSpaceSides, OkRecomputesASideOnTheCustomSpace) {
+TEST_F(CustomSpaceOk, OkRecomputesASideOnTheCustomSpace) {
     Window1& w = window();
     w.Show();
     w.Sp1SpaceList->setListIndex(kCustomSpace);
@@ -82,7 +82,7 @@ TEST_F(CustomSpaceSides, OkRecomputesASideOnTheCustomSpace) {
 
 // A new custom white moves the side's illuminant, its label and its
 // L*a*b* with it: the space's white is L*a*b* 100 / 0 / 0.
-TEST_F(CustomSpaceSides, OkMovesASideToTheNewWhite) {
+TEST_F(CustomSpaceOk, OkMovesASideToTheNewWhite) {
     GV::PrefRGBvsRGB_RGBsp1 = {255, 255, 255};
     Window1& w = window();
     w.Show();
@@ -102,7 +102,7 @@ TEST_F(CustomSpaceSides, OkMovesASideToTheNewWhite) {
 // A deck side under "Custom" ends under "Custom" again, its chips and values
 // those of the new white (here the template white D65, the row the popup's
 // "Custom" then stands for).
-TEST_F(CustomSpaceSides, OkCarriesADeckSideUnderTheCustomWhite) {
+TEST_F(CustomSpaceOk, OkCarriesADeckSideUnderTheCustomWhite) {
     ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
     GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
     GV::D2DefaultRowID = 0;
@@ -136,7 +136,7 @@ TEST_F(CustomSpaceSides, OkCarriesADeckSideUnderTheCustomWhite) {
 // A side on its space page keeps its deck popups; its loaded chips that were
 // adapted to the custom white are adapted to the new one, from their values
 // as read.
-TEST_F(CustomSpaceSides, OkReadaptsTheDecksOfASideOnItsSpacePage) {
+TEST_F(CustomSpaceOk, OkReadaptsTheDecksOfASideOnItsSpacePage) {
     ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
     GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
     GV::D1DefaultRowID = 0;
