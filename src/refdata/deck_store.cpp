@@ -33,6 +33,15 @@ std::optional<DeckRow> compareDeck(Database& db, int side, Failure& failure) {
     return DeckRow{q.columnInt(0), q.columnInt(1), q.columnText(2), q.columnText(3), q.columnInt(4), true};
 }
 
+std::optional<DeckRow> namedDeck(Database& db, const std::string& name, Failure& failure) {
+    Statement q(db, "SELECT rowID, deckID, deck_name, illum_name, chip_number FROM deckInfo WHERE deck_name=?");
+    const bool bound = q.ok() && q.bindText(1, name);
+    if (bound && q.step())
+        return DeckRow{q.columnInt(0), q.columnInt(1), q.columnText(2), q.columnText(3), q.columnInt(4), false};
+    failure = !bound || q.failed() ? failureOf(db) : Failure{0, "no deck is named \"" + name + "\""};
+    return std::nullopt;
+}
+
 std::optional<std::vector<DeckRow>> convertDecks(Database& db, int side, std::size_t count, Failure& failure) {
     Statement q(db, "SELECT rowID, deckID, illum_name, chip_number, " + sideColumn("_ConLoad", side) + " FROM deckInfo");
     std::vector<DeckRow> rows;
@@ -43,7 +52,7 @@ std::optional<std::vector<DeckRow>> convertDecks(Database& db, int side, std::si
         return std::nullopt;
     }
     if (rows.size() < count) {
-        failure = {0, "deckInfo holds fewer decks than the deck names"};
+        failure = {0, "the table deckInfo holds fewer decks than the deck names"};
         return std::nullopt;
     }
     return rows;
@@ -113,6 +122,12 @@ bool updateFlags(Database& db, int side, const std::vector<FlagUpdate>& updates,
 }
 
 std::string openFailureText(int n) { return "(EM-" + std::to_string(n) + ") Velquor cannot open the ColorDecks database."; }
+
+std::string inconsistencyText(int n, const Failure& f) {
+    std::string found = f.message;
+    if (!found.empty() && found[0] >= 'a' && found[0] <= 'z') found[0] = char(found[0] - 'a' + 'A');
+    return "(EM-" + std::to_string(n) + ") The deck data of the ColorDecks database are inconsistent.\n" + found + ".";
+}
 
 std::string updateFailureText(int n, const Failure& f) {
     return "(EM-" + std::to_string(n) + ") Velquor cannot update the ColorDecks database.\nError: " + std::to_string(f.code) +

@@ -39,6 +39,8 @@ std::string chipTable(std::int64_t deckID);
 // side is 1 or 2. Each returns nothing and fills failure on an error.
 // The first row flagged D?_default=1; none: failure "no Compare deck".
 std::optional<DeckRow> compareDeck(Database& db, int side, Failure& failure);
+// The deck row of that deck_name; none: failure "no deck is named ...".
+std::optional<DeckRow> namedDeck(Database& db, const std::string& name, Failure& failure);
 // The first `count` rows of deckInfo with the side's Convert flag; fewer
 // rows than count is a failure.
 std::optional<std::vector<DeckRow>> convertDecks(Database& db, int side, std::size_t count, Failure& failure);
@@ -61,6 +63,10 @@ bool updateFlags(Database& db, int side, const std::vector<FlagUpdate>& updates,
 
 // "(EM-n) Velquor cannot open the ColorDecks database."
 std::string openFailureText(int n);
+// For a failure with code 0 (the database opened, its deck data break the
+// tables' rules): "(EM-n) The deck data of the ColorDecks database are
+// inconsistent." + line + what was found, as a sentence.
+std::string inconsistencyText(int n, const Failure& failure);
 // "(EM-n) Velquor cannot update the ColorDecks database." + line + "Error: code - message"
 std::string updateFailureText(int n, const Failure& failure);
 

@@ -1,6 +1,7 @@
 // What OK asks of the RGB vs RGB window when the custom space changes: its
-// two sides' space and deck-white popups, side modes and recomputation.
-// Side 0 is the left side (side 1 of the window), side 1 the right side.
+// two sides' space and deck-white popups, side modes, deck whites and
+// recomputation. Side 0 is the left side (side 1 of the window), side 1 the
+// right side.
 #pragma once
 #include <functional>
 
@@ -19,21 +20,18 @@ public:
     // Selects a row of a deck-white popup (page 0 or 1); its change handler
     // adapts the side's loaded chips when the selection changes.
     virtual void selectDeckWhiteRow(int side, int page, int row) = 0;
+    // Adapts the side's loaded deck chips to white row `row` and makes it the
+    // side's deck white, leaving the popups as they are (a side on its space page).
+    virtual void adaptDeckWhite(int side, int row) = 0;
     virtual void recalc(int side) = 0;
 };
 
-// The sides that OK carries over. Until the window's sides exist, the least
-// form stands in: the sides' space rows (space1ID, space2ID), modes and deck
-// whites of the module, with the deck-white change adapting loaded chips.
-// The RGB vs RGB window can install its own; an empty function restores the
-// least form. The accessor creates the window (hidden) when it is missing.
-void setRgbSides(std::function<RgbSides&()> accessor);
+// The sides that OK carries over: the RGB vs RGB window installs its own
+// when it is built. rgbSides() reaches the window through its accessor, which
+// creates it (hidden) when it was never opened. setRgbSides returns the
+// sides it replaces.
+std::function<RgbSides&()> setRgbSides(std::function<RgbSides&()> accessor);
 RgbSides& rgbSides();
-
-// Adapts the loaded deck chips of a side (Convert and Compare tables) from
-// white row a to white row b and makes b the side's deck white; with
-// convert/compare false that table is left alone.
-void adaptDecks(int side, int a, int b);
 
 // OK's carry-over, around the commit: park releases the sides from the old
 // custom space and white, attach puts them on the new one.

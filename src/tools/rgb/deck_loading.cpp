@@ -36,7 +36,11 @@ Side side(int s) {
             D2CompareLoaded, D2ConvertLoaded, D2DefaultIndex, D2DefaultRowID, Deck2illuminant, 20, 21};
 }
 
+// A failure after the database opened: deck data that break the tables'
+// rules (code 0) are said to be inconsistent; the database's own errors keep
+// its code and text.
 Outcome failed(int em, const Failure& f) {
+    if (f.code == 0) return {false, Decks::inconsistencyText(em, f), false};
     return {false, Decks::openFailureText(em) + "\nError: " + std::to_string(f.code) + " - " + f.message, false};
 }
 
@@ -94,6 +98,77 @@ void adaptToIlluminant(int s) {
     if (sd.compareLoaded) derive(heldCompare(s), sd.illuminant, sd.compare, sd.compareN);
 }
 
+namespace {
+
+// The chips of a side's Compare deck row: taken from the side's Convert list
+// when that holds the deck, else read from its chip table.
+std::optional<HeldChips> compareChips(int s, Database& db, const Decks::DeckRow& row, const Busy& busy, Failure& f) {
+    const Side sd = side(s);
+    if (busy) busy(row.name);
+    HeldChips held;
+    const HeldChips& conv = heldConvert(s);
+    const std::int64_t j = row.rowID - 1;
+    const bool inConvert = sd.convertLoaded && j >= 0 && std::size_t(j) < sd.convertIndex.rows() &&
+                           sd.convertIndex(std::size_t(j), 0) == 1;
+    const std::size_t first = inConvert ? std::size_t(sd.convertIndex(std::size_t(j), 1)) : 0;
+    if (inConvert && first + std::size_t(row.chipNumber) <= conv.chips.size()) {
+        held.chips.assign(conv.chips.begin() + first, conv.chips.begin() + first + row.chipNumber);
+        held.white.assign(conv.white.begin() + first, conv.white.begin() + first + row.chipNumber);
+    } else {
+        auto chips = Decks::chips(db, row.deckID, row.chipNumber, f);
+        if (!chips) return std::nullopt;
+        held.chips = std::move(*chips);
+        held.white.assign(held.chips.size(), Decks::illuminantRow(row.illumName));
+    }
+    return held;
+}
+
+// The Convert list of the decks that flags names (one per deckInfo row of
+// DeckNames); the chips are read only when the list differs from the loaded one.
+std::optional<ConvertRead> convertList(int s, Database& db, const std::vector<Decks::DeckRow>& rows,
+                                       const std::vector<Integer>& flags, const Busy& busy, Failure& f) {
+    const Side sd = side(s);
+    const std::size_t N = GlobalVariables::DeckNames.size();
+    ConvertRead read;
+    read.index = Array2D<Integer>(N, 3, 0);
+    read.flags.assign(N, 0);
+    std::size_t total = 0, listed = 0, last = 0;
+    for (std::size_t k = 0; k < N; ++k) {
+        if (k >= flags.size() || !flags[k]) continue;
+        const Decks::DeckRow& r = rows[k];
+        read.index(k, 0) = read.flags[k] = 1;
+        read.index(k, 1) = Integer(total);
+        read.index(k, 2) = Decks::illuminantRow(r.illumName);
+        total += std::size_t(std::max<std::int64_t>(0, r.chipNumber));
+        ++listed;
+        last = k;
+    }
+    read.conLoadMenu = listed < 2 ? Integer(listed == 0 ? 0 : last) : Integer(N);
+    if (sd.convertLoaded && sd.loadedConvert == read.flags) return read;
+
+    HeldChips held;
+    held.chips.reserve(total);
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!read.flags[k]) continue;
+        const Decks::DeckRow& r = rows[k];
+        if (busy) busy(GlobalVariables::DeckNames[k]);
+        const HeldChips& cmp = heldCompare(s);
+        if (sd.compareLoaded && Integer(k) == sd.defaultIndex && std::int64_t(cmp.chips.size()) == r.chipNumber) {
+            held.chips.insert(held.chips.end(), cmp.chips.begin(), cmp.chips.end());
+            held.white.insert(held.white.end(), cmp.white.begin(), cmp.white.end());
+            continue;
+        }
+        auto chips = Decks::chips(db, r.deckID, r.chipNumber, f);
+        if (!chips) return std::nullopt;
+        held.chips.insert(held.chips.end(), chips->begin(), chips->end());
+        held.white.insert(held.white.end(), chips->size(), int(read.index(k, 2)));
+    }
+    read.held = std::move(held);
+    return read;
+}
+
+}  // namespace
+
 Outcome loadCompare(int s, const std::filesystem::path& file, const Busy& busy) {
     const Side sd = side(s);
     Database db(file, Database::Mode::ReadWrite);
@@ -102,82 +177,71 @@ Outcome loadCompare(int s, const std::filesystem::path& file, const Busy& busy) 
     const auto row = Decks::compareDeck(db, s + 1, f);
     if (!row) return failed(sd.compareOpenEM, f);
     if (sd.compareLoaded && row->rowID == sd.defaultRowID) return {};
-    if (busy) busy(row->name);
-
-    HeldChips held;
-    const HeldChips& conv = heldConvert(s);
-    const std::int64_t j = row->rowID - 1;
-    const bool inConvert = sd.convertLoaded && j >= 0 && std::size_t(j) < sd.convertIndex.rows() &&
-                           sd.convertIndex(std::size_t(j), 0) == 1;
-    const std::size_t first = inConvert ? std::size_t(sd.convertIndex(std::size_t(j), 1)) : 0;
-    if (inConvert && first + std::size_t(row->chipNumber) <= conv.chips.size()) {
-        held.chips.assign(conv.chips.begin() + first, conv.chips.begin() + first + row->chipNumber);
-        held.white.assign(conv.white.begin() + first, conv.white.begin() + first + row->chipNumber);
-    } else {
-        auto chips = Decks::chips(db, row->deckID, row->chipNumber, f);
-        if (!chips) return failed(sd.compareOpenEM, f);
-        held.chips = std::move(*chips);
-        held.white.assign(held.chips.size(), Decks::illuminantRow(row->illumName));
-    }
-    heldCompare(s) = std::move(held);
-    sd.defaultRowID = Integer(row->rowID);
-    sd.defaultIndex = nameIndex(row->name);
-    sd.compareLoaded = true;
-    derive(heldCompare(s), sd.illuminant, sd.compare, sd.compareN);
+    auto held = compareChips(s, db, *row, busy, f);
+    if (!held) return failed(sd.compareOpenEM, f);
+    install(s, CompareRead{*row, std::move(*held)});
     return {true, {}, true};
 }
 
 Outcome loadConvert(int s, const std::filesystem::path& file, const Busy& busy) {
     const Side sd = side(s);
-    const std::size_t N = GlobalVariables::DeckNames.size();
     Database db(file, Database::Mode::ReadWrite);
     if (!db.ok()) return {false, Decks::openFailureText(sd.convertOpenEM), false};
     Failure f;
-    const auto rows = Decks::convertDecks(db, s + 1, N, f);
+    const auto rows = Decks::convertDecks(db, s + 1, GlobalVariables::DeckNames.size(), f);
     if (!rows) return failed(sd.convertOpenEM, f);
-
-    Array2D<Integer> index(N, 3, 0);
-    std::vector<Integer> flags(N, 0);
-    std::size_t total = 0, listed = 0, last = 0;
-    for (std::size_t k = 0; k < N; ++k) {
-        const Decks::DeckRow& r = (*rows)[k];
-        if (!r.flag) continue;
-        index(k, 0) = flags[k] = 1;
-        index(k, 1) = Integer(total);
-        index(k, 2) = Decks::illuminantRow(r.illumName);
-        total += std::size_t(std::max<std::int64_t>(0, r.chipNumber));
-        ++listed;
-        last = k;
-    }
-    const bool same = sd.convertLoaded && sd.loadedConvert == flags;
+    std::vector<Integer> flags;
+    for (const Decks::DeckRow& r : *rows) flags.push_back(r.flag ? 1 : 0);
+    auto read = convertList(s, db, *rows, flags, busy, f);
+    if (!read) return failed(sd.convertOpenEM, f);
     Outcome out;
-    if (!same) {
-        HeldChips held;
-        held.chips.reserve(total);
-        for (std::size_t k = 0; k < N; ++k) {
-            if (!flags[k]) continue;
-            const Decks::DeckRow& r = (*rows)[k];
-            if (busy) busy(GlobalVariables::DeckNames[k]);
-            const HeldChips& cmp = heldCompare(s);
-            if (sd.compareLoaded && Integer(k) == sd.defaultIndex && std::int64_t(cmp.chips.size()) == r.chipNumber) {
-                held.chips.insert(held.chips.end(), cmp.chips.begin(), cmp.chips.end());
-                held.white.insert(held.white.end(), cmp.white.begin(), cmp.white.end());
-                continue;
-            }
-            auto chips = Decks::chips(db, r.deckID, r.chipNumber, f);
-            if (!chips) return failed(sd.convertOpenEM, f);
-            held.chips.insert(held.chips.end(), chips->begin(), chips->end());
-            held.white.insert(held.white.end(), chips->size(), int(index(k, 2)));
-        }
-        heldConvert(s) = std::move(held);
+    out.readChips = read->held.has_value();
+    install(s, std::move(*read));
+    return out;
+}
+
+std::optional<CompareRead> readCompare(int s, Database& db, const std::string& name, const Busy& busy,
+                                       std::string& message) {
+    Failure f;
+    auto row = Decks::namedDeck(db, name, f);
+    std::optional<HeldChips> held;
+    if (row) held = compareChips(s, db, *row, busy, f);
+    if (!held) {
+        message = failed(side(s).compareOpenEM, f).message;
+        return std::nullopt;
+    }
+    return CompareRead{std::move(*row), std::move(*held)};
+}
+
+std::optional<ConvertRead> readConvert(int s, Database& db, const std::vector<Integer>& flags, const Busy& busy,
+                                       std::string& message) {
+    Failure f;
+    const auto rows = Decks::convertDecks(db, s + 1, GlobalVariables::DeckNames.size(), f);
+    std::optional<ConvertRead> read;
+    if (rows) read = convertList(s, db, *rows, flags, busy, f);
+    if (!read) message = failed(side(s).convertOpenEM, f).message;
+    return read;
+}
+
+void install(int s, CompareRead&& read) {
+    const Side sd = side(s);
+    heldCompare(s) = std::move(read.held);
+    sd.defaultRowID = Integer(read.row.rowID);
+    sd.defaultIndex = nameIndex(read.row.name);
+    sd.compareLoaded = true;
+    derive(heldCompare(s), sd.illuminant, sd.compare, sd.compareN);
+}
+
+void install(int s, ConvertRead&& read) {
+    const Side sd = side(s);
+    if (read.held) {
+        heldConvert(s) = std::move(*read.held);
         derive(heldConvert(s), sd.illuminant, sd.convert, sd.convertN);
         sd.convertLoaded = true;
-        out.readChips = true;
     }
-    sd.convertIndex = std::move(index);
-    sd.loadedConvert = flags;
-    sd.conLoadMenu = listed < 2 ? Integer(listed == 0 ? 0 : last) : Integer(N);
-    return out;
+    sd.convertIndex = std::move(read.index);
+    sd.loadedConvert = std::move(read.flags);
+    sd.conLoadMenu = read.conLoadMenu;
 }
 
 }  // namespace RgbDecks

@@ -39,6 +39,29 @@ Outcome loadCompare(int s, const std::filesystem::path& database, const Busy& bu
 // flags read only deckInfo.
 Outcome loadConvert(int s, const std::filesystem::path& database, const Busy& busy);
 
+// A choice of decks read from the database but not yet the side's: the deck
+// pop-ups and the deck selection read first, move the database's flags only
+// when the read succeeded, and then install the read. On a failure the
+// message is the side's loading EM text and nothing has changed.
+struct CompareRead {
+    Decks::DeckRow row;
+    HeldChips held;
+};
+struct ConvertRead {
+    Array2D<GlobalVariables::Integer> index;        // D?_ConvertIndex to be
+    std::vector<GlobalVariables::Integer> flags;    // D?_loadedConvert to be
+    GlobalVariables::Integer conLoadMenu = 0;       // D?ConLoadMenu to be
+    std::optional<HeldChips> held;                  // none: the same decks as loaded
+};
+// The deck of that name as the side's Compare deck.
+std::optional<CompareRead> readCompare(int s, Decks::Database& db, const std::string& name, const Busy& busy,
+                                       std::string& message);
+// The decks that flags marks (one entry per DeckNames entry) as the side's Convert list.
+std::optional<ConvertRead> readConvert(int s, Decks::Database& db, const std::vector<GlobalVariables::Integer>& flags,
+                                       const Busy& busy, std::string& message);
+void install(int s, CompareRead&& read);
+void install(int s, ConvertRead&& read);
+
 // D?_Convert / D?_ConvertN and D?_Compare / D?_CompareN from the held chips,
 // adapted to Deck?illuminant; a list that is not loaded stays as it is.
 void adaptToIlluminant(int s);

@@ -1,6 +1,7 @@
 // The deck selection dialog of a Convert destination side: one check box per
 // deck, All, None, Reset and OK. OK with at least one deck hands the choice
-// to `apply`, which writes the database first and reloads only on success.
+// to `apply`, which reads the chosen decks first and writes the database
+// only when they loaded.
 // Application-modal, shown without blocking; a window-manager close counts
 // as OK with no change.
 #pragma once

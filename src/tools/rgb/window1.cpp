@@ -15,6 +15,7 @@
 #include "instruments/display/display_profile.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
+#include "tools/rgb/custom_space_sides.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), De
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);
     connect(&resizeSettle_, &QTimer::timeout, this, [this] { Event_Resized(); });
+    // The custom space dialog's OK carries these sides over to a new custom space.
+    customSides_ = std::make_unique<CustomSpaceSides>(*this);
+    CustomSpace::setRgbSides([]() -> CustomSpace::RgbSides& { return *Window1::instance().customSides_; });
 }
+
+Window1::~Window1() = default;
 
 // The window's own settings between construction and its Open handling.
 void Window1::Layout() {

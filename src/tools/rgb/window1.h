@@ -19,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@
 #include "tools/rgb/task.h"
 #include "tools/rgb/pad_search.h"
 
+namespace Decks {
+struct FlagUpdate;
+}
+class CustomSpaceSides;
+
 class Window1 : public ToolWindow, public RgbWindowServices, public Instruments::ToolPort {
     Q_OBJECT
 public:
@@ -55,6 +61,7 @@ public:
     static Window1& instance();
     static bool exists();
     static Window1* existing();
+    ~Window1() override;
 
     // One control as construction created it, in creation order.
     struct Control {
@@ -264,7 +271,7 @@ public:
     void displayXYZsp1();
     void displayXYZsp2();
 
-    // ---- Neighbours: decks, difference, measurement, Munsell (least forms) ----
+    // ---- Neighbours: decks, difference, measurement, Munsell ----
     void deckSUB();
     void deckCOMP();
     void displayDeck1();
@@ -645,6 +652,12 @@ private:
     bool runDeckLoad(int s, bool compare);
     void loadDeckCompare(int s);
     void loadDeckConvert(int s);
+    void showCompareDeck(int s);
+    void showConvertDecks(int s);
+    void redrawDeckStrips(int s, bool both);
+    bool chooseCompareDeck(int s, const std::string& name);
+    bool chooseConvertDecks(int s, const std::vector<GlobalVariables::Integer>& flags,
+                            const std::vector<Decks::FlagUpdate>& updates, int openEM, int updateEM);
     void deckListChanged(int s, PopupMenu& c);
     void selectDeckRow(int s, int popup, int row);
     void fillIllumList(int s, PopupMenu& c);
@@ -738,6 +751,8 @@ private:
     bool SetWithoutProcessing = false;
     bool ResizingInProgress = false;
     int conversions_ = 0;
+
+    std::unique_ptr<CustomSpaceSides> customSides_;  // what the custom space's OK carries over
 
     std::vector<Control> controls_;
     std::vector<std::function<void()>> opens_;  // the controls' Open handlers, in creation order

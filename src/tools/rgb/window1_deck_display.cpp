@@ -50,7 +50,9 @@ void Window1::displayDeck(int s) {
     } else {
         name = chipName(d.compareN, d.padIndex[0][0]);
     }
-    d.chipName[pad ? 0 : 1]->setText(qs(name));
+    TextField* box = d.chipName[pad ? 0 : 1];
+    box->setText(qs(name));
+    box->setCursorPosition(0);  // a name wider than the box shows from its start
 }
 
 // The XYZ row: Munsell HVC, L*C*h (of the L*a*b* row's choice), xyY or XYZ.

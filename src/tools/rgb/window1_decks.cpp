@@ -1,7 +1,9 @@
 // Window1: the deck sides' loading from the colour-deck database and their
-// deck pop-ups. The flag changes of a choice run in one transaction; when
-// they fail the side and both pop-ups stay on what is loaded.
+// deck pop-ups. A choice reads the chosen decks first; only when they loaded
+// do its flag changes run, in one transaction, and the decks become the
+// side's. Any failure leaves database, side and both pop-ups as they were.
 #include <memory>
+#include <optional>
 #include "app/widgets/control_array.h"
 #include "app/widgets/page_panel.h"
 #include "app/widgets/popup_menu.h"
@@ -76,38 +78,113 @@ bool Window1::runDeckLoad(int s, bool compare) {
 }
 
 void Window1::loadDeckCompare(int s) {
-    using namespace GlobalVariables;
-    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
-    if (runDeckLoad(s, true)) {
-        resetMenu = true;
-        while (lists[0]->ListCount() > int(DeckNames.size())) {
-            lists[0]->removeItem(lists[0]->ListCount() - 1);
-            lists[1]->removeItem(lists[1]->ListCount() - 1);
-        }
-        resetMenu = false;
-        const int row = int(s == 0 ? D1DefaultIndex : D2DefaultIndex);
-        selectDeckRow(s, 0, row);
-        selectDeckRow(s, 1, row);
-    }
-    (s == 0 ? Deck1Pict : Deck2Pict) = QImage();  // the ramp is rebuilt at the next paint
-    for (int p = 0; p < 2; ++p) (s == 0 ? D1deckStrip : D2deckStrip)[p]->update();
+    if (runDeckLoad(s, true)) showCompareDeck(s);
+    redrawDeckStrips(s, true);
 }
 
 void Window1::loadDeckConvert(int s) {
+    if (runDeckLoad(s, false)) showConvertDecks(s);
+    redrawDeckStrips(s, false);
+}
+
+// Both pop-ups list exactly the deck names and show the loaded Compare deck.
+void Window1::showCompareDeck(int s) {
     using namespace GlobalVariables;
     ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
-    if (runDeckLoad(s, false)) {
-        resetMenu = true;
-        if (lists[0]->ListCount() == int(DeckNames.size()))
-            for (int p = 0; p < 2; ++p) {
-                lists[p]->AddRow(kSelectedDecks);
-                lists[p]->AddRow(kSelectMore);
-            }
-        resetMenu = false;
-        selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
+    resetMenu = true;
+    while (lists[0]->ListCount() > int(DeckNames.size())) {
+        lists[0]->removeItem(lists[0]->ListCount() - 1);
+        lists[1]->removeItem(lists[1]->ListCount() - 1);
     }
-    (s == 0 ? Deck1Pict : Deck2Pict) = QImage();
-    (s == 0 ? D1deckStrip : D2deckStrip)[0]->update();
+    resetMenu = false;
+    const int row = int(s == 0 ? D1DefaultIndex : D2DefaultIndex);
+    selectDeckRow(s, 0, row);
+    selectDeckRow(s, 1, row);
+}
+
+// The pop-ups get the two rows of a Convert list; the pad page's shows the list.
+void Window1::showConvertDecks(int s) {
+    using namespace GlobalVariables;
+    ControlArray<PopupMenu>& lists = s == 0 ? D1deckList : D2deckList;
+    resetMenu = true;
+    if (lists[0]->ListCount() == int(DeckNames.size()))
+        for (int p = 0; p < 2; ++p) {
+            lists[p]->AddRow(kSelectedDecks);
+            lists[p]->AddRow(kSelectMore);
+        }
+    resetMenu = false;
+    selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
+}
+
+void Window1::redrawDeckStrips(int s, bool both) {
+    (s == 0 ? Deck1Pict : Deck2Pict) = QImage();  // the ramp is rebuilt at the next paint
+    for (int p = 0; p < (both ? 2 : 1); ++p) (s == 0 ? D1deckStrip : D2deckStrip)[p]->update();
+}
+
+// A single deck chosen for a side: its chips are read, then the database's
+// D?_default flag moves to it, then it becomes the side's Compare deck.
+bool Window1::chooseCompareDeck(int s, const std::string& name) {
+    using namespace GlobalVariables;
+    using Decks::FlagUpdate;
+    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+    if (!db.ok()) {
+        Messages::show(Decks::openFailureText(s == 0 ? 10 : 14));
+        return false;
+    }
+    std::string message;
+    std::optional<RgbDecks::CompareRead> read;
+    {
+        BusyWindow busy(this);
+        read = RgbDecks::readCompare(s, db, name, busy.callback(), message);
+    }
+    if (!read) {
+        Messages::show(message);
+        return false;
+    }
+    Decks::Failure f;
+    if (!Decks::updateFlags(db, s + 1,
+                            {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::RowID,
+                              s == 0 ? D1DefaultRowID : D2DefaultRowID, {}},
+                             {FlagUpdate::Column::Default, 1, FlagUpdate::Where::Name, 0, name}},
+                            f)) {
+        Messages::show(Decks::updateFailureText(s == 0 ? 9 : 13, f));
+        return false;
+    }
+    RgbDecks::install(s, std::move(*read));
+    showCompareDeck(s);
+    redrawDeckStrips(s, true);
+    return true;
+}
+
+// A Convert list chosen for a destination side (flags: one per deck): the
+// decks are read, then the flag updates run, then the list becomes the side's.
+bool Window1::chooseConvertDecks(int s, const std::vector<GlobalVariables::Integer>& flags,
+                                 const std::vector<Decks::FlagUpdate>& updates, int openEM, int updateEM) {
+    using namespace GlobalVariables;
+    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
+    if (!db.ok()) {
+        Messages::show(Decks::openFailureText(openEM));
+        return false;
+    }
+    std::string message;
+    std::optional<RgbDecks::ConvertRead> read;
+    {
+        BusyWindow busy(this);
+        read = RgbDecks::readConvert(s, db, flags, busy.callback(), message);
+    }
+    if (!read) {
+        Messages::show(message);
+        return false;
+    }
+    Decks::Failure f;
+    if (!Decks::updateFlags(db, s + 1, updates, f)) {
+        Messages::show(Decks::updateFailureText(updateEM, f));
+        return false;
+    }
+    RgbDecks::install(s, std::move(*read));
+    showConvertDecks(s);
+    redrawDeckStrips(s, false);
+    return true;
 }
 
 void Window1::D1deckList_Change(PopupMenu& c) { deckListChanged(0, c); }
@@ -132,19 +209,7 @@ void Window1::deckListChanged(int s, PopupMenu& c) {
     if (!destination) {
         const Integer current = s == 0 ? D1DefaultIndex : D2DefaultIndex;
         if (item == current) return;
-        Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
-        Decks::Failure f;
-        if (!db.ok()) {
-            Messages::show(Decks::openFailureText(s == 0 ? 10 : 14));
-        } else if (!Decks::updateFlags(db, s + 1,
-                                       {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::RowID,
-                                         s == 0 ? D1DefaultRowID : D2DefaultRowID, {}},
-                                        {FlagUpdate::Column::Default, 1, FlagUpdate::Where::Name, 0,
-                                         c.Text().toStdString()}},
-                                       f)) {
-            Messages::show(Decks::updateFailureText(s == 0 ? 9 : 13, f));
-        } else {
-            loadDeckCompare(s);
+        if (chooseCompareDeck(s, c.Text().toStdString())) {
             (s == 0 ? D1_LchPick : D2_LchPick) = 0;
             (s == 0 ? D1_ListPick : D2_ListPick) = 0;
             s == 0 ? recalcLeft() : recalcRight();
@@ -164,17 +229,12 @@ void Window1::deckListChanged(int s, PopupMenu& c) {
         openDeckSelect(s);
         return;
     }
-    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
-    Decks::Failure f;
-    if (!db.ok()) {
-        Messages::show(Decks::openFailureText(s == 0 ? 12 : 16));
-    } else if (!Decks::updateFlags(db, s + 1,
-                                   {{FlagUpdate::Column::ConLoad, 0, FlagUpdate::Where::All, 0, {}},
-                                    {FlagUpdate::Column::ConLoad, 1, FlagUpdate::Where::Name, 0, c.Text().toStdString()}},
-                                   f)) {
-        Messages::show(Decks::updateFailureText(s == 0 ? 11 : 15, f));
-    } else {
-        loadDeckConvert(s);
+    std::vector<Integer> flags(DeckNames.size(), 0);
+    flags[std::size_t(item)] = 1;
+    if (chooseConvertDecks(s, flags,
+                           {{FlagUpdate::Column::ConLoad, 0, FlagUpdate::Where::All, 0, {}},
+                            {FlagUpdate::Column::ConLoad, 1, FlagUpdate::Where::Name, 0, c.Text().toStdString()}},
+                           s == 0 ? 12 : 16, s == 0 ? 11 : 15)) {
         s == 0 ? recalcRight() : recalcLeft();
         selectDeckRow(s, 1, lists[0]->ListIndex());
         return;
@@ -279,27 +339,15 @@ void Window1::openDeckSelect(int s) {
     std::vector<bool> loaded;
     for (std::size_t k = 0; k < DeckNames.size(); ++k) loaded.push_back(k < index.rows() && index(k, 0) == 1);
     const auto reselect = [this, s](int row) { selectDeckRow(s, 0, row); };
-    const auto apply = [this, s](const std::vector<int>& flags, int row) {
-        const int current = int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu);
-        Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
-        if (!db.ok()) {
-            Messages::show(Decks::openFailureText(s == 0 ? 27 : 29));
-            selectDeckRow(s, 0, current);
-            return;
-        }
+    const auto apply = [this, s](const std::vector<int>& flags, int) {
         std::vector<FlagUpdate> updates;
         for (std::size_t k = 0; k < flags.size(); ++k)
             updates.push_back({FlagUpdate::Column::ConLoad, flags[k], FlagUpdate::Where::RowID, Integer(k) + 1, {}});
-        Decks::Failure f;
-        if (!Decks::updateFlags(db, s + 1, updates, f)) {
-            Messages::show(Decks::updateFailureText(s == 0 ? 26 : 28, f));
-            selectDeckRow(s, 0, current);
+        if (!chooseConvertDecks(s, std::vector<Integer>(flags.begin(), flags.end()), updates, s == 0 ? 27 : 29,
+                                s == 0 ? 26 : 28)) {
+            selectDeckRow(s, 0, int(s == 0 ? D1ConLoadMenu : D2ConLoadMenu));
             return;
         }
-        Array2D<Integer>& idx = s == 0 ? D1_ConvertIndex : D2_ConvertIndex;
-        for (std::size_t k = 0; k < flags.size() && k < idx.rows(); ++k) idx(k, 0) = flags[k], idx(k, 1) = idx(k, 2) = 0;
-        selectDeckRow(s, 0, row);
-        loadDeckConvert(s);
         s == 0 ? recalcRight() : recalcLeft();
         (s == 0 ? SpacePanel1 : SpacePanel2)->update();
     };

@@ -37,7 +37,10 @@ void Window1::LabBox_TextChange(TextField& c) {
     std::string text = before;
     int caret = c.cursorPosition();
     const Range range = labRange(LabMode[s] != 0, i - 3 * s);
-    const Integer r = Validate(text, range.minimum, range.maximum, false);
+    // Three significant digits; from 99.95 on the whole number keeps its separator ("100.").
+    ValidateOptions format;
+    format.trailingSeparator = true;
+    const Integer r = Validate(text, range.minimum, range.maximum, format);
     if (text != before) c.setText(QString::fromStdString(text));
     if (r == ValidateNoCaret) {
         if (text.rfind("-0", 0) == 0) {

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <vector>
 
-#include "colour/chromatic_adaptation.h"
 #include "dialog_fixture.h"
 #include "state/prefs/preferences_file.h"
 #include "tools/customspace/rgb_sides.h"
@@ -40,6 +39,9 @@ public:
         calls.push_back("deck" + std::to_string(side) + "=" + std::to_string(row) + " " +
                         GlobalVariables::illuminantIDStr[7][0]);
     }
+    void adaptDeckWhite(int side, int row) override {
+        calls.push_back("white" + std::to_string(side) + "=" + std::to_string(row));
+    }
     void recalc(int side) override { calls.push_back("recalc" + std::to_string(side)); }
 };
 
@@ -47,10 +49,11 @@ class Commit : public CustomSpaceTest::DialogFixture {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
-        setRgbSides([this]() -> RgbSides& { return sides; });
+        Window1::instance();  // built first: building it installs the window's own sides
+        windowSides = setRgbSides([this]() -> RgbSides& { return sides; });
     }
     void TearDown() override {
-        setRgbSides({});
+        setRgbSides(windowSides);
         DialogFixture::TearDown();
     }
     // Primaries and white typed into the fields.
@@ -61,6 +64,7 @@ protected:
         paste(d.illuminInfo[1], wy);
     }
     RecordingSides sides;
+    std::function<RgbSides&()> windowSides;
 };
 
 TEST_F(Commit, RefusalsChangeNothing) {
@@ -90,7 +94,9 @@ TEST_F(Commit, RefusalsChangeNothing) {
 
 TEST_F(Commit, OkInstallsTheSpaceAndCarriesTheSidesOver) {
     using namespace GlobalVariables;
-    sides.space[0] = 24;  // the left side shows the custom space
+    sides.space[0] = 24;  // the left side shows the custom space, on its space page with decks
+    sides.deck[0][0] = 7;  // adapted to the custom white
+    GlobalVariables::D1CompareLoaded = true;
     sides.space[1] = 3;
     sides.mode[1] = 1;    // the right side shows a deck under the custom white
     sides.deck[1][0] = 7;
@@ -116,10 +122,13 @@ TEST_F(Commit, OkInstallsTheSpaceAndCarriesTheSidesOver) {
     EXPECT_EQ(GlobalVariables::gamma[24][3], 0);  // the negative slope is stored as 0
     EXPECT_EQ(GlobalVariables::gamma[24][0], 0.5);
     EXPECT_EQ(Custom_gamma[1], 0.45);
-    // Left side: through row 0 and back to the new custom space; right side:
-    // its deck white parked on D65 under the old white, back under the new one.
-    const std::vector<std::string> expected = {"space0=0 ACES AP0", "deck1=3 D50", "space0=24 Mine", "deck1=7 Custom"};
+    // Left side: through row 0 and back to the new custom space, its decks
+    // parked on D65 without a popup changing; right side: its deck white
+    // parked on D65 under the old white, back under the new one.
+    const std::vector<std::string> expected = {"space0=0 ACES AP0", "white0=3", "deck1=3 D50",
+                                               "space0=24 Mine",    "white0=7", "deck1=7 Custom"};
     EXPECT_EQ(sides.calls, expected);
+    GlobalVariables::D1CompareLoaded = false;
     // The preferences file holds the new keys.
     std::ifstream in(Prefs::currentFile());
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -145,39 +154,6 @@ TEST_F(Commit, TemplateCommitAndARecalculatedDeckSide) {
     GUImode = 1;  // the right side is the destination of Convert mode: not recomputed
     open("99020101").OK_Action();
     EXPECT_EQ(sides.calls.size(), 2u);
-}
-
-// Deck chips adapted to the custom white move with it, also on the space page.
-TEST_F(Commit, DeckChipsFollowTheCustomWhite) {
-    using namespace GlobalVariables;
-    setRgbSides({});  // the least form: the module's sides
-    Window1::instance();  // opened first, so that its own opening does not replace the decks below
-    space1mode = 0;
-    Deck1illuminant = 7;
-    D1ConvertLoaded = true;
-    D1_Convert = Array2D<double>(4, 1);
-    D1_Convert(1, 0) = 40;
-    D1_Convert(2, 0) = 50;
-    D1_Convert(3, 0) = 30;
-    space1ID = 24;
-    SpaceDefine& d = open("99020101");  // custom white D50
-    d.illuminSel->setListIndex(3);       // the new white: D65
-    d.OK_Action();
-    EXPECT_EQ(space1ID, 24);
-    EXPECT_EQ(Deck1illuminant, 7);
-    // From the old custom white (D50) to the parking white D65, then from D65
-    // to the new custom white.
-    const auto newWhite = illuminant[7];
-    std::array<double, 4> v{40, 50, 30, 0};
-    illuminant[7] = illuminant[2];
-    CAT_make(7, 3, 2, false);
-    CAT_COMP(v, "0");
-    illuminant[7] = newWhite;
-    CAT_make(3, 7, 2, false);
-    CAT_COMP(v, "0");
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(D1_Convert(1 + k, 0), v[k], 1e-6) << k;
-    D1ConvertLoaded = false;
-    space1ID = 0;
 }
 
 // A preferences file that cannot be written keeps the space for this run and says so.

@@ -69,9 +69,16 @@ TEST_F(RgbDeckLoading, CompareLoadsOnceAndKeepsTheSideOnFailure) {
                         "DELETE FROM Deck12 WHERE chip_code = 'c'"});
     out = RgbDecks::loadCompare(0, file, note);
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(out.message.rfind("(EM-17) Velquor cannot open the ColorDecks database.\nError: 0 - ", 0), 0u) << out.message;
+    EXPECT_EQ(out.message,
+              "(EM-17) The deck data of the ColorDecks database are inconsistent.\nThe chip table Deck12 holds 2 chips, not 3.");
     EXPECT_EQ(GV::D1DefaultRowID, 1);
     EXPECT_EQ(GV::D1_Compare.cols(), 2u);
+
+    // The database opened, but no deck is flagged for the side: said as such, the number kept.
+    makeDatabase(file, {"UPDATE deckInfo SET D2_default = 0"});
+    out = RgbDecks::loadCompare(1, file, note);
+    EXPECT_EQ(out.message,
+              "(EM-20) The deck data of the ColorDecks database are inconsistent.\nNo deck is flagged as the Compare deck.");
 
     out = RgbDecks::loadCompare(1, dir.path() / "missing.kzq", note);
     EXPECT_EQ(out.message, "(EM-20) Velquor cannot open the ColorDecks database.");

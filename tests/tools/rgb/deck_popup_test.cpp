@@ -136,6 +136,74 @@ TEST_F(RgbDeckPopups, FailedLoadKeepsTheSidesDecks) {
     }
 }
 
+// A chosen deck whose chip table lacks a row: its chips are read before any
+// flag moves, so the message shows and database, pop-ups and side stay as
+// they were; the same choice fails again, and the side still loads.
+TEST_F(RgbDeckPopups, ChosenDeckThatFailsToLoadChangesNothing) {
+    GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
+    GV::D2DefaultRowID = 0;
+    RgbDecks::heldCompare(1) = {};
+    RgbDecks::heldConvert(1) = {};
+    Window1& w = window();
+    w.Show();
+    w.SpaceTab2->chooseRow(1);  // Deck #2: its Compare deck as a pad
+    ASSERT_TRUE(GV::D2CompareLoaded);
+    const int loaded = int(GV::D2DefaultIndex);
+    ASSERT_EQ(GV::DeckNames[std::size_t(loaded)], "CSS Named Colours");
+    ASSERT_EQ(GV::DeckNames[0], "Munsell Renotation (real)");
+    const Array2D<double> chips = GV::D2_Compare;
+    const int deckID = flag("deckID", 1), count = flag("chip_number", 1);
+    exec(("DELETE FROM Deck" + std::to_string(deckID) + " WHERE rowID = 1").c_str());
+    const std::string expected = "(EM-20) The deck data of the ColorDecks database are inconsistent.\nThe chip table Deck" +
+                                 std::to_string(deckID) + " holds " + std::to_string(count - 1) + " chips, not " +
+                                 std::to_string(count) + ".";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        w.D2deckList[0]->setListIndex(0);
+        ASSERT_EQ(messages.texts().size(), std::size_t(attempt));
+        EXPECT_EQ(messages.texts().back(), expected);
+        EXPECT_EQ(flag("D2_default", 1), 0) << attempt;
+        EXPECT_EQ(flag("D2_default", loaded + 1), 1) << attempt;
+        EXPECT_EQ(GV::D2DefaultIndex, loaded);
+        EXPECT_EQ(GV::D2_Compare.cols(), chips.cols());
+        for (int p = 0; p < 2; ++p) EXPECT_EQ(w.D2deckList[p]->ListIndex(), loaded) << p;
+    }
+    w.loadD2Compare();
+    EXPECT_EQ(messages.texts().size(), 2u) << "the side's own deck still loads";
+
+    // As the Convert destination: the Convert flags and list stay as well.
+    w.ModeConvert_LtoR_set();  // the right side is the destination
+    ASSERT_EQ(GV::GUImode, 1);
+    const std::vector<Integer> listed = GV::D2_loadedConvert;
+    const Integer menu = GV::D2ConLoadMenu;
+    ASSERT_EQ(listed[0], 0);
+    w.D2deckList[0]->setListIndex(0);
+    ASSERT_EQ(messages.texts().size(), 3u);
+    EXPECT_EQ(messages.texts().back(), "(EM-21)" + expected.substr(7));
+    EXPECT_EQ(flag("D2_ConLoad", 1), 0);
+    EXPECT_EQ(flag("D2_ConLoad", loaded + 1), 1);
+    EXPECT_EQ(GV::D2_loadedConvert, listed);
+    EXPECT_EQ(GV::D2ConLoadMenu, menu);
+    EXPECT_EQ(w.D2deckList[0]->ListIndex(), int(menu));
+    EXPECT_EQ(w.D2deckList[1]->ListIndex(), int(menu));
+
+    // Every deck ticked in the deck selection: the same.
+    const Array2D<Integer> index = GV::D2_ConvertIndex;
+    w.D2deckList[0]->setListIndex(int(GV::DeckNames.size()) + 1);  // "Select more than one deck"
+    DeckSelect* d = w.findChild<DeckSelect*>();
+    ASSERT_NE(d, nullptr);
+    d->All_None(0)->click();
+    d->OK()->click();
+    ASSERT_EQ(messages.texts().size(), 4u);
+    EXPECT_EQ(messages.texts().back(), "(EM-21)" + expected.substr(7));
+    for (int row = 1; row <= int(GV::DeckNames.size()); ++row)
+        EXPECT_EQ(flag("D2_ConLoad", row), row == loaded + 1 ? 1 : 0) << row;
+    EXPECT_EQ(GV::D2_loadedConvert, listed);
+    for (std::size_t k = 0; k < index.rows(); ++k) EXPECT_EQ(GV::D2_ConvertIndex(k, 0), index(k, 0)) << k;
+    EXPECT_EQ(w.D2deckList[0]->ListIndex(), int(menu));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.ModeCompare_set();
+}
+
 TEST_F(RgbDeckPopups, IlluminantChoiceReadaptsFromTheChipsAsRead) {
     Window1& w = window();
     w.Show();

@@ -148,6 +148,24 @@ TEST_F(RgbDeckSide, DestinationTabsFollowTheirOwnRules) {
     EXPECT_FALSE(w.Sp2RadioButton->isEnabled());
 }
 
+// The best match's name, "chip - deck", is wider than its box: the box shows
+// it from its first character.
+TEST_F(RgbDeckSide, DestinationNameShowsFromItsFirstCharacter) {
+    GV::PrefRGBvsRGB_RGBsp1 = {221, 160, 221};  // sRGB plum
+    Window1& w = window();
+    w.Show();
+    w.ModeConvert_LtoR_set();
+    w.SpaceTab2->chooseRow(1);
+    ASSERT_EQ(GV::space2mode, 1);
+    TextField* box = w.D2chipName[0];
+    EXPECT_EQ(box->text(), "plum - CSS Named Colours");
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the name does not fit";
+    EXPECT_EQ(box->cursorPosition(), 0);
+    // The first character stands at the box's left text margin.
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              box->fontMetrics().horizontalAdvance(QStringLiteral("pl")));
+}
+
 TEST_F(RgbDeckSide, PanelsOpenOnTheSidesModes) {
     GV::space1mode = 2;
     GV::GUImode = 2;  // the left side is the destination: always the pad

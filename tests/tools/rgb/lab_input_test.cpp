@@ -34,8 +34,8 @@ TEST_F(LabInput, TypedTextIsValidatedAndArmsGO) {
     };
     const Case cases[] = {
         {"1", 0, "", "0.00", 1},      {"1", 0, "-", "0.00", 1},     {"0", 0, "-", "-0.00", 2},
-        {"1", 1, "-", "-0.00", 2},    {"1", 1, "-5", "-5.00", 2},   {"1", 0, "150", "100", 3, true},
-        {"1", 0, "100", "100", 3},    {"1", 1, "-250", "-220", 4, true}, {"0", 1, "1234", "999", 3, true},
+        {"1", 1, "-", "-0.00", 2},    {"1", 1, "-5", "-5.00", 2},   {"1", 0, "150", "100.", 3, true},
+        {"1", 0, "100", "100.", 3},   {"1", 1, "-250", "-220.", 4, true}, {"0", 1, "1234", "999.", 3, true},
         {"1", 1, "12.3.4", "12.3", 3, true}, {"1", 2, "4x", "4.00", 1},
     };
     for (const Case& c : cases) {
@@ -52,9 +52,17 @@ TEST_F(LabInput, TypedTextIsValidatedAndArmsGO) {
     GV::LabMode[0] = 1;  // L*u*v* bounds
     GV::PrefRGBvsRGB_clipXYZ = "1";
     paste(w.LabBox[1], "-250");
-    EXPECT_EQ(w.LabBox[1]->text(), "-200");
+    EXPECT_EQ(w.LabBox[1]->text(), "-200.");
     paste(w.LabBox[1], "450");
-    EXPECT_EQ(w.LabBox[1]->text(), "400");
+    EXPECT_EQ(w.LabBox[1]->text(), "400.");
+    EXPECT_EQ(w.LabBox[1]->cursorPosition(), 3) << "before the final separator";
+    GV::LabMode[0] = 0;
+    type(w.LabBox[0], "100");
+    ASSERT_EQ(w.LabBox[0]->text(), "100.");
+    type(w.LabBox[1], "0");
+    type(w.LabBox[2], "0");
+    QTest::keyClick(w.LabBox[2], Qt::Key_Return);
+    EXPECT_NEAR(GV::Lab[0][0], 100, 0.005) << "the separator does not change the value read";
 }
 
 TEST_F(LabInput, CommaSystemsTakeTheirOwnSeparator) {

@@ -1,0 +1,166 @@
+// The custom RGB space dialog's OK on the real RGB vs RGB window: a side on
+// the custom space is recomputed with the new primaries, tone curve and
+// white, and deck chips under the "Custom" white follow the new white.
+#include <QCoreApplication>
+
+#include "app/widgets/popup_menu.h"
+#include "colour/chromatic_adaptation.h"
+#include "controller_fixture.h"
+#include "refdata/colour_decks.h"
+#include "tools/customspace/space_define.h"
+#include "tools/rgb/deck_loading.h"
+
+namespace {
+
+using RgbWindowTest::ControllerFixture;
+namespace GV = GlobalVariables;
+using CustomSpace::SpaceDefine;
+
+constexpr int kCustomSpace = 24, kCustomWhite = 7;
+
+class CustomSpaceOk : public ControllerFixture {
+protected:
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        using namespace GlobalVariables;
+        // A first run's custom space: "Adobe D50 g18" (Adobe RGB primaries, D50, simple 1.8).
+        Custom_SpaceCode = "99020101";
+        Custom_SpaceName = "Adobe D50 g18";
+        Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
+        Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
+        Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
+        Custom_gamma = {0, 0, 0, 0, 0.555555555555556};
+        Loaders::loadIlluminants();
+        Loaders::loadSpaces();
+        PrefRGBvsRGB_RGBsp1 = {200, 50, 30};
+    }
+    void TearDown() override {
+        if (SpaceDefine* d = SpaceDefine::existing()) d->Cancel_Action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ControllerFixture::TearDown();
+    }
+
+    // The dialog on the installed custom space, a popup row chosen by its text, then OK.
+    static void commit(PopupMenu* SpaceDefine::*popup, const char* row) {
+        SpaceDefine& d = SpaceDefine::instance();
+        const int index = (d.*popup)->findText(QString::fromLatin1(row));
+        ASSERT_GE(index, 0) << row;
+        (d.*popup)->setListIndex(index);
+        d.OK_Action();
+        EXPECT_EQ(SpaceDefine::existing(), nullptr) << "OK closed the dialog";
+    }
+    static std::vector<QString> texts(ControlArray<TextField>& boxes, int first) {
+        return {boxes[first]->text(), boxes[first + 1]->text(), boxes[first + 2]->text()};
+    }
+    // Side 0's XYZ (0-100) and the three XYZ boxes, which show them to three digits.
+    static void expectXYZ(Window1& w, std::array<double, 3> xyz, std::vector<QString> shown) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(GV::XYZ[0][std::size_t(i)], xyz[std::size_t(i)], 0.005) << i;
+        EXPECT_EQ(texts(w.XYZsp1box, 0), shown);
+    }
+};
+
+// R'G'B' 200/50/30 in Adobe D50 g1.8 is XYZ 42.93 / 24.87 / 3.86; the same
+// values in the Rec. 2020 primaries 45.89 / 22.16 / 1.84, and with a simple
+// gamma of 2.6 34.63 / 18.60 / 1.99 (from the primaries, white and curve).
+TEST_F(CustomSpaceOk, OkRecomputesASideOnTheCustomSpace) {
+    Window1& w = window();
+    w.Show();
+    w.Sp1SpaceList->setListIndex(kCustomSpace);
+    w.Sp1XYZlist->setListIndex(5);  // "XYZ"
+    expectXYZ(w, {42.93, 24.87, 3.86}, {"42.9", "24.9", "3.86"});
+    if (HasFailure()) return;
+
+    commit(&SpaceDefine::primariesSel, "Rec. 2020 (UHDTV)");
+    EXPECT_EQ(w.Sp1SpaceList->ListIndex(), kCustomSpace);
+    expectXYZ(w, {45.89, 22.16, 1.84}, {"45.9", "22.2", "1.84"});
+
+    commit(&SpaceDefine::primariesSel, "Adobe (1998)");
+    commit(&SpaceDefine::gammaSel, "simple 2.6");
+    expectXYZ(w, {34.63, 18.60, 1.99}, {"34.6", "18.6", "1.99"});
+    EXPECT_EQ(w.Sp2SpaceList->ListIndex(), RgbWindowTest::kSRGB) << "a side on a built-in space is left alone";
+}
+
+// A new custom white moves the side's illuminant, its label and its
+// L*a*b* with it: the space's white is L*a*b* 100 / 0 / 0.
+TEST_F(CustomSpaceOk, OkMovesASideToTheNewWhite) {
+    GV::PrefRGBvsRGB_RGBsp1 = {255, 255, 255};
+    Window1& w = window();
+    w.Show();
+    w.Sp1SpaceList->setListIndex(kCustomSpace);
+    ASSERT_EQ(GV::illuminantID1, 2);
+    ASSERT_EQ(w.Sp1IllumBox->text(), "Illuminant: D50");
+
+    commit(&SpaceDefine::illuminSel, "D65");
+    EXPECT_EQ(GV::illuminantID1, 3);
+    EXPECT_EQ(w.Sp1IllumBox->text(), "Illuminant: D65");
+    EXPECT_NEAR(GV::Lab[0][0], 100, 0.005);
+    EXPECT_NEAR(GV::Lab[0][1], 0, 0.005);
+    EXPECT_NEAR(GV::Lab[0][2], 0, 0.005);
+    EXPECT_EQ(w.LabBox[0]->text(), "100");
+}
+
+// A deck side under "Custom" ends under "Custom" again, its chips and values
+// those of the new white (here the template white D65, the row the popup's
+// "Custom" then stands for).
+TEST_F(CustomSpaceOk, OkCarriesADeckSideUnderTheCustomWhite) {
+    ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+    GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
+    GV::D2DefaultRowID = 0;
+    RgbDecks::heldCompare(1) = {};
+    RgbDecks::heldConvert(1) = {};
+    GV::Deck2illuminant = 3;
+    Window1& w = window();
+    w.Show();
+    w.SpaceTab2->chooseRow(1);  // side 2 shows its Compare deck as a pad
+    ASSERT_EQ(GV::space2mode, 1);
+    ASSERT_TRUE(GV::D2CompareLoaded);
+    w.D2illumList[0]->setListIndex(kCustomWhite);
+    ASSERT_EQ(GV::Deck2illuminant, 2) << "the custom space's white, D50";
+
+    // What the side shows when D65 is chosen directly.
+    w.D2illumList[0]->setListIndex(3);
+    const Array2D<double> underD65 = GV::D2_Compare;
+    const auto lab = texts(w.D2LabBox, 0);
+    w.D2illumList[0]->setListIndex(kCustomWhite);
+    ASSERT_NE(texts(w.D2LabBox, 0), lab);
+
+    commit(&SpaceDefine::illuminSel, "D65");
+    EXPECT_EQ(w.D2illumList[0]->ListIndex(), kCustomWhite);
+    EXPECT_EQ(GV::Deck2illuminant, 3);
+    ASSERT_EQ(GV::D2_Compare.cols(), underD65.cols());
+    for (std::size_t k = 0; k < underD65.cols(); ++k)
+        for (std::size_t r = 1; r < 4; ++r) ASSERT_EQ(GV::D2_Compare(r, k), underD65(r, k)) << k;
+    EXPECT_EQ(texts(w.D2LabBox, 0), lab) << "the side is recomputed";
+}
+
+// A side on its space page keeps its deck popups; its loaded chips that were
+// adapted to the custom white are adapted to the new one, from their values
+// as read.
+TEST_F(CustomSpaceOk, OkReadaptsTheDecksOfASideOnItsSpacePage) {
+    ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+    GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
+    GV::D1DefaultRowID = 0;
+    RgbDecks::heldCompare(0) = {};
+    RgbDecks::heldConvert(0) = {};
+    Window1& w = window();
+    w.Show();
+    w.SpaceTab1->chooseRow(1);
+    ASSERT_TRUE(GV::D1CompareLoaded);
+    w.D1illumList[0]->setListIndex(kCustomWhite);
+    w.SpaceTab1->chooseRow(0);
+    ASSERT_EQ(GV::space1mode, 0);
+    ASSERT_EQ(GV::Deck1illuminant, 2);
+
+    commit(&SpaceDefine::illuminSel, "A");
+    EXPECT_EQ(w.D1illumList[0]->ListIndex(), kCustomWhite);
+    EXPECT_EQ(GV::Deck1illuminant, 0) << "the custom space's white";
+    const RgbDecks::HeldChips& held = RgbDecks::heldCompare(0);
+    ASSERT_FALSE(held.chips.empty());
+    ASSERT_NE(held.white[0], 0);
+    GV::CAT_make(held.white[0], 0, 2, false);
+    std::array<double, 4> v{held.chips[0].X, held.chips[0].Y, held.chips[0].Z, 0};
+    GV::CAT_COMP(v, GV::PrefRGBvsRGB_clipXYZ);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(GV::D1_Compare(std::size_t(1 + k), 0), v[std::size_t(k)]) << k;
+}
+
+}  // namespace
