@@ -208,6 +208,17 @@ TEST_F(MunsellRoundTripTest, GreysStayNeutralAndAgreeingTextsStay) {
     EXPECT_EQ(describe(back), "5.0R 5.0/2.0");
 }
 
+TEST_F(MunsellRoundTripTest, TypedLabShowsTheAgreeingNotation) {
+    Munsell& w = window();
+    ASSERT_EQ(w.illuminSel->Text().toStdString(), "C");
+    w.LabBox[0]->setText("26.07");
+    w.LabBox[1]->setText("34.46");
+    w.LabBox[2]->setText("-3.88");
+    EXPECT_EQ(w.HVC2out[0]->text().toStdString(), "7.2RP");  // once 9.4R
+    EXPECT_EQ(w.HVC2out[1]->text().toStdString(), "2.6");
+    EXPECT_EQ(w.HVC2out[2]->text().toStdString(), "/ 7.4");
+}
+
 TEST_F(MunsellRoundTripTest, NotationTableFollowsTheRows) {
     Array2D<double> rows = GlobalVariables::HVC_Data;
     ASSERT_TRUE(Colour::Munsell::notationTable(rows).usable());
