@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 #include "colour/munsell_refine.h"
 #include "platform/number_format.h"
@@ -136,10 +137,10 @@ Hue hueText(const RawTable& raw, const HueNames& names, char sep) {
     return h;
 }
 
-// Chroma of the colour; NaN where neither chroma neighbour exists ("N.A.").
-double chromaOf(const RawTable& raw) {
+// Chroma of the colour; none where neither chroma neighbour exists ("N.A.").
+std::optional<double> chromaOf(const RawTable& raw) {
     const bool e1 = empty(raw, 1), e4 = empty(raw, 4);
-    if (e1 && e4) return std::nan("");
+    if (e1 && e4) return std::nullopt;
     const double C0 = raw[0][7], dC0 = raw[0][2];
     const auto toward = [&](int k) { return raw[k][7] - C0; };
     const auto t = [&](int k) { return dC0 / (dC0 - raw[k][2]); };
@@ -362,8 +363,8 @@ std::array<std::string, 3> convert(const Array2D<double>& data, const HueNames& 
     const double Y = labToY(colour);
     const double V = valueFromY(Y);
     out[1] = fmt(V, "#.0", sep);
-    const double C = chromaOf(raw);
-    out[2] = std::isnan(C) ? std::string("N.A.") : fmt(C, "#.0", sep);
+    const std::optional<double> C = chromaOf(raw);
+    out[2] = C ? fmt(*C, "#.0", sep) : std::string("N.A.");
     if (readNumber(out[2], sep) == 0) {
         out[0] = "N";
         circle = std::nan("");
@@ -383,10 +384,10 @@ std::array<std::string, 3> convert(const Array2D<double>& data, const HueNames& 
     }
     // The notation found among the neighbours is brought onto the program's
     // own notation -> L*a*b* conversion; "N" and "N.A." stay as they are.
-    if (std::isfinite(circle) && std::isfinite(C)) {
+    if (std::isfinite(circle) && C && std::isfinite(*C)) {
         std::array<double, 10> limits{};
         for (std::size_t f = 0; f < limits.size(); ++f) limits[f] = chromaMax(names[f]);
-        if (const auto refined = refine(notationTable(data), colour, Y, {circle, V, C}, limits))
+        if (const auto refined = refine(notationTable(data), colour, Y, {circle, V, *C}, limits))
             out = textsOf(*refined, names, sep);
     }
     return out;

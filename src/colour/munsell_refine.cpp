@@ -120,6 +120,9 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
     const double V = valueOfY(Y);
     if (!(V >= kMinValue && V < 10)) return std::nullopt;
     if (!std::isfinite(start.hue) || !std::isfinite(start.chroma)) return std::nullopt;
+    // Without the limits of every family (unknown family names) nothing is searched.
+    if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
+        return std::nullopt;
 
     // The value fixes L*; hue and chroma are found by damped Newton steps on
     // the hue angle and chroma of a*, b*, which follow them nearly linearly
