@@ -21,7 +21,7 @@ constexpr int kMaxSteps = 20;
 constexpr double kMaxHueStep = 20;
 constexpr double kMinChromaStep = 2;
 // Steps of the forward differences; the conversion is bilinear inside a
-// cell of the data, so small steps give its slopes exactly.
+// cell of the data, so small steps stay in the cell of the iterate.
 constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
 
 using Lab = std::array<double, 3>;
