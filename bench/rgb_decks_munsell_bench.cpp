@@ -61,6 +61,30 @@ void BM_MunsellConvertPerColour(benchmark::State& state) {
 }
 BENCHMARK(BM_MunsellConvertPerColour)->Unit(benchmark::kMicrosecond);
 
+// Colours whose neighbour notation lies in another family, so that the
+// agreement with the notation conversion takes its longest searches.
+void BM_MunsellConvertFarStart(benchmark::State& state) {
+    using namespace GlobalVariables;
+    if (!Loaders::loadMunsell_HVC(deckFile())) {
+        state.SkipWithError("no renotation data");
+        return;
+    }
+    const auto labToY = [](const std::array<double, 3>& lab) {
+        LabVector = lab;
+        illuminantID = 1;
+        Lab2XYZW1("1");
+        return XYZvector[1];
+    };
+    const std::array<double, 3> colours[] = {{21.73, 53.84, 39.76}, {26.07, 34.46, -3.88}};
+    Colour::Munsell::RawTable raw{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto t = Colour::Munsell::convert(HVC_Data, HVC_HueName, colours[i++ % 2], labToY, raw, '.');
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_MunsellConvertFarStart)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadLargestDeck(benchmark::State& state) {
     using namespace GlobalVariables;
     if (!Loaders::loadDeckNames(deckFile())) {

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
+#include "colour/munsell_refine.h"
 #include "platform/number_format.h"
 
 namespace Colour::Munsell {
@@ -94,34 +96,51 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 bool empty(const RawTable& raw, int row) { return raw[row][0] == kNoEntry; }
 
-// Hue text read off the line through the reference p and hue neighbour n.
-std::string hueFromPair(const RawTable& raw, int p, int n, double shift, const HueNames& names, char sep) {
-    const double Fp = raw[p][5], Fn = raw[n][5], Hp = raw[p][4], Hn = raw[n][4];
-    const double dhp = raw[p][3], dhn = raw[n][3];
-    if (Fp == -1 && Fn == -1) return "N";
-    if (Fp == -1) return hueFormat(Fn, Hn - dhn * kHuePerDegree, names, sep);
-    if (Fn == -1) return hueFormat(Fp, Hp - dhp * kHuePerDegree, names, sep);
-    const double target = Fp != Fn ? Hn + shift : Hn;
-    return hueFormat(Fp, Hp + (target - Hp) * dhp / (dhp - dhn), names, sep);
-}
+// A hue text with, for a hue of a family, its place on the 0-100 circle
+// (10 x family + hue number; NaN for "N", "N.A." and a hue off the table).
+struct Hue {
+    std::string text;
+    double circle = std::nan("");
+};
 
-std::string hueText(const RawTable& raw, const HueNames& names, char sep) {
-    const int p = std::abs(raw[0][3]) < 13 ? 0 : 7;
-    const bool e3 = empty(raw, 3), e6 = empty(raw, 6);
-    if (e3 && e6) return hueFormat(0, kNoEntry, names, sep);
-    if (e3) return hueFromPair(raw, p, 6, -10, names, sep);
-    if (e6) return hueFromPair(raw, p, 3, +10, names, sep);
-    const bool sixFirst = std::abs(raw[3][3]) >= std::abs(raw[6][3]);
-    std::string h = sixFirst ? hueFromPair(raw, p, 6, -10, names, sep) : hueFromPair(raw, p, 3, +10, names, sep);
-    if (!equalsNoCase(h, "N.A.")) return h;
-    h = sixFirst ? hueFromPair(raw, p, 3, +10, names, sep) : hueFromPair(raw, p, 6, -10, names, sep);
-    if (equalsNoCase(h, "N.A.") && sixFirst) h = hueFromPair(raw, p, 6, -10, names, sep);
+Hue hueOf(double family, double number, const HueNames& names, char sep) {
+    Hue h{hueFormat(family, number, names, sep)};
+    if (h.text != "N" && !equalsNoCase(h.text, "N.A.")) {
+        const double c = std::fmod(10 * family + number, 100.0);
+        h.circle = c <= 0 ? c + 100 : c;
+    }
     return h;
 }
 
-std::string chromaText(const RawTable& raw, char sep) {
+// Hue read off the line through the reference p and hue neighbour n.
+Hue hueFromPair(const RawTable& raw, int p, int n, double shift, const HueNames& names, char sep) {
+    const double Fp = raw[p][5], Fn = raw[n][5], Hp = raw[p][4], Hn = raw[n][4];
+    const double dhp = raw[p][3], dhn = raw[n][3];
+    if (Fp == -1 && Fn == -1) return {"N"};
+    if (Fp == -1) return hueOf(Fn, Hn - dhn * kHuePerDegree, names, sep);
+    if (Fn == -1) return hueOf(Fp, Hp - dhp * kHuePerDegree, names, sep);
+    const double target = Fp != Fn ? Hn + shift : Hn;
+    return hueOf(Fp, Hp + (target - Hp) * dhp / (dhp - dhn), names, sep);
+}
+
+Hue hueText(const RawTable& raw, const HueNames& names, char sep) {
+    const int p = std::abs(raw[0][3]) < 13 ? 0 : 7;
+    const bool e3 = empty(raw, 3), e6 = empty(raw, 6);
+    if (e3 && e6) return hueOf(0, kNoEntry, names, sep);
+    if (e3) return hueFromPair(raw, p, 6, -10, names, sep);
+    if (e6) return hueFromPair(raw, p, 3, +10, names, sep);
+    const bool sixFirst = std::abs(raw[3][3]) >= std::abs(raw[6][3]);
+    Hue h = sixFirst ? hueFromPair(raw, p, 6, -10, names, sep) : hueFromPair(raw, p, 3, +10, names, sep);
+    if (!equalsNoCase(h.text, "N.A.")) return h;
+    h = sixFirst ? hueFromPair(raw, p, 3, +10, names, sep) : hueFromPair(raw, p, 6, -10, names, sep);
+    if (equalsNoCase(h.text, "N.A.") && sixFirst) h = hueFromPair(raw, p, 6, -10, names, sep);
+    return h;
+}
+
+// Chroma of the colour; none where neither chroma neighbour exists ("N.A.").
+std::optional<double> chromaOf(const RawTable& raw) {
     const bool e1 = empty(raw, 1), e4 = empty(raw, 4);
-    if (e1 && e4) return "N.A.";
+    if (e1 && e4) return std::nullopt;
     const double C0 = raw[0][7], dC0 = raw[0][2];
     const auto toward = [&](int k) { return raw[k][7] - C0; };
     const auto t = [&](int k) { return dC0 / (dC0 - raw[k][2]); };
@@ -139,7 +158,53 @@ std::string chromaText(const RawTable& raw, char sep) {
     } else {
         C = raw[1][7] > C0 ? C0 + toward(1) * t(1) : C0 - toward(1) * t(1);
     }
-    return fmt(C, "#.0", sep);
+    return C;
+}
+
+// Position on the 40-step hue scale estimated from the hue angle h
+// (degrees) and the value V.
+double huePosition(double h, double V) {
+    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
+    const double P1 = 2e-07 * h3 - 8e-05 * h2 + 0.1102 * h + 1.2617;
+    const double P2 = 1e-07 * h3 - 6e-05 * h2 + 0.1183 * h + 0.0057;
+    const double P3 = 6e-08 * h3 - 8e-05 * h2 + 0.1307 * h - 1.0712;
+    double p = 0;
+    if (V <= 0.2) p = 9e-09 * h4 - 6e-06 * h3 + 0.0013 * h2 - 0.0003 * h + 3.6397;
+    else if (V <= 0.4) p = 3e-07 * h3 - 0.0001 * h2 + 0.1076 * h + 1.4017;
+    else if (V <= 0.6) p = 6e-09 * h4 - 4e-06 * h3 + 0.0009 * h2 + 0.0285 * h + 2.4865;
+    else if (V <= 0.8) p = 3e-07 * h3 - 9e-05 * h2 + 0.1092 * h + 0.7352;
+    else if (V <= 1) p = P1;
+    else if (V <= 2) p = (2 - V) * P1 + (V - 1) * P2;
+    else if (V <= 3) p = (3 - V) * P2 + (V - 2) * P3;
+    else if (V <= 4) p = -7e-08 * h3 - 3e-05 * h2 + 0.1278 * h - 1.1216;
+    else if (V <= 5) p = 1e-07 * h3 - 8e-05 * h2 + 0.1285 * h - 1.0237;
+    else if (V <= 6) p = -2e-07 * h3 + 3e-05 * h2 + 0.1265 * h - 1.8657;
+    else if (V <= 7) p = -9e-05 * h2 + 0.1464 * h - 2.6114;
+    else if (V <= 8) p = -3e-07 * h3 + 7e-05 * h2 + 0.1262 * h - 2.3111;
+    else if (V <= 9) p = -0.0001 * h2 + 0.1536 * h - 3.4375;
+    else if (V <= 10) p = -6e-07 * h3 + 0.0002 * h2 + 0.1165 * h - 2.6548;
+    if (p > 40) p -= 40;
+    else if (p < 0) p += 40;
+    if (p >= 40) p = 0;  // exactly 40, or a tiny negative raised to 40
+    return p;
+}
+
+// Texts of a refined notation in the engine's formats.
+std::array<std::string, 3> textsOf(const HVC& n, const HueNames& names, char sep) {
+    std::array<std::string, 3> out{"", fmt(n.value, "#.0", sep), fmt(n.chroma, "#.0", sep)};
+    if (readNumber(out[2], sep) == 0) {
+        out[0] = "N";
+        return out;
+    }
+    int family = std::clamp(int(std::ceil(n.hue / 10)) - 1, 0, 9);
+    double number = n.hue - 10.0 * family;
+    // A hue number that would be written 0.0 is the 10 of the family before.
+    if (number < 0.05) {
+        family = family == 0 ? 9 : family - 1;
+        number = 10;
+    }
+    out[0] = hueFormat(family, number, names, sep);
+    return out;
 }
 
 }  // namespace
@@ -252,30 +317,7 @@ std::string hueFormat(double f, double n, const HueNames& names, char sep) {
 }
 
 std::string h2H(double a, double b, const std::string& valueText, const HueNames& names, char sep) {
-    const double h = hueDegrees(a, b);
-    const double V = readNumber(valueText, sep);
-    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
-    const double P1 = 2e-07 * h3 - 8e-05 * h2 + 0.1102 * h + 1.2617;
-    const double P2 = 1e-07 * h3 - 6e-05 * h2 + 0.1183 * h + 0.0057;
-    const double P3 = 6e-08 * h3 - 8e-05 * h2 + 0.1307 * h - 1.0712;
-    double p = 0;
-    if (V <= 0.2) p = 9e-09 * h4 - 6e-06 * h3 + 0.0013 * h2 - 0.0003 * h + 3.6397;
-    else if (V <= 0.4) p = 3e-07 * h3 - 0.0001 * h2 + 0.1076 * h + 1.4017;
-    else if (V <= 0.6) p = 6e-09 * h4 - 4e-06 * h3 + 0.0009 * h2 + 0.0285 * h + 2.4865;
-    else if (V <= 0.8) p = 3e-07 * h3 - 9e-05 * h2 + 0.1092 * h + 0.7352;
-    else if (V <= 1) p = P1;
-    else if (V <= 2) p = (2 - V) * P1 + (V - 1) * P2;
-    else if (V <= 3) p = (3 - V) * P2 + (V - 2) * P3;
-    else if (V <= 4) p = -7e-08 * h3 - 3e-05 * h2 + 0.1278 * h - 1.1216;
-    else if (V <= 5) p = 1e-07 * h3 - 8e-05 * h2 + 0.1285 * h - 1.0237;
-    else if (V <= 6) p = -2e-07 * h3 + 3e-05 * h2 + 0.1265 * h - 1.8657;
-    else if (V <= 7) p = -9e-05 * h2 + 0.1464 * h - 2.6114;
-    else if (V <= 8) p = -3e-07 * h3 + 7e-05 * h2 + 0.1262 * h - 2.3111;
-    else if (V <= 9) p = -0.0001 * h2 + 0.1536 * h - 3.4375;
-    else if (V <= 10) p = -6e-07 * h3 + 0.0002 * h2 + 0.1165 * h - 2.6548;
-    if (p > 40) p -= 40;
-    else if (p < 0) p += 40;
-    if (p >= 40) p = 0;  // exactly 40, or a tiny negative raised to 40
+    const double p = huePosition(hueDegrees(a, b), readNumber(valueText, sep));
     const double family = std::floor(p / 4);
     const double number = 10 * (p / 4 - family);
     return fmt(number, number > 9.95 ? "#" : "#.0", sep) + names[int(family)];
@@ -311,21 +353,43 @@ double readNumber(const std::string& text, char sep) {
 
 std::array<std::string, 3> convert(const Array2D<double>& data, const HueNames& names, const std::array<double, 3>& lab,
                                    const LabToY& labToY, RawTable& raw, char sep) {
-    if (!sortNeighbours(data, lab, raw)) return {"N.A.", "N.A.", "N.A."};
+    // lab may be a work vector, which labToY and the refinement write.
+    const std::array<double, 3> colour = lab;
+    if (!sortNeighbours(data, colour, raw)) return {"N.A.", "N.A.", "N.A."};
     std::array<std::string, 3> out;
-    out[0] = hueText(raw, names, sep);
-    out[1] = fmt(valueFromY(labToY(lab)), "#.0", sep);
-    out[2] = chromaText(raw, sep);
+    const Hue hue = hueText(raw, names, sep);
+    double circle = hue.circle;  // the start of the refinement
+    out[0] = hue.text;
+    const double Y = labToY(colour);
+    const double V = valueFromY(Y);
+    out[1] = fmt(V, "#.0", sep);
+    const std::optional<double> C = chromaOf(raw);
+    out[2] = C ? fmt(*C, "#.0", sep) : std::string("N.A.");
     if (readNumber(out[2], sep) == 0) {
         out[0] = "N";
+        circle = std::nan("");
     } else if (out[0] == "N") {
         const bool e1 = empty(raw, 1), e4 = empty(raw, 4);
         const int r = e1 ? 4 : e4 ? 1 : (std::abs(raw[4][2]) > std::abs(raw[1][2]) ? 1 : 4);
         const double F = raw[r][5], H = raw[r][4];
         // A neutral chroma neighbour has no family: the text stays "N".
-        if (F >= 0 && F <= 9) out[0] = fmt(H, H > 9.95 ? "#" : "#.0", sep) + names[int(F)];
+        if (F >= 0 && F <= 9) {
+            out[0] = fmt(H, H > 9.95 ? "#" : "#.0", sep) + names[int(F)];
+            circle = 10 * F + H;
+        }
     }
-    if (equalsNoCase(out[0], "N.A.") && readNumber(out[2], sep) <= 2) out[0] = h2H(lab[1], lab[2], out[1], names, sep);
+    if (equalsNoCase(out[0], "N.A.") && readNumber(out[2], sep) <= 2) {
+        out[0] = h2H(colour[1], colour[2], out[1], names, sep);
+        circle = 2.5 * huePosition(hueDegrees(colour[1], colour[2]), readNumber(out[1], sep));
+    }
+    // The notation found among the neighbours is brought onto the program's
+    // own notation -> L*a*b* conversion; "N" and "N.A." stay as they are.
+    if (std::isfinite(circle) && C && std::isfinite(*C)) {
+        std::array<double, 10> limits{};
+        for (std::size_t f = 0; f < limits.size(); ++f) limits[f] = chromaMax(names[f]);
+        if (const auto refined = refine(notationTable(data), colour, Y, {circle, V, *C}, limits))
+            out = textsOf(*refined, names, sep);
+    }
     return out;
 }
 

@@ -1,7 +1,9 @@
 // L*a*b* (illuminant C, 2° observer) to Munsell notation: the renotation
 // neighbour search, the hue/value/chroma interpolation and the hue texts.
-// Pure: the renotation table, the hue names and the Lab -> Y step of the
-// caller's white are passed in; nothing global is read or written.
+// The renotation table, the hue names and the Lab -> Y step of the caller's
+// white are passed in. Apart from labToY, only the last step of convert (the
+// agreement with the notation -> L*a*b* conversion, munsell_refine) touches
+// the module's work vectors, and it puts them back.
 #pragma once
 #include <array>
 #include <functional>
@@ -52,7 +54,9 @@ double readNumber(const std::string& text, char decSep);
 // Y (white = 100, negatives clipped) of an L*a*b* colour under illuminant C.
 using LabToY = std::function<double(const std::array<double, 3>& lab)>;
 
-// Hue, value and chroma texts of lab. raw receives the search's table.
+// Hue, value and chroma texts of lab. raw receives the search's table. The
+// notation found among the neighbours is then moved, where it does not
+// already, onto the one whose notation -> L*a*b* conversion gives lab back.
 std::array<std::string, 3> convert(const Array2D<double>& data, const HueNames& names, const std::array<double, 3>& lab,
                                    const LabToY& labToY, RawTable& raw, char decSep);
 
