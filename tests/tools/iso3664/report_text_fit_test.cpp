@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
@@ -94,8 +95,18 @@ protected:
         return out;
     }
 
-    void keep(const QImage& page, const char* name) {
-        if (const char* dir = std::getenv("ISO_REPORT_PNG_DIR")) page.save(QString::fromUtf8(dir) + "/" + name);
+    // With ISO_REPORT_PNG_DIR set, the page as a picture and the report as a PDF there, to look at.
+    void keep(const QImage& page, const char* name, const ISOLayout::LaidOutReport* report = nullptr) {
+        const char* dir = std::getenv("ISO_REPORT_PNG_DIR");
+        if (!dir) return;
+        page.save(QString::fromUtf8(dir) + "/" + name + ".png");
+        if (!report) return;
+        QPdfWriter pdf(QString::fromUtf8(dir) + "/" + name + ".pdf");
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter g(&pdf);
+        report->Document().Print(g);
     }
 
     std::vector<std::string> saved;
@@ -144,7 +155,7 @@ TEST_F(ReportTextFit, BoothPageWithItsLongestTextsAtPrinterResolutions) {
             ASSERT_EQ(report.label("SI_UL").Text, "SI min: 100");
             for (const int dpi : {300, 600}) {
                 const QImage page = render(report, dpi);
-                if (test == 0 && dpi == 300) keep(page, std::string("booth_" + std::string(cri) + ".png").c_str());
+                if (test == 0 && dpi == 300) keep(page, (std::string("booth_") + cri).c_str(), &report);
                 EXPECT_EQ(outOfTheirBoxes(report, page), std::vector<std::string>{})
                     << "test " << test << ", " << target << " / " << cri << " / " << mi << " at " << dpi << " dpi";
             }
@@ -157,12 +168,12 @@ TEST_F(ReportTextFit, MonitorPagesWithLongFormTexts) {
     ISO3664reportMon3x3 mon3;
     MonitorReportFill::fill3x3(mon3, store, "5000 K");
     QImage page = render(mon3, 300);
-    keep(page, "monitor3x3.png");
+    keep(page, "monitor3x3");
     EXPECT_EQ(outOfTheirBoxes(mon3, page), std::vector<std::string>{});
     ISO3664reportMon5x5 mon5;
     MonitorReportFill::fill5x5(mon5, store, "5000 K");
     page = render(mon5, 300);
-    keep(page, "monitor5x5.png");
+    keep(page, "monitor5x5");
     EXPECT_EQ(outOfTheirBoxes(mon5, page), std::vector<std::string>{});
 }
 
