@@ -1,6 +1,7 @@
 #include "platform/report/report_engine.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -11,11 +12,6 @@
 namespace Reports {
 
 namespace {
-
-QRectF boxOf(const ReportControl& c, const Placement& p) {
-    const double k = p.pixelsPerUnit * p.fit;
-    return {(p.x + c.Left) * k, (p.y + c.Top) * k, c.Width * k, c.Height * k};
-}
 
 int alignFlags(int horizontal, int vertical) {
     int f = horizontal == kAlignCentre ? Qt::AlignHCenter : horizontal == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
@@ -34,27 +30,48 @@ QString oneLine(const std::string& text) {
 
 }  // namespace
 
+QRectF ReportControl::deviceBox(const Placement& p) const {
+    const double k = p.pixelsPerUnit * p.fit;
+    return {(p.x + Left) * k, (p.y + Top) * k, Width * k, Height * k};
+}
+
 std::unique_ptr<ReportControl> ReportLabel::placed(Dataset*) const { return std::make_unique<ReportLabel>(*this); }
 
+FittedLine ReportLabel::drawnText(const Placement& p, const QPaintDevice* device) const {
+    QFont font(QString::fromStdString(TextFont));
+    // The size at the device's resolution, so the text keeps its size on paper.
+    const double perInch = TextUnit == kFontPoints ? 72.0 : 96.0;
+    const double size = (TextSize > 0 ? TextSize : 12.0) * p.fit;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * p.dpi / perInch))));
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    font.setUnderline(Underline);
+    const QString text = Multiline ? QString::fromStdString(Text) : oneLine(Text);
+    if (!ShrinkToFit || text.isEmpty()) return {font, text};
+    const QRectF box = deviceBox(p);
+    if (!Multiline) return fitLine(font, text, box.width(), box.height(), device);
+    // Several lines (wrapped at the box's width when asked): the whole block fits the box.
+    const int flags = WordWrap ? Qt::TextWordWrap : 0;
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF m = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+        const QRectF need = m.boundingRect(QRectF(0, 0, box.width(), 1e6), flags, text);
+        return need.width() <= box.width() + 0.01 && need.height() <= box.height() + 0.01;
+    };
+    return {shrinkFont(font, device, fits).font, text};
+}
+
 void ReportLabel::draw(QPainter& g, const Placement& p) const {
-    const QRectF box = boxOf(*this, p);
+    const QRectF box = deviceBox(p);
     g.save();
     if (HasBackColor) g.fillRect(box, BackColor);
     if (!Text.empty()) {
-        QFont font(QString::fromStdString(TextFont));
-        // The size at the device's resolution, so the text keeps its size on paper.
-        const double perInch = TextUnit == kFontPoints ? 72.0 : 96.0;
-        const double size = (TextSize > 0 ? TextSize : 12.0) * p.fit;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * p.dpi / perInch))));
-        font.setBold(Bold);
-        font.setItalic(Italic);
-        font.setUnderline(Underline);
-        g.setFont(font);
+        const FittedLine t = drawnText(p, g.device());
+        g.setFont(t.font);
         g.setPen(TextColor);
         g.setClipRect(box, Qt::IntersectClip);
         const bool wrap = Multiline && WordWrap;
         const int flags = alignFlags(TextAlign, VerticalAlign) | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-        g.drawText(box, flags, Multiline ? QString::fromStdString(Text) : oneLine(Text));
+        g.drawText(box, flags, t.text);
     }
     g.restore();
 }
@@ -85,7 +102,7 @@ std::unique_ptr<ReportControl> ReportPicture::placed(Dataset*) const { return st
 
 void ReportPicture::draw(QPainter& g, const Placement& p) const {
     if (!Image || Image->isNull()) return;
-    const QRectF box = boxOf(*this, p);
+    const QRectF box = deviceBox(p);
     g.save();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
     g.setClipRect(box, Qt::IntersectClip);
@@ -106,7 +123,7 @@ std::unique_ptr<ReportControl> ReportRectangleShape::placed(Dataset*) const {
 }
 
 void ReportRectangleShape::draw(QPainter& g, const Placement& p) const {
-    const QRectF box = boxOf(*this, p);
+    const QRectF box = deviceBox(p);
     g.save();
     g.fillRect(box, FillColor);
     if (BorderWidth > 0) {
@@ -133,14 +150,18 @@ double ReportDocument::fitFor(double deviceWidth, double deviceHeight, double dp
     return fit;
 }
 
-void ReportDocument::PrintPage(QPainter& g, int page) const {
-    if (page < 0 || page >= PageCount()) return;
-    QPaintDevice* device = g.device();
+Placement ReportDocument::placementOn(const QPaintDevice* device) const {
     const double dpi = device ? device->logicalDpiY() : 72.0;
     Placement p;
     p.dpi = dpi;
     p.pixelsPerUnit = pixelsPerUnit(dpi);
     p.fit = device ? fitFor(device->width(), device->height(), dpi) : 1.0;
+    return p;
+}
+
+void ReportDocument::PrintPage(QPainter& g, int page) const {
+    if (page < 0 || page >= PageCount()) return;
+    Placement p = placementOn(g.device());
     g.save();
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setRenderHint(QPainter::TextAntialiasing, true);

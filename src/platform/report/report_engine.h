@@ -17,15 +17,19 @@
 //   4. Document().Print(painter) paints every page on any painter (a QPrinter,
 //      a QPdfWriter, a QImage): lengths scale by the painter device's
 //      resolution, the page starts at its top-left and is scaled down evenly
-//      when it does not fit, never cut.
+//      when it does not fit, never cut. A label's text that does not fit its
+//      box is drawn smaller until it does (ShrinkToFit).
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/report/text_fit.h"
 
 class QPainter;
 class QPaintDevice;
@@ -78,6 +82,9 @@ public:
     double Left = 0, Top = 0, Width = 0, Height = 0;
     RBReport* Report = nullptr;  // back reference, not owning
 
+    // The control's box in device pixels at a placement.
+    QRectF deviceBox(const Placement& p) const;
+
     // A frozen copy as placed in a document (fields carry their text).
     virtual std::unique_ptr<ReportControl> placed(Dataset* data) const = 0;
     virtual void draw(QPainter& g, const Placement& p) const = 0;
@@ -105,6 +112,13 @@ public:
     // 1: points of 1/72 in.
     int TextUnit = 0;
     bool Bold = false, Italic = false, Underline = false;
+    // The text keeps to the box: where it does not fit at TextSize it is
+    // drawn smaller (down to half the size, then cut with "…"); off, it is
+    // clipped at the box's edges.
+    bool ShrinkToFit = true;
+
+    // The font and text this label draws on a device at a placement.
+    FittedLine drawnText(const Placement& p, const QPaintDevice* device) const;
 
     std::unique_ptr<ReportControl> placed(Dataset* data) const override;
     void draw(QPainter& g, const Placement& p) const override;
@@ -194,6 +208,8 @@ public:
     void PrintPage(QPainter& g, int page) const;
     // Device pixels per report unit at a resolution, before any fit.
     double pixelsPerUnit(double dpi) const;
+    // Where a page's items are drawn on a device (the section origin left at 0, 0).
+    Placement placementOn(const QPaintDevice* device) const;
     // The even scale-down that makes the page fit a device area (1 when it fits).
     double fitFor(double deviceWidth, double deviceHeight, double dpi) const;
 };

@@ -13,20 +13,23 @@ QString levelsText(const PageTexts& t) { return QString::fromStdString(CRIGradin
 
 // The identification and levels line of the left column of the intermediate
 // page (also of the simple page). `left` is the column's left edge in inches,
-// H the page height in pixels.
-// `baseline` is the line's distance above the page's bottom edge in inches.
+// H the page height in pixels, `baseline` the line's distance above the
+// page's bottom edge in inches. Long names are drawn smaller to keep to the
+// column and clear of the levels.
 void identificationLine(ReportPainter& p, double left, int H, double baseline, const PageTexts& t) {
     const int r = p.r();
     p.setFont({10, 15, 30, 60});
     const QString id = identification(t.manufacturer, t.model);
-    if (!id.isEmpty()) {
-        const double x = t.showPerformance ? left * r : left * r + (3 * r - p.width(id)) / 2;
-        p.text(x, H - baseline * r, id);
+    const double column = 3 * r;
+    if (!t.showPerformance) {
+        p.fittedText(left * r, H - baseline * r, column, id, Qt::AlignHCenter);
+        return;
     }
-    if (t.showPerformance) {
-        const QString levels = levelsText(t);
-        p.text(left * r + 3 * r - p.width(levels), H - baseline * r, levels);
-    }
+    // The levels end the column; the names take what is left of it.
+    const QString levels = levelsText(t);
+    const double levelsWidth = p.width(levels);
+    p.fittedText(left * r, H - baseline * r, column - levelsWidth - 0.1 * r, id);
+    p.text(left * r + column - levelsWidth, H - baseline * r, levels);
 }
 
 void pageFrame(ReportPainter& p, int W, int H) {
@@ -111,30 +114,43 @@ QImage composeFull(int r, const PageTexts& t, const FullPanels& panels) {
         p.setFont(header, true);
         const double left = 0.875 * r, right = 4.375 * r;
         const double rows[] = {0.57 * r, 0.74 * r, 0.91 * r};
-        const auto label = [&](double edge, double y, const QString& s) { p.text(edge - p.width(s), y, s); };
+        const auto label = [&](double edge, double y, const QString& s) {
+            p.text(edge - p.width(s), y, s);
+            return edge - p.width(s);
+        };
+        // Where each row's right-column label starts: the left column's values end before it.
+        const double marginRight = W - 0.25 * r;
+        double rightLabelStart[3] = {marginRight, marginRight, marginRight};
         label(left, rows[0], QStringLiteral("Source:"));
-        label(right, rows[0], QStringLiteral("Manufacturer:"));
+        rightLabelStart[0] = label(right, rows[0], QStringLiteral("Manufacturer:"));
         label(left, rows[1], QStringLiteral("Date:"));
-        label(right, rows[1], QStringLiteral("Model:"));
+        rightLabelStart[1] = label(right, rows[1], QStringLiteral("Model:"));
         label(left, rows[2], QStringLiteral("Time:"));
-        if (t.showPerformance) label(right, rows[2], QStringLiteral("Performance:"));
+        if (t.showPerformance) rightLabelStart[2] = label(right, rows[2], QStringLiteral("Performance:"));
         // The notes start level with the top of the data panels, one line down.
         const double notesY = H - 1.175 * r + p.lineHeight();
         label(left, notesY, QStringLiteral("Notes:"));
 
+        // The typed values keep to their boxes: the left column up to the right
+        // column's label, the right column up to the page's margin.
         p.setFont(header);
-        const double valueLeft = 0.975 * r, valueRight = 4.475 * r;
-        p.text(valueLeft, rows[0], t.source);
-        p.text(valueRight, rows[0], t.manufacturer);
-        p.text(valueLeft, rows[1], t.date);
-        p.text(valueRight, rows[1], t.model);
-        p.text(valueLeft, rows[2], t.time);
+        const double valueLeft = 0.975 * r, valueRight = 4.475 * r, gap = 0.1 * r;
+        const auto leftValue = [&](int row, const QString& s) {
+            const double end = rightLabelStart[row] < marginRight ? rightLabelStart[row] - gap : marginRight;
+            p.fittedText(valueLeft, rows[row], end - valueLeft, s);
+        };
+        leftValue(0, t.source);
+        p.fittedText(valueRight, rows[0], marginRight - valueRight, t.manufacturer);
+        leftValue(1, t.date);
+        p.fittedText(valueRight, rows[1], marginRight - valueRight, t.model);
+        leftValue(2, t.time);
         if (t.showPerformance) {
             p.setBold(true);
             p.text(valueRight, rows[2], levelsText(t));
             p.setBold(false);
         }
-        p.wrappedText(valueLeft, notesY, 3 * r, t.notes);
+        // The notes end above the footer, at the page's bottom margin.
+        p.wrappedText(valueLeft, notesY, 3 * r, t.notes, Qt::black, H - 0.25 * r);
 
         p.setFont({10, 15, 30, 60});
         const QString footer = footerText(t.version);

@@ -3,11 +3,39 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include "platform/report/text_fit.h"
+
 namespace TM30Report {
 
 namespace {
 constexpr double kInchesPerMetre = 1 / 0.0254;
 int dotsPerMetre(double dpi) { return static_cast<int>(std::lround(dpi * kInchesPerMetre)); }
+
+// The lines of a text wrapped at a width in a font: line breaks start new
+// lines, an empty paragraph is an empty line.
+QStringList wrapLines(const QFont& font, const QPaintDevice* device, const QString& s, double wrapWidth) {
+    QString text = s;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
+    QStringList out;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        if (paragraph.isEmpty()) {
+            out << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font, const_cast<QPaintDevice*>(device));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);  // a long word breaks too
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(wrapWidth);
+            l.setPosition(QPointF(0, 0));
+            out << paragraph.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return out;
+}
 }  // namespace
 
 QImage newPicture(int W, int H) {
@@ -103,27 +131,46 @@ void ReportPainter::rotatedText(double x, double y, const QString& s, QColor c) 
     g_.restore();
 }
 
-void ReportPainter::wrappedText(double x, double y, double wrapWidth, const QString& s, QColor c) {
-    const QFontMetricsF fm(g_.font(), g_.device());
-    double baseline = y;
-    QString text = s;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
-    g_.setPen(c);
-    for (const QString& paragraph : text.split(QChar('\n'))) {
-        if (paragraph.isEmpty()) {
-            baseline += fm.lineSpacing();
-            continue;
+void ReportPainter::fittedText(double x, double y, double boxWidth, const QString& s, Qt::Alignment align, QColor c) {
+    if (s.isEmpty()) return;
+    const QFont design = g_.font();
+    const Reports::FittedLine fitted = Reports::fitLine(design, s, boxWidth, 0, g_.device());
+    g_.setFont(fitted.font);
+    const double w = width(fitted.text);
+    const double left = align & Qt::AlignRight ? x + boxWidth - w : align & Qt::AlignHCenter ? x + (boxWidth - w) / 2 : x;
+    text(left, y, fitted.text, c);
+    g_.setFont(design);
+}
+
+void ReportPainter::wrappedText(double x, double y, double wrapWidth, const QString& s, QColor c, double bottom) {
+    const QFont design = g_.font();
+    const QPaintDevice* device = g_.device();
+    const auto blockFits = [&](const QFont& f) {
+        const QFontMetricsF fm(f, device);
+        return y + (wrapLines(f, device, s, wrapWidth).size() - 1) * fm.lineSpacing() + fm.descent() <= bottom;
+    };
+    const Reports::ShrunkFont shrunk =
+        bottom > 0 ? Reports::shrinkFont(design, device, blockFits) : Reports::ShrunkFont{design, true};
+    const QFontMetricsF fm(shrunk.font, device);
+    QStringList lines = wrapLines(shrunk.font, device, s, wrapWidth);
+    if (!shrunk.fits) {
+        // Even the smallest size runs past the bottom: keep the lines above it, the last one cut.
+        const auto room = static_cast<qsizetype>(std::max(0.0, std::floor((bottom - fm.descent() - y) / fm.lineSpacing())) + 1);
+        if (room < lines.size()) {
+            lines = lines.mid(0, room);
+            QString last = lines.last();
+            while (!last.isEmpty() && fm.horizontalAdvance(last + QChar(0x2026)) > wrapWidth) last.chop(1);
+            lines.last() = last + QChar(0x2026);
         }
-        QTextLayout layout(paragraph, g_.font(), g_.device());
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(wrapWidth);
-            l.setPosition(QPointF(0, 0));
-            g_.drawText(QPointF(x, baseline), paragraph.mid(l.textStart(), l.textLength()).trimmed());
-            baseline += fm.lineSpacing();
-        }
-        layout.endLayout();
     }
+    g_.setFont(shrunk.font);
+    g_.setPen(c);
+    double baseline = y;
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) g_.drawText(QPointF(x, baseline), line);
+        baseline += fm.lineSpacing();
+    }
+    g_.setFont(design);
 }
 
 void ReportPainter::picture(double x, double y, const QImage& p) {

@@ -40,9 +40,17 @@ public:
     void frame(double x, double y, double w, double h, QColor c);
     void line(double x1, double y1, double x2, double y2, QColor c);
     void text(double x, double y, const QString& s, QColor c = Qt::black);
+    // A text typed or loaded by the user, on one line in a box `boxWidth`
+    // wide from x (left, centred or right in it): drawn smaller where it does
+    // not fit, never past the box.
+    void fittedText(double x, double y, double boxWidth, const QString& s, Qt::Alignment align = Qt::AlignLeft,
+                    QColor c = Qt::black);
     void rotatedText(double x, double y, const QString& s, QColor c = Qt::black);
-    // Text wrapped at a width, line breaks kept, first baseline at y.
-    void wrappedText(double x, double y, double wrapWidth, const QString& s, QColor c = Qt::black);
+    // Text wrapped at a width, line breaks kept, first baseline at y. With a
+    // bottom (> 0) the block ends above it: drawn smaller where it would not,
+    // and at the smallest size the lines past it are left out, the last one
+    // drawn ending in "…".
+    void wrappedText(double x, double y, double wrapWidth, const QString& s, QColor c = Qt::black, double bottom = 0);
     void picture(double x, double y, const QImage& p);
 
 private:

@@ -28,6 +28,7 @@ void setLabel(ReportLabel& c, const ControlSpec& s) {
     c.Bold = s.bold;
     c.Italic = false;
     c.Underline = false;
+    c.ShrinkToFit = true;  // what the fill or the form writes may be longer than the design text
 }
 
 }  // namespace

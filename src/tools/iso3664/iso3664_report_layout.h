@@ -5,7 +5,7 @@
 // box in inches, size, bold, alignments, background, design text, data field)
 // and derive the layout from LaidOutReport, calling build(table, heights) in
 // its constructor. Every label and field gets "Helvetica", black, one line, no
-// wrap, TextUnit 0; a background is painted only where the row gives one.
+// wrap, TextUnit 0, shrunk to fit its box; a background is painted only where the row gives one.
 // The picture row takes the shell's logo (stretched); rectangle rows are the
 // grey rules. The fill reaches controls by name through label(name), which
 // throws for a name the layout lacks (the print's catch-all reports it).

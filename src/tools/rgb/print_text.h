@@ -1,6 +1,7 @@
 // The report text of the printed diagram: its size from the page width, its
 // lines and where each line stands. Lines are never wrapped or cut; a text
-// longer than the page goes on at the top of further pages.
+// longer than the page goes on at the top of further pages, and no page
+// holds rules and blank lines alone.
 #pragma once
 #include <QFont>
 #include <string>
@@ -25,8 +26,13 @@ struct Place {
     int page = 0;  // 0 the diagram's page
     int y = 0;     // baseline from the top of the printable area
 };
+// A line that only separates: empty, or blanks and hyphens (a section rule).
+bool separatorOnly(const std::string& line);
+
 // Baselines: the first at `size`, each next at Trunc(previous + 1.2 size).
-// A line whose baseline passes `bottom` starts the next page at `size`.
-std::vector<Place> placeLines(std::size_t count, int size, int bottom);
+// A line whose baseline passes `bottom` starts the next page at `size`;
+// where that would leave the next page with separators only (the rules that
+// close the report), the last line of text before them goes over with them.
+std::vector<Place> placeLines(const std::vector<std::string>& lines, int size, int bottom);
 
 }  // namespace RgbPrintText

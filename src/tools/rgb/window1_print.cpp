@@ -49,7 +49,7 @@ void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
     const int size = g.font().pixelSize();
     const std::vector<std::string> lines = RgbPrintText::lines(text);
     const int bottom = g.device()->height() - int(std::ceil(QFontMetricsF(f, g.device()).descent()));
-    const auto places = RgbPrintText::placeLines(lines.size(), size, bottom);
+    const auto places = RgbPrintText::placeLines(lines, size, bottom);
     int page = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (places[i].page != page) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -291,6 +292,66 @@ TEST(ReportEngine, PrintsEveryPageToPdf) {
     g.end();
     EXPECT_EQ(buffer.data().count("/Type /Page\n") + buffer.data().count("/Type /Page\r"), 1);
     EXPECT_TRUE(buffer.data().startsWith("%PDF"));
+}
+
+// A label's text keeps to its box: a text that fits keeps its size, a longer
+// one is drawn just small enough, a far longer one at half size cut with "…",
+// a low box shrinks the line's height, a wrapped block fits the box's height;
+// with ShrinkToFit off the text keeps its size and is clipped.
+TEST(ReportEngine, LabelTextsShrinkToFitTheirBoxes) {
+    ensureGui();
+    const int dpi = 300;
+    const QImage img = page(4, 4, dpi);
+    ReportDocument doc;
+    const Placement p = doc.placementOn(&img);
+    const int design = 38;  // 12 px of 1/96 in at 300 dpi
+    enum Expect { Same, Shrunk, Cut };
+    struct Case {
+        const char* text;
+        double height;
+        bool multiline, shrink;
+        Expect expect;
+    } cases[] = {
+        {"SI min: 1", 0.25, false, true, Same},
+        {"CCT ref.: 5000 K (NOT D50)", 0.25, false, true, Shrunk},
+        {"CCT ref.: 5000 K (NOT D50)", 0.25, false, false, Same},
+        {"Room WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", 0.25, false, true, Cut},
+        {"Tall", 0.08, false, true, Shrunk},
+        {"Measured in the print production lab on the light booth by the window", 0.5, true, true, Shrunk},
+    };
+    for (const Case& c : cases) {
+        ReportLabel l("L");
+        l.Width = 1, l.Height = c.height;
+        l.TextFont = "DejaVu Sans";
+        l.Text = c.text;
+        l.Multiline = l.WordWrap = c.multiline;
+        l.ShrinkToFit = c.shrink;
+        const FittedLine drawn = l.drawnText(p, &img);
+        const QFontMetricsF m(drawn.font, &img);
+        const QRectF box = l.deviceBox(p);
+        const double px = drawn.font.pixelSize() > 0 ? drawn.font.pixelSize() : drawn.font.pointSizeF() * dpi / 72;
+        const QRectF need = c.multiline ? m.boundingRect(QRectF(0, 0, box.width(), 1e6), Qt::TextWordWrap, drawn.text)
+                                        : QRectF(0, 0, m.horizontalAdvance(drawn.text), m.height());
+        SCOPED_TRACE(c.text);
+        if (c.expect == Same) {
+            EXPECT_EQ(px, design);
+            EXPECT_EQ(drawn.text.toStdString(), c.text);
+            EXPECT_EQ(need.width() <= box.width(), c.shrink) << "clipped when not shrunk";
+            continue;
+        }
+        EXPECT_LE(need.width(), box.width());
+        EXPECT_LE(need.height(), box.height());
+        if (c.expect == Shrunk) {
+            EXPECT_LT(px, design);
+            EXPECT_EQ(drawn.text.toStdString(), c.text);
+            const double room = c.multiline || c.height < 0.1 ? need.height() / box.height() : need.width() / box.width();
+            EXPECT_GT(room, 0.9) << "no smaller than it must";
+        } else {
+            EXPECT_NEAR(px, design * kMinTextScale, 0.01);
+            EXPECT_TRUE(drawn.text.startsWith("Room W")) << drawn.text.toStdString();
+            EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026)));
+        }
+    }
 }
 
 }  // namespace

@@ -145,4 +145,89 @@ TEST(ReportPages, HeaderTextsAndPerformanceLineDraw) {
     EXPECT_GT(ink(composeFull(96, t, none), row3), 50);
 }
 
+// Typed texts keep to their boxes: set against the same page without them,
+// a realistic model name, long source and manufacturer texts and a long note
+// change pixels only inside their boxes (the left column up to the right
+// column's label, the right column and the notes up to the page's margins).
+TEST(ReportPages, TypedTextsKeepToTheirBoxes) {
+    struct Span {
+        int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;
+        bool empty() const { return x1 < 0; }
+    };
+    // The extent of the pixels that differ between two pages (or that are
+    // not white in one, b null) inside a rectangle.
+    const auto changed = [](const QImage& a, const QImage* b, QRectF area) {
+        Span s;
+        const QRect r = area.toAlignedRect().intersected(a.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (b ? a.pixel(x, y) != b->pixel(x, y) : a.pixel(x, y) != qRgb(255, 255, 255))
+                    s.x0 = std::min(s.x0, x), s.x1 = std::max(s.x1, x), s.y0 = std::min(s.y0, y), s.y1 = std::max(s.y1, y);
+        return s;
+    };
+    PageTexts bare;
+    bare.levels = {"1", "-", "2"};
+    bare.version = "1.0 (build 1)";
+    PageTexts typed = bare;
+    typed.source = "Integrating sphere 2 m, run 14 after 30 min warm-up, position B";
+    typed.manufacturer = "Signify Netherlands B.V. (Philips Lighting)";
+    typed.model = "MASTER LEDtube HF 1200mm UO 16.5W 865 T8";
+    typed.date = "Wednesday, 24 December 2025 (second series)";
+    typed.time = "23:22:55 local time, booth at 23.5 degrees";
+    for (int i = 0; i < 30; ++i) typed.notes += "Measured on the production line with the diffuser fitted. ";
+    FullPanels none;
+    for (const int r : {96, 300}) {
+        const QImage a = composeFull(r, bare, none), b = composeFull(r, typed, none);
+        if (const char* keep = std::getenv("TM30_REPORT_PNG_DIR")) b.save(QString("%1/full_%2.png").arg(keep).arg(r));
+        const double W = a.width(), H = a.height(), margin = W - 0.25 * r;
+        const double rows[] = {0.57 * r, 0.74 * r, 0.91 * r};
+        for (int row = 0; row < 3; ++row) {
+            const QRectF band(0, rows[row] - 0.13 * r, W, 0.17 * r);
+            // The right column's label, as the bare page shows it.
+            const Span label = changed(a, nullptr, QRectF(2.5 * r, band.y(), 1.875 * r, band.height()));
+            ASSERT_FALSE(label.empty()) << r << " dpi, row " << row;
+            const Span left = changed(a, &b, QRectF(0, band.y(), 4.375 * r, band.height()));
+            const Span right = changed(a, &b, QRectF(4.375 * r, band.y(), W - 4.375 * r, band.height()));
+            ASSERT_FALSE(left.empty());
+            EXPECT_GE(left.x0, 0.975 * r - 1) << r << " dpi, row " << row;
+            EXPECT_LT(left.x1, label.x0 - 0.1 * r + 1) << r << " dpi, row " << row << ": clear of the right label";
+            EXPECT_GT(left.x1 - left.x0, 0.8 * (label.x0 - 0.1 * r - 0.975 * r)) << "drawn no smaller than it must";
+            if (row == 2) continue;  // the levels, the same on both pages
+            ASSERT_FALSE(right.empty());
+            EXPECT_GE(right.x0, 4.475 * r - 1);
+            EXPECT_LT(right.x1, margin + 1) << r << " dpi, row " << row << ": inside the right margin";
+            EXPECT_GT(right.x1 - right.x0, 0.8 * (margin - 4.475 * r));
+        }
+        const Span notes = changed(a, &b, QRectF(0, H - 1.175 * r, W, 1.175 * r));
+        ASSERT_FALSE(notes.empty());
+        EXPECT_GE(notes.x0, 0.975 * r - 1);
+        EXPECT_LT(notes.x1, 3.975 * r + 1) << "wrapped at 3 in";
+        EXPECT_LT(notes.y1, H - 0.25 * r + 1) << r << " dpi: above the footer";
+
+        // The intermediate page's identification line, beside the levels or centred in its column.
+        for (const bool levels : {true, false}) {
+            PageTexts bareMid = bare, typedMid = typed;
+            bareMid.showPerformance = typedMid.showPerformance = levels;
+            const auto blank = [r] { return QImage(pixels(3, r), pixels(3, r), QImage::Format_RGB32); };
+            QImage cvg = blank(), chart(pixels(3.375, r), pixels(1.5, r), QImage::Format_RGB32);
+            cvg.fill(Qt::white), chart.fill(Qt::white);
+            const QImage c = composeIntermediate(r, bareMid, cvg, chart, chart);
+            const QImage d = composeIntermediate(r, typedMid, cvg, chart, chart);
+            if (const char* keep = std::getenv("TM30_REPORT_PNG_DIR"))
+                d.save(QString("%1/intermediate_%2_%3.png").arg(keep).arg(r).arg(levels));
+            const QRectF band(0.1 * r, c.height() - 0.26 * r, 3.2 * r, 0.17 * r);
+            const Span id = changed(c, &d, band);
+            ASSERT_FALSE(id.empty());
+            EXPECT_GE(id.x0, 0.1875 * r - 1);
+            if (levels) {
+                const Span shown = changed(c, nullptr, band);
+                EXPECT_LT(id.x1, shown.x0 - 0.1 * r + 1) << r << " dpi: clear of the levels";
+            } else {
+                EXPECT_LT(id.x1, 3.1875 * r + 1) << r << " dpi: inside the column";
+                EXPECT_NEAR((id.x0 + id.x1) / 2.0, 1.6875 * r, 0.05 * r) << "centred in the column";
+            }
+        }
+    }
+}
+
 }  // namespace

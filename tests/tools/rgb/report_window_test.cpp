@@ -141,13 +141,47 @@ TEST_F(RgbReportWindow, PrintedTextSizeAndBaselines) {
     EXPECT_EQ(m.horizontalAdvance('i'), m.horizontalAdvance('W')) << "a fixed-pitch family";
     const double rule = QFontMetricsF(f, &page).horizontalAdvance(QString(59, '-'));
     EXPECT_EQ(RgbPrintText::textSize(12, 2400, rule), 37);
-    const auto p = RgbPrintText::placeLines(5, 37, 130);
+    const auto p = RgbPrintText::placeLines(std::vector<std::string>(5, "text"), 37, 130);
     std::vector<int> y, pages;
     for (const auto& q : p) y.push_back(q.y), pages.push_back(q.page);
     EXPECT_EQ(y, (std::vector<int>{37, 81, 125, 37, 81}));
     EXPECT_EQ(pages, (std::vector<int>{0, 0, 0, 1, 1})) << "continued at the top of the next page";
     EXPECT_EQ(RgbPrintText::lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_TRUE(RgbPrintText::lines("").empty());
+}
+
+// The report ends, as each of its sections does, in two rules: at whatever
+// depth the page breaks, no page holds rules and blank lines alone, and the
+// lines keep their order and stay above the page's foot.
+TEST_F(RgbReportWindow, NoPrintedPageHoldsOnlyRules) {
+    using RgbPrintText::separatorOnly;
+    const std::vector<std::string> lines = RgbPrintText::lines(window().ReportGenerator(1));
+    ASSERT_GT(lines.size(), 20u);
+    ASSERT_TRUE(separatorOnly(lines.back()) && separatorOnly(lines[lines.size() - 2]) && !lines.back().empty());
+    EXPECT_FALSE(separatorOnly("S1/S2     :   CR     Lg-AA  Lg-AAA    AA      AAA")) << "a text line with hyphens";
+    EXPECT_TRUE(separatorOnly(""));
+    const int size = 37, step = 44;
+    int moved = 0;
+    // From eight lines a page to all of them on one.
+    for (int bottom = size + 7 * step; bottom <= size + int(lines.size()) * step; ++bottom) {
+        const auto places = RgbPrintText::placeLines(lines, size, bottom);
+        ASSERT_EQ(places.size(), lines.size());
+        std::vector<bool> text(std::size_t(places.back().page + 1), false);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(places[i].y, bottom) << "line " << i;
+            if (i > 0) {
+                const bool next = places[i].page == places[i - 1].page + 1;
+                EXPECT_TRUE(next ? places[i].y == size : places[i].page == places[i - 1].page &&
+                                                            places[i].y == int(std::trunc(places[i - 1].y + 1.2 * size)));
+                // A page that ends early: its next line came over with the rules after it.
+                if (next && places[i - 1].y + step <= bottom) ++moved;
+            }
+            text[std::size_t(places[i].page)] = text[std::size_t(places[i].page)] || !separatorOnly(lines[i]);
+        }
+        for (std::size_t page = 0; page < text.size(); ++page)
+            EXPECT_TRUE(text[page]) << "page " << page << " holds only rules with the foot at " << bottom;
+    }
+    EXPECT_GT(moved, 0) << "some depth puts the closing rules alone on a page";
 }
 
 TEST_F(RgbReportWindow, ALongReportPrintsOnTwoPages) {
