@@ -3,10 +3,31 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Checks typed and pasted edits only: the line edit does not validate setText.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int limit, const int& lengthBefore, QObject* parent)
+        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore) {}
+    State validate(QString& input, int&) const override {
+        const qsizetype n = input.size();
+        return n <= limit_ || n <= lengthBefore_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+    const int& lengthBefore_;
+};
+
+}  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        lengthBefore_ = static_cast<int>(now.size());
         if (!writing_) emit TextChange();
     });
     restyle();
@@ -27,6 +48,11 @@ void TextField::writeText(const QString& text) {
 void TextField::setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
 
 void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? characters : 32767); }
+
+void TextField::setTypingLimit(int characters) {
+    lengthBefore_ = static_cast<int>(text().size());
+    setValidator(new TypingLimit(characters, lengthBefore_, this));
+}
 
 void TextField::setBold(bool bold) {
     QFont f = font();
