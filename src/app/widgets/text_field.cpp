@@ -7,19 +7,21 @@
 
 namespace {
 
-// Checks typed and pasted edits only: the line edit does not validate setText.
+// Refuses typed and pasted edits that make the text longer than the limit;
+// a text written from code passes whole.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(int limit, const int& lengthBefore, QObject* parent)
-        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore) {}
+    TypingLimit(int limit, const int& lengthBefore, const bool& writing, QObject* parent)
+        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing) {}
     State validate(QString& input, int&) const override {
         const qsizetype n = input.size();
-        return n <= limit_ || n <= lengthBefore_ ? Acceptable : Invalid;
+        return writing_ || n <= limit_ || n <= lengthBefore_ ? Acceptable : Invalid;
     }
 
 private:
     int limit_;
     const int& lengthBefore_;
+    const bool& writing_;
 };
 
 }  // namespace
@@ -51,7 +53,7 @@ void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? cha
 
 void TextField::setTypingLimit(int characters) {
     lengthBefore_ = static_cast<int>(text().size());
-    setValidator(new TypingLimit(characters, lengthBefore_, this));
+    setValidator(new TypingLimit(characters, lengthBefore_, writing_, this));
 }
 
 void TextField::setBold(bool bold) {
