@@ -56,7 +56,6 @@ void BM_MiMeasurementFile(benchmark::State& state) {
     MiMeasFile::Snapshot s;
     s.present = r.present;
     s.spectrum = r.data.spectrum;
-    for (int c = 0; c < 3; ++c) s.Y[c] = {40, 41, 42, 43};
     const MiMeasFile::Conditions c = MiMeasFile::chooseConditions(s);
     for (auto _ : state) benchmark::DoNotOptimize(MiMeasFile::build(s, c, "\n"));
 }

@@ -63,14 +63,15 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
     return Outcome::Saved;
 }
 
-Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter) {
+Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter,
+             const RefusalText& refusalText) {
     std::string name;
     try {
         const std::string text = build();
         const std::string path = Messages::saveFile("", "", proposedName, filter);
         if (path.empty()) return Outcome::Cancelled;
         name = fs::path(path).filename().string();
-        return write(path, text);
+        return write(path, text, refusalText);
     } catch (const std::ios_base::failure&) {
         Messages::show(fileErrorText("35", name));
     } catch (const std::exception&) {

@@ -20,15 +20,17 @@ std::string fileErrorText(const std::string& number, const std::string& displayN
 // The EM-39 text.
 std::string unknownExceptionText();
 
+// The caller's texts for a file that is not writeable (EM-34) or cannot be
+// created (EM-36): refusalText(number, display name).
+using RefusalText = std::function<std::string(const std::string&, const std::string&)>;
+
 // Builds the text (before the dialog), asks for the file with the proposed
 // name and the Qt filter, and writes it. Every failure is shown.
-Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter);
+Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter,
+             const RefusalText& refusalText = fileErrorText);
 
 // The writing step alone, for a chosen path.
 Outcome write(const std::string& path, const std::string& text);
-// The same with the caller's texts for a file that is not writeable (EM-34)
-// or cannot be created (EM-36): refusalText(number, display name).
-using RefusalText = std::function<std::string(const std::string&, const std::string&)>;
 Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText);
 
 // Whether a file may be written at path: an existing plain file that is not

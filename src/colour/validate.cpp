@@ -90,11 +90,13 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         text = Text::formatMask(value, "-#", sep);
     } else if (options.digits > 0 || options.digits < -1) {
         // n decimals, or (other negative modes) the whole number and the separator.
-        const bool minus = startsWith(text, "-") && value == 0;
+        const bool minus = startsWith(text, "-") && value == 0 && !options.plainZero;
         const Integer n = options.digits > 0 ? options.digits : 0;
         text = Text::formatMask(value, "-#." + std::string(static_cast<std::size_t>(n), '0'), sep);
         if (n == 0) text += sep;
         if (minus) text = "-" + text;
+    } else if (value == 0 && options.plainZero) {
+        if (text != "-") text = std::string(1, sep) + "00";
     } else if (value == 0) {
         text = std::string(startsWith(text, "-") ? "-0" : "0") + sep + "00";
     } else {

@@ -23,9 +23,12 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 // limitFlag, when given, receives 1 (cut to the maximum), -1 (cut to the
 // minimum) or 0. trailingSeparator writes a three-significant-digit value
 // of 99.95 or more as its whole number followed by the separator ("123.").
+// plainZero writes the value 0 in the box's own pattern (".00", ".0") and
+// never with a minus; a lone typed "-" stays so a negative value can follow.
 struct ValidateOptions {
     Integer digits = -1;
     bool trailingSeparator = false;
+    bool plainZero = false;
     const char* limitMask = nullptr;
     Integer* limitFlag = nullptr;
 };

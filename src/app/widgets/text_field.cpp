@@ -3,10 +3,33 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+// Refuses typed and pasted edits that make the text longer than the limit;
+// a text written from code passes whole.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int limit, const int& lengthBefore, const bool& writing, QObject* parent)
+        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing) {}
+    State validate(QString& input, int&) const override {
+        const qsizetype n = input.size();
+        return writing_ || n <= limit_ || n <= lengthBefore_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+    const int& lengthBefore_;
+    const bool& writing_;
+};
+
+}  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        lengthBefore_ = static_cast<int>(now.size());
         if (!writing_) emit TextChange();
     });
     restyle();
@@ -27,6 +50,11 @@ void TextField::writeText(const QString& text) {
 void TextField::setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
 
 void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? characters : 32767); }
+
+void TextField::setTypingLimit(int characters) {
+    lengthBefore_ = static_cast<int>(text().size());
+    setValidator(new TypingLimit(characters, lengthBefore_, writing_, this));
+}
 
 void TextField::setBold(bool bold) {
     QFont f = font();

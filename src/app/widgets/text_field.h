@@ -4,6 +4,8 @@
 // raises it for each change. GotFocus and LostFocus follow the focus;
 // KeyDown sees each typed key first (true: consumed). A read-only box takes
 // no typing but keeps its events; the length limit refuses extra characters.
+// A typing limit refuses them only from the keyboard or a paste: a longer
+// text written from code is kept whole and can still be shortened.
 #pragma once
 #include <QColor>
 #include <QLineEdit>
@@ -25,6 +27,7 @@ public:
     bool ReadOnly() const { return isReadOnly(); }
     void setReadOnly(bool on);
     void setLimitText(int characters);  // 0: no limit
+    void setTypingLimit(int characters);
     void setBold(bool bold);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);
@@ -55,6 +58,7 @@ protected:
 private:
     void restyle();
     bool writing_ = false;
+    int lengthBefore_ = 0;  // the text's length before the edit being checked
     bool focusRing_ = true;
     QColor textColour_ = Qt::black;
     QColor background_ = Qt::white;

@@ -14,10 +14,14 @@ bool DisplayColour::refresh(int left, int top, int width, int height) {
     LCMS2ProfileMBS profile;
     std::vector<std::uint8_t> icc;
     std::string name = GlobalVariables::GetWindowProfile(0, left, top, width, height, profile, icc);
-    if (name == name_ && transforms_.colour.isValid()) return false;
+    if (sameProfile(name, name_) && transforms_.colour.isValid()) return false;
     name_ = std::move(name);
     build(std::move(profile), std::move(icc));
     return true;
+}
+
+bool DisplayColour::sameProfile(const std::string& a, const std::string& b) {
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
 bool DisplayColour::refresh(const QWidget& window) {

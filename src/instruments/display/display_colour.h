@@ -22,7 +22,8 @@ public:
     DisplayColour() = default;
 
     // Looks up the profile of the display under the window (client area in
-    // global coordinates). When its description differs from the one kept,
+    // global coordinates). When its description differs from the one kept
+    // (letter case aside),
     // keeps the new profile, bytes and description, rebuilds the transforms,
     // stores the library's alarm codes in AlarmCodesRGB and returns true;
     // otherwise changes nothing and returns false. A profile from which the
@@ -30,6 +31,8 @@ public:
     // bytes (the description still names the display's profile).
     bool refresh(int left, int top, int width, int height);
     bool refresh(const QWidget& window);
+    // Descriptions that differ only in letter case name one profile.
+    static bool sameProfile(const std::string& a, const std::string& b);
     // Builds the two transforms (and the alarm codes) anew from the kept
     // profile; without a profile yet both stay empty.
     void rebuildTransforms();

@@ -13,9 +13,10 @@ void Graph::GraphList_Change() {
     for (int side = 0; side < 2; ++side) {
         const GV::Integer mode = sideMode(side);
         if (mode < 0) continue;
-        // Both lines are recomputed together; the L*a*b* line comes out the same.
-        std::string lab, space;
-        GraphModel::dataTexts(data, side, mode, readingSetup(mode), GV::i1_EmissionK2, GV::i1_EmissionK10, lab, space);
+        // Only the second line: the L*a*b* line and its stored values stay as
+        // shown, which the copies, the export and the colour difference read.
+        const std::string space =
+            GraphModel::spaceText(data, side, mode, readingSetup(mode), GV::i1_EmissionK2, GV::i1_EmissionK10);
         GraphData[2 * side + 1]->setText(QString::fromStdString(space));
     }
     spectrumMath();

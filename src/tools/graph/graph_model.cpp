@@ -84,6 +84,28 @@ void spectrumRecalc(GraphData& d, int row, int width, int height) {
     }
 }
 
+namespace {
+
+// Hands the side's spectrum and transfer factors to the colorimetry; returns
+// the prefix of its illuminant codes ("Emi" for light).
+std::string prepareColorimetry(const GraphData& d, int side, Integer mode, double emissionK2, double emissionK10) {
+    std::copy(d.GraphSpectrum[side].begin(), d.GraphSpectrum[side].end(), GV::spectrumVector.begin());
+    if (mode == Emission) {
+        GV::k2_EmiTransfer = emissionK2;
+        GV::k10_EmiTransfer = emissionK10;
+    } else if (mode != Reflectance) {
+        GV::k2_EmiTransfer = d.Graph_K2[side];
+        GV::k10_EmiTransfer = d.Graph_K10[side];
+    }
+    return prefixFor(mode);
+}
+
+void takeSpaceVector(GraphData& d, int row) {
+    d.GraphSpaceData[row] = {GV::spaceVector[0], GV::spaceVector[1], GV::spaceVector[2]};
+}
+
+}  // namespace
+
 void dataTexts(GraphData& d, int side, Integer mode, const ReadingSetup& setup, double emissionK2,
                double emissionK10, std::string& lab, std::string& space) {
     lab.clear();
@@ -92,23 +114,26 @@ void dataTexts(GraphData& d, int side, Integer mode, const ReadingSetup& setup, 
         d.GraphSpaceData[3 * side] = d.GraphSpaceData[3 * side + 1] = d.GraphSpaceData[3 * side + 2] = {};
         return;
     }
-    std::copy(d.GraphSpectrum[side].begin(), d.GraphSpectrum[side].end(), GV::spectrumVector.begin());
-    const std::string prefix = prefixFor(mode);
-    if (mode == Emission) {
-        GV::k2_EmiTransfer = emissionK2;
-        GV::k10_EmiTransfer = emissionK10;
-    } else if (mode != Reflectance) {
-        GV::k2_EmiTransfer = d.Graph_K2[side];
-        GV::k10_EmiTransfer = d.Graph_K10[side];
-    }
+    const std::string prefix = prepareColorimetry(d, side, mode, emissionK2, emissionK10);
     const std::string code = prefix + setup.illuminant;
-    auto take = [&](int row) { d.GraphSpaceData[row] = {GV::spaceVector[0], GV::spaceVector[1], GV::spaceVector[2]}; };
     lab = GV::spectrumCOMP(code, setup.observer, "L*a*b*");
-    take(3 * side);
+    takeSpaceVector(d, 3 * side);
     space = GV::spectrumCOMP(code, setup.observer, setup.space);
-    take(3 * side + 1);
+    takeSpaceVector(d, 3 * side + 1);
     GV::spectrumCOMP(prefix + "D50", 2, "L*a*b*");
-    take(3 * side + 2);
+    takeSpaceVector(d, 3 * side + 2);
+}
+
+std::string spaceText(GraphData& d, int side, Integer mode, const ReadingSetup& setup, double emissionK2,
+                      double emissionK10) {
+    if (mode != Reflectance && d.dark[side]) {
+        d.GraphSpaceData[3 * side + 1] = {};
+        return {};
+    }
+    const std::string prefix = prepareColorimetry(d, side, mode, emissionK2, emissionK10);
+    const std::string space = GV::spectrumCOMP(prefix + setup.illuminant, setup.observer, setup.space);
+    takeSpaceVector(d, 3 * side + 1);
+    return space;
 }
 
 ReadingTexts inputSample(GraphData& d, int side, const ReadingSetup& setup, double emissionK2, double emissionK10) {

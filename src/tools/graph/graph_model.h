@@ -107,6 +107,10 @@ ReadingTexts inputSample(GraphData& d, int side, const ReadingSetup& setup, doub
 // reading had no light (Y = 0).
 void dataTexts(GraphData& d, int side, Integer mode, const ReadingSetup& setup, double emissionK2,
                double emissionK10, std::string& lab, std::string& space);
+// The second line alone, in setup's space, with its row of GraphSpaceData;
+// the L*a*b* rows stay as they are.
+std::string spaceText(GraphData& d, int side, Integer mode, const ReadingSetup& setup, double emissionK2,
+                      double emissionK10);
 
 // Colour difference of S1 and S2 (rows 0 and 3 of GraphSpaceData) by the
 // row of the formula menu.

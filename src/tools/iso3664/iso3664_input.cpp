@@ -41,6 +41,8 @@ void ISO3664::ISO_input() {
     const ReadingContext c = readingContext();
     const Outcome o = process(store, c, GV::spectrumVector);
     if (!o.accepted) {
+        // The "Clear pos." of the refused position's panel, ready before the message.
+        ISO_clearTest[static_cast<std::size_t>(o.clearButton)]->setFocus(Qt::OtherFocusReason);
         Messages::show(o.refusal);
         applyBoxes(o.boxes);
         if (c.test < 3)

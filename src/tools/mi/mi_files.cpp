@@ -94,10 +94,7 @@ MiMeasFile::Snapshot MI::measFileSnapshot() const {
     MiMeasFile::Snapshot s;
     for (int side = 0; side < 2; ++side) s.present[side] = data.status[side] != MiModel::kRed;
     s.conditionsEnabled = MeasCondButton[0]->isEnabled();
-    for (int c = 0; c < 3; ++c) {
-        s.conditionSelected[c] = MeasCondButton[c]->Value();
-        for (int slot = 0; slot < 4; ++slot) s.Y[c][slot] = data.MI_XYZ[1][c][slot];
-    }
+    for (int c = 0; c < 3; ++c) s.conditionSelected[c] = MeasCondButton[c]->Value();
     s.spectrum = data.spectrum;
     s.instrument = data.MI_Instrument;
     s.serial = data.MI_Instrument_SN;

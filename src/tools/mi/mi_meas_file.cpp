@@ -17,10 +17,7 @@ Conditions chooseConditions(const Snapshot& s) {
     Conditions c;
     for (int m = 0; m < 3; ++m) {
         bool take = s.conditionSelected[m];
-        if (s.conditionsEnabled) {
-            take = false;
-            for (double y : s.Y[m]) take = take || y != 0.0;
-        }
+        if (s.conditionsEnabled) take = MiModel::conditionHeld(s.present, s.spectrum, m);
         if (!take) continue;
         c.flags[m] = true;
         ++c.count;

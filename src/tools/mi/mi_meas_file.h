@@ -14,7 +14,6 @@ struct Snapshot {
     std::array<bool, 2> present{};               // data lamp not red
     bool conditionsEnabled = true;               // MeasCondButton 0 enabled
     std::array<bool, 3> conditionSelected{};     // MeasCondButton values
-    std::array<std::array<double, 4>, 3> Y{};    // MI_XYZ Y by (condition, slot)
     std::array<std::array<MiModel::Spectrum36, 3>, 2> spectrum{};
     std::array<std::string, 2> instrument, serial, fileName;
     std::string version, date, time;
@@ -27,8 +26,8 @@ struct Conditions {
     std::string filter; // "no", "D50", "UVcut", "multiple" or empty
 };
 
-// With the condition buttons enabled, every condition under which a side
-// holds data; else the selected button's condition.
+// With the condition buttons enabled, every condition under which a present
+// side holds a spectrum; else the selected button's condition.
 Conditions chooseConditions(const Snapshot& s);
 // "XRGA" for "i1Pro / i1Pro 2 (XRGA)", "GMDI" for any other name.
 std::string calibrationStandard(const std::string& instrument);

@@ -80,6 +80,16 @@ bool Data::unloadedAmbient(const std::string& code) const {
     return false;
 }
 
+bool conditionHeld(const std::array<bool, 2>& present, const std::array<std::array<Spectrum36, 3>, 2>& spectrum,
+                   int c) {
+    for (int side = 0; side < 2; ++side) {
+        if (!present[side]) continue;
+        for (double v : spectrum[side][c])
+            if (std::isfinite(v) && v != 0.0) return true;
+    }
+    return false;
+}
+
 void MI_input(Data& d, int side, const Settings& s, const PatchConverter& look) {
     const Integer o = s.observer;
     for (int c = 0; c < 3; ++c) {
@@ -234,9 +244,11 @@ void MI_CIIcompute(Data& d, int side, const Settings& s, const PatchConverter& l
                 d.MI_CIIvalue[c][col] = CII_CIECAT02(reference, illuminant, o, formula);
             }
             if (!s.shown(c)) continue;
-            const std::string value = "CII: " + index2(d.MI_CIIvalue[c][col]);
-            if (referenceUnloaded) d.MI_CIIText[col] = reference == illuminant ? value : "CII: N.A.";
-            else d.MI_CIIText[col] = illuminantUnloaded ? "CII: N.A." : value;
+            // Like the copies and the report: an index that rests on an
+            // ambient without a spectrum has no value.
+            d.MI_CIIText[col] = referenceUnloaded || illuminantUnloaded
+                                    ? "CII: " + kNotAvailable
+                                    : "CII: " + index2(d.MI_CIIvalue[c][col]);
             // The patch: under illuminant k, adapted to the CII reference when
             // that is usable, and from there to D50.
             if (!illuminantUnloaded) CAT_makeST(referenceUnloaded ? illuminant : reference, "D50", o, true);

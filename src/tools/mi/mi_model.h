@@ -99,6 +99,12 @@ struct Data {
     bool unloadedAmbient(const std::string& code) const;
 };
 
+// Whether a side whose lamp is not red holds a spectrum under condition c
+// (a band that is finite and not zero): the conditions that the measurement
+// file and the report keep, whatever the compared illuminants give.
+bool conditionHeld(const std::array<bool, 2>& present, const std::array<std::array<Spectrum36, 3>, 2>& spectrum,
+                   int c);
+
 // The seven formula names of the formula menu, in its order.
 const std::array<const char*, 7>& formulaNames();
 // The 14 illuminant codes of the illuminant menus, in their order.

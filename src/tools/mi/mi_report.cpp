@@ -122,11 +122,7 @@ private:
         const std::string wideNA = "N.A.    ", shortNA = kNA;
         for (int j = 0; j < 2; ++j) {
             const std::string& x = s_.illuminant[j];
-            bool number = true;
-            if ((r == "Amb-1" && x == "Amb-1") || (r == "Amb-2" && x == "Amb-2"))
-                number = true;
-            else if (unloaded(s_, r) || unloaded(s_, x))
-                number = false;
+            const bool number = !unloaded(s_, r) && !unloaded(s_, x);
             std::string row = (j == 0 ? "Ref_" : "Test_") + x + "           \t";
             if (!s_.present[0]) {
                 row += wideNA + "\t" + (number ? fmt(d_.MI_CIIvalue[c][2 + j], "#.00") : shortNA);
@@ -208,10 +204,7 @@ std::array<bool, 3> reportedConditions(const Snapshot& s) {
             flags[c] = s.conditionSelected[c];
             continue;
         }
-        for (int slot = 0; slot < 4; ++slot) {
-            const double y = s.data.MI_XYZ[1][c][slot];
-            if (!std::isnan(y) && y != 0.0) flags[c] = true;
-        }
+        flags[c] = MiModel::conditionHeld(s.present, s.data.spectrum, c);
     }
     return flags;
 }

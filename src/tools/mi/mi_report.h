@@ -33,7 +33,7 @@ struct Snapshot {
 };
 
 // The conditions reported: with the condition buttons enabled those under
-// which any Y is non-zero, else the selected one.
+// which a present side holds a spectrum, else the selected one.
 std::array<bool, 3> reportedConditions(const Snapshot& s);
 std::string build(const Snapshot& s, const std::string& eol);
 

@@ -8,6 +8,7 @@
 #include "tools/mi/mi_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QWindow>
 
@@ -97,6 +98,20 @@ void MI::leaveEvent(QEvent* event) {
 void MI::moveEvent(QMoveEvent* event) {
     ToolWindow::moveEvent(event);
     if (isVisible()) Errors::guarded(Errors::kHandlerHeadline, [this] { DisplayProfileChanged(); });
+}
+
+// The two "Load..." buttons are the window's cancel buttons: Escape clicks
+// the first of them that takes clicks.
+void MI::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        for (int side = 0; side < 2; ++side)
+            if (MI_loadData[side]->isEnabled()) {
+                MI_loadData[side]->click();
+                return;
+            }
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 void MI::MI_Timer_Action() {

@@ -70,8 +70,10 @@ void Munsell::illuminSel_Open() {
             illuminSel->setListIndex(r);
             return;
         }
-    illuminSel->setListIndex(2);
+    // The boxes take the reset input too: they show what the conversion reads.
     PrefMunsell_LABin = {70.8, 0, 0};
+    for (int i = 0; i < 3; ++i) LabBox[i]->setText(q(CustomFormat(PrefMunsell_LABin[std::size_t(i)], 3)));
+    illuminSel->setListIndex(2);
 }
 
 void Munsell::illuminSel_Change() {

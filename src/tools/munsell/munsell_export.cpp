@@ -70,5 +70,11 @@ void Munsell::Munsell_export() {
         return MunsellExport::exportText(measuredSnapshot(), typedSnapshot(), stamp,
                                          CopyMenu::lineEnding().toStdString());
     };
-    ReportSave::save(build, MunsellExport::defaultName(stamp), FileTypes::qtFilter(FileTypes::Text().displayName));
+    // Any file this export may not write, a new one in a folder that takes no
+    // files included, is EM-34 here; a broken-off write stays EM-35.
+    const auto notWriteable = [](const std::string&, const std::string& name) {
+        return ReportSave::fileErrorText("34", name);
+    };
+    ReportSave::save(build, MunsellExport::defaultName(stamp), FileTypes::qtFilter(FileTypes::Text().displayName),
+                     notWriteable);
 }

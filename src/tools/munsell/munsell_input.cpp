@@ -61,6 +61,7 @@ GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimu
     options.digits = digits;
     options.limitMask = "-#.0";
     options.trailingSeparator = true;
+    options.plainZero = true;  // zero reads ".00" as everywhere else in the tool
     options.limitFlag = &limitFlag;
     return GlobalVariables::Validate(text, minimum, maximum, options);
 }

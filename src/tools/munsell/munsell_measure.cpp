@@ -3,7 +3,8 @@
 // condition (M0, M1, M2) converted under C/2° to L*a*b* and Munsell notation,
 // and the calibration in the same set-up. The spectra, the condition set and
 // the instrument that measured reach the window together, only when every
-// condition was read, so a failed reading leaves the shown measurement whole.
+// condition was read, so a failed reading leaves the shown measurement whole,
+// its lamp included.
 // Around every instrument operation the launcher's button poll is off; it
 // runs again at every end but the not-connected ones.
 #include <cmath>
@@ -45,6 +46,18 @@ void Munsell::measure() {
         if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
         Messages::show("Now place the instrument on the SAMPLE and click OK when ready.");
     }
+    // Red while reading; a reading that does not complete puts the lamp back
+    // as it was, since the measurement it stands for is still held and shown.
+    struct LampDuringReading {
+        OvalLight* lamp;
+        QColor before;
+        bool done = false;
+        ~LampDuringReading() {
+            if (done) return;
+            lamp->setFill(before);
+            lamp->repaint();
+        }
+    } reading{MunsellStatus, MunsellStatus->fill()};
     MunsellStatus->setFill(QColor(255, 0, 0));
     MunsellStatus->repaint();
     if (!Measuring::triggerOrTell(f)) return;
@@ -66,6 +79,7 @@ void Munsell::measure() {
     measuredInstrument = Instruments::displayName(GV::InstrumentNameInternal, GV::PrefInstrument);
     measuredSerial = GV::Instrument_SN;
     measuredCalStandard = MunsellExport::calibrationStandard(GV::InstrumentNameInternal);
+    reading.done = true;
     Munsell_input();
     Instruments::setTimerTools(2);
 }

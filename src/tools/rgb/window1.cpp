@@ -233,17 +233,8 @@ void Window1::setDisplayHelpTags() {
 
 bool Window1::DisplayProfileChanged() {
     using namespace GlobalVariables;
-    // Descriptions that differ only in letter case name the same profile.
-    if (display_.transforms().colour.isValid()) {
-        const QRect g = geometry();
-        LCMS2ProfileMBS profile;
-        std::vector<std::uint8_t> icc;
-        const std::string name = GetWindowProfile(0, g.x(), g.y(), g.width(), g.height(), profile, icc);
-        if (QString::fromStdString(name).compare(QString::fromStdString(display_.profileName()), Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    // refresh() keeps the old description, reads the display under the
-    // window and, on a new description, rebuilds both transforms.
+    // refresh() reads the display under the window and, on a new description
+    // (letter case aside), rebuilds both transforms.
     if (!display_.refresh(*this)) return false;
     setDisplayHelpTags();
     if (SetWithoutProcessing) return false;

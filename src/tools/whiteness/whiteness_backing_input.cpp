@@ -68,7 +68,10 @@ void Whiteness::Wh_getBacking_Action(int index) {
                               {"Measure", "Cancel"}, 0, 1) != 0)
                 return Instruments::setTimerTools(2);
         }
+        // From here the input counts as not read until this reading is taken
+        // in: a failed re-check leaves no backing for a filter or the report.
         WhBackingStatus[index]->setFill(QColor::fromRgb(kRed));
+        backingPresent[static_cast<std::size_t>(index)] = false;
         if (!Measuring::triggerOrTell(f)) return;
         Measuring::Spectrum36 s{};
         if (!Measuring::readOrTell(f, s)) return;

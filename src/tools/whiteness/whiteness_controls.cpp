@@ -195,7 +195,7 @@ void Whiteness::createControls() {
                 auto* t = new TextField(parent);
                 t->setAlignment(Qt::AlignCenter);
                 if (is(r, "WhBackField")) {
-                    t->setLimitText(23);
+                    t->setTypingLimit(23);  // names from files and saves are kept whole
                     t->setBackgroundColor(Qt::white);
                     t->setText(caption);  // before the handler is connected
                     WhBackField = t;

@@ -25,7 +25,8 @@ protected:
         screens = {Screen{0, 0, 1000, 1000, profileBytes(2.1, "Left panel")},
                    Screen{1000, 0, 1000, 1000, profileBytes(4.3, "Right panel")},
                    Screen{2000, 0, 1000, 1000, profileBytes(2.1, "Left panel")},
-                   Screen{3000, 0, 1000, 1000, greyProfileBytes("Grey panel")}};
+                   Screen{3000, 0, 1000, 1000, greyProfileBytes("Grey panel")},
+                   Screen{4000, 0, 1000, 1000, profileBytes(4.3, "LEFT PANEL")}};
         DisplayProfile::setSource([this] { return screens; });
     }
     void TearDown() override { DisplayProfile::setSource({}); }
@@ -58,6 +59,10 @@ TEST_F(DisplayColourTest, RebuildsOnlyWhenTheProfileNameChanges) {
     DisplayColour other;
     other.refresh(2100, 100, 300, 200);
     EXPECT_FALSE(other.refresh(100, 100, 300, 200));
+    // Letter case does not make another profile.
+    EXPECT_FALSE(other.refresh(4100, 100, 300, 200));
+    EXPECT_EQ(other.profileName(), "Left panel");
+    EXPECT_EQ(other.iccData(), *screens[2].icc);
 }
 
 TEST_F(DisplayColourTest, UnusableProfileFallsBackToSRGB) {

@@ -71,6 +71,38 @@ TEST_F(GraphCopy, ColourSpaceRewritesTheSecondLineOnly) {
     EXPECT_TRUE(w.GraphData[3]->Text().isEmpty());
 }
 
+// A new emission white after the reading: the space menu recomputes the
+// second line only, so the L*a*b* copy and the colour difference keep the
+// values the screen shows.
+TEST_F(GraphCopy, ColourSpaceLeavesTheShownLabValuesStored) {
+    connect();
+    chooseMode("Emission");
+    spectrum(2.0f);
+    Graph& w = window();
+    w.GraphGetData[0]->click();
+    chooseMode("Reflectance");
+    spectrum(0.4f);
+    w.GraphGetData[1]->click();
+    ASSERT_EQ(w.GraphText[0]->text(), "S1: Emission");
+    const QString lab = w.GraphData[0]->Text();
+    const auto rows = w.data.GraphSpaceData;
+    const QString dE = w.GraphData[4]->Text();
+    QString before;
+    menuOf(0, QStringLiteral("Copy S1 data: L*a*b*"), before);
+
+    GV::i1_EmissionK2 *= 0.5;  // the emission white measured again
+    GV::i1_EmissionK10 *= 0.5;
+    w.GraphList->setListIndex(3);  // XYZ
+    EXPECT_EQ(w.GraphData[0]->Text(), lab);
+    for (int row : {0, 2, 3, 5}) EXPECT_EQ(w.data.GraphSpaceData[row], rows[row]) << row;
+    EXPECT_NE(w.data.GraphSpaceData[1], rows[1]) << "the second line in the new space";
+    QString after;
+    menuOf(0, QStringLiteral("Copy S1 data: L*a*b*"), after);
+    EXPECT_EQ(after, before);
+    w.GRAPH_DeltaE();
+    EXPECT_EQ(w.GraphData[4]->Text(), dE);
+}
+
 TEST_F(GraphCopy, IlluminantAndObserverRecomputeMeasuredSides) {
     measureS1();
     Graph& w = window();

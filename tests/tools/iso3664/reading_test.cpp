@@ -70,6 +70,28 @@ TEST_F(ISOReading, ReadingPerTestSetsTheModeAndRestartsTheLaunchersPoll) {
     EXPECT_TRUE(w.store.booth[2][0].testStatus);
 }
 
+// A reading below 1 lux or cd/m2 is refused with the focus on the "Clear pos."
+// button of the panel it belongs to.
+TEST_F(ISOReading, RefusedReadingFocusesItsClearButton) {
+    const struct {
+        int test, grid, button;
+    } cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 1}, {3, 1, 2}};
+    connect();
+    ISO3664& w = window();
+    spectrum(1e-5f);
+    for (const auto& c : cases) {
+        w.ISO_testSel->setListIndex(c.test);
+        w.ISO_gridSel[static_cast<std::size_t>(c.grid)]->setValue(true);
+        w.ISO_getData->setFocus();
+        const std::size_t seen = messages.texts().size();
+        w.ISO_getData->click();
+        ASSERT_EQ(messages.texts().size(), seen + 1) << c.test;
+        EXPECT_NE(messages.texts().back().find("is less than 1"), std::string::npos);
+        EXPECT_EQ(w.focusWidget(), w.ISO_clearTest[static_cast<std::size_t>(c.button)])
+            << "test " << c.test << ", grid " << c.grid;
+    }
+}
+
 TEST_F(ISOReading, FailedTriggerTextsPerModeWithOnePollBack) {
     connect();
     ISO3664& w = window();

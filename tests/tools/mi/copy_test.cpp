@@ -8,6 +8,7 @@
 
 #include "app/widgets/contextual_menu.h"
 #include "mi_fixture.h"
+#include "support/temp_files.h"
 #include "tools/mi/mi_copy_texts.h"
 
 using namespace MiTest;
@@ -198,6 +199,21 @@ TEST_F(Fixture, SmiAndCiiMenusInTheWindow) {
     ContextualMenu::setChooser({});
     EXPECT_TRUE(offered.value(1).startsWith(QStringLiteral("Copy CII values for M0, M1, and M2 (Sample; ")));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::ciiValues(w.data, w.copyContext(), 3));
+}
+
+// The label, "Copy CII value" and the report agree on an index that rests on
+// an unloaded ambient, also when it is the CII reference itself.
+TEST_F(Fixture, CiiOfAnUnloadedAmbientReadsNotAvailableEverywhere) {
+    MI& w = window();
+    measured(0, 0.3, 0.4, 0.5);
+    w.MI_illuminCII->setListIndex(12);     // "Amb-1", not loaded
+    w.MI_illuminSel[0]->setListIndex(12);  // "Amb-1" again
+    EXPECT_EQ(w.MI_CIIText[0]->text(), "CII: N.A.");
+    EXPECT_EQ(MiCopy::ciiValue(w.data, w.copyContext(), 0), "N.A.");
+    const auto file = dir / "report.txt";
+    messages.queue({0, file.string()});
+    w.Export->click();
+    EXPECT_NE(TestSupport::readFile(file).find("Ref_Amb-1           \tN.A.    "), std::string::npos);
 }
 
 TEST(MiCopy, LabDataCaptionsAndTexts) {

@@ -72,7 +72,8 @@ TEST(MiMeasFile, ConditionsAndFilterText) {
         Snapshot s = base();
         s.conditionsEnabled = c.enabled;
         s.conditionSelected = c.selected;
-        for (int m = 0; m < 3; ++m) s.Y[m][3] = c.withData[m] ? 20.0 : 0.0;  // the sample's second column
+        s.present = {false, true};
+        for (int m = 0; m < 3; ++m) s.spectrum[1][m][20] = c.withData[m] ? 0.2 : 0.0;
         const MiMeasFile::Conditions got = MiMeasFile::chooseConditions(s);
         EXPECT_EQ(got.text, c.text);
         EXPECT_EQ(got.filter, c.filter) << c.text;
@@ -93,7 +94,6 @@ TEST(MiMeasFile, WholeFileOfOneInstrumentWithBothSides) {
     s.present = {true, true};
     s.instrument = {"i1Pro / i1Pro 2 (XRGA)", "i1Pro / i1Pro 2 (XRGA)"};
     s.serial = {"1001", "1001"};
-    s.Y[0][0] = s.Y[2][1] = 10.0;
     s.spectrum[0][0] = {0.0523, 0.5, 1, 1.02, -0.0012};
     s.spectrum[1][2][35] = 0.25;
     const MiMeasFile::Conditions c = MiMeasFile::chooseConditions(s);
@@ -142,7 +142,7 @@ TEST(MiMeasFile, InstrumentAndCalibrationLinesBySidesOrigin) {
         s.instrument = c.instrument;
         s.serial = c.serial;
         s.fileName = c.file;
-        s.Y[1][0] = 1.0;
+        s.spectrum[c.present[0] ? 0 : 1][1][0] = 0.1;
         const Parts p = headerParts(MiMeasFile::build(s, MiMeasFile::chooseConditions(s), "\n"));
         EXPECT_EQ(p.instrument, c.instrumentLines);
         EXPECT_EQ(p.calibration, c.calibrationLines);
@@ -183,6 +183,35 @@ TEST_F(Fixture, SaveMeasRefusesWithoutDataOrConditionAndSavesWhole) {
                               "read-only, or hidden.\nThe data was NOT saved!");
     EXPECT_EQ(TestSupport::readFile(file), text);
     EXPECT_TRUE(pollRuns());
+}
+
+// What is saved follows the spectra held, not what the compared illuminants
+// make of them: two unloaded ambients give every Y 0 and change nothing.
+TEST_F(Fixture, MeasuredReferenceIsSavedAndReportedUnderUnloadedAmbients) {
+    connect(false, "i1Pro2");
+    MI& w = window();
+    spectrum(0.5f);
+    w.MI_getData[0]->click();
+    ASSERT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
+    w.MI_illuminSel[0]->setListIndex(12);  // "Amb-1", not loaded
+    w.MI_illuminSel[1]->setListIndex(13);  // "Amb-2", not loaded
+    ASSERT_EQ(w.data.MI_XYZ[1][0][0], 0.0);
+    const std::size_t shown = texts().size();
+
+    const auto file = dir / "held.txt";
+    messages.queue({0, file.string()});
+    w.SaveMeas->click();
+    EXPECT_EQ(texts().size(), shown) << texts().back();
+    const std::string text = TestSupport::readFile(file);
+    EXPECT_NE(text.find("MEASUREMENT_CONDITION\t\"M0M1M2\""), std::string::npos);
+    EXPECT_NE(text.find("\tRef_M0\t.500000"), std::string::npos) << text;
+
+    const auto report = dir / "report.txt";
+    messages.queue({0, report.string()});
+    w.Export->click();
+    const std::string r = TestSupport::readFile(report);
+    for (const char* c : {"\"M0\"", "\"M1\"", "\"M2\""})
+        EXPECT_NE(r.find(std::string("ISO 13655 Measurement Condition: \t") + c), std::string::npos) << c;
 }
 
 TEST_F(Fixture, SavedFileReadsBackThroughTheImportAndTheSelectionDialog) {

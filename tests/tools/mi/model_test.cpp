@@ -240,7 +240,7 @@ TEST_F(MiModelTest, CiiLabelsByTheReferenceIlluminant) {
     };
     const Case cases[] = {
         {"Amb-1", "D65", "CII: N.A."},  // reference unloaded, another illuminant
-        {"Amb-2", "Amb-2", "CII: .00"},  // both the same unloaded ambient
+        {"Amb-2", "Amb-2", "CII: N.A."},  // both the same unloaded ambient
         {"D65", "Amb-1", "CII: N.A."},  // compared illuminant unloaded
     };
     for (const Case& c : cases) {

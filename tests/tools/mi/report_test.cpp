@@ -118,10 +118,13 @@ TEST(MiReport, OneSideMasksAndCiiLayouts) {
     EXPECT_NE(r2.find("Ref_D65           \t.50    \tN.A.\nTest_A           \t1.25    \tN.A.\n\n"), std::string::npos);
     EXPECT_NE(r2.find("REFERENCE patch spectrum:\n"), std::string::npos);
 
-    // Conditions: buttons enabled report every condition with a Y.
+    // Conditions: buttons enabled report every condition a present side holds
+    // a spectrum under, whatever the colorimetry gives.
     s.conditionsEnabled = true;
-    s.data.MI_XYZ[1][0][3] = 5;
-    s.data.MI_XYZ[1][2][0] = std::nan("");
+    s.data.spectrum[0][2].fill(std::nan(""));
+    s.data.spectrum[0][0][4] = 0.3;
+    s.data.spectrum[1][1][4] = 0.3;  // the absent sample
+    s.data.MI_XYZ[1][1][3] = 5;
     EXPECT_EQ(MiReport::reportedConditions(s), (std::array<bool, 3>{true, false, false}));
 }
 
@@ -155,7 +158,7 @@ TEST(MiReport, AmbientsInUseAndUnloaded) {
     s.illuminant = {"D65", "Amb-2"};
     const std::string r2 = MiReport::build(s, "\n");
     EXPECT_NE(r2.find("Test_Amb-2           \tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\tN.A.\n"), std::string::npos);
-    EXPECT_NE(r2.find("Test_Amb-2           \t1.25    \t3.00\n"), std::string::npos);  // CII of Amb-2 against itself
+    EXPECT_NE(r2.find("Test_Amb-2           \tN.A.        \tN.A.\n"), std::string::npos);  // Amb-2 against itself too
     EXPECT_NE(r2.find("Ref_D65           \tN.A.        \tN.A.\n"), std::string::npos);  // against an unloaded reference
 }
 

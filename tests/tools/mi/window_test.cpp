@@ -322,6 +322,24 @@ TEST_F(MiWindowTest, FileButtonsReachTheirRoadsAndAnEmptyAreaOffersNoCopy) {
     EXPECT_EQ(items, (std::vector<std::string>{"(no data to copy)"}));
 }
 
+// Both "Load..." buttons are cancel buttons: Escape clicks one, also from a
+// field that has the focus; other keys do nothing of the kind.
+TEST_F(MiWindowTest, EscapeClicksALoadButton) {
+    MI& w = window();
+    const std::string title = "Open a File which contains one or more REFLECTANCE spectrum(s)";
+    const auto& r = messages.requests();
+    for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.MI_data[0])}) {
+        const std::size_t seen = r.size();
+        QTest::keyClick(target, Qt::Key_Escape);
+        ASSERT_EQ(r.size(), seen + 1);
+        EXPECT_EQ(r.back().title, title);
+    }
+    const std::size_t seen = r.size();
+    QTest::keyClick(&w, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(r.size(), seen);
+}
+
 TEST_F(MiWindowTest, CiiNoteFollowsTheAdaptationAtOpenAndEachComputation) {
     GlobalVariables::PrefRGBvsRGB_CAT = "Bradford";
     MI& w = window();

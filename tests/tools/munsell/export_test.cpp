@@ -223,4 +223,14 @@ TEST_F(Measure, PlainReportWithoutMeasurementAndAFailedWriteKeepsTheOldFile) {
     ASSERT_EQ(messages.texts().size(), shown + 1);
     EXPECT_EQ(messages.texts().back().substr(0, 9), "(EM-34) T");
     EXPECT_EQ(TestSupport::readFile(file), text);
+
+    // A new file where no file can be made is not writeable either: EM-34.
+    const auto nowhere = dir.path() / "missing" / "new.txt";
+    messages.queue(Messages::Answer{0, nowhere.string()});
+    window().Export->click();
+    ASSERT_EQ(messages.texts().size(), shown + 2);
+    EXPECT_EQ(messages.texts().back(),
+              "(EM-34) The < new.txt > file may be opened in another program, or set as read-only, or hidden.\n"
+              "The data was NOT saved!");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
 }

@@ -30,11 +30,13 @@ TEST_F(MunsellInputTest, EntryCheckByDigitMode) {
         {"5.3.7", 0, 10, 1, "5.4", 2, 0},
         {"12.345", -200, 200, -1, "12.3", 99, 0},
         {"123.4", -200, 200, -1, "123.", 99, 0},
-        {"-0", -200, 200, -1, "-0.00", 2, 0},
+        {"-0", -200, 200, -1, ".00", 2, 0},
+        {"0", -200, 200, -1, ".00", 1, 0},
+        {"-0.0", -200, 200, -1, ".00", 99, 0},
         {"9.995", -200, 200, -1, "9.99", 99, 0},
-        {"-", -200, 200, -1, "-0.00", 99, 0},
+        {"-", -200, 200, -1, "-", 99, 0},
         {"-", -200, 200, 0, "0", 99, 0},
-        {"-", 0, 200, -1, "0.00", 1, 0},
+        {"-", 0, 200, -1, ".00", 0, 0},
         {".5", 0, 10, 1, ".5", 2, 0},
         {"05", 0, 10, 1, "5.0", 1, 0},
         {"-5", 0, 255, 0, "5", 0, 0},
@@ -133,7 +135,7 @@ TEST_F(MunsellInputTest, FirstStartDefaults) {
     EXPECT_EQ(w.LabIllumLabel->text().toStdString(), "Illuminant: C");
     EXPECT_EQ(PrefMunsell_LABin, (std::array<double, 3>{70.8, 0, 0}));
     EXPECT_EQ(text(w.LabBox[0]), "70.8");
-    EXPECT_EQ(text(w.LabBox[1]), "0.00");
+    EXPECT_EQ(text(w.LabBox[1]), ".00");
     EXPECT_EQ(w.HueMenu->Text().toStdString(), "YR");
     EXPECT_EQ(w.HVCin, (std::array<double, 3>{5, 6.5, 12}));
     EXPECT_EQ(text(w.HVCbox[0]), "5.0");
@@ -190,6 +192,10 @@ TEST_F(MunsellInputTest, SavedCustomRowsAndUnknownChoices) {
     EXPECT_EQ(w.RGBspaceList->ListIndex(), 24);
     EXPECT_EQ(w.illuminSel->Text().toStdString(), "C");
     EXPECT_EQ(PrefMunsell_LABin, (std::array<double, 3>{70.8, 0, 0}));
+    EXPECT_EQ(w.LABin, (std::array<double, 3>{70.8, 0, 0})) << "the input converted under C";
+    EXPECT_EQ(text(w.LabBox[0]), "70.8");
+    EXPECT_EQ(text(w.LabBox[1]), ".00");
+    EXPECT_EQ(text(w.LabBox[2]), ".00");
     EXPECT_EQ(w.HueMenu->Text().toStdString(), "YR");
 }
 

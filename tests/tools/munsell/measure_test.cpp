@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "measure_fixture.h"
@@ -142,8 +143,18 @@ TEST_F(Measure, AFailedReadLeavesThePreviousMeasurementWhole) {
     EXPECT_EQ(window().LABinMx, lab);
     EXPECT_EQ(table(), shown);
     EXPECT_EQ(window().measuredInstrument, instrument);
-    EXPECT_EQ(lamp(), 0xFF0000u);
+    EXPECT_EQ(lamp(), 0x00FF00u) << "the lamp of the held measurement";
     EXPECT_TRUE(pollRuns());
+    QMenu menu;
+    window().MunsellData_ConstructContextualMenu(1, menu);
+    ASSERT_FALSE(menu.actions().isEmpty());
+    EXPECT_NE(menu.actions().front()->text(), "(no data to copy)") << "the held results can be copied";
+    for (int units : {1, 0}) {
+        window().UnitsButton[units]->setValue(true);
+        window().UnitsButton_Action(units);
+        EXPECT_FALSE(table()[0].empty()) << "units " << units;
+    }
+    EXPECT_EQ(table(), shown);
 
     // A failed selection of M1 in a three-condition reading.
     sim<void()>(sdk, "SIM_ClearFaults")();
@@ -153,6 +164,7 @@ TEST_F(Measure, AFailedReadLeavesThePreviousMeasurementWhole) {
     EXPECT_EQ(texts().back(),
               "Cannot set the M1 'Measurement Condition' (Error code: 7).\nThe measurement is cancelled!");
     EXPECT_EQ(window().SPECTRUMin, spectra) << "M0's new spectrum is not kept either";
+    EXPECT_EQ(lamp(), 0x00FF00u);
 }
 
 TEST_F(Measure, TriggerRoads) {

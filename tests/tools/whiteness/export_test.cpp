@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "state/work_vectors.h"
 #include "support/locale_scope.h"
 #include "support/temp_files.h"
+#include "tools/whiteness/whiteness_report.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -195,6 +197,45 @@ TEST_F(WhExportTest, SavedFilterLoadsBackAsTheSameFilterAndName) {
     EXPECT_TRUE(w.WhShowColor[2]->isHidden());
     EXPECT_EQ(w.WhMsgText[3]->text(), "(Req.: Paper on Wh, w/filter)");
     EXPECT_FALSE(w.Wh_FilterFromInstrument);
+}
+
+// The name field's limit is for typing: a longer name from the preferences,
+// a save or a loaded file is kept whole everywhere it goes.
+TEST_F(WhExportTest, LongFilterNamesAreKeptWholeAndOnlyTypingIsLimited) {
+    const std::string name = "Filter measured on 2024-05-01 lab B";
+    GV::Wh_filterName = name;  // the stored preference
+    GV::Wh_UVfilter.assign(36, 0.6);
+    Whiteness& w = window();
+    EXPECT_EQ(w.WhBackField->text().toStdString(), name);
+    EXPECT_EQ(GV::Wh_filterName, name);
+    {
+        Messages::Recorder r;
+        r.queue(Answer(0, path(name)));
+        w.Wh_saveFilter->click();
+        ASSERT_TRUE(messages(r).empty()) << messages(r).front();
+        EXPECT_EQ(r.requests().front().fileName, name) << "proposed whole";
+    }
+    EXPECT_EQ(GV::Wh_filterName, name);
+    w.WhBackField->setText("other");
+    {
+        Messages::Recorder r;
+        r.queue(Answer(0, path(name + ".txt")));
+        w.Wh_loadFilter->click();
+        ASSERT_TRUE(messages(r).empty()) << messages(r).front();
+    }
+    EXPECT_EQ(w.WhBackField->text().toStdString(), name);
+    EXPECT_EQ(GV::Wh_filterName, name);
+    EXPECT_NE(WhitenessReport::build(w.reportSnapshot(), "\n").find(name), std::string::npos);
+
+    // Typing stops at 23 characters; a longer name can still be shortened.
+    w.WhBackField->setCursorPosition(static_cast<int>(name.size()));
+    QTest::keyClicks(w.WhBackField, "x");
+    EXPECT_EQ(w.WhBackField->text().toStdString(), name);
+    QTest::keyClick(w.WhBackField, Qt::Key_Backspace);
+    EXPECT_EQ(GV::Wh_filterName, name.substr(0, name.size() - 1));
+    w.WhBackField->selectAll();
+    QTest::keyClicks(w.WhBackField, QString(30, u'a'));
+    EXPECT_EQ(w.WhBackField->text(), QString(23, u'a'));
 }
 
 TEST_F(WhExportTest, TxtNameAsksBeforeReplacingAnotherFile) {

@@ -14,6 +14,7 @@
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
 #include "support/i1pro_standins.h"
+#include "tools/whiteness/whiteness_report.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -220,6 +221,43 @@ TEST_F(WhMeasureTest, BackingsAreJudgedAndANewFilterIsDerivedOverTheWhiteOne) {
     EXPECT_EQ(GlobalVariables::Wh_filterName, "(no name)");
     EXPECT_FALSE(green(2)) << "the reading made with the old filter is withdrawn";
     EXPECT_TRUE(w.WhData[2]->text().isEmpty());
+    EXPECT_TRUE(pollRuns());
+}
+
+// A failed re-check leaves the backing's lamp red; from then on the backing
+// counts as not read: no new filter over it and no block of it in the report.
+TEST_F(WhMeasureTest, AFailedBackingRecheckWithdrawsTheBacking) {
+    connect();
+    Whiteness& w = window();
+    spectrum(float(std::pow(10.0, -1.5)));
+    w.Wh_getBacking[0]->click();
+    spectrum(0.9f);
+    w.Wh_getBacking[1]->click();
+    ASSERT_EQ(w.WhBackingStatus[1]->fill(), QColor(0, 255, 0));
+    const std::string report = WhitenessReport::build(w.reportSnapshot(), "\n");
+    ASSERT_NE(report.find("WHITE BACKING CHECK"), std::string::npos);
+    ASSERT_NE(report.find("BLACK BACKING CHECK"), std::string::npos);
+
+    for (int i : {0, 1}) {
+        StandIns::fault(sdk, "TriggerMeasurement", "", 52, 1);
+        w.Wh_getBacking[i]->click();
+        ASSERT_EQ(w.WhBackingStatus[i]->fill(), QColor(255, 0, 0)) << i;
+    }
+    const std::string after = WhitenessReport::build(w.reportSnapshot(), "\n");
+    EXPECT_EQ(after.find("WHITE BACKING CHECK"), std::string::npos);
+    EXPECT_EQ(after.find("BLACK BACKING CHECK"), std::string::npos);
+
+    const std::vector<double> filter = GlobalVariables::Wh_UVfilter;
+    const int triggers = count("TriggerMeasurement");
+    spectrum(0.45f);
+    messages.queue(Messages::Answer{0});
+    const std::size_t before = messages.texts().size();
+    w.Wh_getBacking[2]->click();
+    ASSERT_EQ(messages.texts().size(), before + 1);
+    EXPECT_EQ(messages.texts().back(), "Measuring the UV filter requires a white backing.\nFirst make a white backing "
+                                       "measurement using the 'Check Wh back.' button.");
+    EXPECT_EQ(count("TriggerMeasurement"), triggers) << "nothing measured";
+    EXPECT_EQ(GlobalVariables::Wh_UVfilter, filter);
     EXPECT_TRUE(pollRuns());
 }
 

@@ -97,7 +97,6 @@ TEST_F(WhWindowTest, ControlsStandAtTheirPlacesInTheirFirstState) {
     }
     EXPECT_TRUE(w.WhFilterButton[0]->Value());
     EXPECT_FALSE(w.WhFilterButton[1]->Value());
-    EXPECT_EQ(w.WhBackField->maxLength(), 23);
     EXPECT_TRUE(w.PaperWithFilterLabel->isHidden());
     for (QPushButton* b : {w.OK, w.Help, w.Calibrate, w.Export, w.SaveImage}) {
         EXPECT_FALSE(b->isDefault());
