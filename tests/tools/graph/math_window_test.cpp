@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -149,6 +150,17 @@ TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
     uint32_t width = 0, height = 0;
     TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(t, TIFFTAG_IMAGELENGTH, &height);
+    // The TIFF says the resolution the PNG says (it had none, so readers took 72 dpi).
+    float xDpi = 0, yDpi = 0;
+    uint16_t unit = 0;
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_XRESOLUTION, &xDpi));
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_YRESOLUTION, &yDpi));
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_RESOLUTIONUNIT, &unit));
+    const QImage png(dir.filePath(QStringLiteral("p.png")));
+    EXPECT_EQ(unit, RESUNIT_INCH);
+    EXPECT_FLOAT_EQ(xDpi, std::round(png.dotsPerMeterX() * 0.0254f));
+    EXPECT_FLOAT_EQ(yDpi, std::round(png.dotsPerMeterY() * 0.0254f));
+    EXPECT_FLOAT_EQ(xDpi, 96.0f);
     std::vector<uint32_t> raster(width * height);
     ASSERT_TRUE(TIFFReadRGBAImageOriented(t, width, height, raster.data(), ORIENTATION_TOPLEFT, 0));
     TIFFClose(t);
