@@ -185,6 +185,10 @@ TEST_F(CgatsReader, HeaderKeywords) {
         {"MEASUREMENT_SOURCE\t\"MeasurementCondition=unknown Filter=no\"\n", "", "", 0},
         {"MEASUREMENT_SOURCE\t\"MeasurementCondition=multiple Filter=no\"\n", "multiple", "", 0},
         {"MEASUREMENT_SOURCE\t\"Illumination=D50 MeasurementCondition=M0\"\n", "M0", "", 0},
+        // The source of the program's own files, one quoted string or in the doubled quotes of older files.
+        {"MEASUREMENT_SOURCE\t\"S1: Reflectance (M0)\tIlluminant:D50\tWhiteBase=Automatic\tFilter=no\"\n", "M0", "", 0},
+        {"MEASUREMENT_SOURCE\t\"\"S1: Reflectance (M0)\tIlluminant:D50\tWhiteBase=Automatic\tFilter=UVcut\"\"\n", "M2", "",
+         0},
         {"DEVCALSTD\txrga\n", "", "xrga", 0},
         {"DEVCALSTD\t\"NIST\"\n", "", "NIST", 0},
         {"DEVCALSTD\tM1\n", "", "", 0},

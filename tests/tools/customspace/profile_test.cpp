@@ -94,14 +94,19 @@ TEST(ProfileBytes, TagsReadBack) {
 
     for (cmsTagSignature tag : {cmsSigProfileDescriptionTag, cmsSigDeviceMfgDescTag, cmsSigDeviceModelDescTag,
                                 cmsSigCopyrightTag}) {
+        // The v2 text types hold one text without a language code.
         const auto* mlu = static_cast<const cmsMLU*>(cmsReadTag(p.handle(), tag));
         ASSERT_NE(mlu, nullptr) << std::hex << tag;
         EXPECT_EQ(cmsMLUtranslationsCount(mlu), 1u);
-        char lang[3] = {}, country[3] = {};
-        ASSERT_TRUE(cmsMLUtranslationsCodes(mlu, 0, lang, country));
-        EXPECT_STREQ(lang, "en");
-        EXPECT_STREQ(country, "US");
     }
+    const auto typeOf = [&](cmsTagSignature tag) {
+        const cmsUInt32Number size = cmsReadRawTag(p.handle(), tag, nullptr, 0);
+        std::vector<std::uint8_t> raw(size);
+        cmsReadRawTag(p.handle(), tag, raw.data(), size);
+        return size >= 4 ? std::string(raw.begin(), raw.begin() + 4) : std::string();
+    };
+    EXPECT_EQ(typeOf(cmsSigProfileDescriptionTag), "desc");
+    EXPECT_EQ(typeOf(cmsSigCopyrightTag), "text");
     EXPECT_EQ(mluText(p, cmsSigProfileDescriptionTag), L"My sRGB");
     EXPECT_EQ(mluText(p, cmsSigDeviceModelDescTag), L"My sRGB");
     EXPECT_EQ(mluText(p, cmsSigDeviceMfgDescTag), L"Orvanel Velquor / lcms");

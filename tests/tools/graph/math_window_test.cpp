@@ -192,7 +192,7 @@ TEST_F(GraphMathWindow, ExportWritesTheDataFileAndAFailureKeepsTheOldFile) {
     EXPECT_EQ(messages.requests().back().fileName, "Graph_Data");
     const std::string text = contents(path);
     EXPECT_EQ(text.rfind("CGATS.17", 0), 0u);
-    EXPECT_NE(text.find("\n1\tred_tile_2\t"), std::string::npos);
+    EXPECT_NE(text.find("\n1\t\"red_tile_2\"\t"), std::string::npos);
     EXPECT_TRUE(text.ends_with("END_DATA\n"));
     EXPECT_TRUE(pollRuns());
     // A read-only file: EM-34 and the old file whole.
