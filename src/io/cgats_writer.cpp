@@ -11,13 +11,13 @@ namespace {
 
 // The keywords of the CGATS.17 file format itself, with the structural ones.
 constexpr std::array<std::string_view, 28> kStandardKeywords = {
-    "BEGIN_DATA",         "BEGIN_DATA_FORMAT",  "CHISQ_DOF",         "COLORANT",
-    "COMPUTATIONAL_PARAMETER", "CREATED",       "DESCRIPTOR",        "DIFFUSE_GEOMETRY",
-    "END_DATA",           "END_DATA_FORMAT",    "FILE_DESCRIPTOR",   "FILTER",
-    "INSTRUMENTATION",    "KEYWORD",            "MANUFACTURE",       "MANUFACTURER",
-    "MATERIAL",           "MEASUREMENT_SOURCE", "NUMBER_OF_FIELDS",  "NUMBER_OF_SETS",
-    "ORIGINATOR",         "POLARIZATION",       "PRINT_CONDITIONS",  "PROD_DATE",
-    "SAMPLE_BACKING",     "TARGET_TYPE",        "WEIGHTING_FUNCTION", "TABLE_DESCRIPTOR"};
+    "BEGIN_DATA",        "BEGIN_DATA_FORMAT",       "CHISQ_DOF",        "COLORANT",
+    "COMPUTATIONAL_PARAMETER", "CREATED",           "DESCRIPTOR",       "DIFFUSE_GEOMETRY",
+    "END_DATA",          "END_DATA_FORMAT",         "FILE_DESCRIPTOR",  "FILTER",
+    "INSTRUMENTATION",   "KEYWORD",                 "MANUFACTURE",      "MANUFACTURER",
+    "MATERIAL",          "MEASUREMENT_SOURCE",      "NUMBER_OF_FIELDS", "NUMBER_OF_SETS",
+    "ORIGINATOR",        "POLARIZATION",            "PRINT_CONDITIONS", "PROD_DATE",
+    "SAMPLE_BACKING",    "TABLE_DESCRIPTOR",        "TARGET_TYPE",      "WEIGHTING_FUNCTION"};
 
 std::string_view trimmedName(std::string_view name) {
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
