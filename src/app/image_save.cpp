@@ -36,11 +36,13 @@ std::string encodeTiff(const QImage& image, const Options& options, TiffFailure&
               TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW) &&
               TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
               TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP,
-                           options.tiffRowStripsWithResolution ? 1u : TIFFDefaultStripSize(tif, 0));
-    if (ok && options.tiffRowStripsWithResolution) {
-        const float dpi = static_cast<float>(std::round(image.dotsPerMeterX() * 0.0254));
-        ok = TIFFSetField(tif, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB) && TIFFSetField(tif, TIFFTAG_XRESOLUTION, dpi) &&
-             TIFFSetField(tif, TIFFTAG_YRESOLUTION, dpi) && TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+                           options.tiffRowStrips ? 1u : TIFFDefaultStripSize(tif, 0));
+    if (ok && options.tiffRowStrips) ok = TIFFSetField(tif, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
+    if (ok && image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+        const float xDpi = static_cast<float>(std::round(image.dotsPerMeterX() * 0.0254));
+        const float yDpi = static_cast<float>(std::round(image.dotsPerMeterY() * 0.0254));
+        ok = TIFFSetField(tif, TIFFTAG_XRESOLUTION, xDpi) && TIFFSetField(tif, TIFFTAG_YRESOLUTION, yDpi) &&
+             TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     }
     if (ok && !options.tiffDescription.empty())
         ok = TIFFSetField(tif, TIFFTAG_IMAGEDESCRIPTION, options.tiffDescription.c_str());

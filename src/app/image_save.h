@@ -17,11 +17,11 @@ std::string filter();
 std::string encode(const QImage& image, const std::string& path);
 
 // Settings beyond the defaults: the JPEG quality, and TIFF files as the
-// report images want them (one row per strip, fill order 1 and the image's
-// own resolution in dots per inch).
+// report images want them (one row per strip and fill order 1). Every TIFF
+// carries the image's own resolution in dots per inch, as PNG, JPEG and BMP do.
 struct Options {
     int jpegQuality = 95;
-    bool tiffRowStripsWithResolution = false;
+    bool tiffRowStrips = false;
     // TIFF ImageDescription and Software tags; left out when empty.
     std::string tiffDescription;
     std::string tiffSoftware;

@@ -80,10 +80,23 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
     return Outcome::Failed;
 }
 
-Stamp now() {
-    const QDateTime t = QDateTime::currentDateTime();
-    return {t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
-            QLocale::system().toString(t.time(), QLocale::LongFormat).toStdString()};
+std::string timeOfDay(const QTime& time) {
+    // The system's long pattern with its zone fields ("t" to "tttt", outside
+    // quoted literals) taken out.
+    const QString pattern = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString plain;
+    bool quoted = false;
+    for (const QChar ch : pattern) {
+        if (ch == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted || ch != QLatin1Char('t')) plain += ch;
+    }
+    return QLocale::system().toString(time, plain.simplified()).toStdString();
 }
+
+Stamp stampOf(const QDateTime& when) {
+    return {when.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString(), timeOfDay(when.time())};
+}
+
+Stamp now() { return stampOf(QDateTime::currentDateTime()); }
 
 }  // namespace ReportSave

@@ -5,6 +5,7 @@
 // file that is not writeable, EM-36 a file that cannot be created, EM-35 an
 // input-output error while writing, EM-39 any other exception.
 #pragma once
+#include <QDateTime>
 #include <functional>
 #include <string>
 
@@ -37,12 +38,16 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
 // read-only, or a new name in a folder that takes files.
 bool writableTarget(const std::string& path);
 
-// The Date and Time of a report header from one reading of the clock: the
-// date as YYYY-MM-DD, the time of day in the system's long format.
+// The Date and Time of every report and file header from one reading of
+// the clock: the date as YYYY-MM-DD, the time of day in the system's long
+// form with hours, minutes and seconds but without the zone name.
 struct Stamp {
     std::string date;
     std::string time;
 };
 Stamp now();
+Stamp stampOf(const QDateTime& when);
+// The time of day alone, in that form.
+std::string timeOfDay(const QTime& time);
 
 }  // namespace ReportSave

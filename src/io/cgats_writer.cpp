@@ -1,8 +1,51 @@
 #include "io/cgats_writer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/number_format.h"
 
 namespace Cgats {
+
+namespace {
+
+// The keywords of the CGATS.17 file format itself, with the structural ones.
+constexpr std::array<std::string_view, 28> kStandardKeywords = {
+    "BEGIN_DATA",        "BEGIN_DATA_FORMAT",       "CHISQ_DOF",        "COLORANT",
+    "COMPUTATIONAL_PARAMETER", "CREATED",           "DESCRIPTOR",       "DIFFUSE_GEOMETRY",
+    "END_DATA",          "END_DATA_FORMAT",         "FILE_DESCRIPTOR",  "FILTER",
+    "INSTRUMENTATION",   "KEYWORD",                 "MANUFACTURE",      "MANUFACTURER",
+    "MATERIAL",          "MEASUREMENT_SOURCE",      "NUMBER_OF_FIELDS", "NUMBER_OF_SETS",
+    "ORIGINATOR",        "POLARIZATION",            "PRINT_CONDITIONS", "PROD_DATE",
+    "SAMPLE_BACKING",    "TABLE_DESCRIPTOR",        "TARGET_TYPE",      "WEIGHTING_FUNCTION"};
+
+std::string_view trimmedName(std::string_view name) {
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    return name;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text, bool keepTabs) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '\'';
+        else if (c == '\r' || c == '\n' || (c == '\t' && !keepTabs))
+            out += ' ';
+        else
+            out += c;
+    }
+    out += '"';
+    return out;
+}
+
+bool standardKeyword(std::string_view name) {
+    name = trimmedName(name);
+    return std::find(kStandardKeywords.begin(), kStandardKeywords.end(), name) != kStandardKeywords.end();
+}
 
 std::string number(double value, int decimals, bool signedValue) {
     std::string mask = signedValue ? "-0" : "0";
@@ -25,18 +68,39 @@ void Writer::line(std::string_view text) {
 }
 
 void Writer::keyword(std::string_view name, std::string_view value, bool quoted) {
+    keywordLine(name, quoted ? Cgats::quoted(value) : std::string(value));
+}
+
+void Writer::keyword(std::string_view name, std::string_view value, TabsKeptTag) {
+    keywordLine(name, Cgats::quoted(value, true));
+}
+
+void Writer::keywordLine(std::string_view name, const std::string& value) {
+    // Lines that only look like keywords ("# Serial: ", value) are comments.
+    const bool comment = !name.empty() && name.front() == '#';
+    if (trimmedName(name) == "KEYWORD") {
+        const bool inQuotes = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+        declared_.push_back(inQuotes ? value.substr(1, value.size() - 2) : value);
+    } else if (!comment)
+        declareIfNeeded(name);
     std::string l(name);
     l += '\t';
-    if (quoted) l += '"';
     l += value;
-    if (quoted) l += '"';
     line(l);
+}
+
+void Writer::declareIfNeeded(std::string_view name) {
+    name = trimmedName(name);
+    if (name.empty() || standardKeyword(name)) return;
+    if (std::find(declared_.begin(), declared_.end(), name) != declared_.end()) return;
+    keyword("KEYWORD", name);
 }
 
 void Writer::comment(std::string_view text) { line(text.empty() ? std::string("#") : "# " + std::string(text)); }
 
 void Writer::declareKeywords(const std::vector<std::string>& names) {
-    for (const std::string& n : names) keyword("KEYWORD", n);
+    for (const std::string& n : names)
+        if (std::find(declared_.begin(), declared_.end(), n) == declared_.end()) keyword("KEYWORD", n);
 }
 
 void Writer::dataFormat(const std::vector<std::string>& fields) {

@@ -4,6 +4,9 @@
 // data block with tab-separated fields. Numbers are written with "." as the
 // decimal mark whatever the system, a 0 before the mark of values below 1
 // and halves rounded away from zero, since CGATS readers expect that form.
+// Every text value is written as one quoted string, and keywords that
+// CGATS.17 does not define are declared with a KEYWORD line before their
+// first use, so that strict CGATS readers take every file.
 // The text is saved through the shared report save (app/report_save.h).
 #pragma once
 #include <string>
@@ -16,6 +19,19 @@ namespace Cgats {
 // signedValue false writes no minus sign (the magnitude).
 std::string number(double value, int decimals, bool signedValue = true);
 
+// A text as one CGATS quoted string: a double quote inside becomes "'", a
+// line end (and a tab unless keepTabs) a blank, so the string stays one field
+// on one line. A name with '#', blanks or any UTF-8 text is safe in it.
+std::string quoted(std::string_view text, bool keepTabs = false);
+
+// Whether CGATS.17 itself defines the keyword; any other must be declared.
+bool standardKeyword(std::string_view name);
+
+// Asks Writer::keyword for a quoted value whose tabs stay (items of a
+// MEASUREMENT_SOURCE value that are tab-separated).
+struct TabsKeptTag {};
+inline constexpr TabsKeptTag TabsKept{};
+
 class Writer {
 public:
     explicit Writer(std::string lineEnd = "\n") : eol_(std::move(lineEnd)) {}
@@ -24,12 +40,16 @@ public:
     void line(std::string_view text);
     // "CGATS.17".
     void formatLine() { line("CGATS.17"); }
-    // keyword, a tab and the value, in double quotes when quoted.
+    // keyword, a tab and the value, as a quoted string when quoted. A
+    // keyword CGATS.17 does not define is declared first, once per file.
     void keyword(std::string_view name, std::string_view value, bool quoted = true);
+    void keyword(std::string_view name, std::string_view value, TabsKeptTag);
     // "#", or "# " followed by text.
     void comment(std::string_view text = {});
-    // KEYWORD lines declaring each name.
+    // KEYWORD lines declaring each name (a name declared before is skipped).
     void declareKeywords(const std::vector<std::string>& names);
+    // The KEYWORD line of name unless it is standard or declared already.
+    void declareIfNeeded(std::string_view name);
     // NUMBER_OF_FIELDS, BEGIN_DATA_FORMAT with its trailing blank, the field
     // list on one line, END_DATA_FORMAT.
     void dataFormat(const std::vector<std::string>& fields);
@@ -46,6 +66,9 @@ public:
 private:
     std::string eol_;
     std::string text_;
+    std::vector<std::string> declared_;
+
+    void keywordLine(std::string_view name, const std::string& value);
 };
 
 // Fields joined by single tabs, none before the first or after the last.

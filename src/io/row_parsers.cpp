@@ -226,6 +226,13 @@ GlobalVariables::Integer cgatsFieldCount(std::string_view line) {
 namespace GlobalVariables {
 namespace {
 
+// The content of a field that is one quoted string ("Lamp #3", ""), any
+// other field as it stands.
+std::string_view unquoted(std::string_view field) {
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') return field.substr(1, field.size() - 2);
+    return field;
+}
+
 std::string countMessage(const std::string& fileName, const char* fault, Integer required, Integer found) {
     return "ERROR: File < " + fileName + " > " + fault + kLineEnd + "Quantity required: " + std::to_string(required) +
            ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
@@ -295,8 +302,9 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         forEachSample([&](const std::vector<std::string_view>& fields) {
             if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
             if (wantName) {
-                // '_' and a blank or tab kept inside quotes become blanks.
-                std::string name(fieldAt(fields, layout.nameColumn));
+                // A quoted name is the string's content; '_' and a blank or
+                // tab kept inside quotes become blanks.
+                std::string name(unquoted(fieldAt(fields, layout.nameColumn)));
                 for (char& c : name)
                     if (c == '_' || c == '\t') c = ' ';
                 Sample_NameArray.at(i) = std::move(name);

@@ -37,4 +37,8 @@ namespace Text {
 // The fields between separators: n separators give n + 1 fields, empty ones included.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// UTF-8 text cut to at most maxBytes bytes, never inside a character (a
+// file name cut to what the file system takes).
+std::string cutUtf8(std::string_view text, std::size_t maxBytes);
+
 }  // namespace Text

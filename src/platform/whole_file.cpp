@@ -13,6 +13,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/text_utilities.h"
+
 namespace fs = std::filesystem;
 
 namespace Files {
@@ -33,20 +35,28 @@ std::uint64_t randomPart() {
     return now * 0x9E3779B97F4A7C15ull + ++counter;
 }
 
-// "<name>.<pid>-<16 hex digits>.tmp"
+// The start of target's temporary names: its file name, cut so that a whole
+// temporary name (".", a process id, "-", 16 digits, ".tmp") still fits the
+// 255 bytes a file name may have when the target's own name nearly does.
+std::string temporaryStem(const fs::path& target) {
+    constexpr std::size_t kLongestSuffix = 1 + 10 + 1 + 16 + 4;
+    return Text::cutUtf8(target.filename().string(), 255 - kLongestSuffix);
+}
+
+// "<stem>.<pid>-<16 hex digits>.tmp"
 std::string temporaryName(const fs::path& target) {
     char hex[17];
     const std::uint64_t r = randomPart();
     for (int i = 0; i < 16; ++i) hex[i] = "0123456789abcdef"[(r >> (60 - 4 * i)) & 0xF];
     hex[16] = '\0';
-    return target.filename().string() + "." + std::to_string(::getpid()) + "-" + hex + kSuffix;
+    return temporaryStem(target) + "." + std::to_string(::getpid()) + "-" + hex + kSuffix;
 }
 
 // The process id in a temporary name of target; 0 for the fixed name of
 // earlier builds; -1 when name is not one of target's temporary files.
 long ownerOf(const fs::path& target, const std::string& name) {
-    const std::string base = target.filename().string();
-    if (name == base + kSuffix) return 0;
+    if (name == target.filename().string() + kSuffix) return 0;
+    const std::string base = temporaryStem(target);
     const std::size_t suffix = std::strlen(kSuffix);
     if (name.size() < base.size() + 1 + suffix || name.compare(0, base.size() + 1, base + ".") != 0 ||
         name.compare(name.size() - suffix, suffix, kSuffix) != 0)

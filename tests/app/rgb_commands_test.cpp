@@ -144,13 +144,14 @@ TEST_F(RgbCommands, SaveDataFailures) {
     EXPECT_EQ(messages.texts().back(), "(EM-36) The < out.txt" + tail);
     EXPECT_EQ(top().timerToolsMode(), 2);
 
-    // Writing breaks off (a name that leaves no room for the temporary file's):
-    // EM-35, and the command answers False.
-    const std::string longName = std::string(250, 'r') + ".txt";
+    // Writing breaks off (a name longer than the file system takes): EM-35,
+    // and the command answers False.
+    const std::string longName = std::string(256, 'r') + ".txt";
     messages.queue(path(dir.path() / longName));
     EXPECT_FALSE(app()._RGBsaveData_Action());
     EXPECT_EQ(messages.texts().back(), "(EM-35) The < " + longName + tail);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / longName));
+    std::error_code tooLong;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / longName, tooLong));
     EXPECT_EQ(top().timerToolsMode(), 2);
 }
 

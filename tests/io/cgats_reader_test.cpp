@@ -64,7 +64,7 @@ TEST_F(CgatsReader, Cgats17FileWithKeywordDeclarations) {
     EXPECT_EQ(spectrumBW, 10);
     EXPECT_EQ(InputDataScale, 1.0);
     EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2, 3}));
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"\"Deep Red 2\"", "\"White\"", "Light Grey"}));
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Deep Red 2", "White", "Light Grey"}));
     ASSERT_EQ(Sample_spectrumArray.cols(), 3u);
     for (std::size_t s = 0; s < 3; ++s)
         for (std::size_t r = 0; r < 36; ++r)
@@ -81,7 +81,7 @@ TEST_F(CgatsReader, Cgats17FileWithKeywordDeclarations) {
 // every spectral value moved one column to the left.
 TEST_F(CgatsReader, TwoQuotedFieldsPerRowKeepTheirColumns) {
     ASSERT_TRUE(OpenCGATS_Custom(readFixture("cgats_two_quoted_fields.txt"), "q.txt", 0, kSpectrum, false));
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"\"A1\"", "\"A2\""})) << "SAMPLE_LOC supplies the names";
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"A1", "A2"})) << "SAMPLE_LOC supplies the names";
     EXPECT_NEAR(Sample_spectrumArray.at(0, 0), 0.1, 1e-12);
     EXPECT_NEAR(Sample_spectrumArray.at(35, 0), 0.135, 1e-12);
     EXPECT_NEAR(Sample_spectrumArray.at(35, 1), 0.235, 1e-12);
@@ -185,6 +185,10 @@ TEST_F(CgatsReader, HeaderKeywords) {
         {"MEASUREMENT_SOURCE\t\"MeasurementCondition=unknown Filter=no\"\n", "", "", 0},
         {"MEASUREMENT_SOURCE\t\"MeasurementCondition=multiple Filter=no\"\n", "multiple", "", 0},
         {"MEASUREMENT_SOURCE\t\"Illumination=D50 MeasurementCondition=M0\"\n", "M0", "", 0},
+        // The source of the program's own files, one quoted string or in the doubled quotes of older files.
+        {"MEASUREMENT_SOURCE\t\"S1: Reflectance (M0)\tIlluminant:D50\tWhiteBase=Automatic\tFilter=no\"\n", "M0", "", 0},
+        {"MEASUREMENT_SOURCE\t\"\"S1: Reflectance (M0)\tIlluminant:D50\tWhiteBase=Automatic\tFilter=UVcut\"\"\n", "M2", "",
+         0},
         {"DEVCALSTD\txrga\n", "", "xrga", 0},
         {"DEVCALSTD\t\"NIST\"\n", "", "NIST", 0},
         {"DEVCALSTD\tM1\n", "", "", 0},

@@ -156,7 +156,7 @@ TEST_F(ImportEntry, TextsGoToTheirReader) {
     std::string lower = iotest::readFixture("cgats_two_quoted_fields.txt");
     lower.replace(lower.find("BEGIN_DATA_FORMAT"), 17, "begin_data_format");
     ASSERT_TRUE(drop(write("lower.txt", lower)));
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"\"A1\"", "\"A2\""}));
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"A1", "A2"}));
     EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2}));
 
     // A file without an identifier column leaves the identifiers empty.

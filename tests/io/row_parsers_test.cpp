@@ -68,8 +68,8 @@ TEST_F(RowParsers, CgatsRowsWithIdNameAndSpectrum) {
     std::string message = "untouched";
     ASSERT_TRUE(parseCGATS(data, 0, 0, 1, 2, "f.txt", message));
     EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2}));
-    // A quoted name keeps its quotes and blanks; '_' becomes a blank.
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"\"Deep Red 2\"", "Deep Red"}));
+    // A quoted name is the string's content with its blanks; '_' becomes a blank.
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Deep Red 2", "Deep Red"}));
     ASSERT_EQ(Sample_spectrumArray.rows(), 36u);
     ASSERT_EQ(Sample_spectrumArray.cols(), 2u) << "shrunk from three lines to two samples";
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 0), 0.1);
@@ -83,7 +83,7 @@ TEST_F(RowParsers, TwoQuotedFieldsOnOneLineStayApart) {
     const std::string data = "1 \"A1\" \"Deep Red 2\" " + values(0.1, 0.01, " ") + "\n";
     std::string message;
     ASSERT_TRUE(parseCGATS(data, 0, 0, 2, 3, "f.txt", message)) << message;
-    EXPECT_EQ(Sample_NameArray[0], "\"Deep Red 2\"");
+    EXPECT_EQ(Sample_NameArray[0], "Deep Red 2");
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 0), 0.1);
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 0), 0.45);
 
@@ -92,12 +92,26 @@ TEST_F(RowParsers, TwoQuotedFieldsOnOneLineStayApart) {
     EXPECT_EQ(ImportText::protectQuotedBlanks("\"a\tb\" 1"), "\"a_b\" 1");
 }
 
+// Mended fault: a quoted name kept its quotes, so a row read back from the
+// program's own files was named "Warm" with the quotes, and a file name made
+// from it carried them too.
+TEST_F(RowParsers, AQuotedNameIsTheStringsContent) {
+    const std::string names[] = {"\"Lamp #3\"", "\"\"", "\"Café 中文\"", "\"x'y\"", "\"Warm\""};
+    std::string data;
+    for (int i = 0; i < 5; ++i) data += std::to_string(i + 1) + "\t" + names[i] + "\t" + values(0.1, 0, "\t") + "\n";
+    std::string message;
+    ASSERT_TRUE(parseCGATS(data, 0, 0, 1, 2, "f", message)) << message;
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Lamp #3", "", "Café 中文", "x'y", "Warm"}));
+    ASSERT_TRUE(parseTEXT("1\t\"Warm\"\t" + values(0.2, 0, "\t") + "\n", "\t", 38, 0, 0, 1, 2, "f", message)) << message;
+    EXPECT_EQ(Sample_NameArray[0], "Warm") << "the delimited-text reader too";
+}
+
 // Mended fault: the decimal-mark adaptation ran over the whole data text and
 // turned the commas and points inside sample names into the other mark.
 TEST_F(RowParsers, DecimalMarksOfNamesAreLeftAlone) {
     std::string message;
     ASSERT_TRUE(parseCGATS("1 \"Red, dark\" " + values(0.1, 0, " ", ',') + "\n", 0, 0, 1, 2, "f", message));
-    EXPECT_EQ(Sample_NameArray[0], "\"Red, dark\"");
+    EXPECT_EQ(Sample_NameArray[0], "Red, dark");
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(5, 0), 0.1);
 
     ASSERT_TRUE(parseTEXT("1\tNo. 5, matt\t" + values(0.2, 0, "\t", ',') + "\n", "\t", 38, 0, 0, 1, 2, "f", message))

@@ -67,3 +67,11 @@ TEST(Split, EverySeparatorEndsAField) {
     };
     for (const Case& c : cases) EXPECT_EQ(Text::split(c.in, c.sep), c.want) << c.in;
 }
+
+TEST(CutUtf8, NeverInsideACharacter) {
+    struct Case { const char* in; std::size_t max; const char* want; };
+    const Case cases[] = {
+        {"aé中", 6, "aé中"}, {"aé中", 5, "aé"}, {"aé中", 3, "aé"}, {"aé中", 2, "a"}, {"aé中", 0, ""}, {"abc", 10, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Text::cutUtf8(c.in, c.max), c.want) << c.in << " " << c.max;
+}

@@ -81,4 +81,17 @@ TEST(WholeFile, NextSaveRemovesTheStraysOfEndedWriters) {
     EXPECT_EQ(readFile(target), "saved");
 }
 
+// Mended fault: the temporary name added some 30 bytes to the target's, so
+// a target whose name nearly filled the 255 bytes a name may have could not
+// be written at all ("File name too long").
+TEST(WholeFile, ATargetNameOf255BytesIsWritten) {
+    TempDir dir;
+    std::string name;
+    for (int i = 0; i < 125; ++i) name += "é";
+    name += ".txt";  // 254 bytes
+    Files::writeWhole(dir / name, "saved");
+    EXPECT_EQ(readFile(dir / name), "saved");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -42,7 +41,7 @@ bool CRI::export_CRI_OneFile() {
         const QDateTime start = QDateTime::currentDateTime();
         const std::string version(Build::versionString);
         std::string text = CRIExport::oneFileHeader(f.cgats, version, start.date().toString(Qt::ISODate).toStdString(),
-                                                    QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString());
+                                                    ReportSave::timeOfDay(start.time()));
         text += CRIExport::legend(f, static_cast<int>(PrefCRI_TM30exportVer), static_cast<int>(PrefCRI_stdCAT02));
         CRIExport::OneFileBuilder builder(f, static_cast<int>(PrefCRI_TM30exportVer),
                                           CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator()));

@@ -3,12 +3,12 @@
 // own results and spectra), the folder asked once at the first written row, one file per row named after the row, the
 // question before an existing file is replaced, and every file written
 // whole. A row refused by the processing (under 1 lux) is skipped and the
-// skipped rows are told once at the end.
+// skipped rows are told once at the end; so are the files that could not be
+// written, while every other row is written.
 #include "tools/cri/cri_export_separate.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -17,6 +17,7 @@
 #include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
+#include "platform/text_utilities.h"
 #include "platform/whole_file.h"
 #include "state/GlobalVariables.h"
 #include "state/version.h"
@@ -38,8 +39,11 @@ std::optional<std::string> safeFileName(const std::string& rowName) {
 }
 
 std::string RunNames::next(const std::string& base) {
-    std::string name = base + ".txt";
-    for (int n = 2; used_.count(name); ++n) name = base + "_" + std::to_string(n) + ".txt";
+    std::string name;
+    for (int n = 1; name.empty() || used_.count(name); ++n) {
+        const std::string suffix = (n == 1 ? std::string() : "_" + std::to_string(n)) + ".txt";
+        name = Text::cutUtf8(base, kFileNameBytes - suffix.size()) + suffix;
+    }
     used_.insert(name);
     return name;
 }
@@ -48,9 +52,17 @@ std::string RunNames::next(const std::string& base) {
 
 namespace {
 
-std::string notSavedText(const std::string& name, const char* last) {
-    return "The < " + name + " > file may be opened in another program, or access may be restricted.\n" + last;
+std::string notSavedLine(const std::string& name) {
+    return "The < " + name + " > file may be opened in another program, or access may be restricted.\n";
 }
+
+std::string notSavedText(const std::string& name, const char* last) { return notSavedLine(name) + last; }
+
+// A file of the run that could not be written; the others are written all the same.
+struct NotWritten {
+    std::string name;
+    bool inputOutput;  // the write itself failed, not the check before it
+};
 
 }  // namespace
 
@@ -58,6 +70,19 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
     using namespace GlobalVariables;
     std::string name;
     std::vector<std::string> skipped;
+    std::vector<NotWritten> notWritten;
+    // One message at the end names every file that could not be written.
+    const auto tellNotWritten = [&] {
+        if (notWritten.empty()) return;
+        std::string text;
+        bool allInputOutput = true;
+        for (const NotWritten& n : notWritten) {
+            text += notSavedLine(n.name);
+            allInputOutput = allInputOutput && n.inputOutput;
+        }
+        Messages::show(text + (allInputOutput ? "The file was NOT saved!" : "The data was NOT saved!"));
+        notWritten.clear();
+    };
     const auto tellSkipped = [&] {
         if (skipped.empty()) return;
         std::string names;
@@ -104,25 +129,32 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             name = names.next(base.value_or(rowName));
             const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
             if (!base || !ReportSave::writableTarget(target)) {
-                tellSkipped();
-                Messages::show(notSavedText(name, "The data was NOT saved!"));
-                return false;
+                notWritten.push_back({name, false});
+                continue;
             }
-            if (fs::exists(target) && !overwriteAll) {
+            std::error_code missing;
+            if (fs::exists(target, missing) && !overwriteAll) {
                 Desktop::beep();
                 const int answer = Messages::ask("File < " + name + " > already exists. Click 'Continue' to overwrite.",
                                                  "Click 'Overwrite ALL!' to overwrite other duplicate files.",
                                                  {"Continue", "Overwrite ALL!", "Cancel"}, 0, 2);
                 if (answer == 2) {
                     tellSkipped();
+                    tellNotWritten();
                     return false;
                 }
                 if (answer == 1) overwriteAll = true;
             }
-            Files::writeWhole(target, text);
+            try {
+                Files::writeWhole(target, text);
+            } catch (const Files::WriteError&) {
+                notWritten.push_back({name, true});
+            }
         }
         tellSkipped();
-        return true;
+        const bool whole = notWritten.empty();
+        tellNotWritten();
+        return whole;
     } catch (const Files::WriteError&) {
         tellSkipped();
         Messages::show(notSavedText(name, "The file was NOT saved!"));
@@ -139,7 +171,7 @@ bool CRI::export_CRI_CGATS() {
     const QDateTime start = QDateTime::currentDateTime();
     const std::string header =
         CRIExport::perFileHeader(f, std::string(Build::versionString), start.date().toString(Qt::ISODate).toStdString(),
-                                 QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString());
+                                 ReportSave::timeOfDay(start.time()));
     const char decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
     return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
                                    const CRIGrading::DesignIntent& levels) {
@@ -162,7 +194,7 @@ bool CRI::export_CRI_PlainText() {
         CRIExport::ReportRun run;
         run.version = Build::versionString;
         run.date = start.date().toString(Qt::ISODate).toStdString();
-        run.time = QLocale::system().toString(start.time(), QLocale::LongFormat).toStdString();
+        run.time = ReportSave::timeOfDay(start.time());
         run.tm30Version = static_cast<int>(PrefCRI_TM30exportVer);
         run.cat02 = static_cast<int>(PrefCRI_stdCAT02);
         run.decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());

@@ -12,8 +12,11 @@ namespace CRIExport {
 // empty name, "." or "..", which make no file in the folder.
 std::optional<std::string> safeFileName(const std::string& rowName);
 
-// The names given out in one run: a repeated name gets "_2", "_3" ... before
-// ".txt".
+// The longest file name, in bytes, that the file systems take.
+inline constexpr std::size_t kFileNameBytes = 255;
+
+// The names given out in one run: the base cut so that the whole name fits
+// kFileNameBytes, and a repeated name given "_2", "_3" ... before ".txt".
 class RunNames {
 public:
     std::string next(const std::string& base);

@@ -2,6 +2,7 @@
 
 #include "colour/smoothing.h"
 #include "colour/xyz_conversions.h"
+#include "io/cgats_writer.h"
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 
@@ -14,28 +15,29 @@ constexpr char kEol = '\n';
 }  // namespace
 
 std::string oneFileHeader(bool cgats, const std::string& version, const std::string& date, const std::string& time) {
+    if (cgats) {
+        // The writer declares ILLUMINATION_NAME and OBSERVER_ANGLE before their lines.
+        Cgats::Writer w(std::string(1, kEol));
+        w.formatLine();
+        w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
+        w.line("CREATED\t" + Cgats::quoted(date) + "  # Time: " + time);
+        w.keyword("MEASUREMENT_SOURCE", "Illumination=Emission");
+        w.keyword("ILLUMINATION_NAME", "Emission");
+        w.keyword("OBSERVER_ANGLE", "N.A.");
+        w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
+        w.keyword("WEIGHTING_FUNCTION", "OBSERVER, N.A. degree");
+        w.keyword("KEYWORD", "SAMPLE_ID");
+        w.keyword("KEYWORD", "SAMPLE_NAME");
+        return w.text();
+    }
     std::string h;
     const auto line = [&](const std::string& s) { h += s + kEol; };
-    const auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
-    if (cgats) {
-        line("CGATS.17");
-        line("ORIGINATOR\t" + quoted("Orvanel Velquor, version " + version));
-        line("CREATED\t" + quoted(date) + "  # Time: " + time);
-        line("MEASUREMENT_SOURCE\t" + quoted("Illumination=Emission"));
-        line("ILLUMINATION_NAME\t" + quoted("Emission"));
-        line("OBSERVER_ANGLE\t" + quoted("N.A."));
-        line("WEIGHTING_FUNCTION\t" + quoted("ILLUMINANT, Emission"));
-        line("WEIGHTING_FUNCTION\t" + quoted("OBSERVER, N.A. degree"));
-        line("KEYWORD\t" + quoted("SAMPLE_ID"));
-        line("KEYWORD\t" + quoted("SAMPLE_NAME"));
-    } else {
-        line("CRI Report");
-        line("");
-        line("Orvanel Velquor Version: \t" + version);
-        line("Date: \t" + date);
-        line("Time: \t" + time);
-        line("");
-    }
+    line("CRI Report");
+    line("");
+    line("Orvanel Velquor Version: \t" + version);
+    line("Date: \t" + date);
+    line("Time: \t" + time);
+    line("");
     return h;
 }
 
@@ -53,12 +55,18 @@ TestSourceRow TestSourceRow::of(const CRIProcessing::ProcessedRow& row, const st
     return t;
 }
 
-std::string fieldName(const std::string& name, bool cgats) {
+std::string underscoredName(const std::string& name) {
     std::string out = name;
-    for (char& c : out) {
-        if (c == '\t' || c == '\r' || c == '\n') c = cgats ? '_' : ' ';
-        if (cgats && c == ' ') c = '_';
-    }
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n' || c == ' ') c = '_';
+    return out;
+}
+
+std::string fieldName(const std::string& name, bool cgats) {
+    if (cgats) return Cgats::quoted(underscoredName(name));
+    std::string out = name;
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
     return out;
 }
 

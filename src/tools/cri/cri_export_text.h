@@ -26,8 +26,11 @@ struct TestSourceRow {
 };
 
 // A name as one field: tab, CR and LF replaced (no column shift), and in
-// the CGATS variant every blank as "_".
+// the CGATS variant every blank as "_" and the whole a quoted string, so
+// that '#', quotes and any UTF-8 text keep the row whole for CGATS readers.
 std::string fieldName(const std::string& name, bool cgats);
+// The name with tab, CR, LF and blanks as "_", unquoted (a report's title).
+std::string underscoredName(const std::string& name);
 
 struct BlockHeader {
     std::string text;

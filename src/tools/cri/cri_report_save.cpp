@@ -105,7 +105,7 @@ void save_TM3018_Report(const QImage& page, int R, const QDate& date, const QStr
     }
     ImageSave::Options options;
     options.jpegQuality = 100;
-    options.tiffRowStripsWithResolution = true;
+    options.tiffRowStrips = true;
     ImageSave::TiffFailure tiff = ImageSave::TiffFailure::None;
     const std::string bytes = ImageSave::encode(page, file.path, options, &tiff);
     if (bytes.empty()) {

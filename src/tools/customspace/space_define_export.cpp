@@ -1,7 +1,6 @@
 // "Export to file...": the definition as the dialog shows it, written as the
 // custom space text file through the shared report save.
 #include <QDateTime>
-#include <QLocale>
 #include <stdexcept>
 
 #include "app/file_types.h"
@@ -32,7 +31,7 @@ std::string SpaceDefine::exportFileText() const {
     const QDateTime now = QDateTime::currentDateTime();
     f.version = std::string(Build::versionString);
     f.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    f.time = QLocale::system().toString(now.time(), QLocale::LongFormat).toStdString();
+    f.time = ReportSave::timeOfDay(now.time());
     const std::size_t white = row(illuminSel, kWhiteRows);
     if (white < std::size_t(kCustomWhiteRow)) {
         f.whiteName = tables.illuminIDStr[white][0];

@@ -84,6 +84,8 @@ ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag) {
         r.error = kProfileNotCreated;
         return r;
     }
+    // Version 2.4 with the v2 tag types, which v2-only readers take as well as v4 readers.
+    cmsSetProfileVersion(profile.handle(), kProfileVersion);
     const TagWriter write = writeTag ? writeTag : [](cmsHPROFILE h, cmsTagSignature s, const cmsMLU* m) {
         return cmsWriteTag(h, s, m) != 0;
     };

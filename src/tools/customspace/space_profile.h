@@ -52,6 +52,9 @@ struct ProfileResult {
 // RGB data, XYZ connection space, every tag readable).
 ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag = {});
 
+// The ICC version the profile is written in.
+inline constexpr double kProfileVersion = 2.4;
+
 inline constexpr const char* kProfileNotCreated = "The profile could not be created!";
 inline constexpr const char* kProfileNoBytes = "The profile could not be converted to a file string!";
 inline constexpr const char* kProfileDescFailed =

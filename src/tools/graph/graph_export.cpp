@@ -20,9 +20,10 @@ constexpr const char* kSmNames[] = {"", "S1_times_S2", "S1_plus_S2", "S1_and_S2_
 
 std::string quoted(const std::string& v) { return "\"" + v + "\""; }
 
+// The name of a data row: blanks, and tabs or line ends pasted into it, as "_".
 std::string underscored(std::string s) {
     for (char& c : s)
-        if (c == ' ') c = '_';
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = '_';
     return s;
 }
 
@@ -91,7 +92,7 @@ std::string thirdSource(const Snapshot& s) {
 }
 
 std::vector<std::string> dataRow(const Snapshot& s, int id, const std::string& name, int group, int spectrumRow) {
-    std::vector<std::string> f{std::to_string(id), name};
+    std::vector<std::string> f{std::to_string(id), Cgats::quoted(name)};
     const int groups = d50Group(s) ? 3 : 2;
     for (int g = 0; g < groups; ++g)
         for (double v : s.space[group + g]) f.push_back(colourText(v));
@@ -156,11 +157,11 @@ std::string build(const Snapshot& s, const std::string& lineEnd) {
     int sets = 0;
     for (int i = 0; i < 2; ++i) {
         if (!has[i]) continue;
-        w.line("MEASUREMENT_SOURCE\t\"\"" + sampleSource(s, i) + "\"\"");
+        w.keyword("MEASUREMENT_SOURCE", sampleSource(s, i), Cgats::TabsKept);
         ++sets;
     }
     if (third) {
-        w.line("MEASUREMENT_SOURCE\t\"\"" + thirdSource(s) + "\"\"");
+        w.keyword("MEASUREMENT_SOURCE", thirdSource(s), Cgats::TabsKept);
         ++sets;
     }
     w.comment();

@@ -1,8 +1,8 @@
 #include "tools/iso3664/iso3664_report_data_set.h"
 
-#include <QLocale>
 #include <utility>
 
+#include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
 #include "state/GlobalVariables.h"
 #include "state/version.h"
@@ -29,17 +29,8 @@ std::string baseName(const std::string& name) {
 void ISOdataSet::setClock(std::function<QDateTime()> clock) { clockHook() = std::move(clock); }
 
 std::string ISOdataSet::dateLine(const QDateTime& when) {
-    // The system's long time form, hours, minutes and seconds, without its zone name.
-    const QString pattern = QLocale::system().timeFormat(QLocale::LongFormat);
-    QString plain;
-    bool quoted = false;
-    for (const QChar ch : pattern) {
-        if (ch == QLatin1Char('\'')) quoted = !quoted;
-        if (quoted || ch != QLatin1Char('t')) plain += ch;
-    }
-    plain = plain.simplified();
-    return "Date / Time: " + when.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + " / " +
-           QLocale::system().toString(when.time(), plain).toStdString();
+    const ReportSave::Stamp stamp = ReportSave::stampOf(when);
+    return "Date / Time: " + stamp.date + " / " + stamp.time;
 }
 
 std::string ISOdataSet::instrumentLine(const std::string& internalName, const std::string& serial,

@@ -19,8 +19,8 @@ const std::string kNotD50 = " (NOT D50 as per ISO 3664)";
 
 std::string name(const char* family, int i) { return std::string(family) + kSuffix[static_cast<std::size_t>(i)]; }
 
-// Numbers keep '.' on the page whatever the system separator.
-std::string mask(double v, const char* m) { return Text::formatMask(v, m, '.'); }
+// Numbers take the system's decimal mark, as on the monitor pages and in the text report.
+std::string mask(double v, const char* m) { return Text::formatMask(v, m); }
 
 const BoothPosition& at(const Input& in, int i) {
     return in.store->booth.at(static_cast<std::size_t>(in.test)).at(static_cast<std::size_t>(i));

@@ -302,7 +302,7 @@ void ISO_Targets::saveImages(const std::string& chosenPath, std::string& handled
             continue;
         }
         ImageSave::Options options;
-        options.tiffRowStripsWithResolution = true;
+        options.tiffRowStrips = true;
         options.tiffDescription = ISOTargets::baseName(size) + ISOTargets::colourSuffix(grey);
         options.tiffSoftware = "Orvanel Velquor Version " + std::string(Build::versionString);
         QImage at72 = picture;

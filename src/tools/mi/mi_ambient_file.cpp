@@ -30,7 +30,7 @@ std::string build(const Snapshot& s, const std::string& eol) {
     w.line("CREATED \t\"" + s.date + "\"  # Time: " + s.time);
     w.keyword("INSTRUMENTATION ", s.fromInstrument ? s.instrument : "Unknown");
     if (s.fromInstrument)
-        w.line("# Instrument Serial Number: \t\"" + s.serial + "\"");
+        w.keyword("# Instrument Serial Number: ", s.serial);
     else
         w.line("# Note: The data was imported from another file");
     std::string criRef = s.criReference;
@@ -39,7 +39,7 @@ std::string build(const Snapshot& s, const std::string& eol) {
         {"Illuminant:Emission", "Units=mW/nm/m2", "Illuminance=" + fmt(s.lux, s.lux < 9.95 ? "#.0" : "#") + "_lux ",
          "CCT=" + fmt(static_cast<double>(s.cct), "#") + "_K", "CRI=" + fmt(static_cast<double>(s.cri), "#"),
          "CRI_Ref=" + criRef});
-    w.line("MEASUREMENT_SOURCE\t\"\"Measurement_type:Ambient\t" + descriptor + "\"\"");
+    w.keyword("MEASUREMENT_SOURCE", "Measurement_type:Ambient\t" + descriptor, Cgats::TabsKept);
     w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
     w.keyword("WEIGHTING_FUNCTION", "OBSERVER, 2 degree");
     w.keyword("KEYWORD", "SAMPLE_ID");
@@ -52,7 +52,7 @@ std::string build(const Snapshot& s, const std::string& eol) {
     w.line("END_DATA_FORMAT");
     w.numberOfSets(1);
     w.beginData();
-    std::vector<std::string> row{"1", "Ambient_Light", fmt(s.xyY[0], "0.00000"), fmt(s.xyY[1], "0.00000"),
+    std::vector<std::string> row{"1", Cgats::quoted("Ambient_Light"), fmt(s.xyY[0], "0.00000"), fmt(s.xyY[1], "0.00000"),
                                  fmt(s.xyY[2], "0.000")};
     for (double v : s.XYZ) row.push_back(fmt(v, v >= 100 ? "0.000" : "0.0000"));
     for (double v : s.spectrum) row.push_back(fmt(v, "-0.00000"));

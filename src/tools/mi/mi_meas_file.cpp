@@ -9,7 +9,7 @@ namespace {
 
 const char* const kSide[2] = {"Reference", "Sample"};
 
-std::string quoted(const std::string& v) { return "\"" + v + "\""; }
+std::string quoted(const std::string& v) { return Cgats::quoted(v); }
 
 }  // namespace
 
@@ -108,7 +108,8 @@ std::string build(const Snapshot& s, const Conditions& c, const std::string& eol
         if (!s.present[side]) continue;
         for (int m = 0; m < 3; ++m) {
             if (!c.flags[m]) continue;
-            std::vector<std::string> row{std::to_string(++id), (side == 0 ? "Ref_M" : "Sam_M") + std::to_string(m)};
+            std::vector<std::string> row{std::to_string(++id),
+                                         Cgats::quoted((side == 0 ? "Ref_M" : "Sam_M") + std::to_string(m))};
             for (double v : s.spectrum[side][m]) row.push_back(spectralValue(v));
             w.row(row);
         }

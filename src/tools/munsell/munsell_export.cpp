@@ -3,7 +3,6 @@
 // that took it) and of the typed-input controls, and the save through the
 // shared report save. The launcher's button poll is off meanwhile.
 #include <QDateTime>
-#include <QLocale>
 
 #include "app/file_types.h"
 #include "app/report_save.h"
@@ -19,7 +18,7 @@ MunsellExport::Stamp stampNow() {
     MunsellExport::Stamp s;
     s.version = std::string(Build::versionString);
     s.date = t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    s.time = QLocale::system().toString(t.time(), QLocale::LongFormat).toStdString();
+    s.time = ReportSave::timeOfDay(t.time());
     s.hour = t.time().hour();
     s.minute = t.time().minute();
     return s;

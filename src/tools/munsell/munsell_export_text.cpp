@@ -10,7 +10,7 @@ namespace {
 const char* const kNames[3] = {"M0", "M1", "M2"};
 const std::string kRule(59, '-');
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) { return Cgats::quoted(s); }
 
 bool held(const std::string& measCond, int k) { return measCond.find(kNames[k]) != std::string::npos; }
 
@@ -73,7 +73,7 @@ std::string cgatsSection(const Measured& m, const Stamp& s, const std::string& e
     w.beginData();
     for (int k = 0; k < 3; ++k) {
         if (!held(m.measCond, k)) continue;
-        std::vector<std::string> row{kNames[k]};
+        std::vector<std::string> row{Cgats::quoted(kNames[k])};
         for (double v : m.spectra[std::size_t(k)]) row.push_back(spectralValue(v));
         w.row(row);
     }

@@ -138,20 +138,6 @@ std::string filterWord(const std::string& tag) {
 }
 
 std::string cgats(const BatchInput& in, const std::string& eol) {
-    // Values keep their text, but a quote inside a quoted value would end it
-    // early for CGATS readers, and a Tab or line break would split its row.
-    auto safeQuoted = [](std::string s) {
-        // A name the import kept with its quotes is quoted once, not twice.
-        if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-        for (char& ch : s)
-            if (ch == '"') ch = '\'';
-        return "\"" + s + "\"";
-    };
-    auto oneLine = [](std::string s) {
-        for (char& ch : s)
-            if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
-        return s;
-    };
     const bool names = !in.names.empty();
     const std::string filter = filterWord(in.measCondTag);
     Cgats::Writer w(eol);
@@ -160,7 +146,7 @@ std::string cgats(const BatchInput& in, const std::string& eol) {
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + in.version + ", RAL DESIGN tool");
     w.line("# ");
     w.line("# RAL HLC values were converted from spectral data.");
-    w.line("# Input file name: \t" + safeQuoted(oneLine(in.fileName)));
+    w.keyword("# Input file name: ", in.fileName);
     w.line("# ");
     if (in.rowLength != 0) w.keyword("LGOROWLENGTH", std::to_string(in.rowLength), false);
     w.line("CREATED \t" + quoted(in.date) + "  # Time: " + in.time);
@@ -168,7 +154,7 @@ std::string cgats(const BatchInput& in, const std::string& eol) {
     w.keyword("ILLUMINATION_NAME", "D65");
     w.keyword("OBSERVER_ANGLE", "10");
     w.keyword("FILTER", filter == "UVcut" ? "UV" : filter);
-    w.line("MEASUREMENT_CONDITION\t" + safeQuoted(oneLine(in.measCondTag.empty() ? "Unknown" : in.measCondTag)));
+    w.keyword("MEASUREMENT_CONDITION", in.measCondTag.empty() ? "Unknown" : in.measCondTag);
     w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, D65");
     w.keyword("WEIGHTING_FUNCTION", "OBSERVER, 10 degree");
     w.line("# ");
@@ -199,8 +185,8 @@ std::string cgats(const BatchInput& in, const std::string& eol) {
         const Sample& s = in.samples[i];
         std::vector<std::string> row{
             std::to_string(i < in.ids.size() && !in.ids.empty() ? in.ids[i] : static_cast<long long>(i + 1))};
-        if (names) row.push_back(safeQuoted(oneLine(i < in.names.size() ? in.names[i] : std::string())));
-        row.push_back(s.notation);
+        if (names) row.push_back(Cgats::quoted(i < in.names.size() ? in.names[i] : std::string()));
+        row.push_back(Cgats::quoted(s.notation));
         for (double v : s.lab) row.push_back(Cgats::number(v, 4));
         for (const std::string& t : s.hlc) row.push_back(t);
         w.row(row);

@@ -13,7 +13,7 @@ namespace {
 
 const char* const kImportant = "# IMPORTANT: An instrument with a UVcut filter CANNOT be used to measure fluorescence";
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return Cgats::quoted(text); }
 
 }  // namespace
 
@@ -50,14 +50,14 @@ std::string build(const Snapshot& s, const std::string& eol) {
         w.line("# This file contains the spectrum of a UV filter, in transmission");
         w.line("#");
     }
-    w.line("MEASUREMENT_SOURCE\t\"\"Measurement_type:RelativeTransmission\"\"");
+    w.keyword("MEASUREMENT_SOURCE", "Measurement_type:RelativeTransmission");
     w.declareKeywords({"SAMPLE_ID", "SAMPLE_NAME"});
     std::vector<std::string> format{"SAMPLE_ID", "SAMPLE_NAME"};
     for (int nm = 380; nm <= 730; nm += 10) format.push_back("nm" + std::to_string(nm));
     w.dataFormat(format);
     w.numberOfSets(1);
     w.beginData();
-    std::vector<std::string> row{"1", "UV-filter"};
+    std::vector<std::string> row{"1", Cgats::quoted("UV-filter")};
     for (double v : s.filter) row.push_back(Text::formatMask(v, "-0.00000", '.'));
     w.row(row);
     w.endData();

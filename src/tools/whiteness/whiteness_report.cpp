@@ -35,10 +35,15 @@ bool isI1Pro3(const std::string& d) { return d.rfind("i1Pro3(", 0) == 0; }
 // Comment-line numbers: the system decimal mark.
 std::string num(double v, const char* mask) { return Text::formatMask(v, mask); }
 
-// "# ", a tab and the fields joined by tabs.
+// "# ", a tab and the fields joined by tabs; a line end inside a field (a
+// typed filter name) would end the comment, so it becomes a blank.
 void reportLine(Cgats::Writer& w, const Fields& fields) {
     Fields all{"# "};
-    all.insert(all.end(), fields.begin(), fields.end());
+    for (std::string f : fields) {
+        for (char& c : f)
+            if (c == '\r' || c == '\n') c = ' ';
+        all.push_back(std::move(f));
+    }
     w.row(all);
 }
 
@@ -67,7 +72,7 @@ void header(Cgats::Writer& w, const Snapshot& s) {
     const Instrument& i = s.origin.instrument;
     const std::string word = filterWord(i);
     w.keyword("INSTRUMENTATION ", instrumentName(i));
-    reportLine(w, {"Instrument Serial Number: ", "\"" + i.serial + "\""});
+    reportLine(w, {"Instrument Serial Number: ", Cgats::quoted(i.serial)});
     w.keyword("MEASUREMENT_SOURCE", "Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs Filter=" + word);
     reportLine(w, {headerNote(i, word, s.m2Filter)});
     separator(w);
@@ -205,7 +210,7 @@ void dataBlock(Cgats::Writer& w, const Snapshot& s) {
     int id = 1;
     for (const Row& r : rows) {
         if (!r.written) continue;
-        Fields f{std::to_string(id++), r.name};
+        Fields f{std::to_string(id++), Cgats::quoted(r.name)};
         for (double v : s.spectra[r.curve]) f.push_back(Text::formatMask(v, "-#.0000", '.'));
         w.row(f);
     }
@@ -237,7 +242,7 @@ void head(Cgats::Writer& w, const Origin& o) {
     w.formatLine();
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + o.version);
     w.keyword("LGOROWLENGTH", "1", false);
-    w.line("CREATED \t\"" + o.date + "\"  # Time: " + o.time);
+    w.line("CREATED \t" + Cgats::quoted(o.date) + "  # Time: " + o.time);
 }
 
 std::string build(const Snapshot& s, const std::string& eol) {

@@ -182,6 +182,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
             if (wantName) {
                 std::string name(fieldAt(fields, layout.nameColumn));
+                // Since the mend of quoted names: a quoted name is the string's content.
+                if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
                 for (char& c : name)
                     if (c == '_') c = ' ';
                 Sample_NameArray.at(i) = std::move(name);

@@ -69,7 +69,7 @@ TEST(ExportBlocks, Cie13DataLine) {
     ASSERT_EQ(v.size(), 1u + 2 + 1 + 1 + 84 + 14);
     EXPECT_EQ(v[0], "# ");
     EXPECT_EQ(v[1], "4");
-    EXPECT_EQ(v[2], "Lamp_A_3000_K");
+    EXPECT_EQ(v[2], "\"Lamp_A_3000_K\"") << "one quoted string";
     EXPECT_EQ(v[3], "100.0");
     EXPECT_EQ(v[4], "-25.4");
     EXPECT_EQ(v[5 + 6 * 9], "12.346") << "TCS10_L_Ref";
@@ -126,7 +126,7 @@ TEST(ExportBlocks, GaiAndMcri) {
     row.MCRI_Rm = 83.04;
     for (int i = 0; i < 11; ++i) row.MCRI_Si[static_cast<std::size_t>(i)] = 0.9 + i / 1000.0;
     EXPECT_EQ(fields(blockLine(gaiBlock(), f, 2, "Lamp A", row, '.')),
-              (std::vector<std::string>{"# ", "2", "Lamp_A", "85.5"}));
+              (std::vector<std::string>{"# ", "2", "\"Lamp_A\"", "85.5"}));
     p.gai = "GAI  ";
     p.mcri = "Rm\tSa\tSi";
     const OneFileFields all = OneFileFields::from(p);

@@ -105,7 +105,9 @@ TEST(ExportCgatsFile, HeaderLinesAndNotes) {
               "ORIGINATOR\t\"Orvanel Velquor, version 1.2\"\n"
               "CREATED\t\"2024-03-05\"  # Time: 10:00:00 CET\n"
               "MEASUREMENT_SOURCE\t\"Illumination=Emission\"\n"
+              "KEYWORD\t\"ILLUMINATION_NAME\"\n"
               "ILLUMINATION_NAME\t\"Emission\"\n"
+              "KEYWORD\t\"OBSERVER_ANGLE\"\n"
               "OBSERVER_ANGLE\t\"N.A.\"\n"
               "WEIGHTING_FUNCTION\t\"ILLUMINANT, Emission\"\n"
               "WEIGHTING_FUNCTION\t\"OBSERVER, N.A. degree\"\n"
@@ -145,7 +147,7 @@ TEST(ExportCgatsFile, DataLineMasksNamesAndSeparator) {
     const auto v = split(between(perFileDataSet(f, row, '.'), "", "\n"));
     ASSERT_EQ(v.size(), 79u);
     EXPECT_EQ(v[0], "1");
-    EXPECT_EQ(v[1], "Lamp_1.5");
+    EXPECT_EQ(v[1], "\"Lamp_1.5\"");
     EXPECT_EQ(v[2], ".31273");
     EXPECT_EQ(v[4], "512.346") << "XYY_CAPY holds the illuminance";
     EXPECT_EQ(v[6], "100.000");
@@ -153,7 +155,7 @@ TEST(ExportCgatsFile, DataLineMasksNamesAndSeparator) {
     EXPECT_EQ(v[9], "-.50000");
     EXPECT_EQ(v[10], ".02468");
     const std::string comma = perFileDataSet(f, row, ',');
-    EXPECT_EQ(comma.rfind("1\tLamp_1.5\t,31273\t", 0), 0u) << "the name keeps its point";
+    EXPECT_EQ(comma.rfind("1\t\"Lamp_1.5\"\t,31273\t", 0), 0u) << "the name keeps its point";
     EXPECT_EQ(comma.substr(comma.size() - 10), "\nEND_DATA\n");
 }
 

@@ -82,7 +82,7 @@ TEST(ExportCgatsReadBack, EveryBlockOnEachGridAndMark) {
         const std::size_t from = text.find("BEGIN_DATA\n") + 11;
         const auto v = split(text.substr(from, text.find('\n', from) - from));
         ASSERT_EQ(v.size(), 8u + static_cast<std::size_t>(g.count));
-        EXPECT_EQ(v[1], "Lamp_4800_K");
+        EXPECT_EQ(v[1], "\"Lamp_4800_K\"");
         EXPECT_EQ(Sample_NameArray[0], "Lamp 4800 K");
         // The import keeps spectra on a grid that starts at 380 nm.
         const int s0 = (g.start - 380) / g.step;

@@ -47,7 +47,7 @@ TEST(ExportOneFile, CgatsDataTableFrame) {
     EXPECT_EQ(b.rows(), 3);
     EXPECT_EQ(b.text("HEAD\n"),
               "HEAD\n\n# \tTEST SOURCE DATA\nNUMBER_OF_FIELDS\t3\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME\tDuv\n"
-              "END_DATA_FORMAT\nNUMBER_OF_SETS\t3\nBEGIN_DATA\n1\tLamp_A\t.0010\n2\tLamp_B\t-.0020\n3\tLamp_C\tOOR\n"
+              "END_DATA_FORMAT\nNUMBER_OF_SETS\t3\nBEGIN_DATA\n1\t\"Lamp_A\"\t.0010\n2\t\"Lamp_B\"\t-.0020\n3\t\"Lamp_C\"\tOOR\n"
               "END_DATA\n\n");
     const OneFileBuilder none(choose(p), 0, '.');
     EXPECT_NE(none.text("").find("NUMBER_OF_SETS\t0\nBEGIN_DATA\nEND_DATA\n"), std::string::npos);
@@ -149,7 +149,7 @@ TEST(ExportOneFile, CgatsFileReadBackByTheImport) {
         using namespace GlobalVariables;
         ASSERT_EQ(Sample_IDarray.size(), 2u);
         EXPECT_EQ(Sample_IDarray[1], 2);
-        EXPECT_NE(text.find("\n1\tWarm_lamp\t"), std::string::npos) << "blanks written as _";
+        EXPECT_NE(text.find("\n1\t\"Warm_lamp\"\t"), std::string::npos) << "blanks written as _";
         EXPECT_EQ(Sample_NameArray[0], "Warm lamp") << "and read back as blanks";
         EXPECT_EQ(spectrumStart, g.first);
         EXPECT_EQ(spectrumBW, g.step);

@@ -66,7 +66,7 @@ TEST(ExportReference, ColumnsAndValues) {
     row.REF_CCTstring = "3000 K";
     for (int c = 0; c < 3; ++c) row.CRI_XYZdisplay[0][static_cast<std::size_t>(c)][14] = 100;
     const auto line = fields(referenceLine(choose("Ref. data", "", true), Reference::CIE, 2, "Lamp A 3000 K", row, '.'));
-    EXPECT_EQ(line, (std::vector<std::string>{"# ", "2", "Lamp_A_3000_K", "3000 K", ".33333", ".33333", "100.000",
+    EXPECT_EQ(line, (std::vector<std::string>{"# ", "2", "\"Lamp_A_3000_K\"", "3000 K", ".33333", ".33333", "100.000",
                                               "100.000", "100.000", ".21053", ".47368"}));
     const auto plain = fields(referenceLine(choose("Ref. data\tSpectrum", "", false, "10 nm"), Reference::CIE, 1, "x", row, '.'));
     EXPECT_EQ(plain[2], "16.00000") << "nm400 = S400 unchanged";

@@ -3,9 +3,11 @@
 // restarted, the folder asked once, names made safe and "_2" for a repeated
 // name, the overwrite question's three answers, a refused target, and a dim
 // row skipped and told once with the window's results untouched.
+#include <QUrl>
 #include <filesystem>
 
 #include "cri_fixture.h"
+#include "tools/cri/cri_export_separate.h"
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST_F(CriSeparate, OneFilePerRowSafeNamesAndDimRowSkipped) {
                                     "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: Dim"});
     const std::string second = TestSupport::readFile((out / "Lamp 1_2.txt").string());
     EXPECT_EQ(second.rfind("CGATS.17\n", 0), 0u);
-    EXPECT_NE(second.find("\n1\tLamp_1\t"), std::string::npos);
+    EXPECT_NE(second.find("\n1\t\"Lamp_1\"\t"), std::string::npos);
     EXPECT_NE(second.find("\t300.000\t"), std::string::npos) << "the second row's own illuminance";
     EXPECT_EQ(w.processed.TEST_Brightness, shownLux) << "the window keeps its results";
 }
@@ -168,9 +170,13 @@ TEST_F(CriSeparate, OverwriteQuestionAnswers) {
     EXPECT_EQ(TestSupport::readFile((out / "B.txt").string()), "old");
 }
 
+// Mended fault: the first file that could not be written ended the run, and
+// the rows after it were never written. Now every other row is written and
+// the files not written are named in one message at the end.
 TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     addRow(illuminant("D65", 500), "Locked");
     addRow(illuminant("D65", 500), "..");
+    addRow(illuminant("D65", 500), "After");
     CRI& w = window();
     const std::string locked = (out / "Locked.txt").string();
     TestSupport::writeFile(locked, "old");
@@ -180,7 +186,11 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"The < Locked.txt > file may be opened in another program, "
-                                                         "or access may be restricted.\nThe data was NOT saved!"});
+                                                         "or access may be restricted.\nThe < ...txt > file may be "
+                                                         "opened in another program, or access may be restricted.\n"
+                                                         "The data was NOT saved!"});
+    EXPECT_EQ(files(), (std::vector<std::string>{"After.txt", "Locked.txt"}));
+    fs::remove(out / "After.txt");
     // A name that makes no file: told, never a silent false.
     fs::remove(locked);
     w.MeasList->setCell(0, 2, "Free");
@@ -190,7 +200,45 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     ASSERT_EQ(messages.texts().size(), told + 1);
     EXPECT_EQ(messages.texts().back(), "The < ...txt > file may be opened in another program, "
                                        "or access may be restricted.\nThe data was NOT saved!");
-    EXPECT_EQ(files(), std::vector<std::string>{"Free.txt"});
+    EXPECT_EQ(files(), (std::vector<std::string>{"After.txt", "Free.txt"}));
+}
+
+// Mended fault: a name loaded in quotes kept them, and the per-row export
+// named its file "Lamp #3".txt.
+TEST_F(CriSeparate, LoadedQuotedNamesGiveFileNamesWithoutQuotes) {
+    const std::string file = write("quoted.txt", {illuminant("D65", 500), illuminant("A", 300)}, 5,
+                                   {"\"Lamp #3\"", "\"Café 中文\""});
+    ASSERT_TRUE(window().dropFiles({QUrl::fromLocalFile(QString::fromStdString(file))}));
+    window().DropTimer->DropTimer_Action();
+    ASSERT_EQ(window().SAMPLES_Number, 2) << ::testing::PrintToString(messages.texts());
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    ASSERT_TRUE(window().export_CRI_CGATS()) << ::testing::PrintToString(messages.texts());
+    EXPECT_EQ(files(), (std::vector<std::string>{"Café 中文.txt", "Lamp #3.txt"}));
+    EXPECT_NE(TestSupport::readFile((out / "Lamp #3.txt").string()).find("\n1\t\"Lamp_#3\"\t"), std::string::npos);
+}
+
+// Mended fault: a name longer than the file system takes (130 x 'é', 260
+// bytes) ended the run with "File name too long". Names are cut to 255
+// bytes at a character boundary before the suffix for a repeated name.
+TEST_F(CriSeparate, LongNamesAreCutAtACharacterBoundary) {
+    std::string longName;
+    for (int i = 0; i < 130; ++i) longName += "é";
+    addRow(illuminant("D65", 500), QString::fromStdString(longName));
+    addRow(illuminant("D65", 500), QString::fromStdString(longName));
+    addRow(illuminant("D65", 500), "Next");
+    CRI& w = window();
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    ASSERT_TRUE(w.export_CRI_CGATS()) << ::testing::PrintToString(messages.texts());
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    const std::string cut = longName.substr(0, 250);  // 125 characters: 250 + ".txt" fits 255
+    const std::string cutForSuffix = longName.substr(0, 248);  // 248 + "_2.txt" = 254, 249 would split a character
+    EXPECT_EQ(files(), (std::vector<std::string>{"Next.txt", cutForSuffix + "_2.txt", cut + ".txt"}));
+    const std::string first = TestSupport::readFile((out / (cut + ".txt")).string());
+    EXPECT_NE(first.find("\"" + longName + "\""), std::string::npos) << "the file keeps the whole name";
+
+    CRIExport::RunNames names;
+    EXPECT_EQ(names.next(std::string(300, 'a')), std::string(251, 'a') + ".txt");
+    EXPECT_EQ(names.next(std::string(300, 'a')), std::string(249, 'a') + "_2.txt");
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST(ExportHeader, BothVariants) {
                                             "ORIGINATOR\t\"Orvanel Velquor, version Velquor 0.1.0\"",
                                             "CREATED\t\"2024-03-05\"  # Time: 23:59:59",
                                             "MEASUREMENT_SOURCE\t\"Illumination=Emission\"",
+                                            "KEYWORD\t\"ILLUMINATION_NAME\"",
                                             "ILLUMINATION_NAME\t\"Emission\"",
+                                            "KEYWORD\t\"OBSERVER_ANGLE\"",
                                             "OBSERVER_ANGLE\t\"N.A.\"",
                                             "WEIGHTING_FUNCTION\t\"ILLUMINANT, Emission\"",
                                             "WEIGHTING_FUNCTION\t\"OBSERVER, N.A. degree\"",
@@ -174,7 +176,7 @@ TEST(ExportTestSource, DataLines) {
         const auto f = fields(testSourceLine(OneFileFields::from(p), 3, row, '.'));
         ASSERT_EQ(f.size(), 14u);
         EXPECT_EQ(f[0], "3");
-        EXPECT_EQ(f[1], "Lamp_A_3000_K");
+        EXPECT_EQ(f[1], "\"Lamp_A_3000_K\"");
         EXPECT_EQ(f[2], c.cctText);
         EXPECT_EQ(f[3], ".33333");
         EXPECT_EQ(f[5], "523.457") << "Y_Lux";

@@ -84,7 +84,7 @@ TEST(ExportTM30, DataLines) {
     const auto s = fields(l20[0]);
     ASSERT_EQ(s.size(), 108u) << "prefix field and 107 columns";
     EXPECT_EQ(s[0], "# ");
-    EXPECT_EQ(s[2], "Lamp_A_3000_K");
+    EXPECT_EQ(s[2], "\"Lamp_A_3000_K\"");
     EXPECT_EQ(s[3], "85.3");
     EXPECT_EQ(s[5], "85.5") << "Rf_skin: the mean of CES15 and CES18";
     EXPECT_EQ(s[6], "P1");

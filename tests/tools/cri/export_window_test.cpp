@@ -53,8 +53,8 @@ TEST_F(CriExport, RowsWrittenAndADimRowSkipped) {
     const std::string text = TestSupport::readFile(path + ".txt");
     const auto rows = dataLines(text);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].rfind("1\tLamp_A\t", 0), 0u);
-    EXPECT_EQ(rows[1].rfind("2\tLamp_B\t", 0), 0u);
+    EXPECT_EQ(rows[0].rfind("1\t\"Lamp_A\"\t", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("2\t\"Lamp_B\"\t", 0), 0u);
     EXPECT_NE(rows[1].find("\t300.000"), std::string::npos);
     EXPECT_NE(text.find("NUMBER_OF_SETS\t2\n"), std::string::npos);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
@@ -81,7 +81,7 @@ TEST_F(CriExport, SelectedRowsAndTheFirstFolder) {
     ASSERT_TRUE(w.export_CRI_OneFile());
     const auto rows = dataLines(TestSupport::readFile(path));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].rfind("1\tTwo\t", 0), 0u);
+    EXPECT_EQ(rows[0].rfind("1\t\"Two\"\t", 0), 0u);
     // Cancel: false, no message; the empty folder preference took the Documents folder.
     PrefLastFolderSaveCRI.clear();
     messages.queue(Messages::Answer{0, {}, {}});

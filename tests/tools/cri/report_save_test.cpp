@@ -141,9 +141,9 @@ TEST_F(ReportSave, FailuresAreToldAndLeaveTheFileAsItWas) {
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     // A folder that does not exist.
     save(page(20, 20, 96), 96, file("missing/x.tif"));
-    // The write fails after the checks (a name too long for the temporary
-    // file beside it): the IOException text, nothing left behind.
-    const std::string longName = std::string(251, 'x') + ".bmp";
+    // The write fails after the checks (a name longer than the file system
+    // takes): the IOException text, nothing left behind.
+    const std::string longName = std::string(256, 'x') + ".bmp";
     save(page(20, 20, 96), 96, file(longName));
     const std::vector<std::string> expected{
         "(IO error) The < locked.png > file may be opened in another program, or access may be restricted.\n"
@@ -153,7 +153,8 @@ TEST_F(ReportSave, FailuresAreToldAndLeaveTheFileAsItWas) {
         "(IOException error) The < " + longName + " > file may be opened in another program, or access may be restricted.\n"
         "The report image was NOT saved!"};
     EXPECT_EQ(messages.texts(), expected);
-    EXPECT_FALSE(fs::exists(file(longName)));
+    std::error_code tooLong;
+    EXPECT_FALSE(fs::exists(file(longName), tooLong));
     for (const auto& e : fs::directory_iterator(dir.path()))
         EXPECT_EQ(e.path().filename().string().find("xxxx"), std::string::npos) << e.path();
 }

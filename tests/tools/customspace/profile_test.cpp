@@ -84,18 +84,29 @@ TEST(ProfileBytes, TagsReadBack) {
     EXPECT_EQ(cmsGetDeviceClass(p.handle()), cmsSigDisplayClass);
     EXPECT_EQ(cmsGetColorSpace(p.handle()), cmsSigRgbData);
     EXPECT_EQ(cmsGetPCS(p.handle()), cmsSigXYZData);
-    EXPECT_GE(cmsGetProfileVersion(p.handle()), 4.0);
+    // Version 2.4, which v2-only readers take: the header's bytes 8-11 are 02 40 00 00.
+    EXPECT_DOUBLE_EQ(cmsGetProfileVersion(p.handle()), 2.4);
+    ASSERT_GE(made.bytes.size(), 12u);
+    EXPECT_EQ(made.bytes[8], 0x02);
+    EXPECT_EQ(made.bytes[9], 0x40);
+    EXPECT_EQ(made.bytes[10], 0x00);
+    EXPECT_EQ(made.bytes[11], 0x00);
 
     for (cmsTagSignature tag : {cmsSigProfileDescriptionTag, cmsSigDeviceMfgDescTag, cmsSigDeviceModelDescTag,
                                 cmsSigCopyrightTag}) {
+        // The v2 text types hold one text without a language code.
         const auto* mlu = static_cast<const cmsMLU*>(cmsReadTag(p.handle(), tag));
         ASSERT_NE(mlu, nullptr) << std::hex << tag;
         EXPECT_EQ(cmsMLUtranslationsCount(mlu), 1u);
-        char lang[3] = {}, country[3] = {};
-        ASSERT_TRUE(cmsMLUtranslationsCodes(mlu, 0, lang, country));
-        EXPECT_STREQ(lang, "en");
-        EXPECT_STREQ(country, "US");
     }
+    const auto typeOf = [&](cmsTagSignature tag) {
+        const cmsUInt32Number size = cmsReadRawTag(p.handle(), tag, nullptr, 0);
+        std::vector<std::uint8_t> raw(size);
+        cmsReadRawTag(p.handle(), tag, raw.data(), size);
+        return size >= 4 ? std::string(raw.begin(), raw.begin() + 4) : std::string();
+    };
+    EXPECT_EQ(typeOf(cmsSigProfileDescriptionTag), "desc");
+    EXPECT_EQ(typeOf(cmsSigCopyrightTag), "text");
     EXPECT_EQ(mluText(p, cmsSigProfileDescriptionTag), L"My sRGB");
     EXPECT_EQ(mluText(p, cmsSigDeviceModelDescTag), L"My sRGB");
     EXPECT_EQ(mluText(p, cmsSigDeviceMfgDescTag), L"Orvanel Velquor / lcms");
@@ -178,6 +189,19 @@ TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
         }();
         // Colorants are stored as s15.16 numbers; the stored Bradford inverse has five decimals.
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[c], expected[std::size_t(c)], 2e-4) << rgb[0] << rgb[1] << rgb[2];
+        // Against Bradford at full precision (Little CMS's own adaptation) the
+        // written v2 profile is within 1e-4.
+        GV::Vec3 light{};
+        GV::MatrixMult33_31(M, {rgb[0], rgb[1], rgb[2]}, light);
+        const cmsCIEXYZ source{light[0], light[1], light[2]};
+        cmsCIEXYZ spaceWhite;
+        const cmsCIExyY white{spec.whiteX, spec.whiteY, 1};
+        cmsxyY2XYZ(&spaceWhite, &white);
+        cmsCIEXYZ adapted;
+        ASSERT_TRUE(cmsAdaptToIlluminant(&adapted, &spaceWhite, d50, &source));
+        EXPECT_NEAR(out[0], adapted.X, 1e-4) << rgb[0] << rgb[1] << rgb[2];
+        EXPECT_NEAR(out[1], adapted.Y, 1e-4) << rgb[0] << rgb[1] << rgb[2];
+        EXPECT_NEAR(out[2], adapted.Z, 1e-4) << rgb[0] << rgb[1] << rgb[2];
     }
 }
 

@@ -50,7 +50,8 @@ Snapshot base() {
     return s;
 }
 
-std::string source(const std::string& v) { return "MEASUREMENT_SOURCE\t\"\"" + v + "\"\""; }
+// One quoted string (no longer doubled quotes, which strict readers refuse); the items keep their tabs.
+std::string source(const std::string& v) { return "MEASUREMENT_SOURCE\t\"" + v + "\""; }
 
 }  // namespace
 
@@ -132,7 +133,7 @@ TEST(GraphExport, ThirdSpectrumSourceNameAndRow) {
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_SETS"), "NUMBER_OF_SETS\t2");
     const auto ref = fields(lineStarting(text, "2\t"));
     ASSERT_EQ(ref.size(), 44u);
-    EXPECT_EQ(ref[1], "3200 K-Ref_for_S1");
+    EXPECT_EQ(ref[1], "\"3200 K-Ref_for_S1\"");
     EXPECT_EQ(ref[8], "0.0000");
     EXPECT_EQ(ref[9], "0.0800") << "row 3 of the spectra";
 
@@ -159,7 +160,7 @@ TEST(GraphExport, FieldsAndDataRows) {
     const auto row = fields(lineStarting(text, "1\t"));
     ASSERT_EQ(row.size(), 44u);
     EXPECT_EQ(std::vector<std::string>(row.begin(), row.begin() + 9),
-              (std::vector<std::string>{"1", "red_tile_2", "100.00", "-12.50", "0.5000", "250.3", "1.000", "0.0000",
+              (std::vector<std::string>{"1", "\"red_tile_2\"", "100.00", "-12.50", "0.5000", "250.3", "1.000", "0.0000",
                                         "-0.0100"}));
     const auto format = fields(lineStarting(text, "SAMPLE_ID\t"));
     EXPECT_EQ(format[5], "L*C*h(ab)_L");
@@ -185,10 +186,10 @@ TEST(GraphExport, FilterWordPerSampleFromItsOwnTitle) {
     s.instrumentInternal = "i1Pro3(LA)";
     s.titles = {"S1: Reflectance (M0)", "S2: Reflectance (M3)"};
     std::string text = GraphExport::build(s);
-    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE").ends_with("Filter=no\"\""));
-    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE", 1).ends_with("Filter=Polarized\"\""));
+    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE").ends_with("Filter=no\""));
+    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE", 1).ends_with("Filter=Polarized\""));
     s.titles = {"S1: Reflectance (M3)", "Sample #2 (S2)"};
-    EXPECT_TRUE(lineStarting(GraphExport::build(s), "MEASUREMENT_SOURCE").ends_with("Filter=Polarized\"\""));
+    EXPECT_TRUE(lineStarting(GraphExport::build(s), "MEASUREMENT_SOURCE").ends_with("Filter=Polarized\""));
     EXPECT_EQ(GraphExport::filterWord("i1Pro", "1", ""), "UVcut");
     EXPECT_EQ(GraphExport::filterWord("i1Pro2NoAmb", "x", ""), "");
     EXPECT_EQ(GraphExport::filterWord("i1Pro3(SA)", "", "S1: Reflectance (M3)"), "no");
@@ -197,7 +198,7 @@ TEST(GraphExport, FilterWordPerSampleFromItsOwnTitle) {
     s.prefInstrument = "i1Pro / i1Pro 2 (XRGA)";
     text = GraphExport::build(s);
     EXPECT_EQ(lineStarting(text, "INSTRUMENTATION"), "INSTRUMENTATION \t\"i1Pro / i1Pro 2 (XRGA)\"");
-    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE").ends_with("\tFilter=\"\""));
+    EXPECT_TRUE(lineStarting(text, "MEASUREMENT_SOURCE").ends_with("\tFilter=\""));
 }
 
 TEST(GraphExport, WholeFileFromFormatLineToEndData) {
@@ -212,7 +213,7 @@ TEST(GraphExport, WholeFileFromFormatLineToEndData) {
     s.emissionCCT = 6500;
     const std::string text = GraphExport::build(s, "\r\n");
     const std::string head =
-        "CGATS.17\r\nORIGINATOR\t\"Orvanel Velquor, version 1.0\"\r\nLGOROWLENGTH\t1\r\n"
+        "CGATS.17\r\nORIGINATOR\t\"Orvanel Velquor, version 1.0\"\r\nKEYWORD\t\"LGOROWLENGTH\"\r\nLGOROWLENGTH\t1\r\n"
         "CREATED \t\"2026-12-17\"  # Time: 23:40:00\r\nINSTRUMENTATION \t\"i1Pro 2 (XRGA)\"\r\n"
         "# Instrument Serial Number: \t\"1234567\"\r\n#\r\n# Sample-1 (S1) name: \t\"lamp\"\r\n"
         "# Sample-2 (S2) name: \t\"room\"\r\n#\r\n";
@@ -226,7 +227,7 @@ TEST(GraphExport, WholeFileFromFormatLineToEndData) {
         "#    Y and L* are always equal to 100 for Ambient measurements.\r\n#\r\n"
         "KEYWORD\t\"SAMPLE_ID\"\r\nKEYWORD\t\"SAMPLE_NAME\"\r\nNUMBER_OF_FIELDS\t44\r\nBEGIN_DATA_FORMAT \r\n";
     EXPECT_NE(text.find(notes), std::string::npos);
-    EXPECT_NE(text.find("END_DATA_FORMAT\r\nNUMBER_OF_SETS\t2\r\nBEGIN_DATA\r\n1\tlamp\t"), std::string::npos);
+    EXPECT_NE(text.find("END_DATA_FORMAT\r\nNUMBER_OF_SETS\t2\r\nBEGIN_DATA\r\n1\t\"lamp\"\t"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\r\nEND_DATA\r\n"));
     // Nothing but the line end separates lines.
     std::string stripped = text;

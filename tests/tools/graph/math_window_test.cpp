@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -175,6 +176,17 @@ TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
     uint32_t width = 0, height = 0;
     TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(t, TIFFTAG_IMAGELENGTH, &height);
+    // The TIFF says the resolution the PNG says (it had none, so readers took 72 dpi).
+    float xDpi = 0, yDpi = 0;
+    uint16_t unit = 0;
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_XRESOLUTION, &xDpi));
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_YRESOLUTION, &yDpi));
+    EXPECT_TRUE(TIFFGetField(t, TIFFTAG_RESOLUTIONUNIT, &unit));
+    const QImage png(dir.filePath(QStringLiteral("p.png")));
+    EXPECT_EQ(unit, RESUNIT_INCH);
+    EXPECT_FLOAT_EQ(xDpi, std::round(png.dotsPerMeterX() * 0.0254f));
+    EXPECT_FLOAT_EQ(yDpi, std::round(png.dotsPerMeterY() * 0.0254f));
+    EXPECT_FLOAT_EQ(xDpi, 96.0f);
     std::vector<uint32_t> raster(width * height);
     ASSERT_TRUE(TIFFReadRGBAImageOriented(t, width, height, raster.data(), ORIENTATION_TOPLEFT, 0));
     TIFFClose(t);
@@ -206,7 +218,7 @@ TEST_F(GraphMathWindow, ExportWritesTheDataFileAndAFailureKeepsTheOldFile) {
     EXPECT_EQ(messages.requests().back().fileName, "Graph_Data");
     const std::string text = contents(path);
     EXPECT_EQ(text.rfind("CGATS.17", 0), 0u);
-    EXPECT_NE(text.find("\n1\tred_tile_2\t"), std::string::npos);
+    EXPECT_NE(text.find("\n1\t\"red_tile_2\"\t"), std::string::npos);
     EXPECT_TRUE(text.ends_with("END_DATA\n"));
     EXPECT_TRUE(pollRuns());
     // A read-only file: EM-34 and the old file whole.

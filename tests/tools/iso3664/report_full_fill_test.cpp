@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/locale_scope.h"
 #include "tools/iso3664/iso3664_report_full.h"
 #include "tools/iso3664/iso3664_report_full_fill.h"
 
@@ -132,6 +133,21 @@ TEST_F(FillTest, OnlyTheCentreMeasured) {
     for (const char* n : {"ChromaPF", "CRI_PF", "MI_PF"}) {
         EXPECT_EQ(L(n).Text, "PASS") << n;
         EXPECT_EQ(L(n).BackColor, kPass) << n;
+    }
+}
+
+// The booth page writes its decimals with the system's mark, as the monitor
+// pages and the text report do: a comma system never gets ".0032" here.
+TEST_F(FillTest, DecimalsTakeTheSystemMark) {
+    pos(0) = good(2003.4, 100);
+    for (const auto& [language, mark] : {std::pair{QLocale::German, ","}, std::pair{QLocale::English, "."}}) {
+        LocaleScope scope{QLocale(language)};
+        ISO3664reportFull r;
+        Fill f;
+        fillAll(r, in, f);
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(r.label("uvRadiusCenter").Text, std::string(mark) + "0032");
+        EXPECT_EQ(r.label("MIvalueCenter").Text, std::string(mark) + "35");
     }
 }
 

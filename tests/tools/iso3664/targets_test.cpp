@@ -362,10 +362,10 @@ TEST_F(ISOTargetsDialog, FailuresAreToldAndStopTheRoad) {
     EXPECT_EQ(files(), (std::vector<std::string>{"T_Grey.png", "T_White.png"}));
 }
 
-// A name too long for the system's temporary file beside it: every write fails.
+// A name longer than the file system takes once the grey level is added: every write fails.
 TEST_F(ISOTargetsDialog, AFailedTiffIsToldAndTheNextFollowsAFailedPngStops) {
     ISO_Targets& d = open();
-    const std::string base(240, 'x');
+    const std::string base(250, 'x');
     save(d, base + ".png");
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0], "The < " + base + "_White.png > file may be opened in another program, or access "

@@ -64,39 +64,42 @@ std::string writeLight(const std::filesystem::path& path, double power, int step
 
 }  // namespace
 
-TEST(MiAmbientFile, NineteenLinesOfFortyFourFields) {
+// Twenty lines: the Part's nineteen and the declaration of LGOROWLENGTH,
+// which CGATS.17 does not define; the source is one quoted string.
+TEST(MiAmbientFile, TwentyLinesOfFortyFourFields) {
     MiAmbientFile::Snapshot s = sample();
     s.fromInstrument = true;
     s.instrument = "i1Pro 2 (XRGA)";
     s.serial = "4711";
     const Strings l = lines(MiAmbientFile::build(s, "\n"));
-    ASSERT_EQ(l.size(), 19u);
+    ASSERT_EQ(l.size(), 20u);
     EXPECT_EQ(l[0], "CGATS.17");
     EXPECT_EQ(l[1], "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"");
-    EXPECT_EQ(l[2], "LGOROWLENGTH\t1");
-    EXPECT_EQ(l[3], "CREATED \t\"2026-12-18\"  # Time: 01:02:03");
-    EXPECT_EQ(l[4], "INSTRUMENTATION \t\"i1Pro 2 (XRGA)\"");
-    EXPECT_EQ(l[5], "# Instrument Serial Number: \t\"4711\"");
-    EXPECT_EQ(l[6], "MEASUREMENT_SOURCE\t\"\"Measurement_type:Ambient\tIlluminant:Emission\tUnits=mW/nm/m2\t"
-                    "Illuminance=9.9_lux \tCCT=3012_K\tCRI=95\tCRI_Ref=D65\"\"");
-    EXPECT_EQ(l[7], "WEIGHTING_FUNCTION\t\"ILLUMINANT, Emission\"");
-    EXPECT_EQ(l[8], "WEIGHTING_FUNCTION\t\"OBSERVER, 2 degree\"");
-    EXPECT_EQ(l[11], "NUMBER_OF_FIELDS\t44");
-    EXPECT_EQ(l[12], "BEGIN_DATA_FORMAT ");
-    const Strings names = fields(l[13]);
+    EXPECT_EQ(l[2], "KEYWORD\t\"LGOROWLENGTH\"");
+    EXPECT_EQ(l[3], "LGOROWLENGTH\t1");
+    EXPECT_EQ(l[4], "CREATED \t\"2026-12-18\"  # Time: 01:02:03");
+    EXPECT_EQ(l[5], "INSTRUMENTATION \t\"i1Pro 2 (XRGA)\"");
+    EXPECT_EQ(l[6], "# Instrument Serial Number: \t\"4711\"");
+    EXPECT_EQ(l[7], "MEASUREMENT_SOURCE\t\"Measurement_type:Ambient\tIlluminant:Emission\tUnits=mW/nm/m2\t"
+                    "Illuminance=9.9_lux \tCCT=3012_K\tCRI=95\tCRI_Ref=D65\"");
+    EXPECT_EQ(l[8], "WEIGHTING_FUNCTION\t\"ILLUMINANT, Emission\"");
+    EXPECT_EQ(l[9], "WEIGHTING_FUNCTION\t\"OBSERVER, 2 degree\"");
+    EXPECT_EQ(l[12], "NUMBER_OF_FIELDS\t44");
+    EXPECT_EQ(l[13], "BEGIN_DATA_FORMAT ");
+    const Strings names = fields(l[14]);
     ASSERT_EQ(names.size(), 44u);
     EXPECT_EQ(names[7], "XYZ_Z");
     EXPECT_EQ(names[8], "nm380");
     EXPECT_EQ(names[43], "nm730");
-    EXPECT_EQ(l[15], "NUMBER_OF_SETS\t1");
-    const Strings row = fields(l[17]);
+    EXPECT_EQ(l[16], "NUMBER_OF_SETS\t1");
+    const Strings row = fields(l[18]);
     ASSERT_EQ(row.size(), 44u);
     EXPECT_EQ(Strings(row.begin(), row.begin() + 8),
-              (Strings{"1", "Ambient_Light", "0.31273", "0.32902", "100.000", "95.0470", "100.000", "108.883"}));
+              (Strings{"1", "\"Ambient_Light\"", "0.31273", "0.32902", "100.000", "95.0470", "100.000", "108.883"}));
     EXPECT_EQ(row[8], "-0.01200");
     EXPECT_EQ(row[9], "0.50000");
     EXPECT_EQ(row[43], "123.45679");
-    EXPECT_EQ(l[18], "END_DATA");
+    EXPECT_EQ(l[19], "END_DATA");
 }
 
 TEST(MiAmbientFile, LoadedSlotIlluminanceAndReferenceName) {
@@ -108,11 +111,12 @@ TEST(MiAmbientFile, LoadedSlotIlluminanceAndReferenceName) {
     QLocale::setDefault(QLocale(QLocale::German));  // "." whatever the system
     const Strings l = lines(MiAmbientFile::build(s, "\n"));
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(l[4], "INSTRUMENTATION \t\"Unknown\"");
-    EXPECT_EQ(l[5], "# Note: The data was imported from another file");
-    EXPECT_NE(l[6].find("Illuminance=10_lux \t"), std::string::npos);
-    EXPECT_NE(l[6].find("CRI_Ref=CIE_Daylight\"\""), std::string::npos);
-    EXPECT_EQ(fields(l[17])[5], "95.0470");
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_EQ(l[5], "INSTRUMENTATION \t\"Unknown\"");
+    EXPECT_EQ(l[6], "# Note: The data was imported from another file");
+    EXPECT_NE(l[7].find("Illuminance=10_lux \t"), std::string::npos);
+    EXPECT_NE(l[7].find("CRI_Ref=CIE_Daylight\""), std::string::npos);
+    EXPECT_EQ(fields(l[18])[5], "95.0470");
 }
 
 TEST(MiAmbientFile, InstrumentRecordedWithTheMeasurementComesFirst) {

@@ -100,15 +100,17 @@ TEST(MiMeasFile, WholeFileOfOneInstrumentWithBothSides) {
     std::string fields = "SAMPLE_ID\tSAMPLE_NAME";
     for (int nm = 380; nm <= 730; nm += 10) fields += "\tSPECTRAL_NM" + std::to_string(nm);
     const std::string expected =
-        "CGATS.17\n\nORIGINATOR\t\"Orvanel Velquor, version 9.9, Metamerism Index tool\"\nLGOROWLENGTH\t2\n"
+        "CGATS.17\n\nORIGINATOR\t\"Orvanel Velquor, version 9.9, Metamerism Index tool\"\n"
+        "KEYWORD\t\"LGOROWLENGTH\"\nLGOROWLENGTH\t2\n"
         "CREATED \t\"2026-12-18\"  # Time: 01:02:03\n"
-        "INSTRUMENTATION\t\"i1Pro / i1Pro 2 (XRGA)\"\nINSTRUMENT_SN\t\"1001\"\n"
+        "INSTRUMENTATION\t\"i1Pro / i1Pro 2 (XRGA)\"\nKEYWORD\t\"INSTRUMENT_SN\"\nINSTRUMENT_SN\t\"1001\"\n"
         "MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs Filter=multiple\"\n"
-        "FILTER\t\"multiple\"\nMEASUREMENT_CONDITION\t\"M0M2\"\nKEYWORD\t\"SAMPLE_ID\"\nKEYWORD\t\"SAMPLE_NAME\"\n"
+        "FILTER\t\"multiple\"\nKEYWORD\t\"MEASUREMENT_CONDITION\"\nMEASUREMENT_CONDITION\t\"M0M2\"\n"
+        "KEYWORD\t\"SAMPLE_ID\"\nKEYWORD\t\"SAMPLE_NAME\"\n"
         "KEYWORD\t\"DEVCALSTD\"\nDEVCALSTD\t\"XRGA\"\n\nNUMBER_OF_FIELDS\t38\nBEGIN_DATA_FORMAT\n" +
         fields + "\nEND_DATA_FORMAT\n\nNUMBER_OF_SETS\t4\nBEGIN_DATA\n" +
-        "1\tRef_M0\t.052300\t.500000\t1.000000\t1.020000\t-.001200" + zeros(31) + "\n2\tRef_M2" + zeros(36) +
-        "\n3\tSam_M0" + zeros(36) + "\n4\tSam_M2" + zeros(35) + "\t.250000\nEND_DATA\n";
+        "1\t\"Ref_M0\"\t.052300\t.500000\t1.000000\t1.020000\t-.001200" + zeros(31) + "\n2\t\"Ref_M2\"" + zeros(36) +
+        "\n3\t\"Sam_M0\"" + zeros(36) + "\n4\t\"Sam_M2\"" + zeros(35) + "\t.250000\nEND_DATA\n";
     EXPECT_EQ(MiMeasFile::build(s, c, "\n"), expected);
 }
 
@@ -120,7 +122,7 @@ TEST(MiMeasFile, InstrumentAndCalibrationLinesBySidesOrigin) {
     } cases[] = {
         // The reference alone, measured.
         {{true, false}, {"i1Pro / i1Pro 2 (XRGA)", ""}, {"77", ""}, {"", ""},
-         {"INSTRUMENTATION\t\"i1Pro / i1Pro 2 (XRGA)\"", "INSTRUMENT_SN\t\"77\""},
+         {"INSTRUMENTATION\t\"i1Pro / i1Pro 2 (XRGA)\"", "KEYWORD\t\"INSTRUMENT_SN\"", "INSTRUMENT_SN\t\"77\""},
          {"KEYWORD\t\"DEVCALSTD\"", "DEVCALSTD\t\"XRGA\""}},
         // One instrument, two serial numbers: no tab after the labels.
         {{true, true}, {"i1Pro 3", "i1Pro 3"}, {"1", "2"}, {"", ""},
@@ -171,7 +173,7 @@ TEST_F(Fixture, SaveMeasRefusesWithoutDataOrConditionAndSavesWhole) {
     EXPECT_EQ(save.kind, Messages::Kind::SaveFile);
     EXPECT_EQ(save.fileName, "MI-Measurements_CGATS");
     const std::string text = TestSupport::readFile(file);
-    EXPECT_NE(text.find("NUMBER_OF_SETS\t3\nBEGIN_DATA\n1\tRef_M0\t.400000"), std::string::npos);
+    EXPECT_NE(text.find("NUMBER_OF_SETS\t3\nBEGIN_DATA\n1\t\"Ref_M0\"\t.400000"), std::string::npos);
     EXPECT_NE(text.find("# Reference_From_File: \t\"ref.txt\""), std::string::npos);
     EXPECT_TRUE(text.ends_with("END_DATA\n"));
 

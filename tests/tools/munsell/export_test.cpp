@@ -77,34 +77,39 @@ TEST(MunsellExportText, CgatsHeaderAndRowsPerConditionSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.measCond);
         const std::vector<std::string> l = linesOf(cgatsSection(sample(c.measCond), stamp(), "\n"));
-        ASSERT_GE(l.size(), 22u);
+        ASSERT_GE(l.size(), 26u);
         EXPECT_EQ(l[0], "CGATS.17");
         EXPECT_EQ(l[1], "ORIGINATOR\t\"Orvanel Velquor, version 1.2.3\"");
         EXPECT_EQ(l[2], "CREATED \t\"2024-03-07\"  # Time: 09:05:00");
         EXPECT_EQ(l[3], "INSTRUMENTATION\t\"i1Pro 2 (XRGA)\"");
-        EXPECT_EQ(l[4], "INSTRUMENT_SN\t\"1234567\"");
-        EXPECT_EQ(l[5], std::string("MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs "
+        // The keywords that CGATS.17 does not define are declared before their lines.
+        EXPECT_EQ(l[4], "KEYWORD\t\"INSTRUMENT_SN\"");
+        EXPECT_EQ(l[5], "INSTRUMENT_SN\t\"1234567\"");
+        EXPECT_EQ(l[6], std::string("MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs "
                                     "Filter=") + c.filterWord + "\"");
-        EXPECT_EQ(l[8], std::string("FILTER\t\"") + c.filter + "\"");
-        EXPECT_EQ(l[9], std::string("MEASUREMENT_CONDITION\t\"") + c.measCond + "\"");
-        EXPECT_EQ(l[10], "WEIGHTING_FUNCTION\t\"ILLUMINANT, Unknown\"");
-        EXPECT_EQ(l[11], "WEIGHTING_FUNCTION\t\"OBSERVER, Unknown degree\"");
-        EXPECT_EQ(l[13], "DEVCALSTD\t\"XRGA\"");
-        EXPECT_EQ(l[15], "NUMBER_OF_FIELDS\t37");
-        EXPECT_EQ(l[17].substr(0, 18), "SAMPLE_NAME\tnm380\t");
-        EXPECT_EQ(l[17].substr(l[17].size() - 6), "\tnm730");
-        EXPECT_EQ(l[19], "NUMBER_OF_SETS\t" + std::to_string(c.rows.size()));
-        EXPECT_EQ(l[20], "BEGIN_DATA");
-        ASSERT_EQ(l.size(), 22 + c.rows.size());
+        EXPECT_EQ(l[7], "KEYWORD\t\"ILLUMINATION_NAME\"");
+        EXPECT_EQ(l[9], "KEYWORD\t\"OBSERVER_ANGLE\"");
+        EXPECT_EQ(l[11], std::string("FILTER\t\"") + c.filter + "\"");
+        EXPECT_EQ(l[12], "KEYWORD\t\"MEASUREMENT_CONDITION\"");
+        EXPECT_EQ(l[13], std::string("MEASUREMENT_CONDITION\t\"") + c.measCond + "\"");
+        EXPECT_EQ(l[14], "WEIGHTING_FUNCTION\t\"ILLUMINANT, Unknown\"");
+        EXPECT_EQ(l[15], "WEIGHTING_FUNCTION\t\"OBSERVER, Unknown degree\"");
+        EXPECT_EQ(l[17], "DEVCALSTD\t\"XRGA\"");
+        EXPECT_EQ(l[19], "NUMBER_OF_FIELDS\t37");
+        EXPECT_EQ(l[21].substr(0, 18), "SAMPLE_NAME\tnm380\t");
+        EXPECT_EQ(l[21].substr(l[21].size() - 6), "\tnm730");
+        EXPECT_EQ(l[23], "NUMBER_OF_SETS\t" + std::to_string(c.rows.size()));
+        EXPECT_EQ(l[24], "BEGIN_DATA");
+        ASSERT_EQ(l.size(), 26 + c.rows.size());
         for (std::size_t r = 0; r < c.rows.size(); ++r) {
-            const std::string& row = l[21 + r];
-            EXPECT_EQ(row.substr(0, 3), c.rows[r] + "\t");
+            const std::string& row = l[25 + r];
+            EXPECT_EQ(row.substr(0, 5), "\"" + c.rows[r] + "\"\t");
             EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 36);
         }
         EXPECT_EQ(l.back(), "END_DATA");
     }
     const std::vector<std::string> l = linesOf(cgatsSection(sample("M2"), stamp(), "\n"));
-    EXPECT_EQ(l[21].substr(0, 31), "M2\t.051230\t-.001200\t1.020000\t.3");
+    EXPECT_EQ(l[25].substr(0, 33), "\"M2\"\t.051230\t-.001200\t1.020000\t.3");
 }
 
 TEST(MunsellExportText, MeasuredReportBlock) {

@@ -87,7 +87,7 @@ TEST_F(Fixture, LoadButtonConvertsAFileAndRefusesFiveNanometreData) {
     const std::string text = readFile(out);
     EXPECT_NE(text.find("# Input file name: \t\"Chart one\""), std::string::npos);
     EXPECT_NE(text.find("MEASUREMENT_CONDITION\t\"M2\""), std::string::npos);
-    EXPECT_NE(text.find("\n10\t\"patch 0\"\t" + w.batch[0].notation + "\t"), std::string::npos);
+    EXPECT_NE(text.find("\n10\t\"patch 0\"\t\"" + w.batch[0].notation + "\"\t"), std::string::npos);
     EXPECT_NE(text.find("\n30\t\"patch 2\"\t"), std::string::npos);
     // A flat 20 % reflector is a grey: L* about 51.8 under D65, 10°.
     EXPECT_NEAR(w.batch[0].lab[0], 51.84, 0.05);

@@ -134,16 +134,23 @@ TEST(RalCgats, HeaderByConditionTagRowLengthAndStandard) {
         EXPECT_EQ(l[5], "# Input file name: \t\"Chart one\"");
         EXPECT_EQ(l[7], "CREATED \t\"2026-12-18\"  # Time: 01:02:03") << "no LGOROWLENGTH for 0";
         EXPECT_EQ(l[8], "MEASUREMENT_SOURCE\t\"Illumination=D65 ObserverAngle=10 WhiteBase=Abs " + std::string(c.source) + "\"");
-        EXPECT_EQ(l[11], "FILTER\t\"" + std::string(c.filter) + "\"") << c.tag;
-        EXPECT_EQ(l[12], "MEASUREMENT_CONDITION\t\"" + std::string(c.condition) + "\"") << c.tag;
-        EXPECT_EQ(l[19], "DEVCALSTD\t\"Unknown\"");
+        // The keywords that CGATS.17 does not define are declared before their lines.
+        EXPECT_EQ(l[9], "KEYWORD\t\"ILLUMINATION_NAME\"");
+        EXPECT_EQ(l[10], "ILLUMINATION_NAME\t\"D65\"");
+        EXPECT_EQ(l[11], "KEYWORD\t\"OBSERVER_ANGLE\"");
+        EXPECT_EQ(l[12], "OBSERVER_ANGLE\t\"10\"");
+        EXPECT_EQ(l[13], "FILTER\t\"" + std::string(c.filter) + "\"") << c.tag;
+        EXPECT_EQ(l[14], "KEYWORD\t\"MEASUREMENT_CONDITION\"");
+        EXPECT_EQ(l[15], "MEASUREMENT_CONDITION\t\"" + std::string(c.condition) + "\"") << c.tag;
+        EXPECT_EQ(l[22], "DEVCALSTD\t\"Unknown\"");
     }
     BatchInput in;
     in.rowLength = 33;
     in.devCalStd = "XRGA";
     const auto l = lines(cgats(in, "\n"));
-    EXPECT_EQ(l[7], "LGOROWLENGTH\t33");
-    EXPECT_EQ(l[20], "DEVCALSTD\t\"XRGA\"");
+    EXPECT_EQ(l[7], "KEYWORD\t\"LGOROWLENGTH\"");
+    EXPECT_EQ(l[8], "LGOROWLENGTH\t33");
+    EXPECT_EQ(l[24], "DEVCALSTD\t\"XRGA\"");
 }
 
 TEST(RalCgats, DataWithAndWithoutNamesReadsBackByTheImportsRules) {
@@ -167,8 +174,8 @@ TEST(RalCgats, DataWithAndWithoutNamesReadsBackByTheImportsRules) {
     };
     EXPECT_EQ(l[at("NUMBER_OF_FIELDS")], "NUMBER_OF_FIELDS\t8");
     EXPECT_EQ(l[at("BEGIN_DATA_FORMAT") + 1], "SAMPLE_ID\tSAMPLE_NAME\tLAB_L\tLAB_A\tLAB_B\tHLC_H\tHLC_L\tHLC_C");
-    EXPECT_EQ(l[at("BEGIN_DATA") + 1], "1\t003-45-20\t100.0000\t-2.5000\t1.0000\t003\t45\t20");
-    EXPECT_EQ(l[at("BEGIN_DATA") + 3].substr(0, 9), "3\t003-45-");
+    EXPECT_EQ(l[at("BEGIN_DATA") + 1], "1\t\"003-45-20\"\t100.0000\t-2.5000\t1.0000\t003\t45\t20");
+    EXPECT_EQ(l[at("BEGIN_DATA") + 3].substr(0, 10), "3\t\"003-45-");
     EXPECT_EQ(std::count(l.begin(), l.end(), "KEYWORD\t\"SAMPLE_REF\""), 0);
     EXPECT_TRUE(text.ends_with("END_DATA\n"));
 
@@ -180,7 +187,7 @@ TEST(RalCgats, DataWithAndWithoutNamesReadsBackByTheImportsRules) {
     EXPECT_EQ(l[at("NUMBER_OF_FIELDS")], "NUMBER_OF_FIELDS\t9");
     EXPECT_NE(at("# The sample REF is the patch name in the original file."), l.size());
     const std::size_t first = at("BEGIN_DATA") + 1;
-    EXPECT_EQ(l[first], "10\t\"patch one\"\t003-45-20\t100.0000\t-2.5000\t1.0000\t003\t45\t20");
+    EXPECT_EQ(l[first], "10\t\"patch one\"\t\"003-45-20\"\t100.0000\t-2.5000\t1.0000\t003\t45\t20");
     EXPECT_EQ(l[first + 1].substr(0, 13), "20\t\"tile 'B'\"");
     EXPECT_EQ(l[first + 2].substr(0, 9), "30\t\"x y\"\t");
     // The import counts every row's fields as the format declares them.

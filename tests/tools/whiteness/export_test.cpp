@@ -111,7 +111,7 @@ TEST_F(WhExportTest, ExportRefusesWithNothingWorthExportingAndThePollRunsAgain) 
     r.queue(Answer(0, path("one.txt")));
     w.Export->click();
     EXPECT_TRUE(messages(r).empty()) << messages(r).front();
-    EXPECT_NE(read(path("one.txt")).find("1\tPaper-on-Bk\t.2000"), std::string::npos);
+    EXPECT_NE(read(path("one.txt")).find("1\t\"Paper-on-Bk\"\t.2000"), std::string::npos);
     EXPECT_NE(read(path("one.txt")).find("# \tFilter name: \tInstrument UVcut mode (M2)"), std::string::npos)
         << "the radio choice, not the preference, names the filter";
 }

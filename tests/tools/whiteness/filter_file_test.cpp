@@ -34,33 +34,36 @@ const char* const kImportant = "# IMPORTANT: An instrument with a UVcut filter C
 
 }  // namespace
 
-TEST(WhitenessFilterFile, WithoutInstrumentNineteenLines) {
+// Twenty lines: the Part's nineteen and the declaration of LGOROWLENGTH,
+// which CGATS.17 does not define; the source and the name are one quoted string each.
+TEST(WhitenessFilterFile, WithoutInstrumentTwentyLines) {
     Snapshot s = sample();
     s.origin.instrument = {"i1Pro2", "x", "4711", "1"};  // not named: the spectrum was not measured in this run
     const std::vector<std::string> l = textLines(build(s, "\n"));
-    ASSERT_EQ(l.size(), 19u);
+    ASSERT_EQ(l.size(), 20u);
     const std::vector<std::string> head = {"CGATS.17",
                                            "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"",
+                                           "KEYWORD\t\"LGOROWLENGTH\"",
                                            "LGOROWLENGTH\t1",
                                            "CREATED \t\"2026-12-18\"  # Time: 04:05:06",
                                            "INSTRUMENTATION \t\"Unknown\"",
                                            "#",
                                            "# This file contains the spectrum of a UV filter, in transmission",
                                            "#",
-                                           "MEASUREMENT_SOURCE\t\"\"Measurement_type:RelativeTransmission\"\"",
+                                           "MEASUREMENT_SOURCE\t\"Measurement_type:RelativeTransmission\"",
                                            "KEYWORD\t\"SAMPLE_ID\"",
                                            "KEYWORD\t\"SAMPLE_NAME\"",
                                            "NUMBER_OF_FIELDS\t38",
                                            "BEGIN_DATA_FORMAT "};
-    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 13), head);
+    EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 14), head);
     std::string names = "SAMPLE_ID\tSAMPLE_NAME";
     for (int nm = 380; nm <= 730; nm += 10) names += "\tnm" + std::to_string(nm);
-    EXPECT_EQ(l[13], names);
-    EXPECT_EQ(l[14], "END_DATA_FORMAT");
-    EXPECT_EQ(l[15], "NUMBER_OF_SETS\t1");
-    EXPECT_EQ(l[16], "BEGIN_DATA");
-    EXPECT_EQ(l[17].substr(0, 76), "1\tUV-filter\t0.89733\t1.00000\t0.06366\t-0.01230\t1.02346\t0.00000\t0.50000\t0.50000");
-    EXPECT_EQ(l[18], "END_DATA");
+    EXPECT_EQ(l[14], names);
+    EXPECT_EQ(l[15], "END_DATA_FORMAT");
+    EXPECT_EQ(l[16], "NUMBER_OF_SETS\t1");
+    EXPECT_EQ(l[17], "BEGIN_DATA");
+    EXPECT_EQ(l[18].substr(0, 78), "1\t\"UV-filter\"\t0.89733\t1.00000\t0.06366\t-0.01230\t1.02346\t0.00000\t0.50000\t0.50000");
+    EXPECT_EQ(l[19], "END_DATA");
 }
 
 TEST(WhitenessFilterFile, MeasuredFilterNamesTheInstrumentAndItsFilter) {
@@ -78,10 +81,10 @@ TEST(WhitenessFilterFile, MeasuredFilterNamesTheInstrumentAndItsFilter) {
     const char* const undefined = "# The instrument has an 'undefined' filter. Just in case there is no UVcut filter, "
                                   "make sure the white backing is not fluorescent.";
     const Case cases[] = {
-        {{"i1Pro2", "x", "4711", "1"}, 25, "i1Pro 2 (XRGA)", "UVcut", {uvcut, kImportant}},
-        {{"i1Pro2", "x", "4711", "0"}, 24, "i1Pro 2 (XRGA)", "no", {none}},
-        {{"i1Pro3(LA)", "x", "4711", ""}, 24, "i1Pro 3 Plus (XRGA)", "no", {none}},
-        {{"", "SpyderX", "", ""}, 25, "SpyderX", "", {undefined, kImportant}},
+        {{"i1Pro2", "x", "4711", "1"}, 26, "i1Pro 2 (XRGA)", "UVcut", {uvcut, kImportant}},
+        {{"i1Pro2", "x", "4711", "0"}, 25, "i1Pro 2 (XRGA)", "no", {none}},
+        {{"i1Pro3(LA)", "x", "4711", ""}, 25, "i1Pro 3 Plus (XRGA)", "no", {none}},
+        {{"", "SpyderX", "", ""}, 26, "SpyderX", "", {undefined, kImportant}},
     };
     for (const Case& c : cases) {
         Snapshot s = sample();
@@ -89,24 +92,24 @@ TEST(WhitenessFilterFile, MeasuredFilterNamesTheInstrumentAndItsFilter) {
         s.origin.instrument = c.instrument;
         const std::vector<std::string> l = textLines(build(s, "\n"));
         ASSERT_EQ(l.size(), c.count) << c.name;
-        EXPECT_EQ(l[4], std::string("INSTRUMENTATION \t\"") + c.name + "\"");
-        EXPECT_EQ(l[5], "# Instrument Serial Number: \t\"" + c.instrument.serial + "\"");
-        EXPECT_EQ(l[6], std::string("# Instrument filter: \t\"") + c.word + "\"");
-        EXPECT_EQ(l[7], "#");
-        EXPECT_EQ(l[8], "# This file contains the spectrum of a UV filter, in transmission, computed with Velquor "
+        EXPECT_EQ(l[5], std::string("INSTRUMENTATION \t\"") + c.name + "\"");
+        EXPECT_EQ(l[6], "# Instrument Serial Number: \t\"" + c.instrument.serial + "\"");
+        EXPECT_EQ(l[7], std::string("# Instrument filter: \t\"") + c.word + "\"");
+        EXPECT_EQ(l[8], "#");
+        EXPECT_EQ(l[9], "# This file contains the spectrum of a UV filter, in transmission, computed with Velquor "
                         "Whiteness tools");
-        for (std::size_t k = 0; k < c.notes.size(); ++k) EXPECT_EQ(l[10 + k], c.notes[k]) << c.name;
-        EXPECT_EQ(l[10 + c.notes.size()], "# Note: The derived filter transmission has no relation with the white "
+        for (std::size_t k = 0; k < c.notes.size(); ++k) EXPECT_EQ(l[11 + k], c.notes[k]) << c.name;
+        EXPECT_EQ(l[11 + c.notes.size()], "# Note: The derived filter transmission has no relation with the white "
                                           "backing spectrum");
-        EXPECT_EQ(l[11 + c.notes.size()], "#");
-        EXPECT_EQ(l[12 + c.notes.size()], "MEASUREMENT_SOURCE\t\"\"Measurement_type:RelativeTransmission\"\"");
+        EXPECT_EQ(l[12 + c.notes.size()], "#");
+        EXPECT_EQ(l[13 + c.notes.size()], "MEASUREMENT_SOURCE\t\"Measurement_type:RelativeTransmission\"");
     }
 }
 
 TEST(WhitenessFilterFile, ValuesKeepThePointOnACommaSystem) {
     LocaleScope comma(QLocale(QLocale::German, QLocale::Germany));
     const std::vector<std::string> l = textLines(build(sample(), "\n"));
-    EXPECT_EQ(l[17].substr(0, 35), "1\tUV-filter\t0.89733\t1.00000\t0.06366");
+    EXPECT_EQ(l[18].substr(0, 37), "1\t\"UV-filter\"\t0.89733\t1.00000\t0.06366");
 }
 
 TEST(WhitenessFilterFile, SavedNameEndsInTxt) {

@@ -78,6 +78,7 @@ TEST(WhitenessReport, OnlyPaperOnBlackUnderM2WithoutInstrument) {
     const std::string expected =
         "CGATS.17\n"
         "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"\n"
+        "KEYWORD\t\"LGOROWLENGTH\"\n"
         "LGOROWLENGTH\t1\n"
         "CREATED \t\"2026-12-18\"  # Time: 04:05:06\n"
         "INSTRUMENTATION \t\"i1Pro 3\"\n"
@@ -107,7 +108,7 @@ TEST(WhitenessReport, OnlyPaperOnBlackUnderM2WithoutInstrument) {
         kDataFormat +
         "NUMBER_OF_SETS\t1\n"
         "BEGIN_DATA\n"
-        "1\tPaper-on-Bk" + repeated(".8500", 36) + "\n"
+        "1\t\"Paper-on-Bk\"" + repeated(".8500", 36) + "\n"
         "END_DATA\n";
     EXPECT_EQ(build(s, "\n"), expected);
 }
@@ -118,6 +119,7 @@ TEST(WhitenessReport, EveryInputWithTheExternalFilter) {
     const std::string expected =
         "CGATS.17\n"
         "ORIGINATOR\t\"Orvanel Velquor, version 9.9\"\n"
+        "KEYWORD\t\"LGOROWLENGTH\"\n"
         "LGOROWLENGTH\t1\n"
         "CREATED \t\"2026-12-18\"  # Time: 04:05:06\n"
         "INSTRUMENTATION \t\"i1Pro 2 (XRGA)\"\n"
@@ -204,12 +206,12 @@ TEST(WhitenessReport, EveryInputWithTheExternalFilter) {
         kDataFormat +
         "NUMBER_OF_SETS\t6\n"
         "BEGIN_DATA\n"
-        "1\tPaper-on-Wh" + repeated(".2000", 36) + "\n"
-        "2\tPaper_w/filter" + repeated(".3000", 36) + "\n"
-        "3\tPaper-on-Bk" + repeated(".8500", 36) + "\n"
-        "4\tWhite-backing" + repeated(".5000", 36) + "\n"
-        "5\tUV-filter" + repeated(".6000", 36) + "\n"
-        "6\tBlack-backing" + repeated(".4000", 36) + "\n"
+        "1\t\"Paper-on-Wh\"" + repeated(".2000", 36) + "\n"
+        "2\t\"Paper_w/filter\"" + repeated(".3000", 36) + "\n"
+        "3\t\"Paper-on-Bk\"" + repeated(".8500", 36) + "\n"
+        "4\t\"White-backing\"" + repeated(".5000", 36) + "\n"
+        "5\t\"UV-filter\"" + repeated(".6000", 36) + "\n"
+        "6\t\"Black-backing\"" + repeated(".4000", 36) + "\n"
         "END_DATA\n";
     EXPECT_EQ(build(s, "\n"), expected);
 }
@@ -306,13 +308,13 @@ TEST(WhitenessReport, HeaderPerInstrument) {
         s.origin.instrument = c.instrument;
         s.m2Filter = c.m2;
         const std::vector<std::string> l = textLines(build(s, "\n"));
-        ASSERT_GT(l.size(), 9u);
-        EXPECT_EQ(l[4], std::string("INSTRUMENTATION \t\"") + c.name + "\"") << c.name;
-        EXPECT_EQ(l[6], std::string("MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs "
+        ASSERT_GT(l.size(), 10u);
+        EXPECT_EQ(l[5], std::string("INSTRUMENTATION \t\"") + c.name + "\"") << c.name;
+        EXPECT_EQ(l[7], std::string("MEASUREMENT_SOURCE\t\"Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs "
                                     "Filter=") + c.word + "\"")
             << c.name;
-        EXPECT_EQ(l[7].rfind(std::string("# \t") + c.noteStart, 0), 0u) << l[7];
-        EXPECT_EQ(l[8], "#");
+        EXPECT_EQ(l[8].rfind(std::string("# \t") + c.noteStart, 0), 0u) << l[8];
+        EXPECT_EQ(l[9], "#");
     }
 }
 
@@ -331,7 +333,7 @@ TEST(WhitenessReport, DataRowsAndIdsPerChoice) {
     s.curveEnabled = {true, true, true, true, true, false};
     std::string text = build(s, "\n");
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_SETS"), "NUMBER_OF_SETS\t5");
-    EXPECT_EQ(lineStarting(text, "5\t"), "5\tBlack-backing" + repeated(".4000", 36));
+    EXPECT_EQ(lineStarting(text, "5\t"), "5\t\"Black-backing\"" + repeated(".4000", 36));
     EXPECT_EQ(text.find("UV-filter"), std::string::npos);
 
     // The filter row follows the choice, not its check box; ids run without gaps.
@@ -343,8 +345,8 @@ TEST(WhitenessReport, DataRowsAndIdsPerChoice) {
     s.spectra[5][2] = 0.85;
     text = build(s, "\n");
     EXPECT_EQ(lineStarting(text, "NUMBER_OF_SETS"), "NUMBER_OF_SETS\t2");
-    EXPECT_EQ(lineStarting(text, "1\t"), "1\tPaper-on-Wh" + repeated(".2000", 36));
-    EXPECT_EQ(lineStarting(text, "2\t"), "2\tUV-filter\t-.0012\t1.0234\t.8500" + repeated(".0000", 33));
+    EXPECT_EQ(lineStarting(text, "1\t"), "1\t\"Paper-on-Wh\"" + repeated(".2000", 36));
+    EXPECT_EQ(lineStarting(text, "2\t"), "2\t\"UV-filter\"\t-.0012\t1.0234\t.8500" + repeated(".0000", 33));
 }
 
 TEST(WhitenessReport, CommentNumbersTakeTheSystemMarkAndDataRowsAPoint) {
@@ -354,6 +356,6 @@ TEST(WhitenessReport, CommentNumbersTakeTheSystemMarkAndDataRowsAPoint) {
     EXPECT_EQ(lineStarting(text, "# \tCIE-GANZ 82 "), "# \tCIE-GANZ 82 \t135,2\t-,12\t(D65/2 deg.)\tWhit. & Tint Out-of-Range");
     EXPECT_EQ(lineStarting(text, "# \tOpacity"), "# \tOpacity (Yblack/Ywhite): \t91,3%");
     EXPECT_EQ(lineStarting(text, "# \tD50 Illuminant"), "# \tD50 Illuminant \t,3457\t,3585\t100,0\t100,0\t,0\t,0");
-    EXPECT_EQ(lineStarting(text, "3\t"), "3\tPaper-on-Bk" + repeated(".8500", 36));
+    EXPECT_EQ(lineStarting(text, "3\t"), "3\t\"Paper-on-Bk\"" + repeated(".8500", 36));
     EXPECT_EQ(text.find(".8500\t,"), std::string::npos);
 }
