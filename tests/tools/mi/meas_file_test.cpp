@@ -206,7 +206,7 @@ TEST_F(Fixture, MeasuredReferenceIsSavedAndReportedUnderUnloadedAmbients) {
     EXPECT_EQ(texts().size(), shown) << texts().back();
     const std::string text = TestSupport::readFile(file);
     EXPECT_NE(text.find("MEASUREMENT_CONDITION\t\"M0M1M2\""), std::string::npos);
-    EXPECT_NE(text.find("\tRef_M0\t.500000"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t\"Ref_M0\"\t.500000"), std::string::npos) << text;
 
     const auto report = dir / "report.txt";
     messages.queue({0, report.string()});
