@@ -38,7 +38,9 @@ const fs::path& deckFile() {
     return copy.file;
 }
 
-void BM_MunsellConvertPerColour(benchmark::State& state) {
+// Converts the colours in turn, each L*a*b* taken under C for its Y.
+template <std::size_t N>
+void convertInTurn(benchmark::State& state, const std::array<double, 3> (&colours)[N]) {
     using namespace GlobalVariables;
     if (!Loaders::loadMunsell_HVC(deckFile())) {
         state.SkipWithError("no renotation data");
@@ -50,38 +52,26 @@ void BM_MunsellConvertPerColour(benchmark::State& state) {
         Lab2XYZW1("1");
         return XYZvector[1];
     };
-    const std::array<double, 3> colours[] = {{53.2, 80.1, 67.2}, {87.7, -86.2, 83.2}, {32.3, 79.2, -107.9},
-                                             {50, 0.3, -0.2},    {71.6, 18.4, 66.9},  {20, -10, -25}};
     Colour::Munsell::RawTable raw{};
     std::size_t i = 0;
     for (auto _ : state) {
-        auto t = Colour::Munsell::convert(HVC_Data, HVC_HueName, colours[i++ % 6], labToY, raw, '.');
+        auto t = Colour::Munsell::convert(HVC_Data, HVC_HueName, colours[i++ % N], labToY, raw, '.');
         benchmark::DoNotOptimize(t);
     }
+}
+
+void BM_MunsellConvertPerColour(benchmark::State& state) {
+    static const std::array<double, 3> colours[] = {{53.2, 80.1, 67.2}, {87.7, -86.2, 83.2}, {32.3, 79.2, -107.9},
+                                                    {50, 0.3, -0.2},    {71.6, 18.4, 66.9},  {20, -10, -25}};
+    convertInTurn(state, colours);
 }
 BENCHMARK(BM_MunsellConvertPerColour)->Unit(benchmark::kMicrosecond);
 
 // Colours whose neighbour notation lies in another family, so that the
 // agreement with the notation conversion takes its longest searches.
 void BM_MunsellConvertFarStart(benchmark::State& state) {
-    using namespace GlobalVariables;
-    if (!Loaders::loadMunsell_HVC(deckFile())) {
-        state.SkipWithError("no renotation data");
-        return;
-    }
-    const auto labToY = [](const std::array<double, 3>& lab) {
-        LabVector = lab;
-        illuminantID = 1;
-        Lab2XYZW1("1");
-        return XYZvector[1];
-    };
-    const std::array<double, 3> colours[] = {{21.73, 53.84, 39.76}, {26.07, 34.46, -3.88}};
-    Colour::Munsell::RawTable raw{};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        auto t = Colour::Munsell::convert(HVC_Data, HVC_HueName, colours[i++ % 2], labToY, raw, '.');
-        benchmark::DoNotOptimize(t);
-    }
+    static const std::array<double, 3> colours[] = {{21.73, 53.84, 39.76}, {26.07, 34.46, -3.88}};
+    convertInTurn(state, colours);
 }
 BENCHMARK(BM_MunsellConvertFarStart)->Unit(benchmark::kMicrosecond);
 

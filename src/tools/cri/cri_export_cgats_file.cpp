@@ -22,16 +22,7 @@ OneFileFields perFileFields(const ExportPrefs& prefs) {
 std::string perFileHeader(const OneFileFields& f, const std::string& version, const std::string& date,
                           const std::string& time) {
     Cgats::Writer w;
-    w.formatLine();
-    w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
-    w.line("CREATED\t\"" + date + "\"  # Time: " + time);
-    w.keyword("MEASUREMENT_SOURCE", "Illumination=Emission");
-    w.keyword("ILLUMINATION_NAME", "Emission");
-    w.keyword("OBSERVER_ANGLE", "N.A.");
-    w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
-    w.keyword("WEIGHTING_FUNCTION", "OBSERVER, N.A. degree");
-    w.keyword("KEYWORD", "SAMPLE_ID");
-    w.keyword("KEYWORD", "SAMPLE_NAME");
+    cgatsHeaderKeywords(w, version, date, time);
     if (f.field[1]) w.line("# Test source xyY and XYZ (CIE1931): XYY_X, XYY_Y, XYY_CAPY, XYZ_X, XYZ_Y, XYZ_Z");
     if (f.field[0] && f.tenNm)
         w.line(f.smooth10nm ? "# Note: The Test source spectral data was resampled from 5 nm to 10 nm using a triangular "

@@ -14,20 +14,25 @@ constexpr char kEol = '\n';
 
 }  // namespace
 
+void cgatsHeaderKeywords(Cgats::Writer& w, const std::string& version, const std::string& date,
+                         const std::string& time) {
+    w.formatLine();
+    w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
+    w.line("CREATED\t" + Cgats::quoted(date) + "  # Time: " + time);
+    w.keyword("MEASUREMENT_SOURCE", "Illumination=Emission");
+    w.keyword("ILLUMINATION_NAME", "Emission");
+    w.keyword("OBSERVER_ANGLE", "N.A.");
+    w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
+    w.keyword("WEIGHTING_FUNCTION", "OBSERVER, N.A. degree");
+    w.keyword("KEYWORD", "SAMPLE_ID");
+    w.keyword("KEYWORD", "SAMPLE_NAME");
+}
+
 std::string oneFileHeader(bool cgats, const std::string& version, const std::string& date, const std::string& time) {
     if (cgats) {
         // The writer declares ILLUMINATION_NAME and OBSERVER_ANGLE before their lines.
         Cgats::Writer w(std::string(1, kEol));
-        w.formatLine();
-        w.keyword("ORIGINATOR", "Orvanel Velquor, version " + version);
-        w.line("CREATED\t" + Cgats::quoted(date) + "  # Time: " + time);
-        w.keyword("MEASUREMENT_SOURCE", "Illumination=Emission");
-        w.keyword("ILLUMINATION_NAME", "Emission");
-        w.keyword("OBSERVER_ANGLE", "N.A.");
-        w.keyword("WEIGHTING_FUNCTION", "ILLUMINANT, Emission");
-        w.keyword("WEIGHTING_FUNCTION", "OBSERVER, N.A. degree");
-        w.keyword("KEYWORD", "SAMPLE_ID");
-        w.keyword("KEYWORD", "SAMPLE_NAME");
+        cgatsHeaderKeywords(w, version, date, time);
         return w.text();
     }
     std::string h;

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "io/cgats_writer.h"
 #include "tools/cri/cri_export_fields.h"
 #include "tools/cri/cri_processing.h"
 
@@ -14,6 +15,9 @@ namespace CRIExport {
 // The header: ten CGATS keyword lines, or the six-line title block of the
 // tab-text variant. date: yyyy-MM-dd; time: the system's long format.
 std::string oneFileHeader(bool cgats, const std::string& version, const std::string& date, const std::string& time);
+// The keyword lines both CGATS variants (one file, per row) open with.
+void cgatsHeaderKeywords(Cgats::Writer& w, const std::string& version, const std::string& date,
+                         const std::string& time);
 
 // The values of one processed row that the test-source block writes.
 struct TestSourceRow {
