@@ -110,7 +110,8 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             }
             if (fs::exists(target) && !overwriteAll) {
                 Desktop::beep();
-                const int answer = Messages::ask("File < " + name + " > already exists. Click 'Continue' to overwrite.",
+                const int answer = Messages::ask(Messages::Icon::Caution,
+                                                 "File < " + name + " > already exists. Click 'Continue' to overwrite.",
                                                  "Click 'Overwrite ALL!' to overwrite other duplicate files.",
                                                  {"Continue", "Overwrite ALL!", "Cancel"}, 0, 2);
                 if (answer == 2) {
