@@ -457,7 +457,7 @@ void InstrumentNotConnected() {
     InstrumentNameInternal.clear();
     Instruments::refreshPanel();
     Feedback::beep();
-    const int answer = Messages::ask(Messages::Icon::Caution, 
+    const int answer = Messages::ask(Messages::Icon::Caution,
         "The instrument is probably not connected! Please check.",
         "If the instrument is connected, disconnect and reconnect the instrument, then click on the 'Try to connect' "
         "button.",

@@ -81,7 +81,7 @@ void Whiteness::WhFilterButton_Action(int index) {
     }
     if (inputPresent[2]) {
         Desktop::beep();
-        const int answer = Messages::ask(Messages::Icon::Caution, 
+        const int answer = Messages::ask(Messages::Icon::Caution,
             std::string("If you change this setting, the 'Paper w/filter' measurement will be erased!") + Instruments::EOL +
                 "Do you want to continue?",
             "If you want to save the current measurement, click on the 'Cancel' button.", {"Continue", "Cancel"}, 0, 1);
