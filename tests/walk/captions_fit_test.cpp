@@ -100,6 +100,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
                                   &Options::instance(),
                                   &CustomSpace::SpaceDefine::instance(),
                                   &About::instance()};
+    guard_.stop();  // these are shown on purpose, modal or not
     for (QWidget* d : dialogs) {
         d->show();
         processEvents();
@@ -128,6 +129,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
         }
     }
     closeAllWindows();
+    guard_.start();
     // The tune dialogs, with an instrument named as connected.
     CRI& cri = CRI::instance();
     ISO3664& iso = ISO3664::instance();
