@@ -43,7 +43,7 @@ TEST_F(WhTexts, RangeMessageShowsOneAmpersand) {
     w.results.message = {"Whit. && Tint Out-of-Range", "", ""};
     w.WhiteFormSel->setListIndex(1);
     w.WhiteFormSel->setListIndex(0);
-    EXPECT_EQ(w.WhMsgText[0]->text(), "Whit. & Tint Out-of-Range");
+    EXPECT_EQ(w.WhMsgText[0]->text().toStdString(), "Whit. & Tint Out-of-Range");
 }
 
 TEST_F(WhTexts, EveryCaptionFitsWithEitherFilterChoice) {
