@@ -88,4 +88,15 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (!r.detail.empty()) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        putPromptOnTop(*dialog, q(r.detail));
+    }
+    return dialog;
+}
+
 }  // namespace Messages

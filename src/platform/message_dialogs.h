@@ -20,5 +20,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 
 // The save dialog, with the request's prompt (its detail) above the folder view.
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
+// The folder dialog, likewise with the request's prompt.
+std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
 
 }  // namespace Messages

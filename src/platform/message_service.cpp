@@ -55,9 +55,12 @@ Answer qtAnswer(const Request& r) {
             }
             break;
         }
-        case Kind::ChooseFolder:
-            a.path = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.directory)).toStdString();
+        case Kind::ChooseFolder: {
+            const auto dialog = buildFolderDialog(r);
+            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+                a.path = dialog->selectedFiles().constFirst().toStdString();
             break;
+        }
     }
     return a;
 }
@@ -143,10 +146,11 @@ SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt
     return {a.path, a.path.empty() ? std::string() : a.filter};
 }
 
-std::string chooseFolder(const std::string& title, const std::string& directory) {
+std::string chooseFolder(const std::string& title, const std::string& directory, const std::string& prompt) {
     Request r;
     r.kind = Kind::ChooseFolder;
     r.title = title;
+    r.detail = prompt;
     r.directory = directory;
     return answer(r).path;
 }

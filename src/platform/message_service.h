@@ -19,7 +19,7 @@ struct Request {
     Kind kind = Kind::Message;
     std::string title;                 // window title; empty: the program's name
     std::string text;                  // main text (Modal: the dialog's name)
-    std::string detail;                // second, smaller text (SaveFile: the prompt); may be empty
+    std::string detail;                // second, smaller text (SaveFile, ChooseFolder: the prompt); may be empty
     Icon icon = Icon::None;            // Message and Question
     std::vector<std::string> buttons;  // Question: captions, left to right in reading order
     int defaultButton = 0;             // Question: index of the default button
@@ -70,7 +70,8 @@ struct SaveChoice {
 };
 SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
                              const std::string& fileName, const std::string& filter);
-std::string chooseFolder(const std::string& title, const std::string& directory);
+// The folder dialog, with an optional prompt above its folder view.
+std::string chooseFolder(const std::string& title, const std::string& directory, const std::string& prompt = {});
 
 // Test aid: installs itself as the handler while it lives, records every
 // request and answers from a queue (then with default answers).

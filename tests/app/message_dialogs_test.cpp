@@ -65,4 +65,17 @@ TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
     EXPECT_EQ(Messages::buildSaveDialog(r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
 }
 
+TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
+    Messages::Request r;
+    r.kind = Messages::Kind::ChooseFolder;
+    r.title = "Select a FOLDER to save the separate files";
+    r.detail = "Do not select a file or write a file name!";
+    const auto dialog = Messages::buildFolderDialog(r);
+    auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("prompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), "Do not select a file or write a file name!");
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog->windowTitle(), "Select a FOLDER to save the separate files");
+}
+
 }  // namespace

@@ -92,7 +92,8 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                 std::string start = PrefLastFolderSaveCRI;
                 if (!QFileInfo(QString::fromStdString(start)).isDir())
                     start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-                const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start);
+                const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start,
+                                                                  "Do not select a file or write a file name!");
                 if (folder.empty()) {
                     tellSkipped();
                     return false;
