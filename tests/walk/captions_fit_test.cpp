@@ -4,8 +4,8 @@
 // while it exists, and the dialogs that the shell builds on demand are opened
 // one by one with every page.
 #include <QDialog>
-#include <iostream>
 #include <QTabBar>
+#include <iostream>
 
 #include "app/about_box.h"
 #include "app/widgets/page_panel.h"
