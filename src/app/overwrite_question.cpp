@@ -13,7 +13,8 @@ bool mayWrite(const std::string& path, const std::string& chosen) {
     if (path == chosen || !fs::exists(path, ec)) return true;
     Desktop::beep();
     const std::string name = fs::path(path).filename().string();
-    return Messages::ask("File < " + name + " > already exists. Click 'Continue' to overwrite.", "",
+    return Messages::ask(Messages::Icon::Caution,
+                         "File < " + name + " > already exists. Click 'Continue' to overwrite.", "",
                          {"Continue", "Cancel"}, 0, 1) == 0;
 }
 

@@ -10,6 +10,7 @@
 #include "app/exception_text.h"
 #include "app/menu_bar.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "state/GlobalVariables.h"
 
@@ -81,6 +82,8 @@ bool ToolWindow::DisplayProfileChanged() { return false; }
 
 void ToolWindow::open() {
     Event_Open();
+    // Captions wider than their table boxes in the installed fonts shrink to fit.
+    LayoutFonts::fitCaptions(*this);
     if (design_.visibleWhenCreated) Show();
 }
 

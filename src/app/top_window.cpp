@@ -341,7 +341,7 @@ bool TopWindow::Event_CancelClose() {
     }
     if (WindowRegistry::instance().count() > 1) {
         Desktop::beep();
-        const int answer = Messages::ask("Do you really want to close the program?",
+        const int answer = Messages::ask(Messages::Icon::Caution, "Do you really want to close the program?",
                                          "Tool data will not be saved automatically!", {"Quit", "Cancel"}, 0, 1,
                                          "Velquor");
         if (answer != 0) return true;
@@ -355,7 +355,7 @@ bool TopWindow::Event_CancelClose() {
     }
     if (!Prefs::saveTXT(false)) {
         Desktop::beep();
-        Messages::show("WARNING: Preferences could not be saved.", "Velquor");
+        Messages::show(Messages::Icon::Caution, "WARNING: Preferences could not be saved.", {}, "Velquor");
     }
     detach_DLL(instrument);
     QThread::msleep(300);

@@ -75,6 +75,8 @@ void ReferenceDialog::Event_Open() {
     move(place_);
     for (QWidget* w : cells_)
         if (auto* c = qobject_cast<TextField*>(w)) c->setBackgroundColor(QColor::fromRgb(kCellBackground));
+    // Captions wider than their table boxes in the installed fonts shrink to fit.
+    LayoutFonts::fitCaptions(*this);
 }
 
 void ReferenceDialog::changeEvent(QEvent* event) {

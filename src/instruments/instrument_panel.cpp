@@ -298,7 +298,8 @@ void InstrumentPanel::TimerTools_Action() {
 
     if (isLauncher(front)) {
         Feedback::beep();
-        Messages::ask("The i1 measurement cannot be completed because no tool window is opened!",
+        Messages::ask(Messages::Icon::Caution,
+                      "The i1 measurement cannot be completed because no tool window is opened!",
                       "First open and select a tool window before making a measurement.", {"OK"}, 0, -1, "Velquor");
         view_.setTimerToolsMode(2);
         return;
@@ -320,7 +321,8 @@ void InstrumentPanel::TimerTools_Action() {
             if (!side1 && !side2) {
                 view_.setTimerToolsMode(0);
                 Feedback::beep();
-                Messages::ask("No side is set for instrument input in the 'RGB vs RGB' window!",
+                Messages::ask(Messages::Icon::Caution,
+                              "No side is set for instrument input in the 'RGB vs RGB' window!",
                               "For input, check the 'L*a*b* / L*u*v* input' box in Space #1 or Space #2, and do not "
                               "switch to Deck mode for this space.",
                               {"OK"}, 0, -1, "Velquor");
@@ -455,7 +457,7 @@ void InstrumentNotConnected() {
     InstrumentNameInternal.clear();
     Instruments::refreshPanel();
     Feedback::beep();
-    const int answer = Messages::ask(
+    const int answer = Messages::ask(Messages::Icon::Caution,
         "The instrument is probably not connected! Please check.",
         "If the instrument is connected, disconnect and reconnect the instrument, then click on the 'Try to connect' "
         "button.",

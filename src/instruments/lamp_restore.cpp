@@ -51,7 +51,7 @@ bool InstrumentLampRestore() {
         return false;
     }
     Feedback::beep();
-    const int check = Messages::ask(
+    const int check = Messages::ask(Messages::Icon::Question,
         std::string("This function calibrates the instrument and checks the lamp condition.") + EOL +
             "Restoring standard lamp conditions is infrequently necessary. " + EOL +
             "Please leave the instrument on its BASE (white tile) during the process." + EOL +
@@ -68,7 +68,8 @@ bool InstrumentLampRestore() {
 
     const bool pro2 = containsText(GV::InstrumentNameInternal, "i1Pro2");
     Feedback::beep();
-    Messages::ask(std::string(pro2 ? "WARNING: If lamp restore is required, you will see a series of yellow-green "
+    Messages::ask(Messages::Icon::Caution,
+                  std::string(pro2 ? "WARNING: If lamp restore is required, you will see a series of yellow-green "
                                      "flashes on the instrument at the beginning and end of the 2 minutes procedure."
                                    : "WARNING: If lamp restore is required, you will not get a confirmation message "
                                      "until the 2 minutes procedure is completed.") +

@@ -42,7 +42,7 @@ bool stopUtility(const std::string& name, const std::string& cannotUse) {
         return false;
     }
     const int answer =
-        Messages::ask(cannotUse,
+        Messages::ask(Messages::Icon::Caution, cannotUse,
                       "Do you want Velquor to stop " + name + "?" + EOL + "(Process ID #" +
                           std::to_string(process->pid) + ")",
                       {"Stop-it!", "Do NOT stop-it"}, 0, -1);

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
+
+#include "platform/message_dialogs.h"
 
 namespace Messages {
 namespace {
@@ -15,12 +16,6 @@ Handler& installed() {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QString titleOf(const Request& r) {
-    if (!r.title.empty()) return q(r.title);
-    const QString app = QCoreApplication::applicationName();
-    return app.isEmpty() ? QStringLiteral("Velquor") : app;
-}
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -35,32 +30,15 @@ Answer qtAnswer(const Request& r) {
         return a;
     }
     switch (r.kind) {
-        case Kind::Message: {
-            QMessageBox box;
-            box.setWindowTitle(titleOf(r));
-            box.setText(q(r.text));
-            if (!r.detail.empty()) box.setInformativeText(q(r.detail));
-            box.addButton(QMessageBox::Ok);
-            box.exec();
-            a.button = 0;
-            break;
-        }
+        case Kind::Message:
         case Kind::Question: {
-            QMessageBox box;
-            box.setWindowTitle(titleOf(r));
-            box.setText(q(r.text));
-            if (!r.detail.empty()) box.setInformativeText(q(r.detail));
             std::vector<QPushButton*> buttons;
-            for (const auto& caption : r.buttons)
-                buttons.push_back(box.addButton(q(caption), QMessageBox::ActionRole));
-            if (r.defaultButton >= 0 && r.defaultButton < int(buttons.size()))
-                box.setDefaultButton(buttons[r.defaultButton]);
-            if (r.cancelButton >= 0 && r.cancelButton < int(buttons.size()))
-                box.setEscapeButton(buttons[r.cancelButton]);
-            box.exec();
-            a.button = r.cancelButton;
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                if (box.clickedButton() == buttons[i]) a.button = int(i);
+            const auto box = buildMessageBox(r, buttons);
+            box->exec();
+            a.button = r.kind == Kind::Message ? 0 : r.cancelButton;
+            if (r.kind == Kind::Question)
+                for (std::size_t i = 0; i < buttons.size(); ++i)
+                    if (box->clickedButton() == buttons[i]) a.button = int(i);
             break;
         }
         case Kind::Modal:
@@ -69,16 +47,19 @@ Answer qtAnswer(const Request& r) {
             a.path = QFileDialog::getOpenFileName(nullptr, q(r.title), q(r.directory), q(r.filter)).toStdString();
             break;
         case Kind::SaveFile: {
-            QString start = q(r.directory);
-            if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
-            QString chosenFilter;
-            a.path = QFileDialog::getSaveFileName(nullptr, q(r.title), start, q(r.filter), &chosenFilter).toStdString();
-            a.filter = chosenFilter.toStdString();
+            const auto dialog = buildSaveDialog(r);
+            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+                a.path = dialog->selectedFiles().constFirst().toStdString();
+                a.filter = dialog->selectedNameFilter().toStdString();
+            }
             break;
         }
-        case Kind::ChooseFolder:
-            a.path = QFileDialog::getExistingDirectory(nullptr, q(r.title), q(r.directory)).toStdString();
+        case Kind::ChooseFolder: {
+            const auto dialog = buildFolderDialog(r);
+            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+                a.path = dialog->selectedFiles().constFirst().toStdString();
             break;
+        }
     }
     return a;
 }
@@ -89,19 +70,29 @@ Answer answer(const Request& r) { return installed() ? installed()(r) : qtAnswer
 
 void setHandler(Handler handler) { installed() = std::move(handler); }
 
-void show(const std::string& text, const std::string& title) {
+void show(const std::string& text, const std::string& title) { show(Icon::None, text, {}, title); }
+
+void show(Icon icon, const std::string& text, const std::string& detail, const std::string& title) {
     Request r;
     r.kind = Kind::Message;
+    r.icon = icon;
     r.title = title;
     r.text = text;
+    r.detail = detail;
     r.buttons = {"OK"};
     answer(r);
 }
 
 int ask(const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
         int defaultButton, int cancelButton, const std::string& title) {
+    return ask(Icon::None, text, detail, buttons, defaultButton, cancelButton, title);
+}
+
+int ask(Icon icon, const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
+        int defaultButton, int cancelButton, const std::string& title) {
     Request r;
     r.kind = Kind::Question;
+    r.icon = icon;
     r.title = title;
     r.text = text;
     r.detail = detail;
@@ -154,10 +145,11 @@ SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt
     return {a.path, a.path.empty() ? std::string() : a.filter};
 }
 
-std::string chooseFolder(const std::string& title, const std::string& directory) {
+std::string chooseFolder(const std::string& title, const std::string& directory, const std::string& prompt) {
     Request r;
     r.kind = Kind::ChooseFolder;
     r.title = title;
+    r.detail = prompt;
     r.directory = directory;
     return answer(r).path;
 }
@@ -165,6 +157,7 @@ std::string chooseFolder(const std::string& title, const std::string& directory)
 Recorder::Recorder() {
     setHandler([this](const Request& r) {
         requests_.push_back(r);
+        if (watcher_) watcher_(r);
         if (next_ < answers_.size()) return answers_[next_++];
         Answer a;
         a.button = r.defaultButton;

@@ -11,11 +11,16 @@ namespace Messages {
 
 enum class Kind { Message, Question, Modal, OpenFile, SaveFile, ChooseFolder };
 
+// The icon of a message box or question, as the framework's message dialog
+// names them; None leaves the box without one.
+enum class Icon { None, Note, Caution, Stop, Question };
+
 struct Request {
     Kind kind = Kind::Message;
     std::string title;                 // window title; empty: the program's name
     std::string text;                  // main text (Modal: the dialog's name)
-    std::string detail;                // second, smaller text; may be empty
+    std::string detail;                // second, smaller text (SaveFile, ChooseFolder: the prompt); may be empty
+    Icon icon = Icon::None;            // Message and Question
     std::vector<std::string> buttons;  // Question: captions, left to right in reading order
     int defaultButton = 0;             // Question: index of the default button
     int cancelButton = -1;             // Question: index that Escape gives, -1 none
@@ -41,9 +46,14 @@ void setHandler(Handler handler);
 
 // A message box with the single button "OK".
 void show(const std::string& text, const std::string& title = {});
+// The same with an icon and an explanation under the message.
+void show(Icon icon, const std::string& text, const std::string& detail, const std::string& title = {});
 
 // A question; returns the index of the chosen button.
 int ask(const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
+        int defaultButton = 0, int cancelButton = -1, const std::string& title = {});
+// The same with the icon of the box.
+int ask(Icon icon, const std::string& text, const std::string& detail, const std::vector<std::string>& buttons,
         int defaultButton = 0, int cancelButton = -1, const std::string& title = {});
 
 // A modal dialog built by the caller: run() shows it and returns its result.
@@ -60,7 +70,8 @@ struct SaveChoice {
 };
 SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
                              const std::string& fileName, const std::string& filter);
-std::string chooseFolder(const std::string& title, const std::string& directory);
+// The folder dialog, with an optional prompt above its folder view.
+std::string chooseFolder(const std::string& title, const std::string& directory, const std::string& prompt = {});
 
 // Test aid: installs itself as the handler while it lives, records every
 // request and answers from a queue (then with default answers).
@@ -72,6 +83,9 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     void queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    // Called with each request before it is answered, e.g. to look at a
+    // modal dialog while it exists.
+    void watch(std::function<void(const Request&)> watcher) { watcher_ = std::move(watcher); }
     const std::vector<Request>& requests() const { return requests_; }
     // The texts of all Message and Question requests, in order.
     std::vector<std::string> texts() const;
@@ -80,6 +94,7 @@ private:
     std::vector<Request> requests_;
     std::vector<Answer> answers_;
     std::size_t next_ = 0;
+    std::function<void(const Request&)> watcher_;
 };
 
 }  // namespace Messages

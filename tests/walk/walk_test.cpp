@@ -2,115 +2,14 @@
 // buttons and pop-up rows, with every question answered by its default and
 // every file dialog cancelled. Nothing may crash, say that it is not
 // available, or open a modal window outside the message service.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QPointer>
-#include <QTabBar>
-#include <QTimer>
 #include <iostream>
-#include <set>
 
-#include "app/app_fixture.h"
-#include "app/menu_bar.h"
-#include "refdata/reference_loaders.h"
+#include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
+using WalkSupport::Walk;
 
 namespace {
-
-class Walk : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        // The reference data as the start-up loads them, from the decks the build
-        // places beside the test.
-        ASSERT_TRUE(Loaders::loadReferenceData(
-            std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "ColorDecks_R2.kzq"));
-        // A modal window that bypasses the message service would block the walk:
-        // close it, and remember its title as a fault.
-        guard_.setInterval(50);
-        QObject::connect(&guard_, &QTimer::timeout, [this] {
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                stray_.push_back(m->windowTitle().toStdString());
-                m->close();
-            }
-            if (QWidget* p = QApplication::activePopupWidget()) p->close();
-        });
-        guard_.start();
-    }
-    void TearDown() override {
-        guard_.stop();
-        AppTest::TearDown();
-    }
-
-    // Runs one step and logs the first message it gave.
-    void step(const std::string& where, const std::function<void()>& act) {
-        const size_t before = messages.requests().size();
-        act();
-        processEvents();
-        std::string said;
-        for (size_t i = before; i < messages.requests().size(); ++i) {
-            const Messages::Request& r = messages.requests()[i];
-            const std::string text = r.kind == Messages::Kind::Message || r.kind == Messages::Kind::Question
-                                         ? r.text
-                                         : (r.kind == Messages::Kind::Modal ? "[dialog " + r.text + "]"
-                                                                             : "[file dialog: " + r.title + "]");
-            if (said.empty()) said = text;
-            EXPECT_EQ(text.find("not available"), std::string::npos) << where << ": " << text;
-        }
-        log_.push_back(where + (said.empty() ? "" : "  ->  " + said.substr(0, 90)));
-    }
-
-    // Clicks every visible, enabled button of the window not clicked before.
-    void clickNewButtons(const std::string& tool, QWidget& window) {
-        std::vector<QPointer<QAbstractButton>> buttons;
-        for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
-            if (b->isVisibleTo(&window) && !clicked_.count(b)) buttons.emplace_back(b);
-        for (const QPointer<QAbstractButton>& b : buttons) {
-            if (!b || !b->isEnabled() || !b->isVisibleTo(&window)) continue;
-            clicked_.insert(b);
-            std::string name = b->text().toStdString();
-            if (name.empty()) name = b->objectName().toStdString();
-            step(tool + " button \"" + name + "\"", [&] { b->click(); });
-            if (!window.isVisible()) window.show();
-        }
-    }
-
-    // The buttons, then every row of every pop-up and every tab, with the
-    // buttons each choice shows.
-    void walkWindow(const std::string& tool, QWidget& window) {
-        clicked_.clear();
-        clickNewButtons(tool, window);
-        std::vector<QPointer<QComboBox>> popups;
-        for (QComboBox* c : window.findChildren<QComboBox*>())
-            if (c->isVisibleTo(&window)) popups.emplace_back(c);
-        for (const QPointer<QComboBox>& c : popups) {
-            for (int i = 0; c && i < c->count(); ++i) {
-                if (!c->isEnabled() || !c->isVisibleTo(&window)) break;
-                step(tool + " pop-up " + c->objectName().toStdString() + " row \"" + c->itemText(i).toStdString() +
-                         "\"",
-                     [&] { c->setCurrentIndex(i); });
-                clickNewButtons(tool, window);
-            }
-        }
-        std::vector<QPointer<QTabBar>> tabs;
-        for (QTabBar* t : window.findChildren<QTabBar*>())
-            if (t->isVisibleTo(&window)) tabs.emplace_back(t);
-        for (const QPointer<QTabBar>& t : tabs) {
-            for (int i = 0; t && i < t->count(); ++i) {
-                if (!t->isEnabled() || !t->isVisibleTo(&window)) break;
-                step(tool + " tab \"" + t->tabText(i).toStdString() + "\"", [&] { t->setCurrentIndex(i); });
-                clickNewButtons(tool, window);
-            }
-        }
-    }
-
-    std::set<QAbstractButton*> clicked_;
-    QTimer guard_;
-    std::vector<std::string> stray_;
-    std::vector<std::string> log_;
-};
 
 TEST_F(Walk, EveryMenuItemEveryToolButtonAndPopup) {
     top().show();

@@ -16,4 +16,13 @@ QFont of(bool small, bool bold);
 // frames) to a widget and all its children, once they exist.
 void applyCompactStyle(QWidget& root);
 
+// Keeps a caption whole inside its control: a label, check box or radio
+// button whose text is wider than the room the control gives it is drawn in
+// a smaller pixel size of its font (down to 9 px); its place and size stay.
+// A later call starts again from the control's own font, so a control whose
+// text changes is fitted again after each change.
+void fitCaption(QWidget& control);
+// fitCaption for every such control of a window.
+void fitCaptions(QWidget& root);
+
 }  // namespace LayoutFonts

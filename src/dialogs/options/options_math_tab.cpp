@@ -143,7 +143,8 @@ void Options::InterpolationButton_Action(int index) {
         message += std::string(criData ? "\n\n" : "") +
                    "ISO3664+ tools: The CRI and MI values of current measurements will be recomputed.";
     Desktop::beep();
-    const int answer = Messages::ask(message, "Click on \"Revert\" to go back to the previous setting.",
+    const int answer = Messages::ask(Messages::Icon::Caution,
+                                     message, "Click on \"Revert\" to go back to the previous setting.",
                                      {"Change", "Revert"}, 0, 1, "Spectral interpolation (Math tab)");
     if (answer == 1) {
         // The preference first, so the selection's own run stops at once.

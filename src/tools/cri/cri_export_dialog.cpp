@@ -358,7 +358,8 @@ void CRIexport::OKButton_Action() {
                       PrefCRI_MCRIfields.empty();
     if (none) {
         Desktop::beep();
-        const int answer = Messages::ask("No data field is selected! Click 'Continue' to make a selection.",
+        const int answer = Messages::ask(Messages::Icon::Caution,
+                                         "No data field is selected! Click 'Continue' to make a selection.",
                                          "Click 'Cancel' to close the 'CRI file options' dialog.", {"Continue", "Cancel"}, 0, 1);
         if (answer == 0) return;
         CancelButton_Action();

@@ -117,7 +117,8 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                 std::string start = PrefLastFolderSaveCRI;
                 if (!QFileInfo(QString::fromStdString(start)).isDir())
                     start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-                const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start);
+                const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start,
+                                                                  "Do not select a file or write a file name!");
                 if (folder.empty()) {
                     tellSkipped();
                     return false;
@@ -135,7 +136,8 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             std::error_code missing;
             if (fs::exists(target, missing) && !overwriteAll) {
                 Desktop::beep();
-                const int answer = Messages::ask("File < " + name + " > already exists. Click 'Continue' to overwrite.",
+                const int answer = Messages::ask(Messages::Icon::Caution,
+                                                 "File < " + name + " > already exists. Click 'Continue' to overwrite.",
                                                  "Click 'Overwrite ALL!' to overwrite other duplicate files.",
                                                  {"Continue", "Overwrite ALL!", "Cancel"}, 0, 2);
                 if (answer == 2) {

@@ -255,8 +255,8 @@ void CRI::deleteSelectedRows() {
 
 void CRI::deleteAllRows() {
     Desktop::beep();
-    const int answer = Messages::ask("Do you really want to delete ALL measurements?", "The data will be permanently erased!",
-                                     {"Cancel", "Delete"}, 1, 0);
+    const int answer = Messages::ask(Messages::Icon::Caution, "Do you really want to delete ALL measurements?",
+                                     "The data will be permanently erased!", {"Cancel", "Delete"}, 1, 0);
     if (answer != 1) return;
     if (MeasList->isEditing()) MeasList->EndEditCell();
     MeasList->DeleteAllRows();
@@ -268,7 +268,7 @@ void CRI::deleteAllRows() {
 void CRI::renameRows() {
     Desktop::beep();
     const int answer =
-        Messages::ask("Do you really want to rename the measurements?",
+        Messages::ask(Messages::Icon::Caution, "Do you really want to rename the measurements?",
                       "The assigned names will be 'Ambient-X' where X is a sequential number.", {"Cancel", "Rename"}, 1, 0);
     if (answer != 1) return;
     MeasList->setFocus();

@@ -12,8 +12,8 @@
 #include <QTextEdit>
 
 #include "app/desktop.h"
-#include "app/widgets/layout_fonts.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"
 #include "tools/customspace/custom_illuminant.h"
@@ -331,6 +331,8 @@ void SpaceDefine::Event_Open() {
     for (EntryField* f : gammaInfo) f->setBackgroundColor(kWhite);
     gammaSimple->setBackgroundColor(kGrey);
     gammaSimpleInv->setBackgroundColor(kWhite);
+    // Captions wider than their table boxes in the installed fonts shrink to fit.
+    LayoutFonts::fitCaptions(*this);
 }
 
 void SpaceDefine::Event_Close() {

@@ -39,7 +39,8 @@ void Density::DM3_export() {
 }
 
 void Density::exportReport(const DataSet& set, DensityReport::Header header) {
-    const int answer = Messages::ask(DensityReport::scopeQuestion(header.condition, D_TestSel->Text().toStdString()),
+    const int answer = Messages::ask(Messages::Icon::Caution,
+                                     DensityReport::scopeQuestion(header.condition, D_TestSel->Text().toStdString()),
                                      DensityReport::scopeExplanation(), {"All", "Current Meas. type", "Cancel"}, 0, 2);
     if (answer != 0 && answer != 1) return;
     const auto scope = answer == 0 ? DensityReport::Scope::All : DensityReport::Scope::Current;

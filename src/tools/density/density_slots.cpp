@@ -118,7 +118,7 @@ void Density::D_copyToAll_Action() {
     const int solids = DensityData::solidCount(set);
     if (solids >= 2) {
         Desktop::beep();
-        const int answer = Messages::ask(DensityData::copyToAllMessage(D_meas, solids, patch),
+        const int answer = Messages::ask(Messages::Icon::Caution, DensityData::copyToAllMessage(D_meas, solids, patch),
                                          DensityData::copyToAllExplanation(), {"Copy", "Cancel"}, 0, 1,
                                          "Velquor Density tool");
         if (answer == 1) return;

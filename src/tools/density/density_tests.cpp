@@ -4,6 +4,7 @@
 // handlers of those controls record, recompute and redisplay.
 #include <algorithm>
 
+#include "app/widgets/layout_fonts.h"
 #include "colour/validate.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
@@ -77,10 +78,16 @@ void Density::D_TestSel_Change() {
     }
     for (int i = 0; i < 3; ++i)
         if (L.flagTags[i]) nextD_flag[i]->setToolTip(q(*L.flagTags[i]));
-    for (int i = 0; i < 4; ++i) D_measText[i]->setText(q(L.dataLabels[i]));
+    for (int i = 0; i < 4; ++i) {
+        D_measText[i]->setText(q(L.dataLabels[i]));
+        LayoutFonts::fitCaption(*D_measText[i]);
+    }
     for (int i = 0; i < 4; ++i) densityData[i]->setVisible(L.dataVisible[i]);
     for (int i = 0; i < 3; ++i)
-        if (L.patchLabels[i]) D_measText[4 + i]->setText(q(*L.patchLabels[i]));
+        if (L.patchLabels[i]) {
+            D_measText[4 + i]->setText(q(*L.patchLabels[i]));
+            LayoutFonts::fitCaption(*D_measText[4 + i]);
+        }
     for (int m = 0; m < 5; ++m) {
         D_MEASstatus[5 + m]->setVisible(L.statusColumns[0]);
         D_MEASstatus[10 + m]->setVisible(L.statusColumns[1]);
@@ -171,7 +178,10 @@ void Density::D_EqSel_Change() {
         for (int c = 0; c < 3; ++c) D_listbox->setHeading(2 + c, q(F.headings[c]));
         for (int i = 0; i < 2; ++i) densityGet[i]->setText(q(F.getCaptions[i]));
         for (int i = 0; i < 3; ++i) nextD_flag[i]->setToolTip(q(F.flagTags[i]));
-        for (int i = 0; i < 3; ++i) D_measText[4 + i]->setText(q(F.patchLabels[i]));
+        for (int i = 0; i < 3; ++i) {
+            D_measText[4 + i]->setText(q(F.patchLabels[i]));
+            LayoutFonts::fitCaption(*D_measText[4 + i]);
+        }
         D_copyToAll->setText(q(F.copyCaption));
         if (row < 2) {
             densityFilterMode[1]->setEnabled(true);

@@ -67,7 +67,8 @@ void ISO3664::ISO_input() {
                 store.ISO_TFmode == 1
                     ? "If you select 'No', you can remeasure any target by clicking its position with the mouse."
                     : "If you select 'No', you can remeasure any target by repositioning using the LEFT and RIGHT arrow keys.";
-            if (Messages::ask("You reached the last target. Do you want to leave the 'Take all' mode?", detail,
+            if (Messages::ask(Messages::Icon::Question,
+                              "You reached the last target. Do you want to leave the 'Take all' mode?", detail,
                               {"Yes", "No"}, 0) == 1)
                 --store.ISO_TFposition;  // the last position again; the sequence goes on
             else
@@ -162,7 +163,7 @@ void ISO3664::ISO_clearAll_Action(int index) {
     const ReadingContext c = readingContext();
     if (measuredCount(store, c) == 0) return;
     Desktop::beep();
-    if (Messages::ask("Are you sure you want to clear the measurements for ALL positions?",
+    if (Messages::ask(Messages::Icon::Caution, "Are you sure you want to clear the measurements for ALL positions?",
                       clearAllExplanation(c, index), {"Yes", "No"}, 0) == 1)
         return;
     clearAllPositions(store, c);

@@ -2,6 +2,7 @@
 // monitor panels are built where they are shown (over the CRI, MI and
 // uniformity groups) and stay hidden until the monitor test is chosen.
 #include "app/widgets/content_placement.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/exception_text.h"
 #include "tools/iso3664/iso3664_fitted_label.h"
 #include "tools/iso3664/iso3664_saved_state.h"
@@ -100,6 +101,11 @@ void ISO3664::buildBoothControls() {
     ISO_CRI_list->setColumnWidthPx(0, 131);
     ISO_CRI_list->setColumnWidthPx(1, 30);
     ISO_CRI_list->setColumnWidthPx(2, 32);
+    // The columns hold the longest sample name ("4- mod. yellowish green") only
+    // a pixel below the window's small system size.
+    QFont listFont = LayoutFonts::smallSystem();
+    listFont.setPixelSize(listFont.pixelSize() - 1);
+    ISO_CRI_list->setFont(listFont);
     ISO_CRI_list->setColumnAlignment(1, Qt::AlignCenter);
     ISO_CRI_list->setColumnAlignment(2, Qt::AlignCenter);
     // A press on a row is consumed: no row is ever selected, and the window

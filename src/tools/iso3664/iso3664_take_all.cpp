@@ -39,7 +39,8 @@ void ISO3664::ISO_TakeALL_Action(int) {
     TopWindow& top = TopWindow::instance();
     if (ISO_TakeALL[0]->text() == QLatin1String("Stop all")) {
         Desktop::beep();
-        if (Messages::ask("Are you sure you want to STOP the 'Take all' sequence?", {}, {"Yes", "No"}, 0) == 0) {
+        if (Messages::ask(Messages::Icon::Caution,
+                          "Are you sure you want to STOP the 'Take all' sequence?", {}, {"Yes", "No"}, 0) == 0) {
             ISO_TakeAllReset();
             TimerTakeAll->stop();
             top.setTimerToolsMode(2);
@@ -73,7 +74,8 @@ void ISO3664::ISO_TakeALL_Action(int) {
                   "If not, click on 'Cancel' and redo calibration."
                 : "WARNING: The White Point calibration was done on a display connected to this computer; it should "
                   "be done on a TRANSPARENCY viewer. You should click on 'Cancel' and redo calibration.";
-        if (Messages::ask("Take all: Position your instrument in the center of the measuring area. Close this window "
+        if (Messages::ask(Messages::Icon::Caution,
+                          "Take all: Position your instrument in the center of the measuring area. Close this window "
                           "and take your measurements with the 'Test' button or the i1 key.",
                           detail, {"Continue", "Cancel"}, 0, 1) != 0) {
             top.setTimerToolsMode(2);
@@ -90,7 +92,8 @@ void ISO3664::ISO_TakeALL_Action(int) {
         ISO_TuneButton->setEnabled(false);
         return;
     }
-    if (Messages::ask(monitorMessage(), "If this is not the correct display, click on 'Cancel' and redo calibration.",
+    if (Messages::ask(Messages::Icon::Caution,
+                      monitorMessage(), "If this is not the correct display, click on 'Cancel' and redo calibration.",
                       {"Continue", "Cancel"}, 0, 1) != 0) {
         top.setTimerToolsMode(2);
         return;

@@ -140,7 +140,7 @@ void MIimport::showChecks(int k) {
 void MIimport::OKButton_Action() {
     if (!choice.anyChecked()) {
         Desktop::beep();
-        if (Messages::ask("No spectrum was selected! Click 'Continue' to make a selection.",
+        if (Messages::ask(Messages::Icon::Caution, "No spectrum was selected! Click 'Continue' to make a selection.",
                           "Click 'Cancel' to close the 'MI input spectrum selection' dialog.", {"Continue", "Cancel"},
                           0, 1) == 0)
             return;

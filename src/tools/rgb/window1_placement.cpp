@@ -35,6 +35,7 @@ double letterRowCentre(int side) {
 void illumBoxText(QLabel& c, GV::Integer space) {
     GV::illuminantID = GV::spaceIlluminant[std::size_t(space)];
     c.setText(QStringLiteral("Illuminant: ") + QString::fromStdString(GV::illuminantIDStr[std::size_t(GV::illuminantID)][0]));
+    LayoutFonts::fitCaption(c);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
 #include "tools/rgb/window1.h"
@@ -50,6 +51,7 @@ void Window1::spaceListChanged(int s) {
     sd.spaceID = row;
     sd.illuminantID = spaceIlluminant[std::size_t(row)];
     sd.illumBox->setText(whiteText(row));
+    LayoutFonts::fitCaption(*sd.illumBox);
     auto& point = drawdata[std::size_t(s + 1)];
     point[0] = float(sd.spaceID);
     point[1] = float(sd.illuminantID);

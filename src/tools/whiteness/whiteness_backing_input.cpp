@@ -62,7 +62,8 @@ void Whiteness::Wh_getBacking_Action(int index) {
                 return Instruments::setTimerTools(2);
             }
             Desktop::beep();
-            if (Messages::ask("Place the UV filter over the SAME surface used for the white backing check ('Check Wh "
+            if (Messages::ask(Messages::Icon::Note,
+                              "Place the UV filter over the SAME surface used for the white backing check ('Check Wh "
                               "back.' button).",
                               "Make sure the white backing is not fluorescent before doing this measurement.",
                               {"Measure", "Cancel"}, 0, 1) != 0)

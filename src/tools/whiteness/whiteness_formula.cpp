@@ -61,7 +61,7 @@ void Whiteness::WhiteFormSel_Change() {
     const WhitenessCompute::Display d = WhitenessCompute::display(inputs, results, WhiteFormSel->currentText().toStdString());
     if (d.whiteness) WhData[3]->setText(QString::fromStdString(*d.whiteness));
     if (d.tint) WhData[4]->setText(QString::fromStdString(*d.tint));
-    if (d.whitenessMessage) WhMsgText[0]->setText(QString::fromStdString(*d.whitenessMessage));
+    if (d.whitenessMessage) showWhitenessMessage(*d.whitenessMessage);
 }
 
 void Whiteness::WhiteFormSel_MouseEnter() {
@@ -81,7 +81,7 @@ void Whiteness::WhFilterButton_Action(int index) {
     }
     if (inputPresent[2]) {
         Desktop::beep();
-        const int answer = Messages::ask(
+        const int answer = Messages::ask(Messages::Icon::Caution,
             std::string("If you change this setting, the 'Paper w/filter' measurement will be erased!") + Instruments::EOL +
                 "Do you want to continue?",
             "If you want to save the current measurement, click on the 'Cancel' button.", {"Continue", "Cancel"}, 0, 1);

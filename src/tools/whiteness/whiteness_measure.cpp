@@ -65,7 +65,7 @@ void Whiteness::measurePaper(int index) {
     if (index == 1 && (n == "i1Pro" || n == "i1ProNoAmb" || n == "i1Pro2" || n == "i1Pro2NoAmb") &&
         Instrument_UVfilter == "1") {
         Desktop::beep();
-        const int answer = Messages::ask(
+        const int answer = Messages::ask(Messages::Icon::Caution,
             "This instrument has a built-in UV filter and cannot be used to measure fluorescence! Do you want to "
             "continue?",
             "This measurement is essentially identical to measuring the white paper with an external UV filter "

@@ -21,6 +21,10 @@ void setTextColour(QLabel& label, QRgb colour) {
 
 }  // namespace
 
+void Whiteness::showWhitenessMessage(const std::string& stored) {
+    WhMsgText[0]->setText(QString::fromStdString(stored).replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
+
 void Whiteness::Wh_Compute() {
     using namespace GlobalVariables;
     inputs.present = inputPresent;
@@ -43,7 +47,7 @@ void Whiteness::Wh_Compute() {
     put(WhData[3], d.whiteness);
     put(WhData[4], d.tint);
     if (d.whitenessMessage) {
-        WhMsgText[0]->setText(QString::fromStdString(*d.whitenessMessage));
+        showWhitenessMessage(*d.whitenessMessage);
         setTextColour(*WhMsgText[0], kRed);
     }
     put(WhData[5], d.brightness);

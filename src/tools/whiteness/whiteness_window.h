@@ -138,6 +138,9 @@ public:
     bool Wh_FilterFromInstrument = false;
     void Wh_Compute();
     void Wh_ClearInput(int index);
+    // Shows a stored range message in WhMsgText(0); its doubled ampersand, the
+    // stored form of a label caption's one ampersand, shows as one.
+    void showWhitenessMessage(const std::string& stored);
 
     // ---- Formula and UV-filter choice ----
     void WhiteFormSel_Open();

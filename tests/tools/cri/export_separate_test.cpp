@@ -127,6 +127,7 @@ TEST_F(CriSeparate, OneFilePerRowSafeNamesAndDimRowSkipped) {
     const auto& folder = messages.requests().front();
     EXPECT_EQ(folder.kind, K::ChooseFolder);
     EXPECT_EQ(folder.title, "Select a FOLDER to save the separate files");
+    EXPECT_EQ(folder.detail, "Do not select a file or write a file name!");
     EXPECT_NE(folder.directory, (dir.path() / "gone").string()) << "a deleted folder is not offered";
     EXPECT_EQ(PrefLastFolderSaveCRI, out.string());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{

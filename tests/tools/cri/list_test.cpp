@@ -127,6 +127,7 @@ TEST_F(CriList, DeleteAllAndRenameAskFirst) {
     ASSERT_EQ(messages.requests().size(), 1u);
     EXPECT_EQ(messages.requests()[0].text, "Do you really want to delete ALL measurements?");
     EXPECT_EQ(messages.requests()[0].detail, "The data will be permanently erased!");
+    EXPECT_EQ(messages.requests()[0].icon, Messages::Icon::Caution);
     EXPECT_EQ(offered[0], "Delete selected row (No row selected!)");
 
     chooseFromMenu("Rename the measurements");

@@ -65,6 +65,7 @@ TEST_F(DensityReportWindow, BothDataSetsDifferOnlyInTheirConditionLines) {
     EXPECT_EQ(r[0].text, "(M2) Do you want to export the data for ALL 'Measurement types' or just for the "
                          "'Reflection Density' measurements?");
     EXPECT_EQ(r[0].buttons, (std::vector<std::string>{"All", "Current Meas. type", "Cancel"}));
+    EXPECT_EQ(r[0].icon, Messages::Icon::Caution);
     EXPECT_EQ(r[0].cancelButton, 2);
     EXPECT_EQ(r[1].fileName, "Density_Report-M2");
     EXPECT_EQ(r[2].text.substr(0, 5), "(M3) ");

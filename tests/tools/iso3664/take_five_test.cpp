@@ -133,6 +133,7 @@ TEST_F(ISOFullScreen, LastTargetNoKeepsTheFullScreenSequence) {
     w.ISO_input();
     EXPECT_EQ(messages.texts().back(), "You reached the last target. Do you want to leave the 'Take all' mode?");
     EXPECT_EQ(w.store.ISO_TFmode, 2);
+    EXPECT_EQ(messages.requests().back().icon, Messages::Icon::Question);
     EXPECT_EQ(w.store.ISO_TFposition, 8);
     EXPECT_NE(TakeFive::existing(), nullptr);
     EXPECT_TRUE(w.store.status3x3_Bright[0][8]);

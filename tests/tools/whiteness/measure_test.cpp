@@ -214,6 +214,7 @@ TEST_F(WhMeasureTest, BackingsAreJudgedAndANewFilterIsDerivedOverTheWhiteOne) {
     messages.queue(Messages::Answer{0});  // "Measure"
     w.Wh_getBacking[2]->click();
     EXPECT_EQ(messages.requests().back().buttons, (std::vector<std::string>{"Measure", "Cancel"}));
+    EXPECT_EQ(messages.requests().back().icon, Messages::Icon::Note);
     EXPECT_EQ(w.WhBackingStatus[2]->fill(), QColor(0, 255, 0));
     ASSERT_EQ(GlobalVariables::Wh_UVfilter.size(), 36u);
     EXPECT_DOUBLE_EQ(GlobalVariables::Wh_UVfilter[7], double(0.45f) / double(0.9f));

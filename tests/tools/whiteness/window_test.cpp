@@ -290,6 +290,7 @@ TEST_F(WhWindowTest, FilterChoiceAsksBeforeErasingPaperWithFilterAndCancelRestor
     EXPECT_EQ(messages.requests()[0].text,
               "If you change this setting, the 'Paper w/filter' measurement will be erased!\nDo you want to continue?");
     EXPECT_EQ(messages.requests()[0].buttons, (std::vector<std::string>{"Continue", "Cancel"}));
+    EXPECT_EQ(messages.requests()[0].icon, Messages::Icon::Caution);
 
     w.updateFlags(0, true);
     w.updateFlags(1, false);

@@ -1,0 +1,102 @@
+#include "platform/message_dialogs.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Messages {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString titleOf(const Request& r) {
+    if (!r.title.empty()) return q(r.title);
+    const QString app = QCoreApplication::applicationName();
+    return app.isEmpty() ? QStringLiteral("Velquor") : app;
+}
+
+// Moves every item of the grid one row down and puts the prompt on the top row.
+void putPromptOnTop(QFileDialog& dialog, const QString& prompt) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName(QStringLiteral("prompt"));
+    label->setWordWrap(true);
+    if (!grid) {
+        if (dialog.layout()) dialog.layout()->addWidget(label);
+        return;
+    }
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> placed;
+    const int columns = grid->columnCount();
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(0);
+        placed.push_back(p);
+    }
+    grid->addWidget(label, 0, 0, 1, columns);
+    for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+}
+
+}  // namespace
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Note: return QMessageBox::Information;
+        case Icon::Caution: return QMessageBox::Warning;
+        case Icon::Stop: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPushButton*>& buttons) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(titleOf(r));
+    box->setIcon(qtIcon(r.icon));
+    box->setText(q(r.text));
+    if (!r.detail.empty()) box->setInformativeText(q(r.detail));
+    buttons.clear();
+    if (r.kind == Kind::Question) {
+        for (const auto& caption : r.buttons) buttons.push_back(box->addButton(q(caption), QMessageBox::ActionRole));
+        if (r.defaultButton >= 0 && r.defaultButton < int(buttons.size()))
+            box->setDefaultButton(buttons[r.defaultButton]);
+        if (r.cancelButton >= 0 && r.cancelButton < int(buttons.size()))
+            box->setEscapeButton(buttons[r.cancelButton]);
+    } else {
+        buttons.push_back(box->addButton(QMessageBox::Ok));
+    }
+    return box;
+}
+
+std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
+    QString start = q(r.directory);
+    if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), start, q(r.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!r.detail.empty()) {
+        // Only Qt's own dialog can carry a prompt.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        putPromptOnTop(*dialog, q(r.detail));
+    }
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    if (!r.detail.empty()) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        putPromptOnTop(*dialog, q(r.detail));
+    }
+    return dialog;
+}
+
+}  // namespace Messages

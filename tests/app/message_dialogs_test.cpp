@@ -1,0 +1,81 @@
+// The Qt boxes behind the message service as the program shows them: the icon
+// of each kind, the buttons of a question, and the save dialog's prompt above
+// its folder view.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/message_dialogs.h"
+
+namespace {
+
+TEST(MessageDialogs, EachIconKindGivesItsBoxIcon) {
+    const struct {
+        Messages::Icon kind;
+        QMessageBox::Icon shown;
+    } cases[] = {{Messages::Icon::None, QMessageBox::NoIcon},
+                 {Messages::Icon::Note, QMessageBox::Information},
+                 {Messages::Icon::Caution, QMessageBox::Warning},
+                 {Messages::Icon::Stop, QMessageBox::Critical},
+                 {Messages::Icon::Question, QMessageBox::Question}};
+    for (const auto& c : cases) {
+        Messages::Request r;
+        r.kind = Messages::Kind::Question;
+        r.icon = c.kind;
+        r.text = "(M2) Do you want to export the data for ALL 'Measurement types'?";
+        r.detail = "Click 'Cancel' to close.";
+        r.buttons = {"All", "Current Meas. type", "Cancel"};
+        r.cancelButton = 2;
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        EXPECT_EQ(box->icon(), c.shown) << int(c.kind);
+        EXPECT_EQ(c.kind == Messages::Icon::None, box->iconPixmap().isNull()) << int(c.kind);
+        ASSERT_EQ(buttons.size(), 3u);
+        EXPECT_EQ(buttons[1]->text(), "Current Meas. type");
+        EXPECT_EQ(box->defaultButton(), buttons[0]);
+        EXPECT_EQ(box->escapeButton(), buttons[2]);
+        EXPECT_EQ(box->informativeText(), "Click 'Cancel' to close.");
+    }
+}
+
+TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
+    Messages::Request r;
+    r.kind = Messages::Kind::SaveFile;
+    r.title = "Save a CRI Report";
+    r.detail = "CRI Report file name";
+    r.fileName = "CRI_Report.txt";
+    r.filter = "text (*.txt)";
+    const auto dialog = Messages::buildSaveDialog(r);
+    dialog->show();
+    auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("prompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), "CRI Report file name");
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Save a CRI Report");
+    // Above every other part of the dialog, the name field included.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(prompt->geometry().bottom(), name->mapTo(dialog.get(), QPoint(0, 0)).y());
+    EXPECT_EQ(name->text(), "CRI_Report.txt");
+    dialog->hide();
+
+    r.detail.clear();
+    EXPECT_EQ(Messages::buildSaveDialog(r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
+}
+
+TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
+    Messages::Request r;
+    r.kind = Messages::Kind::ChooseFolder;
+    r.title = "Select a FOLDER to save the separate files";
+    r.detail = "Do not select a file or write a file name!";
+    const auto dialog = Messages::buildFolderDialog(r);
+    auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("prompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), "Do not select a file or write a file name!");
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog->windowTitle(), "Select a FOLDER to save the separate files");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Every caption of every window and dialog fits its control: the walk opens
+// every tool window and presses its buttons, pop-up rows and tabs, and after
+// each step every shown window is measured; each modal dialog is measured
+// while it exists, and the dialogs that the shell builds on demand are opened
+// one by one with every page.
+#include <QDialog>
+#include <QTabBar>
+#include <iostream>
+
+#include "app/about_box.h"
+#include "app/widgets/page_panel.h"
+#include "dialogs/cat_data.h"
+#include "dialogs/illuminant_data.h"
+#include "dialogs/instrument_info.h"
+#include "dialogs/options/options.h"
+#include "dialogs/rgb2xyz_data.h"
+#include "dialogs/space_data.h"
+#include "dialogs/white_point_location.h"
+#include "support/caption_fit.h"
+#include "tools/cri/cri_export_dialog.h"
+#include "tools/cri/cri_report_selector.h"
+#include "tools/cri/cri_window.h"
+#include "tools/customspace/custom_illuminant.h"
+#include "tools/customspace/space_define.h"
+#include "tools/iso3664/iso3664_report_form.h"
+#include "tools/iso3664/iso3664_targets_dialog.h"
+#include "tools/iso3664/iso3664_window.h"
+#include "tools/mi/mi_import_dialog.h"
+#include "tools/mi/mi_window.h"
+#include "tools/rgb/deck_select.h"
+#include "walk/walk_fixture.h"
+
+using namespace AppTestSupport;
+
+namespace {
+
+class CaptionsFit : public WalkSupport::Walk {
+protected:
+    void SetUp() override {
+        Walk::SetUp();
+        messages.watch([this](const Messages::Request& r) {
+            if (r.kind == Messages::Kind::Modal) lookAtDialogs();
+        });
+    }
+
+    void afterStep() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) checker.check(*w);
+    }
+
+    // A modal dialog asked for: the dialogs that exist now, shown or about to be.
+    void lookAtDialogs() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w)) everyPage(*d);
+    }
+
+    // The window on each page of its page panels and tabs, back on the first after.
+    void everyPage(QWidget& w) {
+        checker.check(w);
+        for (PagePanel* panel : w.findChildren<PagePanel*>()) {
+            const int was = panel->Value();
+            for (int n = 0; n < panel->PanelCount(); ++n) {
+                panel->setValue(n);
+                checker.check(w);
+            }
+            panel->setValue(was);
+        }
+        for (QTabBar* tabs : w.findChildren<QTabBar*>()) {
+            const int was = tabs->currentIndex();
+            for (int n = 0; n < tabs->count(); ++n) {
+                tabs->setCurrentIndex(n);
+                checker.check(w);
+            }
+            tabs->setCurrentIndex(was);
+        }
+    }
+
+    CaptionFit::Checker checker;
+};
+
+TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
+    top().show();
+    processEvents();
+    afterStep();
+    using Kind = MenuBar1::Kind;
+    for (const auto& n : MenuBar1::instance().nodes()) {
+        if (n->kind != Kind::Item && n->kind != Kind::About && n->kind != Kind::Prefs) continue;
+        if (!n->action || !n->action->isEnabled()) continue;
+        step("menu " + n->name.toStdString(), [&] { n->action->trigger(); });
+    }
+    closeAllWindows();
+
+    // The dialogs that the shell builds inside their modal run.
+    std::vector<QWidget*> dialogs{&ReferenceTables::CATdata::instance(),
+                                  &ReferenceTables::IlluminantData::instance(),
+                                  &ReferenceTables::RGB2XYZdata::instance(),
+                                  &ReferenceTables::SpaceData::instance(),
+                                  &InstrumentDialogs::InstrumentInfo::instance(),
+                                  &InstrumentDialogs::WhitePointLocation::instance(),
+                                  &Options::instance(),
+                                  &CustomSpace::SpaceDefine::instance(),
+                                  &About::instance()};
+    guard_.stop();  // these are shown on purpose, modal or not
+    for (QWidget* d : dialogs) {
+        d->show();
+        processEvents();
+        everyPage(*d);
+        d->hide();
+    }
+    closeAllWindows();
+
+    // The tools' own dialogs, which the walk without data or instrument does not reach.
+    {
+        bool cancel = false, resample = false;
+        CRIexport exportOptions(cancel, resample);
+        CRI_TM3018reports reports(cancel, [] { return std::optional<QString>(); });
+        CustomSpace::CustomIlluminant illuminant(CustomSpace::SpaceDefine::instance());
+        MIimport import(MI::instance());
+        DeckSelect decks(0, GlobalVariables::DeckNames, std::vector<bool>(GlobalVariables::DeckNames.size(), true),
+                         {}, {});
+        for (QWidget* d : std::initializer_list<QWidget*>{&exportOptions, &reports, &illuminant, &import, &decks,
+                                                          &ISOReportForm::instance(ISOReportForm::Kind::Print),
+                                                          &ISOReportForm::instance(ISOReportForm::Kind::Monitor),
+                                                          &ISO_Targets::instance()}) {
+            d->show();
+            processEvents();
+            everyPage(*d);
+            d->hide();
+        }
+    }
+    closeAllWindows();
+    guard_.start();
+    // The tune dialogs, with an instrument named as connected.
+    CRI& cri = CRI::instance();
+    ISO3664& iso = ISO3664::instance();
+    processEvents();
+    GlobalVariables::InstrumentNameInternal = "i1Pro2";
+    cri.CRI_TuneButton_Action();
+    GlobalVariables::InstrumentNameInternal = "i1Pro2";
+    iso.ISO_TuneButton_Action();
+    GlobalVariables::InstrumentNameInternal.clear();
+    closeAllWindows();
+
+    for (int row = 0; row < ToolTable::kTools; ++row) {
+        top().show();
+        ToolWindow& w = ToolTable::window(row);
+        w.show();
+        processEvents();
+        everyPage(w);
+        walkWindow(ToolTable::rows()[row].caption, w);
+        closeAllWindows();
+    }
+    std::string looked;
+    for (const std::string& title : checker.windows()) looked += "\n  " + title;
+    if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "windows looked at:" << looked << "\n";
+    EXPECT_TRUE(checker.misfits().empty()) << checker.misfits().size() << " captions do not fit:\n"
+                                           << checker.report();
+}
+
+}  // namespace
