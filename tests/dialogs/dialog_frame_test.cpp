@@ -32,7 +32,7 @@ bool whileOpen(const std::function<void()>& open, const std::function<void(Refer
         if (!d) return;
         seen = true;
         d->activateWindow();
-        QTest::qWaitForWindowActive(d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         inspect(*d);
         QTest::keyClick(d, Qt::Key_Return);
         if (d->isVisible()) d->close();

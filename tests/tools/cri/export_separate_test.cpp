@@ -101,9 +101,10 @@ TEST_F(CriSeparate, FileOptionsDispatch) {
         std::vector<K> got;
         for (std::size_t i = from + 1; i < all.size(); ++i) got.push_back(all[i].kind);
         EXPECT_EQ(got, c.after);
-        if (c.option == 2)
+        if (c.option == 2) {
             EXPECT_EQ(all[from + 2].text, "Saving the data in one file could not be done or was "
                                           "cancelled!\nThe program will now try to save separate files.");
+        }
         EXPECT_EQ(top().timerToolsMode(), 2);
     }
 }

@@ -55,7 +55,9 @@ TEST_F(Measure, SetUpAndConditionsPerInstrument) {
         for (int k = 0; k < 3; ++k) {
             const bool held = window().conditionHeld(k);
             EXPECT_EQ(window().SPECTRUMin[std::size_t(k)][10], held ? 0.5 : 0.0) << k;
-            if (held) EXPECT_NEAR(window().LABinMx[0][std::size_t(k)], lightness(0.5), 0.05) << k;
+            if (held) {
+                EXPECT_NEAR(window().LABinMx[0][std::size_t(k)], lightness(0.5), 0.05) << k;
+            }
         }
         EXPECT_EQ(lamp(), 0x00FF00u);
         EXPECT_TRUE(pollRuns());
