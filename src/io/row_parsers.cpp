@@ -231,8 +231,22 @@ std::string countMessage(const std::string& fileName, const char* fault, Integer
            ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
 }
 
+// A spectral field that holds no finite number: where it stands.
+struct NotANumber {
+    std::size_t dataLine;  // line of the data text, from 0
+    Integer field;         // field of the line, from 0
+    std::string text;
+};
+
+std::string notANumberMessage(const std::string& fileName, const NotANumber& n, const FileLineOf& fileLine) {
+    const std::string line = fileLine ? std::to_string(fileLine(n.dataLine)) : std::to_string(n.dataLine + 1);
+    const std::string shown = n.text.size() > 24 ? n.text.substr(0, 24) + "..." : n.text;
+    return fileError(fileName, " > has \"" + shown + "\" in line " + line + ", field " + std::to_string(n.field + 1) +
+                                   ", where a spectral value must be a finite number.");
+}
+
 bool parseRows(const std::string& dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     const bool cgats = layout.flavour == Flavour::Cgats;
     const std::string code1 = cgats ? "PC-1" : "PT-1";
     const std::string code2 = cgats ? "PC-2" : "PT-2";
@@ -258,9 +272,11 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         // Walks the terminated lines; the text after the last line end is not read.
         std::string line;
         std::vector<std::string_view> fields;
+        std::size_t dataLine = 0;  // the line being read, from 0
         auto forEachLine = [&](auto&& take) {
             const char* const text = dataText.data();
-            for (std::size_t pos = 0;;) {
+            dataLine = 0;
+            for (std::size_t pos = 0;; ++dataLine) {
                 const void* hit = std::memchr(text + pos, kLineEnd, dataText.size() - pos);
                 if (!hit) break;
                 const std::size_t end = std::size_t(static_cast<const char*>(hit) - text);
@@ -287,6 +303,21 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         } else {
             forEachSample([&m](const auto&) { ++m; });
         }
+        // Every spectral field is a number, or the file is refused before
+        // anything of it is imported; a missing field reads as 0.
+        if (wantSpectrum)
+            forEachSample([&](const std::vector<std::string_view>& fields) {
+                for (Integer r = s0; r <= s1; ++r) {
+                    const Integer column = layout.firstSpectralColumn + (r - s0);
+                    const std::string_view text = fieldAt(fields, column);
+                    if (spectralNumber(text)) continue;
+                    std::string shown(text);
+                    if (cgats)  // the blanks that quotes protected were turned into '_'
+                        for (char& c : shown)
+                            if (c == '_') c = ' ';
+                    throw NotANumber{dataLine, column, std::move(shown)};
+                }
+            });
         if (wantId) Sample_IDarray.assign(m, 0);
         if (wantName) Sample_NameArray.assign(m, std::string());
         if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
@@ -302,8 +333,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                 Sample_NameArray.at(i) = std::move(name);
             }
             if (wantSpectrum) {
-                // A missing field reads as 0; a place outside the array (a
-                // negative row included) throws out_of_range.
+                // A place outside the array (a negative row included) throws
+                // out_of_range.
                 for (Integer r = s0; r <= s1; ++r)
                     Sample_spectrumArray.at(std::size_t(r), i) =
                         readNumber(fieldAt(fields, layout.firstSpectralColumn + (r - s0)));
@@ -330,6 +361,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             return false;
         }
         return true;
+    } catch (const NotANumber& n) {
+        message = notANumberMessage(fileName, n, fileLine);
     } catch (const std::out_of_range&) {
         message = "(Error Code: " + code1 + ") An OutOfBoundsException occured while parsing < " + fileName + " >." +
                   kLineEnd + "Import was cancelled. Please contact Orvanel for help.";
@@ -344,14 +377,15 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
 }  // namespace
 
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
-                Integer firstSpectralColumn, const std::string& fileName, std::string& message) {
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message,
+                const FileLineOf& fileLine) {
     const RowLayout layout{Flavour::Cgats, '\t', 0, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
         message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
                   std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
@@ -359,7 +393,7 @@ bool parseTEXT(const std::string& dataText, const std::string& delimiter, Intege
         return false;
     }
     const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 }  // namespace GlobalVariables

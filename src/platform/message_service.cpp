@@ -1,9 +1,12 @@
 #include "platform/message_service.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace Messages {
@@ -15,6 +18,15 @@ Handler& installed() {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Where a save dialog opens when the caller remembers no folder: the user's
+// Documents folder, else the home folder (never the working directory).
+std::string saveFolder(const std::string& directory) {
+    if (!directory.empty()) return directory;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
 
 QString titleOf(const Request& r) {
     if (!r.title.empty()) return q(r.title);
@@ -135,7 +147,7 @@ std::string saveFile(const std::string& title, const std::string& directory, con
     Request r;
     r.kind = Kind::SaveFile;
     r.title = title;
-    r.directory = directory;
+    r.directory = saveFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     return answer(r).path;
@@ -147,7 +159,7 @@ SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt
     r.kind = Kind::SaveFile;
     r.title = title;
     r.detail = prompt;
-    r.directory = directory;
+    r.directory = saveFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     const Answer a = answer(r);

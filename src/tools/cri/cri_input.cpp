@@ -18,6 +18,7 @@
 #include "app/window_registry.h"
 #include "colour/resampling.h"
 #include "instruments/drivers.h"
+#include "instruments/feedback.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -186,9 +187,13 @@ void CRI::TuneReset() {
 // ---- Loading ----
 
 // Every spectrum of the file just imported: brought to 5 nm, processed, and
-// a new checked, selected row when it is accepted.
-void CRI::addImportedSpectra(const std::string& baseName) {
+// a new checked, selected row when it is accepted; true when any was. The
+// caller redraws once, for the last accepted row, after all of them (a
+// redraw per spectrum made a file of many spectra take minutes).
+bool CRI::addImportedSpectra(const std::string& baseName) {
     using namespace GlobalVariables;
+    const Feedback::WaitCursor wait;
+    bool accepted = false;
     CRIProcessing::Spectrum5nm work{};
     const std::size_t n = Sample_spectrumArray.cols();
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
@@ -209,9 +214,10 @@ void CRI::addImportedSpectra(const std::string& baseName) {
         const int row = static_cast<int>(SAMPLES_Number);
         appendRow(name);
         MeasList->setSelected(row, true);
-        displayUpdate();
         setStatus(kGreen);
+        accepted = true;
     }
+    return accepted;
 }
 
 void CRI::CRI_loadData_Action() {
@@ -225,7 +231,12 @@ void CRI::CRI_loadData_Action() {
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
-        addImportedSpectra(baseName);
+        // A refused spectrum leaves the shown results alone, so they are
+        // still those of the last accepted one.
+        if (addImportedSpectra(baseName)) {
+            const Feedback::WaitCursor wait;
+            displayUpdate();
+        }
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
         MeasList->scrollToBottom();
         Desktop::beep();
@@ -251,13 +262,22 @@ void CRI::wireDropQueue() {
             CRI_TuneButton->setEnabled(false);
         }
     };
-    DropTimer->Start = [this] { MeasList->clearSelection(); };
+    DropTimer->Start = [this] {
+        MeasList->clearSelection();
+        dropAccepted_ = false;
+    };
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->Finish = [this] {
         MeasList->scrollToBottom();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     };
     DropTimer->End = [this] {
+        // One redraw for all the dropped files, also when an error stopped them.
+        if (dropAccepted_) {
+            dropAccepted_ = false;
+            const Feedback::WaitCursor wait;
+            displayUpdate();
+        }
         setPoll(2);
         if (InputWasEnabled) {
             CRI_getData->setEnabled(true);
@@ -274,7 +294,7 @@ void CRI::loadDroppedFile(const QString& path) {
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                           false))
         return;
-    addImportedSpectra(baseName);
+    if (addImportedSpectra(baseName)) dropAccepted_ = true;
 }
 
 bool CRI::dropFiles(const QList<QUrl>& urls) { return DropTimer->drop(urls); }

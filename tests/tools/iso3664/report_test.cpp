@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -144,6 +145,27 @@ TEST(ISOReport, BrightnessUniformityExamples) {
     EXPECT_EQ(section(ISOReport::build(snapshot(one, 2), "\n"), "BRIGHTNESS UNIFORMITY (%)"),
               kSep + "BRIGHTNESS UNIFORMITY (%)\n\nWarning: \t\"This report section is skipped since measurements "
                      "were done at only one (1) position\"\n\n");
+}
+
+// A verdict on a value that is no number is "N.A." in the rows, the grid and
+// the section's overall line; it never passes, and a failure still fails.
+TEST(ISOReport, VerdictsOnValuesThatAreNoNumberAreNotAvailable) {
+    LocaleScope pinned(QLocale::c());
+    Store s;
+    booth(s, 1, 0, 500);
+    s.booth[1][0].uv1976 = {0.2098, 0.4870, std::nan(""), std::nan(""), std::nan("")};
+    judge(s, 1, false);
+    std::string chroma = section(ISOReport::build(snapshot(s, 1), "\n"), "COLOR TEMPERATURE (CCT, in kelvin) AND CHROMATICITY (u'v')");
+    EXPECT_NE(chroma.find("\tN.A.\n"), std::string::npos) << chroma;
+    EXPECT_NE(chroma.find("\t5003/N.A.\t"), std::string::npos) << chroma;
+    EXPECT_NE(chroma.find("Overall CCT/Chromaticity P/F: \tN.A.\n"), std::string::npos) << chroma;
+    EXPECT_EQ(chroma.find("PASS"), std::string::npos) << chroma;
+
+    booth(s, 1, 1, 500);
+    s.booth[1][1].uv1976 = {0.2098, 0.4870, 0, 0, 0.02};  // far outside the tolerance
+    judge(s, 1, false);
+    chroma = section(ISOReport::build(snapshot(s, 1), "\n"), "COLOR TEMPERATURE (CCT, in kelvin) AND CHROMATICITY (u'v')");
+    EXPECT_NE(chroma.find("Overall CCT/Chromaticity P/F: \tFAIL\n"), std::string::npos) << chroma;
 }
 
 TEST(ISOReport, ChromaticityRenderingAndMetamerismReferences) {
