@@ -37,7 +37,7 @@ TEST_F(FileCommands, PageSetupWithoutAPrinterSaysSo) {
     EXPECT_TRUE(app()._FilePageSetup_Action());
     Desktop::setPrinterCheck([] { return true; });
     ASSERT_EQ(messages.requests().size(), 1u);
-    EXPECT_EQ(messages.requests()[0].kind, Messages::Kind::Message) << "no dialog, a message";
+    ASSERT_EQ(messages.requests()[0].kind, Messages::Kind::Message) << "no dialog, a message";
     EXPECT_EQ(messages.texts()[0],
               "No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF file still "
               "works: choose it in the print dialog.");
