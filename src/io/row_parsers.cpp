@@ -303,48 +303,62 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         } else {
             forEachSample([&m](const auto&) { ++m; });
         }
-        // Every spectral field is a number, or the file is refused before
-        // anything of it is imported; a missing field reads as 0.
-        if (wantSpectrum)
-            forEachSample([&](const std::vector<std::string_view>& fields) {
-                for (Integer r = s0; r <= s1; ++r) {
-                    const Integer column = layout.firstSpectralColumn + (r - s0);
-                    const std::string_view text = fieldAt(fields, column);
-                    if (spectralNumber(text)) continue;
-                    std::string shown(text);
-                    if (cgats)  // the blanks that quotes protected were turned into '_'
-                        for (char& c : shown)
-                            if (c == '_') c = ' ';
-                    throw NotANumber{dataLine, column, std::move(shown)};
-                }
-            });
-        if (wantId) Sample_IDarray.assign(m, 0);
-        if (wantName) Sample_NameArray.assign(m, std::string());
-        if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+        // The samples are read apart and take the place of the import arrays
+        // at the end, so that a spectral field that is no number leaves them
+        // as they were: nothing of the refused file is imported.
+        std::vector<Integer> ids;
+        std::vector<std::string> names;
+        Array2D<double> spectra;
+        if (wantId) ids.assign(m, 0);
+        if (wantName) names.assign(m, std::string());
+        if (wantSpectrum) spectra = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+        auto publish = [&] {
+            if (wantId) Sample_IDarray = std::move(ids);
+            if (wantName) Sample_NameArray = std::move(names);
+            if (wantSpectrum) Sample_spectrumArray = std::move(spectra);
+        };
 
         std::size_t i = 0;
-        forEachSample([&](const std::vector<std::string_view>& fields) {
-            if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
-            if (wantName) {
-                // '_' and a blank or tab kept inside quotes become blanks.
-                std::string name(fieldAt(fields, layout.nameColumn));
-                for (char& c : name)
-                    if (c == '_' || c == '\t') c = ' ';
-                Sample_NameArray.at(i) = std::move(name);
-            }
-            if (wantSpectrum) {
-                // A place outside the array (a negative row included) throws
-                // out_of_range.
-                for (Integer r = s0; r <= s1; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) =
-                        readNumber(fieldAt(fields, layout.firstSpectralColumn + (r - s0)));
-                for (Integer r = 0; r < s0; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s0), i);
-                for (Integer r = s1 + 1; r <= lastRow; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s1), i);
-            }
-            ++i;
-        });
+        try {
+            forEachSample([&](const std::vector<std::string_view>& fields) {
+                if (wantId) ids.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
+                if (wantName) {
+                    // '_' and a blank or tab kept inside quotes become blanks.
+                    std::string name(fieldAt(fields, layout.nameColumn));
+                    for (char& c : name)
+                        if (c == '_' || c == '\t') c = ' ';
+                    names.at(i) = std::move(name);
+                }
+                if (wantSpectrum) {
+                    // A missing field reads as 0 and any other that is no finite
+                    // number refuses the file; a place outside the array (a
+                    // negative row included) throws out_of_range.
+                    for (Integer r = s0; r <= s1; ++r) {
+                        const Integer column = layout.firstSpectralColumn + (r - s0);
+                        const std::string_view text = fieldAt(fields, column);
+                        const std::optional<double> value = spectralNumber(text);
+                        if (!value) {
+                            std::string shown(text);
+                            if (cgats)  // the blanks that quotes protected were turned into '_'
+                                for (char& c : shown)
+                                    if (c == '_') c = ' ';
+                            throw NotANumber{dataLine, column, std::move(shown)};
+                        }
+                        spectra.at(std::size_t(r), i) = *value;
+                    }
+                    for (Integer r = 0; r < s0; ++r) spectra.at(std::size_t(r), i) = spectra.at(std::size_t(s0), i);
+                    for (Integer r = s1 + 1; r <= lastRow; ++r)
+                        spectra.at(std::size_t(r), i) = spectra.at(std::size_t(s1), i);
+                }
+                ++i;
+            });
+        } catch (const NotANumber&) {
+            throw;
+        } catch (...) {
+            publish();  // other faults leave what was read, as they always did
+            throw;
+        }
+        publish();
 
         // Count checks.
         if (i == 0) {

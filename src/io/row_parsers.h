@@ -11,11 +11,10 @@
 namespace GlobalVariables {
 
 // The line of the file (from 1) that holds a line of the data text (from 0);
-// when empty, the data text's own line is named.
+// when empty, the data text's own line is named. A spectral field that is no
+// finite number (ImportText::spectralNumber) refuses the file before anything
+// of it is imported, with a message that names that line and the field.
 using FileLineOf = std::function<Integer(std::size_t)>;
-
-// A spectral field that is no finite number (ImportText::spectralNumber)
-// refuses the file with a message that names its line and field.
 
 // Data lines of a CGATS file; fields are separated by blanks or tabs, and a
 // sample name in double quotes may hold blanks. Columns are field indexes
