@@ -222,6 +222,14 @@ bool CRI::addImportedSpectra(const std::string& baseName) {
 
 void CRI::CRI_loadData_Action() {
     PollPause poll;
+    // One redraw when the file gave rows, for the last accepted spectrum (a
+    // refused one leaves the shown results alone), also after an error.
+    const Integer rowsBefore = SAMPLES_Number;
+    const auto redraw = [&] {
+        if (SAMPLES_Number == rowsBefore) return;
+        const Feedback::WaitCursor wait;
+        displayUpdate();
+    };
     try {
         std::string fileName, baseName;
         if (!GlobalVariables::OpenFile_Custom("Open a File which contains one or more AMBIENT spectrum(s)",
@@ -231,17 +239,14 @@ void CRI::CRI_loadData_Action() {
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
-        // A refused spectrum leaves the shown results alone, so they are
-        // still those of the last accepted one.
-        if (addImportedSpectra(baseName)) {
-            const Feedback::WaitCursor wait;
-            displayUpdate();
-        }
+        addImportedSpectra(baseName);
+        redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
         MeasList->scrollToBottom();
         Desktop::beep();
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport(kOpeningError, e));
+        redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     }
 }
