@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/about_box.h"
+#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
@@ -312,6 +313,12 @@ bool App::_FileOptions_Action() {
 }
 
 bool App::_FilePageSetup_Action() {
+    // Without a printer the page setup dialog has nothing to set up.
+    if (!Desktop::printerAvailable()) {
+        Messages::show("No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF "
+                       "file still works: choose it in the print dialog.");
+        return true;
+    }
     QPrinter printer;
     printer.setResolution(300);
     if (!GlobalVariables::PrinterSettings.empty()) PageSetup::apply(printer, GlobalVariables::PrinterSettings);

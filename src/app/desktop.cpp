@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QPrinterInfo>
+#include <QProcess>
 
 namespace Desktop {
 namespace {
@@ -19,6 +22,26 @@ std::function<void()>& beepHook() {
     static std::function<void()> h;
     return h;
 }
+std::function<bool()>& printerCheck() {
+    static std::function<bool()> c;
+    return c;
+}
+
+// Whether the desktop names a default application for a local file's kind.
+// The opener starts detached and reports success even when it then finds no
+// application, so the question is asked first (xdg-mime, as the opener does).
+bool hasDefaultApplication(const QUrl& url) {
+    const QString mime = QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
+    if (!query.waitForStarted(2000)) return true;  // no way to ask: leave it to the opener
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
 
 }  // namespace
 
@@ -31,8 +54,16 @@ void setApplicationFolder(std::optional<std::filesystem::path> folder) { folderO
 
 bool openUrl(const QUrl& url) {
     if (opener()) return opener()(url);
+    if (url.isLocalFile() && !hasDefaultApplication(url)) return false;
     return QDesktopServices::openUrl(url);
 }
+
+bool printerAvailable() {
+    if (printerCheck()) return printerCheck()();
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+void setPrinterCheck(std::function<bool()> check) { printerCheck() = std::move(check); }
 
 void setOpener(std::function<bool(const QUrl&)> o) { opener() = std::move(o); }
 

@@ -1,6 +1,7 @@
 // Desktop services of the shell: the application folder, opening a URL or a
-// document with the system's default handler, and the system beep. Tests
-// replace the folder, the opener and the beep so that nothing leaves the run.
+// document with the system's default handler, the printers and the system
+// beep. Tests replace the folder, the opener, the printer check and the beep
+// so that nothing leaves the run.
 #pragma once
 #include <QUrl>
 #include <filesystem>
@@ -14,9 +15,14 @@ namespace Desktop {
 std::filesystem::path applicationFolder();
 void setApplicationFolder(std::optional<std::filesystem::path> folder);
 
-// Opens url with the system's default handler; false when none took it.
+// Opens url with the system's default handler; false when none took it (a
+// local file whose kind has no default application counts as none).
 bool openUrl(const QUrl& url);
 void setOpener(std::function<bool(const QUrl&)> opener);  // empty: the system's
+
+// Whether the system knows at least one printer.
+bool printerAvailable();
+void setPrinterCheck(std::function<bool()> check);  // empty: the system's
 
 // The system alert sound.
 void beep();

@@ -141,7 +141,9 @@ void MenuBar1::build() {
             n->action = n->menu->menuAction();
             if (n->parent) n->parent->menu->addMenu(n->menu);
         } else {
-            n->action = new QAction(n->caption, n->parent->menu);
+            // A separator keeps its "-" caption in the tree, but its action
+            // carries no text: Qt would draw the text beside the line.
+            n->action = new QAction(r.kind == Kind::Separator ? QString() : n->caption, n->parent->menu);
             if (r.kind == Kind::Separator) n->action->setSeparator(true);
             if (!n->shortcut.isEmpty()) {
                 n->action->setShortcut(keySequence(n->shortcut));

@@ -249,6 +249,29 @@ double readNumber(std::string_view field) {
     return negative ? -value : value;
 }
 
+std::optional<double> spectralNumber(std::string_view field) {
+    const std::string_view t = trim(field, " \t");
+    if (t.empty()) return 0.0;
+    std::size_t p = 0;
+    if (t[p] == '+' || t[p] == '-') ++p;
+    std::size_t digits = 0;
+    for (; p < t.size() && isDigit(t[p]); ++p) ++digits;
+    if (p < t.size() && (t[p] == '.' || t[p] == ','))
+        for (++p; p < t.size() && isDigit(t[p]); ++p) ++digits;
+    if (digits == 0) return std::nullopt;
+    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
+        ++p;
+        if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
+        std::size_t exponent = 0;
+        for (; p < t.size() && isDigit(t[p]); ++p) ++exponent;
+        if (exponent == 0) return std::nullopt;
+    }
+    if (p != t.size()) return std::nullopt;
+    const double value = readNumber(t);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 GlobalVariables::Integer truncateToInteger(double value) {
     using Limits = std::numeric_limits<GlobalVariables::Integer>;
     if (std::isnan(value)) return 0;

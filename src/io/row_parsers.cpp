@@ -238,8 +238,22 @@ std::string countMessage(const std::string& fileName, const char* fault, Integer
            ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
 }
 
+// A spectral field that holds no finite number: where it stands.
+struct NotANumber {
+    std::size_t dataLine;  // line of the data text, from 0
+    Integer field;         // field of the line, from 0
+    std::string text;
+};
+
+std::string notANumberMessage(const std::string& fileName, const NotANumber& n, const FileLineOf& fileLine) {
+    const std::string line = fileLine ? std::to_string(fileLine(n.dataLine)) : std::to_string(n.dataLine + 1);
+    const std::string shown = n.text.size() > 24 ? n.text.substr(0, 24) + "..." : n.text;
+    return fileError(fileName, " > has \"" + shown + "\" in line " + line + ", field " + std::to_string(n.field + 1) +
+                                   ", where a spectral value must be a finite number.");
+}
+
 bool parseRows(const std::string& dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     const bool cgats = layout.flavour == Flavour::Cgats;
     const std::string code1 = cgats ? "PC-1" : "PT-1";
     const std::string code2 = cgats ? "PC-2" : "PT-2";
@@ -265,9 +279,11 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         // Walks the terminated lines; the text after the last line end is not read.
         std::string line;
         std::vector<std::string_view> fields;
+        std::size_t dataLine = 0;  // the line being read, from 0
         auto forEachLine = [&](auto&& take) {
             const char* const text = dataText.data();
-            for (std::size_t pos = 0;;) {
+            dataLine = 0;
+            for (std::size_t pos = 0;; ++dataLine) {
                 const void* hit = std::memchr(text + pos, kLineEnd, dataText.size() - pos);
                 if (!hit) break;
                 const std::size_t end = std::size_t(static_cast<const char*>(hit) - text);
@@ -294,34 +310,63 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         } else {
             forEachSample([&m](const auto&) { ++m; });
         }
-        if (wantId) Sample_IDarray.assign(m, 0);
-        if (wantName) Sample_NameArray.assign(m, std::string());
-        if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+        // The samples are read apart and take the place of the import arrays
+        // at the end, so that a spectral field that is no number leaves them
+        // as they were: nothing of the refused file is imported.
+        std::vector<Integer> ids;
+        std::vector<std::string> names;
+        Array2D<double> spectra;
+        if (wantId) ids.assign(m, 0);
+        if (wantName) names.assign(m, std::string());
+        if (wantSpectrum) spectra = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+        auto publish = [&] {
+            if (wantId) Sample_IDarray = std::move(ids);
+            if (wantName) Sample_NameArray = std::move(names);
+            if (wantSpectrum) Sample_spectrumArray = std::move(spectra);
+        };
 
         std::size_t i = 0;
-        forEachSample([&](const std::vector<std::string_view>& fields) {
-            if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
-            if (wantName) {
-                // A quoted name is the string's content; '_' and a blank or
-                // tab kept inside quotes become blanks.
-                std::string name(unquoted(fieldAt(fields, layout.nameColumn)));
-                for (char& c : name)
-                    if (c == '_' || c == '\t') c = ' ';
-                Sample_NameArray.at(i) = std::move(name);
-            }
-            if (wantSpectrum) {
-                // A missing field reads as 0; a place outside the array (a
-                // negative row included) throws out_of_range.
-                for (Integer r = s0; r <= s1; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) =
-                        readNumber(fieldAt(fields, layout.firstSpectralColumn + (r - s0)));
-                for (Integer r = 0; r < s0; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s0), i);
-                for (Integer r = s1 + 1; r <= lastRow; ++r)
-                    Sample_spectrumArray.at(std::size_t(r), i) = Sample_spectrumArray.at(std::size_t(s1), i);
-            }
-            ++i;
-        });
+        try {
+            forEachSample([&](const std::vector<std::string_view>& fields) {
+                if (wantId) ids.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
+                if (wantName) {
+                    // A quoted name is the string's content; '_' and a blank or
+                    // tab kept inside quotes become blanks.
+                    std::string name(unquoted(fieldAt(fields, layout.nameColumn)));
+                    for (char& c : name)
+                        if (c == '_' || c == '\t') c = ' ';
+                    names.at(i) = std::move(name);
+                }
+                if (wantSpectrum) {
+                    // A missing field reads as 0 and any other that is no finite
+                    // number refuses the file; a place outside the array (a
+                    // negative row included) throws out_of_range.
+                    for (Integer r = s0; r <= s1; ++r) {
+                        const Integer column = layout.firstSpectralColumn + (r - s0);
+                        const std::string_view text = fieldAt(fields, column);
+                        const std::optional<double> value = spectralNumber(text);
+                        if (!value) {
+                            std::string shown(text);
+                            if (cgats)  // the blanks that quotes protected were turned into '_'
+                                for (char& c : shown)
+                                    if (c == '_') c = ' ';
+                            throw NotANumber{dataLine, column, std::move(shown)};
+                        }
+                        spectra.at(std::size_t(r), i) = *value;
+                    }
+                    for (Integer r = 0; r < s0; ++r) spectra.at(std::size_t(r), i) = spectra.at(std::size_t(s0), i);
+                    for (Integer r = s1 + 1; r <= lastRow; ++r)
+                        spectra.at(std::size_t(r), i) = spectra.at(std::size_t(s1), i);
+                }
+                ++i;
+            });
+        } catch (const NotANumber&) {
+            throw;
+        } catch (...) {
+            publish();  // other faults leave what was read, as they always did
+            throw;
+        }
+        publish();
 
         // Count checks.
         if (i == 0) {
@@ -338,6 +383,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             return false;
         }
         return true;
+    } catch (const NotANumber& n) {
+        message = notANumberMessage(fileName, n, fileLine);
     } catch (const std::out_of_range&) {
         message = "(Error Code: " + code1 + ") An OutOfBoundsException occured while parsing < " + fileName + " >." +
                   kLineEnd + "Import was cancelled. Please contact Orvanel for help.";
@@ -352,14 +399,15 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
 }  // namespace
 
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
-                Integer firstSpectralColumn, const std::string& fileName, std::string& message) {
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message,
+                const FileLineOf& fileLine) {
     const RowLayout layout{Flavour::Cgats, '\t', 0, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
         message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
                   std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
@@ -367,7 +415,7 @@ bool parseTEXT(const std::string& dataText, const std::string& delimiter, Intege
         return false;
     }
     const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 }  // namespace GlobalVariables

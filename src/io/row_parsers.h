@@ -3,23 +3,31 @@
 // spectrum padded to 380-730 nm and the sample count checked. They show
 // nothing: on failure they leave the user text in message and return false.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "state/types.h"
 
 namespace GlobalVariables {
 
+// The line of the file (from 1) that holds a line of the data text (from 0);
+// when empty, the data text's own line is named. A spectral field that is no
+// finite number (ImportText::spectralNumber) refuses the file before anything
+// of it is imported, with a message that names that line and the field.
+using FileLineOf = std::function<Integer(std::size_t)>;
+
 // Data lines of a CGATS file; fields are separated by blanks or tabs, and a
 // sample name in double quotes may hold blanks. Columns are field indexes
 // from 0, -1 for none. requiredCount 0 accepts any number of samples.
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
-                Integer firstSpectralColumn, const std::string& fileName, std::string& message);
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message,
+                const FileLineOf& fileLine = {});
 
 // Data lines of a delimited-text file; delimiter is '\t', ';', ',' or ' ',
 // fieldCount the number of fields of the header line.
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message);
+               std::string& message, const FileLineOf& fileLine = {});
 
 }  // namespace GlobalVariables
 

@@ -84,8 +84,10 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     data.erase(0, firstLineEnd + 1);
     if (data.empty() || data.back() != kLineEnd) data.push_back(kLineEnd);
     std::string message;
+    // The data text is the file's text from its second line that holds anything.
+    const auto fileLine = [&](std::size_t dataLine) { return fileLineOf(fileText, dataLine + 1, " \t\n\r"); };
     if (!parseTEXT(data, std::string(1, delimiter), fieldCount, requiredCount, idColumn, nameColumn,
-                   firstSpectralColumn, fileName, message)) {
+                   firstSpectralColumn, fileName, message, fileLine)) {
         Messages::show(message);
         return false;
     }

@@ -1,8 +1,11 @@
 #include "platform/message_service.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "platform/message_dialogs.h"
@@ -16,6 +19,15 @@ Handler& installed() {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Where a save dialog opens when the caller remembers no folder: the user's
+// Documents folder, else the home folder (never the working directory).
+std::string saveFolder(const std::string& directory) {
+    if (!directory.empty()) return directory;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -126,7 +138,7 @@ std::string saveFile(const std::string& title, const std::string& directory, con
     Request r;
     r.kind = Kind::SaveFile;
     r.title = title;
-    r.directory = directory;
+    r.directory = saveFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     return answer(r).path;
@@ -138,7 +150,7 @@ SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt
     r.kind = Kind::SaveFile;
     r.title = title;
     r.detail = prompt;
-    r.directory = directory;
+    r.directory = saveFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     const Answer a = answer(r);

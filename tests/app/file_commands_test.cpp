@@ -1,3 +1,4 @@
+#include "app/desktop.h"
 #include "app/file_types.h"
 #include "app/page_setup.h"
 #include "app_fixture.h"
@@ -30,6 +31,19 @@ TEST_F(FileCommands, PageSetupKeepsTheConfirmedSettingsForTheRun) {
     EXPECT_NE(GlobalVariables::PrinterSettings.find("pageSize=A5;orientation=landscape"), std::string::npos);
 }
 
+// Mended fault: without a printer Page Setup did nothing visible.
+TEST_F(FileCommands, PageSetupWithoutAPrinterSaysSo) {
+    Desktop::setPrinterCheck([] { return false; });
+    EXPECT_TRUE(app()._FilePageSetup_Action());
+    Desktop::setPrinterCheck([] { return true; });
+    ASSERT_EQ(messages.requests().size(), 1u);
+    ASSERT_EQ(messages.requests()[0].kind, Messages::Kind::Message) << "no dialog, a message";
+    EXPECT_EQ(messages.texts()[0],
+              "No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF file still "
+              "works: choose it in the print dialog.");
+    EXPECT_EQ(GlobalVariables::PrinterSettings, "");
+}
+
 TEST_F(FileCommands, WindowCommandsShowTheirWindowsModally) {
     EXPECT_FALSE(app()._FileOptions_Action());
     EXPECT_FALSE(app()._InstrumentAbout_Action());
@@ -58,6 +72,20 @@ TEST_F(FileCommands, HelpOpensTheManualOrSaysItIsMissing) {
     app()._HelpHelp_Action();
     ASSERT_EQ(openedUrls().size(), 1u);
     EXPECT_TRUE(openedUrls()[0].isLocalFile());
+    EXPECT_EQ(messages.texts().size(), 1u) << "opened: nothing to say";
+
+    // Mended fault: with no PDF viewer the manual silently did not open.
+    Desktop::setOpener([](const QUrl&) { return false; });
+    app()._HelpHelp_Action();
+    Desktop::setOpener([](const QUrl& url) {
+        openedUrls().push_back(url);
+        return true;
+    });
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[1],
+              "The Velquor Help file cannot be opened: no program to show PDF files is set up on this computer.\n\n"
+              "You can open the manual with any PDF viewer. It is here:\n" +
+                  (dir.path() / "Velquor_Help.pdf").string());
 }
 
 TEST(FileTypes, TheTenTypes) {

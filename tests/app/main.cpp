@@ -1,5 +1,5 @@
 // Test main of the shell: nothing leaves the run (URLs opened and beeps are
-// recorded instead).
+// recorded instead, and a printer is assumed).
 #include "app/desktop.h"
 #include "app_fixture.h"
 #include "support/gui_test_main.h"
@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
             return true;
         });
         Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
+        Desktop::setPrinterCheck([] { return true; });
     });
 }

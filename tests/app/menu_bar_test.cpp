@@ -69,6 +69,15 @@ TEST(MenuBar, CaptionsShortcutsAndKinds) {
             EXPECT_EQ(n->action->shortcutContext(), Qt::ApplicationShortcut);
         }
     }
+    // Every separator shows only its line: its action carries no caption.
+    int separators = 0;
+    for (const char* menu : {"ToolsMenu", "RGBgraphics"})
+        for (const QAction* a : MenuBar1::instance().node(menu)->menu->actions())
+            if (a->isSeparator()) {
+                ++separators;
+                EXPECT_EQ(a->text(), QString()) << a->objectName().toStdString();
+            }
+    EXPECT_GE(separators, 5);
     // A lookup reaches every depth: the separator inside the Graphic data submenu.
     EXPECT_EQ(MenuBar1::instance().node("UntitledSeparator3")->parent->name, "RGBgraphics");
     EXPECT_EQ(MenuBar1::instance().item("NoSuchItem"), nullptr);

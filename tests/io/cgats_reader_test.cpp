@@ -253,10 +253,13 @@ TEST_F(CgatsReader, FormatColumnsAndSpectralRange) {
         {"SAMPLE_ID XYZ_X XYZ_Y XYZ_Z", 0, 0, 0, false},
     };
     for (const auto& c : cases) {
-        // One row with as many fields as the format declares.
+        // One row with as many fields as the format declares, a name only
+        // where the format has one.
         const auto fieldCount = Text::split(c.format, ' ').size();
+        const bool named = c.format.find("SAMPLE_NAME") != std::string::npos;
+        const std::string data = named ? row(1, 0.5, int(fieldCount) - 2) : "1" + vals(int(fieldCount) - 1);
         const std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\n" + c.format + "\nEND_DATA_FORMAT\nBEGIN_DATA\n" +
-                                 row(1, 0.5, int(fieldCount) - 2) + "\nEND_DATA\n";
+                                 data + "\nEND_DATA\n";
         EXPECT_EQ(OpenCGATS_Custom(text, "f", 0, kSpectrum, false), c.ok) << c.format;
         EXPECT_EQ(spectrumStart, c.start) << c.format;
         EXPECT_EQ(spectrumEnd, c.end) << c.format;
@@ -403,6 +406,33 @@ TEST_F(CgatsReader, CutOrDamagedRowsRefuseTheFile) {
     }
     ASSERT_TRUE(OpenCGATS_Custom(whole.substr(0, tagEnd), "f", 0, kSpectrum, false));
     EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2, 3}));
+}
+
+// Mended fault: a spectral cell that was no number read as 0 ("1e400" as
+// infinity) and the file loaded; now the file is refused, naming the cell.
+TEST_F(CgatsReader, SpectralCellThatIsNoFiniteNumberRefusesTheFile) {
+    const std::string head =
+        "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME" + spectralFields() + "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    // Row 2 with its 400 nm cell (field 5) replaced.
+    auto file = [&](const std::string& cell) {
+        return head + row(1) + "\n2 S2 0.5 0.5 " + cell + vals(33) + "\n" + row(3) + "\nEND_DATA\n";
+    };
+    for (const char* cell : {"nan", "abc", "1e400", "-inf", "12abc", "0.5.5", "1e"}) {
+        ASSERT_TRUE(OpenCGATS_Custom(cgats("", 2), "f", 0, kSpectrum, false));
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenCGATS_Custom(file(cell), "f", 0, kSpectrum, false)) << cell;
+        EXPECT_EQ(textsSince(messages, before),
+                  std::vector<std::string>{"ERROR: File < f > has \"" + std::string(cell) +
+                                           "\" in line 7, field 5, where a spectral value must be a finite number."
+                                           "\nImport was cancelled."})
+            << cell;
+        EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "nothing of the refused file is imported";
+    }
+    // Numbers in every written form are read.
+    for (const char* cell : {"0.25", "+0.25", ".25", "0,25", "2.5e-1", "25E-2", "  0.25"}) {
+        ASSERT_TRUE(OpenCGATS_Custom(file(cell), "f", 0, kSpectrum, false)) << cell;
+        EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(2, 1), 0.25) << cell;
+    }
 }
 
 // Mended fault: a field such as LOT1380 in front of the spectral fields was

@@ -263,6 +263,9 @@ TEST_F(ImportOracle, GeneratedCgatsFiles) {
 }
 
 TEST_F(ImportOracle, GeneratedDelimitedTextFiles) {
+    // Files with odd number texts in every fifth row (which refuse most of
+    // them), and the same files without.
+    for (const bool odd : {true, false})
     for (const char* delimiter : {"\t", ";", ",", " "}) {
         std::string text = std::string("ID") + delimiter + "NAME";
         for (int w = 380; w <= 730; w += 10) text += delimiter + std::to_string(w) + "nm";
@@ -270,14 +273,14 @@ TEST_F(ImportOracle, GeneratedDelimitedTextFiles) {
         for (int i = 1; i <= 25; ++i) {
             text += std::to_string(i) + delimiter + (i % 3 ? "Sample " : "S_") + std::to_string(i);
             for (int k = 0; k < 36; ++k)
-                text += delimiter + (i % 5 == 0 ? oddNumbers()[std::size_t(i + k) % oddNumbers().size()]
-                                                : fixed(0.1 + 0.02 * k, 3));
+                text += delimiter + (odd && i % 5 == 0 ? oddNumbers()[std::size_t(i + k) % oddNumbers().size()]
+                                                       : fixed(0.1 + 0.02 * k, 3));
             if (i % 7 == 0) text += delimiter;  // an empty trailing field
             text += i % 4 ? "\n" : "\r\n";
             if (i % 9 == 0) text += "short line\n";
         }
-        sameFile(std::string("delimited") + (delimiter[0] == '\t' ? "tab" : delimiter[0] == ' ' ? "blank" : "sep") +
-                     ".csv",
+        sameFile(std::string(odd ? "odd" : "plain") +
+                     (delimiter[0] == '\t' ? "tab" : delimiter[0] == ' ' ? "blank" : "sep") + ".csv",
                  text, delimiter);
         sameText(text, delimiter);
     }

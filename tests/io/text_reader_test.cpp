@@ -167,6 +167,22 @@ TEST_F(TextReader, RefusedFilesShowTheirMessage) {
     }
 }
 
+// A spectral cell that is no finite number refuses the file with its line
+// (blank lines counted as the file has them) and field; it read as 0 before.
+TEST_F(TextReader, SpectralCellThatIsNoFiniteNumberRefusesTheFile) {
+    const std::string head = "\n\nID\tNAME\t" + joined(380, 730, 10, "\t") + "\n1\tA\t" + repeated(36, "0.5", "\t") + "\n\n";
+    for (const char* cell : {"nan", "NaN", "abc", "1e400"}) {
+        const std::string text = head + "2\tB\t" + repeated(35, "0.5", "\t") + "\t" + cell + "\n";
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenTEXT_Custom(text, "f.txt", 0, kSpectrum, false)) << cell;
+        EXPECT_EQ(textsSince(before),
+                  std::vector<std::string>{"ERROR: File < f.txt > has \"" + std::string(cell) +
+                                           "\" in line 6, field 38, where a spectral value must be a finite "
+                                           "number.\nImport was cancelled."})
+            << cell;
+    }
+}
+
 TEST_F(TextReader, LastLineWithoutLineEndAndRequiredCount) {
     const std::string text = "ID\tNAME\t" + joined(380, 730, 10, "\t") + "\r1\tA\t" + repeated(36, "0.5", "\t") +
                              "\r\r2\tB\t" + repeated(36, "0.6", "\t");

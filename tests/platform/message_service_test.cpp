@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_service.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -36,6 +37,25 @@ TEST(MessageService, HandlerSeesEveryRequestAndGivesTheAnswer) {
     EXPECT_EQ(rec.requests()[3].text, "CRI_TuneSet");
     EXPECT_EQ(rec.texts(), (std::vector<std::string>{"WARNING: Preferences could not be read.",
                                                      "Do you really want to close the program?"}));
+}
+
+// Mended fault: a save dialog without a remembered folder opened in the
+// program's working directory.
+TEST(MessageService, SaveDialogWithoutAFolderOpensInDocumentsOrHome) {
+    TestSupport::TempDir home;
+    TestSupport::ScopedEnv homeVar("HOME", home.path().string());
+    TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
+    Messages::Recorder rec;
+    Messages::saveFile("Save", "", "a.txt", "");
+    std::filesystem::create_directory(home / "Documents");
+    Messages::saveFile("Save", "", "a.txt", "");
+    Messages::saveFileAndFilter("Save", "Save the report as:", "", "a.txt", "");
+    Messages::saveFile("Save", "/tmp", "a.txt", "");  // a remembered folder is kept
+    ASSERT_EQ(rec.requests().size(), 4u);
+    EXPECT_EQ(rec.requests()[0].directory, home.path().string()) << "no Documents folder: home";
+    EXPECT_EQ(rec.requests()[1].directory, (home / "Documents").string());
+    EXPECT_EQ(rec.requests()[2].directory, (home / "Documents").string());
+    EXPECT_EQ(rec.requests()[3].directory, "/tmp");
 }
 
 TEST(MessageService, WithoutHandlerOrWidgetsNothingBlocks) {

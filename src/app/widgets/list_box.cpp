@@ -47,6 +47,17 @@ public:
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
+protected:
+    // The editor's keys reach the list before Qt's own handling, which would
+    // commit a Return later (after the list closed the editor) and keep the
+    // typed text on Escape.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == list_->editor_ && event->type() == QEvent::KeyPress &&
+            list_->editorKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     ListBox* list_;
 };
@@ -212,6 +223,11 @@ void ListBox::setListIndex(int row) {
 
 void ListBox::EditCell(int row, int column) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    if (editor_ && editRow_ == row && editColumn_ == column) {  // already open: one editor only
+        editor_->selectAll();
+        return;
+    }
+    if (editor_) EndEditCell();
     if (cellType(row, column) != TypeEditable) setCellType(row, column, TypeEditable);
     QTableWidgetItem* it = itemAt(row, column);
     setCurrentItem(it, QItemSelectionModel::NoUpdate);
@@ -226,11 +242,18 @@ void ListBox::EndEditCell() {
     closeEditor(e, QAbstractItemDelegate::NoHint);
 }
 
+void ListBox::CancelEditCell() {
+    if (!editor_) return;
+    editCancelled_ = true;
+    closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
 void ListBox::editorOpened(QLineEdit* editor, int row, int column) {
     editor_ = editor;
     editRow_ = row;
     editColumn_ = column;
-    editor->installEventFilter(this);
+    editOriginal_ = itemAt(row, column)->text();
+    editCancelled_ = false;
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
         if (editor != editor_) return;
         const int r = editRow_, c = editColumn_;
@@ -242,7 +265,8 @@ void ListBox::editorOpened(QLineEdit* editor, int row, int column) {
 void ListBox::editorClosed() {
     if (!editor_) return;
     const int r = editRow_, c = editColumn_;
-    if (r < rowCount()) itemAt(r, c)->setText(editor_->text());
+    if (r < rowCount()) itemAt(r, c)->setText(editCancelled_ ? editOriginal_ : editor_->text());
+    editCancelled_ = false;
     editor_ = nullptr;
     editRow_ = editColumn_ = -1;
     if (CellLostFocus && r < rowCount()) CellLostFocus(r, c);
@@ -261,12 +285,16 @@ QString ListBox::keyText(const QKeyEvent& event) {
     }
 }
 
-bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::KeyPress && CellKeyDown) {
-        const QString key = keyText(*static_cast<QKeyEvent*>(event));
-        if (!key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;
+bool ListBox::editorKey(QKeyEvent& event) {
+    const QString key = keyText(event);
+    if (CellKeyDown && !key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;
+    if (!editor_) return true;  // the handler ended the editing
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: EndEditCell(); return true;
+        case Qt::Key_Escape: CancelEditCell(); return true;
+        default: return false;
     }
-    return QTableWidget::eventFilter(watched, event);
 }
 
 int ListBox::RowFromXY(int x, int y) const {

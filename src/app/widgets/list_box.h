@@ -7,9 +7,11 @@
 // too, so an owner can build its menu there), then, on a cell, to CellClick
 // (true stops the list's own handling), and only then does the list act:
 // toggle a check box (CellAction), start editing an editable cell, select.
-// While a cell is edited its keys go to CellKeyDown (true consumes the key),
-// each change of its text raises CellTextChange and the end of the editing
-// CellLostFocus, with the text already in the cell. Keys while no cell is
+// While a cell is edited its keys go to CellKeyDown (true consumes the key);
+// one not consumed Return or Enter ends the editing with the text, Escape
+// with the text the cell had when it opened. Each change of the text raises
+// CellTextChange and the end of the editing CellLostFocus, with the text
+// already in the cell. One cell is edited at a time. Keys while no cell is
 // edited go to KeyDown. Coordinates are the list's own, heading included.
 #pragma once
 #include <QColor>
@@ -67,6 +69,8 @@ public:
     void EditCell(int row, int column);  // opens the cell with all its text selected
     // Ends the editing as a move of the focus does: the text stays in the cell.
     void EndEditCell();
+    // Ends the editing with the text the cell had when it opened.
+    void CancelEditCell();
     bool isEditing() const { return editor_ != nullptr; }
     QLineEdit* activeEditor() const { return editor_; }
 
@@ -95,16 +99,18 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ListBoxDelegate;
     QTableWidgetItem* itemAt(int row, int column);
     void editorOpened(QLineEdit* editor, int row, int column);
     void editorClosed();
+    bool editorKey(QKeyEvent& event);  // true: the key is handled
     std::map<int, CellType> columnTypes_;
     std::map<int, Qt::Alignment> columnAlignments_;
     std::map<std::pair<int, int>, CellType> cellTypes_;
     QLineEdit* editor_ = nullptr;
     int editRow_ = -1, editColumn_ = -1;
+    QString editOriginal_;   // the cell's text when the editor opened
+    bool editCancelled_ = false;
 };

@@ -18,6 +18,7 @@
 #include "app/window_registry.h"
 #include "colour/resampling.h"
 #include "instruments/drivers.h"
+#include "instruments/feedback.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -186,9 +187,13 @@ void CRI::TuneReset() {
 // ---- Loading ----
 
 // Every spectrum of the file just imported: brought to 5 nm, processed, and
-// a new checked, selected row when it is accepted.
-void CRI::addImportedSpectra(const std::string& baseName) {
+// a new checked, selected row when it is accepted; true when any was. The
+// caller redraws once, for the last accepted row, after all of them (a
+// redraw per spectrum made a file of many spectra take minutes).
+bool CRI::addImportedSpectra(const std::string& baseName) {
     using namespace GlobalVariables;
+    const Feedback::WaitCursor wait;
+    bool accepted = false;
     CRIProcessing::Spectrum5nm work{};
     const std::size_t n = Sample_spectrumArray.cols();
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
@@ -209,13 +214,22 @@ void CRI::addImportedSpectra(const std::string& baseName) {
         const int row = static_cast<int>(SAMPLES_Number);
         appendRow(name);
         MeasList->setSelected(row, true);
-        displayUpdate();
         setStatus(kGreen);
+        accepted = true;
     }
+    return accepted;
 }
 
 void CRI::CRI_loadData_Action() {
     PollPause poll;
+    // One redraw when the file gave rows, for the last accepted spectrum (a
+    // refused one leaves the shown results alone), also after an error.
+    const Integer rowsBefore = SAMPLES_Number;
+    const auto redraw = [&] {
+        if (SAMPLES_Number == rowsBefore) return;
+        const Feedback::WaitCursor wait;
+        displayUpdate();
+    };
     try {
         std::string fileName, baseName;
         if (!GlobalVariables::OpenFile_Custom("Open a File which contains one or more AMBIENT spectrum(s)",
@@ -226,11 +240,13 @@ void CRI::CRI_loadData_Action() {
         CRI_Status->repaint();
         MeasList->clearSelection();
         addImportedSpectra(baseName);
+        redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
         MeasList->scrollToBottom();
         Desktop::beep();
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport(kOpeningError, e));
+        redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     }
 }
@@ -251,13 +267,22 @@ void CRI::wireDropQueue() {
             CRI_TuneButton->setEnabled(false);
         }
     };
-    DropTimer->Start = [this] { MeasList->clearSelection(); };
+    DropTimer->Start = [this] {
+        MeasList->clearSelection();
+        dropAccepted_ = false;
+    };
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->Finish = [this] {
         MeasList->scrollToBottom();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     };
     DropTimer->End = [this] {
+        // One redraw for all the dropped files, also when an error stopped them.
+        if (dropAccepted_) {
+            dropAccepted_ = false;
+            const Feedback::WaitCursor wait;
+            displayUpdate();
+        }
         setPoll(2);
         if (InputWasEnabled) {
             CRI_getData->setEnabled(true);
@@ -274,7 +299,7 @@ void CRI::loadDroppedFile(const QString& path) {
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                           false))
         return;
-    addImportedSpectra(baseName);
+    if (addImportedSpectra(baseName)) dropAccepted_ = true;
 }
 
 bool CRI::dropFiles(const QList<QUrl>& urls) { return DropTimer->drop(urls); }

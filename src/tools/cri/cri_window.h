@@ -345,7 +345,8 @@ private:
                     const std::function<double(int j, int s)>& reflectance);
     void wireDropQueue();
     bool overDropTarget(QPoint windowPos) const;
-    void addImportedSpectra(const std::string& baseName);
+    bool addImportedSpectra(const std::string& baseName);
+    bool dropAccepted_ = false;  // a dropped file gave a row: redraw when the drop ends
     void loadDroppedFile(const QString& path);
     void stopTuneAfterFailure(const std::string& text);
     bool listPressContextual_ = false;

@@ -25,6 +25,8 @@ std::string SpaceCodeGen(int spaceRow, int whiteRow, int primaryRow, int gammaRo
 
 SpaceProblem checkOwnSpace(const ShownSpace& s) {
     if (!(s.white[1] > 0)) return SpaceProblem::WhiteY;
+    if (!(s.white[0] > 0)) return SpaceProblem::WhiteX;
+    if (!(s.white[0] + s.white[1] < 1)) return SpaceProblem::WhiteSum;
     Mat3 toXYZ{}, toRGB{};
     const Mat3 savedToXYZ = GlobalVariables::RGB_to_XYZ, savedToRGB = GlobalVariables::XYZ_to_RGB;
     const bool ok = CustomSpaceCode::ownSpaceMatrices(s.primaries, s.white, toXYZ, toRGB);

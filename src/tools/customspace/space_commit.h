@@ -26,8 +26,9 @@ struct ShownSpace {
     double simple = 0;                    // gammaSimple, the exponent
 };
 
-// Why a shown own space cannot be committed.
-enum class SpaceProblem { None, WhiteY, Singular };
+// Why a shown own space cannot be committed: a white whose y is not above 0,
+// whose x is not above 0 or whose x + y is not below 1 is no chromaticity.
+enum class SpaceProblem { None, WhiteY, WhiteX, WhiteSum, Singular };
 SpaceProblem checkOwnSpace(const ShownSpace& s);
 
 // Copies the definition that code names into row 24 of the space tables,

@@ -56,6 +56,12 @@ void SpaceDefine::OK_Action() {
             case SpaceProblem::WhiteY:
                 Messages::show("The Illuminant's y must be greater than 0!");
                 return;
+            case SpaceProblem::WhiteX:
+                Messages::show("The Illuminant's x must be greater than 0!");
+                return;
+            case SpaceProblem::WhiteSum:
+                Messages::show("The Illuminant's x + y must be less than 1!");
+                return;
             case SpaceProblem::Singular:
                 Messages::show("There is an unknown problem with this space!");
                 return;

@@ -11,8 +11,9 @@
 namespace ISO3664Model {
 
 // The verdict codes: 0 fail, 1 pass against the ISO 3664 reference, 2 pass
-// against another reference.
-inline constexpr Integer kFail = 0, kPass = 1, kPassOther = 2;
+// against another reference, 3 not available (the judged value is no number).
+inline constexpr Integer kFail = 0, kPass = 1, kPassOther = 2, kNotAvailable = 3;
+inline bool passed(Integer code) { return code == kPass || code == kPassOther; }
 
 // The u'v' centre of a chromaticity reference row text; "Goal" (and any
 // unknown text) is D65 for the monitors test and D50 for the others.

@@ -28,6 +28,11 @@ std::string refusalText(Integer test) {
                     : "The Luminance is less than 1 cd/m2. Please redo this measurement.";
 }
 
+// An index that could not be computed shows as no number.
+std::string indexText(Integer index) {
+    return index == Colour::kNoIndex ? "N.A." : Text::formatMask(static_cast<double>(index), "-#");
+}
+
 }  // namespace
 
 Integer currentPosition(const Store& s, const ReadingContext& c) {
@@ -61,8 +66,8 @@ Outcome process(Store& s, const ReadingContext& c, const Spectrum10nm& spectrum)
         s.ISO3x3_Bright[tone][p] = B;
     }
 
-    // A damaged file can give a brightness that is not a number: refused too.
-    if (!(B >= 1)) {
+    // A damaged file can give a brightness that is no finite number: refused too.
+    if (!(std::isfinite(B) && B >= 1)) {
         out.refusal = refusalText(c.test);
         out.clearButton = booth ? 0 : (g5 ? 2 : 1);
         clearPosition(s, c, static_cast<Integer>(p), false);
@@ -106,11 +111,11 @@ Outcome process(Store& s, const ReadingContext& c, const Spectrum10nm& spectrum)
         b.CRIref = GV::CIE13CRI_5nm(b.CCT, c.criRef);
         out.boxes[4] = b.CRIref;
         b.CRI[0] = static_cast<double>(GV::CRIvector[0]);
-        out.boxes[3] = Text::formatMask(b.CRI[0], "-#");
+        out.boxes[3] = indexText(GV::CRIvector[0]);
         std::array<std::array<std::string, 2>, 8> rows;
         for (std::size_t k = 0; k < 8; ++k) {
             b.CRI[k + 1] = static_cast<double>(GV::CRIvector[k + 1]);
-            rows[k] = {std::string(kCRISampleNames[k]), Text::formatMask(b.CRI[k + 1], "-#")};
+            rows[k] = {std::string(kCRISampleNames[k]), indexText(GV::CRIvector[k + 1])};
         }
         out.criRows = rows;
         GV::spectrumVector = b.spectrum;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "colour/rendering/cie13_cri.h"
 #include "platform/number_format.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_positions.h"
@@ -27,6 +29,10 @@ constexpr const char* kPassNotIso = "PASS (but NOT as per ISO 3664)";
 
 std::string q(const std::string& t) { return "\"" + t + "\""; }
 std::string f(double v, const char* mask) { return Text::formatMask(v, mask); }
+// A colour rendering index, "N.A." for one that could not be computed.
+std::string index(double v) {
+    return std::isfinite(v) && v != static_cast<double>(Colour::kNoIndex) ? f(v, "-#") : "N.A.";
+}
 
 // One report being written: the text, the line end and the fail flag of
 // the sections the frame writes itself.
@@ -36,6 +42,19 @@ struct Writer {
     std::string eol;
     std::string out;
     bool fail = false;
+    bool notAvailable = false;  // a verdict on a value that is no number
+
+    // The text of a verdict code, noting a failure or a missing verdict.
+    const char* mark(Integer code, const char* pass, const char* failed) {
+        if (code == kNotAvailable) notAvailable = true;
+        else if (!passed(code)) fail = true;
+        return markOf(code, pass, failed);
+    }
+    static const char* markOf(Integer code, const char* pass, const char* failed) {
+        return code == kNotAvailable ? "N.A." : passed(code) ? pass : failed;
+    }
+    // A section with a failure fails; else one with a missing verdict has none.
+    bool judgedApart() const { return fail || notAvailable; }
 
     void line(const std::string& t = {}) { out += t + eol; }
     void quoted(const std::string& label, const std::string& text) { line(label + "\t" + q(text)); }
@@ -46,9 +65,9 @@ struct Writer {
         line();
     }
     std::string overall() {
-        const bool failed = fail;
-        fail = false;
-        return failed ? "FAIL" : "PASS";
+        const bool failed = fail, missing = notAvailable;
+        fail = notAvailable = false;
+        return failed ? "FAIL" : missing ? "N.A." : "PASS";
     }
     // A results grid: cell(p) returns the text of position p's cell.
     template <class Cell>
@@ -114,9 +133,7 @@ void brightnessSection(Writer& w) {
     w.line();
     w.grid("Results shown at their relative positions:", gridSize(s), [&](Integer p) -> std::string {
         if (!whiteMeasured(s, p)) return "XX/X";
-        const bool pass = codeOf(s, p, 0) != 0;
-        if (!pass) w.fail = true;
-        return f(brightOf(s, p), "#") + "/" + (pass ? "P" : "F");
+        return f(brightOf(s, p), "#") + "/" + w.mark(codeOf(s, p, 0), "P", "F");
     });
     w.line();
     w.line(std::string("Overall ") + (s.test < 2 ? "Illuminance" : "Luminance") + " P/F: \t" + w.overall());
@@ -158,9 +175,7 @@ void chromaticitySection(Writer& w) {
         const auto& uv = uvRecord(st, s.test, g5, p);
         std::string r = "\t" + f(static_cast<double>(cct(p)), "#") + "    ";
         for (double v : uv) r += "\t" + f(v, "-#.0000") + "    ";
-        const bool pass = codeOf(s, p, 1) != 0;
-        if (!pass) w.fail = true;
-        return r + "\t" + (pass ? "P" : "FAIL");
+        return r + "\t" + w.mark(codeOf(s, p, 1), "P", "FAIL");
     };
     const std::string columns =
         "CCT_(K) \tu'      \tv'      \tu'_off  \tv'_off  \tu'v'_radius \tP/F";
@@ -180,10 +195,10 @@ void chromaticitySection(Writer& w) {
     w.line();
     w.grid("Results shown at their relative positions (CCT):", gridSize(s), [&](Integer p) -> std::string {
         if (!whiteMeasured(s, p)) return "XXXX/X";
-        return f(static_cast<double>(cct(p)), "#") + "/" + (codeOf(s, p, 1) != 0 ? "P" : "F");
+        return f(static_cast<double>(cct(p)), "#") + "/" + w.mark(codeOf(s, p, 1), "P", "F");
     });
     w.line();
-    const std::string result = w.fail ? w.overall() : notIso ? kPassNotIso : "PASS";
+    const std::string result = w.judgedApart() ? w.overall() : notIso ? kPassNotIso : "PASS";
     w.line("Overall CCT/Chromaticity P/F: \t" + result);
     w.line();
     w.line();
@@ -212,22 +227,21 @@ void renderingSection(Writer& w) {
     for (Integer p = 0; p < 9; ++p) {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) continue;
-        const bool pass = b.PFcode[2] != 0;
-        if (!pass) w.fail = true;
         std::string r = kLabels[p];
         if (autoRef) r += "\t" + b.CRIref + "     ";
-        r += "\t" + f(b.CRI[0], "-#") + " \t" + f(minSI(w.st, s.test, p), "-#") + " \t" + (pass ? "P" : "FAIL");
+        r += "\t" + index(b.CRI[0]) + " \t" + index(minSI(w.st, s.test, p)) + " \t" +
+             w.mark(b.PFcode[2], "P", "FAIL");
         w.line(r);
     }
     w.line();
     w.grid("Results shown at their relative positions (CRI):", 3, [&](Integer p) -> std::string {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "XX/X";
-        return f(b.CRI[0], "-#") + "/" + (b.PFcode[2] != 0 ? "P" : "F");
+        return index(b.CRI[0]) + "/" + Writer::markOf(b.PFcode[2], "P", "F");
     });
     w.line();
     w.line();
-    const std::string result = w.fail ? w.overall() : notIso ? kPassNotIso : "PASS";
+    const std::string result = w.judgedApart() ? w.overall() : notIso ? kPassNotIso : "PASS";
     w.line("Overall CRI/SI P/F: \t" + result);
     w.line();
     w.out += "Special Index (SI) for each position: ";
@@ -238,7 +252,8 @@ void renderingSection(Writer& w) {
         w.line(std::string("Position: \t") + kLabels[p]);
         w.line("Sample description       \tSI \tP/F");
         for (std::size_t j = 0; j < 8; ++j)
-            w.line(std::string(kSamples[j]) + "\t" + f(b.CRI[j + 1], "-#") + " \t" + (b.PFSIcode[j] != 0 ? "P" : "FAIL"));
+            w.line(std::string(kSamples[j]) + "\t" + index(b.CRI[j + 1]) + " \t" +
+                   Writer::markOf(b.PFSIcode[j], "P", "FAIL"));
     }
     w.line();
     w.line();
@@ -269,16 +284,15 @@ void metamerismSection(Writer& w) {
             continue;
         }
         anyGrade = true;
-        const bool pass = b.PFcode[3] != 0;
-        if (!pass) w.fail = true;
-        w.line(std::string(kLabels[p]) + "\t" + b.MI + " \t" + f(b.MIdata[0], "#.00") + " \t" + (pass ? "P" : "FAIL"));
+        w.line(std::string(kLabels[p]) + "\t" + b.MI + " \t" + f(b.MIdata[0], "#.00") + " \t" +
+               w.mark(b.PFcode[3], "P", "FAIL"));
     }
     w.line();
     w.grid("Results shown at their relative positions (QG):", 3, [&](Integer p) -> std::string {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "X";
         if (!graded(b)) return "n/a";
-        return b.MI + "/" + (b.PFcode[3] != 0 ? "P" : "F");
+        return b.MI + "/" + Writer::markOf(b.PFcode[3], "P", "F");
     });
     w.line();
     w.line();
@@ -289,7 +303,7 @@ void metamerismSection(Writer& w) {
     });
     w.line();
     w.line();
-    const std::string result = !anyGrade ? "n/a" : w.fail ? w.overall() : notIso ? kPassNotIso : "PASS";
+    const std::string result = !anyGrade ? "n/a" : w.judgedApart() ? w.overall() : notIso ? kPassNotIso : "PASS";
     w.line("Overall Metamerism Index P/F: \t" + result);
     w.line();
     w.line("CIELAB and MI data for each position: ");

@@ -1,5 +1,7 @@
 #include "tools/iso3664/iso3664_report_cells.h"
 
+#include "tools/iso3664/iso3664_evaluation.h"
+
 namespace ISOCells {
 
 void measuredByLimit(FillState& s, Reports::ReportLabel& cell, bool pass, const std::string& text) {
@@ -13,7 +15,13 @@ void measuredByLimit(FillState& s, Reports::ReportLabel& cell, bool pass, const 
 }
 
 void measuredByCode(FillState& s, Reports::ReportLabel& cell, std::int64_t code, const std::string& text) {
-    measuredByLimit(s, cell, code != 0, text);
+    if (code == ISO3664Model::kNotAvailable) {  // the judged value is no number
+        cell.BackColor = kGrey;
+        cell.Text = "N.A.";
+        s.cellNotAvailable = true;
+        return;
+    }
+    measuredByLimit(s, cell, code != ISO3664Model::kFail, text);
 }
 
 void notAvailable(Reports::ReportLabel& cell) { cell.Text = "N.A."; }
@@ -24,11 +32,13 @@ void referenceCell(const FillState& s, Reports::ReportLabel& cell, const std::st
 }
 
 void verdict(FillState& s, Reports::ReportLabel& label, bool hasData, bool warn) {
+    const bool missing = s.cellNotAvailable;
+    s.cellNotAvailable = false;
     if (s.cellFailed) {
         label.BackColor = s.colorFail;
         label.Text = "FAIL";
         s.cellFailed = false;
-    } else if (hasData) {
+    } else if (hasData && !missing) {
         label.BackColor = warn ? kWarningColour : s.colorPass;
         label.Text = "PASS";
     } else {

@@ -28,10 +28,12 @@ struct FillState {
     QColor colorPass = kPassColour;
     QColor colorFail = kFailColour;
     bool cellFailed = false;
+    bool cellNotAvailable = false;  // a cell whose judged value is no number
 };
 
 // A measured cell judged by a stored verdict code: 0 fails (fail colour, flag
-// set), any other code passes (pass colour). Then the text.
+// set), "not available" gives "N.A." on grey (the section gets no PASS), any
+// other code passes (pass colour). Then the text.
 void measuredByCode(FillState& s, Reports::ReportLabel& cell, std::int64_t code, const std::string& text);
 // A measured cell judged here against a limit: pass is the result of the test.
 void measuredByLimit(FillState& s, Reports::ReportLabel& cell, bool pass, const std::string& text);
@@ -40,9 +42,10 @@ void notAvailable(Reports::ReportLabel& cell);
 // A centre cell that is its section's reference: the pass colour, no test.
 void referenceCell(const FillState& s, Reports::ReportLabel& cell, const std::string& text);
 
-// The section verdict: "FAIL" on the fail colour when a cell failed (the flag
-// is cleared for the next section); else, with data, "PASS" on the pass
-// colour, or on the warning colour when warn; else "N.A." on grey.
+// The section verdict: "FAIL" on the fail colour when a cell failed (the flags
+// are cleared for the next section); else, with data and every cell judged,
+// "PASS" on the pass colour, or on the warning colour when warn; else "N.A."
+// on grey.
 void verdict(FillState& s, Reports::ReportLabel& label, bool hasData = true, bool warn = false);
 
 // The reference note under a uniformity grid: noteText when the centre is

@@ -276,15 +276,20 @@ bool MI_AMBIENTcompute(Data& d, int slot) {
         return xyz;
     };
     const std::array<double, 3> S2 = sums(2);
+    const std::array<double, 3> S10 = sums(10);
     const double P2 = S2[1];
     const double lux = P2 * kLuxFactor;
-    if (!(lux >= 5)) return false;
+    // A light whose sums are no finite number (a damaged spectrum) has no
+    // illuminance: refused like a dim one.
+    const auto finite = [](const std::array<double, 3>& v) {
+        return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+    };
+    if (!(std::isfinite(lux) && lux >= 5) || !finite(S2) || !finite(S10)) return false;
     const auto s = static_cast<std::size_t>(slot);
     d.AmbientPhotometric[s] = lux;
     for (int i = 0; i < 36; ++i) AmbientSpectrum[s][i] = spectrumVector[i];
     for (int i = 0; i < 3; ++i) Ambient_XYZwhite2[s][i] = 100 * S2[i] / P2;
     Ambient_k2[s] = 100 / P2;
-    const std::array<double, 3> S10 = sums(10);
     for (int i = 0; i < 3; ++i) Ambient_XYZwhite10[s][i] = 100 * S10[i] / S10[1];
     Ambient_k10[s] = 100 / S10[1];
     for (int i = 0; i < 3; ++i) XYZvector[i] = Ambient_XYZwhite2[s][i];
@@ -300,8 +305,10 @@ bool MI_AMBIENTcompute(Data& d, int slot) {
 }
 
 std::string ambientSummary(double lux, long long cct, long long cri, const std::string& criReference) {
+    // An index that could not be computed is no number to print.
+    const std::string index = cri == Colour::kNoIndex ? "N.A." : Text::formatMask(static_cast<double>(cri), "#");
     return Text::formatMask(lux, "#") + " lux\n" + Text::formatMask(static_cast<double>(cct), "#") + " K\nCRI " +
-           Text::formatMask(static_cast<double>(cri), "#") + " (" + criReference + ")";
+           index + " (" + criReference + ")";
 }
 
 void clearSide(Data& d, int side, const Settings& s, const PatchConverter& look) {

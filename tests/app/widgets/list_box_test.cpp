@@ -141,6 +141,64 @@ TEST_F(ListBoxTest, EditingACellRaisesKeyChangeAndEndEvents) {
     EXPECT_EQ(list.Cell(1, 2), "Ambient-2");
 }
 
+// Qt's warnings while a test runs.
+class WarningCapture {
+public:
+    WarningCapture() { previous_ = qInstallMessageHandler(&WarningCapture::record); }
+    ~WarningCapture() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& seen() {
+        static std::vector<std::string> s;
+        return s;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) seen().push_back(text.toStdString());
+    }
+    QtMessageHandler previous_;
+};
+
+// Mended fault: a double click on an editable cell opened a second editor
+// (Qt's "edit: editing failed", "commitData called with an editor that does
+// not belong to this view") and Escape kept the typed text.
+TEST_F(ListBoxTest, OneEditorWhereReturnCommitsAndEscapeRestores) {
+    WarningCapture::seen().clear();
+    const WarningCapture capture;
+    int ends = 0;
+    list.CellLostFocus = [&](int, int) { ++ends; };
+    host.activateWindow();
+    list.setCellType(1, 2, ListBox::TypeEditable);
+    list.setSelected(1, true);
+    auto editors = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (const QLineEdit* e : list.viewport()->findChildren<QLineEdit*>()) n += e->isVisible();
+        return n;
+    };
+    const QPoint at = list.viewport()->mapFrom(&list, cellPoint(1, 2));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    list.EditCell(1, 2);  // asked again while it is open
+    ASSERT_TRUE(list.isEditing());
+    EXPECT_EQ(editors(), 1);
+
+    QTest::keyClicks(list.activeEditor(), "Lamp");
+    QTest::keyClick(list.activeEditor(), Qt::Key_Escape);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(list.Cell(1, 2), "Ambient-2") << "Escape restores the old text";
+    EXPECT_EQ(ends, 1);
+
+    list.EditCell(1, 2);
+    QTest::keyClicks(list.activeEditor(), "Lamp");
+    QTest::keyClick(list.activeEditor(), Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(list.Cell(1, 2), "Lamp") << "Return commits";
+    EXPECT_EQ(ends, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editors(), 0);
+    EXPECT_EQ(list.Cell(1, 2), "Lamp");
+    EXPECT_EQ(WarningCapture::seen(), std::vector<std::string>{});
+}
+
 TEST_F(ListBoxTest, KeysWithoutEditingGoToKeyDown) {
     QStringList keys;
     list.KeyDown = [&](const QString& k) { return keys << k, true; };

@@ -254,7 +254,11 @@ bool readData(Work& w, const std::string& fileText, const std::string& fileName,
     }
 
     std::string message;
-    if (!parseCGATS(block, requiredCount, w.idColumn, w.nameColumn, w.firstSpectralColumn, fileName, message)) {
+    const auto fileLine = [&](std::size_t dataLine) {
+        return fileLineOf(fileText, firstBlockLine + dataLine, w.blanks);
+    };
+    if (!parseCGATS(block, requiredCount, w.idColumn, w.nameColumn, w.firstSpectralColumn, fileName, message,
+                    fileLine)) {
         Messages::show(message);
         return false;
     }

@@ -3,6 +3,8 @@
 #include "io/oracle/row_parsers.h"
 #include "platform/error_number.h"
 
+#include <cmath>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -133,8 +135,15 @@ std::string countMessage(const std::string& fileName, const char* fault, Integer
            ". Quantity in file: " + std::to_string(found) + "." + kLineEnd + "Import was cancelled.";
 }
 
+// A spectral field holds a number of finite value, or nothing.
+bool spectralField(std::string_view field) {
+    static const std::regex number("[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?");
+    const std::string t(trim(field, " \t"));
+    return t.empty() || (std::regex_match(t, number) && std::isfinite(readNumber(t)));
+}
+
 bool parseRows(const std::string& dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     const bool cgats = layout.flavour == Flavour::Cgats;
     const std::string code1 = cgats ? "PC-1" : "PT-1";
     const std::string code2 = cgats ? "PC-2" : "PT-2";
@@ -173,6 +182,33 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         // memory follows the samples and not the number of lines.
         std::size_t m = 0;
         forEachSample([&m](const auto&) { ++m; });
+
+        // The first spectral field that is no finite number refuses the file
+        // before anything is imported.
+        if (wantSpectrum) {
+            std::size_t lineNo = 0;
+            for (std::size_t pos = 0;; ++lineNo) {
+                const std::size_t end = dataText.find(kLineEnd, pos);
+                if (end == std::string::npos) break;
+                const auto fields = sampleFields(std::string_view(dataText.data() + pos, end - pos), layout, line);
+                pos = end + 1;
+                if (fields.empty()) continue;
+                for (Integer r = s0; r <= s1; ++r) {
+                    const Integer column = layout.firstSpectralColumn + (r - s0);
+                    std::string text(fieldAt(fields, column));
+                    if (spectralField(text)) continue;
+                    if (layout.flavour == Flavour::Cgats)  // the blanks that protected quotes turned into '_'
+                        for (char& c : text)
+                            if (c == '_') c = ' ';
+                    if (text.size() > 24) text = text.substr(0, 24) + "...";
+                    message = fileError(fileName, " > has \"" + text + "\" in line " +
+                                                      std::to_string(fileLine ? fileLine(lineNo) : Integer(lineNo) + 1) +
+                                                      ", field " + std::to_string(column + 1) +
+                                                      ", where a spectral value must be a finite number.");
+                    return false;
+                }
+            }
+        }
         if (wantId) Sample_IDarray.assign(m, 0);
         if (wantName) Sample_NameArray.assign(m, std::string());
         if (wantSpectrum) Sample_spectrumArray = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
@@ -231,14 +267,15 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
 }  // namespace
 
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
-                Integer firstSpectralColumn, const std::string& fileName, std::string& message) {
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message,
+                const FileLineOf& fileLine) {
     const RowLayout layout{Flavour::Cgats, '\t', 0, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message) {
+               std::string& message, const FileLineOf& fileLine) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
         message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
                   std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
@@ -246,7 +283,7 @@ bool parseTEXT(const std::string& dataText, const std::string& delimiter, Intege
         return false;
     }
     const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
-    return parseRows(dataText, layout, requiredCount, fileName, message);
+    return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
 }  // namespace OracleGV

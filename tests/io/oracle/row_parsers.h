@@ -5,6 +5,7 @@
 // spectrum padded to 380-730 nm and the sample count checked. They show
 // nothing: on failure they leave the user text in message and return false.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "state/types.h"
@@ -12,17 +13,22 @@
 namespace OracleGV {
 using namespace ::GlobalVariables;
 
+// Since spectral fields must be numbers: the file line (from 1) of a data
+// line (from 0), and the refusal of a spectral field that is no finite number.
+using FileLineOf = std::function<Integer(std::size_t)>;
+
 // Data lines of a CGATS file; fields are separated by blanks or tabs, and a
 // sample name in double quotes may hold blanks. Columns are field indexes
 // from 0, -1 for none. requiredCount 0 accepts any number of samples.
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
-                Integer firstSpectralColumn, const std::string& fileName, std::string& message);
+                Integer firstSpectralColumn, const std::string& fileName, std::string& message,
+                const FileLineOf& fileLine = {});
 
 // Data lines of a delimited-text file; delimiter is '\t', ';', ',' or ' ',
 // fieldCount the number of fields of the header line.
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message);
+               std::string& message, const FileLineOf& fileLine = {});
 
 }  // namespace OracleGV
 

@@ -183,6 +183,53 @@ TEST_F(CriList, NamesAreTrimmedDefaultedAndRefuseFileCharacters) {
     EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
 }
 
+// Qt's warnings while it lives.
+class QtWarnings {
+public:
+    QtWarnings() {
+        seen().clear();
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg) seen().push_back(text.toStdString());
+        });
+    }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& seen() {
+        static std::vector<std::string> s;
+        return s;
+    }
+
+private:
+    QtMessageHandler previous_;
+};
+
+// Mended fault: a double click on a name opened two editors (Qt warned
+// "edit: editing failed" and of an editor "that does not belong to this
+// view") and Escape kept what was typed.
+TEST_F(CriList, ADoubleClickedNameHasOneEditorThatReturnCommitsAndEscapeRestores) {
+    addRow(illuminant("A", 100));
+    addRow(illuminant("A", 200));
+    ListBox& l = *window().MeasList;
+    const QtWarnings warnings;
+    auto openNameEditors = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (const QLineEdit* e : l.viewport()->findChildren<QLineEdit*>()) n += e->isVisible();
+        return n;
+    };
+    for (const auto& [key, name] : {std::pair{Qt::Key_Escape, "Ambient-2"}, std::pair{Qt::Key_Return, "Office"}}) {
+        QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, cell(1, 2));
+        ASSERT_TRUE(l.isEditing());
+        EXPECT_EQ(openNameEditors(), 1);
+        QTest::keyClicks(l.activeEditor(), "Office");
+        QTest::keyClick(l.activeEditor(), key);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(openNameEditors(), 0);
+        EXPECT_EQ(l.Cell(1, 2), name);
+    }
+    EXPECT_EQ(QtWarnings::seen(), std::vector<std::string>{});
+}
+
 TEST_F(CriList, KeysMoveTheShownRow) {
     CRI& w = window();
     ListBox& l = *w.MeasList;

@@ -77,6 +77,9 @@ TEST_F(Commit, RefusalsChangeNothing) {
         {{".3", ".1", ".3", ".5", ".3", ".3"}, ".3", ".3", "There is an unknown problem with this space!"},
         // Primaries below the white's y: a white with y = 0 inside their triangle.
         {{".7", ".1", ".1", ".6", ".3", "-.3"}, ".3", "0", "The Illuminant's y must be greater than 0!"},
+        // Primaries wide enough to hold whites that are no chromaticity.
+        {{"1.2", "-.1", "-.2", "1.5", "-.1", "-.3"}, "0", "1", "The Illuminant's x must be greater than 0!"},
+        {{"1.2", "-.1", "-.2", "1.5", "-.1", "-.3"}, ".4", ".6", "The Illuminant's x + y must be less than 1!"},
     };
     for (const Case& c : cases) {
         enter(d, c.prim, c.wx, c.wy);

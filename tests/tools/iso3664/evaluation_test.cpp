@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "colour/rendering/cie13_cri.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_uv_plot.h"
 
@@ -50,6 +51,8 @@ TEST(ISOEvaluation, ChromaticityPassesAtTheRadiusAndMarksOtherReferences) {
         {0, 0.005, "Goal", kPass},  {0, 0.005, "D50", kPass},   {0, 0.004, "D65", kPassOther},
         {1, 0.003, "5000 K", kPassOther}, {2, 0.0051, "D65", kFail}, {2, 0.0051, "Goal", kFail},
         {3, 0.025, "Goal", kPass},  {3, 0.025, "D65", kPass},   {3, 0.01, "D50", kPassOther}, {3, 0.0251, "D65", kFail},
+        // An offset that is no number is judged neither way (it used to pass).
+        {0, std::nan(""), "Goal", kNotAvailable}, {3, std::nan(""), "D65", kNotAvailable},
     };
     for (const Case& c : cases) {
         Store s;
@@ -82,6 +85,15 @@ TEST(ISOEvaluation, ColourRenderingAndMetamerism) {
     passFail(s, 0, false, 0, "Goal", "D50");
     EXPECT_EQ(b.PFcode[2], kPassOther);
     b.CRI[0] = 89;
+    passFail(s, 0, false, 0, "Goal", "D50");
+    EXPECT_EQ(b.PFcode[2], kFail);
+    // An index that could not be computed is no verdict, unless another fails.
+    b.CRI = {90, 80, static_cast<double>(Colour::kNoIndex), 80, 80, 80, 80, 80, 80};
+    passFail(s, 0, false, 0, "Goal", "D50");
+    EXPECT_EQ(b.PFSIcode[1], kNotAvailable);
+    EXPECT_EQ(b.PFSIcode[0], kPass);
+    EXPECT_EQ(b.PFcode[2], kNotAvailable);
+    b.CRI[4] = 79;
     passFail(s, 0, false, 0, "Goal", "D50");
     EXPECT_EQ(b.PFcode[2], kFail);
 

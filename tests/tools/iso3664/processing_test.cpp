@@ -73,6 +73,10 @@ TEST(ISOProcessing, OneIsKeptAndLessOrNotANumberIsRefused) {
     Spectrum10nm damaged = illuminant("D50", 500);
     damaged[12] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(process(s, booth(0), damaged).accepted);
+    // An infinite light is no reading either (it gave a chromaticity of no number).
+    damaged.fill(std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(process(s, booth(0), damaged).accepted);
+    EXPECT_FALSE(s.booth[0][0].testStatus);
 }
 
 TEST(ISOProcessing, BoothReadingFillsEveryBox) {

@@ -4,6 +4,7 @@
 
 #include "state/GlobalVariables.h"
 #include "state/version.h"
+#include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_report_cells.h"
 #include "tools/iso3664/iso3664_report_data_set.h"
 
@@ -107,6 +108,22 @@ TEST(ISOCells, CellsAndVerdictsShareOneFailFlag) {
     verdict(s, pf, false);
     EXPECT_EQ(pf.Text, "N.A.");
     EXPECT_EQ(pf.BackColor, kGrey);
+
+    // A value that is no number: its cell and its section are "N.A.", never PASS.
+    Reports::ReportLabel d("d");
+    measuredByCode(s, a, ISO3664Model::kPass, "5003 K");
+    measuredByCode(s, d, ISO3664Model::kNotAvailable, "");
+    EXPECT_EQ(d.Text, "N.A.");
+    EXPECT_EQ(d.BackColor, kGrey);
+    verdict(s, pf, true);
+    EXPECT_EQ(pf.Text, "N.A.");
+    EXPECT_EQ(pf.BackColor, kGrey);
+    measuredByCode(s, d, ISO3664Model::kNotAvailable, "");
+    measuredByCode(s, c, ISO3664Model::kFail, "");
+    verdict(s, pf, true);
+    EXPECT_EQ(pf.Text, "FAIL") << "a failure still fails";
+    verdict(s, pf, true);
+    EXPECT_EQ(pf.Text, "PASS") << "both flags cleared";
 
     referenceCell(s, a, "100%");
     EXPECT_EQ(a.BackColor, kPassColour);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "iso_fixture.h"
+#include "colour/rendering/cie13_cri.h"
 #include "support/locale_scope.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_report.h"
@@ -144,6 +146,37 @@ TEST(ISOReport, BrightnessUniformityExamples) {
     EXPECT_EQ(section(ISOReport::build(snapshot(one, 2), "\n"), "BRIGHTNESS UNIFORMITY (%)"),
               kSep + "BRIGHTNESS UNIFORMITY (%)\n\nWarning: \t\"This report section is skipped since measurements "
                      "were done at only one (1) position\"\n\n");
+}
+
+// A verdict on a value that is no number is "N.A." in the rows, the grid and
+// the section's overall line; it never passes, and a failure still fails.
+TEST(ISOReport, VerdictsOnValuesThatAreNoNumberAreNotAvailable) {
+    LocaleScope pinned(QLocale::c());
+    Store s;
+    booth(s, 1, 0, 500);
+    s.booth[1][0].uv1976 = {0.2098, 0.4870, std::nan(""), std::nan(""), std::nan("")};
+    judge(s, 1, false);
+    std::string chroma = section(ISOReport::build(snapshot(s, 1), "\n"), "COLOR TEMPERATURE (CCT, in kelvin) AND CHROMATICITY (u'v')");
+    EXPECT_NE(chroma.find("\tN.A.\n"), std::string::npos) << chroma;
+    EXPECT_NE(chroma.find("\t5003/N.A.\t"), std::string::npos) << chroma;
+    EXPECT_NE(chroma.find("Overall CCT/Chromaticity P/F: \tN.A.\n"), std::string::npos) << chroma;
+    EXPECT_EQ(chroma.find("PASS"), std::string::npos) << chroma;
+
+    // A special index that could not be computed: no number printed, no PASS.
+    s.booth[1][0].CRI[3] = static_cast<double>(Colour::kNoIndex);
+    judge(s, 1, false);
+    const std::string cri =
+        section(ISOReport::build(snapshot(s, 1), "\n"), "COLOR RENDERING INDEX (CRI) AND SPECIAL INDICES (SI)");
+    EXPECT_NE(cri.find("Center     \t95 \tN.A. \tN.A.\n"), std::string::npos) << cri;
+    EXPECT_NE(cri.find("3- strong yellow green   \tN.A. \tN.A.\n"), std::string::npos) << cri;
+    EXPECT_NE(cri.find("Overall CRI/SI P/F: \tN.A.\n"), std::string::npos) << cri;
+    EXPECT_EQ(cri.find("9223372036854775808"), std::string::npos) << cri;
+
+    booth(s, 1, 1, 500);
+    s.booth[1][1].uv1976 = {0.2098, 0.4870, 0, 0, 0.02};  // far outside the tolerance
+    judge(s, 1, false);
+    chroma = section(ISOReport::build(snapshot(s, 1), "\n"), "COLOR TEMPERATURE (CCT, in kelvin) AND CHROMATICITY (u'v')");
+    EXPECT_NE(chroma.find("Overall CCT/Chromaticity P/F: \tFAIL\n"), std::string::npos) << chroma;
 }
 
 TEST(ISOReport, ChromaticityRenderingAndMetamerismReferences) {

@@ -2,7 +2,9 @@
 // rows, the test menu and its panels, packing at the final close, readings
 // from spectrum files, clearing and the position keys.
 #include <QTest>
+#include <cmath>
 
+#include "colour/rendering/cie13_cri.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_fitted_label.h"
 
@@ -275,6 +277,13 @@ TEST_F(ISOWindow, ReadingsAreJudgedAndShown) {
     w.ISO_targetSel->setListIndex(9);
     EXPECT_EQ(w.ISO_PF[1]->Text(), "FAIL");
     EXPECT_EQ(w.store.ISO_viewSetting[0][0], 9);
+
+    // A value that is no number is judged neither way (its offset passed).
+    w.store.booth[0][1].uv1976[4] = std::nan("");
+    w.store.booth[0][1].CRI[2] = static_cast<double>(Colour::kNoIndex);
+    w.ISO_PassFail(0, 1);
+    EXPECT_EQ(w.ISO_PF[1]->Text(), "N.A.");
+    EXPECT_EQ(w.ISO_CRI_list->Cell(1, 2), "N.A.");
 }
 
 TEST_F(ISOWindow, ReferenceMenusRecomputeEveryMeasuredPosition) {

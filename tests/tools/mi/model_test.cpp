@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "colour/rendering/cie13_cri.h"
 #include "colour/spectral/colorimetric_tables.h"
@@ -87,9 +88,21 @@ TEST_F(MiModelTest, LightUnderFiveLuxIsRefusedAndChangesNothing) {
     const double edge = 5 / d.AmbientPhotometric[0];  // the power that gives 5 lux
     const Data before = d;
     const auto k2 = GV::Ambient_k2;
-    for (double power : {0.0, edge * 0.999}) {
-        GV::spectrumVector = flat(power);
-        EXPECT_FALSE(MI_AMBIENTcompute(d, 0)) << power;
+    // A light that is no finite number is no light either: an infinite one
+    // showed "Inf lux" and an index of -9223372036854775808 with a green light.
+    auto oneBand = [&](double v) {
+        auto s = flat(1.0);
+        s[20] = v;
+        return s;
+    };
+    const std::pair<const char*, Spectrum36> refused[] = {
+        {"dark", flat(0.0)},          {"under 5 lux", flat(edge * 0.999)},
+        {"infinite", flat(HUGE_VAL)}, {"no number", flat(std::nan(""))},
+        {"one band infinite", oneBand(HUGE_VAL)}, {"one band no number", oneBand(std::nan(""))},
+        {"one band overflowing", oneBand(std::numeric_limits<double>::max())}};
+    for (const auto& [what, spectrum] : refused) {
+        GV::spectrumVector = spectrum;
+        EXPECT_FALSE(MI_AMBIENTcompute(d, 0)) << what;
         EXPECT_EQ(d.AmbientPhotometric, before.AmbientPhotometric);
         EXPECT_EQ(d.ambientSummary, before.ambientSummary);
         EXPECT_EQ(GV::Ambient_k2, k2);
@@ -101,6 +114,7 @@ TEST_F(MiModelTest, LightUnderFiveLuxIsRefusedAndChangesNothing) {
 
 TEST_F(MiModelTest, SummaryLinesAndReferenceNames) {
     EXPECT_EQ(ambientSummary(512.3, 3012, 82, "3012 K"), "512 lux\n3012 K\nCRI 82 (3012 K)");
+    EXPECT_EQ(ambientSummary(512.3, 3012, Colour::kNoIndex, "3012 K"), "512 lux\n3012 K\nCRI N.A. (3012 K)");
     // The CCT sentinels pass to the colour rendering index, which names its reference.
     GV::spectrumVector = flat(1.0);
     const std::pair<GV::Integer, std::string> names[] = {

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "app/app_fixture.h"
 #include "state/GlobalVariables.h"
@@ -393,7 +394,8 @@ TEST_F(WhWindowTest, CurvePointsFollowTheCanvasAndClipToThePlot) {
             for (int j = 0; j < 36; ++j) ASSERT_EQ(w.WhSpectrumCanvas[k][c][j], 0) << k;
 
     const std::pair<double, GlobalVariables::Integer> cases[] = {
-        {1.0, 54}, {0.85, 72}, {0.0, 174}, {1.2, 30}, {-0.01, 174}, {1.25, 30}};
+        {1.0, 54}, {0.85, 72}, {0.0, 174}, {1.2, 30}, {-0.01, 174}, {1.25, 30},
+        {std::nan(""), 174}, {HUGE_VAL, 30}, {-HUGE_VAL, 174}};
     const auto filter = w.WhSpectrumCanvas[5];
     for (std::size_t i = 0; i < std::size(cases); ++i) w.WhSpectrum[3][i] = cases[i].first;
     w.Wh_CanvasGen(3);
