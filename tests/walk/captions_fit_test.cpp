@@ -82,12 +82,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
     top().show();
     processEvents();
     afterStep();
-    using Kind = MenuBar1::Kind;
-    for (const auto& n : MenuBar1::instance().nodes()) {
-        if (n->kind != Kind::Item && n->kind != Kind::About && n->kind != Kind::Prefs) continue;
-        if (!n->action || !n->action->isEnabled()) continue;
-        step("menu " + n->name.toStdString(), [&] { n->action->trigger(); });
-    }
+    triggerEveryMenuItem();
     closeAllWindows();
 
     // The dialogs that the shell builds inside their modal run.

@@ -83,6 +83,16 @@ protected:
         }
     }
 
+    // Triggers every enabled launcher menu item (windows, dialogs, about, preferences).
+    void triggerEveryMenuItem() {
+        using Kind = MenuBar1::Kind;
+        for (const auto& n : MenuBar1::instance().nodes()) {
+            if (n->kind != Kind::Item && n->kind != Kind::About && n->kind != Kind::Prefs) continue;
+            if (!n->action || !n->action->isEnabled()) continue;
+            step("menu " + n->name.toStdString(), [&] { n->action->trigger(); });
+        }
+    }
+
     // The buttons, then every row of every pop-up and every tab, with the
     // buttons each choice shows.
     void walkWindow(const std::string& tool, QWidget& window) {

@@ -14,12 +14,7 @@ namespace {
 TEST_F(Walk, EveryMenuItemEveryToolButtonAndPopup) {
     top().show();
     processEvents();
-    using Kind = MenuBar1::Kind;
-    for (const auto& n : MenuBar1::instance().nodes()) {
-        if (n->kind != Kind::Item && n->kind != Kind::About && n->kind != Kind::Prefs) continue;
-        if (!n->action || !n->action->isEnabled()) continue;
-        step("menu " + n->name.toStdString(), [&] { n->action->trigger(); });
-    }
+    triggerEveryMenuItem();
     closeAllWindows();
     for (int row = 0; row < ToolTable::kTools; ++row) {
         top().show();

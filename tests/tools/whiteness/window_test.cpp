@@ -2,7 +2,7 @@
 // the Open event's filter and name, the titles and controls per instrument,
 // the next-input flags (placement, clicks, lock, release tolerance, the M2
 // routing of the instrument's button), the formula menu and the UV-filter
-// choice with its confirmation.
+// choice with its confirmation, and the texts as a user reads them.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -12,6 +12,7 @@
 #include "app/app_fixture.h"
 #include "state/GlobalVariables.h"
 #include "state/work_vectors.h"
+#include "support/caption_fit.h"
 #include "tools/whiteness/whiteness_window.h"
 
 namespace {
@@ -459,6 +460,58 @@ TEST_F(WhWindowTest, GrabOfAMeasuredSetShowsLampsSwatchesAndCurvesInPlace) {
     EXPECT_EQ(img.pixelColor(3 + 257, 127 + 60 - 25), w.centralWidget()->palette().color(QPalette::Window))
         << "nothing between the curves: the window shows through";
     EXPECT_FALSE(w.WhData[3]->text().isEmpty());
+}
+
+// The texts as a user reads them: the range message with one ampersand, and
+// every caption whole inside its control with the fonts the set-up installs,
+// the "w/filter:" caption clear of its field. An i1Pro 2 offers both
+// UV-filter choices.
+class WhTexts : public WhWindowTest {
+protected:
+    void SetUp() override {
+        WhWindowTest::SetUp();
+        GlobalVariables::InstrumentNameInternal = "i1Pro2";
+        GlobalVariables::Instrument_UVfilter = "0";
+    }
+    void TearDown() override {
+        GlobalVariables::InstrumentNameInternal.clear();
+        GlobalVariables::Instrument_UVfilter.clear();
+        WhWindowTest::TearDown();
+    }
+    Whiteness& shown() {
+        Whiteness& w = window();
+        w.show();
+        AppTestSupport::processEvents();
+        return w;
+    }
+};
+
+TEST_F(WhTexts, RangeMessageShowsOneAmpersand) {
+    Whiteness& w = shown();
+    w.inputPresent[1] = true;
+    w.results.CIE = {30.0, 88.0, 95.5};
+    w.results.tint = {-5.0, 0.5, 2.0};
+    w.results.message = {"Whit. && Tint Out-of-Range", "", ""};
+    w.WhiteFormSel->setListIndex(1);
+    w.WhiteFormSel->setListIndex(0);
+    EXPECT_EQ(w.WhMsgText[0]->text().toStdString(), "Whit. & Tint Out-of-Range");
+}
+
+TEST_F(WhTexts, EveryCaptionFitsWithEitherFilterChoice) {
+    Whiteness& w = shown();
+    w.WhMsgText[0]->setText(QStringLiteral("Whit. & Tint Out-of-Range"));
+    CaptionFit::Checker checker;
+    checker.check(w);
+    w.WhFilterButton[1]->setValue(true);
+    AppTestSupport::processEvents();
+    checker.check(w);
+    EXPECT_TRUE(checker.misfits().empty()) << checker.report();
+
+    // The right-aligned "w/filter:" starts right of the brightness field before it.
+    QLabel& caption = *w.WhText[3];
+    const int textLeft = caption.x() + caption.contentsRect().right() + 1 -
+                         QFontMetrics(caption.font()).horizontalAdvance(caption.text());
+    EXPECT_GT(textLeft, w.WhData[5]->geometry().right()) << "the caption overlaps its field";
 }
 
 }  // namespace
