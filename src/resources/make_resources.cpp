@@ -32,6 +32,7 @@
 #include "app/pictures.h"
 #include "colour/cam02_ucs.h"
 #include "colour/lab_inverse.h"
+#include "colour/matrix3.h"
 #include "colour/whites.h"
 #include "csv_tables.h"
 #include "state/GlobalVariables.h"
@@ -148,22 +149,13 @@ std::optional<Vec3> jabToLab(const Vec3& target) {
         for (int i = 0; i < 3; ++i) r[std::size_t(i)] = jab[0][std::size_t(i)] - target[std::size_t(i)];
         if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return std::nullopt;
         if (std::abs(r[0]) + std::abs(r[1]) + std::abs(r[2]) < 1e-7) return lab;
-        double m[3][3];
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3; ++k) m[i][k] = (jab[std::size_t(k) + 1][std::size_t(i)] - jab[0][std::size_t(i)]) / h;
-        const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        Colour::Mat3 m{};
+        for (std::size_t i = 0; i < 3; ++i)
+            for (std::size_t k = 0; k < 3; ++k) m[i][k] = (jab[k + 1][i] - jab[0][i]) / h;
+        const double det = Colour::det(m);
         if (!std::isfinite(det) || std::abs(det) < 1e-12) return std::nullopt;
-        // Cramer's rule for the step m · d = r.
-        Vec3 d{};
-        for (int c = 0; c < 3; ++c) {
-            double n[3][3];
-            for (int i = 0; i < 3; ++i)
-                for (int k = 0; k < 3; ++k) n[i][k] = k == c ? r[std::size_t(i)] : m[i][k];
-            d[std::size_t(c)] = (n[0][0] * (n[1][1] * n[2][2] - n[1][2] * n[2][1]) - n[0][1] * (n[1][0] * n[2][2] - n[1][2] * n[2][0]) +
-                                 n[0][2] * (n[1][0] * n[2][1] - n[1][1] * n[2][0])) /
-                                det;
-        }
+        // The step m · d = r.
+        const Vec3 d = Colour::solve(m, r);
         for (int k = 0; k < 3; ++k) lab[std::size_t(k)] -= d[std::size_t(k)];
     }
     return std::nullopt;
