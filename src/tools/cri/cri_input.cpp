@@ -187,13 +187,12 @@ void CRI::TuneReset() {
 // ---- Loading ----
 
 // Every spectrum of the file just imported: brought to 5 nm, processed, and
-// a new checked, selected row when it is accepted; true when any was. The
-// caller redraws once, for the last accepted row, after all of them (a
-// redraw per spectrum made a file of many spectra take minutes).
-bool CRI::addImportedSpectra(const std::string& baseName) {
+// a new checked, selected row when it is accepted. The caller redraws
+// once, for the last accepted row, after all of them (a redraw per
+// spectrum made a file of many spectra take minutes).
+void CRI::addImportedSpectra(const std::string& baseName) {
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
-    bool accepted = false;
     CRIProcessing::Spectrum5nm work{};
     const std::size_t n = Sample_spectrumArray.cols();
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
@@ -215,9 +214,7 @@ bool CRI::addImportedSpectra(const std::string& baseName) {
         appendRow(name);
         MeasList->setSelected(row, true);
         setStatus(kGreen);
-        accepted = true;
     }
-    return accepted;
 }
 
 void CRI::CRI_loadData_Action() {
@@ -255,6 +252,7 @@ void CRI::CRI_loadData_Action() {
 
 void CRI::wireDropQueue() {
     DropTimer->Begin = [this] {
+        rowsBeforeDrop_ = SAMPLES_Number;
         if (GlobalVariables::frontmostTool() != "CRI") Show();
         if (TuneTimer::tuning(*CRI_TuneButton)) {
             CRI_TuneTimer->setMode(0);
@@ -267,10 +265,7 @@ void CRI::wireDropQueue() {
             CRI_TuneButton->setEnabled(false);
         }
     };
-    DropTimer->Start = [this] {
-        MeasList->clearSelection();
-        dropAccepted_ = false;
-    };
+    DropTimer->Start = [this] { MeasList->clearSelection(); };
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->Finish = [this] {
         MeasList->scrollToBottom();
@@ -278,8 +273,7 @@ void CRI::wireDropQueue() {
     };
     DropTimer->End = [this] {
         // One redraw for all the dropped files, also when an error stopped them.
-        if (dropAccepted_) {
-            dropAccepted_ = false;
+        if (SAMPLES_Number != rowsBeforeDrop_) {
             const Feedback::WaitCursor wait;
             displayUpdate();
         }
@@ -299,7 +293,7 @@ void CRI::loadDroppedFile(const QString& path) {
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                           false))
         return;
-    if (addImportedSpectra(baseName)) dropAccepted_ = true;
+    addImportedSpectra(baseName);
 }
 
 bool CRI::dropFiles(const QList<QUrl>& urls) { return DropTimer->drop(urls); }

@@ -345,8 +345,8 @@ private:
                     const std::function<double(int j, int s)>& reflectance);
     void wireDropQueue();
     bool overDropTarget(QPoint windowPos) const;
-    bool addImportedSpectra(const std::string& baseName);
-    bool dropAccepted_ = false;  // a dropped file gave a row: redraw when the drop ends
+    void addImportedSpectra(const std::string& baseName);
+    Integer rowsBeforeDrop_ = 0;  // rows when a drop started: redraw at its end when it added any
     void loadDroppedFile(const QString& path);
     void stopTuneAfterFailure(const std::string& text);
     bool listPressContextual_ = false;
