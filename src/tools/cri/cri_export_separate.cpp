@@ -56,8 +56,6 @@ std::string notSavedLine(const std::string& name) {
     return "The < " + name + " > file may be opened in another program, or access may be restricted.\n";
 }
 
-std::string notSavedText(const std::string& name, const char* last) { return notSavedLine(name) + last; }
-
 // A file of the run that could not be written; the others are written all the same.
 struct NotWritten {
     std::string name;
@@ -68,7 +66,6 @@ struct NotWritten {
 
 bool CRI::exportSeparateFiles(const RowText& rowText) {
     using namespace GlobalVariables;
-    std::string name;
     std::vector<std::string> skipped;
     std::vector<NotWritten> notWritten;
     // One message at the end names every file that could not be written.
@@ -127,7 +124,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                 folderChosen = true;
             }
             const std::optional<std::string> base = CRIExport::safeFileName(rowName);
-            name = names.next(base.value_or(rowName));
+            const std::string name = names.next(base.value_or(rowName));
             const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
             if (!base || !ReportSave::writableTarget(target)) {
                 notWritten.push_back({name, false});
@@ -157,9 +154,6 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
         const bool whole = notWritten.empty();
         tellNotWritten();
         return whole;
-    } catch (const Files::WriteError&) {
-        tellSkipped();
-        Messages::show(notSavedText(name, "The file was NOT saved!"));
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
     }
