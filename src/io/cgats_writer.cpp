@@ -53,6 +53,12 @@ std::string number(double value, int decimals, bool signedValue) {
     return Text::formatMask(value, mask, '.');
 }
 
+std::string underscoredName(std::string name) {
+    for (char& c : name)
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = '_';
+    return name;
+}
+
 std::string joinTabs(const std::vector<std::string>& fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {

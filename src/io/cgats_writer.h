@@ -71,6 +71,9 @@ private:
     void keywordLine(std::string_view name, const std::string& value);
 };
 
+// A row name with blanks, and tabs or line ends pasted into it, as "_".
+std::string underscoredName(std::string name);
+
 // Fields joined by single tabs, none before the first or after the last.
 std::string joinTabs(const std::vector<std::string>& fields);
 

@@ -13,7 +13,7 @@ OneFileFields reportFields(const ExportPrefs& prefs) {
 }
 
 std::string reportHeader(const std::string& name, const ReportRun& run) {
-    return "CRI Report\n\nTest Source: \t" + underscoredName(name) + "\n\nOrvanel Velquor Version: \t" + run.version +
+    return "CRI Report\n\nTest Source: \t" + Cgats::underscoredName(name) + "\n\nOrvanel Velquor Version: \t" + run.version +
            "\nDate: \t" + run.date + "\nTime: \t" + run.time + "\n\n\n";
 }
 

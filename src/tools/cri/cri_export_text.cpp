@@ -60,15 +60,8 @@ TestSourceRow TestSourceRow::of(const CRIProcessing::ProcessedRow& row, const st
     return t;
 }
 
-std::string underscoredName(const std::string& name) {
-    std::string out = name;
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n' || c == ' ') c = '_';
-    return out;
-}
-
 std::string fieldName(const std::string& name, bool cgats) {
-    if (cgats) return Cgats::quoted(underscoredName(name));
+    if (cgats) return Cgats::quoted(Cgats::underscoredName(name));
     std::string out = name;
     for (char& c : out)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';

@@ -33,8 +33,6 @@ struct TestSourceRow {
 // the CGATS variant every blank as "_" and the whole a quoted string, so
 // that '#', quotes and any UTF-8 text keep the row whole for CGATS readers.
 std::string fieldName(const std::string& name, bool cgats);
-// The name with tab, CR, LF and blanks as "_", unquoted (a report's title).
-std::string underscoredName(const std::string& name);
 
 struct BlockHeader {
     std::string text;

@@ -18,15 +18,6 @@ constexpr const char* kStems[] = {"L*C*h(ab)", "L*u*v*", "L*C*h(uv)", ".XYZ", "x
 constexpr const char* kLetters[] = {"LCh", "Luv", "LCh", "XYZ", "xyY"};
 constexpr const char* kSmNames[] = {"", "S1_times_S2", "S1_plus_S2", "S1_and_S2_Avg", "S1_minus_S2", "S2_minus_S1"};
 
-std::string quoted(const std::string& v) { return "\"" + v + "\""; }
-
-// The name of a data row: blanks, and tabs or line ends pasted into it, as "_".
-std::string underscored(std::string s) {
-    for (char& c : s)
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = '_';
-    return s;
-}
-
 std::string firstBlankUnderscored(std::string s) {
     const auto p = s.find(' ');
     if (p != std::string::npos) s[p] = '_';
@@ -140,7 +131,7 @@ std::string build(const Snapshot& s, const std::string& lineEnd) {
     w.formatLine();
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + s.version);
     w.keyword("LGOROWLENGTH", "1", false);
-    w.line("CREATED \t" + quoted(s.date) + "  # Time: " + s.time);
+    w.line("CREATED \t" + Cgats::quoted(s.date) + "  # Time: " + s.time);
     w.keyword("INSTRUMENTATION ", Instruments::displayName(s.instrumentInternal, s.prefInstrument));
     w.keyword("# Instrument Serial Number: ", s.serialNumber);
     w.comment();
@@ -150,7 +141,7 @@ std::string build(const Snapshot& s, const std::string& lineEnd) {
     for (int i = 0; i < 2; ++i) {
         if (!has[i]) continue;
         w.keyword(labels[i], s.names[i]);
-        rowNames[i] = underscored(s.names[i]);
+        rowNames[i] = Cgats::underscoredName(s.names[i]);
     }
     if (third) w.keyword(ref ? "# Reference Illuminant (REF) name: " : "# Spectrum Math (SM) name: ", thirdName);
     w.comment();
