@@ -39,6 +39,36 @@ private:
     std::unique_ptr<PleaseWait> window_;
 };
 
+// One choice of decks for side s: the database opens, readDecks reads the
+// chosen decks under the busy window, then the flag updates run. The read
+// comes back only when all of it succeeded; otherwise the failure's message
+// has shown and nothing has changed.
+template <class Read, class ReadDecks>
+std::optional<Read> readThenMoveFlags(QWidget* parent, int s, int openEM, const ReadDecks& readDecks,
+                                      const std::vector<Decks::FlagUpdate>& updates, int updateEM) {
+    Decks::Database db(GlobalVariables::GetColorDecks(), Decks::Database::Mode::ReadWrite);
+    if (!db.ok()) {
+        Messages::show(Decks::openFailureText(openEM));
+        return std::nullopt;
+    }
+    std::string message;
+    std::optional<Read> read;
+    {
+        BusyWindow busy(parent);
+        read = readDecks(db, busy.callback(), message);
+    }
+    if (!read) {
+        Messages::show(message);
+        return std::nullopt;
+    }
+    Decks::Failure f;
+    if (!Decks::updateFlags(db, s + 1, updates, f)) {
+        Messages::show(Decks::updateFailureText(updateEM, f));
+        return std::nullopt;
+    }
+    return read;
+}
+
 }  // namespace
 
 void Window1::loadD1Compare() { loadDeckCompare(0); }
@@ -126,30 +156,15 @@ void Window1::redrawDeckStrips(int s, bool both) {
 bool Window1::chooseCompareDeck(int s, const std::string& name) {
     using namespace GlobalVariables;
     using Decks::FlagUpdate;
-    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
-    if (!db.ok()) {
-        Messages::show(Decks::openFailureText(s == 0 ? 10 : 14));
-        return false;
-    }
-    std::string message;
-    std::optional<RgbDecks::CompareRead> read;
-    {
-        BusyWindow busy(this);
-        read = RgbDecks::readCompare(s, db, name, busy.callback(), message);
-    }
-    if (!read) {
-        Messages::show(message);
-        return false;
-    }
-    Decks::Failure f;
-    if (!Decks::updateFlags(db, s + 1,
-                            {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::RowID,
-                              s == 0 ? D1DefaultRowID : D2DefaultRowID, {}},
-                             {FlagUpdate::Column::Default, 1, FlagUpdate::Where::Name, 0, name}},
-                            f)) {
-        Messages::show(Decks::updateFailureText(s == 0 ? 9 : 13, f));
-        return false;
-    }
+    auto read = readThenMoveFlags<RgbDecks::CompareRead>(
+        this, s, s == 0 ? 10 : 14,
+        [&](Decks::Database& db, const RgbDecks::Busy& busy, std::string& message) {
+            return RgbDecks::readCompare(s, db, name, busy, message);
+        },
+        {{FlagUpdate::Column::Default, 0, FlagUpdate::Where::RowID, s == 0 ? D1DefaultRowID : D2DefaultRowID, {}},
+         {FlagUpdate::Column::Default, 1, FlagUpdate::Where::Name, 0, name}},
+        s == 0 ? 9 : 13);
+    if (!read) return false;
     RgbDecks::install(s, std::move(*read));
     showCompareDeck(s);
     redrawDeckStrips(s, true);
@@ -160,27 +175,13 @@ bool Window1::chooseCompareDeck(int s, const std::string& name) {
 // decks are read, then the flag updates run, then the list becomes the side's.
 bool Window1::chooseConvertDecks(int s, const std::vector<GlobalVariables::Integer>& flags,
                                  const std::vector<Decks::FlagUpdate>& updates, int openEM, int updateEM) {
-    using namespace GlobalVariables;
-    Decks::Database db(GetColorDecks(), Decks::Database::Mode::ReadWrite);
-    if (!db.ok()) {
-        Messages::show(Decks::openFailureText(openEM));
-        return false;
-    }
-    std::string message;
-    std::optional<RgbDecks::ConvertRead> read;
-    {
-        BusyWindow busy(this);
-        read = RgbDecks::readConvert(s, db, flags, busy.callback(), message);
-    }
-    if (!read) {
-        Messages::show(message);
-        return false;
-    }
-    Decks::Failure f;
-    if (!Decks::updateFlags(db, s + 1, updates, f)) {
-        Messages::show(Decks::updateFailureText(updateEM, f));
-        return false;
-    }
+    auto read = readThenMoveFlags<RgbDecks::ConvertRead>(
+        this, s, openEM,
+        [&](Decks::Database& db, const RgbDecks::Busy& busy, std::string& message) {
+            return RgbDecks::readConvert(s, db, flags, busy, message);
+        },
+        updates, updateEM);
+    if (!read) return false;
     RgbDecks::install(s, std::move(*read));
     showConvertDecks(s);
     redrawDeckStrips(s, false);

@@ -104,10 +104,7 @@ TEST_F(CustomSpaceOk, OkMovesASideToTheNewWhite) {
 // "Custom" then stands for).
 TEST_F(CustomSpaceOk, OkCarriesADeckSideUnderTheCustomWhite) {
     ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
-    GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
-    GV::D2DefaultRowID = 0;
-    RgbDecks::heldCompare(1) = {};
-    RgbDecks::heldConvert(1) = {};
+    unloadDecks(1);
     GV::Deck2illuminant = 3;
     Window1& w = window();
     w.Show();
@@ -138,10 +135,7 @@ TEST_F(CustomSpaceOk, OkCarriesADeckSideUnderTheCustomWhite) {
 // as read.
 TEST_F(CustomSpaceOk, OkReadaptsTheDecksOfASideOnItsSpacePage) {
     ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
-    GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
-    GV::D1DefaultRowID = 0;
-    RgbDecks::heldCompare(0) = {};
-    RgbDecks::heldConvert(0) = {};
+    unloadDecks(0);
     Window1& w = window();
     w.Show();
     w.SpaceTab1->chooseRow(1);

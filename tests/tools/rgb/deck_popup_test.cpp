@@ -23,11 +23,8 @@ protected:
     void SetUp() override {
         Fixture::SetUp();
         ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
-        GV::D1CompareLoaded = GV::D1ConvertLoaded = false;
-        GV::D1DefaultRowID = 0;
+        unloadDecks(0);
         GV::GUImode = 0;
-        RgbDecks::heldCompare(0) = {};
-        RgbDecks::heldConvert(0) = {};
     }
     void exec(const char* sql) {
         sqlite3* db = nullptr;
@@ -140,10 +137,7 @@ TEST_F(RgbDeckPopups, FailedLoadKeepsTheSidesDecks) {
 // flag moves, so the message shows and database, pop-ups and side stay as
 // they were; the same choice fails again, and the side still loads.
 TEST_F(RgbDeckPopups, ChosenDeckThatFailsToLoadChangesNothing) {
-    GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
-    GV::D2DefaultRowID = 0;
-    RgbDecks::heldCompare(1) = {};
-    RgbDecks::heldConvert(1) = {};
+    unloadDecks(1);
     Window1& w = window();
     w.Show();
     w.SpaceTab2->chooseRow(1);  // Deck #2: its Compare deck as a pad

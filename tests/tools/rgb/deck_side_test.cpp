@@ -27,9 +27,7 @@ protected:
         ControllerFixture::SetUp();
         ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
         GV::GUImode = 0;
-        GV::D1CompareLoaded = GV::D1ConvertLoaded = GV::D2CompareLoaded = GV::D2ConvertLoaded = false;
-        GV::D1DefaultRowID = GV::D2DefaultRowID = 0;
-        for (int s = 0; s < 2; ++s) RgbDecks::heldCompare(s) = {}, RgbDecks::heldConvert(s) = {};
+        for (int s = 0; s < 2; ++s) unloadDecks(s);
         GV::D1_LchPick = GV::D1_ListPick = GV::D2_LchPick = GV::D2_ListPick = 0;
         GV::DeltaPad = 0.2;
         GV::DeltaExtent = 22;

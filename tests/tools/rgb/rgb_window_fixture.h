@@ -12,6 +12,7 @@
 #include "app/shared_services.h"
 #include "instruments/display/display_profile.h"
 #include "state/GlobalVariables.h"
+#include "tools/rgb/deck_loading.h"
 #include "tools/rgb/window1.h"
 
 namespace RgbWindowTest {
@@ -37,6 +38,17 @@ protected:
     }
 
     Window1& window() { return Window1::instance(); }
+
+    // Side s (0 left, 1 right) with no deck loaded, so that its next load
+    // reads the deck database.
+    static void unloadDecks(int s) {
+        using namespace GlobalVariables;
+        (s == 0 ? D1CompareLoaded : D2CompareLoaded) = false;
+        (s == 0 ? D1ConvertLoaded : D2ConvertLoaded) = false;
+        (s == 0 ? D1DefaultRowID : D2DefaultRowID) = 0;
+        RgbDecks::heldCompare(s) = {};
+        RgbDecks::heldConvert(s) = {};
+    }
 
     QWidget* widget(const char* name, int index = -1) {
         return qobject_cast<QWidget*>(window().control(QString::fromLatin1(name), index));
