@@ -15,6 +15,10 @@ namespace ISO3664Model {
 // against another reference, 3 not available (the judged value is no number).
 inline constexpr Integer kFail = 0, kPass = 1, kPassOther = 2, kNotAvailable = 3;
 inline bool passed(Integer code) { return code == kPass || code == kPassOther; }
+// A verdict code as a text writes it: pass, failed, or "N.A.".
+inline const char* verdictMark(Integer code, const char* pass, const char* failed) {
+    return code == kNotAvailable ? "N.A." : passed(code) ? pass : failed;
+}
 
 // Whether a stored colour rendering index was computed: a light whose index
 // could not be computed stores Colour::kNoIndex (or a value that is no number).

@@ -42,10 +42,7 @@ struct Writer {
     const char* mark(Integer code, const char* pass, const char* failed) {
         if (code == kNotAvailable) notAvailable = true;
         else if (!passed(code)) fail = true;
-        return markOf(code, pass, failed);
-    }
-    static const char* markOf(Integer code, const char* pass, const char* failed) {
-        return code == kNotAvailable ? "N.A." : passed(code) ? pass : failed;
+        return verdictMark(code, pass, failed);
     }
     // A section with a failure fails; else one with a missing verdict has none.
     bool judgedApart() const { return fail || notAvailable; }
@@ -231,7 +228,7 @@ void renderingSection(Writer& w) {
     w.grid("Results shown at their relative positions (CRI):", 3, [&](Integer p) -> std::string {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "XX/X";
-        return indexText(b.CRI[0]) + "/" + Writer::markOf(b.PFcode[2], "P", "F");
+        return indexText(b.CRI[0]) + "/" + verdictMark(b.PFcode[2], "P", "F");
     });
     w.line();
     w.line();
@@ -247,7 +244,7 @@ void renderingSection(Writer& w) {
         w.line("Sample description       \tSI \tP/F");
         for (std::size_t j = 0; j < 8; ++j)
             w.line(std::string(kSamples[j]) + "\t" + indexText(b.CRI[j + 1]) + " \t" +
-                   Writer::markOf(b.PFSIcode[j], "P", "FAIL"));
+                   verdictMark(b.PFSIcode[j], "P", "FAIL"));
     }
     w.line();
     w.line();
@@ -286,7 +283,7 @@ void metamerismSection(Writer& w) {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "X";
         if (!graded(b)) return "n/a";
-        return b.MI + "/" + Writer::markOf(b.PFcode[3], "P", "F");
+        return b.MI + "/" + verdictMark(b.PFcode[3], "P", "F");
     });
     w.line();
     w.line();
