@@ -7,6 +7,7 @@
 #include "colour/colour_difference.h"
 #include "colour/rendering/cie13_cri.h"
 #include "colour/xyz_conversions.h"
+#include "platform/number_format.h"
 #include "state/stored_whites.h"
 #include "state/work_vectors.h"
 
@@ -39,7 +40,17 @@ constexpr double kMonitorMinimum = 80;
 constexpr double kColourLimit = 4.05;
 constexpr double kToneLimit = 0.0995;
 
+// A verdict on v: not available when v is no finite number, else a failure
+// when failed, else pass (kPass or kPassOther).
+Integer judged(double v, bool failed, Integer pass) {
+    return !std::isfinite(v) ? kNotAvailable : failed ? kFail : pass;
+}
+
 }  // namespace
+
+bool computedIndex(double v) { return std::isfinite(v) && v != static_cast<double>(Colour::kNoIndex); }
+
+std::string indexText(double v) { return computedIndex(v) ? Text::formatMask(v, "-#") : "N.A."; }
 
 std::array<double, 2> uvReference(std::string_view text, Integer test) {
     for (const Reference& r : kReferences)
@@ -72,36 +83,27 @@ bool passFail(Store& s, Integer test, bool grid5x5, Integer position, std::strin
     if (test == 3) {
         auto& code = grid5x5 ? s.ISO5x5_PFcode[p] : s.ISO3x3_PFcode[p];
         const double L = std::round(grid5x5 ? s.ISO5x5_Bright[0][p] : s.ISO3x3_Bright[0][p]);
-        code[0] = !std::isfinite(L) ? kNotAvailable : L < kMonitorMinimum ? kFail : kPass;
+        code[0] = judged(L, L < kMonitorMinimum, kPass);
         const double d = uvRecord(s, test, grid5x5, position)[4];
-        code[1] = !std::isfinite(d) ? kNotAvailable
-                  : d > 0.025       ? kFail
-                  : (target == "Goal" || target == "D65") ? kPass
-                                                          : kPassOther;
+        code[1] = judged(d, d > 0.025, target == "Goal" || target == "D65" ? kPass : kPassOther);
         return true;
     }
     const auto t = static_cast<std::size_t>(test);
     BoothPosition& b = s.booth[t][p];
-    b.PFcode[0] = !std::isfinite(b.Bright) ? kNotAvailable
-                  : std::round(std::abs(b.Bright - kBrightGoal[t])) > kBrightLimit[t] ? kFail
-                                                                                      : kPass;
-    b.PFcode[1] = !std::isfinite(b.uv1976[4]) ? kNotAvailable
-                  : b.uv1976[4] > 0.005       ? kFail
-                  : (target == "Goal" || target == "D50") ? kPass
-                                                          : kPassOther;
+    b.PFcode[0] = judged(b.Bright, std::round(std::abs(b.Bright - kBrightGoal[t])) > kBrightLimit[t], kPass);
+    b.PFcode[1] = judged(b.uv1976[4], b.uv1976[4] > 0.005, target == "Goal" || target == "D50" ? kPass : kPassOther);
     // An index that could not be computed is judged neither way.
-    auto index = [](double v) { return std::isfinite(v) && v != static_cast<double>(Colour::kNoIndex); };
-    bool allSpecial = true, allIndexes = index(b.CRI[0]);
+    bool allSpecial = true, allIndexes = computedIndex(b.CRI[0]);
     for (std::size_t k = 0; k < 8; ++k) {
         const double v = b.CRI[k + 1];
-        b.PFSIcode[k] = !index(v) ? kNotAvailable : v < 80 ? kFail : kPass;
-        if (!index(v)) allIndexes = false;
+        b.PFSIcode[k] = !computedIndex(v) ? kNotAvailable : v < 80 ? kFail : kPass;
+        if (!computedIndex(v)) allIndexes = false;
         else if (v < 80) allSpecial = false;
     }
-    b.PFcode[2] = !allSpecial || (index(b.CRI[0]) && b.CRI[0] < 90) ? kFail
-                  : !allIndexes                                       ? kNotAvailable
-                  : b.CRIref == "D50"                                 ? kPass
-                                                                      : kPassOther;
+    b.PFcode[2] = !allSpecial || (computedIndex(b.CRI[0]) && b.CRI[0] < 90) ? kFail
+                  : !allIndexes                                               ? kNotAvailable
+                  : b.CRIref == "D50"                                         ? kPass
+                                                                              : kPassOther;
     // Without the reference pairs there is no grade to judge.
     if (b.MI == "n/a") b.PFcode[3] = kFail;
     else b.PFcode[3] = b.MI == "D" || b.MI == "E" ? kFail : miRef == "D50" ? kPass : kPassOther;

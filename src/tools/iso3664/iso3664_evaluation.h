@@ -4,6 +4,7 @@
 // functions over the store; the window shows what they store. No Qt.
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "tools/iso3664/iso3664_store.h"
@@ -14,6 +15,16 @@ namespace ISO3664Model {
 // against another reference, 3 not available (the judged value is no number).
 inline constexpr Integer kFail = 0, kPass = 1, kPassOther = 2, kNotAvailable = 3;
 inline bool passed(Integer code) { return code == kPass || code == kPassOther; }
+// A verdict code as a text writes it: pass, failed, or "N.A.".
+inline const char* verdictMark(Integer code, const char* pass, const char* failed) {
+    return code == kNotAvailable ? "N.A." : passed(code) ? pass : failed;
+}
+
+// Whether a stored colour rendering index was computed: a light whose index
+// could not be computed stores Colour::kNoIndex (or a value that is no number).
+bool computedIndex(double v);
+// A stored index as shown and printed: its whole number, or "N.A.".
+std::string indexText(double v);
 
 // The u'v' centre of a chromaticity reference row text; "Goal" (and any
 // unknown text) is D65 for the monitors test and D50 for the others.

@@ -8,6 +8,7 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_clearing.h"
+#include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_window.h"
 
 namespace GV = GlobalVariables;
@@ -125,13 +126,13 @@ void ISO3664::showPosition() {
         const BoothPosition& b = store.booth[static_cast<std::size_t>(c.test)][p];
         for (int k = 0; k < 8; ++k) {
             ISO_CRI_list->setCell(k, 0, QString::fromUtf8(kCRISampleNames[static_cast<std::size_t>(k)].data()));
-            ISO_CRI_list->setCell(k, 1, b.testStatus ? QString::fromStdString(Text::formatMask(b.CRI[k + 1], "-#")) : QString());
+            ISO_CRI_list->setCell(k, 1, b.testStatus ? QString::fromStdString(indexText(b.CRI[k + 1])) : QString());
         }
         if (b.testStatus) {
             boxes[0] = Text::formatMask(b.Bright, "#") + (c.test < 2 ? " lux" : " cd/m2");
             boxes[1] = Text::formatMask(static_cast<double>(b.CCT), "#") + " K";
             boxes[2] = Text::formatMask(b.uv1976[4], "#.0000");
-            boxes[3] = Text::formatMask(b.CRI[0], "-#");
+            boxes[3] = indexText(b.CRI[0]);
             boxes[4] = b.CRIref;
             boxes[5] = b.MI == "n/a" ? b.MI : b.MI + "  (" + Text::formatMask(b.MIdata[0], "#.00") + ")";
         }

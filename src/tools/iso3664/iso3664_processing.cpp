@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "state/work_vectors.h"
 #include "tools/iso3664/iso3664_clearing.h"
+#include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_positions.h"
 
 namespace ISO3664Model {
@@ -26,11 +27,6 @@ void normaliseXYZ() {
 std::string refusalText(Integer test) {
     return test < 2 ? "The Illuminance is less than 1 lux. Please redo this measurement."
                     : "The Luminance is less than 1 cd/m2. Please redo this measurement.";
-}
-
-// An index that could not be computed shows as no number.
-std::string indexText(Integer index) {
-    return index == Colour::kNoIndex ? "N.A." : Text::formatMask(static_cast<double>(index), "-#");
 }
 
 }  // namespace
@@ -111,11 +107,11 @@ Outcome process(Store& s, const ReadingContext& c, const Spectrum10nm& spectrum)
         b.CRIref = GV::CIE13CRI_5nm(b.CCT, c.criRef);
         out.boxes[4] = b.CRIref;
         b.CRI[0] = static_cast<double>(GV::CRIvector[0]);
-        out.boxes[3] = indexText(GV::CRIvector[0]);
+        out.boxes[3] = indexText(b.CRI[0]);
         std::array<std::array<std::string, 2>, 8> rows;
         for (std::size_t k = 0; k < 8; ++k) {
             b.CRI[k + 1] = static_cast<double>(GV::CRIvector[k + 1]);
-            rows[k] = {std::string(kCRISampleNames[k]), indexText(GV::CRIvector[k + 1])};
+            rows[k] = {std::string(kCRISampleNames[k]), indexText(b.CRI[k + 1])};
         }
         out.criRows = rows;
         GV::spectrumVector = b.spectrum;

@@ -7,6 +7,7 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "state/work_vectors.h"
+#include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_window.h"
 
 #include <cmath>
@@ -44,11 +45,11 @@ void ISO3664::ISO_CRIsel_Change() {
     const BoothPosition* shown =
         test < 3 ? &store.booth[static_cast<std::size_t>(test)][static_cast<std::size_t>(c)] : nullptr;
     if (shown && shown->testStatus) {
-        ISOdataBox[3]->setText(QString::fromStdString(Text::formatMask(shown->CRI[0], "-#")));
+        ISOdataBox[3]->setText(QString::fromStdString(indexText(shown->CRI[0])));
         ISOdataBox[4]->setText(QString::fromStdString(shown->CRIref));
         for (int r = 0; r < 8; ++r) {
             ISO_CRI_list->setCell(r, 0, QString::fromUtf8(kCRISampleNames[static_cast<std::size_t>(r)].data()));
-            ISO_CRI_list->setCell(r, 1, QString::fromStdString(Text::formatMask(shown->CRI[static_cast<std::size_t>(r) + 1], "-#")));
+            ISO_CRI_list->setCell(r, 1, QString::fromStdString(indexText(shown->CRI[static_cast<std::size_t>(r) + 1])));
         }
     } else {
         ISOdataBox[3]->setText(QString());

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
-#include "colour/rendering/cie13_cri.h"
 #include "platform/number_format.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/iso3664/iso3664_positions.h"
@@ -29,10 +27,6 @@ constexpr const char* kPassNotIso = "PASS (but NOT as per ISO 3664)";
 
 std::string q(const std::string& t) { return "\"" + t + "\""; }
 std::string f(double v, const char* mask) { return Text::formatMask(v, mask); }
-// A colour rendering index, "N.A." for one that could not be computed.
-std::string index(double v) {
-    return std::isfinite(v) && v != static_cast<double>(Colour::kNoIndex) ? f(v, "-#") : "N.A.";
-}
 
 // One report being written: the text, the line end and the fail flag of
 // the sections the frame writes itself.
@@ -48,10 +42,7 @@ struct Writer {
     const char* mark(Integer code, const char* pass, const char* failed) {
         if (code == kNotAvailable) notAvailable = true;
         else if (!passed(code)) fail = true;
-        return markOf(code, pass, failed);
-    }
-    static const char* markOf(Integer code, const char* pass, const char* failed) {
-        return code == kNotAvailable ? "N.A." : passed(code) ? pass : failed;
+        return verdictMark(code, pass, failed);
     }
     // A section with a failure fails; else one with a missing verdict has none.
     bool judgedApart() const { return fail || notAvailable; }
@@ -229,7 +220,7 @@ void renderingSection(Writer& w) {
         if (!b.testStatus) continue;
         std::string r = kLabels[p];
         if (autoRef) r += "\t" + b.CRIref + "     ";
-        r += "\t" + index(b.CRI[0]) + " \t" + index(minSI(w.st, s.test, p)) + " \t" +
+        r += "\t" + indexText(b.CRI[0]) + " \t" + indexText(minSI(w.st, s.test, p)) + " \t" +
              w.mark(b.PFcode[2], "P", "FAIL");
         w.line(r);
     }
@@ -237,7 +228,7 @@ void renderingSection(Writer& w) {
     w.grid("Results shown at their relative positions (CRI):", 3, [&](Integer p) -> std::string {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "XX/X";
-        return index(b.CRI[0]) + "/" + Writer::markOf(b.PFcode[2], "P", "F");
+        return indexText(b.CRI[0]) + "/" + verdictMark(b.PFcode[2], "P", "F");
     });
     w.line();
     w.line();
@@ -252,8 +243,8 @@ void renderingSection(Writer& w) {
         w.line(std::string("Position: \t") + kLabels[p]);
         w.line("Sample description       \tSI \tP/F");
         for (std::size_t j = 0; j < 8; ++j)
-            w.line(std::string(kSamples[j]) + "\t" + index(b.CRI[j + 1]) + " \t" +
-                   Writer::markOf(b.PFSIcode[j], "P", "FAIL"));
+            w.line(std::string(kSamples[j]) + "\t" + indexText(b.CRI[j + 1]) + " \t" +
+                   verdictMark(b.PFSIcode[j], "P", "FAIL"));
     }
     w.line();
     w.line();
@@ -292,7 +283,7 @@ void metamerismSection(Writer& w) {
         const BoothPosition& b = w.booth(p);
         if (!b.testStatus) return "X";
         if (!graded(b)) return "n/a";
-        return b.MI + "/" + Writer::markOf(b.PFcode[3], "P", "F");
+        return b.MI + "/" + verdictMark(b.PFcode[3], "P", "F");
     });
     w.line();
     w.line();

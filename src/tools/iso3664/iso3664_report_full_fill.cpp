@@ -157,8 +157,8 @@ void renderingAndMetamerismCells(LaidOutReport& r, const Input& in, Fill& f) {
         }
         auto& square = r.label(name("CRISI_", i));
         measuredByCode(f.cells, square, b.PFcode.at(2), "");
-        r.label(name("CRI_", i)).Text = mask(b.CRI.at(0), "-#");
-        r.label(name("SI_", i)).Text = "SI min: " + mask(ISO3664Model::minSI(*in.store, in.test, i), "-#");
+        r.label(name("CRI_", i)).Text = ISO3664Model::indexText(b.CRI.at(0));
+        r.label(name("SI_", i)).Text = "SI min: " + ISO3664Model::indexText(ISO3664Model::minSI(*in.store, in.test, i));
     }
     verdict(f.cells, r.label("CRI_PF"), true, f.criRefNotD50);
 

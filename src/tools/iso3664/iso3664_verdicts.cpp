@@ -32,8 +32,6 @@ void showVerdict(DisplayField& f, Integer code) {
 }
 
 // Not measured, or not judged: empty on black, the text colour kept.
-const char* siMark(Integer code) { return code == kFail ? "F" : code == kNotAvailable ? "N.A." : "P"; }
-
 void showNoVerdict(DisplayField& f) {
     f.setText(QString());
     f.setBackgroundColor(Qt::black);
@@ -64,7 +62,7 @@ void ISO3664::ISO_PassFail(Integer test, Integer position) {
         const BoothPosition& b = store.booth[static_cast<std::size_t>(test)][static_cast<std::size_t>(position)];
         for (int i = 0; i < 3; ++i) showVerdict(*ISO_PF[i], b.PFcode[static_cast<std::size_t>(i)]);
         for (int k = 0; k < 8; ++k)
-            ISO_CRI_list->setCell(k, 2, QString::fromLatin1(siMark(b.PFSIcode[static_cast<std::size_t>(k)])));
+            ISO_CRI_list->setCell(k, 2, QString::fromLatin1(verdictMark(b.PFSIcode[static_cast<std::size_t>(k)], "P", "F")));
         // Without the ISO 23603 pairs the grade is "n/a": neither pass nor fail.
         if (b.MI == "n/a") {
             ISO_PF[3]->setText(QStringLiteral("n/a"));

@@ -1,6 +1,5 @@
 #include "tools/mi/mi_report.h"
 
-#include <cmath>
 
 #include "platform/number_format.h"
 

@@ -17,8 +17,9 @@ MunsellExport::Stamp stampNow() {
     const QDateTime t = QDateTime::currentDateTime();
     MunsellExport::Stamp s;
     s.version = std::string(Build::versionString);
-    s.date = t.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    s.time = ReportSave::timeOfDay(t.time());
+    const ReportSave::Stamp when = ReportSave::stampOf(t);
+    s.date = when.date;
+    s.time = when.time;
     s.hour = t.time().hour();
     s.minute = t.time().minute();
     return s;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "colour/rendering/cie13_cri.h"
 #include "support/locale_scope.h"
 #include "tools/iso3664/iso3664_report_full.h"
 #include "tools/iso3664/iso3664_report_full_fill.h"
@@ -149,6 +150,15 @@ TEST_F(FillTest, DecimalsTakeTheSystemMark) {
         EXPECT_EQ(r.label("uvRadiusCenter").Text, std::string(mark) + "0032");
         EXPECT_EQ(r.label("MIvalueCenter").Text, std::string(mark) + "35");
     }
+}
+
+// An index that could not be computed prints as "N.A.", never as a number.
+TEST_F(FillTest, IndexThatCouldNotBeComputedIsNotAvailable) {
+    pos(0) = good(2000, 100);
+    pos(0).CRI[0] = pos(0).CRI[3] = static_cast<double>(Colour::kNoIndex);
+    run();
+    EXPECT_EQ(L("CRI_Center").Text, "N.A.");
+    EXPECT_EQ(L("SI_Center").Text, "SI min: N.A.");
 }
 
 TEST_F(FillTest, EachVerdictResetsTheFailFlag) {

@@ -23,40 +23,36 @@ namespace GV = GlobalVariables;
 using ISO3664Model::BoothPosition;
 using Reports::ReportLabel;
 
-std::string* const kForms[] = {&GV::PrefISO_RptCustLoc,   &GV::PrefISO_RptCustomer,  &GV::PrefISO_RptGraphCard,
-                               &GV::PrefISO_RptLampDesc,  &GV::PrefISO_RptLampUse,   &GV::PrefISO_RptLightbooth,
-                               &GV::PrefISO_RptLocation,  &GV::PrefISO_RptMonitor,   &GV::PrefISO_RptNomWP,
-                               &GV::PrefISO_RptOS,        &GV::PrefISO_RptProfile,   &GV::PrefISO_RptResolution,
-                               &GV::PrefISO_RptUserName};
-
-// Form texts as a print production lab fills them in.
-void realisticForms() {
-    GV::PrefISO_RptCustLoc = "Druckerei Beispiel GmbH / Print production lab, Musterstadt";
-    GV::PrefISO_RptCustomer = "Druckerei Beispiel GmbH & Co. KG, Abteilung Qualitätssicherung";
-    GV::PrefISO_RptGraphCard = "NVIDIA GeForce RTX 4070 Ti SUPER 16 GB, driver 550.54";
-    GV::PrefISO_RptLampDesc = "4 × JUST Normlicht ProfiLite 5000 K, 58 W, colour class 5000+";
-    GV::PrefISO_RptLampUse = "1250 (replaced 2024-03-15)";
-    GV::PrefISO_RptLightbooth = "JUST Normlicht ColorCommunicator 2 Pro XL, SN 4471-09";
-    GV::PrefISO_RptLocation = "Print production lab, Building 4, Room 2.17, Musterstadt";
-    GV::PrefISO_RptMonitor = "EIZO ColorEdge CG2700X, 27 in, SN 24837711";
-    GV::PrefISO_RptNomWP = "D50 (5003 K, x 0.3457, y 0.3585)";
-    GV::PrefISO_RptOS = "Ubuntu 24.04.1 LTS (Noble Numbat), kernel 6.8";
-    GV::PrefISO_RptProfile = "CG2700X_D50_L160_G22_2024-05-02.icc";
-    GV::PrefISO_RptResolution = "3840 × 2160 / 10 bit per channel";
-    GV::PrefISO_RptUserName = "Dr. Maximiliane Mustermann-Beispielfrau, Colour Management";
-}
+// Every form text, as a print production lab fills it in.
+const std::pair<std::string*, const char*> kForms[] = {
+    {&GV::PrefISO_RptCustLoc, "Druckerei Beispiel GmbH / Print production lab, Musterstadt"},
+    {&GV::PrefISO_RptCustomer, "Druckerei Beispiel GmbH & Co. KG, Abteilung Qualitätssicherung"},
+    {&GV::PrefISO_RptGraphCard, "NVIDIA GeForce RTX 4070 Ti SUPER 16 GB, driver 550.54"},
+    {&GV::PrefISO_RptLampDesc, "4 × JUST Normlicht ProfiLite 5000 K, 58 W, colour class 5000+"},
+    {&GV::PrefISO_RptLampUse, "1250 (replaced 2024-03-15)"},
+    {&GV::PrefISO_RptLightbooth, "JUST Normlicht ColorCommunicator 2 Pro XL, SN 4471-09"},
+    {&GV::PrefISO_RptLocation, "Print production lab, Building 4, Room 2.17, Musterstadt"},
+    {&GV::PrefISO_RptMonitor, "EIZO ColorEdge CG2700X, 27 in, SN 24837711"},
+    {&GV::PrefISO_RptNomWP, "D50 (5003 K, x 0.3457, y 0.3585)"},
+    {&GV::PrefISO_RptOS, "Ubuntu 24.04.1 LTS (Noble Numbat), kernel 6.8"},
+    {&GV::PrefISO_RptProfile, "CG2700X_D50_L160_G22_2024-05-02.icc"},
+    {&GV::PrefISO_RptResolution, "3840 × 2160 / 10 bit per channel"},
+    {&GV::PrefISO_RptUserName, "Dr. Maximiliane Mustermann-Beispielfrau, Colour Management"},
+};
 
 class ReportTextFit : public IsoTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        for (std::string* f : kForms) saved.push_back(*f);
-        realisticForms();
+        for (const auto& [field, text] : kForms) {
+            saved.push_back(*field);
+            *field = text;
+        }
         ISOdataSet::setClock([] { return QDateTime(QDate(2010, 12, 24), QTime(23, 22, 55)); });
     }
     void TearDown() override {
         ISOdataSet::setClock({});
-        for (std::size_t i = 0; i < saved.size(); ++i) *kForms[i] = saved[i];
+        for (std::size_t i = 0; i < saved.size(); ++i) *kForms[i].first = saved[i];
         Fixture::TearDown();
     }
 

@@ -284,6 +284,10 @@ TEST_F(ISOWindow, ReadingsAreJudgedAndShown) {
     w.ISO_PassFail(0, 1);
     EXPECT_EQ(w.ISO_PF[1]->Text(), "N.A.");
     EXPECT_EQ(w.ISO_CRI_list->Cell(1, 2), "N.A.");
+    // Shown again at its position, that index is no number either.
+    w.ISO_posSel[0]->setValue(true);
+    w.ISO_posSel[1]->setValue(true);
+    EXPECT_EQ(w.ISO_CRI_list->Cell(1, 1), "N.A.");
 }
 
 TEST_F(ISOWindow, ReferenceMenusRecomputeEveryMeasuredPosition) {
