@@ -9,8 +9,6 @@ namespace {
 
 const char* const kSide[2] = {"Reference", "Sample"};
 
-std::string quoted(const std::string& v) { return Cgats::quoted(v); }
-
 }  // namespace
 
 Conditions chooseConditions(const Snapshot& s) {
@@ -42,7 +40,7 @@ std::string build(const Snapshot& s, const Conditions& c, const std::string& eol
     w.line("");
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + s.version + ", Metamerism Index tool");
     w.keyword("LGOROWLENGTH", std::to_string(c.count), false);
-    w.line("CREATED \t" + quoted(s.date) + "  # Time: " + s.time);
+    w.line("CREATED \t" + Cgats::quoted(s.date) + "  # Time: " + s.time);
 
     const bool oneInstrument = !s.instrument[0].empty() && s.instrument[0] == s.instrument[1];
     if (oneInstrument) {
@@ -50,18 +48,18 @@ std::string build(const Snapshot& s, const Conditions& c, const std::string& eol
         if (s.serial[0] == s.serial[1]) {
             w.keyword("INSTRUMENT_SN", s.serial[0]);
         } else {
-            w.line("# Reference_Instrument-SN: " + quoted(s.serial[0]));
-            w.line("# Sample_Instrument-SN: " + quoted(s.serial[1]));
+            w.line("# Reference_Instrument-SN: " + Cgats::quoted(s.serial[0]));
+            w.line("# Sample_Instrument-SN: " + Cgats::quoted(s.serial[1]));
         }
     } else {
         for (int side = 0; side < 2; ++side) {
             if (!s.present[side]) continue;
             const std::string label = std::string("# ") + kSide[side];
             if (s.instrument[side].empty()) {
-                w.line(label + "_From_File: \t" + quoted(s.fileName[side]));
+                w.line(label + "_From_File: \t" + Cgats::quoted(s.fileName[side]));
             } else if (s.present[1 - side]) {
-                w.line(label + "_Instrument: \t" + quoted(s.instrument[side]));
-                w.line(label + "_Instrument-SN: \t" + quoted(s.serial[side]));
+                w.line(label + "_Instrument: \t" + Cgats::quoted(s.instrument[side]));
+                w.line(label + "_Instrument-SN: \t" + Cgats::quoted(s.serial[side]));
             } else {
                 w.keyword("INSTRUMENTATION", s.instrument[side]);
                 w.keyword("INSTRUMENT_SN", s.serial[side]);
@@ -82,9 +80,9 @@ std::string build(const Snapshot& s, const Conditions& c, const std::string& eol
             if (!s.present[side]) continue;
             const std::string label = std::string("# ") + kSide[side] + "_DEVCALSTD: \t";
             if (s.instrument[side].empty()) {
-                w.line(label + quoted("N.A."));
+                w.line(label + Cgats::quoted("N.A."));
             } else if (s.present[1 - side]) {
-                w.line(label + quoted(calibrationStandard(s.instrument[side])));
+                w.line(label + Cgats::quoted(calibrationStandard(s.instrument[side])));
             } else {
                 w.keyword("KEYWORD", "DEVCALSTD");
                 w.keyword("DEVCALSTD", calibrationStandard(s.instrument[side]));

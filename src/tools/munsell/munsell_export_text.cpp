@@ -10,8 +10,6 @@ namespace {
 const char* const kNames[3] = {"M0", "M1", "M2"};
 const std::string kRule(59, '-');
 
-std::string quoted(const std::string& s) { return Cgats::quoted(s); }
-
 bool held(const std::string& measCond, int k) { return measCond.find(kNames[k]) != std::string::npos; }
 
 std::string filterWord(const std::string& m) {
@@ -48,7 +46,7 @@ std::string cgatsSection(const Measured& m, const Stamp& s, const std::string& e
     Cgats::Writer w(eol);
     w.formatLine();
     w.keyword("ORIGINATOR", "Orvanel Velquor, version " + s.version);
-    w.line("CREATED \t" + quoted(s.date) + "  # Time: " + s.time);
+    w.line("CREATED \t" + Cgats::quoted(s.date) + "  # Time: " + s.time);
     w.keyword("INSTRUMENTATION", m.instrument);
     w.keyword("INSTRUMENT_SN", m.serial);
     w.keyword("MEASUREMENT_SOURCE", "Illumination=Unknown ObserverAngle=Unknown WhiteBase=Abs Filter=" + word);
@@ -87,12 +85,12 @@ std::string measuredReport(const Measured& m, const Prefixes& p, const std::stri
     r += p.longPrefix + "Munsell Conversion Report (Measured spectral data)" + eol + p.shortPrefix + eol;
     r += p.longPrefix + "Note: \tSpectral data is first converted to L*a*b*, then from L*a*b* to Munsell." + eol;
     if (c == "M0" || c == "M2")
-        r += p.longPrefix + "ISO 13655 Measurement Condition: \t" + quoted(c) + eol;
+        r += p.longPrefix + "ISO 13655 Measurement Condition: \t" + Cgats::quoted(c) + eol;
     else if (c == "M0M1M2" || c == "M0M1M2M3")
-        r += p.longPrefix + "ISO 13655 Measurement Conditions: \t" + quoted(c == "M0M1M2" ? "M0, M1, M2" : "M0, M1, M2, M3") +
+        r += p.longPrefix + "ISO 13655 Measurement Conditions: \t" + Cgats::quoted(c == "M0M1M2" ? "M0, M1, M2" : "M0, M1, M2, M3") +
              eol;
-    r += p.longPrefix + "Illuminant: \t" + quoted("C") + eol;
-    r += p.longPrefix + "Standard Observer: \t" + quoted("2 deg. (CIE1931)") + eol;
+    r += p.longPrefix + "Illuminant: \t" + Cgats::quoted("C") + eol;
+    r += p.longPrefix + "Standard Observer: \t" + Cgats::quoted("2 deg. (CIE1931)") + eol;
     r += p.shortPrefix + eol;
     r += p.longPrefix + "Mx\tL*\ta*\tb*\tH\tV\tC" + eol;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -118,9 +116,9 @@ std::string typedReport(const Typed& t, const Prefixes& p, const Stamp& s, const
         r += "Date: \t" + s.date + eol;
         r += "Time: \t" + s.time + eol + eol;
     }
-    r += p.longPrefix + "RGB space: \t" + quoted(t.rgbSpace) + eol;
-    r += p.longPrefix + "Illuminant: \t" + quoted(t.illuminant) + eol;
-    r += p.longPrefix + "Standard Observer: \t" + quoted("2 deg. (CIE1931)") + eol;
+    r += p.longPrefix + "RGB space: \t" + Cgats::quoted(t.rgbSpace) + eol;
+    r += p.longPrefix + "Illuminant: \t" + Cgats::quoted(t.illuminant) + eol;
+    r += p.longPrefix + "Standard Observer: \t" + Cgats::quoted("2 deg. (CIE1931)") + eol;
     r += p.shortPrefix + eol;
     r += p.longPrefix + "Munsell to RGB and L*a*b*" + eol;
     r += p.longPrefix + "HVC\t" + t.hvcIn[0] + t.hueFamily + "\t" + t.hvcIn[1] + "\t" + t.hvcIn[2] + eol;

@@ -13,8 +13,6 @@ namespace {
 
 const char* const kImportant = "# IMPORTANT: An instrument with a UVcut filter CANNOT be used to measure fluorescence";
 
-std::string quoted(const std::string& text) { return Cgats::quoted(text); }
-
 }  // namespace
 
 std::string build(const Snapshot& s, const std::string& eol) {
@@ -24,8 +22,8 @@ std::string build(const Snapshot& s, const std::string& eol) {
         const WhitenessReport::Instrument& i = s.origin.instrument;
         const std::string word = WhitenessReport::filterWord(i);
         w.keyword("INSTRUMENTATION ", WhitenessReport::instrumentName(i));
-        w.line("# Instrument Serial Number: \t" + quoted(i.serial));
-        w.line("# Instrument filter: \t" + quoted(word));
+        w.line("# Instrument Serial Number: \t" + Cgats::quoted(i.serial));
+        w.line("# Instrument filter: \t" + Cgats::quoted(word));
         w.line("#");
         w.line("# This file contains the spectrum of a UV filter, in transmission, computed with Velquor Whiteness tools");
         w.line("# The filter transmission was derived by measuring the reflectance of a white backing with and without "
