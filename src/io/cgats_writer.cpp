@@ -74,24 +74,23 @@ void Writer::line(std::string_view text) {
 }
 
 void Writer::keyword(std::string_view name, std::string_view value, bool quoted) {
-    keywordLine(name, quoted ? Cgats::quoted(value) : std::string(value));
+    keywordLine(name, value, quoted ? Cgats::quoted(value) : std::string(value));
 }
 
 void Writer::keyword(std::string_view name, std::string_view value, TabsKeptTag) {
-    keywordLine(name, Cgats::quoted(value, true));
+    keywordLine(name, value, Cgats::quoted(value, true));
 }
 
-void Writer::keywordLine(std::string_view name, const std::string& value) {
+void Writer::keywordLine(std::string_view name, std::string_view value, const std::string& written) {
     // Lines that only look like keywords ("# Serial: ", value) are comments.
     const bool comment = !name.empty() && name.front() == '#';
-    if (trimmedName(name) == "KEYWORD") {
-        const bool inQuotes = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-        declared_.push_back(inQuotes ? value.substr(1, value.size() - 2) : value);
-    } else if (!comment)
+    if (trimmedName(name) == "KEYWORD")
+        declared_.emplace_back(value);
+    else if (!comment)
         declareIfNeeded(name);
     std::string l(name);
     l += '\t';
-    l += value;
+    l += written;
     line(l);
 }
 

@@ -68,7 +68,8 @@ private:
     std::string text_;
     std::vector<std::string> declared_;
 
-    void keywordLine(std::string_view name, const std::string& value);
+    // The line of a keyword whose value is written as `written`.
+    void keywordLine(std::string_view name, std::string_view value, const std::string& written);
 };
 
 // A row name with blanks, and tabs or line ends pasted into it, as "_".

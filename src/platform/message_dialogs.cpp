@@ -16,10 +16,14 @@ QString titleOf(const Request& r) {
     return app.isEmpty() ? QStringLiteral("Velquor") : app;
 }
 
-// Moves every item of the grid one row down and puts the prompt on the top row.
-void putPromptOnTop(QFileDialog& dialog, const QString& prompt) {
+// The prompt above the file dialog's folder view, when there is one: every
+// item of the grid moves one row down and the prompt takes the top row.
+void addPrompt(QFileDialog& dialog, const std::string& prompt) {
+    if (prompt.empty()) return;
+    // Only Qt's own dialog can carry a prompt.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    auto* label = new QLabel(prompt, &dialog);
+    auto* label = new QLabel(q(prompt), &dialog);
     label->setObjectName(QStringLiteral("prompt"));
     label->setWordWrap(true);
     if (!grid) {
@@ -80,11 +84,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), start, q(r.filter));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    if (!r.detail.empty()) {
-        // Only Qt's own dialog can carry a prompt.
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        putPromptOnTop(*dialog, q(r.detail));
-    }
+    addPrompt(*dialog, r.detail);
     return dialog;
 }
 
@@ -92,10 +92,7 @@ std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
-    if (!r.detail.empty()) {
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        putPromptOnTop(*dialog, q(r.detail));
-    }
+    addPrompt(*dialog, r.detail);
     return dialog;
 }
 

@@ -136,15 +136,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
     GlobalVariables::InstrumentNameInternal.clear();
     closeAllWindows();
 
-    for (int row = 0; row < ToolTable::kTools; ++row) {
-        top().show();
-        ToolWindow& w = ToolTable::window(row);
-        w.show();
-        processEvents();
-        everyPage(w);
-        walkWindow(ToolTable::rows()[row].caption, w);
-        closeAllWindows();
-    }
+    walkEveryToolWindow([this](QWidget& w) { everyPage(w); });
     std::string looked;
     for (const std::string& title : checker.windows()) looked += "\n  " + title;
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "windows looked at:" << looked << "\n";

@@ -122,6 +122,20 @@ protected:
         }
     }
 
+    // Every tool window beside the launcher, walked one at a time; opened
+    // looks at each window first.
+    void walkEveryToolWindow(const std::function<void(QWidget&)>& opened = {}) {
+        for (int row = 0; row < ToolTable::kTools; ++row) {
+            top().show();
+            ToolWindow& w = ToolTable::window(row);
+            w.show();
+            processEvents();
+            if (opened) opened(w);
+            walkWindow(ToolTable::rows()[row].caption, w);
+            closeAllWindows();
+        }
+    }
+
     std::set<QAbstractButton*> clicked_;
     QTimer guard_;
     std::vector<std::string> stray_;

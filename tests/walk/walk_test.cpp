@@ -16,14 +16,7 @@ TEST_F(Walk, EveryMenuItemEveryToolButtonAndPopup) {
     processEvents();
     triggerEveryMenuItem();
     closeAllWindows();
-    for (int row = 0; row < ToolTable::kTools; ++row) {
-        top().show();
-        ToolWindow& w = ToolTable::window(row);
-        w.show();
-        processEvents();
-        walkWindow(ToolTable::rows()[row].caption, w);
-        closeAllWindows();
-    }
+    walkEveryToolWindow();
     EXPECT_TRUE(stray_.empty()) << "modal windows outside the message service: " << stray_.front();
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG"))
         for (const std::string& line : log_) std::cout << line << "\n";

@@ -11,6 +11,7 @@
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/list_box.h"
 #include "kit_support.h"
+#include "support/qt_warnings.h"
 
 namespace {
 
@@ -141,29 +142,11 @@ TEST_F(ListBoxTest, EditingACellRaisesKeyChangeAndEndEvents) {
     EXPECT_EQ(list.Cell(1, 2), "Ambient-2");
 }
 
-// Qt's warnings while a test runs.
-class WarningCapture {
-public:
-    WarningCapture() { previous_ = qInstallMessageHandler(&WarningCapture::record); }
-    ~WarningCapture() { qInstallMessageHandler(previous_); }
-    static std::vector<std::string>& seen() {
-        static std::vector<std::string> s;
-        return s;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg) seen().push_back(text.toStdString());
-    }
-    QtMessageHandler previous_;
-};
-
 // Mended fault: a double click on an editable cell opened a second editor
 // (Qt's "edit: editing failed", "commitData called with an editor that does
 // not belong to this view") and Escape kept the typed text.
 TEST_F(ListBoxTest, OneEditorWhereReturnCommitsAndEscapeRestores) {
-    WarningCapture::seen().clear();
-    const WarningCapture capture;
+    const TestSupport::QtWarnings warnings;
     int ends = 0;
     list.CellLostFocus = [&](int, int) { ++ends; };
     host.activateWindow();
@@ -196,7 +179,7 @@ TEST_F(ListBoxTest, OneEditorWhereReturnCommitsAndEscapeRestores) {
     QCoreApplication::processEvents();
     EXPECT_EQ(editors(), 0);
     EXPECT_EQ(list.Cell(1, 2), "Lamp");
-    EXPECT_EQ(WarningCapture::seen(), std::vector<std::string>{});
+    EXPECT_EQ(TestSupport::QtWarnings::seen(), std::vector<std::string>{});
 }
 
 TEST_F(ListBoxTest, KeysWithoutEditingGoToKeyDown) {

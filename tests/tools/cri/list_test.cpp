@@ -6,10 +6,12 @@
 
 #include "app/widgets/contextual_menu.h"
 #include "cri_fixture.h"
+#include "support/qt_warnings.h"
 
 namespace {
 
 using CriTest::illuminant;
+using TestSupport::QtWarnings;
 
 class CriList : public CriTest::Fixture {
 protected:
@@ -182,25 +184,6 @@ TEST_F(CriList, NamesAreTrimmedDefaultedAndRefuseFileCharacters) {
     l.EndEditCell();
     EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
 }
-
-// Qt's warnings while it lives.
-class QtWarnings {
-public:
-    QtWarnings() {
-        seen().clear();
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type != QtDebugMsg && type != QtInfoMsg) seen().push_back(text.toStdString());
-        });
-    }
-    ~QtWarnings() { qInstallMessageHandler(previous_); }
-    static std::vector<std::string>& seen() {
-        static std::vector<std::string> s;
-        return s;
-    }
-
-private:
-    QtMessageHandler previous_;
-};
 
 // Mended fault: a double click on a name opened two editors (Qt warned
 // "edit: editing failed" and of an editor "that does not belong to this
