@@ -39,9 +39,9 @@ bool CRI::export_CRI_OneFile() {
     try {
         const CRIExport::OneFileFields f = CRIExport::OneFileFields::from(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
         const QDateTime start = QDateTime::currentDateTime();
+        const ReportSave::Stamp stamp = ReportSave::stampOf(start);
         const std::string version(Build::versionString);
-        std::string text = CRIExport::oneFileHeader(f.cgats, version, start.date().toString(Qt::ISODate).toStdString(),
-                                                    ReportSave::timeOfDay(start.time()));
+        std::string text = CRIExport::oneFileHeader(f.cgats, version, stamp.date, stamp.time);
         text += CRIExport::legend(f, static_cast<int>(PrefCRI_TM30exportVer), static_cast<int>(PrefCRI_stdCAT02));
         CRIExport::OneFileBuilder builder(f, static_cast<int>(PrefCRI_TM30exportVer),
                                           CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator()));
@@ -75,7 +75,7 @@ bool CRI::export_CRI_OneFile() {
         std::string folder = PrefLastFolderSaveCRI;
         if (!QFileInfo(QString::fromStdString(folder)).isDir())
             folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-        const std::string suggested = CRIExport::suggestedReportName(start.date().toString(Qt::ISODate).toStdString(),
+        const std::string suggested = CRIExport::suggestedReportName(stamp.date,
                                                                      start.time().hour(), start.time().minute());
         const Messages::SaveChoice choice = Messages::saveFileAndFilter(
             "Save a CRI Report", "CRI Report file name", folder, suggested, FileTypes::qtFilter(FileTypes::Text().displayName));

@@ -7,7 +7,6 @@
 // written, while every other row is written.
 #include "tools/cri/cri_export_separate.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
@@ -164,10 +163,8 @@ bool CRI::export_CRI_CGATS() {
     using namespace GlobalVariables;
     try {
     const CRIExport::OneFileFields f = CRIExport::perFileFields(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
-    const QDateTime start = QDateTime::currentDateTime();
-    const std::string header =
-        CRIExport::perFileHeader(f, std::string(Build::versionString), start.date().toString(Qt::ISODate).toStdString(),
-                                 ReportSave::timeOfDay(start.time()));
+    const ReportSave::Stamp start = ReportSave::now();
+    const std::string header = CRIExport::perFileHeader(f, std::string(Build::versionString), start.date, start.time);
     const char decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());
     return exportSeparateFiles([&](const std::string& name, const CRIProcessing::ProcessedRow& row,
                                    const CRIGrading::DesignIntent& levels) {
@@ -186,11 +183,11 @@ bool CRI::export_CRI_PlainText() {
         const CRIExport::OneFileFields f =
             CRIExport::reportFields(CRIExport::ExportPrefs::fromGlobals(PrefCRI_ResampleBW));
         // One moment and one set of choices for every report of the export.
-        const QDateTime start = QDateTime::currentDateTime();
+        const ReportSave::Stamp start = ReportSave::now();
         CRIExport::ReportRun run;
         run.version = Build::versionString;
-        run.date = start.date().toString(Qt::ISODate).toStdString();
-        run.time = ReportSave::timeOfDay(start.time());
+        run.date = start.date;
+        run.time = start.time;
         run.tm30Version = static_cast<int>(PrefCRI_TM30exportVer);
         run.cat02 = static_cast<int>(PrefCRI_stdCAT02);
         run.decimal = CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator());

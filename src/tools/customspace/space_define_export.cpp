@@ -1,6 +1,5 @@
 // "Export to file...": the definition as the dialog shows it, written as the
 // custom space text file through the shared report save.
-#include <QDateTime>
 #include <stdexcept>
 
 #include "app/file_types.h"
@@ -28,10 +27,10 @@ std::string SpaceDefine::exportFileText() const {
     const std::size_t space = row(spaceSel, kSpaceRows);
     const bool custom = space == std::size_t(kCustomSpaceRow);
     f.spaceName = custom ? text(spaceName) : tables.spaceStr[space];
-    const QDateTime now = QDateTime::currentDateTime();
+    const ReportSave::Stamp now = ReportSave::now();
     f.version = std::string(Build::versionString);
-    f.date = now.date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    f.time = ReportSave::timeOfDay(now.time());
+    f.date = now.date;
+    f.time = now.time;
     const std::size_t white = row(illuminSel, kWhiteRows);
     if (white < std::size_t(kCustomWhiteRow)) {
         f.whiteName = tables.illuminIDStr[white][0];
