@@ -128,7 +128,9 @@ TEST(ExportReport, TestSourceSpectrumOverGridsAndRanges) {
         const std::size_t at = *g.note ? 2 : 1;
         ASSERT_EQ(l.size(), at + 3) << "title, note, labels, values and one empty line";
         EXPECT_EQ(l[0], "TEST SOURCE DATA");
-        if (*g.note) EXPECT_EQ(l[1], g.note);
+        if (*g.note) {
+            EXPECT_EQ(l[1], g.note);
+        }
         EXPECT_EQ(items(l[at]), g.count);
         EXPECT_EQ(items(l[at + 1]), g.count);
         EXPECT_EQ(l[at].substr(0, l[at].find('\t')), g.first);

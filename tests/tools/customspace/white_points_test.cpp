@@ -72,7 +72,9 @@ TEST(WhitePoints, Names) {
                  {9300, "D93", "9300K"},       {25000, "D250", "25000K"},  {99999, "D1000", "99999K"}};
     for (const auto& c : cases) {
         EXPECT_EQ(daylightName(c.T), c.daylight) << c.T;
-        if (std::string(c.blackbody) != "D40") EXPECT_EQ(blackbodyName(c.T), c.blackbody) << c.T;
+        if (std::string(c.blackbody) != "D40") {
+            EXPECT_EQ(blackbodyName(c.T), c.blackbody) << c.T;
+        }
     }
     EXPECT_EQ(blackbodyName(2856), "2856K");
 }
