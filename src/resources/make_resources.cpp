@@ -18,7 +18,11 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRadialGradient>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
@@ -646,6 +650,22 @@ bool makeHelp(const QString& source, const QString& target) {
     body.setPointSizeF(11);  // points: the page is laid out at the writer's resolution
     doc.setDefaultFont(body);
     doc.setMarkdown(markdown);
+    // Code blocks hold file examples whose lines are longer than the page:
+    // set smaller, they wrap like text instead of running off its edge.
+    QTextOption wrap = doc.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrap);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().nonBreakableLines()) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setNonBreakableLines(false);
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat smaller;
+        smaller.setFontPointSize(9.5);
+        cursor.mergeCharFormat(smaller);
+    }
     doc.print(&pdf);
     return QFileInfo(target).size() > 0;
 }
