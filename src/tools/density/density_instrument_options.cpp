@@ -1,6 +1,7 @@
 // The instrument's own density options (filter mode, density standard,
 // white base), brought into line with the window: each is read first and
-// written only when it differs. Nothing in the window calls them yet.
+// written only when it differs. The window computes its densities from the
+// spectra it reads, so nothing in it calls them.
 #include <array>
 #include <cstdio>
 

@@ -201,7 +201,7 @@ public:
     QString listCopyText(const QString& item) const;
     QString resultAreasCopyText(const QString& item) const;
 
-    // ---- Measuring, computing, display and export (their later issues fill them) ----
+    // ---- Measuring, computing, display and export ----
     void densityGet_Action(int index);
     void densityPaperGet_Action();
     void Calibrate_Action();

@@ -1,8 +1,9 @@
 // The Graph window's scales, magnification and recomputation: the scale
 // buttons, the y magnification arrows, the data texts under a new illuminant
 // or observer, the S1-S2 colour difference and the patch colours through the
-// display profile. The spectrum math itself comes with the next Graph work:
-// until then its choices stay disabled and its result stays empty.
+// display profile; and the window's side of the spectrum math: which choices
+// the samples allow, its controls, the result plot's texts and patch (the
+// math itself is graph_spectrum_math).
 #include "colour/chromatic_adaptation.h"
 #include "colour/display_colour.h"
 #include "colour/spectral/spectral_colorimetry.h"

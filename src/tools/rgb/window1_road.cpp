@@ -166,5 +166,3 @@ void Window1::displayXYZ(int s) {
     }
 }
 
-// ---- Neighbours not built yet: the least their services ask ----
-
