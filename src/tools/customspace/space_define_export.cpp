@@ -68,6 +68,11 @@ std::string SpaceDefine::exportFileText() const {
 void SpaceDefine::Export_Action() {
     std::string body, name;
     try {
+        // The custom row's matrices come from the fields: they pass every check of OK first.
+        if (const auto refusal = spaceRefusal(shownSpace(), spaceSel->ListIndex() == kCustomSpaceRow)) {
+            Messages::show(*refusal);
+            return;
+        }
         body = exportFileText();
         name = "CustomRGB_" + (spaceSel->ListIndex() == kCustomSpaceRow ? spaceName->text().toStdString()
                                                                           : tables.spaceStr[std::size_t(spaceSel->ListIndex())]);
