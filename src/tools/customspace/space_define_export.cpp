@@ -1,5 +1,6 @@
 // "Export to file...": the definition as the dialog shows it, written as the
-// custom space text file through the shared report save.
+// custom space text file through the shared report save once it passes OK's
+// checks.
 #include <stdexcept>
 
 #include "app/file_types.h"

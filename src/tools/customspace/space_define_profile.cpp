@@ -1,5 +1,6 @@
-// "Save profile": the space as the dialog shows it, as an ICC RGB profile.
-// Saving commits nothing; the fields and the stored space stay as they are.
+// "Save profile": the space as the dialog shows it, as an ICC RGB profile,
+// once its fields pass OK's checks. Saving commits nothing; the fields and
+// the stored space stay as they are.
 #include <QDate>
 #include <QFileInfo>
 #include <QRadioButton>

@@ -35,7 +35,7 @@ void putBig(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
 std::vector<std::uint8_t> textDescription(const std::wstring& text) {
     std::vector<std::uint8_t> out{'d', 'e', 's', 'c', 0, 0, 0, 0};
     putBig(out, std::uint32_t(text.size() + 1), 4);
-    for (wchar_t c : text) out.push_back(c > 0 && c < 0x80 ? std::uint8_t(c) : std::uint8_t('?'));
+    for (wchar_t c : text) out.push_back(std::uint32_t(c) < 0x80 ? std::uint8_t(c) : std::uint8_t('?'));
     out.push_back(0);
     std::u16string utf16;
     for (wchar_t c : text) {
@@ -50,7 +50,7 @@ std::vector<std::uint8_t> textDescription(const std::wstring& text) {
     putBig(out, 0, 4);  // Unicode language code
     putBig(out, std::uint32_t(utf16.size() + 1), 4);
     for (char16_t u : utf16) putBig(out, u, 2);
-    putBig(out, 0, 2);
+    putBig(out, 0, 2);  // its terminating null
     putBig(out, 0, 2);  // ScriptCode code
     putBig(out, 0, 1);  // ScriptCode count
     out.resize(out.size() + 67, 0);
@@ -78,9 +78,10 @@ bool usable(double v) { return std::isfinite(v) && v >= 0; }
 
 // Entries of the written tone curve. A version 2 'curv' holds a single
 // gamma only as a u8.8 number (1.8 is read back as 1.796875) and the
-// parametric type is version 4, so every curve is written as a table; its
-// linear interpolation stays within 1e-5 of the curve for exponents of 1
-// and above.
+// parametric type is version 4, so every curve is written as a table. With
+// 4096 entries, readers' linear interpolation and the 16-bit steps keep
+// RGB -> XYZ within 1e-4 of the space's matrix for decoding exponents of 1
+// and above (a smaller exponent bends too sharply at black for any table).
 constexpr int kCurveEntries = 4096;
 
 // The linear value of the encoded x (0-1): the power, or the type 4 curve.
