@@ -222,6 +222,37 @@ TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
     }
 }
 
+// The curves at the ends of what the fields take: decoding exponents from 1
+// to 10, simple or detailed with an offset, stay within 1e-4 through the
+// table (at 10 a reader's 16-bit input steps alone give 7.5e-5).
+TEST(ProfileBytes, CurvesAtTheEntryLimitsMatchTheMatrix) {
+    const struct {
+        double offset, gamma, simpleInv;
+    } curves[] = {{0, 0, 1}, {0, 0, 1.05}, {0, 0, 10}, {0.099, 0.1, 0}, {0.099, 1, 0}, {0, 0.1, 0}};
+    for (const auto& c : curves) {
+        const ProfileCurve curve = std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, 0, 0, c.simpleInv));
+        const ProfileSpec spec = srgbSpec(curve);
+        const LCMS2ProfileMBS p = openBytes(buildProfile(spec).bytes);
+        ASSERT_TRUE(p.isValid());
+        const auto t = toXYZ(p);
+        const GV::Mat3 M = spaceMatrix(spec);
+        double worst = 0, worstAt = 0;
+        for (int i = 0; i <= 1000; ++i) {
+            const double v = i / 1000.0;
+            // The fields' decoding: the simple power, or the offset power.
+            const double linear = c.gamma == 0 ? std::pow(v, c.simpleInv)
+                                               : std::pow((v + c.offset) / (1 + c.offset), 1 / c.gamma);
+            const double rgb[3] = {v, v, v};
+            double out[3] = {};
+            ASSERT_TRUE(t.Transform(rgb, out, 1));
+            const cmsCIEXYZ e = adaptedToD50(spec, M, {linear, linear, linear});
+            for (double d : {out[0] - e.X, out[1] - e.Y, out[2] - e.Z})
+                if (std::abs(d) > worst) worst = std::abs(d), worstAt = v;
+        }
+        EXPECT_LT(worst, 1e-4) << c.gamma << " " << c.simpleInv << " at " << worstAt;
+    }
+}
+
 // The version 2 description tags: the ASCII part 7-bit with "?" for any
 // other character, the Unicode part the name exactly (a pair of UTF-16
 // units for a character beyond U+FFFF).
