@@ -2,6 +2,7 @@
 
 #include "refdata/custom_space_code.h"
 #include "state/GlobalVariables.h"
+#include "tools/customspace/point_in_triangle.h"
 
 namespace CustomSpace {
 namespace {
@@ -33,6 +34,34 @@ SpaceProblem checkOwnSpace(const ShownSpace& s) {
     GlobalVariables::RGB_to_XYZ = savedToXYZ;
     GlobalVariables::XYZ_to_RGB = savedToRGB;
     return ok ? SpaceProblem::None : SpaceProblem::Singular;
+}
+
+std::optional<std::string> spaceRefusal(const ShownSpace& s, bool ownSpace) {
+    const auto& p = s.primaries;
+    switch (PointInTriangle(p[0][0], p[1][0], p[2][0], p[0][1], p[1][1], p[2][1], s.white[0], s.white[1])) {
+        case 0:
+            return "The Illuminant is located outside the space area!";
+        case 2:
+            return "The Illuminant is located on the space periphery!";
+        case 3:
+            return "There is an unknown problem with this space!";
+        default:
+            break;
+    }
+    if (!ownSpace) return std::nullopt;
+    switch (checkOwnSpace(s)) {
+        case SpaceProblem::WhiteY:
+            return "The Illuminant's y must be greater than 0!";
+        case SpaceProblem::WhiteX:
+            return "The Illuminant's x must be greater than 0!";
+        case SpaceProblem::WhiteSum:
+            return "The Illuminant's x + y must be less than 1!";
+        case SpaceProblem::Singular:
+            return "There is an unknown problem with this space!";
+        case SpaceProblem::None:
+            break;
+    }
+    return std::nullopt;
 }
 
 bool transferSpaceData(const std::string& code, const ShownSpace& s) {

@@ -4,6 +4,7 @@
 // matrices.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "state/types.h"
@@ -30,6 +31,12 @@ struct ShownSpace {
 // whose x is not above 0 or whose x + y is not below 1 is no chromaticity.
 enum class SpaceProblem { None, WhiteY, WhiteX, WhiteSum, Singular };
 SpaceProblem checkOwnSpace(const ShownSpace& s);
+
+// The message that refuses the shown space, or none: the white must lie
+// inside the primaries' triangle, and a space made from the fields
+// (ownSpace) must also pass checkOwnSpace. OK, "Save profile" and the
+// text-file export all refuse by this one rule.
+std::optional<std::string> spaceRefusal(const ShownSpace& s, bool ownSpace);
 
 // Copies the definition that code names into row 24 of the space tables,
 // row 7 of the white tables and the Custom_* settings: the template row for

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/widgets/canvas.h"
@@ -121,6 +122,8 @@ public:
     void Export_Action();
     void SaveProfileButton_Action();
     std::string exportFileText() const;  // the text file of the definition as shown
+    // The profile of the space as shown, or the message that refuses it.
+    std::variant<ProfileSpec, std::string> profileSpec() const;
     TagWriter tagWriter;                 // writes the profile's text tags; empty: the library's own
     void primariesSel_Change();
     void primariesSel_Open();

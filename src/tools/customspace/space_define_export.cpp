@@ -1,5 +1,6 @@
 // "Export to file...": the definition as the dialog shows it, written as the
-// custom space text file through the shared report save.
+// custom space text file through the shared report save once it passes OK's
+// checks.
 #include <stdexcept>
 
 #include "app/file_types.h"
@@ -68,6 +69,11 @@ std::string SpaceDefine::exportFileText() const {
 void SpaceDefine::Export_Action() {
     std::string body, name;
     try {
+        // The custom row's matrices come from the fields: they pass every check of OK first.
+        if (const auto refusal = spaceRefusal(shownSpace(), spaceSel->ListIndex() == kCustomSpaceRow)) {
+            Messages::show(*refusal);
+            return;
+        }
         body = exportFileText();
         name = "CustomRGB_" + (spaceSel->ListIndex() == kCustomSpaceRow ? spaceName->text().toStdString()
                                                                           : tables.spaceStr[std::size_t(spaceSel->ListIndex())]);

@@ -3,7 +3,6 @@
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
-#include "tools/customspace/point_in_triangle.h"
 #include "tools/customspace/rgb_sides.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/tool_links.h"
@@ -35,39 +34,11 @@ void SpaceDefine::transferSpaceData() { CustomSpace::transferSpaceData(GlobalVar
 
 void SpaceDefine::OK_Action() {
     const ShownSpace s = shownSpace();
-    const auto& p = s.primaries;
-    switch (PointInTriangle(p[0][0], p[1][0], p[2][0], p[0][1], p[1][1], p[2][1], s.white[0], s.white[1])) {
-        case 0:
-            Messages::show("The Illuminant is located outside the space area!");
-            return;
-        case 2:
-            Messages::show("The Illuminant is located on the space periphery!");
-            return;
-        case 3:
-            Messages::show("There is an unknown problem with this space!");
-            return;
-        default:
-            break;
-    }
-    // A space of the user's own must give finite, invertible matrices.
+    // A space of the user's own ("99") must also give finite, invertible matrices.
     const std::string code = SpaceCodeGen();
-    if (code.rfind("99", 0) == 0) {
-        switch (checkOwnSpace(s)) {
-            case SpaceProblem::WhiteY:
-                Messages::show("The Illuminant's y must be greater than 0!");
-                return;
-            case SpaceProblem::WhiteX:
-                Messages::show("The Illuminant's x must be greater than 0!");
-                return;
-            case SpaceProblem::WhiteSum:
-                Messages::show("The Illuminant's x + y must be less than 1!");
-                return;
-            case SpaceProblem::Singular:
-                Messages::show("There is an unknown problem with this space!");
-                return;
-            case SpaceProblem::None:
-                break;
-        }
+    if (const auto refusal = spaceRefusal(s, code.rfind("99", 0) == 0)) {
+        Messages::show(*refusal);
+        return;
     }
 
     RgbSides& sides = rgbSides();

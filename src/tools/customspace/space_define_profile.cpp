@@ -1,5 +1,6 @@
-// "Save profile": the space as the dialog shows it, as an ICC RGB profile.
-// Saving commits nothing; the fields and the stored space stay as they are.
+// "Save profile": the space as the dialog shows it, as an ICC RGB profile,
+// once its fields pass OK's checks. Saving commits nothing; the fields and
+// the stored space stay as they are.
 #include <QDate>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -32,24 +33,33 @@ bool writeable(const std::string& path) {
 
 }  // namespace
 
+std::variant<ProfileSpec, std::string> SpaceDefine::profileSpec() const {
+    // The profile always rests on the fields, so they pass every check of OK
+    // for a space of the user's own.
+    const ShownSpace s = shownSpace();
+    if (auto refusal = spaceRefusal(s, true)) return *std::move(refusal);
+    ProfileSpec spec;
+    spec.whiteX = s.white[0];
+    spec.whiteY = s.white[1];
+    for (std::size_t k = 0; k < 3; ++k) spec.primaries[k] = {s.primaries[k][0], s.primaries[k][1]};
+    auto curve = profileCurve(s.detailed[0], s.detailed[1], s.detailed[2], s.detailed[3],
+                              numbers_.read(gammaSimpleInv->text().toStdString()));
+    if (auto* refusal = std::get_if<std::string>(&curve)) return std::move(*refusal);
+    spec.curve = std::get<ProfileCurve>(curve);
+    const QString description = spaceName->text().isEmpty() ? spaceSel->currentText() : spaceName->text();
+    spec.description = description.toStdWString();
+    spec.year = QDate::currentDate().year();
+    return spec;
+}
+
 void SpaceDefine::SaveProfileButton_Action() {
     try {
-        const auto value = [this](const EntryField* f) { return numbers_.read(f->text().toStdString()); };
-        ProfileSpec spec;
-        spec.whiteX = value(illuminInfo[0]);
-        spec.whiteY = value(illuminInfo[1]);
-        for (std::size_t k = 0; k < 3; ++k) spec.primaries[k] = {value(primaryInfo[3 * k]), value(primaryInfo[3 * k + 1])};
-        const auto curve = profileCurve(value(gammaInfo[0]), value(gammaInfo[1]), value(gammaInfo[2]),
-                                        value(gammaInfo[3]), value(gammaSimpleInv));
-        if (const auto* refusal = std::get_if<std::string>(&curve)) {
+        const auto checked = profileSpec();
+        if (const auto* refusal = std::get_if<std::string>(&checked)) {
             Messages::show(*refusal);
             return;
         }
-        spec.curve = std::get<ProfileCurve>(curve);
-        const QString description = spaceName->text().isEmpty() ? spaceSel->currentText() : spaceName->text();
-        spec.description = description.toStdWString();
-        spec.year = QDate::currentDate().year();
-
+        const ProfileSpec& spec = std::get<ProfileSpec>(checked);
         const ProfileResult made = buildProfile(spec, tagWriter);
         if (made.descriptionFailed) Messages::show(kProfileDescFailed);
         if (made.bytes.empty()) {
@@ -57,8 +67,8 @@ void SpaceDefine::SaveProfileButton_Action() {
             return;
         }
         const FileType& type = ExtensionButton[0]->isChecked() ? FileTypes::ICC() : FileTypes::ICM();
-        const std::string path = Messages::saveFile("", "", safeFileName(description.toStdString()),
-                                                    FileTypes::qtFilter(type.displayName));
+        const std::string fileName = safeFileName(QString::fromStdWString(spec.description).toStdString());
+        const std::string path = Messages::saveFile("", "", fileName, FileTypes::qtFilter(type.displayName));
         if (path.empty()) {
             Messages::show(kProfileNotSaved);
             return;

@@ -1,6 +1,8 @@
 #include "tools/customspace/space_profile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <memory>
 
 #include "platform/lcms/lcms2_mbs.h"
@@ -23,7 +25,82 @@ MluPtr text(const std::wstring& t) {
     return m;
 }
 
+void putBig(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
+    for (int k = bytes - 1; k >= 0; --k) out.push_back(std::uint8_t(v >> (8 * k)));
+}
+
+// A version 2 textDescriptionType: the text as 7-bit ASCII (any other
+// character as "?"), the text exactly as UTF-16 and an empty ScriptCode
+// part. Little CMS would copy each character's low byte into the ASCII part.
+std::vector<std::uint8_t> textDescription(const std::wstring& text) {
+    std::vector<std::uint8_t> out{'d', 'e', 's', 'c', 0, 0, 0, 0};
+    putBig(out, std::uint32_t(text.size() + 1), 4);
+    for (wchar_t c : text) out.push_back(std::uint32_t(c) < 0x80 ? std::uint8_t(c) : std::uint8_t('?'));
+    out.push_back(0);
+    std::u16string utf16;
+    for (wchar_t c : text) {
+        const auto u = std::uint32_t(c);
+        if (u > 0xFFFF) {
+            utf16 += char16_t(0xD800 + ((u - 0x10000) >> 10));
+            utf16 += char16_t(0xDC00 + ((u - 0x10000) & 0x3FF));
+        } else {
+            utf16 += char16_t(u);
+        }
+    }
+    putBig(out, 0, 4);  // Unicode language code
+    putBig(out, std::uint32_t(utf16.size() + 1), 4);
+    for (char16_t u : utf16) putBig(out, u, 2);
+    putBig(out, 0, 2);  // its terminating null
+    putBig(out, 0, 2);  // ScriptCode code
+    putBig(out, 0, 1);  // ScriptCode count
+    out.resize(out.size() + 67, 0);
+    return out;
+}
+
+// Writes a text tag: the tags that version 2 stores as textDescriptionType
+// from their own bytes, the others by the library.
+bool writeText(cmsHPROFILE h, cmsTagSignature tag, const cmsMLU* m) {
+    if (tag != cmsSigProfileDescriptionTag && tag != cmsSigDeviceMfgDescTag && tag != cmsSigDeviceModelDescTag)
+        return cmsWriteTag(h, tag, m) != 0;
+    const cmsUInt32Number size = cmsMLUgetWide(m, "en", "US", nullptr, 0);
+    if (size < sizeof(wchar_t)) return false;
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    if (!cmsMLUgetWide(m, "en", "US", text.data(), size)) return false;
+    text.resize(std::wcslen(text.c_str()));
+    const std::vector<std::uint8_t> bytes = textDescription(text);
+    // Raw bytes over a tag the library built would later be freed as that
+    // tag's type: drop the built one first (a new tag makes this a no-op).
+    cmsWriteTag(h, tag, nullptr);
+    return cmsWriteRawTag(h, tag, bytes.data(), cmsUInt32Number(bytes.size())) != 0;
+}
+
 bool usable(double v) { return std::isfinite(v) && v >= 0; }
+
+// Entries of the written tone curve. A version 2 'curv' holds a single
+// gamma only as a u8.8 number (1.8 is read back as 1.796875) and the
+// parametric type is version 4, so every curve is written as a table. With
+// 4096 entries, readers' linear interpolation and the 16-bit steps keep
+// RGB -> XYZ within 1e-4 of the space's matrix for decoding exponents of 1
+// and above (a smaller exponent bends too sharply at black for any table).
+constexpr int kCurveEntries = 4096;
+
+// The linear value of the encoded x (0-1): the power, or the type 4 curve.
+double decoded(const ProfileCurve& c, double x) {
+    if (!c.parametric) return std::pow(x, c.gamma);
+    const auto& [g, a, b, slope, d] = c.params;
+    if (x < d) return slope * x;
+    const double e = a * x + b;
+    return e > 0 ? std::pow(e, g) : 0;
+}
+
+CurvePtr sampled(const ProfileCurve& c) {
+    std::vector<cmsUInt16Number> table(kCurveEntries);
+    for (int i = 0; i < kCurveEntries; ++i) {
+        const double y = decoded(c, double(i) / (kCurveEntries - 1));
+        table[std::size_t(i)] = cmsUInt16Number(std::lround(std::clamp(y, 0.0, 1.0) * 65535));
+    }
+    return CurvePtr(cmsBuildTabulatedToneCurve16(nullptr, kCurveEntries, table.data()));
+}
 
 // The profile as another program would open it: the kind of profile it
 // claims to be, and every tag in its table readable.
@@ -72,8 +149,7 @@ ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag) {
     const cmsCIExyY white{spec.whiteX, spec.whiteY, 1};
     const auto& p = spec.primaries;
     const cmsCIExyYTRIPLE primaries{{p[0][0], p[0][1], 1}, {p[1][0], p[1][1], 1}, {p[2][0], p[2][1], 1}};
-    CurvePtr curve(spec.curve.parametric ? cmsBuildParametricToneCurve(nullptr, 4, spec.curve.params.data())
-                                         : cmsBuildGamma(nullptr, spec.curve.gamma));
+    const CurvePtr curve = sampled(spec.curve);
     if (!curve) {
         r.error = kProfileNotCreated;
         return r;
@@ -86,9 +162,7 @@ ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag) {
     }
     // Version 2.4 with the v2 tag types, which v2-only readers take as well as v4 readers.
     cmsSetProfileVersion(profile.handle(), kProfileVersion);
-    const TagWriter write = writeTag ? writeTag : [](cmsHPROFILE h, cmsTagSignature s, const cmsMLU* m) {
-        return cmsWriteTag(h, s, m) != 0;
-    };
+    const TagWriter write = writeTag ? writeTag : writeText;
     const std::wstring copyright =
         L"Copyright " + std::to_wstring(spec.year) + L" Orvanel. Made with Orvanel Velquor.";
     const struct {

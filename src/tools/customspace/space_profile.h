@@ -49,7 +49,9 @@ struct ProfileResult {
 };
 
 // Builds the profile, saves it to memory and reads it back (display class,
-// RGB data, XYZ connection space, every tag readable).
+// RGB data, XYZ connection space, every tag readable). The curve is written
+// as a table of its values; the description tags hold the text as 7-bit
+// ASCII ("?" for any other character) and exactly as Unicode.
 ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag = {});
 
 // The ICC version the profile is written in.

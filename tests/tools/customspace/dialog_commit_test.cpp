@@ -2,6 +2,7 @@
 // sides carried over and the preferences file.
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "dialog_fixture.h"
@@ -67,7 +68,7 @@ protected:
     std::function<RgbSides&()> windowSides;
 };
 
-TEST_F(Commit, RefusalsChangeNothing) {
+TEST_F(Commit, RefusalsOfOkSaveProfileAndExportChangeNothing) {
     SpaceDefine& d = open("99020101");
     const auto row24 = GlobalVariables::RGBtoXYZ[24];
     struct Case { std::vector<const char*> prim; const char* wx; const char* wy; const char* message; };
@@ -81,12 +82,21 @@ TEST_F(Commit, RefusalsChangeNothing) {
         {{"1.2", "-.1", "-.2", "1.5", "-.1", "-.3"}, "0", "1", "The Illuminant's x must be greater than 0!"},
         {{"1.2", "-.1", "-.2", "1.5", "-.1", "-.3"}, ".4", ".6", "The Illuminant's x + y must be less than 1!"},
     };
+    // OK, "Save profile" and the text-file export refuse alike: the one
+    // message, no file dialog, no file.
+    const std::pair<const char*, void (SpaceDefine::*)()> actions[] = {
+        {"OK", &SpaceDefine::OK_Action},
+        {"Save profile", &SpaceDefine::SaveProfileButton_Action},
+        {"Export", &SpaceDefine::Export_Action}};
     for (const Case& c : cases) {
         enter(d, c.prim, c.wx, c.wy);
-        const std::size_t before = messages.texts().size();
-        d.OK_Action();
-        ASSERT_EQ(messages.texts().size(), before + 1) << c.message;
-        EXPECT_EQ(messages.texts().back(), c.message);
+        for (const auto& [name, action] : actions) {
+            const std::size_t before = messages.requests().size();
+            (d.*action)();
+            ASSERT_EQ(messages.requests().size(), before + 1) << name << ": " << c.message;
+            EXPECT_EQ(messages.requests().back().kind, Messages::Kind::Message) << name;
+            EXPECT_EQ(messages.requests().back().text, c.message) << name;
+        }
     }
     EXPECT_EQ(SpaceDefine::existing(), &d);
     EXPECT_EQ(GlobalVariables::Custom_SpaceCode, "99020101");

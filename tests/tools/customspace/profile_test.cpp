@@ -43,6 +43,36 @@ std::wstring mluText(const LCMS2ProfileMBS& p, cmsTagSignature tag, const char* 
     return buf;
 }
 
+// The space's RGB -> XYZ matrix (white Y = 1) from the spec's chromaticities.
+GV::Mat3 spaceMatrix(const ProfileSpec& spec) {
+    GV::Mat3 primaries{};
+    for (std::size_t k = 0; k < 3; ++k)
+        primaries[k] = {spec.primaries[k][0], spec.primaries[k][1], 1 - spec.primaries[k][0] - spec.primaries[k][1]};
+    GV::makeXYZ2RGB(primaries, {spec.whiteX, spec.whiteY, 1 - spec.whiteX - spec.whiteY});
+    return GV::RGB_to_XYZ;
+}
+
+// Linear RGB through the matrix, adapted from the space's white to D50 by
+// Bradford at full precision (Little CMS's own adaptation).
+cmsCIEXYZ adaptedToD50(const ProfileSpec& spec, const GV::Mat3& M, const GV::Vec3& rgb) {
+    GV::Vec3 light{};
+    GV::MatrixMult33_31(M, rgb, light);
+    const cmsCIEXYZ source{light[0], light[1], light[2]};
+    cmsCIEXYZ spaceWhite;
+    const cmsCIExyY white{spec.whiteX, spec.whiteY, 1};
+    cmsxyY2XYZ(&spaceWhite, &white);
+    cmsCIEXYZ adapted{};
+    EXPECT_TRUE(cmsAdaptToIlluminant(&adapted, &spaceWhite, cmsD50_XYZ(), &source));
+    return adapted;
+}
+
+// RGB (doubles 0-1) through the profile to the connection space's XYZ.
+LCMS2TransformMBS toXYZ(const LCMS2ProfileMBS& p) {
+    const LCMS2ProfileMBS xyz(cmsCreateXYZProfile());
+    return LCMS2TransformMBS::CreateTransform(p, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                              cmsFLAGS_NOOPTIMIZE);
+}
+
 TEST(ProfileCurveOfFields, ParametersAndRefusals) {
     const auto srgb = std::get<ProfileCurve>(profileCurve(0.055, 0.416667, 0.0031308, 12.92, 2.2));
     EXPECT_TRUE(srgb.parametric);
@@ -158,16 +188,10 @@ TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
     const auto made = buildProfile(spec);
     const LCMS2ProfileMBS p = openBytes(made.bytes);
     ASSERT_TRUE(p.isValid());
-    LCMS2ProfileMBS xyz(cmsCreateXYZProfile());
-    const auto t = LCMS2TransformMBS::CreateTransform(p, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL,
-                                                      INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE);
+    const auto t = toXYZ(p);
     ASSERT_TRUE(t.isValid());
 
-    GV::Mat3 primaries{};
-    for (std::size_t k = 0; k < 3; ++k)
-        primaries[k] = {spec.primaries[k][0], spec.primaries[k][1], 1 - spec.primaries[k][0] - spec.primaries[k][1]};
-    GV::makeXYZ2RGB(primaries, {spec.whiteX, spec.whiteY, 1 - spec.whiteX - spec.whiteY});
-    const GV::Mat3 M = GV::RGB_to_XYZ;
+    const GV::Mat3 M = spaceMatrix(spec);
     const auto whites = GV::Ambient_XYZwhite2;
     const cmsCIEXYZ* d50 = cmsD50_XYZ();
     GV::Ambient_XYZwhite2[0] = {100 * spec.whiteX / spec.whiteY, 100, 100 * (1 - spec.whiteX - spec.whiteY) / spec.whiteY};
@@ -191,17 +215,74 @@ TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(out[c], expected[std::size_t(c)], 2e-4) << rgb[0] << rgb[1] << rgb[2];
         // Against Bradford at full precision (Little CMS's own adaptation) the
         // written v2 profile is within 1e-4.
-        GV::Vec3 light{};
-        GV::MatrixMult33_31(M, {rgb[0], rgb[1], rgb[2]}, light);
-        const cmsCIEXYZ source{light[0], light[1], light[2]};
-        cmsCIEXYZ spaceWhite;
-        const cmsCIExyY white{spec.whiteX, spec.whiteY, 1};
-        cmsxyY2XYZ(&spaceWhite, &white);
-        cmsCIEXYZ adapted;
-        ASSERT_TRUE(cmsAdaptToIlluminant(&adapted, &spaceWhite, d50, &source));
+        const cmsCIEXYZ adapted = adaptedToD50(spec, M, {rgb[0], rgb[1], rgb[2]});
         EXPECT_NEAR(out[0], adapted.X, 1e-4) << rgb[0] << rgb[1] << rgb[2];
         EXPECT_NEAR(out[1], adapted.Y, 1e-4) << rgb[0] << rgb[1] << rgb[2];
         EXPECT_NEAR(out[2], adapted.Z, 1e-4) << rgb[0] << rgb[1] << rgb[2];
+    }
+}
+
+// The curves at the ends of what the fields take: decoding exponents from 1
+// to 10, simple or detailed with an offset, stay within 1e-4 through the
+// table (at 10 a reader's 16-bit input steps alone give 7.5e-5).
+TEST(ProfileBytes, CurvesAtTheEntryLimitsMatchTheMatrix) {
+    const struct {
+        double offset, gamma, simpleInv;
+    } curves[] = {{0, 0, 1}, {0, 0, 1.05}, {0, 0, 10}, {0.099, 0.1, 0}, {0.099, 1, 0}, {0, 0.1, 0}};
+    for (const auto& c : curves) {
+        const ProfileCurve curve = std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, 0, 0, c.simpleInv));
+        const ProfileSpec spec = srgbSpec(curve);
+        const LCMS2ProfileMBS p = openBytes(buildProfile(spec).bytes);
+        ASSERT_TRUE(p.isValid());
+        const auto t = toXYZ(p);
+        const GV::Mat3 M = spaceMatrix(spec);
+        double worst = 0, worstAt = 0;
+        for (int i = 0; i <= 1000; ++i) {
+            const double v = i / 1000.0;
+            // The fields' decoding: the simple power, or the offset power.
+            const double linear = c.gamma == 0 ? std::pow(v, c.simpleInv)
+                                               : std::pow((v + c.offset) / (1 + c.offset), 1 / c.gamma);
+            const double rgb[3] = {v, v, v};
+            double out[3] = {};
+            ASSERT_TRUE(t.Transform(rgb, out, 1));
+            const cmsCIEXYZ e = adaptedToD50(spec, M, {linear, linear, linear});
+            for (double d : {out[0] - e.X, out[1] - e.Y, out[2] - e.Z})
+                if (std::abs(d) > worst) worst = std::abs(d), worstAt = v;
+        }
+        EXPECT_LT(worst, 1e-4) << c.gamma << " " << c.simpleInv << " at " << worstAt;
+    }
+}
+
+// The version 2 description tags: the ASCII part 7-bit with "?" for any
+// other character, the Unicode part the name exactly (a pair of UTF-16
+// units for a character beyond U+FFFF).
+TEST(ProfileBytes, DescriptionAsciiPartIsSevenBitUnicodePartExact) {
+    ProfileSpec spec = srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 2.2)));
+    spec.description = L"Caf\u00e9 \u4e2d \U0001F308 RGB";
+    const auto made = buildProfile(spec);
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    ASSERT_TRUE(p.isValid()) << made.error;
+    const auto u32 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+        return at + 4 <= b.size() ? std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+                                        std::uint32_t(b[at + 2]) << 8 | b[at + 3]
+                                  : 0u;
+    };
+    for (cmsTagSignature tag : {cmsSigProfileDescriptionTag, cmsSigDeviceModelDescTag}) {
+        const auto raw = p.ReadRawTag(tag);
+        ASSERT_TRUE(raw) << std::hex << tag;
+        const std::vector<std::uint8_t>& b = *raw;
+        ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "desc");
+        const std::size_t asciiCount = u32(b, 8);
+        ASSERT_LE(12 + asciiCount + 8, b.size());
+        EXPECT_EQ(std::string(b.begin() + 12, b.begin() + 12 + std::ptrdiff_t(asciiCount)),
+                  std::string("Caf? ? ? RGB", 13));
+        const std::size_t unicodeAt = 12 + asciiCount;
+        const std::size_t units = u32(b, unicodeAt + 4);
+        ASSERT_LE(unicodeAt + 8 + 2 * units + 3 + 67, b.size());
+        std::u16string text;
+        for (std::size_t k = 0; k < units; ++k)
+            text += char16_t(b[unicodeAt + 8 + 2 * k] << 8 | b[unicodeAt + 9 + 2 * k]);
+        EXPECT_EQ(text, std::u16string(u"Caf\u00e9 \u4e2d \U0001F308 RGB", 14));
     }
 }
 
@@ -250,6 +331,67 @@ TEST_F(ProfileSave, AnUnwritableFileWritesNothing) {
               "The profile was NOT saved!");
 
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// R'G'B' (0-1) decoded by the program's own curve of the fields as shown.
+GV::Vec3 decodedByTheSpace(const ShownSpace& s, const GV::Vec3& encoded) {
+    const auto curve = GV::gamma[24];
+    const auto id = GV::spaceID;
+    const auto mode = GV::gammaMode;
+    GV::gamma[24] = {s.detailed[0], s.detailed[1], s.detailed[2], s.detailed[3], s.simple};
+    GV::spaceID = 24;
+    GV::gammaMode = 1;  // the detailed curve where there is one
+    for (std::size_t c = 0; c < 3; ++c) GV::RGBprime[c] = 255 * encoded[c];
+    GV::RGBprime2RGB();
+    const GV::Vec3 linear{GV::RGBvector[0] / 255, GV::RGBvector[1] / 255, GV::RGBvector[2] / 255};
+    GV::gamma[24] = curve;
+    GV::spaceID = id;
+    GV::gammaMode = mode;
+    return linear;
+}
+
+// Through the saved profile, the installed D50 / 1.8 space and every template
+// give the space's own colours within 1e-4: its matrix adapted to D50 applied
+// to its decoding of R'G'B'. The templates hold every curve kind: simple
+// powers (1.0, 1.8, 2.2, 2.6, SGI's), curves with a linear part (sRGB, Rec.
+// 709, Rec. 2020, SMPTE-240M) and L*; the levels sit around their knees and
+// near black.
+TEST_F(ProfileSave, EverySpaceThroughTheProfileMatchesItsCurveAndMatrix) {
+    SpaceDefine& d = open();
+    const double levels[] = {0, 0.001, 0.003, 0.006, 0.01, 0.02, 0.03, 0.04, 0.045, 0.06, 0.075,
+                             0.085, 0.1, 0.18, 0.3, 0.5, 0.7, 0.9, 0.99, 1};
+    std::vector<GV::Vec3> colours;
+    for (double v : levels) colours.insert(colours.end(), {{v, v, v}, {v, 0, 0}, {0, v, 0}, {0, 0, v}});
+    for (double r : {0.0, 0.02, 0.25, 0.6, 1.0})
+        for (double g : {0.0, 0.05, 0.4, 0.8})
+            for (double b : {0.0, 0.01, 0.3, 0.95}) colours.push_back({r, g, b});
+
+    std::vector<int> rows{kCustomSpaceRow};  // as opened: the installed space
+    for (int r = 0; r < kCustomSpaceRow; ++r) rows.push_back(r);
+    for (int row : rows) {
+        if (d.spaceSel->ListIndex() != row) d.spaceSel->setListIndex(row);
+        const std::string name = d.spaceSel->currentText().toStdString();
+        const auto checked = d.profileSpec();
+        ASSERT_TRUE(std::holds_alternative<ProfileSpec>(checked)) << name << ": " << std::get<std::string>(checked);
+        const ProfileSpec& spec = std::get<ProfileSpec>(checked);
+        const auto made = buildProfile(spec);
+        const LCMS2ProfileMBS p = openBytes(made.bytes);
+        ASSERT_TRUE(p.isValid()) << name << ": " << made.error;
+        const auto t = toXYZ(p);
+        ASSERT_TRUE(t.isValid()) << name;
+        const GV::Mat3 M = spaceMatrix(spec);
+        const ShownSpace shown = d.shownSpace();
+        double worst = 0;
+        GV::Vec3 worstAt{};
+        for (const GV::Vec3& rgb : colours) {
+            double out[3] = {};
+            ASSERT_TRUE(t.Transform(rgb.data(), out, 1));
+            const cmsCIEXYZ expected = adaptedToD50(spec, M, decodedByTheSpace(shown, rgb));
+            for (double e : {out[0] - expected.X, out[1] - expected.Y, out[2] - expected.Z})
+                if (std::abs(e) > worst) worst = std::abs(e), worstAt = rgb;
+        }
+        EXPECT_LT(worst, 1e-4) << name << " at " << worstAt[0] << " " << worstAt[1] << " " << worstAt[2];
+    }
 }
 
 }  // namespace
