@@ -7,7 +7,6 @@
 #include <ios>
 
 #include "platform/message_service.h"
-#include "platform/whole_file.h"
 
 namespace ReportSave {
 
@@ -20,6 +19,11 @@ std::string fileErrorText(const std::string& number, const std::string& displayN
 
 std::string unknownExceptionText() {
     return "(EM-39) An unknown Exception error occured when saving the file.\nPlease contact Orvanel for help.";
+}
+
+std::string reasonLine(const Files::WriteError& error) {
+    const std::string reason = error.reason();
+    return reason.empty() ? std::string() : "\nReason: " + reason;
 }
 
 Outcome write(const std::string& path, const std::string& text) { return write(path, text, fileErrorText); }
@@ -56,8 +60,8 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
     }
     try {
         Files::writeWhole(path, text);
-    } catch (const Files::WriteError&) {
-        Messages::show(fileErrorText("35", name));
+    } catch (const Files::WriteError& e) {
+        Messages::show(fileErrorText("35", name) + reasonLine(e));
         return Outcome::Failed;
     }
     return Outcome::Saved;

@@ -3,11 +3,14 @@
 // through a temporary file renamed over the old one, so a failed save leaves
 // the old file as it was. Failures are told with the shared texts: EM-34 a
 // file that is not writeable, EM-36 a file that cannot be created, EM-35 an
-// input-output error while writing, EM-39 any other exception.
+// input-output error while writing (with the system's reason), EM-39 any
+// other exception.
 #pragma once
 #include <QDateTime>
 #include <functional>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace ReportSave {
 
@@ -20,6 +23,11 @@ enum class Outcome { Saved, Cancelled, Refused, Failed };
 std::string fileErrorText(const std::string& number, const std::string& displayName);
 // The EM-39 text.
 std::string unknownExceptionText();
+
+// A line end, "Reason: " and the system's reason for a failed write ("No
+// space left on device"), to follow a message's own text; empty when the
+// system gave no reason.
+std::string reasonLine(const Files::WriteError& error);
 
 // The caller's texts for a file that is not writeable (EM-34) or cannot be
 // created (EM-36): refusalText(number, display name).

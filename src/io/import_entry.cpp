@@ -197,8 +197,16 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
             baseName = displayName;
         }
 
+        // Only a regular file is opened: open() and read() on a named pipe or a
+        // device (such as /dev/zero) would wait or run without end. A path that
+        // names nothing goes on to the open, which reports it.
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile()) {
+            Messages::show(ImportText::fileError(displayName, " > is not a regular file and cannot be imported."));
+            return false;
+        }
         // A file above the limit is refused before it is read.
-        if (QFileInfo(path).size() > kImportFileSizeLimit) {
+        if (info.size() > kImportFileSizeLimit) {
             Messages::show(tooLarge(displayName));
             return false;
         }

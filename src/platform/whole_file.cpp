@@ -107,6 +107,8 @@ int createTemporary(const fs::path& target, fs::path& tmp) {
 
 }  // namespace
 
+std::string WriteError::reason() const { return number != 0 ? std::strerror(number) : std::string(); }
+
 void writeWhole(const fs::path& target, std::string_view bytes) {
     fs::path tmp;
     const int fd = createTemporary(target, tmp);

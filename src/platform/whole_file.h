@@ -15,6 +15,9 @@ namespace Files {
 // error number.
 struct WriteError : std::runtime_error {
     WriteError(const std::string& what, int number) : std::runtime_error(what), number(number) {}
+    // The system's words for the error number ("No space left on device");
+    // empty without a number.
+    std::string reason() const;
     int number;
 };
 

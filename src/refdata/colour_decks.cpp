@@ -71,7 +71,7 @@ fs::path damagedName(const fs::path& copy) {
 
 }  // namespace
 
-fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome) {
+fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome, std::string* notCopied) {
     if (dataHome.empty()) return shipped;
     const fs::path folder = dataHome / "Orvanel";
     const fs::path copy = folder / kDatabaseName;
@@ -81,30 +81,45 @@ fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome) {
     // An unusable shipped file is read in place: the loaders then name it in their message.
     if (checkDatabase(shipped) != Check::Usable) return shipped;
 
+    // No copy can be made (no room, no permission): the shipped file is read
+    // in place, and the caller learns why.
+    const auto readShipped = [&](const std::string& reason) {
+        if (notCopied) *notCopied = notCopiedText(folder, reason);
+        return shipped;
+    };
     if (exists) {
         // The user's copy cannot be read: kept aside (replacing an earlier
         // one) and made again from the shipped file.
         const fs::path damaged = damagedName(copy);
         fs::remove_all(damaged, ec);
         fs::rename(copy, damaged, ec);
-        if (ec) return shipped;
+        if (ec) return readShipped(ec.message());
     }
     fs::create_directories(folder, ec);
-    if (ec) return shipped;
+    if (ec) return readShipped(ec.message());
     try {
         Files::writeWhole(copy, readBytes(shipped));
-    } catch (const std::exception&) {
-        return shipped;
+    } catch (const Files::WriteError& e) {
+        return readShipped(e.reason().empty() ? e.what() : e.reason());
+    } catch (const std::exception& e) {
+        return readShipped(e.what());
     }
     return copy;
+}
+
+std::string notCopiedText(const fs::path& folder, const std::string& reason) {
+    return "WARNING: The working copy of the ColorDecks database could not be made in \"" + folder.string() +
+           "\": " + reason + ". The database that came with the program is used instead, and deck choices made in "
+           "this session may not be kept.";
 }
 
 }  // namespace Decks
 
 namespace GlobalVariables {
 
-fs::path GetColorDecks() {
-    return Decks::workingCopy(Decks::applicationFolder() / Decks::kDatabaseName, Decks::applicationDataFolder());
+fs::path GetColorDecks(std::string* notCopied) {
+    return Decks::workingCopy(Decks::applicationFolder() / Decks::kDatabaseName, Decks::applicationDataFolder(),
+                              notCopied);
 }
 
 }  // namespace GlobalVariables

@@ -4,6 +4,7 @@
 // folder, made on first use. The shipped file is never written.
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace Decks {
 
@@ -22,15 +23,22 @@ std::filesystem::path applicationDataFolder();
 // opened, fails SQLite's quick check or lacks the tables deckInfo and
 // Munsell_HVC is kept as "ColorDecks_R2.kzq.damaged" (replacing an earlier
 // one) and copied again. When no copy can be made, or the shipped file is
-// itself unusable, the shipped file is returned for reading.
-std::filesystem::path workingCopy(const std::filesystem::path& shipped, const std::filesystem::path& dataHome);
+// itself unusable, the shipped file is returned for reading; when the copy
+// could not be made (no room in the folder, no permission), notCopied, if
+// given, receives the warning that says so.
+std::filesystem::path workingCopy(const std::filesystem::path& shipped, const std::filesystem::path& dataHome,
+                                  std::string* notCopied = nullptr);
+
+// "WARNING: The working copy of the ColorDecks database could not be made
+// in "folder": reason. ..." (the shipped database is used instead).
+std::string notCopiedText(const std::filesystem::path& folder, const std::string& reason);
 
 }  // namespace Decks
 
 namespace GlobalVariables {
 
 // The colour-deck database that the program opens: the working copy of the
-// shipped file in the application-data folder.
-std::filesystem::path GetColorDecks();
+// shipped file in the application-data folder. notCopied as for workingCopy.
+std::filesystem::path GetColorDecks(std::string* notCopied = nullptr);
 
 }  // namespace GlobalVariables

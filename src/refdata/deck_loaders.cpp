@@ -125,7 +125,11 @@ bool loadMunsell_HVC(const std::filesystem::path& database) {
 }
 
 bool loadReferenceData() {
-    return loadReferenceData(GlobalVariables::GetColorDecks());
+    std::string notCopied;
+    if (!loadReferenceData(GlobalVariables::GetColorDecks(&notCopied))) return false;
+    // Told once, at start; later uses of the database try the copy again.
+    if (!notCopied.empty()) Messages::show(notCopied);
+    return true;
 }
 
 bool loadReferenceData(const std::filesystem::path& database) {

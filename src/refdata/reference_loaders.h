@@ -49,7 +49,8 @@ void loadDefaultModes();
 // modes, CCT table. Stops after the first fatal database message and
 // returns false; the caller then ends the program without saving anything.
 // Both deck loaders read the one database given (by default the working
-// copy, checked and made once).
+// copy, checked and made once; when it cannot be made, the shipped file,
+// and after the loaders one warning says so).
 bool loadReferenceData();
 bool loadReferenceData(const std::filesystem::path& database);
 

@@ -149,7 +149,7 @@ TEST_F(RgbCommands, SaveDataFailures) {
     const std::string longName = std::string(256, 'r') + ".txt";
     messages.queue(path(dir.path() / longName));
     EXPECT_FALSE(app()._RGBsaveData_Action());
-    EXPECT_EQ(messages.texts().back(), "(EM-35) The < " + longName + tail);
+    EXPECT_EQ(messages.texts().back(), "(EM-35) The < " + longName + tail + "\nReason: File name too long");
     std::error_code tooLong;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / longName, tooLong));
     EXPECT_EQ(top().timerToolsMode(), 2);

@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "refdata/colour_decks.h"
 #include "state/prefs/preferences_file.h"
+#include "support/file_size_limit.h"
 
 using namespace AppTestSupport;
 
@@ -117,6 +118,26 @@ TEST_F(Startup, DamagedDatabaseCopyIsReplacedAndStartUpGoesOn) {
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(readFile(copy.string() + ".damaged"), "not a database, only text of some length");
     EXPECT_EQ(readFile(copy), readFile(Decks::applicationFolder() / "ColorDecks_R2.kzq"));
+    EXPECT_EQ(GlobalVariables::DeckNames.size(), 6u);
+    EXPECT_TRUE(TopWindow::exists());
+}
+
+// Mended fault: with no room in the data folder for the database copy the
+// program started silently on the shipped database, and the deck choices of
+// the session were not kept. One warning now says so at start; start-up goes
+// on with the shipped database, and later uses of it say nothing more.
+TEST_F(Startup, NoRoomForTheDatabaseCopyIsToldOnceAndStartUpGoesOn) {
+    const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
+    const auto shipped = Decks::applicationFolder() / "ColorDecks_R2.kzq";
+    ASSERT_GT(std::filesystem::file_size(shipped), 64u * 1024);
+    {
+        TestSupport::FileSizeLimit limit(64 * 1024);  // room for the preferences, not for the copy
+        ASSERT_TRUE(app().Event_Open());
+        EXPECT_EQ(GlobalVariables::GetColorDecks(), shipped);
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{Decks::notCopiedText(copy.parent_path(), "File too large")});
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_TRUE(std::filesystem::exists(prefsFile()));
     EXPECT_EQ(GlobalVariables::DeckNames.size(), 6u);
     EXPECT_TRUE(TopWindow::exists());
 }

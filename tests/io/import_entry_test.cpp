@@ -5,12 +5,18 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #if defined(__linux__)
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -245,6 +251,77 @@ TEST_F(ImportEntry, FileAboveTheSizeLimitIsRefused) {
                                                          "be imported.\nImport was cancelled."});
     EXPECT_TRUE(Sample_IDarray.empty()) << "the entry's reset only";
 }
+
+#if defined(__linux__)
+// Releases a reader blocked on a named pipe: if the load has not returned
+// within two seconds, the pipe's write end is opened and closed, so that a
+// blocked open() or read() sees the end of the data and the test fails
+// instead of hanging.
+class PipeRelease {
+public:
+    explicit PipeRelease(std::string fifo) : fifo_(std::move(fifo)), thread_([this] { run(); }) {}
+    ~PipeRelease() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(2), [this] { return done_; })) return;
+        // Fails at once (ENXIO) when no reader waits on the pipe.
+        if (const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+    }
+    std::string fifo_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Mended fault: a named pipe chosen in the open dialog (or dropped) blocked
+// the program in open() until it was killed. A path that is not a regular
+// file is refused before it is opened; /dev/zero and a folder likewise.
+TEST_F(ImportEntry, PathsThatAreNoRegularFileAreRefusedBeforeTheOpen) {
+    const std::string fifo = (std::filesystem::path(dir.path().toStdString()) / "spectra.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (std::filesystem::path(dir.path().toStdString()) / "folder.txt").string();
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::string path, name;
+        bool dialog;
+    };
+    const Case cases[] = {{fifo, "spectra.txt", false},
+                          {fifo, "spectra.txt", true},
+                          {"/dev/zero", "zero", false},
+                          {folder, "folder.txt", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.dialog ? " (dialog)" : " (dropped)"));
+        Sample_NameArray = {"kept?"};
+        const auto start = std::chrono::steady_clock::now();
+        bool loaded;
+        {
+            PipeRelease release(fifo);
+            if (c.dialog) {
+                Messages::Answer chosen;
+                chosen.path = c.path;
+                messages.queue(chosen);
+            }
+            loaded = c.dialog ? pick() : drop(c.path);
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_FALSE(messages.texts().empty());
+        EXPECT_EQ(messages.texts().back(),
+                  "ERROR: File < " + c.name + " > is not a regular file and cannot be imported.\nImport was cancelled.");
+        EXPECT_TRUE(Sample_NameArray.empty()) << "the entry's reset only";
+    }
+}
+#endif
 
 // The peak is measured on Linux, and not under a sanitizer (its shadow
 // memory does not fit the capped address space).

@@ -7,6 +7,7 @@
 
 #include "refdata/colour_decks.h"
 #include "refdata_support.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 using namespace refdata_test;
@@ -125,6 +126,34 @@ TEST_F(WorkingCopy, NothingToCopyOrNowhereToCopyTo) {
     // A data home that is a file cannot hold the folder: the shipped file is read in place.
     writeFile(dir / "afile", "x");
     EXPECT_EQ(Decks::workingCopy(shipped, dir / "afile"), shipped);
+}
+
+// Mended fault: with no room for the copy the shipped file was read
+// silently, and the deck choices of the session were lost without a word.
+// The caller now gets the warning with the system's reason; nothing is left
+// behind, and the next call with room makes the copy.
+TEST_F(WorkingCopy, CopyThatCannotBeMadeIsTold) {
+    std::string notCopied;
+    fs::path used;
+    {
+        TestSupport::FileSizeLimit limit(1024);  // below the shipped file's size
+        used = Decks::workingCopy(shipped, home, &notCopied);
+    }
+    EXPECT_EQ(used, shipped);
+    EXPECT_EQ(notCopied, "WARNING: The working copy of the ColorDecks database could not be made in \"" +
+                             copy.parent_path().string() +
+                             "\": File too large. The database that came with the program is used instead, and deck "
+                             "choices made in this session may not be kept.");
+    EXPECT_TRUE(entries(copy.parent_path()).empty()) << "no copy and no temporary file";
+
+    notCopied.clear();
+    EXPECT_EQ(Decks::workingCopy(shipped, home, &notCopied), copy);
+    EXPECT_EQ(notCopied, "");
+    EXPECT_EQ(readFile(copy), shippedBytes);
+    // A usable copy, or a shipped file that cannot be copied, is no failure to tell.
+    EXPECT_EQ(Decks::workingCopy(shipped, home, &notCopied), copy);
+    EXPECT_EQ(Decks::workingCopy(dir / "none.kzq", dir / "elsewhere", &notCopied), dir / "none.kzq");
+    EXPECT_EQ(notCopied, "");
 }
 
 TEST(ApplicationDataFolder, FollowsXdgDataHome) {

@@ -89,8 +89,8 @@ bool CRI::export_CRI_OneFile() {
         }
         Files::writeWhole(target, text);
         return true;
-    } catch (const Files::WriteError&) {
-        Messages::show(notSavedText(name, "The file was NOT saved!"));
+    } catch (const Files::WriteError& e) {
+        Messages::show(notSavedText(name, "The file was NOT saved!") + ReportSave::reasonLine(e));
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
     }

@@ -1,7 +1,8 @@
 // The CRI separate-file exports, a CGATS.17 file or a text report per row:
 // the chosen rows each processed apart from the window (so it keeps its
-// own results and spectra), the folder asked once at the first written row, one file per row named after the row, the
-// question before an existing file is replaced, and every file written
+// own results and spectra), the folder asked once at the first written row,
+// one file per row named after the row (an unnamed row after its number),
+// the question before an existing file is replaced, and every file written
 // whole. A row refused by the processing (under 1 lux) is skipped and the
 // skipped rows are told once at the end; so are the files that could not be
 // written, while every other row is written.
@@ -52,13 +53,14 @@ std::string RunNames::next(const std::string& base) {
 namespace {
 
 std::string notSavedLine(const std::string& name) {
-    return "The < " + name + " > file may be opened in another program, or access may be restricted.\n";
+    return "The < " + name + " > file may be opened in another program, or access may be restricted.";
 }
 
 // A file of the run that could not be written; the others are written all the same.
 struct NotWritten {
     std::string name;
-    bool inputOutput;  // the write itself failed, not the check before it
+    bool inputOutput;    // the write itself failed, not the check before it
+    std::string reason;  // the system's reason for a failed write (ReportSave::reasonLine)
 };
 
 }  // namespace
@@ -73,7 +75,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
         std::string text;
         bool allInputOutput = true;
         for (const NotWritten& n : notWritten) {
-            text += notSavedLine(n.name);
+            text += notSavedLine(n.name) + n.reason + "\n";
             allInputOutput = allInputOutput && n.inputOutput;
         }
         Messages::show(text + (allInputOutput ? "The file was NOT saved!" : "The data was NOT saved!"));
@@ -122,11 +124,13 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                 PrefLastFolderSaveCRI = folder;
                 folderChosen = true;
             }
-            const std::optional<std::string> base = CRIExport::safeFileName(rowName);
-            const std::string name = names.next(base.value_or(rowName));
+            // A name that makes no file (empty, "." or "..") gives way to the
+            // list's name for an unnamed row, made from its row number.
+            const std::string name =
+                names.next(CRIExport::safeFileName(rowName).value_or(defaultName(r).toStdString()));
             const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
-            if (!base || !ReportSave::writableTarget(target)) {
-                notWritten.push_back({name, false});
+            if (!ReportSave::writableTarget(target)) {
+                notWritten.push_back({name, false, {}});
                 continue;
             }
             std::error_code missing;
@@ -145,8 +149,8 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             }
             try {
                 Files::writeWhole(target, text);
-            } catch (const Files::WriteError&) {
-                notWritten.push_back({name, true});
+            } catch (const Files::WriteError& e) {
+                notWritten.push_back({name, true, ReportSave::reasonLine(e)});
             }
         }
         tellSkipped();

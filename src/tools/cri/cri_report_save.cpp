@@ -82,8 +82,8 @@ void underReportHandler(const std::function<void(std::string& chosenName)>& oper
         operation(chosenName);
     } catch (const ReportIOError&) {
         Errors::showReport(ioExceptionText(chosenName));
-    } catch (const Files::WriteError&) {
-        Errors::showReport(ioExceptionText(chosenName));
+    } catch (const Files::WriteError& e) {
+        Errors::showReport(ioExceptionText(chosenName) + ReportSave::reasonLine(e));
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when saving the file.", e));
     } catch (...) {

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
+#include <utility>
 
 #include "app/about_box.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/image_save.h"
+#include "app/report_save.h"
 #include "app/screens.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/message_service.h"
@@ -54,9 +56,12 @@ bool writable(const std::string& path) {
     return QFileInfo(info.absolutePath()).isWritable();
 }
 
-// An input-output failure of the road: the not-writable text about its file.
+// An input-output failure of the road: the not-writable text about its file,
+// with the system's reason for a failed write (ReportSave::reasonLine).
 struct TargetIOError : std::runtime_error {
-    explicit TargetIOError(const std::string& file) : std::runtime_error(file) {}
+    explicit TargetIOError(const std::string& file, std::string reason = {})
+        : std::runtime_error(file), reason(std::move(reason)) {}
+    std::string reason;
 };
 
 // The caret at pos, held within the text as the framework holds it.
@@ -268,8 +273,8 @@ void ISO_Targets::SaveButton_Action() {
     std::string handled = displayName(chosen);
     try {
         saveImages(chosen, handled);
-    } catch (const TargetIOError&) {
-        Messages::show(notWritableText(handled));
+    } catch (const TargetIOError& e) {
+        Messages::show(notWritableText(handled) + e.reason);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport(kSavingHeadline, e));
     }
@@ -296,8 +301,8 @@ void ISO_Targets::saveImages(const std::string& chosenPath, std::string& handled
             if (bytes.empty()) throw std::runtime_error("The image could not be encoded as PNG.");
             try {
                 Files::writeWhole(destination, bytes);
-            } catch (const Files::WriteError&) {
-                throw TargetIOError(destination);
+            } catch (const Files::WriteError& e) {
+                throw TargetIOError(destination, ReportSave::reasonLine(e));
             }
             continue;
         }
@@ -318,8 +323,8 @@ void ISO_Targets::saveImages(const std::string& chosenPath, std::string& handled
         try {
             if (failure == ImageSave::TiffFailure::NotCreated) throw Files::WriteError("not created", 0);
             Files::writeWhole(destination, bytes);
-        } catch (const Files::WriteError&) {
-            Messages::show(notWritableText(handled));
+        } catch (const Files::WriteError& e) {
+            Messages::show(notWritableText(handled) + ReportSave::reasonLine(e));
         }
     }
 }

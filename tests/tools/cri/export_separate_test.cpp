@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "cri_fixture.h"
+#include "support/file_size_limit.h"
 #include "tools/cri/cri_export_separate.h"
 
 namespace {
@@ -177,7 +178,6 @@ TEST_F(CriSeparate, OverwriteQuestionAnswers) {
 // the files not written are named in one message at the end.
 TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     addRow(illuminant("D65", 500), "Locked");
-    addRow(illuminant("D65", 500), "..");
     addRow(illuminant("D65", 500), "After");
     CRI& w = window();
     const std::string locked = (out / "Locked.txt").string();
@@ -188,21 +188,43 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"The < Locked.txt > file may be opened in another program, "
-                                                         "or access may be restricted.\nThe < ...txt > file may be "
-                                                         "opened in another program, or access may be restricted.\n"
-                                                         "The data was NOT saved!"});
+                                                         "or access may be restricted.\nThe data was NOT saved!"});
     EXPECT_EQ(files(), (std::vector<std::string>{"After.txt", "Locked.txt"}));
+
+    // Writes that break off (here at the process's file size limit): each
+    // file is named with the system's reason, and the old files stay whole.
     fs::remove(out / "After.txt");
-    // A name that makes no file: told, never a silent false.
-    fs::remove(locked);
-    w.MeasList->setCell(0, 2, "Free");
-    const std::size_t told = messages.texts().size();
     messages.queue(Messages::Answer{0, out.string(), {}});
-    EXPECT_FALSE(w.export_CRI_CGATS());
-    ASSERT_EQ(messages.texts().size(), told + 1);
-    EXPECT_EQ(messages.texts().back(), "The < ...txt > file may be opened in another program, "
-                                       "or access may be restricted.\nThe data was NOT saved!");
-    EXPECT_EQ(files(), (std::vector<std::string>{"After.txt", "Free.txt"}));
+    messages.queue(Messages::Answer{1});  // Overwrite ALL!
+    {
+        TestSupport::FileSizeLimit limit(64);
+        EXPECT_FALSE(w.export_CRI_CGATS());
+    }
+    EXPECT_EQ(messages.texts().back(),
+              "The < Locked.txt > file may be opened in another program, or access may be restricted.\n"
+              "Reason: File too large\n"
+              "The < After.txt > file may be opened in another program, or access may be restricted.\n"
+              "Reason: File too large\nThe file was NOT saved!");
+    EXPECT_EQ(files(), (std::vector<std::string>{"Locked.txt"}));
+    EXPECT_EQ(TestSupport::readFile(locked), "old");
+}
+
+// Mended fault: a row whose name makes no file (empty, "." or "..") was
+// skipped with the message of a file that cannot be written, and the run
+// reported failure although every other row was written. Such a row is
+// named as the list names an unnamed row, after its row number.
+TEST_F(CriSeparate, RowsWhoseNameMakesNoFileAreNamedAfterTheirNumber) {
+    for (const char* n : {"First", "x", ".", "..", "Ambient-3"}) addRow(illuminant("D65", 500), n);
+    CRI& w = window();
+    w.MeasList->setCell(1, 2, QString());
+    ASSERT_TRUE(w.MeasList->Cell(1, 2).isEmpty());
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    EXPECT_TRUE(w.export_CRI_CGATS()) << ::testing::PrintToString(messages.texts());
+    EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    EXPECT_EQ(files(), (std::vector<std::string>{"Ambient-2.txt", "Ambient-3.txt", "Ambient-3_2.txt",
+                                                 "Ambient-4.txt", "First.txt"}));
+    EXPECT_NE(TestSupport::readFile((out / "Ambient-4.txt").string()).find("\n1\t\"..\"\t"), std::string::npos)
+        << "the data set keeps the row's own name";
 }
 
 // Mended fault: a name loaded in quotes kept them, and the per-row export

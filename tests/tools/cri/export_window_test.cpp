@@ -1,10 +1,11 @@
 // The window's one-file export: the rows chosen (all, or the selected and
 // ticked ones), a row under 1 lux skipped and told once, the window's own
 // results untouched, the save dialog's title, name and folder, the ".txt"
-// rule, and the messages of a refused or cancelled save.
+// rule, and the messages of a refused, broken-off or cancelled save.
 #include <filesystem>
 
 #include "cri_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -101,6 +102,17 @@ TEST_F(CriExport, RefusedTargetIsToldAndKeptAsItWas) {
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"The < locked.txt > file may be opened in another program, "
                                                          "or access may be restricted.\nThe data was NOT saved!"});
+
+    // A write that breaks off (the process's file size limit): the system's
+    // reason follows the text, and the old file stays whole.
+    messages.queue(Messages::Answer{0, locked, {}});
+    {
+        TestSupport::FileSizeLimit limit(64);
+        EXPECT_FALSE(window().export_CRI_OneFile());
+    }
+    EXPECT_EQ(TestSupport::readFile(locked), "old");
+    EXPECT_EQ(messages.texts().back(), "The < locked.txt > file may be opened in another program, or access may be "
+                                       "restricted.\nThe file was NOT saved!\nReason: File too large");
 }
 
 }  // namespace

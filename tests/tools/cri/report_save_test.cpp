@@ -142,7 +142,7 @@ TEST_F(ReportSave, FailuresAreToldAndLeaveTheFileAsItWas) {
     // A folder that does not exist.
     save(page(20, 20, 96), 96, file("missing/x.tif"));
     // The write fails after the checks (a name longer than the file system
-    // takes): the IOException text, nothing left behind.
+    // takes): the IOException text with the system's reason, nothing left behind.
     const std::string longName = std::string(256, 'x') + ".bmp";
     save(page(20, 20, 96), 96, file(longName));
     const std::vector<std::string> expected{
@@ -151,7 +151,7 @@ TEST_F(ReportSave, FailuresAreToldAndLeaveTheFileAsItWas) {
         "(IO error) The < x.tif > file may be opened in another program, or access may be restricted.\n"
         "The report image was NOT saved!",
         "(IOException error) The < " + longName + " > file may be opened in another program, or access may be restricted.\n"
-        "The report image was NOT saved!"};
+        "The report image was NOT saved!\nReason: File name too long"};
     EXPECT_EQ(messages.texts(), expected);
     std::error_code tooLong;
     EXPECT_FALSE(fs::exists(file(longName), tooLong));

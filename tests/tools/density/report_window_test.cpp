@@ -3,13 +3,12 @@
 // test's own settings, cancelling either dialog and a failed write.
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "density_fixture.h"
 #include "report_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -134,26 +133,21 @@ TEST_F(DensityReportWindow, NoDataCancelsAndWritesNothing) {
 }
 
 // A write that fails on the way (here the file size limit of the process)
-// leaves the earlier report whole and says EM-35.
+// leaves the earlier report whole and says EM-35 with the system's reason.
 TEST_F(DensityReportWindow, FailedWriteKeepsTheOldFile) {
     Density& w = window();
     ReportFixture::load(w.D_data);
     const std::string path = file("Density_Report-M2.txt");
     std::ofstream(path, std::ios::binary) << "old report\n";
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 256;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    exportTo(0, path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TestSupport::FileSizeLimit limit(256);
+        exportTo(0, path);
+    }
 
     ASSERT_EQ(messages.texts().size(), 2u);
     EXPECT_EQ(messages.texts()[1], "(EM-35) The < Density_Report-M2.txt > file may be opened in another program, or "
-                                   "set as read-only, or hidden.\nThe data was NOT saved!");
+                                   "set as read-only, or hidden.\nThe data was NOT saved!\nReason: File too large");
     EXPECT_EQ(read(path), "old report\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Density_Report-M2.txt")});
 }

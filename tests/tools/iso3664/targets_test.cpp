@@ -369,7 +369,7 @@ TEST_F(ISOTargetsDialog, AFailedTiffIsToldAndTheNextFollowsAFailedPngStops) {
     save(d, base + ".png");
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0], "The < " + base + "_White.png > file may be opened in another program, or access "
-                                   "may be restricted.\nOne or more images may NOT be saved!");
+                                   "may be restricted.\nOne or more images may NOT be saved!\nReason: File name too long");
     d.FileTypeButton[1]->click();
     save(d, base + ".tif");
     ASSERT_EQ(messages.texts().size(), 4u);
