@@ -8,6 +8,7 @@
 #include <ios>
 
 #include "app/file_types.h"
+#include "app/report_save.h"
 #include "platform/error_number.h"
 #include "platform/message_service.h"
 #include "platform/whole_file.h"
@@ -80,8 +81,8 @@ void SpaceDefine::SaveProfileButton_Action() {
         }
         try {
             Files::writeWhole(path, std::string_view(reinterpret_cast<const char*>(made.bytes.data()), made.bytes.size()));
-        } catch (const Files::WriteError&) {
-            Messages::show(fileText("profile", name));
+        } catch (const Files::WriteError& e) {
+            Messages::show(fileText("profile", name) + ReportSave::reasonLine(e));
         }
     } catch (const std::exception& e) {
         Messages::show("(Exception error) An Exception error occured when saving the profile.\n" + std::string(e.what()) +

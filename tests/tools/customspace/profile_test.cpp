@@ -15,6 +15,7 @@
 #include "dialog_fixture.h"
 #include "platform/lcms/lcms2_mbs.h"
 #include "state/GlobalVariables.h"
+#include "support/file_size_limit.h"
 
 using namespace CustomSpace;
 namespace GV = GlobalVariables;
@@ -331,6 +332,24 @@ TEST_F(ProfileSave, AnUnwritableFileWritesNothing) {
               "The profile was NOT saved!");
 
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST_F(ProfileSave, ABrokenOffWriteKeepsTheOldFileAndTellsTheSystemsReason) {
+    SpaceDefine& d = open();
+    const std::filesystem::path path = dir / "old.icc";
+    { std::ofstream(path, std::ios::binary) << "old"; }
+    messages.queue(Messages::Answer(0, path.string()));
+    {
+        TestSupport::FileSizeLimit limit(64);
+        d.SaveProfileButton_Action();
+    }
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0],
+              "The < old.icc > profile may be opened in another program, or access may be restricted.\n"
+              "The profile was NOT saved!\nReason: File too large");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
 }
 
 // R'G'B' (0-1) decoded by the program's own curve of the fields as shown.
