@@ -87,10 +87,10 @@ fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome, std::str
         if (notCopied) *notCopied = notCopiedText(folder, reason);
         return shipped;
     };
+    const fs::path damaged = damagedName(copy);
     if (exists) {
         // The user's copy cannot be read: kept aside (replacing an earlier
         // one) and made again from the shipped file.
-        const fs::path damaged = damagedName(copy);
         fs::remove_all(damaged, ec);
         fs::rename(copy, damaged, ec);
         if (ec) return readShipped(ec.message());
@@ -104,7 +104,13 @@ fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome, std::str
     } catch (const std::exception& e) {
         return readShipped(e.what());
     }
+    if (exists && notCopied) *notCopied = keptAsideText(damaged);
     return copy;
+}
+
+std::string keptAsideText(const fs::path& damaged) {
+    return "WARNING: The working copy of the ColorDecks database could not be read. It was kept as \"" +
+           damaged.string() + "\" and made again from the database that came with the program.";
 }
 
 std::string notCopiedText(const fs::path& folder, const std::string& reason) {

@@ -24,14 +24,19 @@ std::filesystem::path applicationDataFolder();
 // Munsell_HVC is kept as "ColorDecks_R2.kzq.damaged" (replacing an earlier
 // one) and copied again. When no copy can be made, or the shipped file is
 // itself unusable, the shipped file is returned for reading; when the copy
-// could not be made (no room in the folder, no permission), notCopied, if
-// given, receives the warning that says so.
+// could not be made (no room in the folder, no permission), or a damaged copy
+// was kept aside and made again, notCopied, if given, receives the warning
+// that says so.
 std::filesystem::path workingCopy(const std::filesystem::path& shipped, const std::filesystem::path& dataHome,
                                   std::string* notCopied = nullptr);
 
 // "WARNING: The working copy of the ColorDecks database could not be made
 // in "folder": reason. ..." (the shipped database is used instead).
 std::string notCopiedText(const std::filesystem::path& folder, const std::string& reason);
+
+// "WARNING: The working copy of the ColorDecks database could not be read.
+// It was kept as "damaged" and made again ..."
+std::string keptAsideText(const std::filesystem::path& damaged);
 
 }  // namespace Decks
 

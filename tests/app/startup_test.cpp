@@ -115,7 +115,8 @@ TEST_F(Startup, DamagedDatabaseCopyIsReplacedAndStartUpGoesOn) {
     const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
     writeFile(copy, "not a database, only text of some length");
     ASSERT_TRUE(app().Event_Open());
-    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{Decks::keptAsideText(copy.string() + ".damaged")})
+        << "said once, as for a damaged preferences file";
     EXPECT_EQ(readFile(copy.string() + ".damaged"), "not a database, only text of some length");
     EXPECT_EQ(readFile(copy), readFile(Decks::applicationFolder() / "ColorDecks_R2.kzq"));
     EXPECT_EQ(GlobalVariables::DeckNames.size(), 6u);

@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(WorkingCopy, FirstUseCopiesTheShippedFile) {
-    EXPECT_EQ(Decks::workingCopy(shipped, home), copy);
+    std::string notice;
+    EXPECT_EQ(Decks::workingCopy(shipped, home, &notice), copy);
+    EXPECT_EQ(notice, "") << "a first copy needs no word";
     EXPECT_EQ(readFile(copy), shippedBytes);
     // The copy is writable even though the shipped file is read-only.
     EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_write, fs::perms::none);
@@ -86,7 +88,10 @@ TEST_F(WorkingCopy, DamagedCopyIsKeptAsideAndMadeAgain) {
         fs::create_directories(copy.parent_path());
         writeFile(copy, c.bytes);
         writeFile(copy.string() + ".damaged", "an earlier damaged copy");
-        EXPECT_EQ(Decks::workingCopy(shipped, home), copy) << c.name;
+        std::string notice;
+        EXPECT_EQ(Decks::workingCopy(shipped, home, &notice), copy) << c.name;
+        EXPECT_EQ(notice, Decks::keptAsideText(copy.string() + ".damaged")) << c.name;
+        EXPECT_NE(notice.find("ColorDecks_R2.kzq.damaged\" and made again"), std::string::npos) << c.name;
         EXPECT_EQ(readFile(copy), shippedBytes) << c.name;
         EXPECT_EQ(readFile(copy.string() + ".damaged"), c.bytes) << c.name;
         EXPECT_EQ(entries(copy.parent_path()),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_service.h"
+#include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
 #include "refdata_support.h"
 #include "state/GlobalVariables.h"
@@ -55,7 +56,7 @@ TEST_F(StartupSequence, DamagedWorkingCopyIsReplacedAndStartUpGoesOn) {
     std::filesystem::create_directories(copy.parent_path());
     writeFile(copy, "damaged: not an SQLite file, only some text here");
     EXPECT_TRUE(Loaders::loadReferenceData());
-    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{Decks::keptAsideText(copy.string() + ".damaged")});
     EXPECT_FALSE(RealQuit);
     EXPECT_EQ(readFile(copy.string() + ".damaged"), "damaged: not an SQLite file, only some text here");
     EXPECT_EQ(DeckNames.size(), 6u);
