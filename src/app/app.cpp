@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTextEdit>
@@ -12,7 +11,6 @@
 #include <map>
 
 #include "app/about_box.h"
-#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
@@ -313,20 +311,10 @@ bool App::_FileOptions_Action() {
 }
 
 bool App::_FilePageSetup_Action() {
-    // Without a printer the page setup dialog has nothing to set up.
-    if (!Desktop::printerAvailable()) {
-        Messages::show("No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF "
-                       "file still works: choose it in the print dialog.");
-        return true;
-    }
     QPrinter printer;
     printer.setResolution(300);
     if (!GlobalVariables::PrinterSettings.empty()) PageSetup::apply(printer, GlobalVariables::PrinterSettings);
-    const int result = Messages::modal("PageSetup", [&printer] {
-        QPageSetupDialog dialog(&printer);
-        return dialog.exec();
-    });
-    if (result == QDialog::Accepted) GlobalVariables::PrinterSettings = PageSetup::toText(printer);
+    PageSetup::ask(printer);
     return true;
 }
 

@@ -2,8 +2,13 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QStringList>
+
+#include "app/desktop.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
 
 namespace PageSetup {
 
@@ -55,6 +60,24 @@ bool apply(QPrinter& printer, const std::string& text) {
         }
     }
     return any;
+}
+
+const char* const kNoPrinterText =
+    "No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF file still works: "
+    "choose it in the print dialog.";
+
+bool ask(QPrinter& printer) {
+    if (!Desktop::printerAvailable()) {
+        Messages::show(kNoPrinterText);
+        return false;
+    }
+    const int result = Messages::modal("PageSetup", [&printer] {
+        QPageSetupDialog dialog(&printer);
+        return dialog.exec();
+    });
+    if (result != QDialog::Accepted) return false;
+    GlobalVariables::PrinterSettings = toText(printer);
+    return true;
 }
 
 }  // namespace PageSetup

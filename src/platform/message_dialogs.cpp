@@ -78,6 +78,13 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
     return box;
 }
 
+std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
+    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory), q(r.filter));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     QString start = q(r.directory);
     if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);

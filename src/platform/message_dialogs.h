@@ -18,6 +18,8 @@ QMessageBox::Icon qtIcon(Icon icon);
 // buttons of a question are handed back in the request's order.
 std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPushButton*>& buttons);
 
+// The open dialog: one existing file, from the request's folder.
+std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r);
 // The save dialog, with the request's prompt (its detail) above the folder view.
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
 // The folder dialog, likewise with the request's prompt.

@@ -20,10 +20,13 @@ Handler& installed() {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Where a save dialog opens when the caller remembers no folder: the user's
-// Documents folder, else the home folder (never the working directory).
-std::string saveFolder(const std::string& directory) {
-    if (!directory.empty()) return directory;
+// Where a file dialog opens: the caller's folder when it is one, else the
+// user's Documents folder, else the home folder (never the working
+// directory). A folder that does not exist is never handed on: Qt's dialog
+// would open in its parent with the missing folder's name typed as the file
+// name.
+std::string startFolder(const std::string& directory) {
+    if (!directory.empty() && QFileInfo(QString::fromStdString(directory)).isDir()) return directory;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
     return QDir::homePath().toStdString();
@@ -55,9 +58,12 @@ Answer qtAnswer(const Request& r) {
         }
         case Kind::Modal:
             break;  // run by modal() itself
-        case Kind::OpenFile:
-            a.path = QFileDialog::getOpenFileName(nullptr, q(r.title), q(r.directory), q(r.filter)).toStdString();
+        case Kind::OpenFile: {
+            const auto dialog = buildOpenDialog(r);
+            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+                a.path = dialog->selectedFiles().constFirst().toStdString();
             break;
+        }
         case Kind::SaveFile: {
             const auto dialog = buildSaveDialog(r);
             if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
@@ -128,7 +134,7 @@ std::string openFile(const std::string& title, const std::string& directory, con
     Request r;
     r.kind = Kind::OpenFile;
     r.title = title;
-    r.directory = directory;
+    r.directory = startFolder(directory);
     r.filter = filter;
     return answer(r).path;
 }
@@ -138,7 +144,7 @@ std::string saveFile(const std::string& title, const std::string& directory, con
     Request r;
     r.kind = Kind::SaveFile;
     r.title = title;
-    r.directory = saveFolder(directory);
+    r.directory = startFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     return answer(r).path;
@@ -150,7 +156,7 @@ SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt
     r.kind = Kind::SaveFile;
     r.title = title;
     r.detail = prompt;
-    r.directory = saveFolder(directory);
+    r.directory = startFolder(directory);
     r.fileName = fileName;
     r.filter = filter;
     const Answer a = answer(r);
@@ -162,7 +168,7 @@ std::string chooseFolder(const std::string& title, const std::string& directory,
     r.kind = Kind::ChooseFolder;
     r.title = title;
     r.detail = prompt;
-    r.directory = directory;
+    r.directory = startFolder(directory);
     return answer(r).path;
 }
 

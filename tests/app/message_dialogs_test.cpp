@@ -1,13 +1,18 @@
 // The Qt boxes behind the message service as the program shows them: the icon
 // of each kind, the buttons of a question, and the save dialog's prompt above
-// its folder view.
+// its folder view, and where the file dialogs start.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -76,6 +81,40 @@ TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
     EXPECT_EQ(prompt->text(), "Do not select a file or write a file name!");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(dialog->windowTitle(), "Select a FOLDER to save the separate files");
+}
+
+// Mended fault: without a Documents folder an open dialog started in the home
+// folder with "Documents" already typed as the file name.
+TEST(MessageDialogs, FileDialogsWithoutTheirFolderStartAtHomeWithAnEmptyName) {
+    TestSupport::TempDir home;
+    TestSupport::ScopedEnv homeVar("HOME", home.path().string());
+    TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(QFileInfo::exists(documents));
+    {
+        Messages::Recorder rec;
+        Messages::openFile("Open a File", documents.toStdString(), "All Files (*)");  // the import's fallback
+        Messages::openFile("Open a File", (home / "gone").string(), "");               // a remembered folder removed
+        Messages::chooseFolder("Select a FOLDER", (home / "gone").string());
+        Messages::saveFile("Save", documents.toStdString(), "a.txt", "");
+        ASSERT_EQ(rec.requests().size(), 4u);
+        for (const Messages::Request& r : rec.requests()) EXPECT_EQ(r.directory, home.path().string()) << r.title;
+
+        const auto dialog = Messages::buildOpenDialog(rec.requests()[0]);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(QString::fromStdString(home.path().string())).absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->windowTitle(), "Open a File");
+    }
+    std::filesystem::create_directory(home / "Documents");
+    Messages::Recorder rec;
+    Messages::openFile("Open a File", "", "");
+    Messages::openFile("Open a File", "/tmp", "");  // a folder that exists is kept
+    ASSERT_EQ(rec.requests().size(), 2u);
+    EXPECT_EQ(rec.requests()[0].directory, (home / "Documents").string());
+    EXPECT_EQ(rec.requests()[1].directory, "/tmp");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "io_support.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ protected:
 };
 
 TEST_F(ImportEntry, CancelledDialogResetsTheImportAndRemembersDocuments) {
+    // A home with a Documents folder (without one the dialog starts at home).
+    TestSupport::TempDir home;
+    TestSupport::ScopedEnv homeVar("HOME", home.path().string());
+    TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
+    std::filesystem::create_directory(home / "Documents");
     Sample_IDarray = {5};
     Sample_NameArray = {"old"};
     SampleSet_RowLength = 33;

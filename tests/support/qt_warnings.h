@@ -25,6 +25,14 @@ public:
         static std::vector<std::string> s;
         return s;
     }
+    // The warnings less those of the offscreen platform about what it cannot
+    // do ("This plugin does not support raise()" and the like).
+    static std::vector<std::string> ofTheProgram() {
+        std::vector<std::string> out;
+        for (const std::string& w : seen())
+            if (w.rfind("This plugin does not support", 0) != 0) out.push_back(w);
+        return out;
+    }
 
 private:
     QtMessageHandler previous_;

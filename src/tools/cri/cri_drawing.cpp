@@ -1,7 +1,9 @@
 #include "tools/cri/cri_drawing.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace CRIDraw {
 
@@ -32,7 +34,10 @@ void prepare(QPainter& g) {
 
 QFont graphFont(int pixelSize, bool bold, bool italic) {
     QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    if (bold)
+        f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    else
+        f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(std::max(1, pixelSize));
     f.setBold(bold);
     f.setItalic(italic);
@@ -103,6 +108,41 @@ void rotatedText(QPainter& g, int x, int y, const QString& s, QColor c) {
     g.setPen(c);
     g.drawText(QPointF(-w / 2, 0), s);
     g.restore();
+}
+
+namespace {
+
+QRect inkOf(const QFontMetrics& fm, const AxisNumber& n) { return fm.tightBoundingRect(n.text).translated(n.at); }
+
+// The move that keeps a number's ink one blank pixel inside the frame's
+// lines; none for a number that does not reach them.
+QPoint clearOfFrame(const QFontMetrics& fm, const AxisNumber& n, QRect frame) {
+    const QRect ink = inkOf(fm, n), room = frame.adjusted(2, 2, -2, -2);
+    QPoint move;
+    if (ink.left() < room.left()) move.rx() = room.left() - ink.left();
+    else if (ink.right() > room.right()) move.rx() = room.right() - ink.right();
+    if (ink.top() < room.top()) move.ry() = room.top() - ink.top();
+    else if (ink.bottom() > room.bottom()) move.ry() = room.bottom() - ink.bottom();
+    return move;
+}
+
+}  // namespace
+
+void axisNumbers(QPainter& g, std::vector<AxisNumber> horizontal, std::vector<AxisNumber> vertical, QRect frame,
+                 int axisY) {
+    const QFontMetrics fm = g.fontMetrics();
+    for (auto* numbers : {&horizontal, &vertical})
+        for (AxisNumber& n : *numbers) n.at += clearOfFrame(fm, n, frame);
+    const std::size_t count = horizontal.size();
+    if (count > 1) {
+        for (const auto [end, next] : {std::pair<std::size_t, std::size_t>{0, 1}, {count - 1, count - 2}}) {
+            AxisNumber& n = horizontal[end];
+            if (inkOf(fm, n).adjusted(-2, 0, 2, 0).intersects(inkOf(fm, horizontal[next])))
+                n.at.ry() = axisY - 2 - (inkOf(fm, n).bottom() - n.at.y());
+        }
+    }
+    for (const auto* numbers : {&horizontal, &vertical})
+        for (const AxisNumber& n : *numbers) text(g, n.at.x(), n.at.y(), n.text, Qt::black);
 }
 
 int truncatedChannel(double v) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <vector>
 
 #include "app/pictures.h"
 #include "app/widgets/layout_fonts.h"
@@ -32,6 +33,9 @@ void drawPlane(QPainter& g, const QImage& plane, const Pictures::PlaneWindow& wi
 // A painter over a picture with antialiasing off.
 void prepare(QPainter& g);
 
+// Without Tahoma a bold text takes DejaVu Sans, whose bold keeps its
+// glyphs apart at these small unantialiased sizes (Liberation Sans Bold
+// runs them into one another).
 QFont graphFont(int pixelSize, bool bold = false, bool italic = false);
 // The small system font of the patches' gamut marks, unantialiased.
 QFont markFont();
@@ -56,6 +60,21 @@ void text(QPainter& g, double x, double y, const QString& s, QColor c);
 // Text turned a quarter counter-clockwise (reading upwards) with the middle
 // of its baseline at the anchor.
 void rotatedText(QPainter& g, int x, int y, const QString& s, QColor c);
+
+// A number on one of the two axes of a plot whose axes cross inside its
+// frame, with its baseline's left end.
+struct AxisNumber {
+    QString text;
+    QPoint at;
+};
+// Draws the numbers of the horizontal axis (at row axisY) and of the
+// vertical axis in black, in the painter's font. An end number that would
+// touch the frame, outlined as outline() draws it, moves inward until one
+// blank pixel stands between its ink and the frame's line; an end number of
+// the horizontal axis that would then run into its neighbour stands above
+// the axis instead of below it.
+void axisNumbers(QPainter& g, std::vector<AxisNumber> horizontal, std::vector<AxisNumber> vertical, QRect frame,
+                 int axisY);
 
 // A display colour component as a channel: truncated toward zero (or
 // rounded), held to 0-255, 0 for a value that is not a number.

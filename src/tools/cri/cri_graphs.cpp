@@ -205,14 +205,16 @@ void CRI::Build_LabCanvasBack() {
         for (int i = 1; i <= 7; ++i) line(g, gx(i), t(yA), gx(i), t(yA) + 3, kAxis);
         for (int i = 1; i <= 8; ++i) line(g, t(xB) - 3, gy(i), t(xB), gy(i), kAxis);
         g.setFont(graphFont(8));
+        std::vector<AxisNumber> aNumbers, bNumbers;
         for (int k = 0; k <= 8; ++k) {
             const QString n = k == 4 ? QStringLiteral("0") : masked(20 * k - 80, "-#");
             const int ax = k < 4 ? t(10 + k * sx * 160 / 8 - 7) : k == 4 ? t(xB - 1) : t(10 + k * sx * 160 / 8 - 4);
-            text(g, ax, t(yA + 13), n, kBlack);
+            aNumbers.push_back({n, {ax, t(yA + 13)}});
             const int bx = k < 4 ? t(xB - 16) : k == 4 ? t(xB - 8) : t(xB - 13);
-            text(g, bx, t((H - 8) - k * sy * 180 / 9), n, kBlack);
+            bNumbers.push_back({n, {bx, t((H - 8) - k * sy * 180 / 9)}});
         }
-        text(g, t(xB - 16), t((H - 8) - 180 * sy), QStringLiteral("100"), kBlack);
+        bNumbers.push_back({QStringLiteral("100"), {t(xB - 16), t((H - 8) - 180 * sy)}});
+        axisNumbers(g, aNumbers, bNumbers, QRect(10, 10, t(160 * sx + 1), t(180 * sy + 1)), t(yA));
         g.setFont(graphFont(11, false, true));
         text(g, t(10 + 160 * sx - 15), t((H - 8) - 4 * sy * 180 / 9 - 6), QStringLiteral("a*"), kBlack);
         text(g, t(xB + 4), H - 14, QStringLiteral("b*"), kBlack);

@@ -299,15 +299,17 @@ void drawJabBackground(QImage& back, double R, int B) {
     for (int m = 1; m <= 5; ++m) line(g, gx(3) - 3, gy(m), gx(3), gy(m), kAxis);
     g.setFont(graphFont(8));
     const int yl = t(yB - 2 * R * sy / 2 + 13);
+    std::vector<AxisNumber> aNumbers, bNumbers;
     for (int i = 0; i <= 6; ++i) {
         const QString n = i == 3 ? QStringLiteral("0") : masked(i * R / 3 - R, "-#");
         const int ax = i < 3 ? t(10 + i * sx * 2 * R / 6 - 7) : i == 3 ? t(10 + 2 * R * sx / 2 - 1)
                                                                      : t(10 + i * sx * 2 * R / 6 - 4);
-        text(g, ax, yl, n, kBlack);
+        aNumbers.push_back({n, {ax, yl}});
         const int bx = i < 3 ? t(10 + 2 * R * sx / 2 - 16) : i == 3 ? t(10 + 2 * R * sx / 2 - 8)
                                                                     : t(10 + 2 * R * sx / 2 - 13);
-        text(g, bx, t(yB + 3 - i * sy * 2 * R / 6), n, kBlack);
+        bNumbers.push_back({n, {bx, t(yB + 3 - i * sy * 2 * R / 6)}});
     }
+    axisNumbers(g, aNumbers, bNumbers, QRect(10, 10, t(2 * R * sx + 1), t(2 * R * sy + 1)), t(yc));
     const int xa = t(10 + 2 * R * sx - 15), ya = t(yB + 3 - 2 * R * sy / 2 - 6), xb = t(10 + 2 * R * sx / 2 + 4);
     g.setFont(graphFont(11, false, true));
     text(g, xa, ya, QStringLiteral("a'"), kBlack);

@@ -1,6 +1,5 @@
 #include "tools/iso3664/iso3664_print.h"
 
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,11 +58,7 @@ void print(const Job& job) {
         job.fill(*report);
 
         if (!GV::PrinterSettings.empty()) PageSetup::apply(printer, GV::PrinterSettings);
-        const int setup = Messages::modal("PageSetup", [&printer] {
-            QPageSetupDialog dialog(&printer);
-            return dialog.exec();
-        });
-        if (setup == QDialog::Accepted) GV::PrinterSettings = PageSetup::toText(printer);
+        PageSetup::ask(printer);
 
         if (const auto& pdf = pdfFile()) {
             printer.setOutputFormat(QPrinter::PdfFormat);

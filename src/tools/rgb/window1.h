@@ -9,6 +9,7 @@
 // own events are in window1.cpp and the handlers of the tool's other parts in
 // window1_handlers.cpp.
 #pragma once
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -212,6 +213,8 @@ public:
     const DisplayBuffer& canvas2Buffer() const { return Canvas2Buffer; }
     const DisplayBuffer& loremBuffer(int i) const { return LoremBuffer[i]; }
     const std::string& loremString() const { return LoremString; }
+    // The font of the rows' caption, the sample's font made small enough to fit.
+    const QFont& loremLabelFont() const { return LoremLabelFont; }
     const std::string& loremFontName() const { return LoremFontName; }
     Integer loremFontSize() const { return LoremFontSize; }
     bool loremFontBold() const { return LoremFontBold; }
@@ -740,6 +743,7 @@ private:
     bool acceptsInput(int side) const;
     bool LoremFontBold = false, LoremFontItalic = false;
     std::string LoremFontName, LoremString;
+    QFont LoremLabelFont;
     std::vector<std::string> LoremFontNameArray, LoremStringArray;
     Integer LoremFontSize = 0;
     QImage w2Pict;  // the diagram as last built; null until the first paint

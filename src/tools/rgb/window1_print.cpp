@@ -3,7 +3,6 @@
 // plot's page twins, then, with the print option 1, the report text in a
 // column at the left. Any failure gives the one printing message.
 #include <QFontMetricsF>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -83,11 +82,7 @@ void Window1::PrintGraphic() {
         QPrinter printer;
         printer.setResolution(300);
         if (PrinterSettings.empty()) {
-            const int r = Messages::modal("PageSetup", [&printer] {
-                QPageSetupDialog dialog(&printer);
-                return dialog.exec();
-            });
-            if (r == QDialog::Accepted) PrinterSettings = PageSetup::toText(printer);
+            PageSetup::ask(printer);
         } else {
             PageSetup::apply(printer, PrinterSettings);
         }

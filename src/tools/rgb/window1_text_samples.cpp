@@ -1,9 +1,10 @@
-// The six text-sample rows at the right of the bottom strip: the sample
-// text in each pair of the two sides' colours with white, black and each
+// The six text-sample rows at the right of the bottom strip: the caption
+// and the sample text in each pair of the two sides' colours with white, black and each
 // other, the row's WCAG AA and AAA marks for the text's size class, and the
 // rows' shared contextual menu (text, font, style and size).
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -83,19 +84,31 @@ void Window1::DrawLorem() {
 
     const bool large = LoremFontSize >= 18 || (LoremFontSize >= 14 && LoremFontBold);
     const std::string label = LoremFontName + " / " + (large ? "WCAG-Large text:" : "WCAG-Normal text:");
-    std::string line = label;
+    const QString labelText = QString::fromStdString(label);
+    const int limit = W - 831;
+    // The label is a caption, not sample text: wider than a line may be, it
+    // is drawn a pixel size smaller at a time, down to 9 pixels, so that it
+    // stays whole.
+    QFont labelFont = f;
+    for (int px = QFontInfo(f).pixelSize(); px > 9 && QFontMetrics(labelFont).horizontalAdvance(labelText) > limit;)
+        labelFont.setPixelSize(--px);
+    const int labelWidth = QFontMetrics(labelFont).horizontalAdvance(labelText);
+    std::string line;        // the current line's words
+    int lead = labelWidth;   // what stands before them: the label on the first line
     LoremString = label;
     int lines = 1;
     for (const std::string& word : LoremStringArray) {
         line += " " + word;
-        if (metrics.horizontalAdvance(QString::fromStdString(line)) > W - 831) {
+        if (lead + metrics.horizontalAdvance(QString::fromStdString(line)) > limit) {
             line = word;
+            lead = 0;
             if (++lines > maxLines) break;
             LoremString += "\n" + word;
         } else {
             LoremString += " " + word;
         }
     }
+    LoremLabelFont = labelFont;
 
     struct Row {
         QColor back, text;
@@ -113,7 +126,11 @@ void Window1::DrawLorem() {
             g.setFont(f);
             g.fillRect(0, 0, rowWidth, h, rows[k].back);
             g.setPen(rows[k].text);
-            for (int n = 0; n < textLines.size(); ++n)
+            g.setFont(labelFont);
+            g.drawText(QPointF(16, lineHeight - 2), labelText);
+            g.setFont(f);
+            g.drawText(QPointF(16 + labelWidth, lineHeight - 2), textLines[0].mid(labelText.size()));
+            for (int n = 1; n < textLines.size(); ++n)
                 g.drawText(QPointF(16, lineHeight - 2 + n * lineHeight), textLines[n]);
             const QColor green(0x00, 0xBF, 0x00), red(0xFF, 0x00, 0x00);
             g.fillRect(0, 0, 5, h, LevelAA[size][rows[k].pair] ? green : red);

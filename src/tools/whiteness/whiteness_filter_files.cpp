@@ -64,8 +64,7 @@ void Whiteness::Wh_saveFilter_Action() {
         if (ReportSave::write(target, text, notWriteableText) != ReportSave::Outcome::Saved) return;
         QString shown = QString::fromStdString(fs::path(target).filename().string());
         shown.chop(4);
-        WhBackField->setText(shown);
-        WhBackField->setTextColor(QColor::fromRgb(kNameGreen));
+        showFilterName(shown, QColor::fromRgb(kNameGreen));
     } catch (const std::exception&) {
         Messages::show(ReportSave::unknownExceptionText());
     }
@@ -139,9 +138,8 @@ struct FilterState {
         w.results = results;
         {
             const QSignalBlocker quiet(w.WhBackField);  // the text as it was, not cleaned again
-            w.WhBackField->setText(fieldText);
+            w.showFilterName(fieldText, fieldColour);
         }
-        w.WhBackField->setTextColor(fieldColour);
         GV::Wh_filterName = filterName;
         w.WhBackingStatus[2]->setFill(filterLamp);
         w.WhStatus[2]->setFill(paperLamp);
@@ -180,8 +178,7 @@ void Whiteness::applyLoadedFilter(const std::array<double, 36>& filter, const st
         backingPresent[2] = true;
         WhBackingStatus[2]->setFill(QColor::fromRgb(kGreen));
         GV::Wh_filterName = name;
-        WhBackField->setText(QString::fromStdString(name));  // cleaned and stored again by its change handling
-        WhBackField->setTextColor(QColor::fromRgb(kNameGreen));
+        showFilterName(QString::fromStdString(name), QColor::fromRgb(kNameGreen));
         Wh_FilterFromInstrument = false;
         WhData[2]->setText(QString());
         inputPresent[2] = false;

@@ -1,10 +1,17 @@
 // The UV-filter name field: every change is cleaned of the characters file
 // names cannot hold (one beep per kind removed) and of leading blanks, the
 // caret kept where the user left it, an empty name shown as "(no name)",
-// and the name stored for the preferences file.
+// and the name stored for the preferences file. A name the program writes
+// shows from its first character.
 #include "app/desktop.h"
 #include "state/GlobalVariables.h"
 #include "tools/whiteness/whiteness_window.h"
+
+void Whiteness::showFilterName(const QString& name, QColor colour) {
+    WhBackField->setText(name);  // cleaned and stored by its change handling
+    WhBackField->setCursorPosition(0);
+    WhBackField->setTextColor(colour);
+}
 
 void Whiteness::WhBackField_TextChange() {
     int caret = WhBackField->cursorPosition();

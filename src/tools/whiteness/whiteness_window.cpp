@@ -61,8 +61,7 @@ void Whiteness::Event_Open() {
     }
     std::copy(Wh_UVfilter.begin(), Wh_UVfilter.end(), WhSpectrum[5].begin());
     Wh_CanvasGen(5);
-    WhBackField->setText(QString::fromStdString(Wh_filterName));
-    WhBackField->setTextColor(QColor::fromRgb(kNameGreen));
+    showFilterName(QString::fromStdString(Wh_filterName), QColor::fromRgb(kNameGreen));
     ToolWindow::Event_Open();  // cascaded unless the start layout reopens it
 }
 

@@ -119,6 +119,9 @@ public:
     int routedInput(Integer index) const;
 
     void WhBackField_TextChange();
+    // Writes a filter name into its field in the given colour, shown from its
+    // first character however wide it is (typing keeps its own caret).
+    void showFilterName(const QString& name, QColor colour);
 
     // ---- Readings and results ----
     // Colorimetry of each paper input: [input][x, y, Y] and [input][L*, a*, b*].

@@ -2,8 +2,10 @@
 // them: each coloured background pixel shows the hue of the value that the
 // axes give at that pixel (CIELAB, both CAM02-UCS plots, the colour vector
 // graphic's hue-bin wedges), nothing coloured lies outside a plot's frame,
-// and every label of the shift charts is drawn whole.
+// every label of the shift charts is drawn whole, the axis numbers stand
+// clear of the frames and the bold 80 of the bar charts reads cleanly.
 #include <QFontMetrics>
+#include <set>
 
 #include "colour/cam02_ucs.h"
 #include "colour/whites.h"
@@ -141,6 +143,41 @@ TEST_F(CriBackgrounds, EachPixelShowsTheHueItsAxesGive) {
     }
 }
 
+// Mended fault: the end numbers of the axes (-80 and 80 of CIELAB) were
+// drawn over the frame line.
+TEST_F(CriBackgrounds, AxisNumbersStandClearOfTheFrame) {
+    CRI& w = window();
+    const auto black = [](const QImage& img, int x, int y) {
+        return img.rect().contains(x, y) && (img.pixel(x, y) & 0xFFFFFF) == 0 && qAlpha(img.pixel(x, y)) == 255;
+    };
+    for (const Plane& p : planes(w)) {
+        SCOPED_TRACE(p.name);
+        const QRect f = p.frame;
+        int touching = 0;
+        // The frame's lines and the rows and columns on either side of them.
+        for (int d = -1; d <= 1; ++d) {
+            for (int x = f.left() - 1; x <= f.right() + 1; ++x)
+                touching += black(p.back, x, f.top() + d) + black(p.back, x, f.bottom() + d);
+            for (int y = f.top() - 1; y <= f.bottom() + 1; ++y)
+                touching += black(p.back, f.left() + d, y) + black(p.back, f.right() + d, y);
+        }
+        EXPECT_EQ(touching, 0);
+        // Each end of each axis still carries its number, just inside the frame.
+        const auto inkNear = [&](QRect box) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) n += black(p.back, x, y);
+            return n;
+        };
+        const auto left = p.axes.map(-p.range, 0), right = p.axes.map(p.range, 0);
+        const auto bottom = p.axes.map(0, -p.range);
+        EXPECT_GT(inkNear(QRect(f.left() + 2, left->y - 12, 16, 26)), 0) << "left end";
+        EXPECT_GT(inkNear(QRect(f.right() - 17, right->y - 12, 16, 26)), 0) << "right end";
+        EXPECT_GT(inkNear(QRect(bottom->x - 20, f.bottom() - 10, 20, 9)), 0) << "bottom end";
+        EXPECT_GT(inkNear(QRect(bottom->x - 20, f.top() + 2, 20, 9)), 0) << "top end";
+    }
+}
+
 TEST_F(CriBackgrounds, EachHueBinWedgeHasItsBinsHue) {
     CRI& w = window();
     const QImage& back = w.CVGcanvasBack;
@@ -190,12 +227,12 @@ Ink inkIn(const QImage& img, QRect box) {
     return ink;
 }
 
-Ink inkAlone(const QString& label, int size) {
+Ink inkAlone(const QString& label, int size, bool bold = false) {
     QImage img(120, 40, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter g(&img);
     CRIDraw::prepare(g);
-    g.setFont(CRIDraw::graphFont(size));
+    g.setFont(CRIDraw::graphFont(size, bold));
     CRIDraw::text(g, 20, 25, label, Qt::black);
     g.end();
     return inkIn(img, img.rect());
@@ -226,6 +263,27 @@ TEST_F(CriBackgrounds, ShiftChartLabelsKeepTheirSigns) {
             for (int size = 6; size <= 9 && !whole; ++size) whole = shown == inkAlone(label, size);
             EXPECT_TRUE(whole) << label.toStdString();
         }
+    }
+}
+
+// Mended fault: the bold 80 of the bar charts looked smeared, as if drawn
+// twice: the fallback face's bold ran its two digits into one another.
+TEST_F(CriBackgrounds, TheBoldEightyIsDrawnOnceWithItsDigitsApart) {
+    CRI& w = window();
+    const struct {
+        const char* chart;
+        const QImage& picture;
+    } charts[] = {{"Special CRI", w.CRI_BarPict}, {"Color Fidelity by Sample", w.TM3015_BarPict}};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.chart);
+        // The label's band left of the frame: baseline 73, between 90 and 70.
+        const Ink shown = inkIn(c.picture, QRect(0, 63, 22, 13));
+        EXPECT_EQ(shown, inkAlone(QStringLiteral("80"), 9, true)) << "drawn once, in the bold face";
+        std::set<int> columns;
+        for (const QPoint& p : shown) columns.insert(p.x());
+        int groups = 0;
+        for (auto it = columns.begin(); it != columns.end(); ++it) groups += it == columns.begin() || *it != *std::prev(it) + 1;
+        EXPECT_EQ(groups, 2) << "each digit stands apart";
     }
 }
 

@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/page_setup.h"
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
+#include "support/modal_closer.h"
+#include "support/qt_warnings.h"
 #include "tools/iso3664/iso3664_print.h"
 #include "tools/iso3664/iso3664_report_data_set.h"
 #include "tools/iso3664/iso3664_report_form.h"
@@ -24,6 +27,7 @@ protected:
         ISOPrint::setPdfFile(pdf);
     }
     void TearDown() override {
+        Desktop::setPrinterCheck([] { return true; });
         ISOPrint::setPdfFile(std::nullopt);
         ISOPrint::setAppKitVersion({});
         GV::PrinterSettings.clear();
@@ -70,6 +74,29 @@ TEST_F(ISOPrintReport, MeasuredTestPrintsOnePageThroughBothDialogs) {
     EXPECT_FALSE(GV::PrinterSettings.empty()) << "the accepted page setup is kept for the run";
     EXPECT_EQ(ISOPrint::lastResolution(), 600) << "no AppKit here: the oldest system's 600 dpi";
     EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+// Mended fault: without a printer Qt's page setup dialog, which cannot serve
+// the PDF writer, warned on stderr and showed nothing useful. The page setup
+// says so as File > Page Setup... does, and the print dialog follows.
+TEST_F(ISOPrintReport, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
+    Desktop::setPrinterCheck([] { return false; });
+    measureCentre();
+    messages.queue({0});                  // the form
+    messages.queue({0});                  // the message
+    messages.queue({QDialog::Accepted});  // print
+    window().SaveImage->click();
+    EXPECT_EQ(modals(), (std::vector<std::string>{"ISO_FormPrint", "Print"}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{PageSetup::kNoPrinterText}));
+    EXPECT_EQ(pdfPages(), 1);
+
+    // The real dialogs, each closed as it opens: no Qt warning on the way.
+    Messages::setHandler({});
+    const TestSupport::QtWarnings warnings;
+    const TestSupport::ModalCloser closer;
+    window().ISO_printFull();
+    EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
+    EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
 }
 
 TEST_F(ISOPrintReport, ResolutionByAppKitVersionAndCancelledDialogs) {

@@ -1,10 +1,14 @@
 // Printing the diagram: page set-up once per run, the print dialog through
-// the message service, the page written to a PDF, cancel silent, and one
-// message for a failure.
+// the message service, the page written to a PDF, cancel silent, one
+// message for a failure, and no page set-up without a printer.
 #include <filesystem>
 
+#include "app/desktop.h"
+#include "app/page_setup.h"
 #include "controller_fixture.h"
 #include "platform/message_service.h"
+#include "support/modal_closer.h"
+#include "support/qt_warnings.h"
 #include "support/temp_files.h"
 #include "tools/rgb/print_target.h"
 
@@ -27,6 +31,7 @@ protected:
         window().Show();
     }
     void TearDown() override {
+        Desktop::setPrinterCheck([] { return true; });
         PrintTarget::setPdfFile(std::nullopt);
         ControllerFixture::TearDown();
     }
@@ -88,6 +93,29 @@ TEST_F(DiagramPrint, AFailureGivesThePrintingMessage) {
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0].rfind("(Exception error) An Exception error occured when printing the file.\n", 0), 0u);
     EXPECT_NE(messages.texts()[0].find("Please contact Orvanel for help."), std::string::npos);
+}
+
+// Mended fault: without a printer the first print built Qt's page setup
+// dialog, which cannot serve the PDF writer: a warning on stderr and nothing
+// useful on screen. It says so as File > Page Setup... does, then prints.
+TEST_F(DiagramPrint, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
+    Desktop::setPrinterCheck([] { return false; });
+    Window1& w = window();
+    messages.queue(answer(0));  // the message
+    messages.queue(answer(1));  // print
+    w.PrintGraphic();
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{PageSetup::kNoPrinterText, "Print"}));
+    EXPECT_EQ(messages.requests().front().kind, Messages::Kind::Message);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+
+    // The real dialogs, each closed as it opens: no Qt warning on the way.
+    GV::PrinterSettings.clear();
+    Messages::setHandler({});
+    const TestSupport::QtWarnings warnings;
+    const TestSupport::ModalCloser closer;
+    w.PrintGraphic();
+    EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
+    EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
     return GuiTestMain::run(argc, argv, VELQUOR_RESOURCES_DIR, [] {
         Desktop::setOpener([](const QUrl&) { return true; });
+        Desktop::setPrinterCheck([] { return true; });  // printing as on a machine with a printer
         Desktop::setBeepHook([] {});
     });
 }

@@ -2,6 +2,7 @@
 // its size class, the rows' colours and marks, and the contextual menu.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "app/widgets/contextual_menu.h"
@@ -99,6 +100,36 @@ TEST_F(TextSamples, DefaultTextLabelAndClassOfTheFirstLine) {
     choose(0, "Default System Font");
     EXPECT_EQ(w.loremFontSize(), 0);
     EXPECT_FALSE(w.loremFontBold());
+}
+
+// Mended fault: at the default window width the caption ran past the rows'
+// right edge, its final ":" cut off.
+TEST_F(TextSamples, CaptionStaysWholeAtTheDefaultWidth) {
+    Window1& w = window();
+    w.displayCanvas(true);
+    const int W = w.contentWidth();
+    ASSERT_EQ(W, 1008) << "the default width";
+    const struct {
+        const char* choice;
+        const char* caption;
+    } cases[] = {{"Default System Font", "System / WCAG-Normal text:"},
+                 {"WCAG-Large (18+, Regular)", "System / WCAG-Large text:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        choose(0, c.choice);
+        ASSERT_EQ(w.loremString().rfind(c.caption, 0), 0u);
+        EXPECT_LE(QFontMetrics(w.loremLabelFont()).horizontalAdvance(c.caption), W - 831);
+        // No ink in the five columns the lines leave free at the right.
+        for (int k = 0; k < 6; ++k) {
+            const DisplayBuffer& b = w.loremBuffer(k);
+            const int width = b.picture().width(), height = b.picture().height();
+            const QColor back = at(b, 13, 1);
+            int ink = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = width - 5; x < width; ++x) ink += at(b, x, y) != back;
+            EXPECT_EQ(ink, 0) << "row " << k;
+        }
+    }
 }
 
 TEST_F(TextSamples, RowColoursAndMarksFollowTheirPairs) {

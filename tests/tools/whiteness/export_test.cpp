@@ -274,6 +274,7 @@ TEST_F(WhExportTest, TxtNameAsksBeforeReplacingAnotherFile) {
 TEST_F(WhExportTest, SaveFolderStartsInDocumentsAndFollowsTheChoice) {
     Whiteness& w = window();
     const std::string documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    fs::create_directories(documents);  // without a Documents folder the dialog starts at home
     GV::PrefLastFolderSaveUVfilter.clear();
     {
         Messages::Recorder r;

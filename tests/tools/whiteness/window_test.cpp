@@ -140,6 +140,32 @@ TEST_F(WhWindowTest, StoredFilterOfOtherLengthIsReplacedAndOneOf36Kept) {
     }
 }
 
+// Mended fault: a name wider than its field was shown from its end.
+TEST_F(WhWindowTest, LongFilterNameShowsFromItsFirstCharacter) {
+    const QString name = QStringLiteral("Filter measured on 2024-05-01 lab B");
+    const auto fromStart = [&](const char* road) {
+        TextField* box = Whiteness::instance().WhBackField;
+        box->show();
+        AppTestSupport::processEvents();
+        ASSERT_EQ(box->text(), name) << road;
+        ASSERT_GT(box->fontMetrics().horizontalAdvance(name), box->width()) << "the name fits its box";
+        EXPECT_EQ(box->cursorPosition(), 0) << road;
+        // The first character stands at the box's left text margin.
+        EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  box->fontMetrics().horizontalAdvance(QStringLiteral("Fi")))
+            << road;
+    };
+    GlobalVariables::Wh_UVfilter.assign(36, 0.5);
+    GlobalVariables::Wh_filterName = name.toStdString();
+    Whiteness& w = window();
+    fromStart("the stored name at open");
+    w.WhBackField->setText(QStringLiteral("short"));
+    std::array<double, 36> filter{};
+    filter.fill(0.7);
+    w.applyLoadedFilter(filter, name.toStdString());
+    fromStart("a loaded filter");
+}
+
 TEST_F(WhWindowTest, TitleAndControlsFollowTheInstrument) {
     struct Case {
         const char* name;

@@ -1,0 +1,35 @@
+// Closes every modal window the program opens while it lives, keeping their
+// titles, so that a road through the real Qt dialogs runs to its end.
+#pragma once
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+class ModalCloser {
+public:
+    ModalCloser() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            titles_.push_back(m->windowTitle().toStdString());
+            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            else m->close();
+        });
+        timer_.start();
+    }
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+
+    const std::vector<std::string>& titles() const { return titles_; }
+
+private:
+    QTimer timer_;
+    std::vector<std::string> titles_;
+};
+
+}  // namespace TestSupport
