@@ -205,9 +205,11 @@ void Density::D_nFactorIN_Open() {
 void Density::D_nFactorIN_TextChange() {
     if (D_nFactorIN->ReadOnly()) return;
     const std::string typed = D_nFactorIN->Text().toStdString();
-    const int kept = D_nFactorIN->cursorPosition();
     std::string text = typed;
-    Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, false);
+    GlobalVariables::ValidateOptions decimals;
+    decimals.digits = -1;
+    decimals.caret = D_nFactorIN->cursorPosition();
+    Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
     if (text != typed) {
         D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
@@ -216,9 +218,9 @@ void Density::D_nFactorIN_TextChange() {
     if (caret != GlobalVariables::ValidateNoCaret) {
         D_nFactorIN->setCursorPosition(static_cast<int>(caret));
     } else if (loneSeparator) {
-        D_nFactorIN->setSelection(2, 1);
-    } else {
-        D_nFactorIN->setCursorPosition(kept);
+        // The first decimal, ready to be typed over (".50" or "0.50").
+        const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
+        D_nFactorIN->setSelection(first, 1);
     }
     D_nFactor = Text::toNumber(text);
     refreshTest(*this);

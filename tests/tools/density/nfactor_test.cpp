@@ -44,8 +44,7 @@ TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelect
     for (const QString& sep : {QStringLiteral("."), QStringLiteral(",")}) {
         box().writeText(sep);
         EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5) << sep.toStdString();
-        EXPECT_EQ(box().selectionStart(), 2);
-        EXPECT_EQ(box().selectedText().size(), 1);
+        EXPECT_EQ(box().selectedText(), "5") << "the first decimal, to be typed over";
     }
 }
 
