@@ -7,7 +7,9 @@
 // fails the walk, so that a new box cannot slip past.
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -17,7 +19,9 @@
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 #include "state/GlobalVariables.h"
+#include "tools/density/density_window.h"
 #include "tools/munsell/munsell_window.h"
+#include "tools/rgb/window1.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -27,6 +31,7 @@ namespace {
 
 struct Limits {
     double minimum, maximum;
+    bool bounded() const { return std::isfinite(minimum) && std::isfinite(maximum); }
 };
 
 // A number box: where it is, its limits (which may follow the window's
@@ -36,44 +41,78 @@ struct Limits {
 struct NumberBox {
     const char* window;  // class of the top-level window
     const char* name;    // object name of the box
-    std::function<Limits(int index)> limits;
+    std::function<Limits(const QLineEdit& box)> limits;
     int format;
     int length = 0;
 };
 
-Limits fixed(double minimum, double maximum) { return {minimum, maximum}; }
+std::function<Limits(const QLineEdit&)> fixed(double minimum, double maximum) {
+    return [=](const QLineEdit&) { return Limits{minimum, maximum}; };
+}
+
+// Limits by the box's member number.
+std::function<Limits(const QLineEdit&)> byMember(std::function<Limits(int)> limits) {
+    return [limits](const QLineEdit& box) { return limits(ControlIndex::of(&box)); };
+}
+constexpr double kNone = std::numeric_limits<double>::infinity();
 
 // L*a*b* / L*u*v* limits of the boxes of both tools: narrow while XYZ is
 // clipped, wide otherwise; k is the component (0 L*, 1 a* or u*, 2 b* or v*).
 Limits labLimits(int k, bool luv) {
-    if (GV::PrefRGBvsRGB_clipXYZ != "1") return k == 0 ? fixed(-200, 100) : fixed(-999, 999);
-    if (k == 0) return fixed(0, 100);
-    if (k == 1) return luv ? fixed(-200, 400) : fixed(-220, 200);
-    return fixed(-200, 200);
+    if (GV::PrefRGBvsRGB_clipXYZ != "1") return k == 0 ? Limits{-200, 100} : Limits{-999, 999};
+    if (k == 0) return {0, 100};
+    if (k == 1) return luv ? Limits{-200, 400} : Limits{-220, 200};
+    return {-200, 200};
 }
 
 const std::vector<NumberBox>& numberBoxes() {
     static const std::vector<NumberBox> boxes{
-        {"Window1", "RGBboxSp1", [](int) { return fixed(0, 255); }, 0, 3},
-        {"Window1", "RGBboxSp2", [](int) { return fixed(0, 255); }, 0, 3},
-        {"Window1", "LabBox", [](int i) { return labLimits(i % 3, GV::LabMode[i / 3] != 0); }, -1},
-        {"Munsell", "RGBbox", [](int) { return fixed(0, 255); }, 0, 3},
-        {"Munsell", "LabBox", [](int i) { return labLimits(i, false); }, -1},
-        {"Munsell", "HVCbox",
-         [](int i) {
+        {"Window1", "RGBboxSp1", fixed(0, 255), 0, 3},
+        {"Window1", "RGBboxSp2", fixed(0, 255), 0, 3},
+        {"Window1", "LabBox", byMember([](int i) { return labLimits(i % 3, GV::LabMode[i / 3] != 0); }), -1},
+        {"Munsell", "RGBbox", fixed(0, 255), 0, 3},
+        {"Munsell", "LabBox", byMember([](int i) { return labLimits(i, false); }), -1},
+        {"Munsell", "HVCbox", byMember([](int i) {
              const std::string family = Munsell::instance().HueMenu->Text().toStdString();
-             return fixed(0, i < 2 ? 10 : Colour::Munsell::chromaMax(family));
-         },
+             return Limits{0, i < 2 ? 10 : Colour::Munsell::chromaMax(family)};
+         }),
          1},
-        {"Density", "D_nFactorIN", [](int) { return fixed(0.5, 9.9); }, -1},
+        {"Density", "D_nFactorIN", fixed(0.5, 9.9), -1},
+        {"ISO_Targets", "MonitorDim0", fixed(1, 99999), 0},
+        {"ISO_Targets", "MonitorDim1", fixed(1, 99999), 0},
+        {"ISO_Targets", "MonitorDim2", fixed(1, 99999), 0},
+        {"CustomSpace::CustomIlluminant", "Kelvin",
+         [](const QLineEdit& box) {
+             const auto& d = static_cast<const CustomSpace::CustomIlluminant&>(*box.window());
+             return Limits{0, d.illuminSel->ListIndex() == d.kDaylightRow ? 25000.0 : 99999.0};
+         },
+         0, 6},
+        {"CustomSpace::SpaceDefine", "illuminInfo", fixed(0, 1), 5, 7},
+        {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7},
+        {"CustomSpace::SpaceDefine", "gammaInfo",
+         byMember([](int i) { return i == 1 ? Limits{0.1, 1} : i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10},
+        {"CustomSpace::SpaceDefine", "gammaSimpleInv", fixed(1, 10), 6, 8},
     };
     return boxes;
 }
 
 // Editable boxes that take text, not a number.
 const std::set<std::string>& textBoxes() {
-    static const std::set<std::string> names{};
+    static const std::set<std::string> names{
+        "Graph GraphSampleName",        "Whiteness WhBackField",
+        "CRI_TM3018reports DataField_", "ISOReportForm",
+        "CustomSpace::SpaceDefine spaceName", "CustomSpace::SpaceDefine illuminDesc"};
     return names;
+}
+
+// The modes that make more boxes editable, set when the window opens.
+void reachEveryBox(QWidget& w) {
+    if (auto* d = qobject_cast<Density*>(&w)) {
+        d->D_TestSel->setListIndex(1);  // dot gain, whose formulas include Yule-Nielsen
+        d->D_EqSel->setListIndex(1);
+    } else if (auto* r = qobject_cast<Window1*>(&w)) {
+        r->Sp2LabIn->setValue(true);
+    }
 }
 
 // The number a box must show after the typed text: what its format refuses
@@ -116,30 +155,37 @@ protected:
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             if (!box->isVisibleTo(&window) || !box->isEnabled() || box->isReadOnly()) continue;
             const std::string window = box->window()->metaObject()->className();
-            const std::string name = box->objectName().toStdString();
+            std::string name = box->objectName().toStdString();
+            name = name.substr(0, name.find('('));  // without a member number
             const int index = ControlIndex::of(box);
-            const std::string key = window + " " + name + "(" + std::to_string(index) + ")";
+            // A single box without a member number is told apart by its place.
+            const std::string key =
+                window + " " + name + "(" +
+                (index >= 0 ? std::to_string(index)
+                            : "at " + std::to_string(box->x()) + "," + std::to_string(box->y())) +
+                ")";
             if (!seen_.insert(key).second) continue;
             const NumberBox* found = nullptr;
             for (const NumberBox& b : numberBoxes())
                 if (window == b.window && name == b.name) found = &b;
+            const auto text = [&](const std::string& t) { return (window + " " + name).rfind(t, 0) == 0; };
             if (found)
                 typeEveryValue(*box, *found, key);
-            else if (!textBoxes().count(window + " " + name))
+            else if (name.empty() || std::none_of(textBoxes().begin(), textBoxes().end(), text))
                 unknown_.push_back(key + " \"" + box->text().toStdString() + "\"");
         }
     }
 
     void typeEveryValue(QLineEdit& box, const NumberBox& b, const std::string& key) {
-        const int index = ControlIndex::of(&box);
         std::vector<std::string> values{"0.5", "-0.5", ".5", "12.34", "-3", "0"};
-        const Limits l0 = b.limits(index);
-        for (double v : {l0.minimum, l0.maximum, l0.maximum + 1}) values.push_back(typedNumber(v));
+        const Limits l0 = b.limits(box);
+        if (l0.bounded())
+            for (double v : {l0.minimum, l0.maximum, l0.maximum + 1}) values.push_back(typedNumber(v));
         ++typed_;
         for (const std::string& v : values) {
             if (!box.isVisible() || !box.isEnabled() || box.isReadOnly()) break;
             const std::string shown = type(box, v);
-            const Limits l = b.limits(index);
+            const Limits l = b.limits(box);
             const double want = expected(v, l, b.format, b.length);
             const double got = Text::toNumber(shown, Text::systemDecimalSeparator());
             if (std::fabs(got - want) > 1e-6)
@@ -147,15 +193,24 @@ protected:
         }
     }
 
-    // A click on the box, select all, the keys one at a time, Tab; the text then.
+    // A click on the box, the whole text selected, the keys one at a time,
+    // Tab; the text then.
     std::string type(QLineEdit& box, const std::string& keys) {
         QWidget* window = box.window();
         window->activateWindow();
         QApplication::setActiveWindow(window);
         QTest::mouseClick(&box, Qt::LeftButton);
         box.setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&box, QString::fromStdString(keys));
+        box.selectAll();  // as a drag over the whole text does
+        if (qEnvironmentVariableIsSet("VELQUOR_TYPE_LOG")) {
+            std::cout << "  [" << box.text().toStdString() << "] sel " << box.selectedText().toStdString() << "\n";
+            for (char k : keys) {
+                QTest::keyClicks(&box, QString(QChar(k)));
+                std::cout << "  " << k << " -> " << box.text().toStdString() << " caret " << box.cursorPosition() << "\n";
+            }
+        } else {
+            QTest::keyClicks(&box, QString::fromStdString(keys));
+        }
         QTest::keyClick(&box, Qt::Key_Tab);
         processEvents();
         return box.text().toStdString();
@@ -178,7 +233,10 @@ TEST_F(NumberBoxes, EveryNumberBoxReadsBackTheTypedNumber) {
     triggerEveryMenuItem();
     closeAllWindows();
     showEveryDialog([this](QWidget& d) { typeIntoNewBoxes(d); });
-    walkEveryToolWindow([this](QWidget& w) { typeIntoNewBoxes(w); });
+    walkEveryToolWindow([this](QWidget& w) {
+        reachEveryBox(w);
+        typeIntoNewBoxes(w);
+    });
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "boxes seen:" << lines({seen_.begin(), seen_.end()}) << "\n";
     EXPECT_GE(typed_, 14) << "number boxes typed into";
     EXPECT_TRUE(unknown_.empty()) << "editable boxes neither number nor text boxes:" << lines(unknown_);
