@@ -21,20 +21,6 @@ float toSingle(double v) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// Where the separator stands, or the end of a text without one.
-Integer separatorAt(const std::string& s, char sep) {
-    const std::size_t at = s.find_first_of(std::string{sep, '.'});
-    return static_cast<Integer>(at == std::string::npos ? s.size() : at);
-}
-
-// The caret at position p of the cleaned text, carried into the written text
-// at the same distance from the separator, and kept behind a minus sign.
-Integer carryCaret(const std::string& cleaned, Integer p, const std::string& written, char sep) {
-    const Integer at = separatorAt(written, sep) + p - separatorAt(cleaned, sep);
-    const Integer first = startsWith(written, "-") ? 1 : 0;
-    return std::clamp<Integer>(at, std::min<Integer>(first, Integer(written.size())), Integer(written.size()));
-}
-
 }  // namespace
 
 Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumbers) {
@@ -141,7 +127,7 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         if (options.trailingSeparator && !(a < 99.95)) text += sep;
     }
 
-    if (typed) caret = carryCaret(cleaned, caret, text, sep);
+    if (typed) caret = Text::carryCaret(cleaned, int(caret), text, sep);
 
     if (startsWith(text, "-0") && caret < 2)
         caret = 2;

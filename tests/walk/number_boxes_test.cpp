@@ -44,6 +44,8 @@ struct NumberBox {
     std::function<Limits(const QLineEdit& box)> limits;
     int format;
     int length = 0;
+    // The box's own rule for a value within its limits, applied last.
+    std::function<double(int index, double v)> rule = [](int, double v) { return v; };
 };
 
 std::function<Limits(const QLineEdit&)> fixed(double minimum, double maximum) {
@@ -88,9 +90,11 @@ const std::vector<NumberBox>& numberBoxes() {
          },
          0, 6},
         {"CustomSpace::SpaceDefine", "illuminInfo", fixed(0, 1), 5, 7},
-        {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7},
+        {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7,
+         [](int i, double v) { return i == 1 && v == 0 ? 0.0001 : v; }},  // the red y stays off 0
         {"CustomSpace::SpaceDefine", "gammaInfo",
-         byMember([](int i) { return i == 1 ? Limits{0.1, 1} : i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10},
+         byMember([](int i) { return i == 1 ? Limits{0, 1} : i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10,
+         [](int i, double v) { return i == 1 && v < 0.1 ? 0 : v; }},  // a gamma below 0.1 resets the curve
         {"CustomSpace::SpaceDefine", "gammaSimpleInv", fixed(1, 10), 6, 8},
     };
     return boxes;
@@ -186,7 +190,7 @@ protected:
             if (!box.isVisible() || !box.isEnabled() || box.isReadOnly()) break;
             const std::string shown = type(box, v);
             const Limits l = b.limits(box);
-            const double want = expected(v, l, b.format, b.length);
+            const double want = b.rule(ControlIndex::of(&box), expected(v, l, b.format, b.length));
             const double got = Text::toNumber(shown, Text::systemDecimalSeparator());
             if (std::fabs(got - want) > 1e-6)
                 faults_.push_back(key + " typed " + v + ": \"" + shown + "\", wanted " + typedNumber(want));

@@ -209,6 +209,8 @@ void Density::D_nFactorIN_TextChange() {
     GlobalVariables::ValidateOptions decimals;
     decimals.digits = -1;
     decimals.caret = D_nFactorIN->cursorPosition();
+    Integer cut = 0;
+    decimals.limitFlag = &cut;
     Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
     if (text != typed) {
@@ -222,6 +224,10 @@ void Density::D_nFactorIN_TextChange() {
         const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
         D_nFactorIN->setSelection(first, 1);
     }
+    // A number cut to the minimum is one still being typed ("-3" after its
+    // refused minus, "0" of "0.75"): the minimum is selected, and the digits
+    // that follow replace it.
+    if (cut == -1 && !loneSeparator) D_nFactorIN->selectAll();
     D_nFactor = Text::toNumber(text);
     refreshTest(*this);
 }
