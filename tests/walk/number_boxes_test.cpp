@@ -181,7 +181,7 @@ protected:
     }
 
     void typeEveryValue(QLineEdit& box, const NumberBox& b, const std::string& key) {
-        std::vector<std::string> values{"0.5", "-0.5", ".5", "12.34", "-3", "0"};
+        std::vector<std::string> values{"0.5", "-0.5", ".5", "0.25", "-0.75", "12.34", "-3", "0"};
         const Limits l0 = b.limits(box);
         if (l0.bounded())
             for (double v : {l0.minimum, l0.maximum, l0.maximum + 1}) values.push_back(typedNumber(v));
