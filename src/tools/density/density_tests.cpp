@@ -224,10 +224,11 @@ void Density::D_nFactorIN_TextChange() {
         const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
         D_nFactorIN->setSelection(first, 1);
     }
-    // A number cut to the minimum is one still being typed ("-3" after its
-    // refused minus, "0" of "0.75"): the minimum is selected, and the digits
-    // that follow replace it.
-    if (cut == -1 && !loneSeparator) D_nFactorIN->selectAll();
+    // A whole number cut to the minimum may still be on its way ("-3" after
+    // its refused minus, the "0" of "0.75"): the minimum is selected, so that
+    // the keys that follow replace it. A number with decimals below the
+    // minimum stays cut, the caret after its digits.
+    if (cut == -1 && !loneSeparator && typed.find_first_of(".,") == std::string::npos) D_nFactorIN->selectAll();
     D_nFactor = Text::toNumber(text);
     refreshTest(*this);
 }

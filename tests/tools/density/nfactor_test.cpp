@@ -37,6 +37,22 @@ TEST_F(DensityNFactorTest, YuleNielsenBoxKeepsItsValueWithinBounds) {
     EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
 }
 
+// Keys typed after a value cut to a bound neither move it off the bound nor
+// get lost when the number is still on its way above the minimum.
+TEST_F(DensityNFactorTest, TypedKeysAfterACutKeepTheTypedNumber) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-3", "3.00"},  {"0.75", ".75"}, {"0.5", ".50"},   {"0.25", ".50"},
+        {"12.34", "9.90"}, {"0", ".50"},  {"-0.75", ".75"},
+    };
+    for (const auto& [keys, shown] : cases) {
+        type(QString::fromLatin1(keys));
+        EXPECT_EQ(box().Text().toStdString(), shown) << keys;
+    }
+}
+
 TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelected) {
     Density& w = window();
     chooseTest(1);
