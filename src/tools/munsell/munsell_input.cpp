@@ -147,7 +147,7 @@ void Munsell::LabBox_TextChange(int i) {
     Integer flag = 0;
     const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag, before);
     writeBack(f, text);
-    LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
+    LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator()) + 0.0;  // "-.00" stores 0
     PrefMunsell_LABin[std::size_t(i)] = LABin[std::size_t(i)];
     placeCaret(f, caret);
     Lab2HVC();
