@@ -11,7 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include "app/widgets/control_array.h"
@@ -93,7 +92,7 @@ const std::vector<NumberBox>& numberBoxes() {
         {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7,
          [](int i, double v) { return i == 1 && v == 0 ? 0.0001 : v; }},  // the red y stays off 0
         {"CustomSpace::SpaceDefine", "gammaInfo",
-         byMember([](int i) { return i == 1 ? Limits{0, 1} : i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10,
+         byMember([](int i) { return i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10,
          [](int i, double v) { return i == 1 && v < 0.1 ? 0 : v; }},  // a gamma below 0.1 resets the curve
         {"CustomSpace::SpaceDefine", "gammaSimpleInv", fixed(1, 10), 6, 8},
     };
@@ -173,8 +172,10 @@ protected:
             for (const NumberBox& b : numberBoxes())
                 if (window == b.window && name == b.name) found = &b;
             const auto text = [&](const std::string& t) { return (window + " " + name).rfind(t, 0) == 0; };
-            if (found)
+            if (found) {
+                met_.insert(found);
                 typeEveryValue(*box, *found, key);
+            }
             else if (name.empty() || std::none_of(textBoxes().begin(), textBoxes().end(), text))
                 unknown_.push_back(key + " \"" + box->text().toStdString() + "\"");
         }
@@ -185,7 +186,6 @@ protected:
         const Limits l0 = b.limits(box);
         if (l0.bounded())
             for (double v : {l0.minimum, l0.maximum, l0.maximum + 1}) values.push_back(typedNumber(v));
-        ++typed_;
         for (const std::string& v : values) {
             if (!box.isVisible() || !box.isEnabled() || box.isReadOnly()) break;
             const std::string shown = type(box, v);
@@ -221,8 +221,8 @@ protected:
     }
 
     std::set<std::string> seen_;
+    std::set<const NumberBox*> met_;
     std::vector<std::string> unknown_, faults_;
-    int typed_ = 0;
 };
 
 std::string lines(const std::vector<std::string>& v) {
@@ -242,7 +242,8 @@ TEST_F(NumberBoxes, EveryNumberBoxReadsBackTheTypedNumber) {
         typeIntoNewBoxes(w);
     });
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "boxes seen:" << lines({seen_.begin(), seen_.end()}) << "\n";
-    EXPECT_GE(typed_, 14) << "number boxes typed into";
+    for (const NumberBox& b : numberBoxes())
+        EXPECT_TRUE(met_.count(&b)) << b.window << " " << b.name << " was never met editable";
     EXPECT_TRUE(unknown_.empty()) << "editable boxes neither number nor text boxes:" << lines(unknown_);
     EXPECT_TRUE(faults_.empty()) << faults_.size() << " typed numbers read back wrong:" << lines(faults_);
 }
