@@ -207,5 +207,14 @@ TEST(ValidateTyping, TypedDigitsFollowTheTextAsWritten) {
         {"12.34", oneDecimal, 0, 10, "10.0"},      {"12.34", whole, 0, 255, "255"},
         {"0.5", whole, 0, 255, "5"},               {"12.34", ValidateOptions{}, 0.5f, 9.9f, "9.90"},
     };
-    for (const auto& c : cases) EXPECT_EQ(typeKeys(c.keys, c.minimum, c.maximum, c.options), c.shown) << c.keys;
+    const QLocale saved;
+    for (const char sep : {'.', ','}) {
+        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const auto& c : cases)
+            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
+                      withSeparator(c.shown, sep))
+                << c.keys << " with " << sep;
+    }
+    QLocale::setDefault(saved);
 }
