@@ -1,5 +1,6 @@
 #include "colour/validate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,18 +36,25 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     const auto isSep = [sep](char c) { return c == sep || c == '.'; };
 
     Integer caret = ValidateNoCaret;
+    // The typed caret, moved left by every refused character before it.
+    const bool typed = options.caret != ValidateNoCaret;
+    Integer typedCaret = std::clamp<Integer>(options.caret, 0, Integer(text.size()));
     int separatorsSeen = wholeNumbers ? 1 : 0;  // a whole-number box keeps none
     Integer firstSeparator = 0;                 // characters before the kept separator
 
     // One pass over the bytes; j is the 0-based index, so j characters precede it.
     // A removed byte leaves j in place so that the next byte is examined there.
     std::size_t j = 0;
+    const auto refuse = [&](Integer proposed) {
+        if (static_cast<Integer>(j) < typedCaret) --typedCaret;
+        text.erase(j, 1);
+        caret = proposed;
+    };
     while (j < text.size()) {
         const char c = text[j];
         if (c == '-') {
             if (j != 0 || minimum >= 0) {
-                text.erase(j, 1);
-                caret = static_cast<Integer>(j);
+                refuse(static_cast<Integer>(j));
                 continue;
             }
         } else if (isSep(c)) {
@@ -54,13 +62,11 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
                 firstSeparator = static_cast<Integer>(j) + 1;
                 text[j] = sep;
             } else {
-                text.erase(j, 1);
-                caret = firstSeparator;
+                refuse(firstSeparator);
                 continue;
             }
         } else if (c < '0' || c > '9') {
-            text.erase(j, 1);
-            caret = static_cast<Integer>(j);
+            refuse(static_cast<Integer>(j));
             continue;
         }
         ++j;
@@ -71,12 +77,24 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     const auto limit = [&](float v, Integer flag) {
         text = options.limitMask ? Text::formatMask(v, options.limitMask, sep) : Text::toText(v, sep);
         if (options.limitFlag) *options.limitFlag = flag;
-        return static_cast<Integer>(text.size());
+        if (!typed) return static_cast<Integer>(text.size());
+        // The caller's check of the written limit brings it into the box's
+        // format; the caret goes after the last digit of that final text, so
+        // that further digits cannot move the value off the limit.
+        ValidateOptions again = options;
+        again.caret = ValidateNoCaret;
+        again.limitFlag = nullptr;
+        std::string final = text;
+        Validate(final, minimum, maximum, again);
+        return static_cast<Integer>(final.size()) - (!final.empty() && final.back() == sep ? 1 : 0);
     };
     if (value > maximum) return limit(maximum, 1);
     if (value < minimum) return limit(minimum, -1);
 
-    if (!wholeNumbers) {
+    if (typed) {
+        // Typing goes on where it stood: a refused character leaves the caret in its place.
+        caret = typedCaret;
+    } else if (!wholeNumbers) {
         // Keep the caret after a leading zero (or "-0") the user is typing past.
         if (startsWith(text, "-0") && (text.size() < 3 || !isSep(text[2])))
             caret = 2;
@@ -86,17 +104,19 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
             caret = 2;
     }
 
+    const std::string cleaned = text;
+    // A minus typed ahead of a zero stays, so that a negative value can follow.
+    const bool minusZero = startsWith(text, "-") && value == 0;
     if (wholeNumbers) {
         text = Text::formatMask(value, "-#", sep);
     } else if (options.digits > 0 || options.digits < -1) {
         // n decimals, or (other negative modes) the whole number and the separator.
-        const bool minus = startsWith(text, "-") && value == 0 && !options.plainZero;
         const Integer n = options.digits > 0 ? options.digits : 0;
         text = Text::formatMask(value, "-#." + std::string(static_cast<std::size_t>(n), '0'), sep);
         if (n == 0) text += sep;
-        if (minus) text = "-" + text;
+        if (minusZero) text = "-" + text;
     } else if (value == 0 && options.plainZero) {
-        if (text != "-") text = std::string(1, sep) + "00";
+        if (text != "-") text = std::string(minusZero ? "-" : "") + sep + "00";
     } else if (value == 0) {
         text = std::string(startsWith(text, "-") ? "-0" : "0") + sep + "00";
     } else {
@@ -106,6 +126,8 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         text = Text::formatMask(value, mask, sep);
         if (options.trailingSeparator && !(a < 99.95)) text += sep;
     }
+
+    if (typed) caret = Text::carryCaret(cleaned, int(caret), text, sep);
 
     if (startsWith(text, "-0") && caret < 2)
         caret = 2;

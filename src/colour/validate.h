@@ -23,14 +23,21 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 // limitFlag, when given, receives 1 (cut to the maximum), -1 (cut to the
 // minimum) or 0. trailingSeparator writes a three-significant-digit value
 // of 99.95 or more as its whole number followed by the separator ("123.").
-// plainZero writes the value 0 in the box's own pattern (".00", ".0") and
-// never with a minus; a lone typed "-" stays so a negative value can follow.
+// plainZero writes the value 0 in the box's own pattern (".00", ".0"); a
+// typed minus ahead of it stays ("-", "-.00") so a negative value can follow.
+// caret, when given, is the caret in the typed text: the result is then
+// always a position in the written text, at the same place among the digits
+// counted from the separator, so that typing goes on where it stood
+// ("0.2|00" written ".20" gives ".2|0"); a refused character leaves it where
+// that character stood, and a limit puts it after the last digit of the
+// limit as the box finally writes it.
 struct ValidateOptions {
     Integer digits = -1;
     bool trailingSeparator = false;
     bool plainZero = false;
     const char* limitMask = nullptr;
     Integer* limitFlag = nullptr;
+    Integer caret = ValidateNoCaret;
 };
 Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options);
 

@@ -1,5 +1,6 @@
 #include "platform/text_utilities.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -96,6 +97,17 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     // Back over continuation bytes (10xxxxxx) to the start of the character that does not fit.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return std::string(text.substr(0, end));
+}
+
+int carryCaret(const std::string& before, int caret, const std::string& after, char sep) {
+    const auto separatorAt = [sep](const std::string& s) {
+        const std::size_t at = s.find_first_of(std::string{sep, '.'});
+        return static_cast<int>(at == std::string::npos ? s.size() : at);
+    };
+    const int size = static_cast<int>(after.size());
+    const int first = std::min(!after.empty() && after[0] == '-' ? 1 : 0, size);
+    const int from = std::clamp(caret, 0, static_cast<int>(before.size()));
+    return std::clamp(separatorAt(after) + from - separatorAt(before), first, size);
 }
 
 }  // namespace Text

@@ -41,4 +41,10 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // file name cut to what the file system takes).
 std::string cutUtf8(std::string_view text, std::size_t maxBytes);
 
+// A caret at `caret` in the number text `before`, carried into its rewrite
+// `after` at the same distance from the decimal separator (sep or ".", the
+// end of a text without one) and kept behind a leading minus: an entry box
+// that rewrote "0.2" as ".20" keeps typing after the 2.
+int carryCaret(const std::string& before, int caret, const std::string& after, char sep);
+
 }  // namespace Text

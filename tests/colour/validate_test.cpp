@@ -148,3 +148,73 @@ TEST(ValidateSeparators, CommaAndPointBothSeparateOnCommaSystem) {
     EXPECT_EQ(text, "12.3");
     QLocale::setDefault(saved);
 }
+
+namespace {
+
+// Types keys one at a time at the caret as an entry box does: the check runs
+// on each change with the caret, a changed text is written back (and checked
+// once more, with the caret at its end, as the write raises the change
+// again), and the caret goes where the first check said.
+std::string typeKeys(const std::string& keys, float minimum, float maximum, GlobalVariables::ValidateOptions options) {
+    std::string box;
+    Integer caret = 0;
+    for (const char key : keys) {
+        box.insert(std::size_t(caret), 1, key);
+        std::string text = box;
+        options.caret = caret + 1;
+        const Integer placed = Validate(text, minimum, maximum, options);
+        if (text != box) {
+            GlobalVariables::ValidateOptions again = options;
+            again.caret = Integer(text.size());
+            Validate(text, minimum, maximum, again);
+        }
+        box = text;
+        caret = std::min(placed, Integer(box.size()));
+    }
+    return box;
+}
+
+}  // namespace
+
+// Digits typed after a leading zero or a separator stay where they were typed
+// although the written text drops the zero, in every format of the boxes.
+TEST(ValidateTyping, TypedDigitsFollowTheTextAsWritten) {
+    using GlobalVariables::ValidateOptions;
+    ValidateOptions significant;  // three significant digits, zero "0.00"
+    significant.trailingSeparator = true;
+    ValidateOptions plain = significant;  // zero ".00", limits written "-#.0"
+    plain.plainZero = true;
+    plain.limitMask = "-#.0";
+    ValidateOptions oneDecimal = plain;
+    oneDecimal.digits = 1;
+    ValidateOptions whole;
+    whole.digits = 0;
+    const struct {
+        const char* keys;
+        const ValidateOptions& options;
+        float minimum, maximum;
+        const char* shown;
+    } cases[] = {
+        {"0.25", significant, -220, 200, ".25"},  {"0.75", significant, -220, 200, ".75"},
+        {"-0.25", significant, -220, 200, "-.25"}, {".25", significant, -220, 200, ".25"},
+        {"1.25", significant, -220, 200, "1.25"},  {"3.14", significant, -220, 200, "3.14"},
+        {"12.34", significant, -220, 200, "12.3"}, {"-3", significant, -220, 200, "-3.00"},
+        {"201", significant, -220, 200, "200."},   {"0.5", plain, -220, 200, ".50"},
+        {".5", plain, -220, 200, ".50"},           {"-0.5", plain, -220, 200, "-.50"},
+        {"-.5", plain, -220, 200, "-.50"},         {"0.25", plain, -220, 200, ".25"},
+        {"-0.75", plain, -220, 200, "-.75"},       {"0", plain, -220, 200, ".00"},
+        {"-250", plain, -220, 200, "-220."},       {"0.5", oneDecimal, 0, 44, ".5"},
+        {"12.34", oneDecimal, 0, 10, "10.0"},      {"12.34", whole, 0, 255, "255"},
+        {"0.5", whole, 0, 255, "5"},               {"12.34", ValidateOptions{}, 0.5f, 9.9f, "9.90"},
+    };
+    const QLocale saved;
+    for (const char sep : {'.', ','}) {
+        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const auto& c : cases)
+            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
+                      withSeparator(c.shown, sep))
+                << c.keys << " with " << sep;
+    }
+    QLocale::setDefault(saved);
+}

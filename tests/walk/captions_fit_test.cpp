@@ -7,27 +7,10 @@
 #include <QTabBar>
 #include <iostream>
 
-#include "app/about_box.h"
 #include "app/widgets/page_panel.h"
-#include "dialogs/cat_data.h"
-#include "dialogs/illuminant_data.h"
-#include "dialogs/instrument_info.h"
-#include "dialogs/options/options.h"
-#include "dialogs/rgb2xyz_data.h"
-#include "dialogs/space_data.h"
-#include "dialogs/white_point_location.h"
 #include "support/caption_fit.h"
-#include "tools/cri/cri_export_dialog.h"
-#include "tools/cri/cri_report_selector.h"
 #include "tools/cri/cri_window.h"
-#include "tools/customspace/custom_illuminant.h"
-#include "tools/customspace/space_define.h"
-#include "tools/iso3664/iso3664_report_form.h"
-#include "tools/iso3664/iso3664_targets_dialog.h"
 #include "tools/iso3664/iso3664_window.h"
-#include "tools/mi/mi_import_dialog.h"
-#include "tools/mi/mi_window.h"
-#include "tools/rgb/deck_select.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -85,46 +68,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowAndDialogFitsItsControl) {
     triggerEveryMenuItem();
     closeAllWindows();
 
-    // The dialogs that the shell builds inside their modal run.
-    std::vector<QWidget*> dialogs{&ReferenceTables::CATdata::instance(),
-                                  &ReferenceTables::IlluminantData::instance(),
-                                  &ReferenceTables::RGB2XYZdata::instance(),
-                                  &ReferenceTables::SpaceData::instance(),
-                                  &InstrumentDialogs::InstrumentInfo::instance(),
-                                  &InstrumentDialogs::WhitePointLocation::instance(),
-                                  &Options::instance(),
-                                  &CustomSpace::SpaceDefine::instance(),
-                                  &About::instance()};
-    guard_.stop();  // these are shown on purpose, modal or not
-    for (QWidget* d : dialogs) {
-        d->show();
-        processEvents();
-        everyPage(*d);
-        d->hide();
-    }
-    closeAllWindows();
-
-    // The tools' own dialogs, which the walk without data or instrument does not reach.
-    {
-        bool cancel = false, resample = false;
-        CRIexport exportOptions(cancel, resample);
-        CRI_TM3018reports reports(cancel, [] { return std::optional<QString>(); });
-        CustomSpace::CustomIlluminant illuminant(CustomSpace::SpaceDefine::instance());
-        MIimport import(MI::instance());
-        DeckSelect decks(0, GlobalVariables::DeckNames, std::vector<bool>(GlobalVariables::DeckNames.size(), true),
-                         {}, {});
-        for (QWidget* d : std::initializer_list<QWidget*>{&exportOptions, &reports, &illuminant, &import, &decks,
-                                                          &ISOReportForm::instance(ISOReportForm::Kind::Print),
-                                                          &ISOReportForm::instance(ISOReportForm::Kind::Monitor),
-                                                          &ISO_Targets::instance()}) {
-            d->show();
-            processEvents();
-            everyPage(*d);
-            d->hide();
-        }
-    }
-    closeAllWindows();
-    guard_.start();
+    showEveryDialog([this](QWidget& d) { everyPage(d); });
     // The tune dialogs, with an instrument named as connected.
     CRI& cri = CRI::instance();
     ISO3664& iso = ISO3664::instance();

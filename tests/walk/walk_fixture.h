@@ -13,9 +13,26 @@
 #include <string>
 #include <vector>
 
+#include "app/about_box.h"
 #include "app/app_fixture.h"
 #include "app/menu_bar.h"
+#include "dialogs/cat_data.h"
+#include "dialogs/illuminant_data.h"
+#include "dialogs/instrument_info.h"
+#include "dialogs/options/options.h"
+#include "dialogs/rgb2xyz_data.h"
+#include "dialogs/space_data.h"
+#include "dialogs/white_point_location.h"
 #include "refdata/reference_loaders.h"
+#include "tools/cri/cri_export_dialog.h"
+#include "tools/cri/cri_report_selector.h"
+#include "tools/customspace/custom_illuminant.h"
+#include "tools/customspace/space_define.h"
+#include "tools/iso3664/iso3664_report_form.h"
+#include "tools/iso3664/iso3664_targets_dialog.h"
+#include "tools/mi/mi_import_dialog.h"
+#include "tools/mi/mi_window.h"
+#include "tools/rgb/deck_select.h"
 
 namespace WalkSupport {
 
@@ -134,6 +151,46 @@ protected:
             walkWindow(ToolTable::rows()[row].caption, w);
             closeAllWindows();
         }
+    }
+
+    // The dialogs that the shell builds inside their modal run, then the
+    // tools' own dialogs that the walk without data or instrument does not
+    // reach: each shown (outside a modal run), looked at and hidden.
+    void showEveryDialog(const std::function<void(QWidget&)>& look) {
+        const auto show = [&look](QWidget& d) {
+            d.show();
+            processEvents();
+            look(d);
+            d.hide();
+        };
+        guard_.stop();  // these are shown on purpose, modal or not
+        for (QWidget* d : std::initializer_list<QWidget*>{&ReferenceTables::CATdata::instance(),
+                                                          &ReferenceTables::IlluminantData::instance(),
+                                                          &ReferenceTables::RGB2XYZdata::instance(),
+                                                          &ReferenceTables::SpaceData::instance(),
+                                                          &InstrumentDialogs::InstrumentInfo::instance(),
+                                                          &InstrumentDialogs::WhitePointLocation::instance(),
+                                                          &Options::instance(),
+                                                          &CustomSpace::SpaceDefine::instance(),
+                                                          &About::instance()})
+            show(*d);
+        closeAllWindows();
+        {
+            bool cancel = false, resample = false;
+            CRIexport exportOptions(cancel, resample);
+            CRI_TM3018reports reports(cancel, [] { return std::optional<QString>(); });
+            CustomSpace::CustomIlluminant illuminant(CustomSpace::SpaceDefine::instance());
+            MIimport import(MI::instance());
+            DeckSelect decks(0, GlobalVariables::DeckNames,
+                             std::vector<bool>(GlobalVariables::DeckNames.size(), true), {}, {});
+            for (QWidget* d : std::initializer_list<QWidget*>{&exportOptions, &reports, &illuminant, &import, &decks,
+                                                              &ISOReportForm::instance(ISOReportForm::Kind::Print),
+                                                              &ISOReportForm::instance(ISOReportForm::Kind::Monitor),
+                                                              &ISO_Targets::instance()})
+                show(*d);
+        }
+        closeAllWindows();
+        guard_.start();
     }
 
     std::set<QAbstractButton*> clicked_;

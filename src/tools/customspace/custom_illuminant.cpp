@@ -60,6 +60,7 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     illuminSel->setGeometry(20, 12, 100, 20);
     label("Temperature:", 125, 12, 95, 20, Qt::AlignRight);
     Kelvin = new TextField(this);
+    Kelvin->setObjectName(QStringLiteral("Kelvin"));
     Kelvin->setGeometry(225, 12, 50, 20);
     Kelvin->setLimitText(6);
     Kelvin->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "app/widgets/control_array.h"
+
 namespace CustomSpace {
 
 namespace {
@@ -33,6 +35,7 @@ QString keyText(const QKeyEvent* e) {
 }  // namespace
 
 EntryField::EntryField(QWidget* parent, int index) : TextField(parent), index_(index) {
+    ControlIndex::set(this, index);
     setAlignment(Qt::AlignCenter);
     // A text longer than the field shows its beginning, not the end where a write leaves the caret.
     connect(this, &TextField::TextChange, this, [this] {

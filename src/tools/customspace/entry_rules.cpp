@@ -13,8 +13,6 @@ double Numbers::read(std::string_view text) const { return Text::toNumber(text, 
 
 namespace {
 
-bool byPlace(Member m) { return m == Member::Primary || m == Member::Gamma; }
-
 bool accepted(Member m, char c, char sep) {
     if (c >= '0' && c <= '9') return true;
     if (c == ',' || c == '.' || c == sep) return true;
@@ -56,28 +54,21 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
         key = n.sep;
         if (wholeText) {
             e.write = true;
-            e.text = m == Member::White ? std::string("0") : std::string("0") + key;
+            e.text = std::string("0") + key;
             e.checkCaret = selStart;
             e.caret = selStart + 2;
             return e;
         }
         const std::size_t at = t.find(key);
         if (at != std::string::npos) {
+            // Judged by where the separator stands, as the texts are written
+            // without a leading zero (".31273", not "0.31273").
             const int p = static_cast<int>(at) + 1;  // one-based place of the separator
-            if (byPlace(m)) {
-                if (p == selStart) return e;
-                if (p == selStart + 1) {
-                    e.moveCaret = true;
-                    e.caret = selStart + 1;
-                    return e;
-                }
-            } else {
-                if (selStart == 2) return e;
-                if (selStart == 1) {
-                    e.moveCaret = true;
-                    e.caret = 2;
-                    return e;
-                }
+            if (p == selStart) return e;
+            if (p == selStart + 1) {
+                e.moveCaret = true;
+                e.caret = selStart + 1;
+                return e;
             }
             e.beep = true;
             return e;
@@ -196,11 +187,11 @@ MemberStep whiteStep(int index, double v, double x, double y, double z) {
     return s;
 }
 
-MemberStep primaryStep(int index, double v, double partner) {
+MemberStep primaryStep(int index, double v, double partner, bool typingZero) {
     MemberStep s;
     const char* mask = "-#.0000";
     if (index % 3 != 2) {
-        if (index == 1 && v == 0) {  // the red y stays away from 0
+        if (index == 1 && v == 0 && !typingZero) {  // the red y stays away from 0
             v = 0.0001;
             s.writes.push_back({1, v, mask});
         }

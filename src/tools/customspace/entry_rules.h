@@ -64,7 +64,9 @@ struct MemberStep {
     bool runFit = false;             // tone curve: the slope is fitted again
 };
 MemberStep whiteStep(int index, double v, double x, double y, double z);
-MemberStep primaryStep(int index, double v, double partner);
+// typingZero: the field holds a zero still being typed ("-", "-0.", "0."),
+// which the red y keeps until the field is left.
+MemberStep primaryStep(int index, double v, double partner, bool typingZero = false);
 MemberStep gammaStep(int index, double v);
 MemberStep simpleStep(double v);
 

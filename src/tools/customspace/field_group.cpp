@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <cassert>
 
+#include "platform/text_utilities.h"
 #include "tools/customspace/space_define.h"
 
 namespace CustomSpace {
@@ -125,11 +126,18 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
 bool FieldGroup::EnterData(int index, const std::string& key, int selStart, const std::string& selText) {
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
     if (e.beep) d_.beep();
+    int caret = e.caret;
     if (e.write) {
         writeGuarded(index, e.text);
         CheckData(index, e.checkCaret);
+        // The check may rewrite the text ("0." as ".00000"): the caret keeps
+        // its place among the digits; a value it cut to a limit puts the
+        // caret at the end, so that further digits cannot move it off.
+        caret = d_.newValue != d_.numbers().read(e.text)
+                    ? static_cast<int>(text(index).size())
+                    : Text::carryCaret(e.text, e.caret, text(index), d_.numbers().sep);
     }
-    if (e.write || e.moveCaret) fields_.at(index)->setSelStart(e.caret);
+    if (e.write || e.moveCaret) fields_.at(index)->setSelStart(caret);
     return true;
 }
 
@@ -154,7 +162,10 @@ void FieldGroup::CheckData(int index, int caretPos) {
             step = whiteStep(index, d_.newValue, value(0), value(1), value(2));
             break;
         case Member::Primary:
-            step = primaryStep(index, d_.newValue, value(index % 3 == 0 ? index + 1 : index - 1));
+            // A zero being typed keeps its text (a minus, a separator): the
+            // red y leaves 0 when the field is left (LostFocus).
+            step = primaryStep(index, d_.newValue, value(index % 3 == 0 ? index + 1 : index - 1),
+                               fields_[index]->hasFocus() && s.find_first_of("123456789") == std::string::npos);
             break;
         case Member::Gamma:
             step = gammaStep(index, d_.newValue);

@@ -249,6 +249,13 @@ void SpaceDefine::buildControls() {
     gammaSimple = field(1, 280, 412, 72, 20);
     gammaSimple->setReadOnlyLook(true, kGreyAtCreation);
     gammaSimple->setSkippedByTab(true);
+    spaceName->setObjectName(QStringLiteral("spaceName"));
+    for (EntryField* f : illuminDesc) f->setObjectName(QStringLiteral("illuminDesc"));
+    for (EntryField* f : illuminInfo) f->setObjectName(QStringLiteral("illuminInfo"));
+    for (EntryField* f : primaryInfo) f->setObjectName(QStringLiteral("primaryInfo"));
+    for (EntryField* f : gammaInfo) f->setObjectName(QStringLiteral("gammaInfo"));
+    gammaSimpleInv->setObjectName(QStringLiteral("gammaSimpleInv"));
+    gammaSimple->setObjectName(QStringLiteral("gammaSimple"));
 
     // The focus order of the dialog.
     std::vector<QWidget*> order = {OK, spaceSel, spaceName, illuminSel, illuminDesc[0], illuminInfo[0], illuminInfo[1],

@@ -205,9 +205,13 @@ void Density::D_nFactorIN_Open() {
 void Density::D_nFactorIN_TextChange() {
     if (D_nFactorIN->ReadOnly()) return;
     const std::string typed = D_nFactorIN->Text().toStdString();
-    const int kept = D_nFactorIN->cursorPosition();
     std::string text = typed;
-    Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, false);
+    GlobalVariables::ValidateOptions decimals;
+    decimals.digits = -1;
+    decimals.caret = D_nFactorIN->cursorPosition();
+    Integer cut = 0;
+    decimals.limitFlag = &cut;
+    Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
     if (text != typed) {
         D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
@@ -216,10 +220,15 @@ void Density::D_nFactorIN_TextChange() {
     if (caret != GlobalVariables::ValidateNoCaret) {
         D_nFactorIN->setCursorPosition(static_cast<int>(caret));
     } else if (loneSeparator) {
-        D_nFactorIN->setSelection(2, 1);
-    } else {
-        D_nFactorIN->setCursorPosition(kept);
+        // The first decimal, ready to be typed over (".50" or "0.50").
+        const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
+        D_nFactorIN->setSelection(first, 1);
     }
+    // A whole number cut to the minimum may still be on its way ("-3" after
+    // its refused minus, the "0" of "0.75"): the minimum is selected, so that
+    // the keys that follow replace it. A number with decimals below the
+    // minimum stays cut, the caret after its digits.
+    if (cut == -1 && !loneSeparator && typed.find_first_of(".,") == std::string::npos) D_nFactorIN->selectAll();
     D_nFactor = Text::toNumber(text);
     refreshTest(*this);
 }

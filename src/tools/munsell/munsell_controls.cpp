@@ -93,8 +93,18 @@ void Munsell::createControls() {
         place(l, x, y, w, h);
         return l;
     };
+    // Each field carries its array's name.
+    const auto fieldName = [this](const ControlArray<TextField>& array) {
+        const std::pair<const ControlArray<TextField>*, const char*> names[] = {
+            {&RGBbox, "RGBbox"}, {&HVC1out, "HVC1out"}, {&LabBox, "LabBox"}, {&HVC2out, "HVC2out"},
+            {&HVCbox, "HVCbox"}, {&RGBout, "RGBout"},   {&LabOut, "LabOut"}, {&MunsellData, "MunsellData"}};
+        for (const auto& [a, name] : names)
+            if (a == &array) return QLatin1String(name);
+        return QLatin1String();
+    };
     auto field = [&](ControlArray<TextField>& array, int index, int x, int y, int w, bool readOnly, bool ring) {
         auto* t = array.add(index, new TextField(c));
+        t->setObjectName(fieldName(array));
         t->setFont(LayoutFonts::of(true, false));
         t->setReadOnly(readOnly);
         t->setAlignment(Qt::AlignCenter);

@@ -32,8 +32,6 @@ private:
     int& depth_;
 };
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
 // Writes the cleaned text back (a nested change of its own) and places the caret.
 void writeBack(TextField& field, const std::string& text) {
     const QString cleaned = QString::fromStdString(text);
@@ -44,25 +42,19 @@ void placeCaret(TextField& field, GlobalVariables::Integer caret) {
     field.setCursorPosition(int(std::clamp<GlobalVariables::Integer>(caret, 0, field.Text().size())));
 }
 
-// The caret when the check decided none, for decimal fields.
-GlobalVariables::Integer decimalCaret(const std::string& text, int before) {
-    if (startsWith(text, "-0") && before <= 1) return 2;
-    if (startsWith(text, "0") && before == 0) return 1;
-    return before;
-}
-
 }  // namespace
 
 // ---- Number rules ----
 
 GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits,
-                                                 Integer& limitFlag) {
+                                                 Integer& limitFlag, Integer typedCaret) {
     GlobalVariables::ValidateOptions options;
     options.digits = digits;
     options.limitMask = "-#.0";
     options.trailingSeparator = true;
     options.plainZero = true;  // zero reads ".00" as everywhere else in the tool
     options.limitFlag = &limitFlag;
+    options.caret = typedCaret;
     return GlobalVariables::Validate(text, minimum, maximum, options);
 }
 
@@ -133,11 +125,11 @@ void Munsell::RGBbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, 0, 255, 0, flag);
+    const Integer caret = ValidateDataIn(text, 0, 255, 0, flag, before);
     writeBack(f, text);
     RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text, '.')));
     GlobalVariables::PrefMunsell_RGBin[std::size_t(i)] = RGBin[std::size_t(i)];
-    placeCaret(f, caret != GlobalVariables::ValidateNoCaret ? caret : text == "0" ? 1 : before);
+    placeCaret(f, caret);
     RGBprime2HVC();
     Delta_Munsell();
 }
@@ -153,11 +145,11 @@ void Munsell::LabBox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag);
+    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag, before);
     writeBack(f, text);
-    LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
+    LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator()) + 0.0;  // "-.00" stores 0
     PrefMunsell_LABin[std::size_t(i)] = LABin[std::size_t(i)];
-    placeCaret(f, caret != ValidateNoCaret ? caret : decimalCaret(text, before));
+    placeCaret(f, caret);
     Lab2HVC();
     Delta_Munsell();
 }
@@ -173,13 +165,13 @@ void Munsell::HVCbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag);
+    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag, before);
     writeBack(f, text);
     NaC_label[3]->setText(QString());
     if (i == 2 && flag == 1) NaC_label[3]->setText(QString::fromStdString("MAX for " + family));
     HVCin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
     PrefMunsell_HVCin[std::size_t(i)] = HVCin[std::size_t(i)];
-    placeCaret(f, caret != ValidateNoCaret ? caret : decimalCaret(text, before));
+    placeCaret(f, caret);
     Munsell_HVC2Lab();
     Delta_Munsell();
 }

@@ -160,8 +160,11 @@ public:
     void HVCbox_TextChange(int index);
     void resultField_Open(TextField& field);  // HVC1out, HVC2out, RGBout, LabOut
     void MunsellData_Open(int index);
-    // Checks and cleans text for a box (78.101); returns the caret or 99.
-    Integer ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits, Integer& limitFlag);
+    // Checks and cleans text for a box; typedCaret is the caret in the typed
+    // text, and the result the caret in the written text (see
+    // GlobalVariables::Validate).
+    Integer ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits, Integer& limitFlag,
+                           Integer typedCaret);
     std::string DecSepCheck() const;
     std::string CustomFormat(double x, Integer digits) const;
     double ChromaMax(const std::string& family) const;

@@ -35,23 +35,14 @@ void Window1::LabBox_TextChange(TextField& c) {
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return;
     const std::string before = c.text().toStdString();
     std::string text = before;
-    int caret = c.cursorPosition();
     const Range range = labRange(LabMode[s] != 0, i - 3 * s);
     // Three significant digits; from 99.95 on the whole number keeps its separator ("100.").
     ValidateOptions format;
     format.trailingSeparator = true;
-    const Integer r = Validate(text, range.minimum, range.maximum, format);
+    format.caret = c.cursorPosition();
+    const Integer caret = Validate(text, range.minimum, range.maximum, format);
     if (text != before) c.setText(QString::fromStdString(text));
-    if (r == ValidateNoCaret) {
-        if (text.rfind("-0", 0) == 0) {
-            if (caret <= 1) caret = 2;
-        } else if (text.rfind("0", 0) == 0 && caret == 0) {
-            caret = 1;
-        }
-    } else {
-        caret = int(r);
-    }
-    c.setCursorPosition(std::min(caret, int(c.text().size())));
+    c.setCursorPosition(std::min(int(caret), int(c.text().size())));
     c.setAlignment(Qt::AlignHCenter);
     if (redrawLab != 0) return;
     SPindex = s;

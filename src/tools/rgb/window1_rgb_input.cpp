@@ -50,9 +50,11 @@ void Window1::rgbBoxChanged(int s, TextField& c) {
     if (GUImode == sd.destinationMode() || InputMode[s] == 1 || redrawRGB == 1) return;
     const int i = ControlIndex::of(&c);
     std::string text = c.text().toStdString();
-    const int caret = c.SelStart();
     bString = text;
-    const Integer r = Validate(text, 0, 255, true);
+    ValidateOptions whole;
+    whole.digits = 0;
+    whole.caret = c.SelStart();
+    const Integer caret = Validate(text, 0, 255, whole);
     aString = text;
     if (text != bString) {
         // The write-back runs this handler once more on the corrected text;
@@ -67,8 +69,7 @@ void Window1::rgbBoxChanged(int s, TextField& c) {
         sd.sliders[i]->setValue(int(255 - spRGB[s][i]));
         sd.luminance->setValue(int(std::trunc(255 - sd.maxValue)));
     }
-    const int length = int(text.size());
-    c.setCursorPosition(r != ValidateNoCaret ? int(r) : text == "0" ? 1 : std::min(caret, length));
+    c.setCursorPosition(std::min(int(caret), int(c.text().size())));
     if (multiInput == 1) return;
     SPindex = s;
     rgbSUB();

@@ -198,6 +198,7 @@ void Whiteness::createControls() {
                     t->setTypingLimit(23);  // names from files and saves are kept whole
                     t->setBackgroundColor(Qt::white);
                     t->setText(caption);  // before the handler is connected
+                    t->setObjectName(QStringLiteral("WhBackField"));
                     WhBackField = t;
                 } else {
                     t->setReadOnly(true);

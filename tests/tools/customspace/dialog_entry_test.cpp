@@ -50,7 +50,9 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(text(d.primaryInfo[8]), "1.0900");  // 1 - (-.15) - .06
 
-    type(d.primaryInfo[1], "0");  // red y 0 becomes .0001
+    type(d.primaryInfo[1], "0");  // a zero being typed stays, for "-" or "." to follow
+    EXPECT_EQ(text(d.primaryInfo[1]), "0");
+    d.primaryInfo[4]->setFocus();  // red y 0 becomes .0001 when the field is left
     EXPECT_EQ(text(d.primaryInfo[1]), ".0001");
     type(d.primaryInfo[4], "0");  // green y may be 0
     EXPECT_EQ(text(d.primaryInfo[4]), "0");
@@ -175,7 +177,7 @@ TEST_F(Entry, SimpleGammaFromOneToTen) {
     QTest::keyClick(g, '2');
     EXPECT_EQ(text(g), "10.00000");
     EXPECT_EQ(text(d.gammaSimple), ".1000000");
-    EXPECT_EQ(g->cursorPosition(), 2);
+    EXPECT_EQ(g->cursorPosition(), 8) << "a value cut to its limit keeps the caret at its end";
     EXPECT_EQ(d.gammaSel->ListIndex(), 10);
     paste(g, "0.5");
     EXPECT_EQ(text(g), "1.000000");

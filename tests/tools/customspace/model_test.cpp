@@ -154,10 +154,12 @@ TEST(KeyEdit, OneKeyInAField) {
         {Member::Primary, 0, "0.6400", bs.c_str(), 0, "0", true, ".6400", 1, false},
         {Member::Primary, 0, "0.6400", "a", 2, "", false, "0.6400", 0, true},
         {Member::Primary, 0, "0.6400", "\r", 2, "", false, "0.6400", 0, true},
-        {Member::White, 0, "", ".", 0, "", true, "0", 2, false},
+        {Member::White, 0, "", ".", 0, "", true, "0.", 2, false},
         {Member::White, 0, ".31270", "-", 0, "", false, ".31270", 0, true},
         {Member::White, 0, "0.45", ".", 1, "", false, "0.45", 2, false},
         {Member::White, 0, "0.45", ".", 3, "", false, "0.45", 0, true},
+        {Member::White, 0, ".3127", ".", 0, "", false, ".3127", 1, false},  // by the separator's place
+        {Member::White, 0, ".3127", ".", 1, "", false, ".3127", 0, false},
         {Member::Gamma, 1, "0.45", ".", 2, "", false, "0.45", 0, false},
         {Member::Gamma, 0, "5.5", del.c_str(), 0, "", true, "0.5", 1, false},
         {Member::Gamma, 3, "", "0", 0, "", true, "0", 1, false},

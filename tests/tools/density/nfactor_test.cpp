@@ -37,6 +37,22 @@ TEST_F(DensityNFactorTest, YuleNielsenBoxKeepsItsValueWithinBounds) {
     EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
 }
 
+// Keys typed after a value cut to a bound neither move it off the bound nor
+// get lost when the number is still on its way above the minimum.
+TEST_F(DensityNFactorTest, TypedKeysAfterACutKeepTheTypedNumber) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"-3", "3.00"},  {"0.75", ".75"}, {"0.5", ".50"},   {"0.25", ".50"},
+        {"12.34", "9.90"}, {"0", ".50"},  {"-0.75", ".75"},
+    };
+    for (const auto& [keys, shown] : cases) {
+        type(QString::fromLatin1(keys));
+        EXPECT_EQ(box().Text().toStdString(), shown) << keys;
+    }
+}
+
 TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelected) {
     Density& w = window();
     chooseTest(1);
@@ -44,8 +60,7 @@ TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelect
     for (const QString& sep : {QStringLiteral("."), QStringLiteral(",")}) {
         box().writeText(sep);
         EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5) << sep.toStdString();
-        EXPECT_EQ(box().selectionStart(), 2);
-        EXPECT_EQ(box().selectedText().size(), 1);
+        EXPECT_EQ(box().selectedText(), "5") << "the first decimal, to be typed over";
     }
 }
 

@@ -14,6 +14,8 @@ using Integer = GlobalVariables::Integer;
 
 class MunsellInputTest : public Fixture {};
 
+// Each text as typed with the caret at its end: the caret goes where the
+// typing goes on in the written text, a refused character leaving it in place.
 TEST_F(MunsellInputTest, EntryCheckByDigitMode) {
     Munsell& w = window();
     const struct {
@@ -23,33 +25,33 @@ TEST_F(MunsellInputTest, EntryCheckByDigitMode) {
         const char* text;
         Integer caret, flag;
     } cases[] = {
-        {"12a3", 0, 255, 0, "123", 2, 0},
+        {"12a3", 0, 255, 0, "123", 3, 0},
         {"300", 0, 255, 0, "255.0", 5, 1},
-        {"12.5", 0, 255, 0, "125", 0, 0},
-        {"5.37", 0, 10, 1, "5.4", 99, 0},
-        {"5.3.7", 0, 10, 1, "5.4", 2, 0},
-        {"12.345", -200, 200, -1, "12.3", 99, 0},
-        {"123.4", -200, 200, -1, "123.", 99, 0},
-        {"-0", -200, 200, -1, ".00", 2, 0},
-        {"0", -200, 200, -1, ".00", 1, 0},
-        {"-0.0", -200, 200, -1, ".00", 99, 0},
-        {"9.995", -200, 200, -1, "9.99", 99, 0},
-        {"-", -200, 200, -1, "-", 99, 0},
-        {"-", -200, 200, 0, "0", 99, 0},
+        {"12.5", 0, 255, 0, "125", 3, 0},
+        {"5.37", 0, 10, 1, "5.4", 3, 0},
+        {"5.3.7", 0, 10, 1, "5.4", 3, 0},
+        {"12.345", -200, 200, -1, "12.3", 4, 0},
+        {"123.4", -200, 200, -1, "123.", 4, 0},
+        {"-0", -200, 200, -1, "-.00", 1, 0},  // the minus stays for the digits to come
+        {"0", -200, 200, -1, ".00", 0, 0},    // before the separator: "0.5" goes on as ".5"
+        {"-0.0", -200, 200, -1, "-.00", 3, 0},
+        {"9.995", -200, 200, -1, "9.99", 4, 0},
+        {"-", -200, 200, -1, "-", 1, 0},
+        {"-", -200, 200, 0, "0", 1, 0},
         {"-", 0, 200, -1, ".00", 0, 0},
         {".5", 0, 10, 1, ".5", 2, 0},
         {"05", 0, 10, 1, "5.0", 1, 0},
-        {"-5", 0, 255, 0, "5", 0, 0},
+        {"-5", 0, 255, 0, "5", 1, 0},
         {"5-", -200, 200, -1, "5.00", 1, 0},
-        {"--5", -200, 200, -1, "-5.00", 1, 0},
-        {"-250", -220, 200, -1, "-220.0", 6, -1},
-        {"1\xC3\xA9" "2", 0, 255, 0, "12", 1, 0},
-        {"5,3", 0, 100, 1, "53.0", 1, 0},
+        {"--5", -200, 200, -1, "-5.00", 2, 0},
+        {"-250", -220, 200, -1, "-220.0", 4, -1},  // after the digits of "-220.", as the box writes it
+        {"1\xC3\xA9" "2", 0, 255, 0, "12", 2, 0},
+        {"5,3", 0, 100, 1, "53.0", 2, 0},
     };
     for (const auto& c : cases) {
         std::string text = c.typed;
         Integer flag = 7;
-        const Integer caret = w.ValidateDataIn(text, c.minimum, c.maximum, c.digits, flag);
+        const Integer caret = w.ValidateDataIn(text, c.minimum, c.maximum, c.digits, flag, Integer(text.size()));
         EXPECT_EQ(text, c.text) << c.typed;
         EXPECT_EQ(caret, c.caret) << c.typed;
         EXPECT_EQ(flag, c.flag) << c.typed;
@@ -63,7 +65,7 @@ TEST_F(MunsellInputTest, CommaSystemsTurnThePointIntoTheirSeparator) {
     for (const char* typed : {"5.37", "5,37"}) {
         std::string text = typed;
         Integer flag = 0;
-        w.ValidateDataIn(text, 0, 10, 1, flag);
+        w.ValidateDataIn(text, 0, 10, 1, flag, Integer(text.size()));
         EXPECT_EQ(text, "5,4") << typed;
     }
 }
@@ -89,7 +91,7 @@ TEST_F(MunsellInputTest, TypedValuesAreCheckedStoredAndConverted) {
     w.RGBbox[1]->setText("1x2");
     EXPECT_EQ(text(w.RGBbox[1]), "12");
     EXPECT_EQ(w.RGBin[1], 12);
-    EXPECT_EQ(w.RGBbox[1]->cursorPosition(), 1) << "where the letter was";
+    EXPECT_EQ(w.RGBbox[1]->cursorPosition(), 2) << "after the digits, where the caret stood";
     EXPECT_NE(text(w.HVC1out[0]), "");
 
     // Chroma beyond the family's limit: cut, with the hint until another change.

@@ -20,7 +20,9 @@ TEST_F(RgbInput, TypedTextIsValidatedStoredAndRecomputedOnce) {
         const char* shown;
         int caret;
     };
-    const Case cases[] = {{"300", "255", 3}, {"12a", "12", 2}, {"007", "7", 1}, {"1.", "1", 0},
+    // A refused separator leaves the caret where it was typed, so digits typed
+    // next follow the ones before it.
+    const Case cases[] = {{"300", "255", 3}, {"12a", "12", 2}, {"007", "7", 1}, {"1.", "1", 1},
                           {"", "0", 1},      {"-", "0", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
