@@ -1,18 +1,24 @@
 // Import of a 10,000-row spectral CGATS file (380-730 nm, 10 nm): from the
 // text in memory, and from a file on disk through the import entry, end to
-// end, beside a plain memchr line count of the same bytes.
+// end, beside a plain memchr line count of the same bytes; and its row parse
+// beside the row parse from before spectral cells were checked for numbers,
+// in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "io/cgats_reader.h"
 #include "io/import_entry.h"
+#include "io/previous/row_parsers.h"
+#include "io/row_parsers.h"
 #include "state/GlobalVariables.h"
 
 namespace {
@@ -82,5 +88,71 @@ void BM_CgatsFileImport10000Rows(benchmark::State& state) {
         state.counters["x_memchr_lines"] = seconds / double(state.iterations()) / memchrLineCountSeconds(bytes);
 }
 BENCHMARK(BM_CgatsFileImport10000Rows)->Unit(benchmark::kMillisecond);
+
+// The data block of the file, as the CGATS reader hands it to the row parse.
+std::string dataBlock(const std::string& file) {
+    const std::size_t begin = file.find("BEGIN_DATA\n") + 11;
+    return file.substr(begin, file.rfind("END_DATA") - begin);
+}
+
+// CPU seconds of the thread, which time spent waiting for the processor
+// does not count into.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// CPU seconds of one run of parse; negative when it refused the text.
+template <class Parse>
+double secondsOf(Parse&& parse) {
+    const double start = threadSeconds();
+    if (!parse()) return -1;
+    return threadSeconds() - start;
+}
+
+// The row parse of the file's data block, taking turns with the row parse
+// from before spectral cells were checked for numbers (the only part of the
+// reader that changed since). x_previous is the parse's time over the
+// previous one's; above 1.05 (5 % slower) the benchmark fails, and so it
+// does when the two give different spectra.
+void BM_CgatsParse10000RowsAgainstPrevious(benchmark::State& state) {
+    namespace GV = GlobalVariables;
+    const std::string block = dataBlock(spectralCgats(10000));
+    GV::spectrumStart = 380;
+    GV::spectrumEnd = 730;
+    GV::spectrumBW = 10;
+    std::string message;
+    const auto previous = [&] { return PreviousGV::parseCGATS(block, 0, 0, 1, 2, "bench.txt", message); };
+    const auto current = [&] { return GV::parseCGATS(block, 0, 0, 1, 2, "bench.txt", message); };
+    if (!previous()) return state.SkipWithError("the previous parse refused the file");
+    const auto spectraBefore = GV::Sample_spectrumArray;
+    if (!current()) return state.SkipWithError("the parse refused the file");
+    const auto& spectra = GV::Sample_spectrumArray;
+    bool same = spectra.rows() == spectraBefore.rows() && spectra.cols() == spectraBefore.cols();
+    for (std::size_t r = 0; same && r < spectra.rows(); ++r)
+        for (std::size_t c = 0; same && c < spectra.cols(); ++c) same = spectra(r, c) == spectraBefore(r, c);
+    if (!same) return state.SkipWithError("the parses give different spectra");
+
+    // Each iteration times both, one right after the other and in turns
+    // first, so that both see the same load of the machine; the median of
+    // the ratios stands for the run.
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const bool previousFirst = ratios.size() % 2 == 0;
+        const double p0 = previousFirst ? secondsOf(previous) : 0;
+        const double c = secondsOf(current);
+        const double p = previousFirst ? p0 : secondsOf(previous);
+        if (p < 0 || c < 0) return state.SkipWithError("a parse refused the file");
+        ratios.push_back(c / p);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * std::int64_t(block.size()));
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    const double ratio = ratios[ratios.size() / 2];
+    state.counters["x_previous"] = ratio;
+    if (ratio > 1.05)
+        state.SkipWithError(("the parse takes " + std::to_string(ratio) + " times the previous one's time").c_str());
+}
+BENCHMARK(BM_CgatsParse10000RowsAgainstPrevious)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

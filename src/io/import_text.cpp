@@ -21,6 +21,9 @@ namespace {
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The powers of ten that a double holds exactly, for plain decimals of up to 15 digits.
+constexpr double kPow10[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // Rough decimal exponent of a number text that did not fit a double: > 0
 // for too large, <= 0 for too small.
 long magnitudeOf(std::string_view s) {
@@ -199,8 +202,6 @@ double readNumber(std::string_view field) {
     // double, divided by an exact power of ten is the correctly rounded
     // value, as from_chars gives it.
     {
-        static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         std::uint64_t digits = 0;
         std::size_t q = p, count = 0, places = 0;
         for (; q < field.size() && isDigit(field[q]); ++q, ++count) digits = digits * 10 + std::uint64_t(field[q] - '0');
@@ -249,27 +250,55 @@ double readNumber(std::string_view field) {
     return negative ? -value : value;
 }
 
-std::optional<double> spectralNumber(std::string_view field) {
-    const std::string_view t = trim(field, " \t");
-    if (t.empty()) return 0.0;
-    std::size_t p = 0;
-    if (t[p] == '+' || t[p] == '-') ++p;
-    std::size_t digits = 0;
-    for (; p < t.size() && isDigit(t[p]); ++p) ++digits;
-    if (p < t.size() && (t[p] == '.' || t[p] == ','))
-        for (++p; p < t.size() && isDigit(t[p]); ++p) ++digits;
-    if (digits == 0) return std::nullopt;
-    if (p < t.size() && (t[p] == 'e' || t[p] == 'E')) {
-        ++p;
-        if (p < t.size() && (t[p] == '+' || t[p] == '-')) ++p;
-        std::size_t exponent = 0;
-        for (; p < t.size() && isDigit(t[p]); ++p) ++exponent;
-        if (exponent == 0) return std::nullopt;
+namespace {
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// The rest of a spectral field from p, behind the digits of the number that
+// starts at begin: an exponent, then blanks and tabs to the end; the value is
+// readNumber's. Kept out of spectralNumber, whose common cell ends with its digits.
+[[gnu::noinline]] double spectralNumberTail(std::string_view field, std::size_t begin, std::size_t p) {
+    const std::size_t n = field.size();
+    if (p < n && (field[p] == 'e' || field[p] == 'E')) {
+        if (++p < n && (field[p] == '+' || field[p] == '-')) ++p;
+        const std::size_t exponentDigits = p;
+        while (p < n && isDigit(field[p])) ++p;
+        if (p == exponentDigits) return kNoNumber;
     }
-    if (p != t.size()) return std::nullopt;
-    const double value = readNumber(t);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    const std::size_t end = p;
+    while (p < n && (field[p] == ' ' || field[p] == '\t')) ++p;
+    if (p != n) return kNoNumber;
+    const double value = readNumber(field.substr(begin, end - begin));
+    return std::isfinite(value) ? value : kNoNumber;
+}
+
+}  // namespace
+
+double spectralNumber(std::string_view field) {
+    // One pass over the field checks its form and sums the digits of a plain
+    // decimal; a number with more (an exponent, blanks behind it, more than
+    // 15 digits) is checked to its end and read by readNumber. The value
+    // comes back as a plain double, as readNumber's does: this runs once per
+    // cell of a file.
+    const std::size_t n = field.size();
+    std::size_t p = 0;
+    while (p < n && (field[p] == ' ' || field[p] == '\t')) ++p;
+    if (p == n) return 0.0;  // a missing value
+    const std::size_t begin = p;
+    bool negative = false;
+    if (field[p] == '+' || field[p] == '-') negative = field[p++] == '-';
+    std::uint64_t digits = 0;
+    std::size_t count = 0, places = 0;
+    for (; p < n && isDigit(field[p]); ++p, ++count) digits = digits * 10 + std::uint64_t(field[p] - '0');
+    if (p < n && (field[p] == '.' || field[p] == ','))
+        for (++p; p < n && isDigit(field[p]); ++p, ++count, ++places)
+            digits = digits * 10 + std::uint64_t(field[p] - '0');
+    if (count == 0) return kNoNumber;
+    if (p != n || count > 15) return spectralNumberTail(field, begin, p);
+    // Exact digits over an exact power of ten: the correctly rounded value,
+    // the same that readNumber gives, whichever the decimal mark.
+    const double magnitude = double(digits) / kPow10[places];
+    return negative ? -magnitude : magnitude;
 }
 
 GlobalVariables::Integer truncateToInteger(double value) {

@@ -4,7 +4,6 @@
 #pragma once
 #include "platform/text_utilities.h"
 #include <exception>
-#include <optional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -60,10 +59,10 @@ double readNumber(std::string_view field);
 
 // A spectral value: the field as readNumber reads it when the whole field,
 // blanks and tabs around it aside, is one number (sign, digits with one '.'
-// or ',' mark, exponent) of finite value; nothing for any other text ("nan",
-// "abc", "12abc") or a value too large for a double ("1e400"). An empty
-// field is a missing value and reads as 0.
-std::optional<double> spectralNumber(std::string_view field);
+// or ',' mark, exponent) of finite value; NaN, which no such number reads
+// as, for any other text ("nan", "abc", "12abc") or a value too large for a
+// double ("1e400"). An empty field is a missing value and reads as 0.
+double spectralNumber(std::string_view field);
 
 // The number truncated toward zero, clamped to the Integer range (NaN gives 0).
 GlobalVariables::Integer truncateToInteger(double value);

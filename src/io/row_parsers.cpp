@@ -2,6 +2,7 @@
 #include "platform/error_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -344,15 +345,15 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                     for (Integer r = s0; r <= s1; ++r) {
                         const Integer column = layout.firstSpectralColumn + (r - s0);
                         const std::string_view text = fieldAt(fields, column);
-                        const std::optional<double> value = spectralNumber(text);
-                        if (!value) {
+                        const double value = spectralNumber(text);
+                        if (std::isnan(value)) {
                             std::string shown(text);
                             if (cgats)  // the blanks that quotes protected were turned into '_'
                                 for (char& c : shown)
                                     if (c == '_') c = ' ';
                             throw NotANumber{dataLine, column, std::move(shown)};
                         }
-                        spectra.at(std::size_t(r), i) = *value;
+                        spectra.at(std::size_t(r), i) = value;
                     }
                     for (Integer r = 0; r < s0; ++r) spectra.at(std::size_t(r), i) = spectra.at(std::size_t(s0), i);
                     for (Integer r = s1 + 1; r <= lastRow; ++r)

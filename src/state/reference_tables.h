@@ -11,7 +11,9 @@ namespace GlobalVariables {
 // 2 "D50", 3 "D65", 4 "E", 5 "ACES", 6 "DCI P3 Th.", 7 the custom white.
 inline constexpr int kIlluminantRows = 8;
 inline std::array<std::array<double, 3>, kIlluminantRows> illuminant{};
-inline std::array<std::array<std::string, 2>, kIlluminantRows> illuminantIDStr{};  // code, description
+// Tables of strings are left without "{}": their strings start empty all the
+// same, and clang 14 crashes on that initialiser in C++20.
+inline std::array<std::array<std::string, 2>, kIlluminantRows> illuminantIDStr;  // code, description
 
 // RGB working spaces, rows 0-23 built in, 24 the custom space.
 inline constexpr int kSpaceRows = 25;

@@ -46,7 +46,7 @@ inline std::array<std::array<double, 3>, 2> LCHabD50{};
 inline std::array<std::array<double, 3>, 2> LCHuv{};
 inline std::array<std::array<double, 3>, 2> LCHuvD50{};
 inline std::array<std::array<double, 4>, 3> HSB{};
-inline std::array<std::array<std::string, 3>, 2> HVC{};
+inline std::array<std::array<std::string, 3>, 2> HVC;  // no "{}": clang 14 crashes on it in C++20
 inline std::array<Integer, 3> D50mode{};  // 1: boxes show D50 values
 inline std::array<Integer, 3> LabMode{};  // entry of the L*a*b* list
 // Entry of the XYZ list: 0 "Hex #", 1 "HSB", 2 Munsell, 3 "L*C*h", 4 "xyY", 5 "XYZ".

@@ -1,10 +1,8 @@
 // libFuzzer target: arbitrary bytes into both measurement-file readers.
 // The first byte chooses checkScale, requiredCount and the answer to the
 // scale question; the rest is the file text. Messages are answered at once.
-// Build and run (clang only):
-//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja
-//   cmake --build build-fuzz --target fuzz_io_readers
-//   build-fuzz/tests/fuzz_io_readers CORPUS_DIR -max_total_time=600 -max_len=8192
+// Build and run for SECONDS with `sh scripts/fuzz.sh SECONDS` (clang and
+// libclang-rt-14-dev; the corpus is build-fuzz/corpus).
 #include <cstddef>
 #include <cstdint>
 #include <string>
