@@ -1,5 +1,7 @@
 #include "app/load_progress.h"
 
+#include <algorithm>
+
 namespace {
 // Updating (and so painting) the dialog for every item would cost more than
 // the items themselves; a few updates a second keep it live and Cancel prompt.
@@ -12,7 +14,7 @@ LoadProgress::Hook& LoadProgress::testHook() {
 }
 
 LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total)
-    : dialog_(label, QStringLiteral("Cancel"), 0, total > 0 ? total : 1, parent) {
+    : dialog_(label, QStringLiteral("Cancel"), 0, std::max(total, 1), parent), batch_(std::max(total, 0)) {
     dialog_.setWindowTitle(QStringLiteral("Loading"));
     // Application-modal: while it processes events, no other input reaches
     // the windows whose lists are being filled.
@@ -33,7 +35,15 @@ bool LoadProgress::advance(int done) {
         sinceUpdate_.restart();
         // Shows the dialog once the load has run its minimum duration; once
         // shown, also lets its Cancel button and the windows' painting run.
-        dialog_.setValue(std::min(done, dialog_.maximum()));
+        // (A value of 0 would restart the dialog's clock.)
+        if (const int value = std::min(offset_ + done, dialog_.maximum()); value > 0) dialog_.setValue(value);
     }
     return !dialog_.wasCanceled();
+}
+
+void LoadProgress::next(const QString& label, int total) {
+    offset_ += batch_;
+    batch_ = std::max(total, 0);
+    dialog_.setMaximum(std::max(offset_ + batch_, 1));
+    dialog_.setLabelText(label);
 }

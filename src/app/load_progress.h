@@ -19,9 +19,14 @@ public:
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;
 
-    // Records that `done` of the items are finished (the dialog is updated at
-    // most every few tens of milliseconds); false once Cancel was pressed.
+    // Records that `done` of the items of the current batch are finished
+    // (the dialog is updated at most every few tens of milliseconds); false
+    // once Cancel was pressed.
     bool advance(int done);
+    // A further batch of items joins the same load (the next file of a
+    // drop): the dialog's clock runs on, so a load of many short files
+    // shows it too.
+    void next(const QString& label, int total);
     bool cancelled() const { return dialog_.wasCanceled(); }
     const QProgressDialog& dialog() const { return dialog_; }
 
@@ -33,4 +38,6 @@ public:
 private:
     QProgressDialog dialog_;
     QElapsedTimer sinceUpdate_;
+    int offset_ = 0;  // the items of the batches before the current one
+    int batch_ = 0;   // the items of the current batch
 };

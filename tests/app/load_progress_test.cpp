@@ -1,6 +1,6 @@
 // The progress of a long load: no dialog for a short load, the dialog with
-// Cancel once the load has run its minimum duration, and advance() false
-// from the moment Cancel is pressed.
+// Cancel once the load has run its minimum duration, further files joining
+// it, and advance() false from the moment Cancel is pressed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,13 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
         for (int i = 0; i < 1000; ++i) ASSERT_TRUE(quick.advance(i));
         EXPECT_FALSE(quick.dialog().isVisible());
         EXPECT_EQ(quick.dialog().minimumDuration(), LoadProgress::kShowAfterMs);
+    }
+    {
+        // The next file of a drop joins the same dialog and clock.
+        LoadProgress files(&owner, "first", 3);
+        files.next("second", 4);
+        EXPECT_EQ(files.dialog().maximum(), 7);
+        EXPECT_EQ(files.dialog().labelText(), "second");
     }
     LoadProgress slow(&owner, "Loading", 10);
     EXPECT_TRUE(slow.advance(1));

@@ -214,12 +214,19 @@ void CRI::restoreLoadStart() {
     loadStart_.reset();
 }
 
+void CRI::progressFor(const std::string& fileName) {
+    const QString label = QStringLiteral("Loading the spectra of < %1 >…").arg(QString::fromStdString(fileName));
+    const int n = static_cast<int>(GlobalVariables::Sample_spectrumArray.cols());
+    if (loadProgress_) loadProgress_->next(label, n);
+    else loadProgress_ = std::make_unique<LoadProgress>(this, label, n);
+}
+
 // Every spectrum of the file just imported: brought to 5 nm, processed, and
 // a new row when it is accepted; the new rows end selected, the last one
 // checked. The caller redraws once, for the last accepted row, after all
 // of them (a redraw per spectrum made a file of many spectra take minutes).
 // A file with values too large to compute with is refused whole, once.
-bool CRI::addImportedSpectra(const std::string& fileName, const std::string& baseName) {
+bool CRI::addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress) {
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
     CRIProcessing::Spectrum5nm work{};
@@ -251,8 +258,6 @@ bool CRI::addImportedSpectra(const std::string& fileName, const std::string& bas
             if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
         }
     } upkeep{*this, firstRow, SAMPLES_Number};
-    LoadProgress progress(this, QStringLiteral("Loading the spectra of < %1 >…").arg(QString::fromStdString(fileName)),
-                          static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) {
         if (!progress.advance(static_cast<int>(i))) return false;
         spectrum5nm(i);
@@ -289,7 +294,10 @@ void CRI::CRI_loadData_Action() {
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
-        if (!addImportedSpectra(fileName, baseName)) {
+        progressFor(fileName);
+        const bool done = addImportedSpectra(fileName, baseName, *loadProgress_);
+        loadProgress_.reset();
+        if (!done) {
             restoreLoadStart();
             return;
         }
@@ -299,6 +307,7 @@ void CRI::CRI_loadData_Action() {
         MeasList->scrollToBottom();
         Desktop::beep();
     } catch (const std::exception& e) {
+        loadProgress_.reset();
         loadStart_.reset();
         Errors::showReport(Errors::exceptionReport(kOpeningError, e));
         redraw();
@@ -336,6 +345,7 @@ void CRI::wireDropQueue() {
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     };
     DropTimer->End = [this] {
+        loadProgress_.reset();
         loadStart_.reset();
         // One redraw for all the dropped files, also when an error stopped them.
         if (SAMPLES_Number != rowsBeforeDrop_) {
@@ -359,7 +369,8 @@ void CRI::loadDroppedFile(const QString& path) {
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                           false))
         return;
-    if (!addImportedSpectra(fileName, baseName)) {
+    progressFor(fileName);
+    if (!addImportedSpectra(fileName, baseName, *loadProgress_)) {
         restoreLoadStart();
         loadCancelled_ = true;
     }

@@ -49,6 +49,7 @@
 class QFrame;
 class QTextEdit;
 class DropQueue;
+class LoadProgress;
 class TuneTimer;
 
 class CRI : public ToolWindow {
@@ -349,7 +350,11 @@ private:
     bool overDropTarget(QPoint windowPos) const;
     // The spectra of the file just imported as new rows; false when the
     // user cancelled (the rows of the file are then still in the list).
-    bool addImportedSpectra(const std::string& fileName, const std::string& baseName);
+    bool addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress);
+    // The progress of a load (one file) or of a whole drop (its files one
+    // after the other), made for the first file that is read.
+    void progressFor(const std::string& fileName);
+    std::unique_ptr<LoadProgress> loadProgress_;
     // Appends a row for the spectrum in the free column without the
     // per-row list upkeep, growing the store by doubling; finishAppending
     // does the upkeep once for the rows from firstRow on.

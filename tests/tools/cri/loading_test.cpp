@@ -3,6 +3,7 @@
 // drops (the window check, a running tune stopped, two drops in one period,
 // a folder refused, the inputs given back).
 #include <QDialog>
+#include <set>
 #include <QMimeData>
 #include <QUrl>
 
@@ -275,6 +276,26 @@ TEST_F(CriLoadCancel, CancelLeavesTheListAsItWasBeforeTheLoad) {
         EXPECT_TRUE(top().TimerTools->isActive());
         EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
     }
+}
+
+// The files of one drop share one progress: a drop of many short files
+// that runs over a second shows it as a long file does.
+TEST_F(CriLoadCancel, TheFilesOfADropShareOneProgress) {
+    std::set<const QProgressDialog*> dialogs;
+    int maximum = 0;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+        dialogs.insert(&d);
+        maximum = d.maximum();
+    };
+    const std::string a = write("a.txt", lamps(2, 300), 5), b = write("b.txt", lamps(3, 400), 5),
+                      c = write("c.txt", lamps(2, 500), 5);
+    QList<QUrl> urls;
+    for (const auto& p : {a, b, c}) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
+    ASSERT_TRUE(window().dropFiles(urls));
+    window().DropTimer->DropTimer_Action();
+    EXPECT_EQ(window().SAMPLES_Number, 7);
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(maximum, 7);
 }
 
 // The rows a file gives are its spectra processed one by one on their own:
