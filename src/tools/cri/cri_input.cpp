@@ -258,18 +258,37 @@ bool CRI::addImportedSpectra(const std::string& fileName, const std::string& bas
             if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
         }
     } upkeep{*this, firstRow, SAMPLES_Number};
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!progress.advance(static_cast<int>(i))) return false;
-        spectrum5nm(i);
-        const auto column = static_cast<std::size_t>(SAMPLES_Number);
-        for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm.at(w, column) = work[w];
-        if (!input_PROCESS(SAMPLES_Number)) continue;
-        QString name;
-        if (n == 1) name = QString::fromStdString(baseName);
-        else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);
-        else name = QStringLiteral("Spectrum-%1").arg(i + 1);
-        appendLoadedRow(name);
-        setStatus(kGreen);
+    // Processed in batches, so that the TM-30 editions run beside the other
+    // metrics; each spectrum is then stored and listed in file order.
+    constexpr std::size_t kBatch = 64;
+    std::vector<CRIProcessing::Spectrum5nm> batch;
+    std::vector<CRIProcessing::ProcessedRow> rows(std::min(n, kBatch));
+    std::vector<char> taken;
+    for (std::size_t first = 0; first < n; first += kBatch) {
+        if (!progress.advance(static_cast<int>(first))) return false;
+        batch.resize(std::min(kBatch, n - first));
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            spectrum5nm(first + k);
+            batch[k] = work;
+        }
+        CRIProcessing::processAll(batch, rows, taken);
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            const std::size_t i = first + k;
+            if (k > 0 && !progress.advance(static_cast<int>(i))) return false;
+            const auto column = static_cast<std::size_t>(SAMPLES_Number);
+            for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm.at(w, column) = batch[k][w];
+            if (!taken[k]) {
+                refuseDimSpectrum();
+                continue;
+            }
+            processed = rows[k];
+            QString name;
+            if (n == 1) name = QString::fromStdString(baseName);
+            else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);
+            else name = QStringLiteral("Spectrum-%1").arg(i + 1);
+            appendLoadedRow(name);
+            setStatus(kGreen);
+        }
     }
     return true;
 }

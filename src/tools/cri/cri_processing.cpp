@@ -71,7 +71,11 @@ bool summable(std::span<const double> spectrum) {
            std::isfinite(kLuxFactor * xyz[1] / kEqualEnergyScale);
 }
 
-bool process(std::span<const double> spectrum, ProcessedRow& row) {
+namespace {
+
+// The test spectrum, its illuminance and, when it is taken, its CCT and Duv:
+// what the metrics below start from. False when the illuminance is refused.
+bool processHead(std::span<const double> spectrum, ProcessedRow& row) {
     if (spectrum.size() < row.TEST_spectrum5nm.size()) throw std::out_of_range("a lamp spectrum has 71 values");
     std::copy_n(spectrum.begin(), row.TEST_spectrum5nm.size(), row.TEST_spectrum5nm.begin());
 
@@ -83,22 +87,11 @@ bool process(std::span<const double> spectrum, ProcessedRow& row) {
     for (int c = 0; c < 3; ++c) GlobalVariables::XYZvector[c] = 100 * xyz[c] / Y;
     GlobalVariables::XYZ2xyY("E", 2);
     GlobalVariables::xy2CCT_NIST2013(GlobalVariables::xyYvector, row.TEST_CCT, row.TEST_Duv);
+    return true;
+}
 
-    // The two TM-30 editions need only the test spectrum, its CCT and its
-    // illuminance and touch no shared state (their work arrays are per
-    // thread), so they run beside the other metrics: half of a row's time.
-    std::future<void> tm3015 = inBackground([&row] { runTM30(false, row, row.TM3015); });
-    std::future<void> tm3018 = inBackground([&row] { runTM30(true, row, row.TM3018); });
-    // Both are waited for on every way out, also when a metric below throws.
-    struct Join {
-        std::future<void>& a;
-        std::future<void>& b;
-        ~Join() {
-            if (a.valid()) a.wait();
-            if (b.valid()) b.wait();
-        }
-    } join{tm3015, tm3018};
-
+// Every metric but TM-30.
+void processOthers(ProcessedRow& row) {
     row.REF_CCTstring = GlobalVariables::CIE13CRI(row.TEST_CCT, "Auto", row.TEST_spectrum5nm, row.CRI_Ri,
                                                   row.CRI_XYZdisplay, row.CRI_Lab, row.TEST_LER, row.REF_spectrum5nm);
     scale(row.REF_spectrum5nm, row.TEST_Brightness);
@@ -124,10 +117,44 @@ bool process(std::span<const double> spectrum, ProcessedRow& row) {
     GlobalVariables::CRI2012(row.TEST_CCT, "Auto", row.TEST_spectrum5nm, row.CRI2012_Ri, row.CRI2012_XYZdisplay,
                              row.CRI2012_JabM, row.CRI2012_DeltaE);
     GlobalVariables::MCRI(row.TEST_spectrum5nm, row.MCRI_Si, row.MCRI_Rm);
+}
 
+}  // namespace
+
+bool process(std::span<const double> spectrum, ProcessedRow& row) {
+    if (!processHead(spectrum, row)) return false;
+    processOthers(row);
+    runTM30(false, row, row.TM3015);
+    runTM30(true, row, row.TM3018);
+    return true;
+}
+
+void processAll(std::span<const Spectrum5nm> spectra, std::span<ProcessedRow> rows, std::vector<char>& taken) {
+    if (rows.size() < spectra.size()) throw std::out_of_range("fewer rows than spectra");
+    taken.assign(spectra.size(), 0);
+    for (std::size_t k = 0; k < spectra.size(); ++k) taken[k] = processHead(spectra[k], rows[k]);
+    // The TM-30 editions need only what the head computed and touch no
+    // shared state (their work arrays are per thread): each runs over the
+    // whole batch on a thread of its own while this one computes the rest.
+    const auto editionOverAll = [&](bool edition18) {
+        for (std::size_t k = 0; k < spectra.size(); ++k)
+            if (taken[k]) runTM30(edition18, rows[k], edition18 ? rows[k].TM3018 : rows[k].TM3015);
+    };
+    std::future<void> tm3015 = inBackground([&] { editionOverAll(false); });
+    std::future<void> tm3018 = inBackground([&] { editionOverAll(true); });
+    // Both are waited for on every way out, also when a metric below throws.
+    struct Join {
+        std::future<void>& a;
+        std::future<void>& b;
+        ~Join() {
+            if (a.valid()) a.wait();
+            if (b.valid()) b.wait();
+        }
+    } join{tm3015, tm3018};
+    for (std::size_t k = 0; k < spectra.size(); ++k)
+        if (taken[k]) processOthers(rows[k]);
     tm3015.get();  // rethrows what the edition threw
     tm3018.get();
-    return true;
 }
 
 void loadSampleTables() {

@@ -202,6 +202,8 @@ public:
 
     // ---- Processing and display ----
     bool input_PROCESS(Integer row);
+    // The message and red light of a spectrum refused for its illuminance.
+    void refuseDimSpectrum();
     void displayUpdate();
     void displayClear();
     void displayGraphsUpdate();
