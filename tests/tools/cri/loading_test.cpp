@@ -11,6 +11,7 @@
 #include "colour/resampling.h"
 #include "colour/tm30/tm30.h"
 #include "cri_fixture.h"
+#include "same_row.h"
 
 namespace {
 
@@ -319,13 +320,8 @@ TEST_F(CriLoadCancel, EachRowIsItsSpectrumProcessedAlone) {
     for (std::size_t i = 0; i < 71; ++i) last[i] = w.SAMPLES_spectrum5nm(i, 3);
     CRIProcessing::ProcessedRow alone;
     ASSERT_TRUE(CRIProcessing::process(last, alone));
+    CriTest::expectSameRow(w.processed, alone);
     const CRIProcessing::ProcessedRow& p = w.processed;
-    EXPECT_EQ(p.TEST_Brightness, alone.TEST_Brightness);
-    EXPECT_EQ(p.TEST_CCT, alone.TEST_CCT);
-    EXPECT_EQ(p.CRI_Ri, alone.CRI_Ri);
-    EXPECT_EQ(p.CQS_Qi, alone.CQS_Qi);
-    EXPECT_EQ(p.CRI2012_Ri, alone.CRI2012_Ri);
-    EXPECT_EQ(p.MCRI_Si, alone.MCRI_Si);
     // The editions as one thread computes them, one after the other.
     for (bool edition18 : {false, true}) {
         const CRIProcessing::TM30Results& r = edition18 ? p.TM3018 : p.TM3015;

@@ -6,11 +6,11 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "colour/rendering/rendering_tables.h"
 #include "csv_tables.h"
+#include "same_row.h"
 #include "tools/cri/cri_processing.h"
 
 namespace {
@@ -162,21 +162,7 @@ TEST(CRIProcessing, ABatchGivesEachSpectrumTheRowItGetsAlone) {
         SCOPED_TRACE(k);
         ProcessedRow alone;
         ASSERT_TRUE(process(spectra[k], alone));
-        const ProcessedRow& b = rows[k];
-        EXPECT_EQ(b.TEST_CCT, alone.TEST_CCT);
-        EXPECT_EQ(b.TEST_Duv, alone.TEST_Duv);
-        EXPECT_EQ(b.REF_spectrum5nm, alone.REF_spectrum5nm);
-        EXPECT_EQ(b.CRI_Ri, alone.CRI_Ri);
-        EXPECT_EQ(b.CQS_Qi, alone.CQS_Qi);
-        EXPECT_EQ(b.CRI2012_Ri, alone.CRI2012_Ri);
-        EXPECT_EQ(b.MCRI_Si, alone.MCRI_Si);
-        for (const auto& [batch, single] : {std::pair{&b.TM3015, &alone.TM3015}, std::pair{&b.TM3018, &alone.TM3018}}) {
-            EXPECT_EQ(batch->REF_CCTstring, single->REF_CCTstring);
-            EXPECT_EQ(batch->REF_spectrum, single->REF_spectrum);
-            EXPECT_EQ(batch->Ri, single->Ri);
-            EXPECT_EQ(batch->JabM, single->JabM);
-            EXPECT_EQ(batch->CVG, single->CVG);
-        }
+        CriTest::expectSameRow(rows[k], alone);
     }
 }
 
