@@ -1,6 +1,7 @@
 // Loading a file of many lamp spectra into the CRI window by its Load
-// button: 1,000 black-body spectra at 10 nm read, processed, listed and the
-// window redrawn. The goal is below 1 s for the 1,000.
+// button: black-body spectra at 10 nm read, processed, listed and the
+// window redrawn. The goals: below 1 s for 1,000 and below 3 s for 10,000,
+// the cost growing in proportion to the number of spectra.
 #include <benchmark/benchmark.h>
 
 #include "cri_bench_app.h"
@@ -54,6 +55,6 @@ void BM_CRILoadManySpectra(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CRILoadManySpectra)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CRILoadManySpectra)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "instruments/display/display_colour.h"
 #include "state/GlobalVariables.h"
 #include "state/loaders.h"
+#include "app/widgets/list_box.h"
+#include "tools/mi/mi_import_dialog.h"
 #include "tools/mi/mi_model.h"
 #include "tools/mi/mi_window.h"
 
@@ -98,5 +100,25 @@ void BM_MiWindowConstructionAndFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MiWindowConstructionAndFirstShow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The spectrum selection dialog over a file of many spectra: its list of
+// 10,000 rows built (the goal: linear, well below a second).
+void BM_MiImportDialogOfManySpectra(benchmark::State& state) {
+    Setting setting;
+    MI& w = MI::instance();
+    const auto n = static_cast<std::size_t>(state.range(0));
+    GlobalVariables::Sample_spectrumArray = Array2D<double>(36, n, 0.5);
+    GlobalVariables::Sample_NameArray.assign(n, "patch");
+    for (auto _ : state) {
+        MIimport dialog(w);
+        benchmark::DoNotOptimize(dialog.SampleSelect->ListCount());
+    }
+    BenchApp::closeForGood(w);
+}
+BENCHMARK(BM_MiImportDialogOfManySpectra)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

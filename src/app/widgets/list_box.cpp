@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <limits>
 
 #include "app/widgets/canvas.h"
 
@@ -118,10 +120,13 @@ void ListBox::AddRow(const QStringList& cells) { InsertRow(rowCount(), cells); }
 
 void ListBox::InsertRow(int row, const QStringList& cells) {
     insertRow(row);
-    // Cell types and the stored per-cell types below this row move down.
-    std::map<std::pair<int, int>, CellType> moved;
-    for (const auto& [rc, t] : cellTypes_) moved[{rc.first >= row ? rc.first + 1 : rc.first, rc.second}] = t;
-    cellTypes_ = std::move(moved);
+    // Cell types and the stored per-cell types below this row move down
+    // (none when the row is appended: the map is ordered by row).
+    if (!cellTypes_.empty() && cellTypes_.rbegin()->first.first >= row) {
+        std::map<std::pair<int, int>, CellType> moved;
+        for (const auto& [rc, t] : cellTypes_) moved[{rc.first >= row ? rc.first + 1 : rc.first, rc.second}] = t;
+        cellTypes_ = std::move(moved);
+    }
     for (int c = 0; c < columnCount(); ++c) {
         QTableWidgetItem* it = itemAt(row, c);
         it->setText(c < cells.size() ? cells.at(c) : QString());
@@ -136,6 +141,13 @@ void ListBox::RemoveRow(int row) {
     for (const auto& [rc, t] : cellTypes_)
         if (rc.first != row) moved[{rc.first > row ? rc.first - 1 : rc.first, rc.second}] = t;
     cellTypes_ = std::move(moved);
+}
+
+void ListBox::KeepRows(int count) {
+    if (count < 0 || count >= rowCount()) return;
+    if (isEditing() && editRow_ >= count) CancelEditCell();
+    setRowCount(count);
+    cellTypes_.erase(cellTypes_.lower_bound({count, std::numeric_limits<int>::min()}), cellTypes_.end());
 }
 
 void ListBox::DeleteAllRows() {
@@ -206,6 +218,14 @@ void ListBox::setSelected(int row, bool on) {
     if (row < 0 || row >= rowCount()) return;
     const QItemSelection s(model()->index(row, 0), model()->index(row, columnCount() - 1));
     selectionModel()->select(s, on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void ListBox::selectRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    if (first > last) return;
+    const QItemSelection s(model()->index(first, 0), model()->index(last, columnCount() - 1));
+    selectionModel()->select(s, QItemSelectionModel::Select);
 }
 
 int ListBox::SelCount() const { return int(selectionModel()->selectedRows().size()); }

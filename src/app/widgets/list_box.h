@@ -44,6 +44,8 @@ public:
     void AddRow(const QStringList& cells = {});
     void InsertRow(int row, const QStringList& cells = {});
     void RemoveRow(int row);
+    // Removes the rows from `count` on at once.
+    void KeepRows(int count);
     void DeleteAllRows();
     int ListCount() const { return rowCount(); }
     int LastIndex() const { return rowCount() - 1; }
@@ -61,6 +63,7 @@ public:
     // Selection.
     bool Selected(int row) const;
     void setSelected(int row, bool on);
+    void selectRows(int first, int last);  // adds the rows first..last to the selection at once
     int SelCount() const;
     int ListIndex() const;  // the first selected row, -1 none
     void setListIndex(int row);  // selects only this row (-1: none)

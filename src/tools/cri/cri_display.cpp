@@ -38,12 +38,16 @@ bool CRI::input_PROCESS(Integer row) {
     // Computed apart, so that a refused spectrum changes none of the shown results.
     auto candidate = std::make_unique<CRIProcessing::ProcessedRow>();
     if (!CRIProcessing::process(spectrum, *candidate)) {
-        Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
-        setStatus(0xFF0000);
+        refuseDimSpectrum();
         return false;
     }
     processed = *candidate;
     return true;
+}
+
+void CRI::refuseDimSpectrum() {
+    Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+    setStatus(0xFF0000);
 }
 
 void CRI::applyGraded(QLabel& label, const CRIGrading::Graded& g) {

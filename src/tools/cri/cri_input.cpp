@@ -10,6 +10,7 @@
 #include "app/desktop.h"
 #include "app/drop_queue.h"
 #include "app/exception_text.h"
+#include "app/load_progress.h"
 #include "app/measuring_sequence.h"
 #include "app/poll_pause.h"
 #include "app/top_window.h"
@@ -20,6 +21,7 @@
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "io/import_entry.h"
+#include "io/import_text.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_window.h"
@@ -186,35 +188,109 @@ void CRI::TuneReset() {
 
 // ---- Loading ----
 
+void CRI::keepLoadStart() {
+    auto k = std::make_unique<LoadStart>();
+    k->rows = SAMPLES_Number;
+    k->spectra = SAMPLES_spectrum5nm;
+    k->selection = MeasList->selectionModel()->selection();
+    k->checked = checkedRow();
+    k->processed = processed;
+    k->status = CRI_Status->fill().rgb() & 0xFFFFFF;
+    loadStart_ = std::move(k);
+}
+
+// The list, the store, the selection, the checked row, the results and the
+// light as they were when the load started.
+void CRI::restoreLoadStart() {
+    if (!loadStart_) return;
+    LoadStart& k = *loadStart_;
+    MeasList->KeepRows(static_cast<int>(k.rows));
+    SAMPLES_Number = k.rows;
+    SAMPLES_spectrum5nm = std::move(k.spectra);
+    if (k.checked >= 0) checkOnly(k.checked);
+    MeasList->selectionModel()->select(k.selection, QItemSelectionModel::ClearAndSelect);
+    processed = std::move(k.processed);
+    setStatus(k.status);
+    loadStart_.reset();
+}
+
+void CRI::progressFor(const std::string& fileName) {
+    const QString label = QStringLiteral("Loading the spectra of < %1 >…").arg(QString::fromStdString(fileName));
+    const int n = static_cast<int>(GlobalVariables::Sample_spectrumArray.cols());
+    if (loadProgress_) loadProgress_->next(label, n);
+    else loadProgress_ = std::make_unique<LoadProgress>(this, label, n);
+}
+
 // Every spectrum of the file just imported: brought to 5 nm, processed, and
-// a new checked, selected row when it is accepted. The caller redraws
-// once, for the last accepted row, after all of them (a redraw per
-// spectrum made a file of many spectra take minutes).
-void CRI::addImportedSpectra(const std::string& baseName) {
+// a new row when it is accepted; the new rows end selected, the last one
+// checked. The caller redraws once, for the last accepted row, after all
+// of them (a redraw per spectrum made a file of many spectra take minutes).
+// A file with values too large to compute with is refused whole, once.
+bool CRI::addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress) {
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
     CRIProcessing::Spectrum5nm work{};
     const std::size_t n = Sample_spectrumArray.cols();
-    const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto spectrum5nm = [&](std::size_t i) {
         if (spectrumBW == 10) {
             for (std::size_t w = 0; w < 36; ++w) spectrumVector[w] = Sample_spectrumArray.at(w, i);
             to5nm(spectrumVector, work);
         } else {
             for (std::size_t w = 0; w < 71; ++w) work[w] = Sample_spectrumArray.at(w, i);
         }
-        const auto column = static_cast<std::size_t>(SAMPLES_Number);
-        for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm.at(w, column) = work[w];
-        if (!input_PROCESS(SAMPLES_Number)) continue;
-        QString name;
-        if (n == 1) name = QString::fromStdString(baseName);
-        else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);
-        else name = QStringLiteral("Spectrum-%1").arg(i + 1);
-        const int row = static_cast<int>(SAMPLES_Number);
-        appendRow(name);
-        MeasList->setSelected(row, true);
-        setStatus(kGreen);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        spectrum5nm(i);
+        if (!CRIProcessing::summable(work)) {
+            Messages::show(ImportText::fileError(fileName, " > holds values too large to be summed as finite numbers."));
+            setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
+            return true;
+        }
     }
+    const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
+    const int firstRow = MeasList->ListCount();
+    // The rows taken so far get their upkeep also when an error stops the file.
+    struct Upkeep {
+        CRI& w;
+        int firstRow;
+        Integer rowsBefore;
+        ~Upkeep() {
+            if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
+        }
+    } upkeep{*this, firstRow, SAMPLES_Number};
+    // Processed in batches, so that the TM-30 editions run beside the other
+    // metrics; each spectrum is then stored and listed in file order.
+    constexpr std::size_t kBatch = 64;
+    std::vector<CRIProcessing::Spectrum5nm> batch;
+    std::vector<CRIProcessing::ProcessedRow> rows(std::min(n, kBatch));
+    std::vector<char> taken;
+    for (std::size_t first = 0; first < n; first += kBatch) {
+        if (!progress.advance(static_cast<int>(first))) return false;
+        batch.resize(std::min(kBatch, n - first));
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            spectrum5nm(first + k);
+            batch[k] = work;
+        }
+        CRIProcessing::processAll(batch, rows, taken);
+        for (std::size_t k = 0; k < batch.size(); ++k) {
+            const std::size_t i = first + k;
+            if (k > 0 && !progress.advance(static_cast<int>(i))) return false;
+            const auto column = static_cast<std::size_t>(SAMPLES_Number);
+            for (std::size_t w = 0; w < 71; ++w) SAMPLES_spectrum5nm.at(w, column) = batch[k][w];
+            if (!taken[k]) {
+                refuseDimSpectrum();
+                continue;
+            }
+            processed = rows[k];
+            QString name;
+            if (n == 1) name = QString::fromStdString(baseName);
+            else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);
+            else name = QStringLiteral("Spectrum-%1").arg(i + 1);
+            appendLoadedRow(name);
+            setStatus(kGreen);
+        }
+    }
+    return true;
 }
 
 void CRI::CRI_loadData_Action() {
@@ -233,15 +309,25 @@ void CRI::CRI_loadData_Action() {
                                               GlobalVariables::PrefLastFolderOpenCRI, fileName, baseName, true, "", 0,
                                               {"spectrum"}, false))
             return;
+        keepLoadStart();
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
-        addImportedSpectra(baseName);
+        progressFor(fileName);
+        const bool done = addImportedSpectra(fileName, baseName, *loadProgress_);
+        loadProgress_.reset();
+        if (!done) {
+            restoreLoadStart();
+            return;
+        }
+        loadStart_.reset();
         redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
         MeasList->scrollToBottom();
         Desktop::beep();
     } catch (const std::exception& e) {
+        loadProgress_.reset();
+        loadStart_.reset();
         Errors::showReport(Errors::exceptionReport(kOpeningError, e));
         redraw();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
@@ -265,13 +351,21 @@ void CRI::wireDropQueue() {
             CRI_TuneButton->setEnabled(false);
         }
     };
-    DropTimer->Start = [this] { MeasList->clearSelection(); };
+    // Cancel during any file of a drop puts back the state before the drop.
+    DropTimer->Start = [this] {
+        loadCancelled_ = false;
+        keepLoadStart();
+        MeasList->clearSelection();
+    };
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->Finish = [this] {
+        if (loadCancelled_) return;
         MeasList->scrollToBottom();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     };
     DropTimer->End = [this] {
+        loadProgress_.reset();
+        loadStart_.reset();
         // One redraw for all the dropped files, also when an error stopped them.
         if (SAMPLES_Number != rowsBeforeDrop_) {
             const Feedback::WaitCursor wait;
@@ -286,6 +380,7 @@ void CRI::wireDropQueue() {
 }
 
 void CRI::loadDroppedFile(const QString& path) {
+    if (loadCancelled_) return;
     setStatus(kYellow);
     CRI_Status->repaint();
     if (!DropQueue::checkFile(path)) return;
@@ -293,7 +388,11 @@ void CRI::loadDroppedFile(const QString& path) {
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                           false))
         return;
-    addImportedSpectra(baseName);
+    progressFor(fileName);
+    if (!addImportedSpectra(fileName, baseName, *loadProgress_)) {
+        restoreLoadStart();
+        loadCancelled_ = true;
+    }
 }
 
 bool CRI::dropFiles(const QList<QUrl>& urls) { return DropTimer->drop(urls); }

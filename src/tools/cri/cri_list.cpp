@@ -78,11 +78,31 @@ void CRI::editName(int row) {
 
 void CRI::appendRow(const QString& name) {
     const int row = static_cast<int>(SAMPLES_Number);
-    ++SAMPLES_Number;
+    appendLoadedRow(name);
     SAMPLES_spectrum5nm.resize(71, SAMPLES_Number + 1);
-    MeasList->AddRow({QString(), QString::number(row + 1), name});
     checkOnly(row);
     MeasList->scrollToBottom();
+}
+
+void CRI::appendLoadedRow(const QString& name) {
+    const int row = static_cast<int>(SAMPLES_Number);
+    ++SAMPLES_Number;
+    // The store is laid out by wavelength, so every new column copies it
+    // whole: doubling keeps a load of many spectra linear.
+    const auto need = static_cast<std::size_t>(SAMPLES_Number) + 1;
+    if (SAMPLES_spectrum5nm.cols() < need) SAMPLES_spectrum5nm.resize(71, std::max(need, 2 * SAMPLES_spectrum5nm.cols()));
+    MeasList->AddRow({QString(), QString::number(row + 1), name});
+}
+
+// The appended rows from firstRow on: the store back to one free column,
+// the last row the checked one, all of them selected (with what was
+// selected before).
+void CRI::finishAppending(int firstRow) {
+    SAMPLES_spectrum5nm.resize(71, static_cast<std::size_t>(SAMPLES_Number) + 1);
+    const int last = MeasList->ListCount() - 1;
+    if (last < firstRow) return;
+    checkOnly(last);
+    MeasList->selectRows(firstRow, last);
 }
 
 bool CRI::MeasList_MouseDown(int x, int y) {

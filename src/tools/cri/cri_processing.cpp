@@ -1,7 +1,11 @@
 #include "tools/cri/cri_processing.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 #include "colour/cct.h"
@@ -31,6 +35,20 @@ void scale(Spectrum5nm& s, double factor) {
     for (double& v : s) v *= factor;
 }
 
+// A task on the processing threads, kept apart from Qt's global pool so
+// that other work never delays a row; the future carries its exception.
+std::future<void> inBackground(std::function<void()> work) {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;  // lives as long as the program
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    pool->start([task] { (*task)(); });
+    return done;
+}
+
 void runTM30(bool edition18, const ProcessedRow& row, TM30Results& r) {
     const auto f = edition18 ? &GlobalVariables::TM3018 : &GlobalVariables::TM3015;
     r.REF_CCTstring = f(row.TEST_CCT, row.TEST_spectrum5nm, r.Ri, r.XYZdisplay, r.JabM, r.ChromaBin, r.XYZbin,
@@ -47,7 +65,17 @@ double illuminance(std::span<const double> spectrum) {
 
 bool acceptable(double lux) { return std::isfinite(lux) && lux >= 1; }
 
-bool process(std::span<const double> spectrum, ProcessedRow& row) {
+bool summable(std::span<const double> spectrum) {
+    const std::array<double, 3> xyz = colorimetryE(spectrum);
+    return std::all_of(xyz.begin(), xyz.end(), [](double v) { return std::isfinite(v); }) &&
+           std::isfinite(kLuxFactor * xyz[1] / kEqualEnergyScale);
+}
+
+namespace {
+
+// The test spectrum, its illuminance and, when it is taken, its CCT and Duv:
+// what the metrics below start from. False when the illuminance is refused.
+bool processHead(std::span<const double> spectrum, ProcessedRow& row) {
     if (spectrum.size() < row.TEST_spectrum5nm.size()) throw std::out_of_range("a lamp spectrum has 71 values");
     std::copy_n(spectrum.begin(), row.TEST_spectrum5nm.size(), row.TEST_spectrum5nm.begin());
 
@@ -59,7 +87,11 @@ bool process(std::span<const double> spectrum, ProcessedRow& row) {
     for (int c = 0; c < 3; ++c) GlobalVariables::XYZvector[c] = 100 * xyz[c] / Y;
     GlobalVariables::XYZ2xyY("E", 2);
     GlobalVariables::xy2CCT_NIST2013(GlobalVariables::xyYvector, row.TEST_CCT, row.TEST_Duv);
+    return true;
+}
 
+// Every metric but TM-30.
+void processOthers(ProcessedRow& row) {
     row.REF_CCTstring = GlobalVariables::CIE13CRI(row.TEST_CCT, "Auto", row.TEST_spectrum5nm, row.CRI_Ri,
                                                   row.CRI_XYZdisplay, row.CRI_Lab, row.TEST_LER, row.REF_spectrum5nm);
     scale(row.REF_spectrum5nm, row.TEST_Brightness);
@@ -85,10 +117,44 @@ bool process(std::span<const double> spectrum, ProcessedRow& row) {
     GlobalVariables::CRI2012(row.TEST_CCT, "Auto", row.TEST_spectrum5nm, row.CRI2012_Ri, row.CRI2012_XYZdisplay,
                              row.CRI2012_JabM, row.CRI2012_DeltaE);
     GlobalVariables::MCRI(row.TEST_spectrum5nm, row.MCRI_Si, row.MCRI_Rm);
+}
 
+}  // namespace
+
+bool process(std::span<const double> spectrum, ProcessedRow& row) {
+    if (!processHead(spectrum, row)) return false;
+    processOthers(row);
     runTM30(false, row, row.TM3015);
     runTM30(true, row, row.TM3018);
     return true;
+}
+
+void processAll(std::span<const Spectrum5nm> spectra, std::span<ProcessedRow> rows, std::vector<char>& taken) {
+    if (rows.size() < spectra.size()) throw std::out_of_range("fewer rows than spectra");
+    taken.assign(spectra.size(), 0);
+    for (std::size_t k = 0; k < spectra.size(); ++k) taken[k] = processHead(spectra[k], rows[k]);
+    // The TM-30 editions need only what the head computed and touch no
+    // shared state (their work arrays are per thread): each runs over the
+    // whole batch on a thread of its own while this one computes the rest.
+    const auto editionOverAll = [&](bool edition18) {
+        for (std::size_t k = 0; k < spectra.size(); ++k)
+            if (taken[k]) runTM30(edition18, rows[k], edition18 ? rows[k].TM3018 : rows[k].TM3015);
+    };
+    std::future<void> tm3015 = inBackground([&] { editionOverAll(false); });
+    std::future<void> tm3018 = inBackground([&] { editionOverAll(true); });
+    // Both are waited for on every way out, also when a metric below throws.
+    struct Join {
+        std::future<void>& a;
+        std::future<void>& b;
+        ~Join() {
+            if (a.valid()) a.wait();
+            if (b.valid()) b.wait();
+        }
+    } join{tm3015, tm3018};
+    for (std::size_t k = 0; k < spectra.size(); ++k)
+        if (taken[k]) processOthers(rows[k]);
+    tm3015.get();  // rethrows what the edition threw
+    tm3018.get();
 }
 
 void loadSampleTables() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "colour/rendering/cie13_cri.h"
 #include "colour/rendering/cqs.h"
@@ -91,11 +92,22 @@ double illuminance(std::span<const double> spectrum);
 // exactly 1 lux passes, a non-finite one (a damaged file) is refused.
 bool acceptable(double lux);
 
+// Whether the colorimetric sums of a spectrum of finite values (X, Y, Z and
+// the illuminance) are finite numbers: values near the largest double
+// overflow there, and such a spectrum is no dim lamp but a file of values
+// too large to compute with.
+bool summable(std::span<const double> spectrum);
+
 // Computes every metric of the spectrum (71 values; throws std::out_of_range
 // for fewer). Returns false, with only TEST_spectrum5nm and TEST_Brightness
 // of `row` written, when the illuminance is refused; the caller keeps its
 // previous row then. Needs the sample tables and the CCT table loaded.
 bool process(std::span<const double> spectrum, ProcessedRow& row);
+
+// process() for each of several spectra: rows[k] and taken[k] as process()
+// gives them for spectra[k], computed with the TM-30 editions of the batch
+// on two other threads (a file of many spectra loads in half the time).
+void processAll(std::span<const Spectrum5nm> spectra, std::span<ProcessedRow> rows, std::vector<char>& taken);
 
 // Loads the sample tables of CIE 13.3, CQS, CRI2012 and both TM-30 editions.
 void loadSampleTables();

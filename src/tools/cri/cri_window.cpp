@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 
 #include "app/exception_text.h"
+#include "app/load_progress.h"
 #include "app/shared_services.h"
 #include "app/tune_timer.h"
 #include "app/drop_queue.h"

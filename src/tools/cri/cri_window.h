@@ -20,6 +20,7 @@
 // button), cri_export_separate.cpp (one file per row).
 #pragma once
 #include <QGroupBox>
+#include <QItemSelection>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/tool_window.h"
@@ -47,6 +49,7 @@
 class QFrame;
 class QTextEdit;
 class DropQueue;
+class LoadProgress;
 class TuneTimer;
 
 class CRI : public ToolWindow {
@@ -199,6 +202,8 @@ public:
 
     // ---- Processing and display ----
     bool input_PROCESS(Integer row);
+    // The message and red light of a spectrum refused for its illuminance.
+    void refuseDimSpectrum();
     void displayUpdate();
     void displayClear();
     void displayGraphsUpdate();
@@ -345,7 +350,31 @@ private:
                     const std::function<double(int j, int s)>& reflectance);
     void wireDropQueue();
     bool overDropTarget(QPoint windowPos) const;
-    void addImportedSpectra(const std::string& baseName);
+    // The spectra of the file just imported as new rows; false when the
+    // user cancelled (the rows of the file are then still in the list).
+    bool addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress);
+    // The progress of a load (one file) or of a whole drop (its files one
+    // after the other), made for the first file that is read.
+    void progressFor(const std::string& fileName);
+    std::unique_ptr<LoadProgress> loadProgress_;
+    // Appends a row for the spectrum in the free column without the
+    // per-row list upkeep, growing the store by doubling; finishAppending
+    // does the upkeep once for the rows from firstRow on.
+    void appendLoadedRow(const QString& name);
+    void finishAppending(int firstRow);
+    // What a load may change, kept when it starts and put back on Cancel.
+    struct LoadStart {
+        Integer rows = 0;
+        Array2D<double> spectra;
+        QItemSelection selection;
+        int checked = -1;
+        CRIProcessing::ProcessedRow processed;
+        QRgb status = 0;
+    };
+    void keepLoadStart();
+    void restoreLoadStart();
+    std::unique_ptr<LoadStart> loadStart_;
+    bool loadCancelled_ = false;  // a drop's load was cancelled: its remaining files are skipped
     Integer rowsBeforeDrop_ = 0;  // rows when a drop started: redraw at its end when it added any
     void loadDroppedFile(const QString& path);
     void stopTuneAfterFailure(const std::string& text);

@@ -67,7 +67,7 @@ void MI::selectSpectra(const std::string& fiveNmMessage) {
     }
     {
         MIimport dialog(*this);
-        Messages::modal("MIimport", [&dialog] { return dialog.exec(); });
+        if (!dialog.listingCancelled()) Messages::modal("MIimport", [&dialog] { return dialog.exec(); });
     }
     if (!MI_importCancel) Desktop::beep();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/desktop.h"
+#include "app/load_progress.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/list_box.h"
 #include "platform/message_service.h"
@@ -111,8 +112,17 @@ void MIimport::Event_Open() {
     FileInfo[2]->setText(QString::fromStdString(MiImport::conditionText(GV::MeasCondTag)));
     FileInfo[2]->setStyleSheet(
         QStringLiteral("color: %1;").arg(rgb(MiImport::conditionColour(GV::MeasCondTag)).name()));
-    for (int r = 0; r < count; ++r)
+    // A file of very many spectra takes a while to list: with progress, and
+    // Cancel gives the import up before the dialog opens.
+    LoadProgress progress(&mi_, QStringLiteral("Listing the spectra of < %1 >…").arg(FileInfo[0]->text()), count);
+    for (int r = 0; r < count; ++r) {
+        if (!progress.advance(r)) {
+            listingCancelled_ = true;
+            mi_.MI_importCancel = true;
+            return;
+        }
         SampleSelect->AddRow({QString::number(r + 1), QString::fromStdString(MiImport::rowName(GV::Sample_NameArray, r))});
+    }
 }
 
 bool MIimport::SampleSelect_CellBackgroundPaint(QPainter& g, int row, int column) {

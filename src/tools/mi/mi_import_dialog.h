@@ -39,8 +39,11 @@ public:
     void OKButton_Action();
     void CancelButton_Action();
     void reject() override;  // Escape and the close box: as Cancel
+    // The listing of the spectra was cancelled: the dialog is not to be shown.
+    bool listingCancelled() const { return listingCancelled_; }
 
 private:
     void showChecks(int k);
     MI& mi_;
+    bool listingCancelled_ = false;
 };

@@ -59,6 +59,19 @@ TEST_F(ListBoxTest, RowsCellsAndTheirPlaces) {
     EXPECT_EQ(list.ListCount(), 2);
     EXPECT_EQ(list.Cell(0, 1), "2");
     EXPECT_EQ(list.cellType(1, 2), ListBox::TypeCheckbox) << "a cell's own type moves with its row";
+    list.InsertRow(1, {"", "new", "Inserted"});
+    list.AddRow({"", "last", "Appended"});
+    EXPECT_EQ(list.cellType(2, 2), ListBox::TypeCheckbox) << "moved down by the insert, kept by the append";
+    EXPECT_EQ(list.cellType(3, 2), ListBox::TypeNormal);
+    list.selectRows(1, 3);
+    EXPECT_EQ(list.SelCount(), 3);
+    EXPECT_FALSE(list.Selected(0));
+    list.KeepRows(2);
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.Cell(1, 2), "Inserted");
+    EXPECT_EQ(list.SelCount(), 1);
+    list.AddRow({"", "again", "Again"});
+    EXPECT_EQ(list.cellType(2, 2), ListBox::TypeNormal) << "the removed row's own type went with it";
     list.DeleteAllRows();
     EXPECT_EQ(list.ListCount(), 0);
 }

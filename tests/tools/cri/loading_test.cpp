@@ -3,11 +3,15 @@
 // drops (the window check, a running tune stopped, two drops in one period,
 // a folder refused, the inputs given back).
 #include <QDialog>
+#include <set>
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/load_progress.h"
 #include "colour/resampling.h"
+#include "colour/tm30/tm30.h"
 #include "cri_fixture.h"
+#include "same_row.h"
 
 namespace {
 
@@ -194,6 +198,168 @@ TEST_F(CriLoading, AnErrorWhileProcessingStopsTheDropAndGivesTheInputsBack) {
     EXPECT_EQ(messages.texts().back().rfind("(Exception error) An Exception error occured when opening the file.\nbroken", 0), 0u);
     EXPECT_TRUE(w.CRI_getData->isEnabled());
     EXPECT_TRUE(top().TimerTools->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+class CriLoadCancel : public CriTest::Fixture {
+protected:
+    void TearDown() override {
+        LoadProgress::testHook() = nullptr;
+        CriTest::Fixture::TearDown();
+    }
+    // Presses Cancel when the given number of spectra of a file are done.
+    void cancelAt(int done) {
+        LoadProgress::testHook() = [done](QProgressDialog& d, int at) {
+            if (at == done) d.cancel();
+        };
+    }
+    std::vector<CRIProcessing::Spectrum5nm> lamps(int n, double firstLux) {
+        std::vector<CRIProcessing::Spectrum5nm> out;
+        for (int k = 0; k < n; ++k) out.push_back(illuminant(k % 2 ? "D65" : "A", firstLux + 10 * k));
+        return out;
+    }
+};
+
+// Cancel on every road puts back the rows, the store (free column
+// included), the selection, the checked row, the results and the light.
+TEST_F(CriLoadCancel, CancelLeavesTheListAsItWasBeforeTheLoad) {
+    enum class Road { Button, DropOneFile, DropSecondFile };
+    for (Road road : {Road::Button, Road::DropOneFile, Road::DropSecondFile}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        closeAll();
+        addRow(illuminant("A", 100));
+        addRow(illuminant("D65", 200));
+        addRow(illuminant("A", 300));
+        CRI& w = window();
+        ListBox& l = *w.MeasList;
+        l.setCellCheck(2, 0, false);
+        l.setCellCheck(1, 0, true);
+        ASSERT_TRUE(w.input_PROCESS(1));
+        l.setListIndex(0);
+        l.setSelected(2, true);
+        for (std::size_t i = 0; i < 71; ++i) w.SAMPLES_spectrum5nm(i, 3) = 7.0 + double(i);  // the free column
+        const auto spectra = w.SAMPLES_spectrum5nm;
+        const auto namesBefore = names();
+        const double luxBefore = w.processed.TEST_Brightness;
+        const QColor lightBefore = w.CRI_Status->fill();
+        const std::string first = write("first.txt", lamps(6, 400), 5), second = write("second.txt", lamps(6, 900), 5);
+        cancelAt(4);
+        if (road == Road::Button) {
+            messages.queue({0, first});
+            w.CRI_loadData->click();
+        } else {
+            std::vector<std::string> files{first};
+            if (road == Road::DropSecondFile) {
+                files = {write("before.txt", lamps(2, 600), 5), first, second};
+                // Cancel in the second file only: the first gives its rows.
+                LoadProgress::testHook() = [calls = 0](QProgressDialog& d, int at) mutable {
+                    if (at == 0) ++calls;
+                    if (calls == 2 && at == 4) d.cancel();
+                };
+            }
+            QList<QUrl> urls;
+            for (const auto& p : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
+            ASSERT_TRUE(w.dropFiles(urls));
+            w.DropTimer->DropTimer_Action();
+        }
+        EXPECT_EQ(names(), namesBefore);
+        EXPECT_EQ(w.SAMPLES_Number, 3);
+        ASSERT_EQ(w.SAMPLES_spectrum5nm.cols(), spectra.cols());
+        for (std::size_t c = 0; c < spectra.cols(); ++c)
+            for (std::size_t i = 0; i < 71; ++i) EXPECT_EQ(w.SAMPLES_spectrum5nm(i, c), spectra(i, c)) << c << " " << i;
+        EXPECT_EQ(selectedRows(), (std::vector<int>{0, 2}));
+        EXPECT_EQ(checkedRows(), std::vector<int>{1});
+        EXPECT_EQ(w.processed.TEST_Brightness, luxBefore);
+        EXPECT_EQ(w.CRI_Status->fill(), lightBefore);
+        EXPECT_TRUE(top().TimerTools->isActive());
+        EXPECT_TRUE(messages.texts().empty()) << ::testing::PrintToString(messages.texts());
+    }
+}
+
+// The files of one drop share one progress: a drop of many short files
+// that runs over a second shows it as a long file does.
+TEST_F(CriLoadCancel, TheFilesOfADropShareOneProgress) {
+    std::set<const QProgressDialog*> dialogs;
+    int maximum = 0;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+        dialogs.insert(&d);
+        maximum = d.maximum();
+    };
+    const std::string a = write("a.txt", lamps(2, 300), 5), b = write("b.txt", lamps(3, 400), 5),
+                      c = write("c.txt", lamps(2, 500), 5);
+    QList<QUrl> urls;
+    for (const auto& p : {a, b, c}) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(p)));
+    ASSERT_TRUE(window().dropFiles(urls));
+    window().DropTimer->DropTimer_Action();
+    EXPECT_EQ(window().SAMPLES_Number, 7);
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(maximum, 7);
+}
+
+// The rows a file gives are its spectra processed one by one on their own:
+// the stored spectra, and the shown results those of the last one with
+// every metric (the TM-30 editions, computed beside the others, included).
+TEST_F(CriLoadCancel, EachRowIsItsSpectrumProcessedAlone) {
+    const auto spectra = lamps(4, 250);
+    LoadProgress::testHook() = [](QProgressDialog&, int) {};  // a hook that cancels nothing
+    messages.queue({0, write("four.txt", spectra, 5)});
+    CRI& w = window();
+    w.CRI_loadData->click();
+    ASSERT_EQ(w.SAMPLES_Number, 4);
+    EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 5u);
+    for (std::size_t c = 0; c < 4; ++c)
+        for (std::size_t i = 0; i < 71; ++i)
+            EXPECT_NEAR(w.SAMPLES_spectrum5nm(i, c), spectra[c][i], 1e-12 * spectra[c][i]);
+    EXPECT_EQ(selectedRows(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(checkedRows(), std::vector<int>{3});
+
+    std::vector<double> last(71);
+    for (std::size_t i = 0; i < 71; ++i) last[i] = w.SAMPLES_spectrum5nm(i, 3);
+    CRIProcessing::ProcessedRow alone;
+    ASSERT_TRUE(CRIProcessing::process(last, alone));
+    CriTest::expectSameRow(w.processed, alone);
+    const CRIProcessing::ProcessedRow& p = w.processed;
+    // The editions as one thread computes them, one after the other.
+    for (bool edition18 : {false, true}) {
+        const CRIProcessing::TM30Results& r = edition18 ? p.TM3018 : p.TM3015;
+        CRIProcessing::TM30Results serial;
+        const auto f = edition18 ? &GlobalVariables::TM3018 : &GlobalVariables::TM3015;
+        serial.REF_CCTstring = f(alone.TEST_CCT, alone.TEST_spectrum5nm, serial.Ri, serial.XYZdisplay, serial.JabM,
+                                 serial.ChromaBin, serial.XYZbin, serial.DeltaE, serial.REF_spectrum);
+        EXPECT_EQ(r.REF_CCTstring, serial.REF_CCTstring);
+        EXPECT_EQ(r.Ri, serial.Ri);
+        EXPECT_EQ(r.JabM, serial.JabM);
+        EXPECT_EQ(r.DeltaE, serial.DeltaE);
+    }
+}
+
+// Cells that are finite but overflow the colorimetric sums: the file is
+// refused once, with that reason, and nothing of it is taken.
+TEST_F(CriLoadCancel, AFileOfValuesTooLargeToSumIsRefusedOnce) {
+    CriTest::Fixture::addRow(illuminant("A", 100));
+    CRI& w = window();
+    CRIProcessing::Spectrum5nm huge{}, largest{};
+    huge.fill(1e308);
+    largest.fill(1.7e308);
+    const auto namesBefore = names();
+    for (const auto& [file, spectra] : std::vector<std::pair<std::string, std::vector<CRIProcessing::Spectrum5nm>>>{
+             {"huge.txt", {huge, huge, huge}}, {"mixed.txt", {illuminant("D65", 300), largest, huge}}}) {
+        SCOPED_TRACE(file);
+        const std::size_t before = messages.texts().size();
+        messages.queue({0, write(file, spectra, 5)});
+        w.CRI_loadData->click();
+        const auto all = messages.texts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), std::vector<std::string>{"ERROR: File < " + file +
+                                                             " > holds values too large to be summed as finite "
+                                                             "numbers.\nImport was cancelled."});
+        EXPECT_EQ(names(), namesBefore);
+        EXPECT_EQ(w.SAMPLES_Number, 1);
+        EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
+    }
+    EXPECT_TRUE(CRIProcessing::summable(illuminant("A", 1e6)));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "colour/rendering/rendering_tables.h"
 #include "csv_tables.h"
+#include "same_row.h"
 #include "tools/cri/cri_processing.h"
 
 namespace {
@@ -144,6 +146,35 @@ TEST(CRIProcessing, ProcessingTheSameSpectrumTwiceGivesTheSameRow) {
     EXPECT_EQ(a.TM3015.CVG, b.TM3015.CVG);
     EXPECT_EQ(a.MCRI_Si, b.MCRI_Si);
     EXPECT_EQ(a.GAI, b.GAI);
+}
+
+// A batch (its TM-30 editions on other threads) gives every spectrum the
+// row and the verdict that processing it alone gives, to the last bit.
+TEST(CRIProcessing, ABatchGivesEachSpectrumTheRowItGetsAlone) {
+    const std::vector<Spectrum5nm> spectra = {scaledTo(illuminant("A"), 300), scaledTo(illuminant("D65"), 0.5),
+                                              scaledTo(illuminant("D50"), 800), scaledTo(illuminant("D75"), 40)};
+    std::vector<ProcessedRow> rows(spectra.size());
+    std::vector<char> taken;
+    processAll(spectra, rows, taken);
+    ASSERT_EQ(taken, (std::vector<char>{1, 0, 1, 1}));
+    for (std::size_t k = 0; k < spectra.size(); ++k) {
+        if (!taken[k]) continue;
+        SCOPED_TRACE(k);
+        ProcessedRow alone;
+        ASSERT_TRUE(process(spectra[k], alone));
+        CriTest::expectSameRow(rows[k], alone);
+    }
+}
+
+// Finite values whose colorimetric sums overflow are told from a dim lamp.
+TEST(CRIProcessing, ValuesTooLargeToSumAreNotSummable) {
+    Spectrum5nm huge{}, largest{};
+    huge.fill(1e308);
+    largest.fill(1.7e308);
+    EXPECT_TRUE(summable(scaledTo(illuminant("A"), 1e5)));
+    EXPECT_TRUE(summable(scaledTo(illuminant("A"), 0.01)));
+    EXPECT_FALSE(summable(huge));
+    EXPECT_FALSE(summable(largest));
 }
 
 // The equal-energy white defines GAI 100; the octagon area is signed.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <fstream>
 
+#include "app/load_progress.h"
 #include "app/widgets/list_box.h"
 #include "mi_fixture.h"
 #include "tools/mi/mi_import_dialog.h"
@@ -223,6 +224,31 @@ TEST_F(Fixture, NothingCheckedAsksContinueOrCancelAndCancelLeavesTheWindow) {
     w.MI_loadData_Action(0);
     EXPECT_TRUE(w.MI_importCancel);
     EXPECT_EQ(AppTestSupport::beeps(), 0);
+}
+
+// Cancel while the spectra of a large file are listed: no selection
+// dialog, the window as it was, no beep.
+TEST_F(Fixture, CancelWhileTheSpectraAreListedGivesTheImportUp) {
+    MI& w = window();
+    measured(0, 0.3, 0.3, 0.3);
+    const auto before = w.data.spectrum;
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 5, true);
+    int listed = 0;
+    LoadProgress::testHook() = [&listed](QProgressDialog& d, int done) {
+        listed = done;
+        if (done == 2) d.cancel();
+    };
+    w.MI_loadData_Action(0);
+    LoadProgress::testHook() = nullptr;
+    EXPECT_EQ(listed, 2);
+    EXPECT_TRUE(drv.dialogs.empty());
+    EXPECT_TRUE(drv.messages.empty());
+    EXPECT_TRUE(w.MI_importCancel);
+    EXPECT_EQ(w.data.spectrum, before);
+    EXPECT_EQ(AppTestSupport::beeps(), 0);
+    EXPECT_TRUE(pollRuns());
+    EXPECT_EQ(MIimport::existing(), nullptr);
 }
 
 TEST_F(Fixture, CancelledOpenDialogAnd5nmFilesShowNoSelection) {
