@@ -23,6 +23,9 @@ constexpr double kMinChromaStep = 2;
 // Steps of the forward differences; the conversion is bilinear inside a
 // cell of the data, so small steps stay in the cell of the iterate.
 constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
+// Hue steps between the engine's hue and the hue angle's estimate beyond
+// which a failed search starts again from the estimate.
+constexpr double kFarHue = 5;
 
 using Lab = std::array<double, 3>;
 
@@ -112,21 +115,18 @@ double notationDeltaE(const MunsellNotation::Table& table, const Lab& lab, const
     return distance(labOf(table, {wrapHue(n.hue), n.value, n.chroma}), lab);
 }
 
-std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
-                          const std::array<double, 10>& chromaMax) {
-    if (!table.usable()) return std::nullopt;
-    WorkVectorsKept kept;
-    if (notationDeltaE(table, lab, start) <= kStandsDeltaE) return std::nullopt;
-    const double V = valueOfY(Y);
-    if (!(V >= kMinValue && V < 10)) return std::nullopt;
-    if (!std::isfinite(start.hue) || !std::isfinite(start.chroma)) return std::nullopt;
-    // Without the limits of every family (unknown family names) nothing is searched.
-    if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
-        return std::nullopt;
+namespace {
 
-    // The value fixes L*; hue and chroma are found by damped Newton steps on
-    // the hue angle and chroma of a*, b*, which follow them nearly linearly
-    // even from a start in another family.
+struct Landing {
+    HVC at;
+    double deltaE;
+};
+
+// Damped Newton steps from start at value V on the hue angle and chroma of
+// a*, b*, which follow hue and chroma nearly linearly even from a start in
+// another family; the value fixes L*.
+Landing search(const MunsellNotation::Table& table, const Lab& lab, double V, const HVC& start,
+               const std::array<double, 10>& chromaMax) {
     const auto limit = [&](double hue) { return chromaMax[std::size_t(familyOf(hue))]; };
     const double targetAngle = angleOf(lab), targetChroma = chromaOf(lab);
     HVC x{wrapHue(start.hue), V, 0};
@@ -166,8 +166,44 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
         }
         if (!moved) break;
     }
-    if (!(e <= kStandsDeltaE)) return std::nullopt;
-    return x;
+    return {x, e};
+}
+
+// Hue steps between two hues of the circle.
+double hueApart(double a, double b) {
+    const double d = std::abs(wrapHue(a) - wrapHue(b));
+    return std::min(d, 100 - d);
+}
+
+}  // namespace
+
+std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
+                          const std::array<double, 10>& chromaMax) {
+    if (!table.usable()) return std::nullopt;
+    WorkVectorsKept kept;
+    if (notationDeltaE(table, lab, start) <= kStandsDeltaE) return std::nullopt;
+    const double V = valueOfY(Y);
+    if (!(V >= kMinValue && V < 10)) return std::nullopt;
+    if (!std::isfinite(start.hue) || !std::isfinite(start.chroma)) return std::nullopt;
+    // Without the limits of every family (unknown family names) nothing is searched.
+    if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
+        return std::nullopt;
+
+    Landing best = search(table, lab, V, start, chromaMax);
+    // At the edges of the data the engine's neighbours can lie across the
+    // hue circle, where no notation lands on the colour: the search then
+    // starts again from the family of the colour's hue angle and from its
+    // two neighbours.
+    const double angleHue = hueFromAngle(lab[1], lab[2], V);
+    if (best.deltaE > kStandsDeltaE && hueApart(start.hue, angleHue) > kFarHue) {
+        for (const double shift : {0.0, -10.0, 10.0}) {
+            const Landing l = search(table, lab, V, {wrapHue(angleHue + shift), V, start.chroma}, chromaMax);
+            if (l.deltaE < best.deltaE) best = l;
+            if (best.deltaE <= kStandsDeltaE) break;
+        }
+    }
+    if (!(best.deltaE <= kStandsDeltaE)) return std::nullopt;
+    return best.at;
 }
 
 }  // namespace Colour::Munsell
