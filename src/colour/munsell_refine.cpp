@@ -23,9 +23,6 @@ constexpr double kMinChromaStep = 2;
 // Steps of the forward differences; the conversion is bilinear inside a
 // cell of the data, so small steps stay in the cell of the iterate.
 constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
-// Hue steps between the engine's hue and the hue angle's estimate beyond
-// which a failed search starts again from the estimate.
-constexpr double kFarHue = 5;
 
 using Lab = std::array<double, 3>;
 
@@ -169,12 +166,6 @@ Landing search(const MunsellNotation::Table& table, const Lab& lab, double V, co
     return {x, e};
 }
 
-// Hue steps between two hues of the circle.
-double hueApart(double a, double b) {
-    const double d = std::abs(wrapHue(a) - wrapHue(b));
-    return std::min(d, 100 - d);
-}
-
 }  // namespace
 
 std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
@@ -190,12 +181,13 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
         return std::nullopt;
 
     Landing best = search(table, lab, V, start, chromaMax);
-    // At the edges of the data the engine's neighbours can lie across the
-    // hue circle, where no notation lands on the colour: the search then
-    // starts again from the family of the colour's hue angle and from its
-    // two neighbours.
-    const double angleHue = hueFromAngle(lab[1], lab[2], V);
-    if (best.deltaE > kStandsDeltaE && hueApart(start.hue, angleHue) > kFarHue) {
+    // At the edges of the data the engine's neighbours can lie far from the
+    // colour, even across the hue circle, where no notation lands on it: the
+    // search then starts again from the hue that the colour's hue angle
+    // suggests and from one family to either side (the estimate can be
+    // several steps off at the dark end).
+    if (best.deltaE > kStandsDeltaE) {
+        const double angleHue = hueFromAngle(lab[1], lab[2], V);
         for (const double shift : {0.0, -10.0, 10.0}) {
             const Landing l = search(table, lab, V, {wrapHue(angleHue + shift), V, start.chroma}, chromaMax);
             if (l.deltaE < best.deltaE) best = l;

@@ -35,9 +35,10 @@ double valueOfY(double Y);
 // ΔE*ab between lab (under C) and the L*a*b* of notation n over the table.
 double notationDeltaE(const MunsellNotation::Table& table, const std::array<double, 3>& lab, const HVC& n);
 
-// The notation that lands on lab, starting from the engine's start; Y is the
-// colour's luminance and chromaMax the largest chroma of each family index
-// (the tool's limits). nullopt when start already lands within
+// The notation that lands on lab, starting from the engine's start and,
+// where that search does not land, from the hue of lab's hue angle and one
+// family to either side; Y is the colour's luminance and chromaMax the
+// largest chroma of each family index (the tool's limits). nullopt when start already lands within
 // kStandsDeltaE, when the colour's value lies outside 0.2-10, and when no
 // notation within those limits lands within kStandsDeltaE. The module's work
 // vectors (LabVector, XYZvector) are left as they were.

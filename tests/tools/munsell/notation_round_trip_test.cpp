@@ -95,14 +95,15 @@ struct NetResult {
 // Offsets of one notation as three numbers in [0, 1).
 using Offsets = std::function<std::array<double, 3>()>;
 
-// Each entry moved `moves` times, by up to 1.25 hue steps either way, 0.25 in
+// Each entry moved moves(entry) times, by up to 1.25 hue steps either way, 0.25 in
 // value either way and up to 2 down in chroma, taken to L*a*b* by the
 // notation conversion and back by the engine. Moves whose colour falls
 // outside the real colours are left out.
-NetResult roundTrip(const Table& t, const std::vector<HVC>& entries, int moves, const Offsets& next) {
+NetResult roundTrip(const Table& t, const std::vector<HVC>& entries, const std::function<int(const HVC&)>& moves,
+                    const Offsets& next) {
     NetResult r;
     for (const HVC& entry : entries) {
-        for (int k = 0; k < moves; ++k) {
+        for (int k = 0, m = moves(entry); k < m; ++k) {
             const auto [u1, u2, u3] = next();
             const HVC n{entry.hue + (2 * u1 - 1) * 1.25, entry.value + (2 * u2 - 1) * 0.25, entry.chroma - 2 * u3};
             const Lab lab = labOf(t, n);
@@ -132,7 +133,7 @@ TEST_F(MunsellRoundTripTest, NotationsNearTheRealColoursComeBack) {
     // converts the same notations.
     constexpr double kR1 = 0.8191725133961645, kR2 = 0.6710436067037893, kR3 = 0.5497004779019703;
     double j = 0;
-    const NetResult r = roundTrip(t, entries, 4, [&j] {
+    const NetResult r = roundTrip(t, entries, [](const HVC&) { return 4; }, [&j] {
         ++j;
         return std::array<double, 3>{std::fmod(0.5 + j * kR1, 1.0), std::fmod(0.5 + j * kR2, 1.0),
                                      std::fmod(0.5 + j * kR3, 1.0)};
@@ -151,16 +152,19 @@ TEST_F(MunsellRoundTripTest, NotationsNearTheRealColoursComeBack) {
 }
 
 // A denser net of pseudo-random moves (a fixed seed of the standard's
-// Mersenne twister, whose output is the same on every library): no colour
-// near a real one leaves its hue family.
+// Mersenne twister, whose output is the same on every library), densest
+// around the darkest entries, where the data end and the engine's neighbours
+// can lie across the hue circle: no colour near a real one leaves its hue.
 TEST_F(MunsellRoundTripTest, SeededNetAroundTheRealColoursKeepsTheHue) {
     const Table t = shipped();
     ASSERT_TRUE(t.usable()) << t.problem;
-    std::mt19937 random(63012);
+    std::mt19937 random(3);
     const auto unit = [&random] { return std::ldexp(double(random()), -32); };
     // A braced list is evaluated in order: hue, value, chroma.
-    const NetResult r = roundTrip(t, realEntries(), 8, [&unit] { return std::array<double, 3>{unit(), unit(), unit()}; });
-    ASSERT_GT(r.total, 20000);
+    const NetResult r = roundTrip(
+        t, realEntries(), [](const HVC& entry) { return entry.value <= 1 ? 64 : 8; },
+        [&unit] { return std::array<double, 3>{unit(), unit(), unit()}; });
+    ASSERT_GT(r.total, 30000);
     EXPECT_LE(r.worstHue, 1.0) << r.worstHueCase;
     RecordProperty("notations", std::to_string(r.total));
     RecordProperty("worst_hue", std::to_string(r.worstHue) + " " + r.worstHueCase);
