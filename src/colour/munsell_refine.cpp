@@ -23,6 +23,9 @@ constexpr double kMinChromaStep = 2;
 // Steps of the forward differences; the conversion is bilinear inside a
 // cell of the data, so small steps stay in the cell of the iterate.
 constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
+// Hue steps between the engine's hue and the hue angle's estimate from
+// which on the engine's hue is taken to lie across the circle.
+constexpr double kAcrossTheCircle = 20;
 
 using Lab = std::array<double, 3>;
 
@@ -166,6 +169,12 @@ Landing search(const MunsellNotation::Table& table, const Lab& lab, double V, co
     return {x, e};
 }
 
+// Hue steps between two hues of the circle.
+double hueApart(double a, double b) {
+    const double d = std::abs(wrapHue(a) - wrapHue(b));
+    return std::min(d, 100 - d);
+}
+
 }  // namespace
 
 std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
@@ -180,22 +189,22 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
     if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
         return std::nullopt;
 
-    Landing best = search(table, lab, V, start, chromaMax);
-    // At the edges of the data the engine's neighbours can lie far from the
-    // colour, even across the hue circle, where no notation lands on it: the
-    // search then starts again from the hue that the colour's hue angle
-    // suggests and from one family to either side (the estimate can be
-    // several steps off at the dark end).
-    if (best.deltaE > kStandsDeltaE) {
-        const double angleHue = hueFromAngle(lab[1], lab[2], V);
-        for (const double shift : {0.0, -10.0, 10.0}) {
-            const Landing l = search(table, lab, V, {wrapHue(angleHue + shift), V, start.chroma}, chromaMax);
-            if (l.deltaE < best.deltaE) best = l;
-            if (best.deltaE <= kStandsDeltaE) break;
-        }
+    // The search starts from the engine's notation and, where that does not
+    // land, from the hue that the colour's hue angle suggests and from one
+    // family to either side: at the edges of the data the engine's
+    // neighbours can lie far from the colour, even across the hue circle,
+    // where no notation lands on it (and the estimate can be several steps
+    // off at the dark end). An engine's hue two families or more from the
+    // estimate is taken to lie across the circle and is tried last.
+    const double angleHue = hueFromAngle(lab[1], lab[2], V);
+    std::array<HVC, 4> starts{start, HVC{wrapHue(angleHue), V, start.chroma},
+                              HVC{wrapHue(angleHue - 10), V, start.chroma}, HVC{wrapHue(angleHue + 10), V, start.chroma}};
+    if (hueApart(start.hue, angleHue) >= kAcrossTheCircle) std::rotate(starts.begin(), starts.begin() + 1, starts.end());
+    for (const HVC& from : starts) {
+        const Landing l = search(table, lab, V, from, chromaMax);
+        if (l.deltaE <= kStandsDeltaE) return l.at;
     }
-    if (!(best.deltaE <= kStandsDeltaE)) return std::nullopt;
-    return best.at;
+    return std::nullopt;
 }
 
 }  // namespace Colour::Munsell
