@@ -26,6 +26,9 @@ constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
 // Hue steps between the engine's hue and the hue angle's estimate from
 // which on the engine's hue is taken to lie across the circle.
 constexpr double kAcrossTheCircle = 20;
+// Hue angle difference (degrees) within which a search ended on the colour's
+// hue angle.
+constexpr double kOnTheHueAngle = 5;
 
 using Lab = std::array<double, 3>;
 
@@ -117,9 +120,12 @@ double notationDeltaE(const MunsellNotation::Table& table, const Lab& lab, const
 
 namespace {
 
+// Where a search ended: its notation, the ΔE*ab of its colour from the
+// target and how far its hue angle (degrees) and chroma C*ab fall from the
+// target's.
 struct Landing {
     HVC at;
-    double deltaE;
+    double deltaE, angleMiss, chromaMiss;
 };
 
 // Damped Newton steps from start at value V on the hue angle and chroma of
@@ -166,7 +172,7 @@ Landing search(const MunsellNotation::Table& table, const Lab& lab, double V, co
         }
         if (!moved) break;
     }
-    return {x, e};
+    return {x, e, wrapDegrees(angleOf(p) - targetAngle), chromaOf(p) - targetChroma};
 }
 
 // Hue steps between two hues of the circle.
@@ -203,6 +209,9 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
     for (const HVC& from : starts) {
         const Landing l = search(table, lab, V, from, chromaMax);
         if (l.deltaE <= kStandsDeltaE) return l.at;
+        // A search that ends on the colour's hue angle short of its chroma
+        // has met the family's chroma limit: the colour lies beyond the data.
+        if (l.chromaMiss < 0 && std::abs(l.angleMiss) < kOnTheHueAngle) break;
     }
     return std::nullopt;
 }

@@ -36,9 +36,10 @@ double valueOfY(double Y);
 double notationDeltaE(const MunsellNotation::Table& table, const std::array<double, 3>& lab, const HVC& n);
 
 // The notation that lands on lab, starting from the engine's start and,
-// where that search does not land, from the hue of lab's hue angle and one
-// family to either side (the engine's start last where it lies two
-// families or more from that hue); Y is the colour's luminance and chromaMax the
+// where that search does not land and has not stopped at a chroma limit on
+// lab's hue angle, from the hue of that angle and one family to either side
+// (the engine's start last where it lies two families or more from that
+// hue); Y is the colour's luminance and chromaMax the
 // largest chroma of each family index (the tool's limits). nullopt when start already lands within
 // kStandsDeltaE, when the colour's value lies outside 0.2-10, and when no
 // notation within those limits lands within kStandsDeltaE. The module's work
