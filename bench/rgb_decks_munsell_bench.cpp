@@ -75,6 +75,14 @@ void BM_MunsellConvertFarStart(benchmark::State& state) {
 }
 BENCHMARK(BM_MunsellConvertFarStart)->Unit(benchmark::kMicrosecond);
 
+// A dark blue at the data's edge whose neighbour notation lies across the
+// hue circle: the search from it fails and starts again from the hue angle.
+void BM_MunsellConvertAcrossTheCircle(benchmark::State& state) {
+    static const std::array<double, 3> colours[] = {{10.47, 109.67, -89.23}};
+    convertInTurn(state, colours);
+}
+BENCHMARK(BM_MunsellConvertAcrossTheCircle)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadLargestDeck(benchmark::State& state) {
     using namespace GlobalVariables;
     if (!Loaders::loadDeckNames(deckFile())) {

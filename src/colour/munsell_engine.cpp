@@ -323,6 +323,8 @@ std::string h2H(double a, double b, const std::string& valueText, const HueNames
     return fmt(number, number > 9.95 ? "#" : "#.0", sep) + names[int(family)];
 }
 
+double hueFromAngle(double a, double b, double V) { return 2.5 * huePosition(hueDegrees(a, b), V); }
+
 double chromaMax(std::string_view family) {
     static constexpr std::pair<const char*, double> kMax[] = {{"R", 30},  {"YR", 24}, {"Y", 20}, {"GY", 28},
                                                               {"G", 34},  {"BG", 32}, {"B", 22}, {"PB", 44},
@@ -380,7 +382,7 @@ std::array<std::string, 3> convert(const Array2D<double>& data, const HueNames& 
     }
     if (equalsNoCase(out[0], "N.A.") && readNumber(out[2], sep) <= 2) {
         out[0] = h2H(colour[1], colour[2], out[1], names, sep);
-        circle = 2.5 * huePosition(hueDegrees(colour[1], colour[2]), readNumber(out[1], sep));
+        circle = hueFromAngle(colour[1], colour[2], readNumber(out[1], sep));
     }
     // The notation found among the neighbours is brought onto the program's
     // own notation -> L*a*b* conversion; "N" and "N.A." stay as they are.

@@ -42,6 +42,10 @@ std::string hueFormat(double family, double number, const HueNames& names, char 
 // Hue text estimated from the CIELAB hue angle of (a, b) and the value text.
 std::string h2H(double a, double b, const std::string& valueText, const HueNames& names, char decSep);
 
+// Hue on the 0-100 circle (10 x family index + hue number) estimated from
+// the CIELAB hue angle of (a, b) at Munsell value V: the estimate behind h2H.
+double hueFromAngle(double a, double b, double V);
+
 // Largest accepted chroma of a family name (case ignored); 0 for any other text.
 double chromaMax(std::string_view family);
 

@@ -23,6 +23,12 @@ constexpr double kMinChromaStep = 2;
 // Steps of the forward differences; the conversion is bilinear inside a
 // cell of the data, so small steps stay in the cell of the iterate.
 constexpr double kDiffHue = 0.01, kDiffChroma = 0.01;
+// Hue steps between the engine's hue and the hue angle's estimate from
+// which on the engine's hue is taken to lie across the circle.
+constexpr double kAcrossTheCircle = 20;
+// Hue angle difference (degrees) within which a search ended on the colour's
+// hue angle.
+constexpr double kOnTheHueAngle = 5;
 
 using Lab = std::array<double, 3>;
 
@@ -112,21 +118,21 @@ double notationDeltaE(const MunsellNotation::Table& table, const Lab& lab, const
     return distance(labOf(table, {wrapHue(n.hue), n.value, n.chroma}), lab);
 }
 
-std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
-                          const std::array<double, 10>& chromaMax) {
-    if (!table.usable()) return std::nullopt;
-    WorkVectorsKept kept;
-    if (notationDeltaE(table, lab, start) <= kStandsDeltaE) return std::nullopt;
-    const double V = valueOfY(Y);
-    if (!(V >= kMinValue && V < 10)) return std::nullopt;
-    if (!std::isfinite(start.hue) || !std::isfinite(start.chroma)) return std::nullopt;
-    // Without the limits of every family (unknown family names) nothing is searched.
-    if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
-        return std::nullopt;
+namespace {
 
-    // The value fixes L*; hue and chroma are found by damped Newton steps on
-    // the hue angle and chroma of a*, b*, which follow them nearly linearly
-    // even from a start in another family.
+// Where a search ended: its notation, the ΔE*ab of its colour from the
+// target and how far its hue angle (degrees) and chroma C*ab fall from the
+// target's.
+struct Landing {
+    HVC at;
+    double deltaE, angleMiss, chromaMiss;
+};
+
+// Damped Newton steps from start at value V on the hue angle and chroma of
+// a*, b*, which follow hue and chroma nearly linearly even from a start in
+// another family; the value fixes L*.
+Landing search(const MunsellNotation::Table& table, const Lab& lab, double V, const HVC& start,
+               const std::array<double, 10>& chromaMax) {
     const auto limit = [&](double hue) { return chromaMax[std::size_t(familyOf(hue))]; };
     const double targetAngle = angleOf(lab), targetChroma = chromaOf(lab);
     HVC x{wrapHue(start.hue), V, 0};
@@ -166,8 +172,48 @@ std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, d
         }
         if (!moved) break;
     }
-    if (!(e <= kStandsDeltaE)) return std::nullopt;
-    return x;
+    return {x, e, wrapDegrees(angleOf(p) - targetAngle), chromaOf(p) - targetChroma};
+}
+
+// Hue steps between two hues of the circle.
+double hueApart(double a, double b) {
+    const double d = std::abs(wrapHue(a) - wrapHue(b));
+    return std::min(d, 100 - d);
+}
+
+}  // namespace
+
+std::optional<HVC> refine(const MunsellNotation::Table& table, const Lab& lab, double Y, const HVC& start,
+                          const std::array<double, 10>& chromaMax) {
+    if (!table.usable()) return std::nullopt;
+    WorkVectorsKept kept;
+    if (notationDeltaE(table, lab, start) <= kStandsDeltaE) return std::nullopt;
+    const double V = valueOfY(Y);
+    if (!(V >= kMinValue && V < 10)) return std::nullopt;
+    if (!std::isfinite(start.hue) || !std::isfinite(start.chroma)) return std::nullopt;
+    // Without the limits of every family (unknown family names) nothing is searched.
+    if (std::any_of(chromaMax.begin(), chromaMax.end(), [](double m) { return !(m > kMinChroma); }))
+        return std::nullopt;
+
+    // The search starts from the engine's notation and, where that does not
+    // land, from the hue that the colour's hue angle suggests and from one
+    // family to either side: at the edges of the data the engine's
+    // neighbours can lie far from the colour, even across the hue circle,
+    // where no notation lands on it (and the estimate can be several steps
+    // off at the dark end). An engine's hue two families or more from the
+    // estimate is taken to lie across the circle and is tried last.
+    const double angleHue = hueFromAngle(lab[1], lab[2], V);
+    std::array<HVC, 4> starts{start, HVC{wrapHue(angleHue), V, start.chroma},
+                              HVC{wrapHue(angleHue - 10), V, start.chroma}, HVC{wrapHue(angleHue + 10), V, start.chroma}};
+    if (hueApart(start.hue, angleHue) >= kAcrossTheCircle) std::rotate(starts.begin(), starts.begin() + 1, starts.end());
+    for (const HVC& from : starts) {
+        const Landing l = search(table, lab, V, from, chromaMax);
+        if (l.deltaE <= kStandsDeltaE) return l.at;
+        // A search that ends on the colour's hue angle short of its chroma
+        // has met the family's chroma limit: the colour lies beyond the data.
+        if (l.chromaMiss < 0 && std::abs(l.angleMiss) < kOnTheHueAngle) break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Colour::Munsell

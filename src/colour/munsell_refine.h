@@ -35,9 +35,12 @@ double valueOfY(double Y);
 // ΔE*ab between lab (under C) and the L*a*b* of notation n over the table.
 double notationDeltaE(const MunsellNotation::Table& table, const std::array<double, 3>& lab, const HVC& n);
 
-// The notation that lands on lab, starting from the engine's start; Y is the
-// colour's luminance and chromaMax the largest chroma of each family index
-// (the tool's limits). nullopt when start already lands within
+// The notation that lands on lab, starting from the engine's start and,
+// where that search does not land and has not stopped at a chroma limit on
+// lab's hue angle, from the hue of that angle and one family to either side
+// (the engine's start last where it lies two families or more from that
+// hue); Y is the colour's luminance and chromaMax the
+// largest chroma of each family index (the tool's limits). nullopt when start already lands within
 // kStandsDeltaE, when the colour's value lies outside 0.2-10, and when no
 // notation within those limits lands within kStandsDeltaE. The module's work
 // vectors (LabVector, XYZvector) are left as they were.

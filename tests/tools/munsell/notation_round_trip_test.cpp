@@ -5,6 +5,8 @@
 // stay "N".
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "colour/munsell_drivers.h"
@@ -83,27 +85,27 @@ protected:
     }
 };
 
-TEST_F(MunsellRoundTripTest, NotationsNearTheRealColoursComeBack) {
-    const Table t = shipped();
-    ASSERT_TRUE(t.usable()) << t.problem;
-    const std::vector<HVC> entries = realEntries();
-    ASSERT_EQ(entries.size(), 2734u);
-    // Each entry moved four times, by up to 1.25 hue steps either way, 0.25
-    // in value either way and up to 2 down in chroma, along a low-discrepancy
-    // sequence, so every run converts the same notations. Moves whose colour
-    // falls outside the real colours are left out.
-    constexpr int kMoves = 4;
-    constexpr double kR1 = 0.8191725133961645, kR2 = 0.6710436067037893, kR3 = 0.5497004779019703;
-    int total = 0, close = 0;
+// Worst differences of a round trip over notations near the real colours.
+struct NetResult {
+    int total = 0, close = 0;  // close: within 0.3 hue step and 0.3 chroma
     double worstHue = 0, worstValue = 0, worstChroma = 0;
     std::string worstHueCase, worstValueCase, worstChromaCase;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (int k = 0; k < kMoves; ++k) {
-            const double j = double(i * kMoves + std::size_t(k) + 1);
-            const double u1 = std::fmod(0.5 + j * kR1, 1.0), u2 = std::fmod(0.5 + j * kR2, 1.0),
-                         u3 = std::fmod(0.5 + j * kR3, 1.0);
-            const HVC n{entries[i].hue + (2 * u1 - 1) * 1.25, entries[i].value + (2 * u2 - 1) * 0.25,
-                        entries[i].chroma - 2 * u3};
+};
+
+// Offsets of one notation as three numbers in [0, 1).
+using Offsets = std::function<std::array<double, 3>()>;
+
+// Each entry moved moves(entry) times, by up to 1.25 hue steps either way, 0.25 in
+// value either way and up to 2 down in chroma, taken to L*a*b* by the
+// notation conversion and back by the engine. Moves whose colour falls
+// outside the real colours are left out.
+NetResult roundTrip(const Table& t, const std::vector<HVC>& entries, const std::function<int(const HVC&)>& moves,
+                    const Offsets& next) {
+    NetResult r;
+    for (const HVC& entry : entries) {
+        for (int k = 0, m = moves(entry); k < m; ++k) {
+            const auto [u1, u2, u3] = next();
+            const HVC n{entry.hue + (2 * u1 - 1) * 1.25, entry.value + (2 * u2 - 1) * 0.25, entry.chroma - 2 * u3};
             const Lab lab = labOf(t, n);
             if (!GlobalVariables::RealCIE(lab, "C", "2", 2)) continue;
             const auto back = Colour::MunsellDrivers::convertLabC(lab);
@@ -112,46 +114,84 @@ TEST_F(MunsellRoundTripTest, NotationsNearTheRealColoursComeBack) {
             // Below chroma 0.5 the hue is a matter of hundredths of a unit.
             const double dH = n.chroma < 0.5 ? 0.0 : hueSteps(n.hue, b.hue);
             const double dV = std::fabs(b.value - n.value), dC = std::fabs(b.chroma - n.chroma);
-            ++total;
-            if (dH <= 0.3 && dC <= 0.3) ++close;
-            if (dH > worstHue) worstHue = dH, worstHueCase = seen;
-            if (dV > worstValue) worstValue = dV, worstValueCase = seen;
-            if (dC > worstChroma) worstChroma = dC, worstChromaCase = seen;
+            ++r.total;
+            if (dH <= 0.3 && dC <= 0.3) ++r.close;
+            if (dH > r.worstHue) r.worstHue = dH, r.worstHueCase = seen;
+            if (dV > r.worstValue) r.worstValue = dV, r.worstValueCase = seen;
+            if (dC > r.worstChroma) r.worstChroma = dC, r.worstChromaCase = seen;
         }
     }
-    ASSERT_GT(total, 10000);
-    const double share = double(close) / total;
-    EXPECT_GE(share, 0.99) << close << " of " << total;
-    EXPECT_LE(worstHue, 1.0) << worstHueCase;
-    EXPECT_LE(worstChroma, 0.5) << worstChromaCase;
-    EXPECT_LE(worstValue, 0.1) << worstValueCase;
-    RecordProperty("notations", std::to_string(total));
+    return r;
+}
+
+TEST_F(MunsellRoundTripTest, NotationsNearTheRealColoursComeBack) {
+    const Table t = shipped();
+    ASSERT_TRUE(t.usable()) << t.problem;
+    const std::vector<HVC> entries = realEntries();
+    ASSERT_EQ(entries.size(), 2734u);
+    // Four moves per entry along a low-discrepancy sequence, so every run
+    // converts the same notations.
+    constexpr double kR1 = 0.8191725133961645, kR2 = 0.6710436067037893, kR3 = 0.5497004779019703;
+    double j = 0;
+    const NetResult r = roundTrip(t, entries, [](const HVC&) { return 4; }, [&j] {
+        ++j;
+        return std::array<double, 3>{std::fmod(0.5 + j * kR1, 1.0), std::fmod(0.5 + j * kR2, 1.0),
+                                     std::fmod(0.5 + j * kR3, 1.0)};
+    });
+    ASSERT_GT(r.total, 10000);
+    const double share = double(r.close) / r.total;
+    EXPECT_GE(share, 0.99) << r.close << " of " << r.total;
+    EXPECT_LE(r.worstHue, 1.0) << r.worstHueCase;
+    EXPECT_LE(r.worstChroma, 0.5) << r.worstChromaCase;
+    EXPECT_LE(r.worstValue, 0.1) << r.worstValueCase;
+    RecordProperty("notations", std::to_string(r.total));
     RecordProperty("share_within_0_3", std::to_string(share));
-    RecordProperty("worst_hue", std::to_string(worstHue) + " " + worstHueCase);
-    RecordProperty("worst_chroma", std::to_string(worstChroma) + " " + worstChromaCase);
-    RecordProperty("worst_value", std::to_string(worstValue) + " " + worstValueCase);
+    RecordProperty("worst_hue", std::to_string(r.worstHue) + " " + r.worstHueCase);
+    RecordProperty("worst_chroma", std::to_string(r.worstChroma) + " " + r.worstChromaCase);
+    RecordProperty("worst_value", std::to_string(r.worstValue) + " " + r.worstValueCase);
+}
+
+// A denser net of pseudo-random moves (a fixed seed of the standard's
+// Mersenne twister, whose output is the same on every library), densest
+// around the darkest entries, where the data end and the engine's neighbours
+// can lie across the hue circle: no colour near a real one leaves its hue.
+TEST_F(MunsellRoundTripTest, SeededNetAroundTheRealColoursKeepsTheHue) {
+    const Table t = shipped();
+    ASSERT_TRUE(t.usable()) << t.problem;
+    std::mt19937 random(3);
+    const auto unit = [&random] { return std::ldexp(double(random()), -32); };
+    // A braced list is evaluated in order: hue, value, chroma.
+    const NetResult r = roundTrip(
+        t, realEntries(), [](const HVC& entry) { return entry.value <= 1 ? 64 : 8; },
+        [&unit] { return std::array<double, 3>{unit(), unit(), unit()}; });
+    ASSERT_GT(r.total, 30000);
+    EXPECT_LE(r.worstHue, 1.0) << r.worstHueCase;
+    RecordProperty("notations", std::to_string(r.total));
+    RecordProperty("worst_hue", std::to_string(r.worstHue) + " " + r.worstHueCase);
 }
 
 TEST_F(MunsellRoundTripTest, ReportedNotationsComeBackInTheirOwnFamily) {
     const Table t = shipped();
     ASSERT_TRUE(t.usable()) << t.problem;
-    // Once 7.0BG, 9.4R and 7.6R; the first two with the L*a*b* the
+    // Once 7.0BG, 9.4R, 7.6R and 6.5GY; all but the third with the L*a*b* the
     // notation conversion gives for them.
     const struct {
         const char* hue;
         double value, chroma;
-        Lab lab;  // {} where none was reported
+        Lab lab;       // {} where none was reported
+        double near;  // how near lab is to the notation's (rounded notations)
     } cases[] = {
-        {"0.98YR", 2.15, 13.24, {21.73, 53.84, 39.76}},
-        {"7.16RP", 2.58, 7.43, {26.07, 34.46, -3.88}},
-        {"9R", 2.5, 4, {}},
+        {"0.98YR", 2.15, 13.24, {21.73, 53.84, 39.76}, 0.006},
+        {"7.16RP", 2.58, 7.43, {26.07, 34.46, -3.88}, 0.006},
+        {"9R", 2.5, 4, {}, 0},
+        {"9.72PB", 1.01, 29.12, {10.47, 109.67, -89.23}, 0.05},  // once 6.5GY 1.0/29.6, at the data's edge
     };
     for (const auto& c : cases) {
         const HVC n{circleOf(c.hue), c.value, c.chroma};
         const Lab lab = labOf(t, n);
         std::vector<Lab> inputs{lab};
         if (c.lab[0] != 0) {
-            for (int i = 0; i < 3; ++i) EXPECT_NEAR(lab[std::size_t(i)], c.lab[std::size_t(i)], 0.006) << c.hue;
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(lab[std::size_t(i)], c.lab[std::size_t(i)], c.near) << c.hue;
             inputs.push_back(c.lab);
         }
         for (const Lab& in : inputs) {
