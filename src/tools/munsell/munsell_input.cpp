@@ -113,7 +113,15 @@ void Munsell::RGBbox_LostFocus(int i) {
     RGBbox[i]->setAlignment(Qt::AlignCenter);
     RGBbox[i]->setSelLength(0);
 }
-void Munsell::LabBox_LostFocus(int i) { LabBox[i]->setSelLength(0); }
+// A minus typed ahead of a zero is kept for the digits to come; a box left
+// at zero reads plain, as zero does everywhere in the tool.
+void Munsell::LabBox_LostFocus(int i) {
+    TextField& f = *LabBox[i];
+    const std::string text = f.Text().toStdString();
+    if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
+        f.setText(QString::fromStdString(CustomFormat(0.0, 3)));
+    f.setSelLength(0);
+}
 void Munsell::HVCbox_LostFocus(int i) { HVCbox[i]->setSelLength(0); }
 
 // ---- Text changes ----

@@ -3,6 +3,7 @@
 // R, G, B, L*, a*, b* or H, V, C field stores and shows, and the fields and
 // choices of a first start and of a start with saved choices.
 #include <QLocale>
+#include <QTest>
 
 #include "munsell_fixture.h"
 #include "support/locale_scope.h"
@@ -118,6 +119,25 @@ TEST_F(MunsellInputTest, TypedValuesAreCheckedStoredAndConverted) {
     w.LabBox[2]->setText("-998");
     EXPECT_EQ(w.LABin[2], -998);
     EXPECT_EQ(PrefMunsell_LABin[2], -998);
+}
+
+// The minus stays while a negative value is typed; a box left at zero
+// reads ".00", never with a minus.
+TEST_F(MunsellInputTest, ZeroLeftWithAMinusReadsPlain) {
+    Munsell& w = window();
+    for (const char* keys : {"-", "-0", "-0.0", "-.00"}) {
+        TextField& box = *w.LabBox[1];
+        box.setFocus(Qt::MouseFocusReason);
+        box.selectAll();
+        QTest::keyClicks(&box, keys);
+        EXPECT_EQ(text(&box).front(), '-') << keys << ": kept while typing";
+        w.LabBox_LostFocus(1);
+        EXPECT_EQ(text(&box), ".00") << keys;
+        EXPECT_EQ(w.LABin[1], 0) << keys;
+    }
+    w.LabBox[1]->setText("-.5");
+    w.LabBox_LostFocus(1);
+    EXPECT_EQ(text(w.LabBox[1]), "-.50") << "a negative value keeps its sign";
 }
 
 TEST_F(MunsellInputTest, FirstStartDefaults) {
