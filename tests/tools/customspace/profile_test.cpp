@@ -44,7 +44,7 @@ std::wstring mluText(const LCMS2ProfileMBS& p, cmsTagSignature tag, const char* 
     return buf;
 }
 
-// The space's RGB -> XYZ matrix (white Y = 1) from the spec's chromaticities.
+// The space's RGB -> XYZ matrix (white Y = 1) from the profile's white and primaries.
 GV::Mat3 spaceMatrix(const ProfileSpec& spec) {
     GV::Mat3 primaries{};
     for (std::size_t k = 0; k < 3; ++k)
