@@ -192,7 +192,7 @@ protected:
             const Limits l = b.limits(box);
             const double want = b.rule(ControlIndex::of(&box), expected(v, l, b.format, b.length));
             const double got = Text::toNumber(shown, Text::systemDecimalSeparator());
-            if (std::fabs(got - want) > 1e-6)
+            if (std::fabs(got - want) > 1e-9)  // both are the box's own decimals
                 faults_.push_back(key + " typed " + v + ": \"" + shown + "\", wanted " + typedNumber(want));
         }
     }

@@ -124,6 +124,11 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
 }
 
 bool FieldGroup::EnterData(int index, const std::string& key, int selStart, const std::string& selText) {
+    // A value cut to a limit stays there while the digits go on past its end:
+    // "0.5" in a box whose minimum is 1 reads 1, not 1.000001.
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    if (heldAtLimit_ == index && digit && selText.empty() && selStart == static_cast<int>(text(index).size()))
+        return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
     if (e.beep) d_.beep();
     int caret = e.caret;
@@ -133,8 +138,9 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
         // The check may rewrite the text ("0." as ".00000"): the caret keeps
         // its place among the digits; a value it cut to a limit puts the
         // caret at the end, so that further digits cannot move it off.
-        caret = d_.newValue != d_.numbers().read(e.text)
-                    ? static_cast<int>(text(index).size())
+        const bool cut = d_.newValue != d_.numbers().read(e.text);
+        heldAtLimit_ = cut ? index : -1;
+        caret = cut ? static_cast<int>(text(index).size())
                     : Text::carryCaret(e.text, e.caret, text(index), d_.numbers().sep);
     }
     if (e.write || e.moveCaret) fields_.at(index)->setSelStart(caret);
@@ -264,6 +270,7 @@ void FieldGroup::TextChange(int index) {
 }
 
 void FieldGroup::GotFocus(int index) {
+    heldAtLimit_ = -1;
     d_.oldValue = value(index);
     if (member_ == Member::Gamma && index == 1) fields_[1]->setSelStart(2);
     d_.setMessage(hint(member_, index));

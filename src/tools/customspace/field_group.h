@@ -46,6 +46,7 @@ private:
     SpaceDefine& d_;
     Member member_;
     std::vector<EntryField*> fields_;
+    int heldAtLimit_ = -1;  // the field whose last typed key cut its value to a limit
 };
 
 }  // namespace CustomSpace
