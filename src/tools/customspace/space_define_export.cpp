@@ -69,14 +69,15 @@ std::string SpaceDefine::exportFileText() const {
 void SpaceDefine::Export_Action() {
     std::string body, name;
     try {
+        const bool custom = spaceSel->ListIndex() == kCustomSpaceRow;
         // The custom row's matrices come from the fields: they pass every check of OK first.
-        if (const auto refusal = spaceRefusal(shownSpace(), spaceSel->ListIndex() == kCustomSpaceRow)) {
+        if (const auto refusal = spaceRefusal(shownSpace(), custom)) {
             Messages::show(*refusal);
             return;
         }
         body = exportFileText();
-        name = "CustomRGB_" + (spaceSel->ListIndex() == kCustomSpaceRow ? spaceName->text().toStdString()
-                                                                          : tables.spaceStr[std::size_t(spaceSel->ListIndex())]);
+        name = "CustomRGB_" +
+               (custom ? spaceName->text().toStdString() : tables.spaceStr[std::size_t(spaceSel->ListIndex())]);
     } catch (const std::exception& e) {
         Messages::show("(Exception error) An Exception error occured when saving the file.\n" + std::string(e.what()) +
                        " Error No.: " + std::to_string(Errors::errorNumber(e)) + "\nPlease contact Orvanel for help.");

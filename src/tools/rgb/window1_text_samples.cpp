@@ -1,7 +1,7 @@
-// The six text-sample rows at the right of the bottom strip: the caption
-// and the sample text in each pair of the two sides' colours with white, black and each
-// other, the row's WCAG AA and AAA marks for the text's size class, and the
-// rows' shared contextual menu (text, font, style and size).
+// The six text-sample rows at the right of the bottom strip: the caption and
+// the sample text in each pair of the two sides' colours with white, black
+// and each other, the row's WCAG AA and AAA marks for the text's size class,
+// and the rows' shared contextual menu (text, font, style and size).
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -123,7 +123,6 @@ void Window1::DrawLorem() {
         QImage& p = LoremBuffer[k].newPicture(QSize(rowWidth, h));
         {
             QPainter g(&p);
-            g.setFont(f);
             g.fillRect(0, 0, rowWidth, h, rows[k].back);
             g.setPen(rows[k].text);
             g.setFont(labelFont);
