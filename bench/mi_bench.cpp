@@ -101,10 +101,6 @@ void BM_MiWindowConstructionAndFirstShow(benchmark::State& state) {
 }
 BENCHMARK(BM_MiWindowConstructionAndFirstShow)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
 // The spectrum selection dialog over a file of many spectra: its list of
 // 10,000 rows built (the goal: linear, well below a second).
 void BM_MiImportDialogOfManySpectra(benchmark::State& state) {

@@ -229,19 +229,19 @@ void CRI::progressFor(const std::string& fileName) {
 bool CRI::addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress) {
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
-    CRIProcessing::Spectrum5nm work{};
     const std::size_t n = Sample_spectrumArray.cols();
-    const auto spectrum5nm = [&](std::size_t i) {
+    // Every spectrum brought to 5 nm once; a value too large to sum refuses
+    // the file before any of it is taken.
+    std::vector<CRIProcessing::Spectrum5nm> spectra(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        CRIProcessing::Spectrum5nm& s = spectra[i];
         if (spectrumBW == 10) {
             for (std::size_t w = 0; w < 36; ++w) spectrumVector[w] = Sample_spectrumArray.at(w, i);
-            to5nm(spectrumVector, work);
+            to5nm(spectrumVector, s);
         } else {
-            for (std::size_t w = 0; w < 71; ++w) work[w] = Sample_spectrumArray.at(w, i);
+            for (std::size_t w = 0; w < 71; ++w) s[w] = Sample_spectrumArray.at(w, i);
         }
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        spectrum5nm(i);
-        if (!CRIProcessing::summable(work)) {
+        if (!CRIProcessing::summable(s)) {
             Messages::show(ImportText::fileError(fileName, " > holds values too large to be summed as finite numbers."));
             setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
             return true;
@@ -261,16 +261,11 @@ bool CRI::addImportedSpectra(const std::string& fileName, const std::string& bas
     // Processed in batches, so that the TM-30 editions run beside the other
     // metrics; each spectrum is then stored and listed in file order.
     constexpr std::size_t kBatch = 64;
-    std::vector<CRIProcessing::Spectrum5nm> batch;
     std::vector<CRIProcessing::ProcessedRow> rows(std::min(n, kBatch));
     std::vector<char> taken;
     for (std::size_t first = 0; first < n; first += kBatch) {
         if (!progress.advance(static_cast<int>(first))) return false;
-        batch.resize(std::min(kBatch, n - first));
-        for (std::size_t k = 0; k < batch.size(); ++k) {
-            spectrum5nm(first + k);
-            batch[k] = work;
-        }
+        const auto batch = std::span<const CRIProcessing::Spectrum5nm>(spectra).subspan(first, std::min(kBatch, n - first));
         CRIProcessing::processAll(batch, rows, taken);
         for (std::size_t k = 0; k < batch.size(); ++k) {
             const std::size_t i = first + k;

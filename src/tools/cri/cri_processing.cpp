@@ -1,11 +1,8 @@
 #include "tools/cri/cri_processing.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <future>
-#include <memory>
 #include <stdexcept>
 
 #include "colour/cct.h"
@@ -33,20 +30,6 @@ std::array<double, 3> colorimetryE(std::span<const double> spectrum) {
 
 void scale(Spectrum5nm& s, double factor) {
     for (double& v : s) v *= factor;
-}
-
-// A task on the processing threads, kept apart from Qt's global pool so
-// that other work never delays a row; the future carries its exception.
-std::future<void> inBackground(std::function<void()> work) {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;  // lives as long as the program
-        p->setMaxThreadCount(2);
-        return p;
-    }();
-    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
-    std::future<void> done = task->get_future();
-    pool->start([task] { (*task)(); });
-    return done;
 }
 
 void runTM30(bool edition18, const ProcessedRow& row, TM30Results& r) {
@@ -133,24 +116,18 @@ void processAll(std::span<const Spectrum5nm> spectra, std::span<ProcessedRow> ro
     if (rows.size() < spectra.size()) throw std::out_of_range("fewer rows than spectra");
     taken.assign(spectra.size(), 0);
     for (std::size_t k = 0; k < spectra.size(); ++k) taken[k] = processHead(spectra[k], rows[k]);
-    // The TM-30 editions need only what the head computed and touch no
-    // shared state (their work arrays are per thread): each runs over the
-    // whole batch on a thread of its own while this one computes the rest.
+    // The TM-30 editions need only what the head computed and write no
+    // shared state (their work arrays are per thread; the sample tables and
+    // the CAT02 choice they read stay as they are meanwhile): each runs over
+    // the whole batch on a thread of its own while this one computes the rest.
     const auto editionOverAll = [&](bool edition18) {
         for (std::size_t k = 0; k < spectra.size(); ++k)
             if (taken[k]) runTM30(edition18, rows[k], edition18 ? rows[k].TM3018 : rows[k].TM3015);
     };
-    std::future<void> tm3015 = inBackground([&] { editionOverAll(false); });
-    std::future<void> tm3018 = inBackground([&] { editionOverAll(true); });
-    // Both are waited for on every way out, also when a metric below throws.
-    struct Join {
-        std::future<void>& a;
-        std::future<void>& b;
-        ~Join() {
-            if (a.valid()) a.wait();
-            if (b.valid()) b.wait();
-        }
-    } join{tm3015, tm3018};
+    // The futures of std::async wait for their thread when destroyed, so
+    // both are joined on every way out, also when a metric below throws.
+    std::future<void> tm3015 = std::async(std::launch::async, editionOverAll, false);
+    std::future<void> tm3018 = std::async(std::launch::async, editionOverAll, true);
     for (std::size_t k = 0; k < spectra.size(); ++k)
         if (taken[k]) processOthers(rows[k]);
     tm3015.get();  // rethrows what the edition threw
