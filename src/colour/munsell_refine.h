@@ -39,11 +39,11 @@ double notationDeltaE(const MunsellNotation::Table& table, const std::array<doub
 // where that search does not land and has not stopped at a chroma limit on
 // lab's hue angle, from the hue of that angle and one family to either side
 // (the engine's start last where it lies two families or more from that
-// hue); Y is the colour's luminance and chromaMax the
-// largest chroma of each family index (the tool's limits). nullopt when start already lands within
-// kStandsDeltaE, when the colour's value lies outside 0.2-10, and when no
-// notation within those limits lands within kStandsDeltaE. The module's work
-// vectors (LabVector, XYZvector) are left as they were.
+// hue); Y is the colour's luminance and chromaMax the largest chroma of
+// each family index (the tool's limits). nullopt when start already lands
+// within kStandsDeltaE, when the colour's value lies outside 0.2-10, and
+// when no notation within those limits lands within kStandsDeltaE. The
+// module's work vectors (LabVector, XYZvector) are left as they were.
 std::optional<HVC> refine(const MunsellNotation::Table& table, const std::array<double, 3>& lab, double Y,
                           const HVC& start, const std::array<double, 10>& chromaMax);
 

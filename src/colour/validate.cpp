@@ -91,10 +91,7 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     if (value > maximum) return limit(maximum, 1);
     if (value < minimum) return limit(minimum, -1);
 
-    if (typed) {
-        // Typing goes on where it stood: a refused character leaves the caret in its place.
-        caret = typedCaret;
-    } else if (!wholeNumbers) {
+    if (!typed && !wholeNumbers) {
         // Keep the caret after a leading zero (or "-0") the user is typing past.
         if (startsWith(text, "-0") && (text.size() < 3 || !isSep(text[2])))
             caret = 2;
@@ -127,7 +124,8 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         if (options.trailingSeparator && !(a < 99.95)) text += sep;
     }
 
-    if (typed) caret = Text::carryCaret(cleaned, int(caret), text, sep);
+    // Typing goes on where it stood: a refused character leaves the caret in its place.
+    if (typed) caret = Text::carryCaret(cleaned, int(typedCaret), text, sep);
 
     if (startsWith(text, "-0") && caret < 2)
         caret = 2;

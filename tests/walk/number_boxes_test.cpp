@@ -206,15 +206,7 @@ protected:
         QTest::mouseClick(&box, Qt::LeftButton);
         box.setFocus(Qt::MouseFocusReason);
         box.selectAll();  // as a drag over the whole text does
-        if (qEnvironmentVariableIsSet("VELQUOR_TYPE_LOG")) {
-            std::cout << "  [" << box.text().toStdString() << "] sel " << box.selectedText().toStdString() << "\n";
-            for (char k : keys) {
-                QTest::keyClicks(&box, QString(QChar(k)));
-                std::cout << "  " << k << " -> " << box.text().toStdString() << " caret " << box.cursorPosition() << "\n";
-            }
-        } else {
-            QTest::keyClicks(&box, QString::fromStdString(keys));
-        }
+        QTest::keyClicks(&box, QString::fromStdString(keys));
         QTest::keyClick(&box, Qt::Key_Tab);
         processEvents();
         return box.text().toStdString();

@@ -207,22 +207,18 @@ void Density::D_nFactorIN_TextChange() {
     const std::string typed = D_nFactorIN->Text().toStdString();
     std::string text = typed;
     GlobalVariables::ValidateOptions decimals;
-    decimals.digits = -1;
     decimals.caret = D_nFactorIN->cursorPosition();
     Integer cut = 0;
     decimals.limitFlag = &cut;
-    Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
+    const Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
-    if (text != typed) {
-        D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
-        if (loneSeparator) caret = GlobalVariables::ValidateNoCaret;
-    }
-    if (caret != GlobalVariables::ValidateNoCaret) {
-        D_nFactorIN->setCursorPosition(static_cast<int>(caret));
-    } else if (loneSeparator) {
+    if (text != typed) D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
+    if (loneSeparator) {
         // The first decimal, ready to be typed over (".50" or "0.50").
         const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
         D_nFactorIN->setSelection(first, 1);
+    } else {
+        D_nFactorIN->setCursorPosition(static_cast<int>(caret));
     }
     // A whole number cut to the minimum may still be on its way ("-3" after
     // its refused minus, the "0" of "0.75"): the minimum is selected, so that

@@ -93,18 +93,8 @@ void Munsell::createControls() {
         place(l, x, y, w, h);
         return l;
     };
-    // Each field carries its array's name.
-    const auto fieldName = [this](const ControlArray<TextField>& array) {
-        const std::pair<const ControlArray<TextField>*, const char*> names[] = {
-            {&RGBbox, "RGBbox"}, {&HVC1out, "HVC1out"}, {&LabBox, "LabBox"}, {&HVC2out, "HVC2out"},
-            {&HVCbox, "HVCbox"}, {&RGBout, "RGBout"},   {&LabOut, "LabOut"}, {&MunsellData, "MunsellData"}};
-        for (const auto& [a, name] : names)
-            if (a == &array) return QLatin1String(name);
-        return QLatin1String();
-    };
     auto field = [&](ControlArray<TextField>& array, int index, int x, int y, int w, bool readOnly, bool ring) {
         auto* t = array.add(index, new TextField(c));
-        t->setObjectName(fieldName(array));
         t->setFont(LayoutFonts::of(true, false));
         t->setReadOnly(readOnly);
         t->setAlignment(Qt::AlignCenter);
@@ -233,6 +223,11 @@ void Munsell::createControls() {
         TextField* t = field(MunsellData, i, 445, 430 + 31 * i, 110, true, false);
         t->setText(i < 2 ? QStringLiteral("10,0YR 8,8/35,8") : QStringLiteral("71,0/-15,4/-13,6"));
     }
+    // Each field carries its array's name.
+    for (const auto& [array, name] : {std::pair{&RGBbox, "RGBbox"}, {&HVC1out, "HVC1out"}, {&LabBox, "LabBox"},
+                                      {&HVC2out, "HVC2out"}, {&HVCbox, "HVCbox"}, {&RGBout, "RGBout"},
+                                      {&LabOut, "LabOut"}, {&MunsellData, "MunsellData"}})
+        for (const auto& [i, t] : *array) t->setObjectName(QLatin1String(name));
     for (const DeltaLabel& d : kDelta) {
         QLabel* l = label(DeltaText, d.index, QString::fromLatin1(d.text), d.x, d.y, d.w, 20, LayoutFonts::of(true, false),
                           d.align);
