@@ -66,18 +66,16 @@ const char* const kNoPrinterText =
     "No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF file still works: "
     "choose it in the print dialog.";
 
-bool ask(QPrinter& printer) {
+void ask(QPrinter& printer) {
     if (!Desktop::printerAvailable()) {
         Messages::show(kNoPrinterText);
-        return false;
+        return;
     }
     const int result = Messages::modal("PageSetup", [&printer] {
         QPageSetupDialog dialog(&printer);
         return dialog.exec();
     });
-    if (result != QDialog::Accepted) return false;
-    GlobalVariables::PrinterSettings = toText(printer);
-    return true;
+    if (result == QDialog::Accepted) GlobalVariables::PrinterSettings = toText(printer);
 }
 
 }  // namespace PageSetup

@@ -21,7 +21,7 @@ extern const char* const kNoPrinterText;
 
 // The page setup dialog over the printer, as a modal "PageSetup"; settings
 // the user confirms are kept for the run. Without a printer it shows
-// kNoPrinterText instead and builds no dialog. True when confirmed.
-bool ask(QPrinter& printer);
+// kNoPrinterText instead and builds no dialog.
+void ask(QPrinter& printer);
 
 }  // namespace PageSetup

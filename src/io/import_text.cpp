@@ -24,6 +24,29 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The powers of ten that a double holds exactly, for plain decimals of up to 15 digits.
 constexpr double kPow10[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// The digits of a plain decimal (digits, a decimal mark, digits) as one
+// integer, their count, those behind the mark, and where the scan stopped.
+struct PlainDecimal {
+    std::uint64_t digits = 0;
+    std::size_t count = 0, places = 0, end = 0;
+    // Up to 15 digits the integer is exact in a double, and divided by an
+    // exact power of ten it is the correctly rounded value, as from_chars
+    // gives it.
+    double magnitude() const { return double(digits) / kPow10[places]; }
+};
+
+// The plain decimal from p; ',' counts as a mark only when commaMark is set.
+PlainDecimal scanPlainDecimal(std::string_view field, std::size_t p, bool commaMark) {
+    PlainDecimal d;
+    const std::size_t n = field.size();
+    for (; p < n && isDigit(field[p]); ++p, ++d.count) d.digits = d.digits * 10 + std::uint64_t(field[p] - '0');
+    if (p < n && (field[p] == '.' || (commaMark && field[p] == ',')))
+        for (++p; p < n && isDigit(field[p]); ++p, ++d.count, ++d.places)
+            d.digits = d.digits * 10 + std::uint64_t(field[p] - '0');
+    d.end = p;
+    return d;
+}
+
 // Rough decimal exponent of a number text that did not fit a double: > 0
 // for too large, <= 0 for too small.
 long magnitudeOf(std::string_view s) {
@@ -198,21 +221,13 @@ double readNumber(std::string_view field) {
     if (p < field.size() && (field[p] == '+' || field[p] == '-')) negative = field[p++] == '-';
 
     // Plain decimals of up to 15 digits (digits, a '.', digits, then a
-    // character that ends the number): the digits as an integer, exact in a
-    // double, divided by an exact power of ten is the correctly rounded
-    // value, as from_chars gives it.
+    // character that ends the number) are read from their digits.
     {
-        std::uint64_t digits = 0;
-        std::size_t q = p, count = 0, places = 0;
-        for (; q < field.size() && isDigit(field[q]); ++q, ++count) digits = digits * 10 + std::uint64_t(field[q] - '0');
-        if (q < field.size() && field[q] == '.')
-            for (++q; q < field.size() && isDigit(field[q]); ++q, ++count, ++places)
-                digits = digits * 10 + std::uint64_t(field[q] - '0');
-        const char after = q < field.size() ? field[q] : ' ';
-        if (count <= 15 && after != '.' && after != ',' && after != 'e' && after != 'E') {
-            if (count == 0) return 0.0;  // "", "." or no digit at all
-            const double value = double(digits) / kPow10[places];
-            return negative ? -value : value;
+        const PlainDecimal d = scanPlainDecimal(field, p, false);
+        const char after = d.end < field.size() ? field[d.end] : ' ';
+        if (d.count <= 15 && after != '.' && after != ',' && after != 'e' && after != 'E') {
+            if (d.count == 0) return 0.0;  // "", "." or no digit at all
+            return negative ? -d.magnitude() : d.magnitude();
         }
     }
 
@@ -287,18 +302,11 @@ double spectralNumber(std::string_view field) {
     const std::size_t begin = p;
     bool negative = false;
     if (field[p] == '+' || field[p] == '-') negative = field[p++] == '-';
-    std::uint64_t digits = 0;
-    std::size_t count = 0, places = 0;
-    for (; p < n && isDigit(field[p]); ++p, ++count) digits = digits * 10 + std::uint64_t(field[p] - '0');
-    if (p < n && (field[p] == '.' || field[p] == ','))
-        for (++p; p < n && isDigit(field[p]); ++p, ++count, ++places)
-            digits = digits * 10 + std::uint64_t(field[p] - '0');
-    if (count == 0) return kNoNumber;
-    if (p != n || count > 15) return spectralNumberTail(field, begin, p);
-    // Exact digits over an exact power of ten: the correctly rounded value,
-    // the same that readNumber gives, whichever the decimal mark.
-    const double magnitude = double(digits) / kPow10[places];
-    return negative ? -magnitude : magnitude;
+    const PlainDecimal d = scanPlainDecimal(field, p, true);
+    if (d.count == 0) return kNoNumber;
+    if (d.end != n || d.count > 15) return spectralNumberTail(field, begin, d.end);
+    // The same value that readNumber gives, whichever the decimal mark.
+    return negative ? -d.magnitude() : d.magnitude();
 }
 
 GlobalVariables::Integer truncateToInteger(double value) {
