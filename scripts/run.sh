@@ -1,6 +1,6 @@
 #!/bin/sh
-# Sets up, builds and starts Velquor.
+# Sets up, builds and starts Velquor (the program only: no tests, no benchmarks).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/build.sh
+sh scripts/build.sh velquor
 exec build/src/velquor "$@"
