@@ -94,7 +94,7 @@ struct Through {
     double blackIn = INFINITY;    // worst |XYZ| and L* of RGB 0 (doubles, 8 bits)
     double greys = INFINITY;      // worst RGB -> XYZ -> RGB over greys with dark levels
     double mixed = INFINITY;      // the same over colours whose channels are all dark or light
-    double zeroChannels = INFINITY;  // worst channel that is 0 in a primary or secondary, back from XYZ and L*a*b*
+    double zeroChannels = INFINITY;  // worst channel that is 0 in a primary or secondary, back from XYZ, L*a*b*
     bool onePower = false;        // the curve was written as one gamma
     GV::Vec3 forwardAt{}, mixedAt{};
     double greysAt = 0;
@@ -183,7 +183,8 @@ Through throughProfile(const ProfileSpec& spec, const Decode& linear) {
     for (double red : levels)
         for (double green : levels)
             for (double blue : levels)
-                if (const double e = roundTrip({red, green, blue}); e > r.mixed) r.mixed = e, r.mixedAt = {red, green, blue};
+                if (const double e = roundTrip({red, green, blue}); e > r.mixed)
+                    r.mixed = e, r.mixedAt = {red, green, blue};
 
     r.zeroChannels = 0;
     const GV::Vec3 primaries[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1},
@@ -394,7 +395,8 @@ TEST(ProfileBytes, EveryCurveKindKeepsBlackAndTheDarkEnd) {
             EXPECT_LT(r.greys, kRoundTripTolerance) << "at " << r.greysAt;
         }
         if (c.colours) {
-            EXPECT_LT(r.mixed, kRoundTripTolerance) << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
+            EXPECT_LT(r.mixed, kRoundTripTolerance)
+                << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
             EXPECT_LT(r.zeroChannels, 0.5 / 255);
             EXPECT_LT(r.blackFromLab, 0.5 / 255);
         }
@@ -409,7 +411,8 @@ TEST(ProfileBytes, APowerIsOneGammaOfTheNearestStepOnEveryChannel) {
     } cases[] = {{0, 0, 1.8, 461},  {0, 0, 2.6, 666},  {0, 0, 1.47, 376}, {0, 0, 2.2, 563},
                  {0, 0, 1, 256},    {0, 0, 10, 2560},  {0, 0.45, 0, 569}, {0, 0.1, 0, 2560}};
     for (const auto& c : cases) {
-        const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, 0, 0, c.simpleInv))));
+        const ProfileCurve curve = std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, 0, 0, c.simpleInv));
+        const auto made = buildProfile(srgbSpec(curve));
         const LCMS2ProfileMBS p = openBytes(made.bytes);
         ASSERT_TRUE(p.isValid()) << made.error;
         for (cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
@@ -564,7 +567,8 @@ TEST_F(ProfileSave, EverySpaceThroughTheProfileMatchesItsCurveAndMatrix) {
         EXPECT_LT(r.blackFromLab, 0.5 / 255);
         EXPECT_EQ(r.blackIn, 0);
         EXPECT_LT(r.greys, kRoundTripTolerance);
-        EXPECT_LT(r.mixed, kRoundTripTolerance) << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
+        EXPECT_LT(r.mixed, kRoundTripTolerance)
+            << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
         EXPECT_LT(r.zeroChannels, 0.5 / 255);
     }
 }
