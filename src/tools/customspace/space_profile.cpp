@@ -76,28 +76,47 @@ bool writeText(cmsHPROFILE h, cmsTagSignature tag, const cmsMLU* m) {
 
 bool usable(double v) { return std::isfinite(v) && v >= 0; }
 
-// Entries of the written tone curve. A version 2 'curv' holds a single
-// gamma only as a u8.8 number (1.8 is read back as 1.796875) and the
-// parametric type is version 4, so every curve is written as a table. With
-// 4096 entries, readers' linear interpolation and the 16-bit steps keep
-// RGB -> XYZ within 1e-4 of the space's matrix for decoding exponents of 1
-// and above (a smaller exponent bends too sharply at black for any table).
+// The exponent of a curve that is a pure power: the simple curve, or the
+// parametric one without offset (b = 0) and without linear part (c = d = 0).
+std::optional<double> purePower(const ProfileCurve& c) {
+    if (!c.parametric) return c.gamma;
+    const auto& [g, a, b, slope, d] = c.params;
+    if (b == 0 && slope == 0 && d == 0 && a == 1) return g;
+    return std::nullopt;
+}
+
+// A pure power is written as a version 2 'curv' of one entry, a u8.8
+// number, which every reader inverts exactly; it is rounded to the nearest
+// step (a truncating writer reads 1.8 back as 1.796875).
+CurvePtr onePower(double exponent) {
+    const double steps = std::max(1.0, std::round(exponent * 256));
+    return CurvePtr(cmsBuildGamma(nullptr, steps / 256));
+}
+
+// Any other curve (a linear part or an offset) is written as a table, as
+// the parametric type is version 4. With 4096 entries, readers' linear
+// interpolation and the 16-bit steps keep RGB -> XYZ within 1e-4 of the
+// space's matrix.
 constexpr int kCurveEntries = 4096;
 
-// The linear value of the encoded x (0-1): the power, or the type 4 curve.
+// The linear value of the encoded x (0-1) on the type 4 curve.
 double decoded(const ProfileCurve& c, double x) {
-    if (!c.parametric) return std::pow(x, c.gamma);
     const auto& [g, a, b, slope, d] = c.params;
     if (x < d) return slope * x;
     const double e = a * x + b;
     return e > 0 ? std::pow(e, g) : 0;
 }
 
+// A reader inverts a run of equal entries to one of its ends (Little CMS to
+// the far one), so a run of zeros at the dark end would lift black: every
+// entry after the first is at least one step above 0 where the curve is.
 CurvePtr sampled(const ProfileCurve& c) {
     std::vector<cmsUInt16Number> table(kCurveEntries);
     for (int i = 0; i < kCurveEntries; ++i) {
-        const double y = decoded(c, double(i) / (kCurveEntries - 1));
-        table[std::size_t(i)] = cmsUInt16Number(std::lround(std::clamp(y, 0.0, 1.0) * 65535));
+        const double y = std::clamp(decoded(c, double(i) / (kCurveEntries - 1)), 0.0, 1.0);
+        long step = std::lround(y * 65535);
+        if (i > 0 && y > 0) step = std::max(step, 1L);
+        table[std::size_t(i)] = cmsUInt16Number(step);
     }
     return CurvePtr(cmsBuildTabulatedToneCurve16(nullptr, kCurveEntries, table.data()));
 }
@@ -149,7 +168,8 @@ ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag) {
     const cmsCIExyY white{spec.whiteX, spec.whiteY, 1};
     const auto& p = spec.primaries;
     const cmsCIExyYTRIPLE primaries{{p[0][0], p[0][1], 1}, {p[1][0], p[1][1], 1}, {p[2][0], p[2][1], 1}};
-    const CurvePtr curve = sampled(spec.curve);
+    const std::optional<double> power = purePower(spec.curve);
+    const CurvePtr curve = power ? onePower(*power) : sampled(spec.curve);
     if (!curve) {
         r.error = kProfileNotCreated;
         return r;

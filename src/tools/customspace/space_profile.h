@@ -49,9 +49,10 @@ struct ProfileResult {
 };
 
 // Builds the profile, saves it to memory and reads it back (display class,
-// RGB data, XYZ connection space, every tag readable). The curve is written
-// as a table of its values; the description tags hold the text as 7-bit
-// ASCII ("?" for any other character) and exactly as Unicode.
+// RGB data, XYZ connection space, every tag readable). A pure power curve
+// is written as one gamma (u8.8, the nearest step), any other curve as a
+// table of its values; the description tags hold the text as 7-bit ASCII
+// ("?" for any other character) and exactly as Unicode.
 ProfileResult buildProfile(const ProfileSpec& spec, const TagWriter& writeTag = {});
 
 // The ICC version the profile is written in.

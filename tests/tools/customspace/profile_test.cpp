@@ -6,7 +6,9 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +74,126 @@ LCMS2TransformMBS toXYZ(const LCMS2ProfileMBS& p) {
     const LCMS2ProfileMBS xyz(cmsCreateXYZProfile());
     return LCMS2TransformMBS::CreateTransform(p, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC,
                                               cmsFLAGS_NOOPTIMIZE);
+}
+
+// RGB (0-1) as the space decodes it: encoded to linear, channel by channel.
+using Decode = std::function<GV::Vec3(const GV::Vec3&)>;
+
+// A one-entry gamma holds the exponent to the nearest 1/256: the worst
+// template, SGI's 1.47 written as 376/256, is 3.13e-4 off at mid-grey (a
+// truncating writer puts 1.8 at 6.4e-4). A table keeps within 1e-4.
+constexpr double kOnePowerTolerance = 3.2e-4;
+constexpr double kTableTolerance = 1e-4;
+constexpr double kRoundTripTolerance = 5e-4;
+
+// What the written profile does with a space through Little CMS, both ways.
+struct Through {
+    double forward = INFINITY;    // worst |XYZ - matrix(decoded RGB)| over levels and colours
+    double blackFromXYZ = INFINITY;  // worst RGB channel from XYZ 0
+    double blackFromLab = INFINITY;  // worst RGB channel from L*a*b* 0/0/0 (doubles, 8 bits)
+    double blackIn = INFINITY;    // worst |XYZ| and L* of RGB 0 (doubles, 8 bits)
+    double greys = INFINITY;      // worst RGB -> XYZ -> RGB over greys with dark levels
+    double mixed = INFINITY;      // the same over colours whose channels are all dark or light
+    double zeroChannels = INFINITY;  // worst channel that is 0 in a primary or secondary, back from XYZ, L*a*b*
+    bool onePower = false;        // the curve was written as one gamma
+    GV::Vec3 forwardAt{}, mixedAt{};
+    double greysAt = 0;
+};
+
+// Encoded colours around the knees of the curves and near black.
+std::vector<GV::Vec3> sampleColours() {
+    const double levels[] = {0, 0.001, 0.003, 0.006, 0.01, 0.02, 0.03, 0.04, 0.045, 0.06, 0.075,
+                             0.085, 0.1, 0.18, 0.3, 0.5, 0.7, 0.9, 0.99, 1};
+    std::vector<GV::Vec3> colours;
+    for (double v : levels) colours.insert(colours.end(), {{v, v, v}, {v, 0, 0}, {0, v, 0}, {0, 0, v}});
+    for (double r : {0.0, 0.02, 0.25, 0.6, 1.0})
+        for (double g : {0.0, 0.05, 0.4, 0.8})
+            for (double b : {0.0, 0.01, 0.3, 0.95}) colours.push_back({r, g, b});
+    return colours;
+}
+
+Through throughProfile(const ProfileSpec& spec, const Decode& linear) {
+    Through r;
+    const auto made = buildProfile(spec);
+    const LCMS2ProfileMBS p = openBytes(made.bytes);
+    EXPECT_TRUE(p.isValid()) << made.error;
+    if (!p.isValid()) return r;
+    EXPECT_DOUBLE_EQ(cmsGetProfileVersion(p.handle()), 2.4);
+    const auto trc = p.ReadRawTag(cmsSigRedTRCTag);
+    r.onePower = trc && trc->size() == 14;  // 'curv', reserved, count 1, one u8.8 number
+    const LCMS2ProfileMBS xyz(cmsCreateXYZProfile()), lab(cmsCreateLab4Profile(nullptr));
+    const auto make = [&](const LCMS2ProfileMBS& in, std::uint32_t inFormat, const LCMS2ProfileMBS& out,
+                          std::uint32_t outFormat) {
+        return LCMS2TransformMBS::CreateTransform(in, inFormat, out, outFormat, INTENT_RELATIVE_COLORIMETRIC, 0);
+    };
+    const auto toX = make(p, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL), fromX = make(xyz, TYPE_XYZ_DBL, p, TYPE_RGB_DBL);
+    const auto toLab = make(p, TYPE_RGB_DBL, lab, TYPE_Lab_DBL), fromLab = make(lab, TYPE_Lab_DBL, p, TYPE_RGB_DBL);
+    const auto toLab8 = make(p, TYPE_RGB_8, lab, TYPE_Lab_DBL), fromLab8 = make(lab, TYPE_Lab_DBL, p, TYPE_RGB_8);
+    EXPECT_TRUE(toX.isValid() && fromX.isValid() && toLab.isValid() && fromLab.isValid() && toLab8.isValid() &&
+                fromLab8.isValid());
+    const auto through = [](const LCMS2TransformMBS& t, const GV::Vec3& in) {
+        GV::Vec3 out{};
+        EXPECT_TRUE(t.Transform(in.data(), out.data(), 1));
+        return out;
+    };
+    const auto worstOf = [](double& worst, double v) { worst = std::max(worst, std::abs(v)); };
+
+    const GV::Mat3 M = spaceMatrix(spec);
+    r.forward = 0;
+    for (const GV::Vec3& rgb : sampleColours()) {
+        const GV::Vec3 out = through(toX, rgb);
+        const cmsCIEXYZ e = adaptedToD50(spec, M, linear(rgb));
+        for (double d : {out[0] - e.X, out[1] - e.Y, out[2] - e.Z})
+            if (std::abs(d) > r.forward) r.forward = std::abs(d), r.forwardAt = rgb;
+    }
+
+    r.blackFromXYZ = 0;
+    for (double v : through(fromX, {0, 0, 0})) worstOf(r.blackFromXYZ, v);
+    r.blackFromLab = 0;
+    for (double v : through(fromLab, {0, 0, 0})) worstOf(r.blackFromLab, v);
+    const cmsCIELab labBlack{0, 0, 0};
+    std::uint8_t rgb8[3] = {9, 9, 9};
+    EXPECT_TRUE(fromLab8.Transform(&labBlack, rgb8, 1));
+    for (std::uint8_t v : rgb8) worstOf(r.blackFromLab, v / 255.0);
+
+    r.blackIn = 0;
+    for (double v : through(toX, {0, 0, 0})) worstOf(r.blackIn, v);
+    worstOf(r.blackIn, through(toLab, {0, 0, 0})[0] / 100);
+    const std::uint8_t black8[3] = {0, 0, 0};
+    cmsCIELab lab8{100, 0, 0};
+    EXPECT_TRUE(toLab8.Transform(black8, &lab8, 1));
+    worstOf(r.blackIn, lab8.L / 100);
+
+    const auto roundTrip = [&](const GV::Vec3& rgb) {
+        const GV::Vec3 back = through(fromX, through(toX, rgb));
+        double worst = 0;
+        for (std::size_t c = 0; c < 3; ++c) worstOf(worst, back[c] - rgb[c]);
+        return worst;
+    };
+    r.greys = 0;
+    // A curve with an offset and no linear part lifts black itself; a
+    // reader's inverse table only approximates its floor, so its greys start above 0.
+    const bool liftsBlack = linear({0, 0, 0})[0] > 0;
+    for (double v : {0.0, 0.002, 0.005, 0.01, 0.02, 0.03, 0.05, 0.1, 0.18, 0.5, 0.9, 1.0}) {
+        if (v == 0 && liftsBlack) continue;
+        if (const double e = roundTrip({v, v, v}); e > r.greys) r.greys = e, r.greysAt = v;
+    }
+    r.mixed = 0;
+    const double levels[] = {0.005, 0.01, 0.02, 0.1, 0.5, 1};
+    for (double red : levels)
+        for (double green : levels)
+            for (double blue : levels)
+                if (const double e = roundTrip({red, green, blue}); e > r.mixed)
+                    r.mixed = e, r.mixedAt = {red, green, blue};
+
+    r.zeroChannels = 0;
+    const GV::Vec3 primaries[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1},
+                                  {0.5, 0, 0}, {0, 0.02, 0}, {0, 0.2, 0.6}};
+    for (const GV::Vec3& rgb : primaries)
+        for (const GV::Vec3& back : {through(fromX, through(toX, rgb)), through(fromLab, through(toLab, rgb))})
+            for (std::size_t c = 0; c < 3; ++c)
+                if (rgb[c] == 0) worstOf(r.zeroChannels, back[c]);
+    return r;
 }
 
 TEST(ProfileCurveOfFields, ParametersAndRefusals) {
@@ -156,17 +278,6 @@ TEST(ProfileBytes, TagsReadBack) {
     EXPECT_NEAR(cmsEvalToneCurveFloat(r, 0.5f), std::pow((0.5 + 0.055) / 1.055, 2.4), 1e-4);
 }
 
-TEST(ProfileBytes, SimpleCurveIsOnePowerOnEveryChannel) {
-    const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 1.8))));
-    const LCMS2ProfileMBS p = openBytes(made.bytes);
-    ASSERT_TRUE(p.isValid());
-    for (cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
-        const auto* c = static_cast<const cmsToneCurve*>(cmsReadTag(p.handle(), tag));
-        ASSERT_NE(c, nullptr);
-        EXPECT_NEAR(cmsEstimateGamma(c, 0.01), 1.8, 0.01);
-    }
-}
-
 TEST(ProfileBytes, FailedDescriptionKeepsTheBuiltInOneAndStillSaves) {
     int calls = 0;
     const auto made = buildProfile(srgbSpec(std::get<ProfileCurve>(profileCurve(0, 0, 0, 0, 2.2))),
@@ -223,34 +334,94 @@ TEST(ProfileBytes, ColoursMatchTheSpacesMatrixAdaptedToD50) {
     }
 }
 
-// The curves at the ends of what the fields take: decoding exponents from 1
-// to 10, simple or detailed with an offset, stay within 1e-4 through the
-// table (at 10 a reader's 16-bit input steps alone give 7.5e-5).
-TEST(ProfileBytes, CurvesAtTheEntryLimitsMatchTheMatrix) {
+// Every kind of curve the fields make, through the written profile in both
+// directions: simple gammas 1 to 10 and between steps, detailed powers
+// (written as one gamma), offsets with and without a linear part and steep
+// linear parts (written as tables). Black from XYZ and to XYZ and L*a*b* is
+// exactly black for all. Little CMS brings L*a*b* 0/0/0 in with a* of about
+// 1e-5 and a zero channel next to a bright one with a float rounding of about
+// 1e-8; one gamma inverts these exactly, as 1e-8 raised to 1/exponent, which
+// stays within 8-bit 0 up to the steepest template power (2.6). Where the
+// curve's dark end is finer than a table's 16-bit steps (a small offset, a
+// linear part steeper than 16 steps per entry) no reader brings dark greys
+// back within 5e-4.
+TEST(ProfileBytes, EveryCurveKindKeepsBlackAndTheDarkEnd) {
+    struct Case {
+        std::string name;
+        double offset, gamma, transition, slope, simpleInv;
+        bool greys;    // dark greys come back within 5e-4
+        bool colours;  // so do colours with dark channels; zero channels and L*a*b* black come back as 8-bit 0
+    };
+    std::vector<Case> cases;
+    for (int g = 1; g <= 10; ++g) cases.push_back({"simple " + std::to_string(g), 0, 0, 0, 0, double(g), true, g <= 2});
+    const Case more[] = {
+        {"simple 1.05", 0, 0, 0, 0, 1.05, true, true},
+        {"simple 2.4", 0, 0, 0, 0, 2.4, true, true},
+        {"detailed power 1", 0, 1, 0, 0, 0, true, true},
+        {"detailed power 1/0.45", 0, 0.45, 0, 0, 0, true, true},
+        {"detailed power 10", 0, 0.1, 0, 0, 0, true, false},
+        {"offset .099, power 1/0.45", 0.099, 0.45, 0, 0, 0, true, true},
+        {"offset .099, power 10", 0.099, 0.1, 0, 0, 0, false, false},
+        {"offset .001, power 1/0.45", 0.001, 0.45, 0, 0, 0, false, false},
+        {"sRGB-like", 0.055, 0.416667, 0.0031308, 12.92, 0, true, true},
+        {"L*", 0.16, 0.333333, 0.008856, 9.033, 0, true, true},
+        {"Rec. 709", 0.099, 0.45, 0.018, 4.5, 0, true, true},
+        {"power 1/0.45, linear part slope 50", 0, 0.45, 0.000815, 50, 0, true, true},
+        {"power 1/0.45, linear part slope 200", 0, 0.45, 0.0000655, 200, 0, false, false},
+    };
+    cases.insert(cases.end(), std::begin(more), std::end(more));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fields' decoding, as the conversions do it.
+        const auto decode = [&](double v) {
+            if (c.gamma == 0) return std::pow(v, c.simpleInv);
+            if (v < c.slope * c.transition) return v / c.slope;
+            return std::pow((v + c.offset) / (1 + c.offset), 1 / c.gamma);
+        };
+        const ProfileCurve curve =
+            std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, c.transition, c.slope, c.simpleInv));
+        const Through r = throughProfile(srgbSpec(curve), [&](const GV::Vec3& rgb) {
+            return GV::Vec3{decode(rgb[0]), decode(rgb[1]), decode(rgb[2])};
+        });
+        const bool power = c.offset == 0 && c.transition == 0;
+        EXPECT_EQ(r.onePower, power);
+        EXPECT_LT(r.forward, power ? kOnePowerTolerance : kTableTolerance)
+            << "at " << r.forwardAt[0] << " " << r.forwardAt[1] << " " << r.forwardAt[2];
+        EXPECT_EQ(r.blackFromXYZ, 0);
+        if (decode(0) == 0) {
+            EXPECT_EQ(r.blackIn, 0);
+        }
+        if (c.greys) {
+            EXPECT_LT(r.greys, kRoundTripTolerance) << "at " << r.greysAt;
+        }
+        if (c.colours) {
+            EXPECT_LT(r.mixed, kRoundTripTolerance)
+                << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
+            EXPECT_LT(r.zeroChannels, 0.5 / 255);
+            EXPECT_LT(r.blackFromLab, 0.5 / 255);
+        }
+    }
+}
+
+// A pure power is one u8.8 gamma, rounded to the nearest 1/256.
+TEST(ProfileBytes, APowerIsOneGammaOfTheNearestStepOnEveryChannel) {
     const struct {
         double offset, gamma, simpleInv;
-    } curves[] = {{0, 0, 1}, {0, 0, 1.05}, {0, 0, 10}, {0.099, 0.1, 0}, {0.099, 1, 0}, {0, 0.1, 0}};
-    for (const auto& c : curves) {
+        std::uint16_t stored;
+    } cases[] = {{0, 0, 1.8, 461},  {0, 0, 2.6, 666},  {0, 0, 1.47, 376}, {0, 0, 2.2, 563},
+                 {0, 0, 1, 256},    {0, 0, 10, 2560},  {0, 0.45, 0, 569}, {0, 0.1, 0, 2560}};
+    for (const auto& c : cases) {
         const ProfileCurve curve = std::get<ProfileCurve>(profileCurve(c.offset, c.gamma, 0, 0, c.simpleInv));
-        const ProfileSpec spec = srgbSpec(curve);
-        const LCMS2ProfileMBS p = openBytes(buildProfile(spec).bytes);
-        ASSERT_TRUE(p.isValid());
-        const auto t = toXYZ(p);
-        const GV::Mat3 M = spaceMatrix(spec);
-        double worst = 0, worstAt = 0;
-        for (int i = 0; i <= 1000; ++i) {
-            const double v = i / 1000.0;
-            // The fields' decoding: the simple power, or the offset power.
-            const double linear = c.gamma == 0 ? std::pow(v, c.simpleInv)
-                                               : std::pow((v + c.offset) / (1 + c.offset), 1 / c.gamma);
-            const double rgb[3] = {v, v, v};
-            double out[3] = {};
-            ASSERT_TRUE(t.Transform(rgb, out, 1));
-            const cmsCIEXYZ e = adaptedToD50(spec, M, {linear, linear, linear});
-            for (double d : {out[0] - e.X, out[1] - e.Y, out[2] - e.Z})
-                if (std::abs(d) > worst) worst = std::abs(d), worstAt = v;
+        const auto made = buildProfile(srgbSpec(curve));
+        const LCMS2ProfileMBS p = openBytes(made.bytes);
+        ASSERT_TRUE(p.isValid()) << made.error;
+        for (cmsTagSignature tag : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
+            const auto raw = p.ReadRawTag(tag);
+            ASSERT_TRUE(raw && raw->size() == 14) << c.simpleInv << " " << c.gamma;
+            EXPECT_EQ(std::string(raw->begin(), raw->begin() + 4), "curv");
+            EXPECT_EQ((*raw)[11], 1) << "one entry";
+            EXPECT_EQ((*raw)[12] << 8 | (*raw)[13], c.stored) << c.simpleInv << " " << c.gamma;
         }
-        EXPECT_LT(worst, 1e-4) << c.gamma << " " << c.simpleInv << " at " << worstAt;
     }
 }
 
@@ -370,46 +541,35 @@ GV::Vec3 decodedByTheSpace(const ShownSpace& s, const GV::Vec3& encoded) {
 }
 
 // Through the saved profile, the installed D50 / 1.8 space and every template
-// give the space's own colours within 1e-4: its matrix adapted to D50 applied
-// to its decoding of R'G'B'. The templates hold every curve kind: simple
-// powers (1.0, 1.8, 2.2, 2.6, SGI's), curves with a linear part (sRGB, Rec.
-// 709, Rec. 2020, SMPTE-240M) and L*; the levels sit around their knees and
-// near black.
+// give the space's own colours: its matrix adapted to D50 applied to its
+// decoding of R'G'B', within 1e-4 for a table and within the nearest u8.8
+// step for one gamma. Black comes back as black, and colours with dark and
+// zero channels come back from XYZ and L*a*b*. The templates hold every
+// curve kind: simple powers (1.0, 1.8, 2.2, 2.6, SGI's), curves with a
+// linear part (sRGB, Rec. 709, Rec. 2020, SMPTE-240M) and L*.
 TEST_F(ProfileSave, EverySpaceThroughTheProfileMatchesItsCurveAndMatrix) {
     SpaceDefine& d = open();
-    const double levels[] = {0, 0.001, 0.003, 0.006, 0.01, 0.02, 0.03, 0.04, 0.045, 0.06, 0.075,
-                             0.085, 0.1, 0.18, 0.3, 0.5, 0.7, 0.9, 0.99, 1};
-    std::vector<GV::Vec3> colours;
-    for (double v : levels) colours.insert(colours.end(), {{v, v, v}, {v, 0, 0}, {0, v, 0}, {0, 0, v}});
-    for (double r : {0.0, 0.02, 0.25, 0.6, 1.0})
-        for (double g : {0.0, 0.05, 0.4, 0.8})
-            for (double b : {0.0, 0.01, 0.3, 0.95}) colours.push_back({r, g, b});
-
     std::vector<int> rows{kCustomSpaceRow};  // as opened: the installed space
     for (int r = 0; r < kCustomSpaceRow; ++r) rows.push_back(r);
     for (int row : rows) {
         if (d.spaceSel->ListIndex() != row) d.spaceSel->setListIndex(row);
         const std::string name = d.spaceSel->currentText().toStdString();
+        SCOPED_TRACE(name);
         const auto checked = d.profileSpec();
-        ASSERT_TRUE(std::holds_alternative<ProfileSpec>(checked)) << name << ": " << std::get<std::string>(checked);
-        const ProfileSpec& spec = std::get<ProfileSpec>(checked);
-        const auto made = buildProfile(spec);
-        const LCMS2ProfileMBS p = openBytes(made.bytes);
-        ASSERT_TRUE(p.isValid()) << name << ": " << made.error;
-        const auto t = toXYZ(p);
-        ASSERT_TRUE(t.isValid()) << name;
-        const GV::Mat3 M = spaceMatrix(spec);
+        ASSERT_TRUE(std::holds_alternative<ProfileSpec>(checked)) << std::get<std::string>(checked);
         const ShownSpace shown = d.shownSpace();
-        double worst = 0;
-        GV::Vec3 worstAt{};
-        for (const GV::Vec3& rgb : colours) {
-            double out[3] = {};
-            ASSERT_TRUE(t.Transform(rgb.data(), out, 1));
-            const cmsCIEXYZ expected = adaptedToD50(spec, M, decodedByTheSpace(shown, rgb));
-            for (double e : {out[0] - expected.X, out[1] - expected.Y, out[2] - expected.Z})
-                if (std::abs(e) > worst) worst = std::abs(e), worstAt = rgb;
-        }
-        EXPECT_LT(worst, 1e-4) << name << " at " << worstAt[0] << " " << worstAt[1] << " " << worstAt[2];
+        const Through r = throughProfile(std::get<ProfileSpec>(checked),
+                                         [&](const GV::Vec3& rgb) { return decodedByTheSpace(shown, rgb); });
+        EXPECT_EQ(r.onePower, shown.detailed[1] == 0);
+        EXPECT_LT(r.forward, r.onePower ? kOnePowerTolerance : kTableTolerance)
+            << "at " << r.forwardAt[0] << " " << r.forwardAt[1] << " " << r.forwardAt[2];
+        EXPECT_EQ(r.blackFromXYZ, 0);
+        EXPECT_LT(r.blackFromLab, 0.5 / 255);
+        EXPECT_EQ(r.blackIn, 0);
+        EXPECT_LT(r.greys, kRoundTripTolerance);
+        EXPECT_LT(r.mixed, kRoundTripTolerance)
+            << "at " << r.mixedAt[0] << " " << r.mixedAt[1] << " " << r.mixedAt[2];
+        EXPECT_LT(r.zeroChannels, 0.5 / 255);
     }
 }
 
