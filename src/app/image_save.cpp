@@ -86,12 +86,16 @@ std::string encode(const QImage& image, const std::string& path, const Options& 
     return bytes.toStdString();
 }
 
-bool write(const QImage& image, const std::string& path) {
+bool write(const QImage& image, const std::string& path, Files::WriteError* failure) {
     const std::string bytes = encode(image, path);
-    if (bytes.empty()) return false;
+    if (bytes.empty()) {
+        if (failure) *failure = Files::WriteError("The image could not be encoded.", 0);
+        return false;
+    }
     try {
         Files::writeWhole(path, bytes);
-    } catch (const std::exception&) {
+    } catch (const Files::WriteError& e) {
+        if (failure) *failure = e;
         return false;
     }
     return true;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <string>
 
+#include "platform/whole_file.h"
+
 namespace ImageSave {
 
 // The save-dialog filter of the four formats.
@@ -33,6 +35,8 @@ std::string encode(const QImage& image, const std::string& path, const Options& 
                    TiffFailure* failure = nullptr);
 
 // Encodes and writes image to path; false (nothing written) on a failure.
-bool write(const QImage& image, const std::string& path);
+// failure, if given, receives the failed write's error with the system's
+// reason (number 0 when the image could not be encoded).
+bool write(const QImage& image, const std::string& path, Files::WriteError* failure = nullptr);
 
 }  // namespace ImageSave

@@ -1,8 +1,12 @@
 #include "app/report_save.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ios>
 
@@ -24,6 +28,13 @@ std::string unknownExceptionText() {
 std::string reasonLine(const Files::WriteError& error) {
     const std::string reason = error.reason();
     return reason.empty() ? std::string() : "\nReason: " + reason;
+}
+
+std::string refusalLine(const std::string& path) {
+    const QFileInfo target(QString::fromStdString(path));
+    const std::string checked = target.exists() ? path : target.absolutePath().toStdString();
+    if (::access(checked.c_str(), W_OK) == 0 || errno != EROFS) return {};
+    return "\nReason: " + std::string(std::strerror(EROFS));
 }
 
 Outcome write(const std::string& path, const std::string& text) { return write(path, text, fileErrorText); }
@@ -50,12 +61,12 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
     const std::string name = fs::path(path).filename().string();
     const QFileInfo target(QString::fromStdString(path));
     if (target.exists() && target.isFile() && (readOnly(path) || !target.isWritable())) {
-        Messages::show(refusalText("34", name));
+        Messages::show(refusalText("34", name) + refusalLine(path));
         return Outcome::Refused;
     }
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
-        Messages::show(refusalText("36", name));
+        Messages::show(refusalText("36", name) + refusalLine(path));
         return Outcome::Refused;
     }
     try {

@@ -28,6 +28,10 @@ std::string unknownExceptionText();
 // space left on device"), to follow a message's own text; empty when the
 // system gave no reason.
 std::string reasonLine(const Files::WriteError& error);
+// The same for a save refused before writing, when the system gives the
+// refusal a reason of its own: the file, or the folder of a new one, lies on
+// a file system mounted read-only ("Read-only file system"); else empty.
+std::string refusalLine(const std::string& path);
 
 // The caller's texts for a file that is not writeable (EM-34) or cannot be
 // created (EM-36): refusalText(number, display name).

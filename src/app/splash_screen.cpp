@@ -1,5 +1,6 @@
 #include "app/splash_screen.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "app/pictures.h"
 #include "app/top_window.h"
 #include "app/window_registry.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -54,10 +56,27 @@ void SplashScreen::paintEvent(QPaintEvent*) {
     if (image) p.drawImage(0, 0, *image);
 }
 
-void SplashScreen::Timer1_Action() {
+// The start layout and the launcher, once, whichever way the splash ends.
+void SplashScreen::finishStart() {
+    if (finished_) return;
+    finished_ = true;
+    Timer1->stop();
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().ProgramStartLayout(); });
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().Show(); });
+}
+
+void SplashScreen::Timer1_Action() {
+    finishStart();
     closed_ = true;
     WindowRegistry::instance().remove(this);
     close();
+}
+
+// Closed before its timer (the window manager's close): the timer dies with
+// the window, so the launcher is shown now, before the splash goes.
+void SplashScreen::closeEvent(QCloseEvent* event) {
+    if (!GlobalVariables::RealQuit) finishStart();
+    closed_ = true;
+    WindowRegistry::instance().remove(this);
+    event->accept();
 }

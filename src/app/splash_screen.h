@@ -3,7 +3,9 @@
 // window's creation) finishes the start-up: the launcher's start layout,
 // the launcher shown, the splash closed. Each of the three steps runs even
 // when the one before failed, so the program is never left without its
-// launcher; a failure is reported through the message service.
+// launcher; a failure is reported through the message service. A splash
+// closed sooner (through the window manager) finishes the start-up the same
+// way at once, unless the program is quitting.
 #pragma once
 #include <QPointer>
 #include <QTimer>
@@ -20,8 +22,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     SplashScreen();
+    void finishStart();
     bool closed_ = false;
+    bool finished_ = false;
 };

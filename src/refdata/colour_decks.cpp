@@ -3,9 +3,12 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/whole_file.h"
 #include "refdata/deck_database.h"
@@ -108,6 +111,66 @@ fs::path workingCopy(const fs::path& shipped, const fs::path& dataHome, std::str
     return copy;
 }
 
+namespace {
+
+// A connection that keeps its in-memory database alive until the process ends.
+struct Keeper {
+    sqlite3* db = nullptr;
+    ~Keeper() { sqlite3_close_v2(db); }
+};
+
+struct SessionCopies {
+    std::map<fs::path, fs::path> names;  // data home -> URI name
+    std::vector<std::unique_ptr<Keeper>> keepers;
+};
+
+SessionCopies& sessionCopies() {
+    static SessionCopies copies;
+    return copies;
+}
+
+// The SQLite URI that opens file read-only whatever the caller asks for.
+fs::path readOnlyName(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro";
+}
+
+}  // namespace
+
+fs::path sessionCopy(const fs::path& shipped, const fs::path& dataHome) {
+    SessionCopies& copies = sessionCopies();
+    if (const auto it = copies.names.find(dataHome); it != copies.names.end()) return it->second;
+    // memdb databases whose name starts with "/" are shared by every
+    // connection of the process that opens the name.
+    const std::string name = "file:/velquor-colour-decks-" + std::to_string(copies.keepers.size()) + "?vfs=memdb";
+    auto keeper = std::make_unique<Keeper>();
+    if (sqlite3_open_v2(name.c_str(), &keeper->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK)
+        return {};
+    sqlite3* source = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2(shipped.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(keeper->db, "main", source, "main")) {
+            copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+        }
+    }
+    sqlite3_close_v2(source);
+    if (!copied) return {};
+    copies.keepers.push_back(std::move(keeper));
+    return copies.names[dataHome] = name;
+}
+
 std::string keptAsideText(const fs::path& damaged) {
     return "WARNING: The working copy of the ColorDecks database could not be read. It was kept as \"" +
            damaged.string() + "\" and made again from the database that came with the program.";
@@ -124,8 +187,14 @@ std::string notCopiedText(const fs::path& folder, const std::string& reason) {
 namespace GlobalVariables {
 
 fs::path GetColorDecks(std::string* notCopied) {
-    return Decks::workingCopy(Decks::applicationFolder() / Decks::kDatabaseName, Decks::applicationDataFolder(),
-                              notCopied);
+    const fs::path shipped = Decks::applicationFolder() / Decks::kDatabaseName;
+    const fs::path dataHome = Decks::applicationDataFolder();
+    if (const auto it = Decks::sessionCopies().names.find(dataHome); it != Decks::sessionCopies().names.end())
+        return it->second;
+    const fs::path used = Decks::workingCopy(shipped, dataHome, notCopied);
+    if (used != shipped || Decks::checkDatabase(shipped) != Decks::Check::Usable) return used;
+    const fs::path inMemory = Decks::sessionCopy(shipped, dataHome);
+    return inMemory.empty() ? Decks::readOnlyName(shipped) : inMemory;
 }
 
 }  // namespace GlobalVariables

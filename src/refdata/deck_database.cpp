@@ -5,7 +5,9 @@
 namespace Decks {
 
 Database::Database(const std::filesystem::path& file, Mode mode) {
-    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // A name "file:..." is an SQLite URI: the session's copy in memory, or a
+    // file that opens read-only whatever the mode.
+    const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     openError_ = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (openError_ != SQLITE_OK) return;
     // SQLite reads the file lazily; read the schema now so that a file that is

@@ -16,8 +16,10 @@ class Database {
 public:
     enum class Mode { ReadOnly, ReadWrite };
 
-    // Opens an existing file; never creates one. ok() is false when the file
-    // is missing or is not an SQLite database that can be read.
+    // Opens an existing file, or what an SQLite URI names ("file:/name?vfs=memdb",
+    // a database in memory; "file:/path?mode=ro", a file only read); never
+    // creates one. ok() is false when the file is missing or is not an
+    // SQLite database that can be read.
     explicit Database(const std::filesystem::path& file, Mode mode = Mode::ReadOnly);
     ~Database();
     Database(const Database&) = delete;

@@ -2,11 +2,19 @@
 // YYYY-MM-DD and the time of day as hours, minutes and seconds in the
 // system's long form, without a zone name; a write that breaks off.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QImage>
 #include <QRegularExpression>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
+#include "app/image_save.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
 #include "support/file_size_limit.h"
@@ -54,6 +62,73 @@ TEST(ReportWrite, BrokenOffWriteKeepsTheOldFileAndTellsTheSystemsReason) {
 
     EXPECT_EQ(ReportSave::reasonLine(Files::WriteError("failed", ENOSPC)), "\nReason: No space left on device");
     EXPECT_EQ(ReportSave::reasonLine(Files::WriteError("failed", 0)), "") << "no number, no reason";
+}
+
+// Runs body in a child process in which folder is mounted read-only (a
+// private mount namespace: nothing outside the child sees it) and returns
+// the lines body wrote; none where such a mount cannot be made here.
+std::optional<std::vector<std::string>> onReadOnlyFolder(const std::filesystem::path& folder,
+                                                         const std::function<std::vector<std::string>()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        const char* f = folder.c_str();
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(f, f, nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, f, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        std::string text;
+        for (const std::string& line : body()) text += line + '\0';
+        const bool whole = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
+        ::_exit(whole ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; pid > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Mended fault: a folder on a read-only file system was refused with the
+// old text alone; the refusal now says the system's reason, and the image
+// save's failure carries it too.
+TEST(ReportWrite, ReadOnlyFileSystemIsToldAsTheReason) {
+    TestSupport::TempDir dir;
+    const auto old = dir / "old.txt";
+    TestSupport::writeFile(old, "old report");
+    const auto lines = onReadOnlyFolder(dir.path(), [&] {
+        Messages::Recorder messages;
+        std::vector<std::string> said;
+        said.push_back(ReportSave::write((dir / "new.txt").string(), "text") == ReportSave::Outcome::Refused ? "refused"
+                                                                                                        : "not refused");
+        said.push_back(ReportSave::write(old.string(), "text") == ReportSave::Outcome::Refused ? "refused" : "not refused");
+        for (const std::string& t : messages.texts()) said.push_back(t);
+        Files::WriteError failure("", 0);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        said.push_back(ImageSave::write(image, (dir / "plot.png").string(), &failure) ? "written" : failure.reason());
+        return said;
+    });
+    if (!lines) GTEST_SKIP() << "no read-only mount can be made here";
+    const std::string notSaved = " file may be opened in another program, or set as read-only, or hidden.\nThe data was NOT saved!";
+    EXPECT_EQ(*lines, (std::vector<std::string>{"refused", "refused",
+                                                "(EM-36) The < new.txt >" + notSaved + "\nReason: Read-only file system",
+                                                "(EM-34) The < old.txt >" + notSaved + "\nReason: Read-only file system",
+                                                "Read-only file system"}));
+    EXPECT_EQ(TestSupport::readFile(old), "old report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    // Outside such a file system a refusal has no reason of the system's to add.
+    EXPECT_EQ(ReportSave::refusalLine((dir / "new.txt").string()), "");
+    EXPECT_EQ(ReportSave::refusalLine((dir / "missing" / "new.txt").string()), "");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -56,6 +58,42 @@ TEST_F(Splash, StartLayoutFailureStillShowsTheLauncherAndClosesTheSplash) {
     EXPECT_EQ(messages.texts()[0].rfind("(Exception error) ", 0), 0u);
     EXPECT_NE(messages.texts()[0].find("CRI failed"), std::string::npos);
     EXPECT_TRUE(top().isVisible());
+    EXPECT_FALSE(SplashScreen::exists());
+}
+
+// Mended fault: closing the splash through the window manager before its
+// timer deleted the timer with the window, and no window ever appeared.
+// The close now finishes the start-up at once; the timer does not run again.
+TEST_F(Splash, ClosedEarlyByTheWindowManagerStillShowsTheLauncher) {
+    GlobalVariables::PrefOpenedWindows = ",Munsell";
+    GlobalVariables::PrefOpenWinLeft = ",240";
+    GlobalVariables::PrefOpenWinTop = ",300";
+    top().hide();
+    QPointer<SplashScreen> splash = &SplashScreen::instance();
+    processEvents();
+    ASSERT_TRUE(splash->Timer1->isActive());
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    // What the window manager's close button or Alt+F4 delivers: a close
+    // event to the splash's native window.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(splash->windowHandle(), &close);
+    processEvents();
+    EXPECT_TRUE(top().isVisible());
+    EXPECT_FALSE(SplashScreen::exists());
+    EXPECT_TRUE(splash.isNull()) << "the splash is gone";
+    ASSERT_NE(ToolTable::existing(ToolTable::Munsell), nullptr) << "the start layout ran";
+    EXPECT_TRUE(ToolTable::existing(ToolTable::Munsell)->isVisible());
+}
+
+// The quit road closes the splash too; then no launcher is shown.
+TEST_F(Splash, ClosedWhileQuittingShowsNoLauncher) {
+    top().hide();
+    QPointer<SplashScreen> splash = &SplashScreen::instance();
+    GlobalVariables::RealQuit = true;
+    splash->close();
+    GlobalVariables::RealQuit = false;
+    processEvents();
+    EXPECT_FALSE(top().isVisible());
     EXPECT_FALSE(SplashScreen::exists());
 }
 

@@ -126,7 +126,8 @@ TEST_F(Startup, DamagedDatabaseCopyIsReplacedAndStartUpGoesOn) {
 // Mended fault: with no room in the data folder for the database copy the
 // program started silently on the shipped database, and the deck choices of
 // the session were not kept. One warning now says so at start; start-up goes
-// on with the shipped database, and later uses of it say nothing more.
+// on with the shipped database (read into memory), and later uses of it say
+// nothing more.
 TEST_F(Startup, NoRoomForTheDatabaseCopyIsToldOnceAndStartUpGoesOn) {
     const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
     const auto shipped = Decks::applicationFolder() / "ColorDecks_R2.kzq";
@@ -134,7 +135,8 @@ TEST_F(Startup, NoRoomForTheDatabaseCopyIsToldOnceAndStartUpGoesOn) {
     {
         TestSupport::FileSizeLimit limit(64 * 1024);  // room for the preferences, not for the copy
         ASSERT_TRUE(app().Event_Open());
-        EXPECT_EQ(GlobalVariables::GetColorDecks(), shipped);
+        // The shipped file is only read: the session works on a copy in memory.
+        EXPECT_EQ(GlobalVariables::GetColorDecks().string().rfind("file:/", 0), 0u);
     }
     EXPECT_EQ(messages.texts(), std::vector<std::string>{Decks::notCopiedText(copy.parent_path(), "File too large")});
     EXPECT_FALSE(std::filesystem::exists(copy));

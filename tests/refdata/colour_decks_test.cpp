@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "refdata/colour_decks.h"
+#include "refdata/deck_database.h"
 #include "refdata_support.h"
 #include "support/file_size_limit.h"
 
@@ -188,6 +189,46 @@ TEST(GetColorDecks, ReturnsTheCopyInTheApplicationDataFolder) {
     const fs::path got = GlobalVariables::GetColorDecks();
     EXPECT_EQ(got, dir / "xdg" / "Orvanel" / "ColorDecks_R2.kzq");
     EXPECT_EQ(readFile(got), readFile(shipped));
+}
+
+// Mended fault: with no room for the working copy the shipped database was
+// opened for writing, and deck choices changed it. The session now works on
+// a copy in memory: changes hold for the session (also once room appears),
+// and the shipped file stays as it was.
+TEST(GetColorDecks, WithoutRoomForTheCopyTheSessionWorksInMemory) {
+    TempDir dir;
+    ScopedEnv home("HOME", dir.path().string());
+    ScopedEnv xdg("XDG_DATA_HOME", (dir / "xdg").string());
+    writeFile(dir / "xdg" / "Orvanel", "a file where the folder should be");
+    const fs::path shipped = Decks::applicationFolder() / "ColorDecks_R2.kzq";
+    const std::string before = readFile(shipped);
+
+    std::string notCopied;
+    const fs::path used = GlobalVariables::GetColorDecks(&notCopied);
+    EXPECT_NE(notCopied, "");
+    EXPECT_EQ(used.string().rfind("file:/", 0), 0u) << used;
+    {
+        Decks::Database db(used, Decks::Database::Mode::ReadWrite);
+        ASSERT_TRUE(db.ok());
+        Decks::Statement update(db, "UPDATE deckInfo SET D2_default = (rowID = 1)");
+        update.step();
+        ASSERT_FALSE(update.failed()) << db.errorMessage();
+    }
+    fs::remove(dir / "xdg" / "Orvanel");  // room now: the session keeps to its copy
+    notCopied.clear();
+    EXPECT_EQ(GlobalVariables::GetColorDecks(&notCopied), used);
+    EXPECT_EQ(notCopied, "") << "told once";
+    EXPECT_FALSE(fs::exists(dir / "xdg" / "Orvanel"));
+    Decks::Database db(used);
+    Decks::Statement flagged(db, "SELECT rowID FROM deckInfo WHERE D2_default = 1");
+    ASSERT_TRUE(flagged.step());
+    EXPECT_EQ(flagged.columnInt(0), 1);
+    EXPECT_FALSE(flagged.step()) << "one Compare deck";
+    EXPECT_EQ(readFile(shipped), before) << "the shipped database was written";
+
+    // Another data home with room gets its working copy as always.
+    ScopedEnv other("XDG_DATA_HOME", (dir / "other").string());
+    EXPECT_EQ(GlobalVariables::GetColorDecks(), dir / "other" / "Orvanel" / "ColorDecks_R2.kzq");
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ bool CRI::export_CRI_OneFile() {
         PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         name = fs::path(target).filename().string();
         if (!ReportSave::writableTarget(target)) {
-            Messages::show(notSavedText(name, "The data was NOT saved!"));
+            Messages::show(notSavedText(name, "The data was NOT saved!") + ReportSave::refusalLine(target));
             return false;
         }
         Files::writeWhole(target, text);

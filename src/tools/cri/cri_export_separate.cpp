@@ -60,7 +60,7 @@ std::string notSavedLine(const std::string& name) {
 struct NotWritten {
     std::string name;
     bool inputOutput;    // the write itself failed, not the check before it
-    std::string reason;  // the system's reason for a failed write (ReportSave::reasonLine)
+    std::string reason;  // the system's reason for a failed or refused write (ReportSave::reasonLine, refusalLine)
 };
 
 }  // namespace
@@ -130,7 +130,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                 names.next(CRIExport::safeFileName(rowName).value_or(defaultName(r).toStdString()));
             const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
             if (!ReportSave::writableTarget(target)) {
-                notWritten.push_back({name, false, {}});
+                notWritten.push_back({name, false, ReportSave::refusalLine(target)});
                 continue;
             }
             std::error_code missing;

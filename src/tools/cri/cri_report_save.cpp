@@ -100,7 +100,7 @@ void save_TM3018_Report(const QImage& page, int R, const QDate& date, const QStr
     const ChosenFile file = chooseFormat(choice.path, choice.filter);
     chosenName = fs::path(file.path).filename().string();
     if (!ReportSave::writableTarget(file.path)) {
-        Messages::show(notWritableText(chosenName));
+        Messages::show(notWritableText(chosenName) + ReportSave::refusalLine(file.path));
         return;
     }
     ImageSave::Options options;

@@ -76,7 +76,7 @@ void SpaceDefine::SaveProfileButton_Action() {
         }
         const std::string name = std::filesystem::path(path).filename().string();
         if (!writeable(path)) {
-            Messages::show(fileText("file", name));
+            Messages::show(fileText("file", name) + ReportSave::refusalLine(path));
             return;
         }
         try {

@@ -133,8 +133,10 @@ QImage Graph::plotsImage() const { return spectrumPict.copy(spCan->geometry().un
 void Graph::saveImage() {
     const std::string path = Messages::saveFile("", "", "Graph_Plots.png", ImageSave::filter());
     if (path.empty()) return;
-    if (!ImageSave::write(plotsImage(), path))
-        Messages::show(ReportSave::fileErrorText("35", std::filesystem::path(path).filename().string()));
+    Files::WriteError failure("", 0);
+    if (!ImageSave::write(plotsImage(), path, &failure))
+        Messages::show(ReportSave::fileErrorText("35", std::filesystem::path(path).filename().string()) +
+                       ReportSave::reasonLine(failure));
 }
 
 void Graph::spCan_MouseMove(int x, int y) {

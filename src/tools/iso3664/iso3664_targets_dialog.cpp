@@ -295,7 +295,7 @@ void ISO_Targets::saveImages(const std::string& chosenPath, std::string& handled
             handled = destination;
             throw TargetIOError(destination);
         }
-        if (!writable(destination)) throw TargetIOError(destination);
+        if (!writable(destination)) throw TargetIOError(destination, ReportSave::refusalLine(destination));
         if (png) {
             const std::string bytes = ImageSave::encode(picture, destination);
             if (bytes.empty()) throw std::runtime_error("The image could not be encoded as PNG.");

@@ -10,6 +10,8 @@
 
 #include "app/image_save.h"
 #include "graph_fixture.h"
+#include "support/file_size_limit.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -200,6 +202,28 @@ TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
     w.SaveImage->click();
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0].substr(0, 21), "(EM-35) The < p.png >");
+}
+
+// Mended fault: a save that broke off (a full disk, a file-size limit) gave
+// EM-35 without the system's reason; the reason now follows, and the old
+// image stays whole with no temporary file left.
+TEST_F(GraphMathWindow, ImageSaveThatBreaksOffTellsTheSystemsReason) {
+    connect();
+    Graph& w = window();
+    measure("Reflectance", 0, 0.5f);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("plots.png")).toStdString();
+    TestSupport::writeFile(path, "old image");
+    messages.queue({0, path});
+    {
+        TestSupport::FileSizeLimit limit(1024);
+        w.SaveImage->click();
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "(EM-35) The < plots.png > file may be opened in another program, or set as "
+                                    "read-only, or hidden.\nThe data was NOT saved!\nReason: File too large"});
+    EXPECT_EQ(contents(path), "old image");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plots.png")});
 }
 
 TEST_F(GraphMathWindow, ExportWritesTheDataFileAndAFailureKeepsTheOldFile) {

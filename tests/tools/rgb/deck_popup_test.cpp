@@ -1,6 +1,8 @@
 // The deck pop-ups of a side against the working copy of the deck database.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <algorithm>
+#include <filesystem>
 #include "app/widgets/page_panel.h"
 #include "app/widgets/popup_menu.h"
 #include "platform/message_service.h"
@@ -304,4 +306,55 @@ TEST_F(RgbDeckPopups, DeckSelectWritesTheDatabaseFirst) {
     EXPECT_EQ(GV::D1_loadedConvert, std::vector<Integer>(std::size_t(n), 1));
     Messages::setHandler({});
     GV::GUImode = 0;
+}
+
+namespace {
+
+// No room for the working copy: the data home's "Orvanel" is a file.
+class RgbDecksWithoutCopy : public RgbWindowTest::Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        AppTestSupport::writeFile(dir.path() / "data" / "Orvanel", "not a folder");
+        std::string notCopied;
+        ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks(&notCopied)));
+        ASSERT_NE(notCopied, "") << "the start warning";
+        unloadDecks(1);
+        GV::GUImode = 0;
+    }
+    std::filesystem::path shipped = Decks::applicationFolder() / Decks::kDatabaseName;
+};
+
+}  // namespace
+
+// Mended fault: with no room for the working copy, a deck chosen on side 2
+// was written into the shipped database (its default deck moved for every
+// later start). The shipped file is now only read; the choice is kept in
+// memory and holds for the rest of the session.
+TEST_F(RgbDecksWithoutCopy, DeckChoiceHoldsForTheSessionAndTheShippedFileStaysAsItWas) {
+    const std::string before = AppTestSupport::readFile(shipped);
+    const auto written = std::filesystem::last_write_time(shipped);
+    Window1& w = window();
+    w.Show();
+    w.SpaceTab2->chooseRow(1);  // Deck #2: its Compare deck as a pad
+    ASSERT_TRUE(GV::D2CompareLoaded);
+    ASSERT_EQ(GV::DeckNames[std::size_t(GV::D2DefaultIndex)], "CSS Named Colours");
+    const auto chosen = std::find(GV::DeckNames.begin(), GV::DeckNames.end(), "CIE 13.3 Test Colour Samples");
+    ASSERT_NE(chosen, GV::DeckNames.end());
+    const int row = int(chosen - GV::DeckNames.begin());
+
+    w.D2deckList[0]->setListIndex(row);
+    EXPECT_TRUE(messages.texts().empty()) << messages.texts().front();
+    EXPECT_EQ(GV::D2DefaultIndex, row);
+    EXPECT_EQ(AppTestSupport::readFile(shipped), before) << "the shipped database was written";
+    EXPECT_EQ(std::filesystem::last_write_time(shipped), written);
+    EXPECT_FALSE(std::filesystem::is_directory(dir.path() / "data" / "Orvanel"));
+
+    // Read again from the database, side 2 gets the chosen deck.
+    unloadDecks(1);
+    w.loadD2Compare();
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(GV::D2DefaultIndex, row);
+    EXPECT_EQ(w.D2deckList[0]->ListIndex(), row);
+    EXPECT_EQ(AppTestSupport::readFile(shipped), before);
 }
