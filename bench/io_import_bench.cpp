@@ -1,8 +1,8 @@
 // Import of a 10,000-row spectral CGATS file (380-730 nm, 10 nm): from the
 // text in memory, and from a file on disk through the import entry, end to
-// end, beside a plain memchr line count of the same bytes; and its row parse
-// beside the row parse from before spectral cells were checked for numbers,
-// in the same run.
+// end, beside a plain memchr line count of the same bytes; and both the whole
+// import from disk and its row parse beside the import from before spectral
+// cells were checked for numbers, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 
 #include "io/cgats_reader.h"
 #include "io/import_entry.h"
+#include "io/previous/import_road.h"
 #include "io/previous/row_parsers.h"
 #include "io/row_parsers.h"
 #include "state/GlobalVariables.h"
@@ -154,5 +155,58 @@ void BM_CgatsParse10000RowsAgainstPrevious(benchmark::State& state) {
         state.SkipWithError(("the parse takes " + std::to_string(ratio) + " times the previous one's time").c_str());
 }
 BENCHMARK(BM_CgatsParse10000RowsAgainstPrevious)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The whole import of the file from disk as a window calls it (file open,
+// read, decoding check, CGATS reader, row parse, store), taking turns with
+// the whole import from before spectral cells were checked for numbers.
+// Each iteration times both in turns first, in CPU seconds of the thread
+// (the read's time in the kernel included); x_previous is the median of the
+// iterations' ratios, x_previous_best the best current time over the best
+// previous one. Above 1.05 (5 % slower) the benchmark fails, and so it does
+// when the two give different spectra.
+void BM_CgatsFileImport10000RowsAgainstPrevious(benchmark::State& state) {
+    namespace GV = GlobalVariables;
+    const auto path = std::filesystem::temp_directory_path() / "velquor_bench_previous_10000.txt";
+    std::ofstream(path, std::ios::binary) << spectralCgats(10000);
+    const std::string file = path.string();
+    std::string folder, name, base;
+    const auto previous = [&] {
+        return PreviousGV::OpenFile_Custom("", folder, name, base, false, file, 0, kSpectrum, false);
+    };
+    const auto current = [&] { return GV::OpenFile_Custom("", folder, name, base, false, file, 0, kSpectrum, false); };
+    const auto fail = [&](const char* why) {
+        std::filesystem::remove(path);
+        state.SkipWithError(why);
+    };
+    if (!previous()) return fail("the previous import refused the file");
+    const auto spectraBefore = GV::Sample_spectrumArray;
+    if (!current()) return fail("the import refused the file");
+    const auto& spectra = GV::Sample_spectrumArray;
+    bool same = spectra.rows() == spectraBefore.rows() && spectra.cols() == spectraBefore.cols();
+    for (std::size_t r = 0; same && r < spectra.rows(); ++r)
+        for (std::size_t c = 0; same && c < spectra.cols(); ++c) same = spectra(r, c) == spectraBefore(r, c);
+    if (!same) return fail("the imports give different spectra");
+
+    std::vector<double> ratios;
+    double bestPrevious = 1e9, bestCurrent = 1e9;
+    for (auto _ : state) {
+        const bool previousFirst = ratios.size() % 2 == 0;
+        const double p0 = previousFirst ? secondsOf(previous) : 0;
+        const double c = secondsOf(current);
+        const double p = previousFirst ? p0 : secondsOf(previous);
+        if (p < 0 || c < 0) return fail("an import refused the file");
+        ratios.push_back(c / p);
+        bestPrevious = std::min(bestPrevious, p);
+        bestCurrent = std::min(bestCurrent, c);
+    }
+    std::filesystem::remove(path);
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    const double ratio = ratios[ratios.size() / 2];
+    state.counters["x_previous"] = ratio;
+    state.counters["x_previous_best"] = bestCurrent / bestPrevious;
+    if (ratio > 1.05)
+        state.SkipWithError(("the import takes " + std::to_string(ratio) + " times the previous one's time").c_str());
+}
+BENCHMARK(BM_CgatsFileImport10000RowsAgainstPrevious)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

@@ -36,13 +36,25 @@ struct PlainDecimal {
 };
 
 // The plain decimal from p; ',' counts as a mark only when commaMark is set.
-PlainDecimal scanPlainDecimal(std::string_view field, std::size_t p, bool commaMark) {
+// Inlined into its callers: it runs once per cell of a file, and a call
+// costs as much as the scan of a short cell.
+[[gnu::always_inline]] inline PlainDecimal scanPlainDecimal(std::string_view field, std::size_t p, bool commaMark) {
+    // Only the digits are summed in the loops; the counts follow from where
+    // the scan stopped.
+    const char* const s = field.data();
+    const std::size_t n = field.size(), begin = p;
+    std::uint64_t digits = 0;
+    for (; p < n && isDigit(s[p]); ++p) digits = digits * 10 + std::uint64_t(s[p] - '0');
     PlainDecimal d;
-    const std::size_t n = field.size();
-    for (; p < n && isDigit(field[p]); ++p, ++d.count) d.digits = d.digits * 10 + std::uint64_t(field[p] - '0');
-    if (p < n && (field[p] == '.' || (commaMark && field[p] == ',')))
-        for (++p; p < n && isDigit(field[p]); ++p, ++d.count, ++d.places)
-            d.digits = d.digits * 10 + std::uint64_t(field[p] - '0');
+    if (p < n && (s[p] == '.' || (commaMark && s[p] == ','))) {
+        const std::size_t fraction = ++p;
+        for (; p < n && isDigit(s[p]); ++p) digits = digits * 10 + std::uint64_t(s[p] - '0');
+        d.places = p - fraction;
+        d.count = p - begin - 1;
+    } else {
+        d.count = p - begin;
+    }
+    d.digits = digits;
     d.end = p;
     return d;
 }

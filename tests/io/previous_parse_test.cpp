@@ -1,6 +1,7 @@
 // Spectral cells are read in the same pass that checks them for numbers;
 // on files whose cells are all numbers the import arrays hold exactly what
-// the row parse before that check gave (kept in tests/io/previous).
+// the row parse before that check gave, and the whole import of a file from
+// disk what the import then gave (both kept in tests/io/previous).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "io/import_entry.h"
 #include "io/import_text.h"
+#include "io/previous/import_road.h"
 #include "io/previous/row_parsers.h"
 #include "io/row_parsers.h"
 #include "io_support.h"
+#include "platform/message_service.h"
 #include "state/GlobalVariables.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -118,6 +123,54 @@ TEST_F(PreviousParse, NumberCellsReadBitForBitAsBefore) {
         ASSERT_TRUE(parseTEXT(text, ";", 33, 0, 0, 1, 2, "f", message)) << message << "\n" << text;
         EXPECT_TRUE(arrays() == textBefore) << firstDifference(arrays(), textBefore) << "\n" << text;
     }
+}
+
+// The whole road from disk (entry, decoding, CGATS or text reader, row
+// parse): the same verdict, the same numbers and header values as before on
+// the fixtures and on files of many rows in both layouts.
+TEST(PreviousImport, WholeImportFromDiskAsBefore) {
+    TestSupport::TempDir dir;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(iotest::fixtureDir()))
+        files.push_back(entry.path().string());
+    std::mt19937 rng(20261219);
+    for (const char* layout : {"many.txt", "many.csv"}) {
+        const bool cgats = std::string(layout) == "many.txt";
+        std::string text = cgats ? "CGATS.17\nLGOROWLENGTH\t7\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME" : "ID;Name";
+        for (int w = 380; w <= 730; w += 10) text += (cgats ? " SPECTRAL_NM" : ";nm") + std::to_string(w);
+        text += cgats ? "\nEND_DATA_FORMAT\nBEGIN_DATA\n" : "\n";
+        for (int row = 1; row <= 600; ++row) {
+            text += std::to_string(row) + (cgats ? " \"Patch " : ";P") + std::to_string(row) + (cgats ? "\"" : "");
+            for (int r = 0; r < 36; ++r) text += (cgats ? " " : ";") + numberText(rng);
+            text += "\n";
+        }
+        if (cgats) text += "END_DATA\n";
+        TestSupport::writeFile(dir / layout, text);
+        files.push_back((dir / layout).string());
+    }
+    int imported = 0;
+    for (const std::string& path : files) {
+        struct Outcome {
+            bool ok;
+            Arrays numbers;
+            Integer start, end, step, rowLength;
+            std::string condition;
+            bool operator==(const Outcome&) const = default;
+        };
+        const auto run = [&](auto&& open) {
+            iotest::resetImportState();
+            Messages::Recorder messages;
+            std::string folder, name, base;
+            const bool ok = open("", folder, name, base, false, path, 0, iotest::kSpectrum, false);
+            return Outcome{ok, arrays(), spectrumStart, spectrumEnd, spectrumBW, SampleSet_RowLength, MeasCondTag};
+        };
+        const Outcome before = run(PreviousGV::OpenFile_Custom);
+        const Outcome now = run(GlobalVariables::OpenFile_Custom);
+        EXPECT_EQ(now.ok, before.ok) << path;
+        EXPECT_TRUE(now == before) << path << ": " << firstDifference(now.numbers, before.numbers);
+        imported += now.ok;
+    }
+    EXPECT_GE(imported, 5) << "most files are refused: the comparison shows little";
 }
 
 // The form of a cell decides alone; a cell of finite value reads as

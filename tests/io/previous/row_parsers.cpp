@@ -1,13 +1,16 @@
 // The row parse of the import as it was before spectral cells were checked
 // for numbers: the baseline of the import benchmark and an oracle of the
 // import tests (a copy with its namespaces renamed, less the field count and
-// quote helpers that the program kept unchanged; not part of the program).
+// quote helpers that the program kept unchanged; not part of the program),
+// with the number reading of that time, whose plain decimals were read inline.
 #include "io/previous/row_parsers.h"
 #include "platform/error_number.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -17,6 +20,112 @@
 
 namespace PreviousGV {
 using namespace ::GlobalVariables;
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rough decimal exponent of a number text that did not fit a double: > 0
+// for too large, <= 0 for too small.
+long magnitudeOf(std::string_view s) {
+    long exp10 = 0;
+    std::size_t p = 0;
+    long intDigits = 0;
+    bool seenNonZero = false;
+    long leadingFracZeros = 0;
+    while (p < s.size() && isDigit(s[p])) {
+        if (s[p] != '0' || seenNonZero) {
+            seenNonZero = true;
+            ++intDigits;
+        }
+        ++p;
+    }
+    if (p < s.size() && s[p] == '.') {
+        ++p;
+        while (!seenNonZero && p < s.size() && s[p] == '0') {
+            ++leadingFracZeros;
+            ++p;
+        }
+        while (p < s.size() && isDigit(s[p])) ++p;
+    }
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+        ++p;
+        bool neg = false;
+        if (p < s.size() && (s[p] == '+' || s[p] == '-')) neg = s[p++] == '-';
+        long e = 0;
+        while (p < s.size() && isDigit(s[p])) {
+            if (e < 100000000) e = e * 10 + (s[p] - '0');
+            ++p;
+        }
+        exp10 = neg ? -e : e;
+    }
+    return seenNonZero && intDigits > 0 ? intDigits + exp10 : exp10 - leadingFracZeros;
+}
+
+}  // namespace
+
+// Out of line, as it stood in its own file then.
+[[gnu::noinline]] double readNumber(std::string_view field) {
+    std::size_t p = 0;
+    while (p < field.size() && (field[p] == ' ' || field[p] == '\t')) ++p;
+    bool negative = false;
+    if (p < field.size() && (field[p] == '+' || field[p] == '-')) negative = field[p++] == '-';
+
+    // Plain decimals of up to 15 digits (digits, a '.', digits, then a
+    // character that ends the number): the digits as an integer, exact in a
+    // double, divided by an exact power of ten is the correctly rounded
+    // value, as from_chars gives it.
+    {
+        static constexpr double kPow10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        std::size_t q = p, count = 0, places = 0;
+        for (; q < field.size() && isDigit(field[q]); ++q, ++count) digits = digits * 10 + std::uint64_t(field[q] - '0');
+        if (q < field.size() && field[q] == '.')
+            for (++q; q < field.size() && isDigit(field[q]); ++q, ++count, ++places)
+                digits = digits * 10 + std::uint64_t(field[q] - '0');
+        const char after = q < field.size() ? field[q] : ' ';
+        if (count <= 15 && after != '.' && after != ',' && after != 'e' && after != 'E') {
+            if (count == 0) return 0.0;  // "", "." or no digit at all
+            const double value = double(digits) / kPow10[places];
+            return negative ? -value : value;
+        }
+    }
+
+    // The number's characters, with ',' read as the decimal mark: taken in
+    // place, and copied only when a ',' must become a '.'.
+    const std::size_t begin = p;
+    bool comma = false;
+    for (; p < field.size(); ++p) {
+        const char c = field[p];
+        const bool exponentSign = (c == '+' || c == '-') && p > begin && (field[p - 1] == 'e' || field[p - 1] == 'E');
+        if (!(isDigit(c) || c == '.' || c == ',' || c == 'e' || c == 'E' || exponentSign)) break;
+        comma = comma || c == ',';
+    }
+    std::string_view s = field.substr(begin, p - begin);
+    char local[64];
+    std::string copy;
+    if (comma) {
+        char* to = local;
+        if (s.size() > sizeof local) {
+            copy.assign(s);
+            to = copy.data();
+        }
+        for (std::size_t k = 0; k < s.size(); ++k) to[k] = s[k] == ',' ? '.' : s[k];
+        s = std::string_view(to, s.size());
+    }
+    if (s.empty() || !(isDigit(s[0]) || (s[0] == '.' && s.size() > 1 && isDigit(s[1])))) return 0.0;
+
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = magnitudeOf(s) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc())
+        value = 0.0;
+    return negative ? -value : value;
+}
+
 namespace {
 
 using namespace ::ImportText;

@@ -3,11 +3,16 @@
 // the same import arrays; a cell that is no number reads as readNumber reads it.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "state/types.h"
 
 namespace PreviousGV {
 using namespace ::GlobalVariables;
+
+// A number cell as the import read it then: the same value as
+// ImportText::readNumber, its plain decimals read in place.
+double readNumber(std::string_view field);
 
 bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
                 Integer firstSpectralColumn, const std::string& fileName, std::string& message);
