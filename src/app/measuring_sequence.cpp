@@ -1,8 +1,8 @@
 #include "app/measuring_sequence.h"
 
 #include <QCursor>
-#include <algorithm>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "colour/spectral/computable_values.h"
 #include "instruments/drivers.h"

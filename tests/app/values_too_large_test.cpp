@@ -23,10 +23,12 @@
 #include "io/import_text.h"
 #include "support/i1pro_standins.h"
 #include "tools/cri/cri_window.h"
+#include "tools/density/density_window.h"
 #include "tools/iso3664/iso3664_window.h"
 #include "tools/mi/mi_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/ral/ral_window.h"
+#include "tools/rereradod/fc_window.h"
 #include "tools/whiteness/whiteness_window.h"
 
 using namespace AppTestSupport;
@@ -284,23 +286,31 @@ TEST_F(ValuesTooLargeRead, TheSharedReadRefusesValuesItCannotComputeWith) {
 
 // Windows that measure: the reason once, and nothing shown changes.
 TEST_F(ValuesTooLargeRead, MeasuringWindowsTellTheReasonOnce) {
-    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
-        {"CRI", [] { static_cast<CRI&>(ToolTable::window(ToolTable::CRI)).CRI_getData_Action(); }},
-        {"ISO 3664", [] { static_cast<ISO3664&>(ToolTable::window(ToolTable::ISO3664)).ISO_getData_Action(); }},
-        {"Munsell", [] { static_cast<Munsell&>(ToolTable::window(ToolTable::Munsell)).MunsellGet_Action(); }},
-        {"RAL", [] { static_cast<RAL&>(ToolTable::window(ToolTable::RAL)).RALget_Action(); }},
+    struct Road {
+        const char* name;
+        int row;
+        std::function<void(ToolWindow&)> measure;
     };
-    const int rows[] = {ToolTable::CRI, ToolTable::ISO3664, ToolTable::Munsell, ToolTable::RAL};
-    for (std::size_t k = 0; k < roads.size(); ++k) {
-        SCOPED_TRACE(roads[k].first);
+    const std::vector<Road> roads = {
+        {"CRI", ToolTable::CRI, [](ToolWindow& w) { static_cast<CRI&>(w).CRI_getData_Action(); }},
+        {"Density", ToolTable::Density, [](ToolWindow& w) { static_cast<Density&>(w).densityPaperGet_Action(); }},
+        {"ISO 3664", ToolTable::ISO3664, [](ToolWindow& w) { static_cast<ISO3664&>(w).ISO_getData_Action(); }},
+        {"MI", ToolTable::MI, [](ToolWindow& w) { static_cast<MI&>(w).MI_getData_Action(0); }},
+        {"Munsell", ToolTable::Munsell, [](ToolWindow& w) { static_cast<Munsell&>(w).MunsellGet_Action(); }},
+        {"RAL", ToolTable::RAL, [](ToolWindow& w) { static_cast<RAL&>(w).RALget_Action(); }},
+        {"RereRadod", ToolTable::FC, [](ToolWindow& w) { static_cast<FC&>(w).FC_getData_Action(0); }},
+        {"Whiteness", ToolTable::Whiteness, [](ToolWindow& w) { static_cast<Whiteness&>(w).Wh_getData_Action(0); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
         closeAllWindows();
         StandIns::setSpectrum(sdk, kInf);
         StandIns::setTriStimulus(sdk, {kInf, kInf, kInf});
-        ToolWindow& w = ToolTable::window(rows[k]);
+        ToolWindow& w = ToolTable::window(road.row);
         processEvents();
         const auto before = shown(w);
         const std::size_t from = messages.requests().size();
-        roads[k].second();
+        road.measure(w);
         processEvents();
         // A calibration's prompts may come first; the reason once, last.
         const auto t = texts(from);
