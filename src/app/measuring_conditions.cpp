@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "colour/spectral/computable_values.h"
 #include "instruments/drivers.h"
 #include "app/poll_pause.h"
 #include "instruments/instrument_panel.h"
@@ -36,6 +37,9 @@ std::string conditionSelectFailureText(int condition, int code) {
 }
 
 std::string conditionReadFailureText(int condition, int code) {
+    if (code == kValuesTooLarge)
+        return std::string("The ") + conditionName(condition) + " data from the instrument holds " +
+               ComputableValues::kTooLargeReason + ".";
     return std::string("Cannot get ") + conditionName(condition) + " spectral data from the instrument (Error code: " +
            std::to_string(code) + ").";
 }

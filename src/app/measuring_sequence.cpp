@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 
+#include "colour/spectral/computable_values.h"
 #include "instruments/drivers.h"
 #include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
@@ -58,20 +60,29 @@ int trigger(Family f) {
     return Vendor::I1::TriggerMeasurement(sdkFamily(f), handle(f));
 }
 
+namespace {
+
+// The library's values widened to double, when the tools can compute with them.
+template <std::size_t N>
+int widened(int code, const std::array<float, N>& buffer, std::array<double, N>& values) {
+    if (code != 0) return code;
+    std::array<double, N> wide{};
+    std::copy(buffer.begin(), buffer.end(), wide.begin());
+    if (!ComputableValues::computable(wide)) return kValuesTooLarge;
+    values = wide;
+    return 0;
+}
+
+}  // namespace
+
 int readSpectrum(Family f, std::array<double, 36>& spectrum) {
     std::array<float, 36> buffer{};
-    const int code = Vendor::I1::GetSpectrum(sdkFamily(f), handle(f), buffer.data(), 0);
-    if (code == 0)
-        for (std::size_t i = 0; i < buffer.size(); ++i) spectrum[i] = buffer[i];
-    return code;
+    return widened(Vendor::I1::GetSpectrum(sdkFamily(f), handle(f), buffer.data(), 0), buffer, spectrum);
 }
 
 int readTriStimulus(Family f, std::array<double, 3>& xyz) {
     std::array<float, 3> buffer{};
-    const int code = Vendor::I1::GetTriStimulus(sdkFamily(f), handle(f), buffer.data(), 0);
-    if (code == 0)
-        for (std::size_t i = 0; i < 3; ++i) xyz[i] = buffer[i];
-    return code;
+    return widened(Vendor::I1::GetTriStimulus(sdkFamily(f), handle(f), buffer.data(), 0), buffer, xyz);
 }
 
 std::string triggerFailureText(Family f, int code) {
@@ -86,6 +97,8 @@ std::string ambientHeadText(int code) {
 }
 
 std::string readFailureText(int code) {
+    if (code == kValuesTooLarge)
+        return std::string("The data from the instrument holds ") + ComputableValues::kTooLargeReason + ".";
     return "Cannot get spectral data from the instrument (Error code: " + std::to_string(code) + ").";
 }
 

@@ -5,6 +5,7 @@
 // roads (which messages, which timer runs afterwards).
 #pragma once
 #include <array>
+#include <limits>
 #include <string>
 
 namespace Measuring {
@@ -32,16 +33,24 @@ bool calibrate(Family f, bool polariser = false);
 inline constexpr int kInstrumentGone = 1;
 inline constexpr int kAmbientHeadMissing = 23;  // i1Pro 3 only
 
+// The code of a read whose values the tools cannot compute with (not finite
+// or too large, see colour/spectral/computable_values.h); the values are
+// not passed on. The program's own code, far from the libraries' small ones.
+inline constexpr int kValuesTooLarge = std::numeric_limits<int>::min();
+
 // Triggers a reading under the wait cursor; returns the library's code.
 int trigger(Family f);
 
-// Reads the 36 spectral values (380-730 nm, 10 nm) of the last reading.
+// Reads the 36 spectral values (380-730 nm, 10 nm) of the last reading;
+// kValuesTooLarge leaves spectrum as it was.
 int readSpectrum(Family f, std::array<double, 36>& spectrum);
 
-// Reads X, Y, Z of the last reading as the instrument reports them.
+// Reads X, Y, Z of the last reading as the instrument reports them;
+// kValuesTooLarge leaves xyz as it was.
 int readTriStimulus(Family f, std::array<double, 3>& xyz);
 
-// The texts of a failed trigger and read, ending "(Error code: n).".
+// The texts of a failed trigger and read, ending "(Error code: n).";
+// kValuesTooLarge gives the reason instead.
 std::string triggerFailureText(Family f, int code);
 std::string ambientHeadText(int code);
 std::string readFailureText(int code);

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "colour/spectral/computable_values.h"
 #include "io/cgats_reader.h"
 #include "io/import_text.h"
 #include "io/text_reader.h"
@@ -147,6 +148,22 @@ bool refusedExtension(const QString& extension) {
     return false;
 }
 
+// The spectra as the tools receive them (after the scale question) are
+// values the tools can compute with; else the file is refused whole, once.
+bool computableSpectra(const std::string& displayName) {
+    const Array2D<double>& s = Sample_spectrumArray;
+    for (std::size_t r = 0; r < s.rows(); ++r)
+        for (std::size_t c = 0; c < s.cols(); ++c)
+            if (!ComputableValues::computable(s(r, c))) {
+                Messages::show(ImportText::valuesTooLarge(displayName));
+                SampleSet_RowLength = 0;
+                Sample_IDarray.clear();
+                Sample_NameArray.clear();
+                return false;
+            }
+    return true;
+}
+
 }  // namespace
 
 bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::string& fileName, std::string& baseName,
@@ -218,9 +235,10 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
         const std::string text = readWholeFile(file, displayName);
         file.close();
 
-        if (ImportText::icontains(text, "BEGIN_DATA_FORMAT"))
-            return OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
-        return OpenTEXT_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
+        const bool read = ImportText::icontains(text, "BEGIN_DATA_FORMAT")
+                              ? OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale)
+                              : OpenTEXT_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
+        return read && computableSpectra(displayName);
     } catch (const FileTooLarge& e) {
         Messages::show(e.what());
     } catch (const FileReadError&) {

@@ -21,9 +21,11 @@ inline constexpr std::int64_t kImportFileSizeLimit = std::int64_t(512) * 1024 * 
 // "BEGIN_DATA_FORMAT" goes to the CGATS reader, any other to the
 // delimited-text reader. A path that is not a regular file (a folder, a
 // device, a named pipe) is refused with a message before it is opened, so
-// that no open or read can block the program. Returns true when the import
-// arrays hold the file's data; false on a cancel (silently) or after a
-// message.
+// that no open or read can block the program. A file whose spectra, scaled
+// as the user chose, hold a value the tools cannot compute with (see
+// colour/spectral/computable_values.h) is refused whole, once. Returns true
+// when the import arrays hold the file's data; false on a cancel (silently)
+// or after a message.
 bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::string& fileName, std::string& baseName,
                      bool useDialog, const std::string& droppedFile, Integer requiredCount,
                      const std::vector<std::string>& acceptedTypes, bool checkScale);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "colour/spectral/computable_values.h"
 #include "platform/message_service.h"
 #include "state/import_arrays.h"
 
@@ -331,6 +332,10 @@ GlobalVariables::Integer truncateToInteger(double value) {
 
 std::string fileError(const std::string& fileName, const std::string& ending) {
     return "ERROR: File < " + fileName + ending + kLineEnd + "Import was cancelled.";
+}
+
+std::string valuesTooLarge(const std::string& fileName) {
+    return fileError(fileName, std::string(" > holds ") + ComputableValues::kTooLargeReason + ".");
 }
 
 namespace {

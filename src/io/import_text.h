@@ -70,6 +70,11 @@ GlobalVariables::Integer truncateToInteger(double value);
 // "ERROR: File < name" + ending + line end + "Import was cancelled."
 std::string fileError(const std::string& fileName, const std::string& ending);
 
+// The refusal of a file whose values the tools cannot compute with (see
+// colour/spectral/computable_values.h): "ERROR: File < name > holds values
+// too large to be summed as finite numbers." + line end + "Import was cancelled."
+std::string valuesTooLarge(const std::string& fileName);
+
 // The spectral columns among the field names of a file's header.
 struct SpectralFields {
     GlobalVariables::Integer firstColumn = -1;  // the field of the start wavelength, -1 none

@@ -21,7 +21,6 @@
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "io/import_entry.h"
-#include "io/import_text.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_window.h"
@@ -225,13 +224,13 @@ void CRI::progressFor(const std::string& fileName) {
 // a new row when it is accepted; the new rows end selected, the last one
 // checked. The caller redraws once, for the last accepted row, after all
 // of them (a redraw per spectrum made a file of many spectra take minutes).
-// A file with values too large to compute with is refused whole, once.
-bool CRI::addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress) {
+// A file with values too large to compute with never arrives here: the
+// import refuses it.
+bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress) {
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
     const std::size_t n = Sample_spectrumArray.cols();
-    // Every spectrum brought to 5 nm once; a value too large to sum refuses
-    // the file before any of it is taken.
+    // Every spectrum brought to 5 nm once.
     std::vector<CRIProcessing::Spectrum5nm> spectra(n);
     for (std::size_t i = 0; i < n; ++i) {
         CRIProcessing::Spectrum5nm& s = spectra[i];
@@ -240,11 +239,6 @@ bool CRI::addImportedSpectra(const std::string& fileName, const std::string& bas
             to5nm(spectrumVector, s);
         } else {
             for (std::size_t w = 0; w < 71; ++w) s[w] = Sample_spectrumArray.at(w, i);
-        }
-        if (!CRIProcessing::summable(s)) {
-            Messages::show(ImportText::fileError(fileName, " > holds values too large to be summed as finite numbers."));
-            setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
-            return true;
         }
     }
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
@@ -309,11 +303,12 @@ void CRI::CRI_loadData_Action() {
         CRI_Status->repaint();
         MeasList->clearSelection();
         progressFor(fileName);
-        const bool done = addImportedSpectra(fileName, baseName, *loadProgress_);
+        const bool done = addImportedSpectra(baseName, *loadProgress_);
         loadProgress_.reset();
-        if (!done) {
+        // A cancel, or a file of which nothing was taken, leaves the list as it was.
+        if (!done || SAMPLES_Number == rowsBefore) {
             restoreLoadStart();
-            return;
+            if (!done) return;
         }
         loadStart_.reset();
         redraw();
@@ -355,6 +350,8 @@ void CRI::wireDropQueue() {
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->Finish = [this] {
         if (loadCancelled_) return;
+        // Nothing taken: the list, its selection and the light as they were.
+        if (SAMPLES_Number == rowsBeforeDrop_) return restoreLoadStart();
         MeasList->scrollToBottom();
         setStatus(SAMPLES_Number == 0 ? kRed : kGreen);
     };
@@ -384,7 +381,7 @@ void CRI::loadDroppedFile(const QString& path) {
                                           false))
         return;
     progressFor(fileName);
-    if (!addImportedSpectra(fileName, baseName, *loadProgress_)) {
+    if (!addImportedSpectra(baseName, *loadProgress_)) {
         restoreLoadStart();
         loadCancelled_ = true;
     }

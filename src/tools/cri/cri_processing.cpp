@@ -48,12 +48,6 @@ double illuminance(std::span<const double> spectrum) {
 
 bool acceptable(double lux) { return std::isfinite(lux) && lux >= 1; }
 
-bool summable(std::span<const double> spectrum) {
-    const std::array<double, 3> xyz = colorimetryE(spectrum);
-    return std::all_of(xyz.begin(), xyz.end(), [](double v) { return std::isfinite(v); }) &&
-           std::isfinite(kLuxFactor * xyz[1] / kEqualEnergyScale);
-}
-
 namespace {
 
 // The test spectrum, its illuminance and, when it is taken, its CCT and Duv:

@@ -92,12 +92,6 @@ double illuminance(std::span<const double> spectrum);
 // exactly 1 lux passes, a non-finite one (a damaged file) is refused.
 bool acceptable(double lux);
 
-// Whether the colorimetric sums of a spectrum of finite values (X, Y, Z and
-// the illuminance) are finite numbers: values near the largest double
-// overflow there, and such a spectrum is no dim lamp but a file of values
-// too large to compute with.
-bool summable(std::span<const double> spectrum);
-
 // Computes every metric of the spectrum (71 values; throws std::out_of_range
 // for fewer). Returns false, with only TEST_spectrum5nm and TEST_Brightness
 // of `row` written, when the illuminance is refused; the caller keeps its

@@ -352,7 +352,7 @@ private:
     bool overDropTarget(QPoint windowPos) const;
     // The spectra of the file just imported as new rows; false when the
     // user cancelled (the rows of the file are then still in the list).
-    bool addImportedSpectra(const std::string& fileName, const std::string& baseName, LoadProgress& progress);
+    bool addImportedSpectra(const std::string& baseName, LoadProgress& progress);
     // The progress of a load (one file) or of a whole drop (its files one
     // after the other), made for the first file that is read.
     void progressFor(const std::string& fileName);

@@ -170,6 +170,7 @@ bool Density::D_readSpectra(Spectra4& spectra, bool paper) {
     if ((n = Measuring::readSpectrum(f, s)) != 0) {
         const bool pro3Patch = !paper && f == Family::I1Pro3;
         const char* what = !pro3Patch ? "spectral data" : DM3_mode ? "the M3 spectral data" : "the M0 spectral data";
+        if (n == Measuring::kValuesTooLarge) return fail(Measuring::readFailureText(n) + "\n\n" + cancel);
         return fail(std::string("Cannot get ") + what + " from the instrument " + code(n) + "\n\n" + cancel);
     }
     if (DM3_mode && f == Family::I1Pro3) {  // one M3 spectrum
@@ -184,7 +185,9 @@ bool Density::D_readSpectra(Spectra4& spectra, bool paper) {
             if ((n = Measuring::selectCondition(f, c)) != 0)
                 return fail("Cannot set the " + name + " 'Measurement Condition' " + code(n) + "\n\n" + cancel);
             if ((n = Measuring::readSpectrum(f, read[c])) != 0)
-                return fail("Cannot get " + name + " spectral data from the instrument " + code(n) + "\n\n" + cancel);
+                return fail(n == Measuring::kValuesTooLarge
+                                ? Measuring::conditionReadFailureText(c, n) + "\n\n" + cancel
+                                : "Cannot get " + name + " spectral data from the instrument " + code(n) + "\n\n" + cancel);
             if (MeasCondButton[c]->Value()) spectrumVector = read[c];
         }
         if (MeasCondButton[0]->Value()) spectrumVector = read[0];

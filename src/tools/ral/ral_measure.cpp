@@ -21,6 +21,7 @@ namespace GV = GlobalVariables;
 const char* const kNames[3] = {"M0", "M1", "M2"};
 
 std::string tristimulusFailureText(int c, int code) {
+    if (code == Measuring::kValuesTooLarge) return Measuring::conditionReadFailureText(c, code);
     return std::string("Cannot get ") + kNames[c] + " tristimulus data from the instrument (Error code: " +
            std::to_string(code) + ").";
 }

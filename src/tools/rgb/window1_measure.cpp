@@ -151,7 +151,8 @@ bool Window1::spectroRoad(const std::string& mode, const std::string& condition,
         return false;
     }
     if (n != 0) {
-        Messages::show("Cannot get tristimulus data from the instrument " + codeText(n));
+        Messages::show(n == Measuring::kValuesTooLarge ? Measuring::readFailureText(n)
+                                                       : "Cannot get tristimulus data from the instrument " + codeText(n));
         return false;
     }
     for (std::size_t i = 0; i < 3; ++i) GV::XYZvector[i] = xyz[i];

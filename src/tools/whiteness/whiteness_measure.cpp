@@ -109,7 +109,7 @@ void Whiteness::measurePaper(int index) {
             return Instruments::setTimerTools(2);
         }
         if (const int read = Measuring::readSpectrum(f, s); read != 0) {
-            Messages::show("Cannot get M2 spectral data from the instrument (Error code: " + std::to_string(read) + ").");
+            Messages::show(Measuring::conditionReadFailureText(2, read));
             return Instruments::setTimerTools(2);
         }
         takeReading(s);

@@ -336,30 +336,52 @@ TEST_F(CriLoadCancel, EachRowIsItsSpectrumProcessedAlone) {
     }
 }
 
-// Cells that are finite but overflow the colorimetric sums: the file is
-// refused once, with that reason, and nothing of it is taken.
-TEST_F(CriLoadCancel, AFileOfValuesTooLargeToSumIsRefusedOnce) {
+// Cells too large to compute with: the file is refused once, with that
+// reason, on the Load button's road and in a drop; nothing of it is taken
+// and the list keeps its selection, as after a file whose every spectrum is
+// too dim.
+TEST_F(CriLoadCancel, AFileOfValuesTooLargeIsRefusedOnceAndTheSelectionKept) {
     CriTest::Fixture::addRow(illuminant("A", 100));
+    CriTest::Fixture::addRow(illuminant("D65", 200));
     CRI& w = window();
+    w.MeasList->setListIndex(0);
     CRIProcessing::Spectrum5nm huge{}, largest{};
     huge.fill(1e308);
     largest.fill(1.7e308);
     const auto namesBefore = names();
-    for (const auto& [file, spectra] : std::vector<std::pair<std::string, std::vector<CRIProcessing::Spectrum5nm>>>{
-             {"huge.txt", {huge, huge, huge}}, {"mixed.txt", {illuminant("D65", 300), largest, huge}}}) {
-        SCOPED_TRACE(file);
-        const std::size_t before = messages.texts().size();
-        messages.queue({0, write(file, spectra, 5)});
-        w.CRI_loadData->click();
-        const auto all = messages.texts();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), std::vector<std::string>{"ERROR: File < " + file +
-                                                             " > holds values too large to be summed as finite "
-                                                             "numbers.\nImport was cancelled."});
-        EXPECT_EQ(names(), namesBefore);
-        EXPECT_EQ(w.SAMPLES_Number, 1);
-        EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
+    const std::string tooLarge = " > holds values too large to be summed as finite numbers.\nImport was cancelled.";
+    const std::string dim = "The Illuminance is less than 1 lux. Please redo this measurement.";
+    struct Case {
+        std::string file;
+        std::vector<CRIProcessing::Spectrum5nm> spectra;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"huge.txt", {huge, huge, huge}, {"ERROR: File < huge.txt" + tooLarge}},
+        {"mixed.txt", {illuminant("D65", 300), largest, huge}, {"ERROR: File < mixed.txt" + tooLarge}},
+        {"dim.txt", {illuminant("A", 0.2), illuminant("A", 0.5)}, {dim, dim}}};
+    for (bool dropped : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file + (dropped ? " dropped" : " loaded"));
+            const std::size_t before = messages.texts().size();
+            const QColor lightBefore = w.CRI_Status->fill();
+            const std::string path = write(c.file, c.spectra, 5);
+            if (dropped) {
+                ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(path))}));
+                w.DropTimer->DropTimer_Action();
+            } else {
+                messages.queue({0, path});
+                w.CRI_loadData->click();
+            }
+            const auto all = messages.texts();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.said);
+            EXPECT_EQ(names(), namesBefore);
+            EXPECT_EQ(w.SAMPLES_Number, 2);
+            EXPECT_EQ(selectedRows(), std::vector<int>{0});
+            EXPECT_EQ(checkedRows(), std::vector<int>{1});
+            if (c.file != "dim.txt" || dropped) EXPECT_EQ(w.CRI_Status->fill(), lightBefore);
+        }
     }
-    EXPECT_TRUE(CRIProcessing::summable(illuminant("A", 1e6)));
 }
 
 }  // namespace

@@ -166,17 +166,6 @@ TEST(CRIProcessing, ABatchGivesEachSpectrumTheRowItGetsAlone) {
     }
 }
 
-// Finite values whose colorimetric sums overflow are told from a dim lamp.
-TEST(CRIProcessing, ValuesTooLargeToSumAreNotSummable) {
-    Spectrum5nm huge{}, largest{};
-    huge.fill(1e308);
-    largest.fill(1.7e308);
-    EXPECT_TRUE(summable(scaledTo(illuminant("A"), 1e5)));
-    EXPECT_TRUE(summable(scaledTo(illuminant("A"), 0.01)));
-    EXPECT_FALSE(summable(huge));
-    EXPECT_FALSE(summable(largest));
-}
-
 // The equal-energy white defines GAI 100; the octagon area is signed.
 TEST(CRIProcessing, GamutAreaIndexOfTheEqualEnergyWhiteIs100) {
     Spectrum5nm e;

@@ -100,18 +100,20 @@ TEST_F(Measure, ResultsTableInBothUnits) {
     EXPECT_EQ(table(), (std::vector<std::string>{"", "", ""}));
 }
 
-TEST_F(Measure, NonFiniteSpectrumGivesNotAvailable) {
+// A reading the tools cannot compute with is refused with its reason and
+// commits nothing.
+TEST_F(Measure, NonFiniteSpectrumIsRefusedWithItsReason) {
     connect();
     std::array<float, 36> s;
     s.fill(0.5f);
     s[12] = std::numeric_limits<float>::quiet_NaN();
     StandIns::setSpectrum(sdk, s);
+    clearMessages();
     window().MunsellGet->click();
-    ASSERT_EQ(window().Munsell_MeasCond, "M0M1M2");
-    EXPECT_EQ(window().HVCoutMx[0][0], "N.A.");
-    window().UnitsButton[1]->setValue(true);
-    window().UnitsButton_Action(1);
-    EXPECT_NE(table()[0].find("N.A."), std::string::npos) << table()[0];
+    EXPECT_EQ(texts(), std::vector<std::string>{
+                           "The M0 data from the instrument holds values too large to be summed as finite numbers."});
+    EXPECT_EQ(window().Munsell_MeasCond, "");
+    EXPECT_EQ(window().HVCoutMx[0][0], "");
 }
 
 TEST_F(Measure, FloatsAreStoredUnscaled) {
