@@ -95,7 +95,7 @@ void ToolWindow::setContentSize(const QSize& size) {
     wholeContent_ = size;
     const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
     if (scroll_) content_->setMinimumSize(size);
-    else content_->resize(size);
+    content_->resize(size);  // at once; a scroll area lays it out again later
     setFixedSize(size.width(), size.height() + bar);
     if (opened_) keepOnScreen();
 }
