@@ -525,6 +525,7 @@ void App::ArrangeAllWindows() {
         const int availableHeight = main.availableHeight - h - 190;
         if (availableHeight < w.MinHeight()) w.setHeight(w.MinHeight());
         else if (availableHeight < w.Height()) w.setHeight(availableHeight);
+        w.keepOnScreen();
         x += 30;
         y += 29;
     }
@@ -533,6 +534,7 @@ void App::ArrangeAllWindows() {
         ToolWindow& w = ToolTable::window(ToolTable::rowOfToken(token));
         w.setLeft(x);
         w.setTop(y);
+        w.keepOnScreen();
         w.Show();
         x += 30;
         y += 29;

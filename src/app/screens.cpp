@@ -15,8 +15,8 @@ Screen of(const QScreen* s) {
     const QRect g = s->geometry();
     const QRect a = s->availableGeometry();
     const qreal ratio = s->devicePixelRatio();
-    return Screen{g.x(), g.y(), a.width(), a.height(), g.width(), qRound(g.width() * ratio),
-                  qRound(g.height() * ratio)};
+    return Screen{g.x(),   g.y(), a.width(), a.height(), g.width(), qRound(g.width() * ratio),
+                  qRound(g.height() * ratio), a.x() - g.x(), a.y() - g.y()};
 }
 
 }  // namespace
@@ -29,6 +29,24 @@ std::vector<Screen> list() {
     for (const QScreen* s : QGuiApplication::screens())
         if (s != primary) out.push_back(of(s));
     return out;
+}
+
+std::optional<QRect> availableAreaFor(const QRect& window) {
+    const std::vector<Screen> screens = list();
+    if (screens.empty()) return std::nullopt;
+    for (const Screen& s : screens)
+        if (availableArea(s).contains(window.topLeft())) return availableArea(s);
+    long long best = 0;
+    QRect area = availableArea(screens.front());
+    for (const Screen& s : screens) {
+        const QRect common = availableArea(s).intersected(window);
+        const long long overlap = static_cast<long long>(common.width()) * common.height();
+        if (overlap > best) {
+            best = overlap;
+            area = availableArea(s);
+        }
+    }
+    return area;
 }
 
 void setOverride(std::optional<std::vector<Screen>> screens) { overrideList() = std::move(screens); }

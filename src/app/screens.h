@@ -2,6 +2,7 @@
 // main screen), its Left and its available width and height in pixels.
 // Tests set a fixed list instead of the platform's.
 #pragma once
+#include <QRect>
 #include <optional>
 #include <vector>
 
@@ -15,10 +16,21 @@ struct Screen {
     int width = 0;        // the whole screen, in the platform's units
     int pixelWidth = 0;   // the whole screen in device pixels
     int pixelHeight = 0;
+    int availableX = 0;   // where the available area starts, from the screen's Left and Top
+    int availableY = 0;
 };
+
+// The available area of a screen in global coordinates.
+inline QRect availableArea(const Screen& s) {
+    return QRect(s.left + s.availableX, s.top + s.availableY, s.availableWidth, s.availableHeight);
+}
 
 // The main screen first, then the others in the platform's order.
 std::vector<Screen> list();
+// The available area of the screen a window is on: the one holding its
+// top-left corner, else the one it overlaps most, else the main screen;
+// nullopt when there is no screen.
+std::optional<QRect> availableAreaFor(const QRect& window);
 void setOverride(std::optional<std::vector<Screen>> screens);
 
 }  // namespace Screens

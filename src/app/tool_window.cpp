@@ -3,12 +3,13 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include "app/exception_text.h"
 #include "app/menu_bar.h"
+#include "app/screens.h"
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
@@ -29,6 +30,7 @@ ToolWindow::ToolWindow(int toolRow, const QString& title, const Design& design)
     content_->setObjectName(QStringLiteral("content"));
     setCentralWidget(content_);
 
+    wholeContent_ = design.content;
     const int barHeight = menuBar()->sizeHint().height();
     const QSize size(design.content.width(), design.content.height() + barHeight);
     if (design.resizable) {
@@ -39,8 +41,8 @@ ToolWindow::ToolWindow(int toolRow, const QString& title, const Design& design)
     }
 
     // The default place of a new tool window: centred on the main screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect a = screen->availableGeometry();
+    if (const std::vector<Screens::Screen> screens = Screens::list(); !screens.empty()) {
+        const QRect a = Screens::availableArea(screens.front());
         setGeometry(QRect(a.x() + (a.width() - size.width()) / 2, a.y() + (a.height() - size.height()) / 2,
                           size.width(), size.height()));
     }
@@ -82,9 +84,82 @@ bool ToolWindow::DisplayProfileChanged() { return false; }
 
 void ToolWindow::open() {
     Event_Open();
+    opened_ = true;
+    keepOnScreen();
     // Captions wider than their table boxes in the installed fonts shrink to fit.
     LayoutFonts::fitCaptions(*this);
     if (design_.visibleWhenCreated) Show();
+}
+
+void ToolWindow::setContentSize(const QSize& size) {
+    wholeContent_ = size;
+    const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
+    if (scroll_) content_->setMinimumSize(size);
+    content_->resize(size);  // at once; a scroll area lays it out again later
+    setFixedSize(size.width(), size.height() + bar);
+    if (opened_) keepOnScreen();
+}
+
+// The frame the window manager puts around a window: the window's own once
+// it is shown, else that of another shown program window.
+QMargins ToolWindow::frameMarginsGuess() const {
+    auto of = [](const QWidget& w) {
+        const QRect f = w.frameGeometry(), g = w.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (isVisible() && !of(*this).isNull()) return of(*this);
+    for (QWidget* w : WindowRegistry::instance().windows())
+        if (w && w != this && w->isVisible() && !of(*w).isNull()) return of(*w);
+    return {};
+}
+
+// From now on the content sits in a scroll area; at its whole size it shows
+// as before, without scroll bars.
+void ToolWindow::scrollContent() {
+    if (scroll_) return;
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("contentScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    takeCentralWidget();
+    scroll_->setWidget(content_);
+    setCentralWidget(scroll_);
+}
+
+void ToolWindow::keepOnScreen() {
+    const std::optional<QRect> area = Screens::availableAreaFor(geometry());
+    if (!area || area->isEmpty()) return;
+    const QMargins frame = frameMarginsGuess();
+    const QSize room = area->size().shrunkBy(frame);
+    const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
+    // The content at its whole size: a fixed window's design, a resizable one's minimum.
+    const QSize whole = design_.resizable && !scroll_ ? minimumSize() - QSize(0, bar) : wholeContent_;
+    if (design_.resizable) wholeContent_ = whole;
+    QSize need(whole.width(), whole.height() + bar);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A scroll bar takes room across it, which may make the other one needed.
+    bool down = need.height() > room.height(), across = need.width() > room.width();
+    if (down) need.rwidth() += extent;
+    if (!across && need.width() > room.width()) across = true;
+    if (across) need.rheight() += extent;
+    if (!down && need.height() > room.height()) {
+        down = true;
+        need.rwidth() += extent;
+    }
+    if (down || across) scrollContent();
+    if (scroll_) content_->setMinimumSize(whole);
+    const QSize fitted = need.boundedTo(room);
+    if (design_.resizable) {
+        setMinimumSize(fitted);
+        const QSize size = this->size().boundedTo(room).expandedTo(fitted);
+        if (size != this->size()) resize(size);
+    } else if (this->size() != fitted || minimumSize() != fitted || maximumSize() != fitted) {
+        setFixedSize(fitted);
+    }
+    const QRect g = geometry();
+    const QRect outer = g.marginsAdded(frame);
+    const QPoint to = WindowGeometry::fittedTopLeft(outer, *area);
+    if (to != outer.topLeft()) setGeometry(QRect(to + QPoint(frame.left(), frame.top()), g.size()));
 }
 
 void ToolWindow::Event_Open() {

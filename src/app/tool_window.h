@@ -10,11 +10,14 @@
 #pragma once
 #include <QAbstractButton>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QSize>
 #include <string>
 
 #include "app/tool_table.h"
+
+class QScrollArea;
 
 class ToolWindow : public QMainWindow {
     Q_OBJECT
@@ -48,6 +51,16 @@ public:
     void Show();
     // Invisible; the window and its data stay.
     void Hide();
+
+    // Keeps every control of the window reachable on the available area of
+    // its screen: a window that would reach past the area moves up or left
+    // only as far as it needs; a window larger than the area takes the
+    // area's size and its content scrolls. Run as the window opens, by the
+    // cascade, by Arrange and when a fixed-size window's content grows.
+    void keepOnScreen();
+    // The scroll area around the content; null while the window has never
+    // been larger than its screen.
+    QScrollArea* scrollArea() const { return scroll_; }
 
     // True once the window has really closed (quit road).
     bool isClosed() const { return closed_; }
@@ -95,13 +108,22 @@ protected:
     void hideToBack();
 
     QWidget* content() const { return content_; }
+    // A fixed-size window's new content size (below the menu bar): the
+    // window takes it and is kept on the screen once it has opened.
+    void setContentSize(const QSize& size);
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QMargins frameMarginsGuess() const;
+    void scrollContent();
+
     int row_;
     Design design_;
     QWidget* content_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QSize wholeContent_;  // a fixed-size window's content; a resizable one's minimum once it scrolls
+    bool opened_ = false;
     bool closed_ = false;
 };

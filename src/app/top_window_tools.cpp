@@ -173,6 +173,7 @@ void TopWindow::ProgramStartLayout() {
         if (row == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(true);
         w.setLeft(left);
         w.setTop(top);
+        w.keepOnScreen();
     }
 
     int largestLeft = 0, largestTop = 0;

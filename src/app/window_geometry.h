@@ -2,6 +2,7 @@
 // (geometry/setGeometry, never move/pos), and bringing a window to the front.
 #pragma once
 #include <QRect>
+#include <algorithm>
 #include <QWidget>
 
 namespace WindowGeometry {
@@ -28,6 +29,17 @@ inline void setHeight(QWidget& w, int height) {
     QRect g = w.geometry();
     g.setHeight(height);
     w.setGeometry(g);
+}
+
+// Where a window's frame goes so that it lies inside the area: moved up or
+// left only as far as it needs to end inside it, and never left past the
+// area's top or left edge (a frame that starts before the area moves onto it).
+inline QPoint fittedTopLeft(const QRect& frame, const QRect& area) {
+    auto start = [](int at, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(at, areaStart + areaLength - length));
+    };
+    return QPoint(start(frame.left(), frame.width(), area.left(), area.width()),
+                  start(frame.top(), frame.height(), area.top(), area.height()));
 }
 
 // Shows the window (restoring it when minimised), raises and activates it.

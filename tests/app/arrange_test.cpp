@@ -23,9 +23,15 @@ TEST_F(Arrange, CascadesTheVisibleToolsBelowTheLauncher) {
     const Want order[] = {{ToolTable::RGB, 0},   {ToolTable::Munsell, 1}, {ToolTable::CRI, 2},
                           {ToolTable::FC, 3},    {ToolTable::Graph, 4},   {ToolTable::ISO3664, 5},
                           {ToolTable::MI, 6},    {ToolTable::Whiteness, 7}, {ToolTable::RAL, 8}};
-    for (const Want& w : order)
-        EXPECT_EQ(ToolTable::existing(w.row)->geometry().topLeft(), QPoint(10 + 30 * w.step, h + 138 + 29 * w.step))
-            << ToolTable::rows()[w.row].token;
+    // The cascade's places, but a window whose frame would reach below the
+    // 1440 x 875 screen moves up only as far as it needs.
+    for (const Want& w : order) {
+        const ToolWindow* t = ToolTable::existing(w.row);
+        const int frameBelow = t->frameGeometry().bottom() - t->geometry().bottom();
+        const int top = std::min(h + 138 + 29 * w.step, 874 - frameBelow - t->Height() + 1);
+        EXPECT_EQ(t->geometry().topLeft(), QPoint(10 + 30 * w.step, top)) << ToolTable::rows()[w.row].token;
+        EXPECT_FALSE(t->scrollArea()) << ToolTable::rows()[w.row].token;
+    }
     EXPECT_FALSE(ToolTable::existing(ToolTable::Density)->isVisible()) << "a hidden tool stays hidden";
     EXPECT_EQ(GlobalVariables::frontmostTool(), "RAL Design");
     EXPECT_EQ(pushed(), std::vector<std::string>{"RAL Design"});
@@ -61,6 +67,7 @@ TEST_F(Arrange, FitsTheRgbWindowToTheMainScreen) {
     rgb.Show();
     const int h = top().Height();
     const int minW = rgb.MinWidth(), minH = rgb.MinHeight();
+    const int frame = rgb.frameGeometry().width() - rgb.Width();
     struct Case {
         int screenW, screenH;
         int width, height;  // before
@@ -70,7 +77,8 @@ TEST_F(Arrange, FitsTheRgbWindowToTheMainScreen) {
         {minW + 10, 2000, 1200, 900, minW, 900},                     // too narrow: the minimum width
         {1600, 2000, 1100, 900, 1032, 900},                          // wide screen: at most 1032
         {1600, 2000, 900, 900, 900, 900},                            // narrower than 1032 stays
-        {1032 + 18, 2000, 1100, 900, 1100, 900},                     // within the range: kept, even if wider
+        {1032 + 18, 2000, 1044, 900, 1044, 900},                     // within the range: kept, even if wider
+        {1032 + 18, 2000, 1100, 900, 1032 + 18 - frame, 900},        // wider than the screen: the screen's width
         {1600, 800 + h + 190, 900, 900, 900, 800},                   // the height fitted to the screen
         {1600, minH - 5 + h + 190, 900, 900, 900, minH},             // below the minimum: the minimum
     };

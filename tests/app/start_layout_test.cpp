@@ -1,3 +1,5 @@
+#include <QMenuBar>
+
 #include "app/position_text.h"
 #include "app_fixture.h"
 #include "fake_rgb_window.h"
@@ -30,18 +32,31 @@ TEST_F(StartLayout, EmptyListsOpenNothingAndLeaveTheLauncher) {
 
 TEST_F(StartLayout, ReopensTheListedWindowsAtTheirPlaces) {
     FakeRgbWindow::install();
-    lists(",Munsell,Window1,TopWindow", ",240,10,10", ",300,200,106");
+    lists(",Munsell,Window1,TopWindow", ",240,10,10", ",250,200,106");
     top().ProgramStartLayout();
     ToolWindow* munsell = ToolTable::existing(ToolTable::Munsell);
     ToolWindow* rgb = ToolTable::existing(ToolTable::RGB);
     ASSERT_TRUE(munsell && rgb);
-    EXPECT_EQ(munsell->geometry().topLeft(), QPoint(240, 300));
+    EXPECT_EQ(munsell->geometry().topLeft(), QPoint(240, 250));
     EXPECT_EQ(rgb->geometry().topLeft(), QPoint(10, 200));
     EXPECT_TRUE(top().ToolbarMain->ToolButtonRGB->pushed());
     EXPECT_TRUE(top().ToolbarMain->ToolButtonGraphics->enabled());
     EXPECT_EQ(top().geometry().topLeft(), QPoint(10, 114)) << "106 is not greater than 113";
     EXPECT_EQ(GlobalVariables::frontmostTool(), "RGB vs RGB") << "the old stacking order";
     EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Munsell,Window1,TopWindow") << "the lists stay";
+}
+
+TEST_F(StartLayout, AWindowReachingPastTheScreenMovesUpOrLeftOnlyAsFarAsItNeeds) {
+    // The 1440 x 875 screen: Graph's saved place would put its lower rows below it.
+    lists(",Graph", ",1000", ",600");
+    top().ProgramStartLayout();
+    const ToolWindow* graph = ToolTable::existing(ToolTable::Graph);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->frameGeometry().bottom(), 874);
+    EXPECT_EQ(graph->frameGeometry().right(), 1439);
+    EXPECT_EQ(graph->size(), graph->design().content + QSize(0, graph->menuBar()->sizeHint().height()))
+        << "the size stays";
+    EXPECT_FALSE(graph->scrollArea());
 }
 
 TEST_F(StartLayout, LauncherRules) {
@@ -64,6 +79,8 @@ TEST_F(StartLayout, LauncherRules) {
 }
 
 TEST_F(StartLayout, PositionFieldsAreReadAsLeadingNumbers) {
+    // A screen around the origin: no place is moved onto it.
+    Screens::setOverride(std::vector<Screens::Screen>{{-1000, -1000, 3000, 3000}});
     lists(",Munsell,CRI,Nobody,Graph,MI", ",120.9,-120.9,50,abc", ",12x,,7");
     top().ProgramStartLayout();
     EXPECT_EQ(ToolTable::existing(ToolTable::Munsell)->geometry().topLeft(), QPoint(120, 12));

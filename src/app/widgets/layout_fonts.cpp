@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
@@ -9,6 +11,8 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QWidget>
+
+#include "app/widgets/cut_text.h"
 
 namespace {
 
@@ -109,6 +113,9 @@ void applyCompactStyle(QWidget& root) {
 
 void fitCaption(QWidget& control) {
     control.ensurePolished();
+    // What still does not fit is cut with "…" and shown whole in its tooltip.
+    if (qobject_cast<QLabel*>(&control) || qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control))
+        CutText::watch(control);
     // Start from the control's own font, kept from the first fitting.
     const QVariant own = control.property(kOwnFont);
     QFont f = own.isValid() ? own.value<QFont>() : control.font();

@@ -19,6 +19,7 @@ void applyCompactStyle(QWidget& root);
 // Keeps a caption whole inside its control: a label, check box or radio
 // button whose text is wider than the room the control gives it is drawn in
 // a smaller pixel size of its font (down to 9 px); its place and size stay.
+// A text still wider than its box at the smallest size is cut (CutText).
 // A later call starts again from the control's own font, so a control whose
 // text changes is fitted again after each change.
 void fitCaption(QWidget& control);

@@ -1,7 +1,10 @@
 #include "app/widgets/popup_menu.h"
 
+#include "app/widgets/cut_text.h"
+
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    CutText::watch(*this);  // a row wider than the box ends in "…"
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) emit Change();
     });

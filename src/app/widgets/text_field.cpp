@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "app/widgets/cut_text.h"
+
 namespace {
 
 // Refuses typed and pasted edits that make the text longer than the limit;
@@ -28,6 +30,7 @@ private:
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
         lengthBefore_ = static_cast<int>(now.size());
         if (!writing_) emit TextChange();

@@ -53,9 +53,7 @@ CRI::~CRI() = default;
 int CRI::contentHeight() const { return content()->height(); }
 
 void CRI::setContentHeight(int height) {
-    const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
-    setFixedSize(972, height + bar);
-    content()->resize(972, height);
+    setContentSize(QSize(972, height));
     placeCommandRow();
 }
 

@@ -21,7 +21,11 @@ protected:
             for (int x = r.left(); x <= r.right(); ++x) n += img.pixel(x, y) != back;
         return n;
     }
-    QImage grab() { return window().centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The whole content, also where the 1440 x 875 screen makes the window scroll it.
+    QImage grab() {
+        QWidget* content = window().findChild<QWidget*>(QStringLiteral("content"));
+        return content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     void choose(const QString& upper, const QString& lower) {
         CRI& w = window();
         w.MetricMenu[0]->setListIndex(w.MetricMenu[0]->findText(upper));
