@@ -1,6 +1,8 @@
 #include "app/load_progress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Updating (and so painting) the dialog for every item would cost more than
@@ -14,29 +16,53 @@ LoadProgress::Hook& LoadProgress::testHook() {
 }
 
 LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total)
-    : dialog_(label, QStringLiteral("Cancel"), 0, std::max(total, 1), parent), batch_(std::max(total, 0)) {
+    : dialog_(label, QStringLiteral("Cancel"), 0, std::max(total, 1), parent),
+      batch_(std::max(total, 0)),
+      baseDialogs_(Messages::openDialogs()),
+      watch_([this] { dialogsChanged(); }) {
     dialog_.setWindowTitle(QStringLiteral("Loading"));
     // Application-modal: while it processes events, no other input reaches
     // the windows whose lists are being filled.
     dialog_.setWindowModality(Qt::ApplicationModal);
-    dialog_.setMinimumDuration(kShowAfterMs);
     dialog_.setAutoClose(false);
     dialog_.setAutoReset(false);
-    dialog_.setValue(0);  // starts the clock of the minimum duration
+    // The dialog's own clock would show it from a timer, also above a
+    // message of the load: it is put out of reach and stopped (reset() stops
+    // the timer), and advance() alone shows the dialog.
+    dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+    dialog_.reset();
+    clock_.start();
     sinceUpdate_.start();
 }
 
 LoadProgress::~LoadProgress() { dialog_.close(); }
+
+qint64 LoadProgress::runMs() const {
+    const qint64 now = clock_.elapsed();
+    return now - pausedMs_ - (pauseStart_ >= 0 ? now - pauseStart_ : 0);
+}
+
+void LoadProgress::dialogsChanged() {
+    if (underDialog()) {
+        if (pauseStart_ < 0) pauseStart_ = clock_.elapsed();
+        if (dialog_.isVisible()) dialog_.hide();
+    } else if (pauseStart_ >= 0) {
+        pausedMs_ += clock_.elapsed() - pauseStart_;
+        pauseStart_ = -1;
+    }
+}
 
 bool LoadProgress::advance(int done) {
     if (const Hook& hook = testHook()) hook(dialog_, done);
     if (dialog_.wasCanceled()) return false;
     if (sinceUpdate_.elapsed() >= kUpdateEveryMs) {
         sinceUpdate_.restart();
-        // Shows the dialog once the load has run its minimum duration; once
-        // shown, also lets its Cancel button and the windows' painting run.
-        // (A value of 0 would restart the dialog's clock.)
-        if (const int value = std::min(offset_ + done, dialog_.maximum()); value > 0) dialog_.setValue(value);
+        if (!underDialog() && runMs() >= kShowAfterMs) {
+            dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
+            if (!dialog_.isVisible()) dialog_.show();
+            // Lets its Cancel button and the windows' painting run.
+            QCoreApplication::processEvents();
+        }
     }
     return !dialog_.wasCanceled();
 }

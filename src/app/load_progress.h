@@ -3,15 +3,23 @@
 // so that short loads never flash it. The loader calls advance() after each
 // item and stops when it returns false; what it does with the items loaded
 // so far (keep or restore) is its own business.
+//
+// The dialog is shown only from advance(), never by a timer of its own: a
+// message the load puts up meanwhile (a refused spectrum) stays the one
+// window that takes the keys. While a dialog of the program that came up
+// after the load began is open, the progress is hidden and its clock stands
+// still; the next advance() after it shows the progress again.
 #pragma once
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QString>
 #include <functional>
 
+#include "platform/message_service.h"
+
 class LoadProgress {
 public:
-    // How long a load runs before the dialog appears.
+    // How long a load runs (its messages not counted) before the dialog appears.
     static constexpr int kShowAfterMs = 1000;
 
     LoadProgress(QWidget* parent, const QString& label, int total);
@@ -36,8 +44,19 @@ public:
     static Hook& testHook();
 
 private:
+    // How long the load itself has run: the time under a dialog left out.
+    qint64 runMs() const;
+    // A dialog of the load is up (one above those open when it began).
+    bool underDialog() const { return Messages::openDialogs() > baseDialogs_; }
+    void dialogsChanged();
+
     QProgressDialog dialog_;
+    QElapsedTimer clock_;
+    qint64 pausedMs_ = 0;      // the time under dialogs that have closed
+    qint64 pauseStart_ = -1;   // when the dialog now up came up, -1 none
     QElapsedTimer sinceUpdate_;
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch
+    int baseDialogs_ = 0;  // the dialogs open when the load began (it may run under one)
+    Messages::DialogWatch watch_;
 };

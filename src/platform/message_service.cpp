@@ -1,11 +1,14 @@
 #include "platform/message_service.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/message_dialogs.h"
@@ -34,6 +37,53 @@ std::string startFolder(const std::string& directory) {
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+std::vector<DialogWatch*>& watches() {
+    static std::vector<DialogWatch*> w;
+    return w;
+}
+
+int& dialogDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+}  // namespace
+
+// The scope of a real dialog: the watches hear of it coming up and going,
+// a wait cursor of the task that asked gives way to the arrow over the
+// dialog, and the window that had the keys before it has them again after
+// it (a dialog asking from inside another one hands the keys back to it).
+class DialogUp {
+public:
+    DialogUp() {
+        const bool widgets = haveWidgets();
+        if (widgets) before_ = QApplication::activeWindow();
+        ++dialogDepth();
+        notify();
+        arrow_ = widgets && QGuiApplication::overrideCursor();
+        if (arrow_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~DialogUp() {
+        if (arrow_) QGuiApplication::restoreOverrideCursor();
+        if (before_ && before_->isVisible() && QApplication::activeWindow() != before_) before_->activateWindow();
+        --dialogDepth();
+        notify();
+    }
+    DialogUp(const DialogUp&) = delete;
+    DialogUp& operator=(const DialogUp&) = delete;
+
+private:
+    static void notify() {
+        const std::vector<DialogWatch*> now = watches();  // a watch may end while told
+        for (DialogWatch* w : now)
+            if (std::find(watches().begin(), watches().end(), w) != watches().end() && w->changed_) w->changed_();
+    }
+    bool arrow_ = false;
+    QPointer<QWidget> before_;
+};
+
+namespace {
+
 // Qt dialogs of the program; without a widget application (a command-line or
 // test run without a handler) the request goes to stderr and gets its default.
 Answer qtAnswer(const Request& r) {
@@ -44,6 +94,7 @@ Answer qtAnswer(const Request& r) {
             std::fprintf(stderr, "%s\n", (r.text + (r.detail.empty() ? "" : "\n" + r.detail)).c_str());
         return a;
     }
+    const DialogUp up;
     switch (r.kind) {
         case Kind::Message:
         case Kind::Question: {
@@ -127,8 +178,18 @@ int modal(const std::string& name, const std::function<int()>& run) {
         r.text = name;
         return installed()(r).button;
     }
-    return run ? run() : 0;
+    if (!run) return 0;
+    const DialogUp up;
+    return run();
 }
+
+DialogWatch::DialogWatch(std::function<void()> changed) : changed_(std::move(changed)) {
+    watches().push_back(this);
+}
+
+DialogWatch::~DialogWatch() { std::erase(watches(), this); }
+
+int openDialogs() { return dialogDepth(); }
 
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter) {
     Request r;

@@ -60,6 +60,24 @@ int ask(Icon icon, const std::string& text, const std::string& detail, const std
 // Under a handler, run() is not called and the handler's button is returned.
 int modal(const std::string& name, const std::function<int()>& run);
 
+// While a dialog of the program is up (a real one: a test handler's answers
+// show none), nothing of the program may cover it or take its keys. A piece
+// that puts up a window of its own during a long task (the load progress)
+// keeps a watch, told each time a dialog comes up (before it is shown) and
+// each time one has closed; openDialogs() counts those up at the moment.
+class DialogWatch {
+public:
+    explicit DialogWatch(std::function<void()> changed);
+    ~DialogWatch();
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+private:
+    friend class DialogUp;
+    std::function<void()> changed_;
+};
+int openDialogs();
+
 // File dialogs; each returns the chosen path or the empty text.
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,

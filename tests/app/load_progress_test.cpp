@@ -1,12 +1,18 @@
 // The progress of a long load: no dialog for a short load, the dialog with
-// Cancel once the load has run its minimum duration, further files joining
-// it, and advance() false from the moment Cancel is pressed.
+// Cancel once the load has run its minimum duration (shown by the load's
+// own steps only, never by a timer), further files joining it, advance()
+// false from the moment Cancel is pressed, and a message of the load never
+// covered: the progress is hidden while it is up and its clock stands still.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QThread>
 
 #include "app/load_progress.h"
+#include "instruments/feedback.h"
+#include "platform/message_service.h"
+#include "support/dialog_answerer.h"
 
 namespace {
 
@@ -16,7 +22,6 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
         LoadProgress quick(&owner, "Loading", 1000);
         for (int i = 0; i < 1000; ++i) ASSERT_TRUE(quick.advance(i));
         EXPECT_FALSE(quick.dialog().isVisible());
-        EXPECT_EQ(quick.dialog().minimumDuration(), LoadProgress::kShowAfterMs);
     }
     {
         // The next file of a drop joins the same dialog and clock.
@@ -31,6 +36,7 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
     EXPECT_TRUE(slow.advance(2));
     EXPECT_TRUE(slow.dialog().isVisible());
     EXPECT_TRUE(slow.dialog().isModal());
+    EXPECT_EQ(slow.dialog().value(), 2);
     int seen = -1;
     LoadProgress::testHook() = [&seen](QProgressDialog& d, int done) {
         seen = done;
@@ -41,6 +47,64 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
     EXPECT_TRUE(slow.cancelled());
     EXPECT_FALSE(slow.advance(4)) << "a cancelled load stays cancelled";
     LoadProgress::testHook() = nullptr;
+}
+
+// The event loop runs (as under a message of the load) well past the
+// second: no timer shows the dialog; the next step of the load does.
+TEST(LoadProgress, OnlyTheLoadsOwnStepsShowTheDialog) {
+    QWidget owner;
+    LoadProgress progress(&owner, "Loading", 10);
+    EXPECT_TRUE(progress.advance(0));
+    QTest::qWait(LoadProgress::kShowAfterMs + 500);
+    EXPECT_FALSE(progress.dialog().isVisible());
+    EXPECT_TRUE(progress.advance(1));
+    EXPECT_TRUE(progress.dialog().isVisible());
+}
+
+// A real message of a load whose progress is up: the progress goes away
+// while the message is up, the message takes the keys (Return presses its
+// OK) under the arrow cursor, and the progress comes back with the next
+// step; the time under the message does not count as load time.
+TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
+    Messages::setHandler({});
+    QWidget owner;
+    owner.show();
+    LoadProgress progress(&owner, "Loading", 10);
+    const Feedback::WaitCursor wait;
+    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    ASSERT_TRUE(progress.advance(1));
+    ASSERT_TRUE(progress.dialog().isVisible());
+    {
+        TestSupport::DialogAnswerer answerer;
+        Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        const auto& s = answerer.seen()[0];
+        EXPECT_EQ(s.text, "The Illuminance is less than 1 lux. Please redo this measurement.");
+        EXPECT_TRUE(s.active);
+        EXPECT_TRUE(s.uncovered);
+        EXPECT_TRUE(s.arrow);
+        EXPECT_FALSE(s.forced);
+        EXPECT_EQ(s.pressed, "OK");
+    }
+    EXPECT_FALSE(progress.cancelled());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the load's cursor is back";
+    EXPECT_FALSE(progress.dialog().isVisible());
+    QThread::msleep(50);
+    EXPECT_TRUE(progress.advance(2));
+    EXPECT_TRUE(progress.dialog().isVisible());
+
+    // A load that began just now: 1.5 s under a message leave it short of
+    // its second, so the message gives way to no progress at all.
+    LoadProgress young(&owner, "Loading", 10);
+    {
+        TestSupport::DialogAnswerer answerer;
+        Messages::show("A message of the load.");
+        EXPECT_TRUE(answerer.allAnsweredByHand());
+    }
+    QThread::msleep(50);
+    EXPECT_TRUE(young.advance(1));
+    EXPECT_FALSE(young.dialog().isVisible());
 }
 
 }  // namespace

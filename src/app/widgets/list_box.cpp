@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
@@ -89,6 +91,26 @@ void ListBox::setHeading(int column, const QString& text) {
 
 void ListBox::setHasHeading(bool on) { horizontalHeader()->setVisible(on); }
 void ListBox::setColumnWidthPx(int column, int width) { setColumnWidth(column, width); }
+void ListBox::setLastColumnMinimumWidth(int width) {
+    // The header keeps the last column's size when it starts to stretch as
+    // the least it stretches to.
+    QHeaderView* h = horizontalHeader();
+    h->setStretchLastSection(false);
+    h->resizeSection(columnCount() - 1, width);
+    h->setStretchLastSection(true);
+}
+
+int ListBox::numberWidth(int largest) const {
+    const QFontMetrics metrics(font());
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
+    const int digits = static_cast<int>(QString::number(std::max(largest, 1)).size());
+    // The item's text keeps this margin on either side (else it is cut with "…").
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return metrics.horizontalAdvance(QString(digits, widest)) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
 void ListBox::setDefaultRowHeight(int pixels) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(pixels);

@@ -39,6 +39,13 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnType(int column, CellType type);
     void setDefaultRowHeight(int pixels);
+    // The last column fills the list's width down to `width` (by default it
+    // keeps the 100 px it had when the list was made, and then reaches past
+    // the list's edge when the other columns grow).
+    void setLastColumnMinimumWidth(int width);
+    // The width a column needs to show every whole number from 1 to
+    // `largest` in the list's font, beside the cell's margins and grid line.
+    int numberWidth(int largest) const;
 
     // Rows and cells.
     void AddRow(const QStringList& cells = {});

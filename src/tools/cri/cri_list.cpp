@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kCheck = 0, kNumber = 1, kName = 2;
+constexpr int kNumberWidth = 35;  // the "#" column's width in the layout
 
 // Characters a name may not hold (file names are made of names).
 bool refusedInName(QChar c) {
@@ -34,7 +35,7 @@ void CRI::MeasList_Open() {
     l.setHeading(1, "#");
     l.setHeading(2, "Name");
     l.setColumnWidthPx(0, 20);
-    l.setColumnWidthPx(1, 35);
+    l.setColumnWidthPx(1, kNumberWidth);
     l.setColumnType(kCheck, ListBox::TypeCheckbox);
     l.setColumnAlignment(kCheck, Qt::AlignHCenter);
     l.setColumnAlignment(kNumber, Qt::AlignHCenter);
@@ -50,6 +51,22 @@ void CRI::MeasList_Open() {
     l.CellLostFocus = [this](int r, int c) { MeasList_CellLostFocus(r, c); };
     l.KeyDown = [this](const QString& k) { return MeasList_KeyDown(k); };
     l.viewport()->installEventFilter(this);  // tells a contextual press before the list sees it
+    // The name column gives the room when the "#" column grows.
+    l.setLastColumnMinimumWidth(40);
+    // Rows come and go by many roads (loads, deletes, a cancelled load put back).
+    connect(l.model(), &QAbstractItemModel::rowsInserted, this, [this] { fitNumberColumn(); });
+    connect(l.model(), &QAbstractItemModel::rowsRemoved, this, [this] { fitNumberColumn(); });
+}
+
+// The rows are numbered 1 to the row count: the column grows with its
+// digits, so that 10,000 rows and more show their numbers whole; the name
+// column beside it gives the room.
+void CRI::fitNumberColumn() {
+    ListBox& l = *MeasList;
+    const int digits = static_cast<int>(QString::number(l.ListCount()).size());
+    if (digits == numberDigits_) return;
+    numberDigits_ = digits;
+    l.setColumnWidthPx(kNumber, std::max(kNumberWidth, l.numberWidth(l.ListCount())));
 }
 
 bool CRI::eventFilter(QObject* watched, QEvent* event) {

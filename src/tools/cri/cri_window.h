@@ -187,6 +187,8 @@ public:
 
     // ---- Measurement list ----
     void MeasList_Open();
+    // The "#" column widened (or narrowed back) as the row count gains or loses a digit.
+    void fitNumberColumn();
     bool MeasList_MouseDown(int x, int y);
     bool MeasList_CellClick(int row, int column, int x, int y);
     bool MeasList_CellKeyDown(int row, int column, const QString& key);
@@ -379,6 +381,7 @@ private:
     void loadDroppedFile(const QString& path);
     void stopTuneAfterFailure(const std::string& text);
     bool listPressContextual_ = false;
+    int numberDigits_ = 0;  // of the row count the "#" column is sized for
     DisplayColour display_;
     QTimer moveSettle_;  // reads the profile once a move has come to rest
 };

@@ -1,8 +1,11 @@
 // The CRI window's measurement list: the checked row is the shown row,
 // clicks and keys move it, names are edited in place, rows are deleted with
-// their spectra moved up, all rows deleted or renamed after a question.
+// their spectra moved up, all rows deleted or renamed after a question;
+// row numbers of long lists show whole.
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "app/widgets/contextual_menu.h"
 #include "cri_fixture.h"
@@ -70,6 +73,42 @@ TEST_F(CriList, ReadingsAreNumberedCheckedAndShown) {
     click(1, 0);
     EXPECT_EQ(checkedRows(), std::vector<int>{1});
     EXPECT_EQ(selectedRows(), std::vector<int>{1});
+}
+
+// Lists of 10,000 and 100,000 rows (filled as a load fills them): every row
+// number fits its cell whole, by the list's font metrics and by Qt's own
+// measure of the cell's text (which cuts it with "…" when it does not fit);
+// the name column keeps the rest, and fewer rows give the column back.
+TEST_F(CriList, EveryRowNumberShowsWholeInLongLists) {
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    const int layoutWidth = l.columnWidth(1);
+    const int listWidth = l.columnWidth(0) + l.columnWidth(1) + l.columnWidth(2);
+    const QFontMetrics metrics(l.font());
+    const int margin = l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
+    int rows = 0;
+    for (int target : {10000, 100000}) {
+        SCOPED_TRACE(target);
+        for (; rows < target; ++rows) l.AddRow({QString(), QString::number(rows + 1), QStringLiteral("Spectrum-%1").arg(rows + 1)});
+        AppTestSupport::processEvents();
+        const int cellText = l.columnWidth(1) - 1 - 2 * margin;  // less the grid line and the text margins
+        int cut = 0;
+        for (int r = 0; r < rows; ++r) cut += metrics.horizontalAdvance(l.Cell(r, 1)) > cellText;
+        EXPECT_EQ(cut, 0) << "column " << l.columnWidth(1) << " px";
+        for (int r : {9998, 9999, rows - 1}) {
+            QStyleOptionViewItem option;
+            option.initFrom(l.viewport());
+            option.font = l.font();
+            option.rect = l.visualRect(l.model()->index(r, 1));
+            const QSize need = l.itemDelegate()->sizeHint(option, l.model()->index(r, 1));
+            EXPECT_LE(need.width(), l.columnWidth(1) - 1) << l.Cell(r, 1).toStdString();
+        }
+        EXPECT_GT(l.columnWidth(2), 0);
+        EXPECT_EQ(l.columnWidth(0) + l.columnWidth(1) + l.columnWidth(2), l.viewport()->width())
+            << l.columnWidth(0) << " " << l.columnWidth(1) << " " << l.columnWidth(2) << " list " << listWidth;
+    }
+    l.KeepRows(5);
+    EXPECT_EQ(l.columnWidth(1), layoutWidth);
 }
 
 TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {

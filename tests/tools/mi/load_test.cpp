@@ -1,13 +1,16 @@
 // Loading reference and sample spectra from measurement files: the choice
 // of the selection dialog, the button and drop roads with their refusals,
-// and what OK, Continue and Cancel leave in the window.
+// and what OK, Continue and Cancel leave in the window; the listing's
+// progress beside the real dialogs of the import.
 #include <QDir>
 #include <QLabel>
+#include <QThread>
 #include <fstream>
 
 #include "app/load_progress.h"
 #include "app/widgets/list_box.h"
 #include "mi_fixture.h"
+#include "support/dialog_answerer.h"
 #include "tools/mi/mi_import_dialog.h"
 
 using namespace MiTest;
@@ -316,4 +319,51 @@ TEST_F(Fixture, DropsWhileTheSelectionDialogIsOpenOnlyBeep) {
         EXPECT_EQ(w.MI_getAMBIENT[0]->isEnabled(), wasEnabled);
         EXPECT_EQ(pollRuns(), polling);
     }
+}
+
+// The listing's progress and the import's messages through the program's
+// real dialogs, each answered 1.5 s after it came up: a listing slow
+// enough to show its progress (from its own steps), then the selection
+// dialog with nothing ticked, whose question takes the Return (Continue),
+// then a spectrum ticked and OK. No progress covers any of them and each
+// is the window that takes the keys.
+TEST_F(Fixture, TheListingsProgressNeverCoversTheImportsDialogsAndMessages) {
+    MI& w = window();
+    Messages::setHandler({});
+    const int rows = 8;
+    const std::string file = writeSpectra(dir / "many.txt", rows, true);
+    bool progressSeen = false;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+        progressSeen = progressSeen || d.isVisible();
+        QThread::msleep(200);  // a listing of 1.6 s
+    };
+    int turns = 0;
+    int listed = 0;
+    TestSupport::DialogAnswerer answerer(file, 1500, [&](QWidget& shown) {
+        auto* d = qobject_cast<MIimport*>(&shown);
+        ASSERT_NE(d, nullptr);
+        listed = d->SampleSelect->ListCount();
+        if (turns++ > 0) click(*d, 2, "Ref-M0");
+        d->OKButton->click();
+    });
+    w.MI_loadData_Action(0);
+    LoadProgress::testHook() = nullptr;
+    EXPECT_TRUE(progressSeen);
+    EXPECT_EQ(listed, rows);
+    ASSERT_EQ(answerer.seen().size(), 4u);  // open, selection, question, selection
+    EXPECT_EQ(answerer.seen()[1].title, "MI input spectrum selection");
+    EXPECT_EQ(answerer.seen()[2].text, "No spectrum was selected! Click 'Continue' to make a selection.");
+    EXPECT_EQ(answerer.seen()[2].pressed, "Continue");
+    EXPECT_EQ(answerer.seen()[3].title, "MI input spectrum selection");
+    for (const auto& s : answerer.seen()) {
+        SCOPED_TRACE(s.title + ": " + s.text);
+        EXPECT_TRUE(s.active);
+        EXPECT_TRUE(s.uncovered);
+        EXPECT_TRUE(s.arrow);
+        EXPECT_FALSE(s.forced);
+    }
+    EXPECT_FALSE(w.MI_importCancel);
+    EXPECT_EQ(w.data.spectrum[0][0][1], 0.3);
+    EXPECT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
+    EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
 }

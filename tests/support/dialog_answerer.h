@@ -1,0 +1,151 @@
+// Answers the program's real dialogs as a person does, while it lives: each
+// modal window that comes up is left alone for a while (1.5 s), then looked
+// at as the person sees it (is it the window that takes the keys, does a
+// progress dialog lie over it, which cursor is shown) and answered. A
+// message box gets Return typed into the focus window, an open dialog the
+// given path, any other dialog the test's own action. A window still up
+// long after its answer (the keys went elsewhere) is closed, so that the
+// test ends and reports it.
+#pragma once
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+class DialogAnswerer {
+public:
+    struct Seen {
+        std::string title, text;
+        bool active = false;     // the modal window, and the focus window that keys go to
+        bool uncovered = false;  // no progress dialog shown at the time
+        bool arrow = false;      // no wait cursor over it
+        std::string pressed;     // the message box's button that the Return pressed
+        bool forced = false;     // still up long after its answer: closed by force
+    };
+
+    // `act` answers a modal window that is neither a message box nor an open dialog.
+    explicit DialogAnswerer(std::string openPath = {}, int afterMs = 1500,
+                            std::function<void(QWidget&)> act = {})
+        : openPath_(std::move(openPath)), afterMs_(afterMs), act_(std::move(act)) {
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    const std::vector<Seen>& seen() const { return seen_; }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Seen& s : seen_) out.push_back(s.text);
+        return out;
+    }
+    // Every window answered as a person can: active, uncovered, under the
+    // arrow, and a message box by its OK (or default) button.
+    bool allAnsweredByHand() const {
+        for (const Seen& s : seen_)
+            if (!s.active || !s.uncovered || !s.arrow || s.forced) return false;
+        return true;
+    }
+
+    static bool progressShown() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) return true;
+        return false;
+    }
+
+private:
+    // The window a person would answer next: the active modal one, or under
+    // a progress dialog that took that place the modal window it covers.
+    static QWidget* topModal() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && !qobject_cast<QProgressDialog*>(m)) return m;
+        QWidget* covered = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal() && !qobject_cast<QProgressDialog*>(w)) covered = w;
+        return covered;
+    }
+
+    void look() {
+        QWidget* modal = topModal();
+        if (answered_ && modal == answered_) {
+            if (sinceAnswer_.elapsed() > 3000) {
+                seen_[answeredIndex_].forced = true;
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+                else modal->close();
+            }
+            return;
+        }
+        answered_ = nullptr;  // gone, or another window came up above it
+        if (!modal) {
+            current_ = nullptr;
+            return;
+        }
+        if (modal != current_) {
+            current_ = modal;
+            since_.start();
+            return;
+        }
+        if (since_.elapsed() < afterMs_) return;
+        Seen s;
+        s.title = modal->windowTitle().toStdString();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box) s.text = box->text().toStdString();
+        s.active = QApplication::activeModalWidget() == modal && QApplication::activeWindow() == modal &&
+                   QGuiApplication::focusWindow() == modal->windowHandle();
+        s.uncovered = !progressShown();
+        const QCursor* c = QGuiApplication::overrideCursor();
+        s.arrow = !c || c->shape() == Qt::ArrowCursor;
+        seen_.push_back(s);
+        answeredIndex_ = seen_.size() - 1;
+        answered_ = modal;
+        current_ = nullptr;
+        sinceAnswer_.start();
+        // Answered from the event loop, not inside this timer's slot, so that
+        // a dialog the answer opens is answered in its turn.
+        QPointer<QWidget> target = modal;
+        QTimer::singleShot(0, [this, target, box = QPointer<QMessageBox>(box)] {
+            if (!target) return;
+            if (box) {
+                QWindow* keys = QGuiApplication::focusWindow();
+                if (keys) QTest::keyClick(keys, Qt::Key_Return);
+                if (box && box->clickedButton()) seen_[answeredIndex_].pressed = box->clickedButton()->text().toStdString();
+            } else if (auto* open = qobject_cast<QFileDialog*>(target.data()); open && !openPath_.empty()) {
+                // The path typed into the file name box, then Return.
+                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    name->setFocus();
+                    name->clear();
+                    QTest::keyClicks(name, QString::fromStdString(openPath_));
+                }
+                if (QWindow* keys = QGuiApplication::focusWindow()) QTest::keyClick(keys, Qt::Key_Return);
+            } else if (act_) {
+                act_(*target);
+            }
+        });
+    }
+
+    std::string openPath_;
+    int afterMs_;
+    std::function<void(QWidget&)> act_;
+    QTimer timer_;
+    QPointer<QWidget> current_, answered_;
+    QElapsedTimer since_, sinceAnswer_;
+    std::vector<Seen> seen_;
+    std::size_t answeredIndex_ = 0;
+};
+
+}  // namespace TestSupport
