@@ -14,6 +14,7 @@
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
 #include "platform/key_codes.h"
+#include "support/desktop_keys.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ TEST(KeyCodes, TextFieldKeyDownSeesKeysAndTheBoxKeepsItsShortcuts) {
         return false;
     };
     QTest::keyClicks(&t, "12");
-    QTest::keyClick(&t, Qt::Key_A, Qt::ControlModifier);
+    TestSupport::ctrlKey(&t, Qt::Key_A);
     EXPECT_EQ(t.selectedText(), "12") << "Ctrl+A selects all";
-    QTest::keyClick(&t, Qt::Key_C, Qt::ControlModifier);
+    TestSupport::ctrlKey(&t, Qt::Key_C);
     EXPECT_EQ(QApplication::clipboard()->text(), "12");
-    QTest::keyClick(&t, Qt::Key_X, Qt::ControlModifier);
+    TestSupport::ctrlKey(&t, Qt::Key_X);
     EXPECT_EQ(t.text(), "");
-    QTest::keyClick(&t, Qt::Key_Z, Qt::ControlModifier);
+    TestSupport::ctrlKey(&t, Qt::Key_Z);
     EXPECT_EQ(t.text(), "12") << "Ctrl+Z undoes the cut";
     QTest::keyClick(&t, Qt::Key_Return);
     QTest::keyClick(&t, Qt::Key_Enter, Qt::KeypadModifier);
@@ -109,7 +110,7 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
         QTest::keyClicks(&typed, QString::fromLatin1(text).remove('\n'));
         QApplication::clipboard()->setText(QString::fromLatin1(text));
         pasted.selectAll();
-        QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+        TestSupport::ctrlKey(&pasted, Qt::Key_V);
         menu.selectAll();
         QMetaObject::invokeMethod(&menu, "paste");  // as the Edit menu calls it
         EXPECT_EQ(pasted.text(), typed.text());
@@ -117,7 +118,7 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
     }
     EXPECT_EQ(typed.text(), "12");
     pasted.setReadOnly(true);
-    QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+    TestSupport::ctrlKey(&pasted, Qt::Key_V);
     EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
 }
 
@@ -137,11 +138,11 @@ TEST(KeyCodes, ListEditorKeepsItsShortcutsAndTypesAPaste) {
     list.EditCell(0, 2);
     ASSERT_TRUE(list.isEditing());
     QLineEdit* e = list.activeEditor();
-    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    TestSupport::ctrlKey(e, Qt::Key_C);
     EXPECT_TRUE(list.isEditing()) << "Ctrl+C is no Enter";
     EXPECT_EQ(QApplication::clipboard()->text(), "Ambient-1");
     QApplication::clipboard()->setText("a/b");
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    TestSupport::ctrlKey(e, Qt::Key_V);
     EXPECT_EQ(e->text(), "ab");
     EXPECT_EQ(seen, (QStringList{"a", "/", "b"}));
     QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);

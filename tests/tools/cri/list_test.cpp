@@ -8,6 +8,7 @@
 
 #include "app/widgets/contextual_menu.h"
 #include "cri_fixture.h"
+#include "support/desktop_keys.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -256,18 +257,18 @@ TEST_F(CriList, CopyIsNoEnter) {
     l.setSelected(0, true);
     ASSERT_EQ(checkedRows(), std::vector<int>{2});
     l.setFocus();
-    QTest::keyClick(&l, Qt::Key_C, Qt::ControlModifier);
+    TestSupport::ctrlKey(&l, Qt::Key_C);
     EXPECT_EQ(checkedRows(), std::vector<int>{2}) << "the shown row stays";
     QTest::keyClick(&l, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(checkedRows(), std::vector<int>{0}) << "keypad Enter shows the selected row";
 
     QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, cell(1, 2));
     ASSERT_TRUE(l.isEditing());
-    QTest::keyClick(l.activeEditor(), Qt::Key_C, Qt::ControlModifier);
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_C);
     EXPECT_TRUE(l.isEditing()) << "the name is still being edited";
     EXPECT_EQ(QApplication::clipboard()->text(), "Ambient-2");
     QApplication::clipboard()->setText("Off/ice");
-    QTest::keyClick(l.activeEditor(), Qt::Key_V, Qt::ControlModifier);
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_V);
     QTest::keyClick(l.activeEditor(), Qt::Key_Return);
     EXPECT_EQ(l.Cell(1, 2), "Office") << "a pasted name refuses what a typed one refuses";
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "munsell_fixture.h"
+#include "support/desktop_keys.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(MunsellPasteTest, PasteInTheRGBBoxesGivesWhatTypingGives) {
             box->setText(QStringLiteral("1"));
             QApplication::clipboard()->setText(QString::fromLatin1(c.text));
             box->selectAll();
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            TestSupport::ctrlKey(box, Qt::Key_V);
             EXPECT_EQ(box->text(), typed);
             EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
             EXPECT_EQ(w.HVC1out[0]->text() + w.HVC1out[1]->text() + w.HVC1out[2]->text(), hvc)

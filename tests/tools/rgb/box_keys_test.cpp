@@ -5,6 +5,7 @@
 #include <QClipboard>
 
 #include "controller_fixture.h"
+#include "support/desktop_keys.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         s << w.GoButtonSp1->text() << w.GoButtonSp2->text();
         return s;
     }
-    static void ctrl(QWidget* box, Qt::Key key) { QTest::keyClick(box, key, Qt::ControlModifier); }
+    static void ctrl(QWidget* box, Qt::Key key) { TestSupport::ctrlKey(box, key); }
     static void pasteKeys(TextField* box, const QString& clip) {
         QApplication::clipboard()->setText(clip);
         box->setFocus();
