@@ -2,6 +2,8 @@
 // clicks and keys move it, names are edited in place, rows are deleted with
 // their spectra moved up, all rows deleted or renamed after a question;
 // row numbers of long lists show whole.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -9,6 +11,7 @@
 
 #include "app/widgets/contextual_menu.h"
 #include "cri_fixture.h"
+#include "support/desktop_keys.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -281,6 +284,32 @@ TEST_F(CriList, KeysMoveTheShownRow) {
     EXPECT_EQ(checkedRows(), std::vector<int>{1});
     EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
     EXPECT_TRUE(w.MeasList_KeyDown("x")) << "other keys are consumed";
+}
+
+// Ctrl+C gives the desktop's code 3, the framework's Enter: as real key
+// events, neither the list nor a name being edited takes it for Enter.
+TEST_F(CriList, CopyIsNoEnter) {
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
+    l.clearSelection();
+    l.setSelected(0, true);
+    ASSERT_EQ(checkedRows(), std::vector<int>{2});
+    l.setFocus();
+    TestSupport::ctrlKey(&l, Qt::Key_C);
+    EXPECT_EQ(checkedRows(), std::vector<int>{2}) << "the shown row stays";
+    QTest::keyClick(&l, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(checkedRows(), std::vector<int>{0}) << "keypad Enter shows the selected row";
+
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, cell(1, 2));
+    ASSERT_TRUE(l.isEditing());
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_C);
+    EXPECT_TRUE(l.isEditing()) << "the name is still being edited";
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ambient-2");
+    QApplication::clipboard()->setText("Off/ice");
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_V);
+    QTest::keyClick(l.activeEditor(), Qt::Key_Return);
+    EXPECT_EQ(l.Cell(1, 2), "Office") << "a pasted name refuses what a typed one refuses";
 }
 
 }  // namespace
