@@ -358,11 +358,12 @@ protected:
             // typed state: the same, and what the box answers.
             std::vector<std::string> pressed[2];
             WindowValues after[2];
+            std::pair<bool, bool> fired[2];  // GO armed before the key, and after it
             const Keystroke* keys[2] = {&kReturn, &kEnter};
             for (int k = 0; k < 2; ++k) {
                 if (!ready()) break;
                 restore(window, typedValues);
-                pressed[k] = typeAndLeave(box, v, *keys[k]);
+                pressed[k] = typeAndLeave(box, v, *keys[k], &fired[k]);
                 after[k] = valuesOf(window);
             }
             if (!guard) break;
@@ -372,7 +373,17 @@ protected:
                 if (pressed[k] != button)
                     faults_.push_back(at + " " + keys[k]->name + " pressed [" + lines(pressed[k]) + "], wanted [" +
                                       lines(button) + "]");
-            fault(at + " Return (before /) and keypad Enter (after) differ in", changes(after[0], after[1]));
+            // GO keeps the full precision of a box left as it was shown, so
+            // its result follows the side's colour before; that it fired is
+            // what Return and Enter must share there.
+            if (b.onReturn == OnReturn::Go) {
+                for (int k = 0; k < 2; ++k)
+                    if (fired[k] != std::pair{true, false})
+                        faults_.push_back(at + " " + keys[k]->name + ": GO armed " + (fired[k].first ? "yes" : "no") +
+                                          ", still armed after " + (fired[k].second ? "yes" : "no"));
+            } else {
+                fault(at + " Return (before /) and keypad Enter (after) differ in", changes(after[0], after[1]));
+            }
             if (b.onReturn != OnReturn::Default) {
                 // GO converts the side and shows the colour it made in the side's boxes.
                 const std::vector<std::string> group = goGroup(box);
@@ -444,11 +455,15 @@ protected:
     }
 
     // Typed, then left with the key and Tab; the buttons that the key pressed.
-    std::vector<std::string> typeAndLeave(QLineEdit& box, const std::string& keys, const Keystroke& key) {
+    // armed: the GO button of an RGB vs RGB box's side before and after the key.
+    std::vector<std::string> typeAndLeave(QLineEdit& box, const std::string& keys, const Keystroke& key,
+                                          std::pair<bool, bool>* armed) {
         QPointer<QLineEdit> guard(&box);
         focus(box);
         box.selectAll();
         QTest::keyClicks(&box, QString::fromStdString(keys));
+        const int side = std::clamp(ControlIndex::of(&box) / 3, 0, 1);
+        armed->first = GV::GObutton[side] == 1;
         std::vector<std::string> pressed;
         std::vector<QMetaObject::Connection> watch;
         for (QAbstractButton* b : box.window()->findChildren<QAbstractButton*>())
@@ -457,6 +472,7 @@ protected:
             }));
         press(box, key);
         processEvents();
+        armed->second = GV::GObutton[side] == 1;
         for (const QMetaObject::Connection& c : watch) QObject::disconnect(c);
         if (guard && guard->isVisible()) press(*guard, kTab);
         processEvents();
