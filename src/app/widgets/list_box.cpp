@@ -1,6 +1,7 @@
 #include "app/widgets/list_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <limits>
 
 #include "app/widgets/canvas.h"
+#include "platform/key_codes.h"
 
 // Paints owner backgrounds and reports the cell editor's life to the list.
 class ListBoxDelegate : public QStyledItemDelegate {
@@ -292,21 +294,16 @@ void ListBox::editorClosed() {
     if (CellLostFocus && r < rowCount()) CellLostFocus(r, c);
 }
 
-QString ListBox::keyText(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return QStringLiteral("\r");
-        case Qt::Key_Tab: return QStringLiteral("\t");
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        default: return event.text();
-    }
-}
-
 bool ListBox::editorKey(QKeyEvent& event) {
-    const QString key = keyText(event);
+    if (event.matches(QKeySequence::Paste)) {  // typed key by key, through CellKeyDown as typing is
+        for (const QString& typed : Keys::typedKeys(QApplication::clipboard()->text())) {
+            if (CellKeyDown && CellKeyDown(editRow_, editColumn_, typed)) continue;
+            if (!editor_) break;
+            editor_->insert(typed);
+        }
+        return true;
+    }
+    const QString key = Keys::text(event);
     if (CellKeyDown && !key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;
     if (!editor_) return true;  // the handler ended the editing
     switch (event.key()) {
@@ -352,7 +349,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (KeyDown) {
-        const QString key = keyText(*event);
+        const QString key = Keys::text(*event);
         if (!key.isEmpty() && KeyDown(key)) return;
     }
     QTableWidget::keyPressEvent(event);

@@ -12,7 +12,8 @@
 // with the text the cell had when it opened. Each change of the text raises
 // CellTextChange and the end of the editing CellLostFocus, with the text
 // already in the cell. One cell is edited at a time. Keys while no cell is
-// edited go to KeyDown. Coordinates are the list's own, heading included.
+// edited go to KeyDown. Keys come as the shared key texts give them
+// (platform/key_codes.h). Coordinates are the list's own, heading included.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -91,10 +92,6 @@ public:
     // Paints a cell's background in cell coordinates; true: the list paints none.
     std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
     ContextualMenuEvents menu;
-
-    // The framework's key text of a key event ("\r" for Return and Enter,
-    // "\t" Tab, code 30 up and 31 down arrow); empty for keys without one.
-    static QString keyText(const QKeyEvent& event);
 
 signals:
     void Change();  // the selection changed

@@ -1,9 +1,16 @@
 #include "app/widgets/text_field.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
+
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -100,13 +107,48 @@ void TextField::setSelLength(int length) {
     }
 }
 
+void TextField::typeText(const QString& text) {
+    if (isReadOnly()) return;
+    for (const QString& key : Keys::typedKeys(text))
+        if (!(KeyDown && KeyDown(key))) insert(key);
+}
+
+void TextField::paste() { typeText(QApplication::clipboard()->text()); }
+
 void TextField::keyPressEvent(QKeyEvent* event) {
-    if (KeyDown && !event->text().isEmpty()) {
-        QString key = event->text();
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = QStringLiteral("\r");
-        if (KeyDown(key)) return;
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly()) paste();
+        return;
+    }
+    if (KeyDown) {
+        const QString key = Keys::text(*event);
+        if (!key.isEmpty() && KeyDown(key)) return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+    // The X11 selection's middle-click paste, typed as any other paste.
+    QClipboard* c = QApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && c->supportsSelection() && !isReadOnly()) {
+        deselect();
+        typeText(c->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextField::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    typeText(event->mimeData()->text());
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

@@ -2,7 +2,11 @@
 // from code raises TextChange when the text changes (setText) or always
 // (writeText, for boxes whose handling must run on every write); typing
 // raises it for each change. GotFocus and LostFocus follow the focus;
-// KeyDown sees each typed key first (true: consumed). A read-only box takes
+// KeyDown sees each typed key first (true: consumed), as the shared key
+// texts give it (platform/key_codes.h): editing shortcuts are the box's own,
+// as in any text box. A paste (Ctrl+V, the Edit menu, a middle click or a
+// drop) is typed key by key, so that the length limit and the box's checks
+// treat it as they treat typing the same text. A read-only box takes
 // no typing but keeps its events; the length limit refuses extra characters.
 // A typing limit refuses them only from the keyboard or a paste: a longer
 // text written from code is kept whole and can still be shortened.
@@ -41,8 +45,16 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
+    // Types a text key by key at the caret (its printable characters, each
+    // through KeyDown first), as the keyboard would.
+    void typeText(const QString& text);
+
     std::function<bool(const QString& key)> KeyDown;  // true: the key is consumed
     ContextualMenuEvents menu;
+
+public slots:
+    // The clipboard's text, typed (typeText).
+    void paste();
 
 signals:
     void TextChange();
@@ -54,6 +66,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void restyle();

@@ -12,6 +12,7 @@
 #include "instruments/feedback.h"
 #include "instruments/instrument_settings.h"
 #include "instruments/text.h"
+#include "platform/key_codes.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
 #include "state/GlobalVariables.h"
@@ -207,17 +208,9 @@ void WhiteCalPatch::TimerCalPatch_Action() {
 }
 
 void WhiteCalPatch::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-        case Qt::Key_AltGr:
-        case Qt::Key_CapsLock:
-            event->ignore();  // a modifier alone is not a key
-            return;
-        default:
-            break;
+    if (Keys::isModifierAlone(*event)) {
+        event->ignore();  // a modifier alone is not a key
+        return;
     }
     if (!Event_KeyDown(event->text())) event->ignore();
 }

@@ -12,6 +12,7 @@
 #include "app/desktop.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/layout_fonts.h"
+#include "platform/key_codes.h"
 #include "platform/message_service.h"
 #include "tools/cri/cri_window.h"
 
@@ -165,19 +166,19 @@ bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     const int n = l.ListCount();
     switch (code) {
-    case 3:
-    case 13:
+    case Keys::Enter:
+    case Keys::Return:
         processMeasList();
         l.EndEditCell();
         l.setFocus();
         return true;
-    case 9:
-    case 31:
+    case Keys::Tab:
+    case Keys::Down:
         l.EndEditCell();
         editName((row + 1) % n);
         processMeasList();
         return true;
-    case 30:
+    case Keys::Up:
         l.EndEditCell();
         editName((row - 1 + n) % n);
         processMeasList();
@@ -207,12 +208,12 @@ bool CRI::MeasList_KeyDown(const QString& key) {
     ListBox& l = *MeasList;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
     const int n = l.ListCount();
-    if (code == 3 || code == 13) {
+    if (code == Keys::Enter || code == Keys::Return) {
         processMeasList();
-    } else if ((code == 30 || code == 31) && n > 0) {
+    } else if ((code == Keys::Up || code == Keys::Down) && n > 0) {
         const int checked = checkedRow();
         int target = 0;
-        if (checked >= 0) target = code == 31 ? (checked + 1) % n : (checked - 1 + n) % n;
+        if (checked >= 0) target = code == Keys::Down ? (checked + 1) % n : (checked - 1 + n) % n;
         editName(target);
         l.setSelected(target, true);
         processMeasList();

@@ -4,32 +4,22 @@
 #include <algorithm>
 
 #include "app/widgets/control_array.h"
+#include "platform/key_codes.h"
+#include "tools/customspace/entry_rules.h"
 
 namespace CustomSpace {
 
 namespace {
 
-// The framework's one-character key of a key event, or an empty text.
+// The key as the editor's filter takes it: copy, paste and cut as the
+// control characters of their shortcuts, both Return keys as Return, every
+// other key as the shared key texts give it.
 QString keyText(const QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy)) return QString(QChar(3));
-    if (e->matches(QKeySequence::Paste)) return QString(QChar(22));
-    if (e->matches(QKeySequence::Cut)) return QString(QChar(24));
-    switch (e->key()) {
-        case Qt::Key_Backspace: return QString(QChar(8));
-        case Qt::Key_Delete: return QString(QChar(127));
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return QString(QChar(13));
-        case Qt::Key_Escape: return QString(QChar(27));
-        case Qt::Key_Home: return QString(QChar(1));
-        case Qt::Key_End: return QString(QChar(4));
-        default: break;
-    }
-    const QString t = e->text();
-    return (t.size() == 1 && t[0].isPrint()) ? t : QString();
+    if (e->matches(QKeySequence::Copy)) return QString(QChar(Key::Copy));
+    if (e->matches(QKeySequence::Paste)) return QString(QChar(Key::Paste));
+    if (e->matches(QKeySequence::Cut)) return QString(QChar(Key::Cut));
+    const QString k = Keys::text(*e);
+    return k == QChar(Keys::Enter) ? QString(QChar(Keys::Return)) : k;
 }
 
 }  // namespace
@@ -47,6 +37,12 @@ void EntryField::setSelStart(int position) {
     deselect();
     setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
 }
+
+void EntryField::paste() {
+    if (!KeyDown || !KeyDown(QString(QChar(Key::Paste)))) TextField::paste();
+}
+
+void EntryField::pasteWhole() { QLineEdit::paste(); }
 
 void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
     setReadOnly(readOnly);

@@ -201,7 +201,7 @@ MemberStep primaryStep(int index, double v, double partner, bool typingZero) {
     return s;
 }
 
-MemberStep gammaStep(int index, double v) {
+MemberStep gammaStep(int index, double v, bool typing) {
     MemberStep s;
     const char* plain = "#.000000";
     if (index == 0 || index == 2) {
@@ -211,6 +211,10 @@ MemberStep gammaStep(int index, double v) {
         }
         s.runFit = true;
     } else if (index == 1) {
+        if (v < 0.1 && typing) {
+            s.value = v;
+            return s;
+        }
         if (v < 0.1) {
             v = 0;
             s.writes = {{1, 0, plain}, {0, 0, plain}, {2, 0, plain}, {3, 0, "-#.000000"}};

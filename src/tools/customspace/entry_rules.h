@@ -67,7 +67,10 @@ MemberStep whiteStep(int index, double v, double x, double y, double z);
 // typingZero: the field holds a zero still being typed ("-", "-0.", "0."),
 // which the red y keeps until the field is left.
 MemberStep primaryStep(int index, double v, double partner, bool typingZero = false);
-MemberStep gammaStep(int index, double v);
+// typing: the gamma is still being typed; a value below 0.1 resets the
+// curve only when it is finished (the field left), and waits without a
+// write or a fit until then.
+MemberStep gammaStep(int index, double v, bool typing = false);
 MemberStep simpleStep(double v);
 
 // The bound that the text-change handler of a group applies before it

@@ -64,7 +64,7 @@ private:
 }  // namespace
 
 FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryField*> fields)
-    : d_(dialog), member_(member), fields_(std::move(fields)) {}
+    : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {}
 
 std::string FieldGroup::text(int index) const { return fields_.at(index)->Text().toStdString(); }
 
@@ -105,7 +105,7 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
         const QString c = QApplication::clipboard()->text();
         if (c.isEmpty()) return false;
         const int q = p + static_cast<int>(c.size());
-        f->paste();  // its text change runs the group's text-change handling
+        f->pasteWhole();  // its text change runs the group's text-change handling
         CheckData(index, q);
         f->setSelStart(q);
         return true;
@@ -126,9 +126,8 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
 bool FieldGroup::EnterData(int index, const std::string& key, int selStart, const std::string& selText) {
     // A value cut to a limit stays there while the digits go on past its end:
     // "0.5" in a box whose minimum is 1 reads 1, not 1.000001.
-    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
-    if (heldAtLimit_ == index && digit && selText.empty() && selStart == static_cast<int>(text(index).size()))
-        return true;
+    const std::string now = text(index);
+    if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
     if (e.beep) d_.beep();
     int caret = e.caret;
@@ -139,7 +138,8 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
         // its place among the digits; a value it cut to a limit puts the
         // caret at the end, so that further digits cannot move it off.
         const bool cut = d_.newValue != d_.numbers().read(e.text);
-        heldAtLimit_ = cut ? index : -1;
+        if (cut) held_.at(index).hold(text(index));
+        else held_.at(index).release();
         caret = cut ? static_cast<int>(text(index).size())
                     : Text::carryCaret(e.text, e.caret, text(index), d_.numbers().sep);
     }
@@ -174,7 +174,9 @@ void FieldGroup::CheckData(int index, int caretPos) {
                                fields_[index]->hasFocus() && s.find_first_of("123456789") == std::string::npos);
             break;
         case Member::Gamma:
-            step = gammaStep(index, d_.newValue);
+            // A gamma below 0.1 resets the curve only when the field is left
+            // (LostFocus): its first keys ("0", "0.0") leave the curve alone.
+            step = gammaStep(index, d_.newValue, gammaBeingTyped(index));
             break;
         case Member::Simple:
             step = simpleStep(d_.newValue);
@@ -197,6 +199,23 @@ void FieldGroup::CheckData(int index, int caretPos) {
     if (changed || slopeChanged) actOnChange(index);
 }
 
+bool FieldGroup::gammaBeingTyped(int index) const {
+    return member_ == Member::Gamma && index == 1 && (fields_[1]->hasFocus() || actingOn_ == 1);
+}
+
+// A finished gamma below 0.1: offset, gamma, transition and slope become 0.
+void FieldGroup::resetCurve() {
+    const Numbers& n = d_.numbers();
+    const bool before = d_.TextChangeCancel;
+    d_.TextChangeCancel = true;
+    const MemberStep step = gammaStep(1, value(1));
+    for (const FieldWrite& w : step.writes) write(w.index, n.format(w.value, w.mask));
+    fields_[3]->setTextColor(kBlack);
+    fields_[3]->setBackgroundColor(kWhite);
+    d_.TextChangeCancel = before;
+    d_.redrawGamma();
+}
+
 // The slope fit; true when it changed the slope's text.
 bool FieldGroup::applyFit() {
     const std::string before = text(3);
@@ -215,6 +234,8 @@ bool FieldGroup::applyFit() {
 }
 
 void FieldGroup::actOnChange(int index) {
+    const int outer = actingOn_;
+    actingOn_ = index;
     selectRow(d_.spaceSel, kCustomSpaceRow);
     switch (member_) {
         case Member::White:
@@ -244,6 +265,7 @@ void FieldGroup::actOnChange(int index) {
     else
         d_.redrawGamma();
     fields_.at(index)->setFocus();
+    actingOn_ = outer;
 }
 
 void FieldGroup::TextChange(int index) {
@@ -253,8 +275,9 @@ void FieldGroup::TextChange(int index) {
     EntryField* f = fields_.at(index);
     if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
     const int p = f->SelStart();
-    double v = changeBound(member_, index, value(index));
-    if (member_ == Member::Gamma && index == 1 && v == 0) {  // a gamma below 0.1 resets the curve
+    const bool typing = gammaBeingTyped(index) && value(index) < 0.1;
+    double v = typing ? value(index) : changeBound(member_, index, value(index));
+    if (member_ == Member::Gamma && index == 1 && v == 0 && !typing) {  // a gamma below 0.1 resets the curve
         write(0, n.format(0, "#.000000"));
         write(2, n.format(0, "#.000000"));
         write(3, n.format(0, "-#.000000"));
@@ -270,7 +293,7 @@ void FieldGroup::TextChange(int index) {
 }
 
 void FieldGroup::GotFocus(int index) {
-    heldAtLimit_ = -1;
+    held_.at(index).release();
     d_.oldValue = value(index);
     if (member_ == Member::Gamma && index == 1) fields_[1]->setSelStart(2);
     d_.setMessage(hint(member_, index));
@@ -278,6 +301,7 @@ void FieldGroup::GotFocus(int index) {
 
 void FieldGroup::LostFocus(int index) {
     const Numbers& n = d_.numbers();
+    if (member_ == Member::Gamma && index == 1 && actingOn_ != 1 && value(1) < 0.1) resetCurve();
     double v = value(index);
     if (member_ == Member::Primary && index == 1 && v == 0) {
         v = 0.0001;

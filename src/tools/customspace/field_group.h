@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_utilities.h"
 #include "tools/customspace/entry_rules.h"
 
 namespace CustomSpace {
@@ -42,11 +43,14 @@ private:
     bool editable(int index) const;
     void actOnChange(int index);
     bool applyFit();
+    bool gammaBeingTyped(int index) const;
+    void resetCurve();
 
     SpaceDefine& d_;
     Member member_;
     std::vector<EntryField*> fields_;
-    int heldAtLimit_ = -1;  // the field whose last typed key cut its value to a limit
+    int actingOn_ = -1;  // the field whose change moves the popups, which takes its focus for a moment
+    std::vector<Text::LimitHold> held_;  // per field: the text its last typed key cut to a limit
 };
 
 }  // namespace CustomSpace

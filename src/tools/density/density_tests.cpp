@@ -205,6 +205,15 @@ void Density::D_nFactorIN_Open() {
 void Density::D_nFactorIN_TextChange() {
     if (D_nFactorIN->ReadOnly()) return;
     const std::string typed = D_nFactorIN->Text().toStdString();
+    // A value cut to a limit stays there while digits are typed past its end.
+    const int end = static_cast<int>(typed.size());
+    if (!D_nFactorIN->hasSelectedText() && D_nFactorIN->cursorPosition() == end && nFactorHeld_.refuses(typed)) {
+        const std::string held = nFactorHeld_.held();
+        D_nFactorIN->writeText(q(held));  // runs this handler for the held text
+        nFactorHeld_.hold(held);
+        D_nFactorIN->setCursorPosition(static_cast<int>(D_nFactorIN->text().size()));
+        return;
+    }
     std::string text = typed;
     GlobalVariables::ValidateOptions decimals;
     decimals.caret = D_nFactorIN->cursorPosition();
@@ -213,6 +222,9 @@ void Density::D_nFactorIN_TextChange() {
     const Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
     if (text != typed) D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
+    // After that run: a number with decimals cut to a limit is held there.
+    if (cut != 0 && typed.find_first_of(".,") != std::string::npos) nFactorHeld_.hold(D_nFactorIN->Text().toStdString());
+    else nFactorHeld_.release();
     if (loneSeparator) {
         // The first decimal, ready to be typed over (".50" or "0.50").
         const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
@@ -230,6 +242,7 @@ void Density::D_nFactorIN_TextChange() {
 }
 
 void Density::D_nFactorIN_GotFocus() {
+    nFactorHeld_.release();
     if (!D_nFactorIN->ReadOnly()) D_nFactorIN->selectAll();
 }
 

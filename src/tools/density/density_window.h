@@ -37,6 +37,7 @@
 #include "app/widgets/rectangle_box.h"
 #include "app/widgets/text_field.h"
 #include "instruments/display/display_colour.h"
+#include "platform/text_utilities.h"
 #include "instruments/instrument_panel.h"
 #include "state/types.h"
 #include "tools/density/density_data.h"
@@ -297,4 +298,5 @@ private:
     DisplayColour display_;
     CopyMenu listMenu_;
     CopyMenu areaMenu_;
+    Text::LimitHold nFactorHeld_;  // the n-factor text that the last typed key cut to a limit
 };

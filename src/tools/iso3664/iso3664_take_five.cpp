@@ -8,6 +8,7 @@
 #include "app/desktop.h"
 #include "app/screens.h"
 #include "app/widgets/layout_fonts.h"
+#include "platform/key_codes.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
 #include "tools/iso3664/iso3664_window.h"
@@ -20,16 +21,6 @@ namespace {
 QPointer<TakeFive>& slot() {
     static QPointer<TakeFive> s;
     return s;
-}
-
-QString keyText(const QKeyEvent& e) {
-    switch (e.key()) {
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        default: return e.text();
-    }
 }
 
 }  // namespace
@@ -160,8 +151,12 @@ void TakeFive::closeForSequenceEnd() {
 }
 
 void TakeFive::keyPressEvent(QKeyEvent* event) {
+    if (Keys::isModifierAlone(*event)) {  // not a key: it asks nothing
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const QPointer<TakeFive> self(this);
-    if (!Event_KeyDown(keyText(*event)) && self) QWidget::keyPressEvent(event);
+    if (!Event_KeyDown(Keys::text(*event)) && self) QWidget::keyPressEvent(event);
 }
 
 void TakeFive::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include "app/shared_services.h"
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
+#include "platform/key_codes.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
@@ -25,17 +26,6 @@ QPointer<ISO3664>& slot() {
 bool endsInNoAmb() {
     const std::string& n = GV::InstrumentNameInternal;
     return n == "i1ProNoAmb" || n == "i1Pro2NoAmb" || n == "i1Pro3(SA)NoAmb" || n == "i1Pro3(LA)NoAmb";
-}
-
-// Arrow keys as the window's key handling sees them: codes 28-31.
-QString keyText(const QKeyEvent& e) {
-    switch (e.key()) {
-        case Qt::Key_Left: return QString(QChar(28));
-        case Qt::Key_Right: return QString(QChar(29));
-        case Qt::Key_Up: return QString(QChar(30));
-        case Qt::Key_Down: return QString(QChar(31));
-        default: return e.text();
-    }
 }
 
 }  // namespace
@@ -288,7 +278,7 @@ void ISO3664::keyPressEvent(QKeyEvent* event) {
         ISO_loadData->click();
         return;
     }
-    if (!SelectMeasPos(keyText(*event))) ToolWindow::keyPressEvent(event);
+    if (!SelectMeasPos(Keys::text(*event))) ToolWindow::keyPressEvent(event);
 }
 
 void ISO3664::setTextStyle(QLabel& label, const QColor& colour, bool bold) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "colour/validate.h"
+#include "platform/key_codes.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
 #include "tools/rgb/window1.h"
@@ -54,7 +55,7 @@ void Window1::LabBox_TextChange(TextField& c) {
 // side without that entry the key is consumed and does nothing.
 bool Window1::LabBox_KeyDown(TextField& c, const QString& key) {
     using namespace GlobalVariables;
-    if (key != QStringLiteral("\r") && key != QString(QChar(3))) return false;
+    if (!Keys::isReturnOrEnter(key)) return false;
     const int s = ControlIndex::of(&c) < 3 ? 0 : 1;
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return true;
     if (GObutton[s] == 1) GObuttonPush(s);

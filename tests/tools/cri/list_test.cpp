@@ -1,6 +1,8 @@
 // The CRI window's measurement list: the checked row is the shown row,
 // clicks and keys move it, names are edited in place, rows are deleted with
 // their spectra moved up, all rows deleted or renamed after a question.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -242,6 +244,32 @@ TEST_F(CriList, KeysMoveTheShownRow) {
     EXPECT_EQ(checkedRows(), std::vector<int>{1});
     EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
     EXPECT_TRUE(w.MeasList_KeyDown("x")) << "other keys are consumed";
+}
+
+// Ctrl+C gives the desktop's code 3, the framework's Enter: as real key
+// events, neither the list nor a name being edited takes it for Enter.
+TEST_F(CriList, CopyIsNoEnter) {
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
+    l.clearSelection();
+    l.setSelected(0, true);
+    ASSERT_EQ(checkedRows(), std::vector<int>{2});
+    l.setFocus();
+    QTest::keyClick(&l, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(checkedRows(), std::vector<int>{2}) << "the shown row stays";
+    QTest::keyClick(&l, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(checkedRows(), std::vector<int>{0}) << "keypad Enter shows the selected row";
+
+    QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, cell(1, 2));
+    ASSERT_TRUE(l.isEditing());
+    QTest::keyClick(l.activeEditor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(l.isEditing()) << "the name is still being edited";
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ambient-2");
+    QApplication::clipboard()->setText("Off/ice");
+    QTest::keyClick(l.activeEditor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(l.activeEditor(), Qt::Key_Return);
+    EXPECT_EQ(l.Cell(1, 2), "Office") << "a pasted name refuses what a typed one refuses";
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST_F(Illuminant, OpensOnTheKindTheSpaceDescriptionNames) {
 TEST_F(Illuminant, TemperatureEntryAndKinds) {
     CustomIlluminant& c = openOn("D series, 6500 K*");
     c.Kelvin->setText("");
-    pasteInto(c.Kelvin, "65a00");
+    pasteInto(c.Kelvin, "65a00");  // typed key by key: the letter refused, the caret after the paste
     EXPECT_EQ(text(c.Kelvin), "6500");
-    EXPECT_EQ(c.Kelvin->cursorPosition(), 2);
+    EXPECT_EQ(c.Kelvin->cursorPosition(), 4);
     EXPECT_EQ(xyz(c)[0], ".31278");
 
     typeInto(c.Kelvin, "30000");

@@ -155,6 +155,8 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
 
     d.gammaSel->setListIndex(5);  // back to NTSC / PAL, then a gamma below 0.1 resets all
     paste(d.gammaInfo[1], ".05");
+    EXPECT_EQ(text(d.gammaInfo[0]), ".099000") << "not before the field is left";
+    d.gammaInfo[2]->setFocus();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(text(d.gammaInfo[i]), ".000000") << i;
     EXPECT_EQ(text(d.gammaSimpleInv), "1.950000");  // the simple gamma is left
 
@@ -166,6 +168,48 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     d.gammaInfo[1]->setFocus();  // the gamma field puts the caret after its second character
     EXPECT_EQ(d.gammaInfo[1]->cursorPosition(), 2);
     EXPECT_TRUE(d.Message->toPlainText().startsWith("Typical 'gamma' values"));
+}
+
+// Typing a gamma leaves the rest of the curve alone: its first keys ("0",
+// "0.") are below 0.1, whose reset applies only to a finished value, when
+// the field is left.
+TEST_F(Entry, TypedGammaKeepsTheCurve) {
+    SpaceDefine& d = open("99999999");
+    const auto curve = [&d](const char* name) {
+        for (int r = 0; r < d.gammaSel->ListCount(); ++r)
+            if (d.gammaSel->List(r) == QLatin1String(name)) return d.gammaSel->setListIndex(r);
+        FAIL() << name;
+    };
+    const struct {
+        const char* curve;
+        const char* keys;
+        const char* offset;
+        const char* transition;
+    } cases[] = {
+        {"sRGB - IEC 61966-2-1", "0.45", ".055000", ".003131"},
+        {"sRGB - IEC 61966-2-1", ".45", ".055000", ".003131"},
+        {"Rec. 2020", "0.45", ".099297", ".018054"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.curve) + ", " + c.keys);
+        curve(c.curve);
+        ASSERT_EQ(text(d.gammaInfo[0]), c.offset);
+        type(d.gammaInfo[1], c.keys);
+        EXPECT_EQ(text(d.gammaInfo[0]), c.offset) << "while typed";
+        key(d.gammaInfo[1], Qt::Key_Tab);
+        EXPECT_EQ(text(d.gammaInfo[1]), ".450000");
+        EXPECT_EQ(text(d.gammaInfo[0]), c.offset);
+        EXPECT_EQ(text(d.gammaInfo[2]), c.transition);
+        EXPECT_NE(text(d.gammaInfo[3]), ".000000") << "the slope fitted to the gamma";
+    }
+    // A finished 0.05 still resets all, as the field's hint says.
+    curve("sRGB - IEC 61966-2-1");
+    type(d.gammaInfo[1], "0.05");
+    EXPECT_EQ(text(d.gammaInfo[0]), ".055000");
+    EXPECT_EQ(text(d.gammaInfo[3]), "12.920000");
+    key(d.gammaInfo[1], Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(d.gammaInfo[i]), ".000000") << i;
+    EXPECT_FALSE(d.gammaInfo[1]->hasFocus()) << "the reset leaves the focus where it went";
 }
 
 TEST_F(Entry, SimpleGammaFromOneToTen) {

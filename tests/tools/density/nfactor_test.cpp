@@ -46,6 +46,8 @@ TEST_F(DensityNFactorTest, TypedKeysAfterACutKeepTheTypedNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"-3", "3.00"},  {"0.75", ".75"}, {"0.5", ".50"},   {"0.25", ".50"},
         {"12.34", "9.90"}, {"0", ".50"},  {"-0.75", ".75"},
+        // Cut to the minimum with the caret at its end: later digits leave it there.
+        {"0.26", ".50"}, {"0.36", ".50"}, {".36", ".50"}, {"0.06", ".50"}, {"0.49", ".50"}, {"0.499", ".50"},
     };
     for (const auto& [keys, shown] : cases) {
         type(QString::fromLatin1(keys));

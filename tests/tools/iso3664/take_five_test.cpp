@@ -105,6 +105,11 @@ TEST_F(ISOFullScreen, ArrowKeysMoveTheTargetAndOtherKeysAskToStop) {
     // Arrow keys of the ISO window do nothing in this mode.
     EXPECT_FALSE(w.SelectMeasPos(QString(QChar(29))));
 
+    // A modifier alone is no key: it asks nothing (the Shift of a Shift+arrow).
+    const std::size_t asked = messages.texts().size();
+    QTest::keyClick(t, Qt::Key_Shift);
+    QTest::keyClick(t, Qt::Key_Control);
+    EXPECT_EQ(messages.texts().size(), asked);
     // A letter asks; "No" keeps the sequence, the window and the position.
     messages.queue({1, {}});
     QTest::keyClick(t, Qt::Key_A);

@@ -1,0 +1,84 @@
+#include "platform/key_codes.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace Keys {
+namespace {
+
+// The code of a named key, or 0.
+char16_t namedCode(int key) {
+    switch (key) {
+        case Qt::Key_Home: return Home;
+        case Qt::Key_Enter: return Enter;
+        case Qt::Key_End: return End;
+        case Qt::Key_Backspace: return Backspace;
+        case Qt::Key_Tab: return Tab;
+        case Qt::Key_Return: return Return;
+        case Qt::Key_Escape: return Escape;
+        case Qt::Key_Left: return Left;
+        case Qt::Key_Right: return Right;
+        case Qt::Key_Up: return Up;
+        case Qt::Key_Down: return Down;
+        case Qt::Key_Delete: return Delete;
+        default: return 0;
+    }
+}
+
+bool isModifier(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_unknown: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool isModifierAlone(const QKeyEvent& event) { return isModifier(event.key()); }
+
+Kind kind(const QKeyEvent& event) {
+    if (isModifier(event.key())) return Kind::None;
+    for (const auto edit : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+                            QKeySequence::Undo, QKeySequence::Redo})
+        if (event.matches(edit)) return Kind::Edit;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Kind::Shortcut;
+    if (namedCode(event.key()) != 0) return Kind::Named;
+    const QString t = event.text();
+    return t.size() == 1 && t[0].isPrint() ? Kind::Character : Kind::None;
+}
+
+QString text(const QKeyEvent& event) {
+    switch (kind(event)) {
+        case Kind::Named: return QString(QChar(namedCode(event.key())));
+        case Kind::Character: return event.text();
+        default: return {};
+    }
+}
+
+QStringList typedKeys(const QString& text) {
+    QStringList keys;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QString key = text.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+        if (QChar::isPrint(key.toUcs4().value(0))) keys << key;
+    }
+    return keys;
+}
+
+bool isReturnOrEnter(const QString& key) { return key == QChar(Return) || key == QChar(Enter); }
+
+}  // namespace Keys

@@ -1,0 +1,45 @@
+// Keys as the program's key handlers see them: a one-character text in the
+// framework's codes. A key is known by the key pressed (Return, keypad
+// Enter, the arrows), never by the control character that the desktop also
+// gives for a shortcut: Ctrl+C gives code 3, the framework's Enter, and
+// Ctrl+A code 1, its Home. Editing shortcuts (copy, cut, paste, select all,
+// undo, redo) and other Ctrl, Alt or Meta combinations give no key text:
+// they are the box's or the menus' to handle.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QKeyEvent;
+
+namespace Keys {
+
+// The framework's codes of the keys that have one.
+inline constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Left = 28,
+                          Right = 29, Up = 30, Down = 31, Delete = 127;
+
+enum class Kind {
+    None,       // a modifier alone, or a key with neither a code nor a character
+    Character,  // a printable character
+    Named,      // a key with one of the codes above
+    Edit,       // copy, cut, paste, select all, undo or redo
+    Shortcut,   // any other key held with Ctrl, Alt or Meta
+};
+
+Kind kind(const QKeyEvent& event);
+
+// A modifier (Shift, Ctrl, Alt, Meta, Caps Lock...) pressed alone: no key of its own.
+bool isModifierAlone(const QKeyEvent& event);
+
+// The key's text: a printable character as typed, a named key by its code;
+// empty for every other kind.
+QString text(const QKeyEvent& event);
+
+// The keys that typing a text takes: its printable characters one by one (a
+// character beyond the basic plane as one key); line breaks, tabs and other
+// control characters are no typed text. A paste is typed as these keys.
+QStringList typedKeys(const QString& text);
+
+// Return or keypad Enter, from a key text.
+bool isReturnOrEnter(const QString& key);
+
+}  // namespace Keys

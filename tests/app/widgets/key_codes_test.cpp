@@ -1,0 +1,151 @@
+// Keys by the key: the shared key texts of key events, the text field's and
+// the list editor's key handlers fed from them (a shortcut's control
+// character never stands for Return, Enter or Home), and pastes typed key
+// by key.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/widgets/list_box.h"
+#include "app/widgets/text_field.h"
+#include "kit_support.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+using KitTest::Host;
+
+QString keyOf(int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent e(QEvent::KeyPress, key, mods, text);
+    return Keys::text(e);
+}
+
+TEST(KeyCodes, KeysAreKnownByTheKeyNotByAControlCharacter) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text, want;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "\r", QString(QChar(13))},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", QString(QChar(3))},
+        {Qt::Key_C, Qt::ControlModifier, QString(QChar(3)), ""},  // the desktop's text of Ctrl+C is code 3
+        {Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), ""},
+        {Qt::Key_V, Qt::ControlModifier, QString(QChar(22)), ""},
+        {Qt::Key_X, Qt::ControlModifier, QString(QChar(24)), ""},
+        {Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)), ""},
+        {Qt::Key_M, Qt::ControlModifier, QString(QChar(13)), ""},  // Ctrl+M: no Return
+        {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(18)), ""},
+        {Qt::Key_5, Qt::AltModifier, "5", ""},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", QString(QChar(9))},
+        {Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), QString(QChar(27))},
+        {Qt::Key_Left, Qt::NoModifier, "", QString(QChar(28))},
+        {Qt::Key_Down, Qt::ShiftModifier, "", QString(QChar(31))},
+        {Qt::Key_Home, Qt::NoModifier, "", QString(QChar(1))},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", QString(QChar(8))},
+        {Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)), QString(QChar(127))},
+        {Qt::Key_A, Qt::NoModifier, "a", "a"},
+        {Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+        {Qt::Key_5, Qt::KeypadModifier, "5", "5"},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", ""},
+        {Qt::Key_F5, Qt::NoModifier, "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keyOf(c.key, c.mods, c.text), c.want) << c.key << " " << c.mods.toInt();
+    EXPECT_TRUE(Keys::isReturnOrEnter(QString(QChar(13))));
+    EXPECT_TRUE(Keys::isReturnOrEnter(QString(QChar(3))));
+    EXPECT_FALSE(Keys::isReturnOrEnter(QStringLiteral("3")));
+    EXPECT_EQ(Keys::typedKeys(QStringLiteral("1\t2\n\u00E9")), (QStringList{"1", "2", QString(QChar(0xE9))}));
+    EXPECT_EQ(Keys::typedKeys(QString::fromUtf8("a\xF0\x9F\x99\x82")).size(), 2) << "one key beyond the basic plane";
+}
+
+// A box with a three-character limit whose check keeps digits only, as the R'G'B' boxes do.
+struct DigitBox : TextField {
+    explicit DigitBox(QWidget* parent) : TextField(parent) {
+        setLimitText(3);
+        connect(this, &TextField::TextChange, this, [this] {
+            QString digits;
+            for (QChar c : text())
+                if (c.isDigit()) digits += c;
+            setText(digits);
+        });
+    }
+};
+
+TEST(KeyCodes, TextFieldKeyDownSeesKeysAndTheBoxKeepsItsShortcuts) {
+    Host host;
+    TextField t(&host);
+    t.show();
+    QStringList seen;
+    t.KeyDown = [&](const QString& key) {
+        seen << key;
+        return false;
+    };
+    QTest::keyClicks(&t, "12");
+    QTest::keyClick(&t, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t.selectedText(), "12") << "Ctrl+A selects all";
+    QTest::keyClick(&t, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
+    QTest::keyClick(&t, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(t.text(), "");
+    QTest::keyClick(&t, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t.text(), "12") << "Ctrl+Z undoes the cut";
+    QTest::keyClick(&t, Qt::Key_Return);
+    QTest::keyClick(&t, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(seen, (QStringList{"1", "2", QString(QChar(13)), QString(QChar(3))})) << "no shortcut's control character";
+}
+
+TEST(KeyCodes, APasteIsTypedKeyByKey) {
+    Host host;
+    DigitBox typed(&host), pasted(&host), menu(&host);
+    for (const char* text : {"0.25", "12.34", "7a9", "1\n2"}) {
+        SCOPED_TRACE(text);
+        for (TextField* t : {static_cast<TextField*>(&typed), static_cast<TextField*>(&pasted),
+                             static_cast<TextField*>(&menu)})
+            t->setText("9");
+        typed.selectAll();
+        QTest::keyClicks(&typed, QString::fromLatin1(text).remove('\n'));
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        pasted.selectAll();
+        QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+        menu.selectAll();
+        QMetaObject::invokeMethod(&menu, "paste");  // as the Edit menu calls it
+        EXPECT_EQ(pasted.text(), typed.text());
+        EXPECT_EQ(menu.text(), typed.text());
+    }
+    EXPECT_EQ(typed.text(), "12");
+    pasted.setReadOnly(true);
+    QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
+}
+
+TEST(KeyCodes, ListEditorKeepsItsShortcutsAndTypesAPaste) {
+    Host host;
+    ListBox list(3, &host);
+    list.setGeometry(0, 0, 185, 120);
+    list.setColumnType(2, ListBox::TypeEditable);
+    list.AddRow({"", "1", "Ambient-1"});
+    list.show();
+    host.activateWindow();
+    QStringList seen;
+    list.CellKeyDown = [&](int, int, const QString& key) {
+        seen << key;
+        return key == "/";  // refused, as the CRI names refuse it
+    };
+    list.EditCell(0, 2);
+    ASSERT_TRUE(list.isEditing());
+    QLineEdit* e = list.activeEditor();
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(list.isEditing()) << "Ctrl+C is no Enter";
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ambient-1");
+    QApplication::clipboard()->setText("a/b");
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), "ab");
+    EXPECT_EQ(seen, (QStringList{"a", "/", "b"}));
+    QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(seen.back(), QString(QChar(3)));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// Shortcuts and pastes in the window's boxes through real key events: Ctrl+C
+// copies and presses nothing, Ctrl+A, X, V and Z edit the box as in any text
+// box, Return and keypad Enter press GO, and a paste gives what typing the
+// same text gives.
+#include <QClipboard>
+
+#include "controller_fixture.h"
+
+namespace {
+
+using RgbWindowTest::ControllerFixture;
+namespace GV = GlobalVariables;
+
+class BoxKeys : public ControllerFixture {
+protected:
+    // What the window shows of both sides: R'G'B' and L*a*b* boxes and the GO buttons.
+    static QStringList shown(Window1& w) {
+        QStringList s;
+        for (int i = 0; i < 3; ++i) s << w.RGBboxSp1[i]->text() << w.RGBboxSp2[i]->text();
+        for (int i = 0; i < 6; ++i) s << w.LabBox[i]->text();
+        s << w.GoButtonSp1->text() << w.GoButtonSp2->text();
+        return s;
+    }
+    static void ctrl(QWidget* box, Qt::Key key) { QTest::keyClick(box, key, Qt::ControlModifier); }
+    static void pasteKeys(TextField* box, const QString& clip) {
+        QApplication::clipboard()->setText(clip);
+        box->setFocus();
+        box->selectAll();
+        ctrl(box, Qt::Key_V);
+    }
+};
+
+TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
+    Window1& w = window();
+    w.Show();
+    w.Sp1LabIn->setValue(true);
+    TextField* a = w.LabBox[1];
+    type(a, "0.25");
+    ASSERT_EQ(a->text(), ".25");
+    ASSERT_EQ(GV::GObutton[0], 1);
+    const int conversions = w.conversionCount();
+    const QStringList before = shown(w);
+
+    a->selectAll();
+    ctrl(a, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), ".25");
+    EXPECT_EQ(shown(w), before) << "the copy leaves every value as it was";
+    EXPECT_EQ(GV::GObutton[0], 1) << "GO stays armed";
+
+    a->setCursorPosition(0);
+    ctrl(a, Qt::Key_A);
+    EXPECT_EQ(a->selectedText(), ".25");
+    ctrl(a, Qt::Key_X);
+    EXPECT_EQ(QApplication::clipboard()->text(), ".25");
+    EXPECT_EQ(a->text(), "0.00");
+    ctrl(a, Qt::Key_Z);
+    a->selectAll();
+    ctrl(a, Qt::Key_V);
+    EXPECT_EQ(a->text(), ".25");
+    EXPECT_EQ(w.conversionCount(), conversions) << "no shortcut pressed GO";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.RGBboxSp1[i]->text(), before[2 * i]);
+        EXPECT_EQ(w.RGBboxSp2[i]->text(), before[2 * i + 1]);
+    }
+
+    // Return and keypad Enter are the keys that press it.
+    for (const auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                        std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        type(a, "0.25");
+        const int n = w.conversionCount();
+        QTest::keyClick(a, key, modifiers);
+        EXPECT_EQ(w.conversionCount(), n + 1);
+        EXPECT_EQ(GV::GObutton[0], 0);
+    }
+}
+
+// Each R', G', B' box holds three characters; a paste is typed key by key,
+// so the separator is refused before the length is counted, as in typing.
+TEST_F(BoxKeys, PasteInTheRGBBoxesGivesWhatTypingGives) {
+    Window1& w = window();
+    w.Show();
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {{"0.25", "25"}, {"12.34", "123"}, {"300", "255"}, {"7a9", "79"}, {" 42\n", "42"}};
+    for (ControlArray<TextField>* boxes : {&w.RGBboxSp1, &w.RGBboxSp2})
+        for (int i = 0; i < 3; ++i)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(i));
+                TextField* box = (*boxes)[i];
+                type(box, QString::fromLatin1(c.text).trimmed());
+                const QString typed = box->text();
+                const QStringList after = shown(w);
+                box->setText(QStringLiteral("1"));
+                pasteKeys(box, QString::fromLatin1(c.text));
+                EXPECT_EQ(box->text(), typed);
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(shown(w), after) << "the paste ends where the typing ended";
+            }
+}
+
+}  // namespace
