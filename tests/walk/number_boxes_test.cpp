@@ -592,6 +592,7 @@ protected:
     // Before RGB vs RGB has set the L*a*b* limits (the preference still
     // empty) and after.
     void munsell() {
+        closeAllWindows();  // RGB vs RGB sets the preference as it opens
         GV::PrefRGBvsRGB_clipXYZ.clear();
         useInModes(Munsell::instance(), {{"before RGB vs RGB", [](QWidget&) {}}});
         Window1::instance().show();
