@@ -180,6 +180,7 @@ protected:
             CRIexport exportOptions(cancel, resample);
             CRI_TM3018reports reports(cancel, [] { return std::optional<QString>(); });
             CustomSpace::CustomIlluminant illuminant(CustomSpace::SpaceDefine::instance());
+            illuminant.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack here; OK closes it
             MIimport import(MI::instance());
             DeckSelect decks(0, GlobalVariables::DeckNames,
                              std::vector<bool>(GlobalVariables::DeckNames.size(), true), {}, {});
