@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/spectral/computable_values.h"
 #include "io/import_entry.h"
 #include "io/import_text.h"
 #include "io/previous/import_road.h"
@@ -141,7 +142,13 @@ TEST(PreviousImport, WholeImportFromDiskAsBefore) {
         text += cgats ? "\nEND_DATA_FORMAT\nBEGIN_DATA\n" : "\n";
         for (int row = 1; row <= 600; ++row) {
             text += std::to_string(row) + (cgats ? " \"Patch " : ";P") + std::to_string(row) + (cgats ? "\"" : "");
-            for (int r = 0; r < 36; ++r) text += (cgats ? " " : ";") + numberText(rng);
+            for (int r = 0; r < 36; ++r) {
+                // Values the tools can compute with: a file with larger ones
+                // is refused now, after the read, where it was taken before.
+                std::string v = numberText(rng);
+                while (!ComputableValues::computable(std::strtod(v.c_str(), nullptr))) v = numberText(rng);
+                text += (cgats ? " " : ";") + v;
+            }
             text += "\n";
         }
         if (cgats) text += "END_DATA\n";

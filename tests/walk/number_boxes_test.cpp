@@ -14,6 +14,8 @@
 // nor named as a text box fails it, so that a new box cannot slip past. The
 // other cases put single windows in each of their entry modes, and the last
 // repeats them under a locale whose decimal mark is a comma.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -39,12 +41,13 @@
 #include "tools/density/density_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
-#include "walk/desktop_keys.h"
+#include "support/desktop_keys.h"
 #include "walk/walk_fixture.h"
 #include "walk/window_values.h"
 
 using namespace AppTestSupport;
 using namespace WalkSupport;
+using namespace TestSupport;
 namespace GV = GlobalVariables;
 
 namespace {
