@@ -81,8 +81,7 @@ void MIimport::SampleSelect_Open() {
     l.setFont(LayoutFonts::smallSystem());
     const char* headings[] = {"#", "Name", "Ref-M0", "Ref-M1", "Ref-M2", "Sam-M0", "Sam-M1", "Sam-M2"};
     for (int c = 0; c < 8; ++c) l.setHeading(c, QString::fromLatin1(headings[c]));
-    l.setColumnWidthPx(0, 35);
-    l.setColumnWidthPx(1, 560 - 35 - 6 * 58 - 2 * l.frameWidth() - 16);  // the rest, beside the scroll bar
+    setNumberColumnWidth(35);
     for (int c = 2; c < 8; ++c) {
         l.setColumnWidthPx(c, 58);
         l.setColumnType(c, ListBox::TypeCheckbox);
@@ -115,6 +114,8 @@ void MIimport::Event_Open() {
     // A file of very many spectra takes a while to list: with progress, and
     // Cancel gives the import up before the dialog opens.
     LoadProgress progress(&mi_, QStringLiteral("Listing the spectra of < %1 >…").arg(FileInfo[0]->text()), count);
+    // A listing of 10,000 spectra and more shows its row numbers whole.
+    setNumberColumnWidth(std::max(35, SampleSelect->numberWidth(count)));
     for (int r = 0; r < count; ++r) {
         if (!progress.advance(r)) {
             listingCancelled_ = true;
@@ -123,6 +124,13 @@ void MIimport::Event_Open() {
         }
         SampleSelect->AddRow({QString::number(r + 1), QString::fromStdString(MiImport::rowName(GV::Sample_NameArray, r))});
     }
+}
+
+// The "#" column's width; the name column takes the rest, beside the scroll bar.
+void MIimport::setNumberColumnWidth(int width) {
+    ListBox& l = *SampleSelect;
+    l.setColumnWidthPx(0, width);
+    l.setColumnWidthPx(1, 560 - width - 6 * 58 - 2 * l.frameWidth() - 16);
 }
 
 bool MIimport::SampleSelect_CellBackgroundPaint(QPainter& g, int row, int column) {

@@ -33,6 +33,7 @@ public:
     MiImport::Choice choice;
 
     void SampleSelect_Open();
+    void setNumberColumnWidth(int width);
     void Event_Open();
     bool SampleSelect_CellBackgroundPaint(QPainter& g, int row, int column);
     bool SampleSelect_CellClick(int row, int column, int x, int y);

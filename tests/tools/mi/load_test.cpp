@@ -4,6 +4,7 @@
 // progress beside the real dialogs of the import.
 #include <QDir>
 #include <QLabel>
+#include <QStyle>
 #include <QThread>
 #include <fstream>
 
@@ -366,4 +367,31 @@ TEST_F(Fixture, TheListingsProgressNeverCoversTheImportsDialogsAndMessages) {
     EXPECT_EQ(w.data.spectrum[0][0][1], 0.3);
     EXPECT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
     EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
+}
+
+// A listing of more than 9,999 spectra shows every row number whole, and the
+// name column keeps the rest of the list's width.
+TEST_F(Fixture, ListingOfTensOfThousandsShowsEveryRowNumberWhole) {
+    MI& w = window();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "many.txt", 12000, false);
+    int cut = -1, total = 0, nameWidth = 0, listed = 0;
+    drv.onDialog = [&](MIimport& d) {
+        ListBox& l = *d.SampleSelect;
+        listed = l.ListCount();
+        const QFontMetrics metrics(l.font());
+        const int margin = l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
+        const int cellText = l.columnWidth(0) - 1 - 2 * margin;  // less the grid line and the text margins
+        cut = 0;
+        for (int r = 0; r < listed; ++r) cut += metrics.horizontalAdvance(l.Cell(r, 0)) > cellText;
+        nameWidth = l.columnWidth(1);
+        // The name column gives up the room: the two share what they had.
+        total = l.columnWidth(0) + l.columnWidth(1) + 6 * 58 + 2 * l.frameWidth() + 16;
+        d.CancelButton_Action();
+    };
+    w.MI_loadData_Action(0);
+    EXPECT_EQ(listed, 12000);
+    EXPECT_EQ(cut, 0);
+    EXPECT_GT(nameWidth, 100);
+    EXPECT_EQ(total, 560);
 }
