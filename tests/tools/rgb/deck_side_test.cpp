@@ -8,6 +8,7 @@
 
 #include "app/desktop.h"
 #include "app/draw_in_display_profile.h"
+#include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"
 #include "refdata/colour_decks.h"
@@ -162,6 +163,13 @@ TEST_F(RgbDeckSide, DestinationNameShowsFromItsFirstCharacter) {
     // The first character stands at the box's left text margin.
     EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
               box->fontMetrics().horizontalAdvance(QStringLiteral("pl")));
+    // Out of focus it is drawn cut with "…", and its tooltip holds it whole.
+    QString shown, whole;
+    ASSERT_TRUE(CutText::texts(*box, shown, whole));
+    EXPECT_EQ(whole, "plum - CSS Named Colours");
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_TRUE(CutText::toolTip(*box).startsWith(whole)) << CutText::toolTip(*box).toStdString();
 }
 
 TEST_F(RgbDeckSide, PanelsOpenOnTheSidesModes) {
