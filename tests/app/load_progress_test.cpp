@@ -80,10 +80,7 @@ TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
         ASSERT_EQ(answerer.seen().size(), 1u);
         const auto& s = answerer.seen()[0];
         EXPECT_EQ(s.text, "The Illuminance is less than 1 lux. Please redo this measurement.");
-        EXPECT_TRUE(s.active);
-        EXPECT_TRUE(s.uncovered);
-        EXPECT_TRUE(s.arrow);
-        EXPECT_FALSE(s.forced);
+        EXPECT_EQ(s.faults(), "");
         EXPECT_EQ(s.pressed, "OK");
     }
     EXPECT_FALSE(progress.cancelled());

@@ -35,6 +35,16 @@ public:
         bool arrow = false;      // no wait cursor over it
         std::string pressed;     // the message box's button that the Return pressed
         bool forced = false;     // still up long after its answer: closed by force
+
+        // What kept a person from reading and answering it; empty when nothing did.
+        std::string faults() const {
+            std::string f;
+            if (!active) f += "not the active window with the keys; ";
+            if (!uncovered) f += "a progress dialog showed over it; ";
+            if (!arrow) f += "a wait cursor over it; ";
+            if (forced) f += "its answer did not close it; ";
+            return f;
+        }
     };
 
     // `act` answers a modal window that is neither a message box nor an open dialog.

@@ -58,10 +58,7 @@ TEST_F(CriLoadMessages, EveryDimSpectrumIsToldAndAnsweredAndTheBrightOnesLoad) {
         EXPECT_EQ(answerer.seen().size(), road == Road::Button ? 4u : 3u);  // the open dialog first
         for (const auto& s : answerer.seen()) {
             SCOPED_TRACE(s.title + ": " + s.text);
-            EXPECT_TRUE(s.active);
-            EXPECT_TRUE(s.uncovered);
-            EXPECT_TRUE(s.arrow);
-            EXPECT_FALSE(s.forced);
+            EXPECT_EQ(s.faults(), "");
             if (!s.text.empty()) {
                 EXPECT_EQ(s.pressed, "OK");
             }
@@ -83,10 +80,7 @@ TEST_F(CriLoadMessages, ValuesTooLargeAreToldAndAnswered) {
     ASSERT_EQ(answerer.seen().size(), 2u);
     const auto& s = answerer.seen()[1];
     EXPECT_NE(s.text.find("values too large"), std::string::npos) << s.text;
-    EXPECT_TRUE(s.active);
-    EXPECT_TRUE(s.uncovered);
-    EXPECT_TRUE(s.arrow);
-    EXPECT_FALSE(s.forced);
+    EXPECT_EQ(s.faults(), "");
     EXPECT_EQ(s.pressed, "OK");
     EXPECT_EQ(window().SAMPLES_Number, 0);
     EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());

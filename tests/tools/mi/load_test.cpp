@@ -358,10 +358,7 @@ TEST_F(Fixture, TheListingsProgressNeverCoversTheImportsDialogsAndMessages) {
     EXPECT_EQ(answerer.seen()[3].title, "MI input spectrum selection");
     for (const auto& s : answerer.seen()) {
         SCOPED_TRACE(s.title + ": " + s.text);
-        EXPECT_TRUE(s.active);
-        EXPECT_TRUE(s.uncovered);
-        EXPECT_TRUE(s.arrow);
-        EXPECT_FALSE(s.forced);
+        EXPECT_EQ(s.faults(), "");
     }
     EXPECT_FALSE(w.MI_importCancel);
     EXPECT_EQ(w.data.spectrum[0][0][1], 0.3);
