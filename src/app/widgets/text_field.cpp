@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QValidator>
+#include <algorithm>
 
 #include "app/widgets/cut_text.h"
 #include "platform/key_codes.h"
@@ -50,6 +52,11 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::writeText(const QString& text) {
+    if (editing_ == 0) {
+        undo_.clear();
+        redo_.clear();
+        lastTyped_ = false;
+    }
     writing_ = true;
     QLineEdit::setText(text);
     writing_ = false;
@@ -115,18 +122,72 @@ void TextField::typeText(const QString& text) {
         if (!(KeyDown && KeyDown(key))) insert(key);
 }
 
-void TextField::paste() { typeText(QApplication::clipboard()->text()); }
+void TextField::paste() {
+    edit(false, [this] { typeText(QApplication::clipboard()->text()); });
+}
+
+void TextField::cut() {
+    edit(false, [this] { QLineEdit::cut(); });
+}
+
+// The framework's own history is cleared by every setText, which most boxes
+// call while checking a keystroke; the box keeps the texts between edits.
+void TextField::edit(bool typing, const std::function<void()>& change) {
+    const Step before{text(), cursorPosition()};
+    const bool selected = hasSelectedText();
+    const QPointer<TextField> alive(this);  // a key handler may close the box's window
+    ++editing_;
+    change();
+    if (!alive) return;
+    --editing_;
+    if (editing_ > 0 || text() == before.text) return;
+    const bool goesOn = typing && lastTyped_ && !selected && !undo_.empty() && before.text == afterLast_.text &&
+                        before.caret == afterLast_.caret;
+    if (!goesOn) undo_.push_back(before);
+    redo_.clear();
+    lastTyped_ = typing;
+    afterLast_ = {text(), cursorPosition()};
+}
+
+// The step's text is written as an edit, so that the box checks it as it
+// checks typing and the history stays.
+void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
+    if (isReadOnly() || from.empty()) return;
+    const Step step = from.back();
+    from.pop_back();
+    to.push_back({text(), cursorPosition()});
+    const QPointer<TextField> alive(this);
+    ++editing_;
+    writeText(step.text);
+    if (!alive) return;
+    --editing_;
+    setCursorPosition(std::min(step.caret, int(text().size())));
+    lastTyped_ = false;
+}
+
+void TextField::undo() { restore(undo_, redo_); }
+void TextField::redo() { restore(redo_, undo_); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         if (!isReadOnly()) paste();
         return;
     }
-    if (KeyDown) {
-        const QString key = Keys::text(*event);
-        if (!key.isEmpty() && KeyDown(key)) return;
-    }
-    QLineEdit::keyPressEvent(event);
+    edit(Keys::kind(*event) == Keys::Kind::Character, [this, event] {
+        if (KeyDown) {
+            const QString key = Keys::text(*event);
+            if (!key.isEmpty() && KeyDown(key)) return;
+        }
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
@@ -134,7 +195,7 @@ void TextField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* c = QApplication::clipboard();
     if (event->button() == Qt::MiddleButton && c->supportsSelection() && !isReadOnly()) {
         deselect();
-        typeText(c->text(QClipboard::Selection));
+        edit(false, [this, c] { typeText(c->text(QClipboard::Selection)); });
         event->accept();
         return;
     }
@@ -148,7 +209,7 @@ void TextField::dropEvent(QDropEvent* event) {
     }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    typeText(event->mimeData()->text());
+    edit(false, [this, event] { typeText(event->mimeData()->text()); });
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

@@ -6,14 +6,19 @@
 // texts give it (platform/key_codes.h): editing shortcuts are the box's own,
 // as in any text box. A paste (Ctrl+V, the Edit menu, a middle click or a
 // drop) is typed key by key, so that the length limit and the box's checks
-// treat it as they treat typing the same text. A read-only box takes
-// no typing but keeps its events; the length limit refuses extra characters.
-// A typing limit refuses them only from the keyboard or a paste: a longer
-// text written from code is kept whole and can still be shortened.
+// treat it as they treat typing the same text. Undo and redo (the
+// desktop's keys, Ctrl+Z and Ctrl+Shift+Z on X11, and Edit > Undo) step
+// through the person's edits even where the box rewrote its text while
+// checking them; a write from code outside an edit starts the history
+// anew. A read-only box takes no typing but keeps its events; the length
+// limit refuses extra characters. A typing limit refuses them only from the
+// keyboard or a paste: a longer text written from code is kept whole and
+// can still be shortened.
 #pragma once
 #include <QColor>
 #include <QLineEdit>
 #include <functional>
+#include <vector>
 
 #include "app/widgets/contextual_menu.h"
 
@@ -53,8 +58,13 @@ public:
     ContextualMenuEvents menu;
 
 public slots:
-    // The clipboard's text, typed (typeText).
+    // The clipboard's text, typed (typeText), as one edit.
     void paste();
+    // The selection to the clipboard, as one edit.
+    void cut();
+    // Back to the text before the last edit, and forth again.
+    void undo();
+    void redo();
 
 signals:
     void TextChange();
@@ -70,7 +80,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    struct Step {
+        QString text;
+        int caret = 0;
+    };
+    // Runs an edit by the person and keeps the text before it as an undo
+    // step; consecutive typed characters make one step.
+    void edit(bool typing, const std::function<void()>& change);
+    void restore(std::vector<Step>& from, std::vector<Step>& to);
     void restyle();
+    std::vector<Step> undo_, redo_;
+    int editing_ = 0;          // depth of the edits being handled
+    bool lastTyped_ = false;   // the last step was typed characters...
+    Step afterLast_;           // ...that left this text and caret
     bool writing_ = false;
     int lengthBefore_ = 0;  // the text's length before the edit being checked
     bool focusRing_ = true;

@@ -1,7 +1,7 @@
 // Keys by the key: the shared key texts of key events, the text field's and
 // the list editor's key handlers fed from them (a shortcut's control
-// character never stands for Return, Enter or Home), and pastes typed key
-// by key.
+// character never stands for Return, Enter or Home), pastes typed key by
+// key, and undo and redo in a box that rewrites its text while checking it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -147,6 +147,75 @@ TEST(KeyCodes, ListEditorKeepsItsShortcutsAndTypesAPaste) {
     EXPECT_EQ(seen, (QStringList{"a", "/", "b"}));
     QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(seen.back(), QString(QChar(3)));
+}
+
+// A box that rounds what is typed to two decimals rewrites its text on each
+// keystroke, which clears the framework's own history: Ctrl+Z still steps
+// back through the person's edits, as in any text box.
+TEST(KeyCodes, UndoAndRedoStepThroughEditsOfABoxThatRewritesItsText) {
+    Host host;
+    TextField t(&host);
+    t.show();
+    t.setFocus();
+    QObject::connect(&t, &TextField::TextChange, &t, [&t] {
+        const QString typed = t.text();
+        const qsizetype dot = typed.indexOf('.');
+        QString shown = typed;
+        if (typed.isEmpty()) shown = QStringLiteral("0.00");
+        else if (dot >= 0 && typed.size() - dot > 3) shown = QString::number(typed.toDouble(), 'f', 2);
+        if (shown != typed) {
+            t.setText(shown);
+            t.setCursorPosition(int(shown.size()));
+        }
+    });
+    const auto undo = [&] { TestSupport::ctrlKey(&t, Qt::Key_Z); };
+    const QKeySequence redoKeys = QKeySequence::keyBindings(QKeySequence::Redo).value(0);
+    ASSERT_FALSE(redoKeys.isEmpty());
+    const auto redo = [&] {
+        const QKeyCombination k = redoKeys[0];
+        TestSupport::press(t, {k.key(), k.keyboardModifiers(), QString(QChar(k.key() - Qt::Key_A + 1)), "redo"});
+    };
+
+    t.setText("1.50");
+    QTest::keyClick(&t, Qt::Key_End);
+    QTest::keyClicks(&t, "7");
+    ASSERT_EQ(t.text(), "1.51") << "the box rounds the third decimal";
+    undo();
+    EXPECT_EQ(t.text(), "1.50");
+    redo();
+    EXPECT_EQ(t.text(), "1.51");
+
+    t.selectAll();
+    QTest::keyClicks(&t, "2.25");
+    EXPECT_EQ(t.text(), "2.25");
+    t.selectAll();
+    TestSupport::ctrlKey(&t, Qt::Key_X);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2.25");
+    EXPECT_EQ(t.text(), "0.00");
+    undo();
+    EXPECT_EQ(t.text(), "2.25") << "the cut is undone";
+    undo();
+    EXPECT_EQ(t.text(), "1.51") << "the typed run is one step";
+    undo();
+    EXPECT_EQ(t.text(), "1.50");
+    undo();
+    EXPECT_EQ(t.text(), "1.50") << "nothing before the code's write";
+
+    // The Edit menu's command reaches the box by its slot's name.
+    QTest::keyClicks(&t, "9");
+    QMetaObject::invokeMethod(&t, "undo");
+    EXPECT_EQ(t.text(), "1.50");
+
+    // A write from code starts the history anew; a read-only box keeps its text.
+    QTest::keyClicks(&t, "3");
+    t.setText("4.00");
+    undo();
+    EXPECT_EQ(t.text(), "4.00");
+    t.selectAll();
+    QTest::keyClicks(&t, "6");
+    t.setReadOnly(true);
+    undo();
+    EXPECT_EQ(t.text(), "6");
 }
 
 }  // namespace

@@ -55,9 +55,19 @@ TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
     EXPECT_EQ(QApplication::clipboard()->text(), ".25");
     EXPECT_EQ(a->text(), "0.00");
     ctrl(a, Qt::Key_Z);
+    EXPECT_EQ(a->text(), ".25") << "Ctrl+Z undoes the cut";
     a->selectAll();
     ctrl(a, Qt::Key_V);
     EXPECT_EQ(a->text(), ".25");
+    // Typing over the value, then Ctrl+Z: the value before is back.
+    TextField* l = w.LabBox[0];
+    const QString lightness = l->text();
+    l->setFocus();
+    l->selectAll();
+    QTest::keyClicks(l, "4");
+    ASSERT_NE(l->text(), lightness);
+    ctrl(l, Qt::Key_Z);
+    EXPECT_EQ(l->text(), lightness);
     EXPECT_EQ(w.conversionCount(), conversions) << "no shortcut pressed GO";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w.RGBboxSp1[i]->text(), before[2 * i]);
