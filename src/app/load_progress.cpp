@@ -1,6 +1,8 @@
 #include "app/load_progress.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <limits>
 
@@ -31,6 +33,16 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total)
     // the timer), and advance() alone shows the dialog.
     dialog_.setMinimumDuration(std::numeric_limits<int>::max());
     dialog_.reset();
+    // The key that answered a message of the load, pressed again or held
+    // until it repeats, reaches the progress shown again at the next step:
+    // Return and Enter never press Cancel, nor does a repeat of Escape. A
+    // click on Cancel or a press of Escape gives the load up.
+    if (auto* cancel = dialog_.findChild<QPushButton*>()) {
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        cancel->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QShortcut* escape : dialog_.findChildren<QShortcut*>()) escape->setAutoRepeat(false);
     clock_.start();
     sinceUpdate_.start();
 }

@@ -8,7 +8,9 @@
 // message the load puts up meanwhile (a refused spectrum) stays the one
 // window that takes the keys. While a dialog of the program that came up
 // after the load began is open, the progress is hidden and its clock stands
-// still; the next advance() after it shows the progress again.
+// still; the next advance() after it shows the progress again. The key that
+// answered such a message, pressed again or repeating, does not cancel:
+// Return and Enter never press Cancel, and Escape cancels only when pressed.
 #pragma once
 #include <QElapsedTimer>
 #include <QProgressDialog>

@@ -2,10 +2,12 @@
 // Cancel once the load has run its minimum duration (shown by the load's
 // own steps only, never by a timer), further files joining it, advance()
 // false from the moment Cancel is pressed, and a message of the load never
-// covered: the progress is hidden while it is up and its clock stands still.
+// covered: the progress is hidden while it is up and its clock stands still;
+// the keys that answered it do not press Cancel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 
@@ -102,6 +104,61 @@ TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
     QThread::msleep(50);
     EXPECT_TRUE(young.advance(1));
     EXPECT_FALSE(young.dialog().isVisible());
+}
+
+// Mended fault: the key that answered a message of the load, pressed once
+// more or held until it repeats, reached the progress shown again at the
+// next step and pressed its Cancel: the whole file was thrown away. Return
+// and Enter never cancel a load, nor does a repeat of Escape; a press of
+// Escape or a click on Cancel still does.
+TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
+    Messages::setHandler({});
+    QWidget owner;
+    owner.show();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+        const char* name;
+    };
+    for (const Key& k : {Key{Qt::Key_Return, Qt::NoModifier, false, "Return"},
+                         Key{Qt::Key_Return, Qt::NoModifier, true, "Return held"},
+                         Key{Qt::Key_Enter, Qt::KeypadModifier, false, "keypad Enter"},
+                         Key{Qt::Key_Escape, Qt::NoModifier, true, "Escape held"}}) {
+        SCOPED_TRACE(k.name);
+        LoadProgress progress(&owner, "Loading", 10);
+        QThread::msleep(LoadProgress::kShowAfterMs + 100);
+        ASSERT_TRUE(progress.advance(1));
+        {
+            TestSupport::DialogAnswerer answerer;
+            Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+            ASSERT_EQ(answerer.seen().size(), 1u);
+            EXPECT_EQ(answerer.seen()[0].pressed, "OK");
+        }
+        QThread::msleep(50);
+        ASSERT_TRUE(progress.advance(2));
+        ASSERT_TRUE(progress.dialog().isVisible());
+        QWindow* window = progress.dialog().windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QString text = k.key == Qt::Key_Escape ? QString(QChar(27)) : QString(QChar(13));
+        qt_handleKeyEvent(window, QEvent::KeyPress, k.key, k.modifiers, text, k.repeat);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, k.key, k.modifiers, text, k.repeat);
+        QApplication::processEvents();
+        EXPECT_FALSE(progress.cancelled());
+        EXPECT_TRUE(progress.advance(3));
+    }
+    LoadProgress progress(&owner, "Loading", 10);
+    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    ASSERT_TRUE(progress.advance(1));
+    QTest::keyClick(progress.dialog().windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(progress.cancelled());
+    LoadProgress clicked(&owner, "Loading", 10);
+    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    ASSERT_TRUE(clicked.advance(1));
+    auto* cancel = clicked.dialog().findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_TRUE(clicked.cancelled());
 }
 
 }  // namespace
