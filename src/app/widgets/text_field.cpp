@@ -132,15 +132,19 @@ void TextField::cut() {
 
 // The framework's own history is cleared by every setText, which most boxes
 // call while checking a keystroke; the box keeps the texts between edits.
+bool TextField::asEdit(const std::function<void()>& change) {
+    const QPointer<TextField> alive(this);
+    ++editing_;
+    change();
+    if (!alive) return false;
+    --editing_;
+    return true;
+}
+
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Step before{text(), cursorPosition()};
     const bool selected = hasSelectedText();
-    const QPointer<TextField> alive(this);  // a key handler may close the box's window
-    ++editing_;
-    change();
-    if (!alive) return;
-    --editing_;
-    if (editing_ > 0 || text() == before.text) return;
+    if (!asEdit(change) || editing_ > 0 || text() == before.text) return;
     const bool goesOn = typing && lastTyped_ && !selected && !undo_.empty() && before.text == afterLast_.text &&
                         before.caret == afterLast_.caret;
     if (!goesOn) undo_.push_back(before);
@@ -156,11 +160,7 @@ void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
     const Step step = from.back();
     from.pop_back();
     to.push_back({text(), cursorPosition()});
-    const QPointer<TextField> alive(this);
-    ++editing_;
-    writeText(step.text);
-    if (!alive) return;
-    --editing_;
+    if (!asEdit([&] { writeText(step.text); })) return;
     setCursorPosition(std::min(step.caret, int(text().size())));
     lastTyped_ = false;
 }

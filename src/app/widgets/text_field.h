@@ -84,6 +84,9 @@ private:
         QString text;
         int caret = 0;
     };
+    // Runs change with the history kept through the box's own rewrites;
+    // false when the box is gone after it (a key handler may close its window).
+    bool asEdit(const std::function<void()>& change);
     // Runs an edit by the person and keeps the text before it as an undo
     // step; consecutive typed characters make one step.
     void edit(bool typing, const std::function<void()>& change);
