@@ -10,7 +10,8 @@
 
 namespace iotest {
 
-inline std::filesystem::path fixtureDir() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+// From the build, not __FILE__: a compiler cache may give that relative to another folder.
+inline std::filesystem::path fixtureDir() { return VELQUOR_IO_FIXTURES; }
 inline std::string fixturePath(const std::string& name) { return (fixtureDir() / name).string(); }
 
 inline std::string readFixture(const std::string& name) {

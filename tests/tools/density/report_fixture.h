@@ -65,7 +65,7 @@ inline std::vector<std::string> sections(const std::string& report) {
 }
 
 inline std::string golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "report_golden" / (name + ".txt");
+    const auto path = std::filesystem::path(VELQUOR_DENSITY_GOLDEN) / (name + ".txt");
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in.good()) << path;
     std::ostringstream text;
