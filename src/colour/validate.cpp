@@ -21,6 +21,17 @@ float toSingle(double v) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The decimals the box's format shows for a value whose whole part is
+// written wholePart: three significant digits show two decimals for one
+// digit before the separator, one for two and none from three on.
+std::size_t decimalsShown(const std::string& wholePart, Integer digits) {
+    if (digits > 0) return static_cast<std::size_t>(digits);
+    if (digits < -1) return 0;
+    const std::size_t first = wholePart.find_first_not_of("-0");
+    const std::size_t n = first == std::string::npos ? 0 : wholePart.size() - first;
+    return n <= 1 ? 2 : n == 2 ? 1 : 0;
+}
+
 }  // namespace
 
 Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumbers) {
@@ -72,7 +83,7 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         ++j;
     }
 
-    const float value = toSingle(Text::toNumber(text, sep));
+    float value = toSingle(Text::toNumber(text, sep));
 
     const auto limit = [&](float v, Integer flag) {
         text = options.limitMask ? Text::formatMask(v, options.limitMask, sep) : Text::toText(v, sep);
@@ -90,6 +101,25 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     };
     if (value > maximum) return limit(maximum, 1);
     if (value < minimum) return limit(minimum, -1);
+
+    // Digits typed past what the format shows at this magnitude are refused
+    // (the text is cut after the decimals it shows), so that a further digit
+    // never rounds the digits already shown; the value can only come nearer 0.
+    if (options.refuseHiddenDigits && !wholeNumbers) {
+        const std::size_t at = text.find(sep);
+        if (at != std::string::npos) {
+            const std::size_t keep = at + 1 + decimalsShown(text.substr(0, at), options.digits);
+            if (text.size() > keep) {
+                text.erase(keep);
+                typedCaret = std::min<Integer>(typedCaret, Integer(keep));
+                value = toSingle(Text::toNumber(text, sep));
+                // The cut moves the value toward 0: past a limit only where that
+                // limit has more decimals than the box shows.
+                if (value > maximum) return limit(maximum, 1);
+                if (value < minimum) return limit(minimum, -1);
+            }
+        }
+    }
 
     if (!typed && !wholeNumbers) {
         // Keep the caret after a leading zero (or "-0") the user is typing past.

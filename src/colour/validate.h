@@ -30,7 +30,13 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 // counted from the separator, so that typing goes on where it stood
 // ("0.2|00" written ".20" gives ".2|0"); a refused character leaves it where
 // that character stood, and a limit puts it after the last digit of the
-// limit as the box finally writes it.
+// limit as the box finally writes it. refuseHiddenDigits, for a text the
+// person edited in the box (the box's own text with the typed characters in
+// it), refuses the digits past the decimals that the format shows at the
+// value's magnitude instead of rounding them into the ones before them
+// (".37" and a typed "7" stay ".37", as a box with fixed decimals keeps
+// them); the limits are judged first, on the text as typed. Without it the
+// text is rounded into the format, as for a value written by the program.
 struct ValidateOptions {
     Integer digits = -1;
     bool trailingSeparator = false;
@@ -38,6 +44,7 @@ struct ValidateOptions {
     const char* limitMask = nullptr;
     Integer* limitFlag = nullptr;
     Integer caret = ValidateNoCaret;
+    bool refuseHiddenDigits = false;
 };
 Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options);
 

@@ -154,7 +154,8 @@ namespace {
 // Types keys one at a time at the caret as an entry box does: the check runs
 // on each change with the caret, a changed text is written back (and checked
 // once more, with the caret at its end, as the write raises the change
-// again), and the caret goes where the first check said.
+// again, now as the program's write), and the caret goes where the first
+// check said.
 std::string typeKeys(const std::string& keys, float minimum, float maximum, GlobalVariables::ValidateOptions options) {
     std::string box;
     Integer caret = 0;
@@ -166,6 +167,7 @@ std::string typeKeys(const std::string& keys, float minimum, float maximum, Glob
         if (text != box) {
             GlobalVariables::ValidateOptions again = options;
             again.caret = Integer(text.size());
+            again.refuseHiddenDigits = false;  // the write-back is the program's
             Validate(text, minimum, maximum, again);
         }
         box = text;
@@ -215,6 +217,107 @@ TEST(ValidateTyping, TypedDigitsFollowTheTextAsWritten) {
             EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
                       withSeparator(c.shown, sep))
                 << c.keys << " with " << sep;
+    }
+    QLocale::setDefault(saved);
+}
+
+namespace {
+
+// The formats of the boxes, for text the person typed into them.
+struct Formats {
+    GlobalVariables::ValidateOptions significant, plain, oneDecimal, nFactor;
+    Formats() {
+        significant.trailingSeparator = true;  // RGB vs RGB's L*a*b* boxes
+        significant.refuseHiddenDigits = true;
+        plain = significant;  // Munsell's L*a*b* boxes
+        plain.plainZero = true;
+        plain.limitMask = "-#.0";
+        oneDecimal = plain;  // Munsell's H, V, C boxes
+        oneDecimal.digits = 1;
+        nFactor.refuseHiddenDigits = true;  // Density's n-factor box
+    }
+};
+
+}  // namespace
+
+// A digit typed past the decimals that the box shows at the value's
+// magnitude is refused, as in a box with fixed decimals: the digits shown
+// are never rounded by the ones typed after them, on either separator.
+TEST(ValidateTyping, DigitsPastTheShownDecimalsAreRefused) {
+    const Formats f;
+    const struct {
+        const char* keys;
+        const GlobalVariables::ValidateOptions& options;
+        float minimum, maximum;
+        const char* shown;
+    } cases[] = {
+        // RGB vs RGB's a*: rounding gave ".09", ".02", ".39", "1.24", "12.4".
+        {"0.0049", f.significant, -220, 200, "0.00"}, {"0.0099", f.significant, -220, 200, "0.00"},
+        {"0.3777", f.significant, -220, 200, ".37"},  {"1.2345", f.significant, -220, 200, "1.23"},
+        {"12.345", f.significant, -220, 200, "12.3"}, {"-12.345", f.significant, -220, 200, "-12.3"},
+        {"-0.3777", f.significant, -220, 200, "-.37"}, {"9.999", f.significant, -220, 200, "9.99"},
+        {"99.99", f.significant, -220, 200, "99.9"},  {"123.45", f.significant, -220, 200, "123."},
+        {"0.37777777777777777777", f.significant, -220, 200, ".37"},  // a long paste, typed
+        // The limits are judged on the typed text and stay.
+        {"199.99", f.significant, -220, 200, "199."}, {"200.5", f.significant, -220, 200, "200."},
+        {"-220.9", f.significant, -220, 200, "-220."},
+        // Munsell: L*a*b* (zero ".00") and one-decimal hue, value and chroma.
+        {"0.0049", f.plain, -220, 200, ".00"},        {"0.3777", f.plain, -220, 200, ".37"},
+        {"-1.2345", f.plain, -220, 200, "-1.23"},     {"0.377", f.oneDecimal, 0, 44, ".3"},
+        {"12.35", f.oneDecimal, 0, 44, "12.3"},       {"9.99", f.oneDecimal, 0, 10, "9.9"},
+        {"30.05", f.oneDecimal, 0, 30, "30.0"},
+        // Density's n-factor, 0.5 to 9.9.
+        {"1.2345", f.nFactor, 0.5f, 9.9f, "1.23"},    {"9.899", f.nFactor, 0.5f, 9.9f, "9.89"},
+        {"9.999", f.nFactor, 0.5f, 9.9f, "9.90"},
+    };
+    const QLocale saved;
+    for (const char sep : {'.', ','}) {
+        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const auto& c : cases)
+            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
+                      withSeparator(c.shown, sep))
+                << c.keys << " with " << sep;
+    }
+    QLocale::setDefault(saved);
+}
+
+// One check of an edited text: the cut falls after the shown decimals
+// whatever the caret, which stays with the digits it followed; a text the
+// program writes is still rounded into the format.
+TEST(ValidateTyping, CutEditedTextAndCaret) {
+    const Formats f;
+    GlobalVariables::ValidateOptions written = f.significant;
+    written.refuseHiddenDigits = false;
+    const struct {
+        const char* text;
+        Integer caret;
+        const GlobalVariables::ValidateOptions& options;
+        float minimum, maximum;
+        const char* want;
+        Integer wantCaret, flag;
+    } cases[] = {
+        {".370", 3, f.significant, -220, 200, ".37", 3, 0},    // typed over the format's own zero
+        {".377", 4, f.significant, -220, 200, ".37", 3, 0},    // the typed digit refused, caret back
+        {".537", 2, f.significant, -220, 200, ".53", 2, 0},    // typed after the separator
+        {"41.23", 1, f.significant, -220, 200, "41.2", 1, 0},  // a digit more before: one decimal fewer
+        {"412.3", 1, f.significant, -999, 999, "412.", 1, 0},
+        {"-0.004", 6, f.significant, -220, 200, "-0.00", 5, 0},
+        {"30.05", 5, f.oneDecimal, 0, 30, "30.0", 4, 1},       // above the limit: cut to it, flagged
+        {".377", 4, written, -220, 200, ".38", 3, 0},          // the program's text: rounded
+        {"5.37", 4, f.oneDecimal, 0, 10, "5.3", 3, 0},
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        Integer flag = 7;
+        GlobalVariables::ValidateOptions options = c.options;
+        options.caret = c.caret;
+        options.limitFlag = &flag;
+        EXPECT_EQ(Validate(text, c.minimum, c.maximum, options), c.wantCaret) << c.text;
+        EXPECT_EQ(text, c.want) << c.text;
+        EXPECT_EQ(flag, c.flag) << c.text;
     }
     QLocale::setDefault(saved);
 }

@@ -193,8 +193,9 @@ void reachEveryBox(QWidget& w) {
 
 // The number a box must show after the typed text: what its format refuses
 // dropped (a minus above a zero minimum, the separator of a whole-number
-// box), the keys beyond its length refused, the limits applied, and the value
-// rounded as its format writes it.
+// box), the keys beyond its length refused, the limits applied, and the
+// digits past the decimals that its format shows refused (typed digits are
+// cut there, never rounded into the digits before them).
 double expected(std::string typed, const Limits& l, int format, int length) {
     std::replace(typed.begin(), typed.end(), ',', '.');
     if (l.minimum >= 0) std::erase(typed, '-');
@@ -203,9 +204,11 @@ double expected(std::string typed, const Limits& l, int format, int length) {
     double v = typed.empty() || typed == "-" ? 0 : std::stod(typed == "." || typed == "-." ? "0" : typed);
     v = std::clamp(v, l.minimum, l.maximum);
     const double a = std::fabs(v);
-    const int decimals = format >= 0 ? format : a < 9.995 ? 2 : a < 99.95 ? 1 : 0;
+    const int decimals = format >= 0 ? format : a < 10 ? 2 : a < 100 ? 1 : 0;
     const double scale = std::pow(10.0, decimals);
-    return std::round(v * scale) / scale;
+    double t = v * scale;
+    if (std::fabs(t - std::round(t)) < 1e-6) t = std::round(t);  // 0.29 * 100 is not below 29
+    return std::trunc(t) / scale;
 }
 
 // The limits as a user types them: at most two decimals.

@@ -217,6 +217,7 @@ void Density::D_nFactorIN_TextChange() {
     std::string text = typed;
     GlobalVariables::ValidateOptions decimals;
     decimals.caret = D_nFactorIN->cursorPosition();
+    decimals.refuseHiddenDigits = D_nFactorIN->isModified();  // typed or pasted, not written by the program
     Integer cut = 0;
     decimals.limitFlag = &cut;
     const Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);

@@ -47,7 +47,7 @@ void placeCaret(TextField& field, GlobalVariables::Integer caret) {
 // ---- Number rules ----
 
 GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits,
-                                                 Integer& limitFlag, Integer typedCaret) {
+                                                 Integer& limitFlag, Integer typedCaret, bool edited) {
     GlobalVariables::ValidateOptions options;
     options.digits = digits;
     options.limitMask = "-#.0";
@@ -55,6 +55,7 @@ GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimu
     options.plainZero = true;  // zero reads ".00" as everywhere else in the tool
     options.limitFlag = &limitFlag;
     options.caret = typedCaret;
+    options.refuseHiddenDigits = edited;
     return GlobalVariables::Validate(text, minimum, maximum, options);
 }
 
@@ -153,7 +154,7 @@ void Munsell::LabBox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag, before);
+    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag, before, f.isModified());
     writeBack(f, text);
     LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator()) + 0.0;  // "-.00" stores 0
     PrefMunsell_LABin[std::size_t(i)] = LABin[std::size_t(i)];
@@ -173,7 +174,7 @@ void Munsell::HVCbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag, before);
+    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag, before, f.isModified());
     writeBack(f, text);
     NaC_label[3]->setText(QString());
     if (i == 2 && flag == 1) NaC_label[3]->setText(QString::fromStdString("MAX for " + family));

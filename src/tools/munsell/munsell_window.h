@@ -161,10 +161,11 @@ public:
     void resultField_Open(TextField& field);  // HVC1out, HVC2out, RGBout, LabOut
     void MunsellData_Open(int index);
     // Checks and cleans text for a box; typedCaret is the caret in the typed
-    // text, and the result the caret in the written text (see
-    // GlobalVariables::Validate).
+    // text, and the result the caret in the written text; edited: the person
+    // edited the box's text, so digits it cannot show are refused, not
+    // rounded (see GlobalVariables::Validate).
     Integer ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits, Integer& limitFlag,
-                           Integer typedCaret);
+                           Integer typedCaret, bool edited = false);
     std::string DecSepCheck() const;
     std::string CustomFormat(double x, Integer digits) const;
     double ChromaMax(const std::string& family) const;

@@ -41,6 +41,7 @@ void Window1::LabBox_TextChange(TextField& c) {
     ValidateOptions format;
     format.trailingSeparator = true;
     format.caret = c.cursorPosition();
+    format.refuseHiddenDigits = c.isModified();  // typed (or pasted) into the box, not written by the program
     const Integer caret = Validate(text, range.minimum, range.maximum, format);
     if (text != before) c.setText(QString::fromStdString(text));
     c.setCursorPosition(std::min(int(caret), int(c.text().size())));

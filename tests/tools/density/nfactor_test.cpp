@@ -1,6 +1,8 @@
 // The n-factor box of the Yule-Nielsen formula and the density status.
 #include "density_fixture.h"
 
+#include "platform/number_text.h"
+#include "support/desktop_keys.h"
 #include "support/locale_scope.h"
 
 namespace {
@@ -52,6 +54,24 @@ TEST_F(DensityNFactorTest, TypedKeysAfterACutKeepTheTypedNumber) {
     for (const auto& [keys, shown] : cases) {
         type(QString::fromLatin1(keys));
         EXPECT_EQ(box().Text().toStdString(), shown) << keys;
+    }
+}
+
+// Digits typed past the two decimals shown are refused, never rounded into
+// them: "1.70" stays what was typed.
+TEST_F(DensityNFactorTest, DigitsPastTheShownDecimalsAreRefused) {
+    Density& w = window();
+    chooseTest(1);
+    w.D_EqSel->setListIndex(1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.2345", "1.23"}, {"1.705", "1.70"}, {"9.899", "9.89"}, {"9.999", "9.90"}, {"0.5999", ".59"},
+    };
+    for (const auto& [keys, shown] : cases) {
+        box().setFocus();
+        TestSupport::press(box(), TestSupport::kSelectAll);
+        for (const char* k = keys; *k; ++k) QTest::keyClicks(&box(), QString(QChar::fromLatin1(*k)));
+        EXPECT_EQ(box().Text().toStdString(), shown) << keys;
+        EXPECT_DOUBLE_EQ(w.D_nFactor, Text::toNumber(shown, '.')) << keys;
     }
 }
 
