@@ -1,17 +1,29 @@
 // The help manual as its PDF is made from it: no passage is lost to the
 // Markdown import (a "<name>" in the text is taken for an HTML tag and hides
 // everything after it), and it names the profile version the program writes
-// and the references that the figures are computed against.
+// and the references that the figures are computed against, and its worked
+// examples (the colour inconstancy index, a TM-30 hue bin) are what the
+// program computes.
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "colour/rendering/reference_illuminant.h"
+#include "colour/tm30/tm30.h"
+#include "colour/tm30/tm30_samples.h"
 #include "colour/tm30/tm30_steps.h"
+#include "csv_tables.h"
+#include "state/GlobalVariables.h"
 #include "support/help_manual.h"
 #include "tools/customspace/space_profile.h"
 #include "tools/iso3664/iso3664_evaluation.h"
+#include "tools/mi/mi_model.h"
 
 namespace {
 
@@ -71,6 +83,60 @@ TEST(HelpManual, ComputedWithNamesTheIso3664ChromaticityTargetOfEachTest) {
     EXPECT_EQ(ISO3664Model::uvReference("Goal", 3), ISO3664Model::uvReference("D65", 3));
     EXPECT_NE(paragraph.find("D50 for P1, P2 and T1, D65 for monitors"), std::string::npos) << paragraph;
     EXPECT_NE(paragraph.find("u'v' and its offset use the CIE 1964 10° observer"), std::string::npos) << paragraph;
+}
+
+// The quoted texts of the CII example, in the order the manual gives them.
+std::vector<std::string> quotedCII(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = text.find("\"CII: "); at != std::string::npos; at = text.find("\"CII: ", at + 1))
+        out.push_back(text.substr(at + 1, text.find('"', at + 1) - at - 1));
+    return out;
+}
+
+TEST(HelpManual, TheColourInconstancyExampleIsWhatTheWindowShows) {
+    const std::vector<std::string> quoted = quotedCII(HelpManual::section("Metamerism Index"));
+    ASSERT_EQ(quoted.size(), 2u);
+    namespace GV = GlobalVariables;
+    GV::GUImode = 0;
+    GV::RefSampleMode = 0;  // the mean
+    GV::PrefRGBvsRGB_CAT = "Bradford";
+    const Tables::CsvTable& tcs = Tables::cie133_tcs01_14_5nm;
+    MiModel::Data d;
+    for (int r = 0, i = 0; r < tcs.rows; ++r) {
+        const double nm = tcs.at(r, 0);
+        if (nm < 380 || nm > 730 || std::fmod(nm, 10) != 0) continue;
+        for (int c = 0; c < 3; ++c) d.spectrum[1][c][i] = tcs.at(r, tcs.column("TCS14"));
+        ++i;
+    }
+    const MiModel::Settings s;  // A and D50, CII reference D65, 10°, CIE94
+    MiModel::MI_input(d, 1, s, {});
+    EXPECT_EQ(d.MI_CIIText[2], quoted[0]);
+    EXPECT_EQ(d.MI_CIIText[3], quoted[1]);
+    GV::PrefRGBvsRGB_CAT = "CIECAT02";
+}
+
+// CES74 under the reference of CIE F1 (6430 K), as the manual quotes it.
+TEST(HelpManual, TheHueBinExampleIsWhatTheProgramComputes) {
+    const std::string cri = HelpManual::section("CRI");
+    GlobalVariables::load_TM3018_CES();
+    std::array<double, 71> ref{};
+    Colour::cieDaylight5nm(6430, ref);
+    GlobalVariables::TM30Ri Ri;
+    GlobalVariables::TM30XYZdisplay XYZd;
+    GlobalVariables::TM30JabM JabM;
+    GlobalVariables::TM30ChromaBin bins;
+    GlobalVariables::TM30XYZbin XYZbin;
+    GlobalVariables::TM30DeltaE dE;
+    std::array<double, 71> refSPD{};
+    GlobalVariables::TM3018(6430, ref, Ri, XYZd, JabM, bins, XYZbin, dE, refSPD);
+    const double a = JabM[0][1][73], b = JabM[0][2][73];
+    char hue[32];
+    std::snprintf(hue, sizeof hue, "reference hue at %.2f°", std::atan2(b, a) * 180 / M_PI + 360);
+    EXPECT_NE(cri.find(hue), std::string::npos) << hue;
+    EXPECT_EQ(Colour::TM30::hueBin(a, b), 9);
+    char counts[64];
+    std::snprintf(counts, sizeof counts, "bins of %d and %d samples", int(bins[0][2][9]), int(bins[0][2][10]));
+    EXPECT_NE(cri.find(counts), std::string::npos) << counts;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "colour/spectral/colorimetric_tables.h"
 #include "colour/spectral/spectral_colorimetry.h"
+#include "state/GlobalVariables.h"
 #include "state/stored_whites.h"
 #include "state/work_vectors.h"
 #include "tools/graph/graph_model.h"
@@ -310,4 +312,30 @@ TEST(GraphModel, TitlesAreRenderedFromTheKind) {
     EXPECT_EQ(sideTitle(d, 1), "S2: Flash");
     EXPECT_EQ(kindMode(d, 0), Reflectance);
     EXPECT_EQ(kindMode(d, 1), Flash);
+}
+
+// CIE94 and CMC weigh by the RGB vs RGB window's Convert mode first (left
+// to right S1, right to left S2), by the preference only in Compare mode.
+TEST(GraphModel, WeightedDifferencesTakeTheRgbWindowsConvertModeFirst) {
+    GraphData d;
+    d.GraphSpaceData[0] = {50, 40, 10};
+    d.GraphSpaceData[3] = {55, 20, 30};
+    GraphData swapped = d;
+    std::swap(swapped.GraphSpaceData[0], swapped.GraphSpaceData[3]);
+    const auto at = [](const GraphData& g, GV::Integer gui, GV::Integer ref, int formula) {
+        GV::GUImode = gui;
+        GV::RefSampleMode = ref;
+        return deltaE(g, formula);
+    };
+    for (int formula : {1, 2, 3, 4}) {  // CIE94, CIE94 tex., CMC (2:1), CMC (1:1)
+        const double byS1 = at(d, 0, 1, formula), byS2 = at(swapped, 0, 1, formula), mean = at(d, 0, 0, formula);
+        EXPECT_NE(byS1, mean) << formula;
+        EXPECT_NE(byS2, mean) << formula;
+        for (GV::Integer ref : {0, 1}) {
+            EXPECT_DOUBLE_EQ(at(d, 1, ref, formula), byS1) << formula << " preference " << ref;
+            EXPECT_DOUBLE_EQ(at(d, 2, ref, formula), byS2) << formula << " preference " << ref;
+        }
+    }
+    GV::GUImode = 0;
+    GV::RefSampleMode = 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "state/GlobalVariables.h"
 #include "tools/rereradod/fc_model.h"
@@ -243,6 +244,39 @@ TEST_F(FcModelTest, CopyTextsOfAreasAndFIBlocks) {
     // The whole analysis: both FMI blocks with one empty line between.
     const std::string both = copyText(d, "Copy All Fluorescence Analysis data", "2", "CIELAB", "\n");
     EXPECT_EQ(both, fmiBlock(d, 0, "2", "CIELAB", "\n") + "\n\n" + fmiBlock(d, 1, "2", "CIELAB", "\n"));
+}
+
+}  // namespace
+
+namespace {
+
+// FI by CIE94 and CMC weighs by the RGB vs RGB window's Convert mode first
+// (left to right M2, right to left the M0 reading), by the preference only
+// in Compare mode.
+TEST_F(FcModelTest, WeightedFITakesTheRgbWindowsConvertModeFirst) {
+    Data d;
+    d.text[0] = "x";  // the reference side counts as measured
+    d.Lab[0] = {55, 20, 30};  // M0 under A
+    d.Lab[2] = {50, 40, 10};  // M2 under A
+    Data swapped = d;
+    std::swap(swapped.Lab[0], swapped.Lab[2]);
+    const auto at = [](Data& data, GlobalVariables::Integer gui, GlobalVariables::Integer ref, int formula) {
+        GlobalVariables::GUImode = gui;
+        GlobalVariables::RefSampleMode = ref;
+        EXPECT_TRUE(computeFI(data, formula));
+        return data.FIvalue[0];
+    };
+    for (int formula : {1, 2, 3, 4, 5}) {  // the CIE94 and CMC rows
+        const double byM2 = at(d, 0, 1, formula), byM0 = at(swapped, 0, 1, formula), mean = at(d, 0, 0, formula);
+        EXPECT_NE(byM2, mean) << formulas()[formula];
+        EXPECT_NE(byM0, mean) << formulas()[formula];
+        for (GlobalVariables::Integer ref : {0, 1}) {
+            EXPECT_DOUBLE_EQ(at(d, 1, ref, formula), byM2) << formulas()[formula] << " preference " << ref;
+            EXPECT_DOUBLE_EQ(at(d, 2, ref, formula), byM0) << formulas()[formula] << " preference " << ref;
+        }
+    }
+    GlobalVariables::GUImode = 0;
+    GlobalVariables::RefSampleMode = 0;
 }
 
 }  // namespace
