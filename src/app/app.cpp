@@ -26,6 +26,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
+#include "app/widgets/list_keys.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
@@ -96,6 +97,7 @@ void editCommand(const QString& name) {
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     WindowRegistry::instance().install();
+    ListKeys::install();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {
         const QString name = QString::fromUtf8(b.name);

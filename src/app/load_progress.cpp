@@ -1,8 +1,10 @@
 #include "app/load_progress.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -11,6 +13,33 @@ namespace {
 // the items themselves; a few updates a second keep it live and Cancel prompt.
 constexpr int kUpdateEveryMs = 40;
 }  // namespace
+
+// Takes the keys meant for the dialog (its window, itself or a child) while
+// it is young, the shortcut overrides too, so that its Escape shortcut does
+// not run either. On the application: the key events reach the dialog's
+// window before the dialog.
+class LoadProgress::KeyGate : public QObject {
+public:
+    explicit KeyGate(const LoadProgress& progress) : progress_(progress) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::ShortcutOverride && t != QEvent::KeyPress && t != QEvent::KeyRelease) return false;
+        if (!progress_.keysHeld() || !forDialog(watched)) return false;
+        event->accept();  // an accepted override: no shortcut runs for the key
+        return true;
+    }
+
+private:
+    bool forDialog(QObject* watched) const {
+        const QProgressDialog& d = progress_.dialog_;
+        if (watched == &d || (d.windowHandle() && watched == d.windowHandle())) return true;
+        const auto* w = qobject_cast<const QWidget*>(watched);
+        return w && d.isAncestorOf(w);
+    }
+    const LoadProgress& progress_;
+};
 
 LoadProgress::Hook& LoadProgress::testHook() {
     static Hook hook;
@@ -43,11 +72,21 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total)
         cancel->setFocusPolicy(Qt::NoFocus);
     }
     for (QShortcut* escape : dialog_.findChildren<QShortcut*>()) escape->setAutoRepeat(false);
+    // A key pressed just before the dialog came back (a second press of
+    // the key that closed a message) is not taken as an answer to it.
+    if (qApp) keyGate_ = std::make_unique<KeyGate>(*this);
     clock_.start();
     sinceUpdate_.start();
 }
 
-LoadProgress::~LoadProgress() { dialog_.close(); }
+LoadProgress::~LoadProgress() {
+    keyGate_.reset();
+    dialog_.close();
+}
+
+bool LoadProgress::keysHeld() const {
+    return dialog_.isVisible() && shown_.isValid() && shown_.elapsed() < kKeysAfterMs;
+}
 
 qint64 LoadProgress::runMs() const {
     const qint64 now = clock_.elapsed();
@@ -71,7 +110,10 @@ bool LoadProgress::advance(int done) {
         sinceUpdate_.restart();
         if (!underDialog() && runMs() >= kShowAfterMs) {
             dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
-            if (!dialog_.isVisible()) dialog_.show();
+            if (!dialog_.isVisible()) {
+                dialog_.show();
+                shown_.start();
+            }
             // Lets its Cancel button and the windows' painting run.
             QCoreApplication::processEvents();
         }

@@ -9,13 +9,16 @@
 // window that takes the keys. While a dialog of the program that came up
 // after the load began is open, the progress is hidden and its clock stands
 // still; the next advance() after it shows the progress again. The key that
-// answered such a message, pressed again or repeating, does not cancel:
-// Return and Enter never press Cancel, and Escape cancels only when pressed.
+// answered such a message, pressed again, held or pressed twice quickly,
+// does not cancel: Return and Enter never press Cancel, the dialog takes no
+// key until it has been up for half a second, and Escape cancels only when
+// pressed after that. A click on Cancel cancels at any time.
 #pragma once
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "platform/message_service.h"
 
@@ -23,6 +26,8 @@ class LoadProgress {
 public:
     // How long a load runs (its messages not counted) before the dialog appears.
     static constexpr int kShowAfterMs = 1000;
+    // How long the dialog is up, each time it is shown, before it takes a key.
+    static constexpr int kKeysAfterMs = 500;
 
     LoadProgress(QWidget* parent, const QString& label, int total);
     ~LoadProgress();
@@ -51,14 +56,19 @@ private:
     // A dialog of the load is up (one above those open when it began).
     bool underDialog() const { return Messages::openDialogs() > baseDialogs_; }
     void dialogsChanged();
+    // The dialog is shown and has not been up long enough to take a key.
+    bool keysHeld() const;
+    class KeyGate;
 
     QProgressDialog dialog_;
     QElapsedTimer clock_;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed
     qint64 pauseStart_ = -1;   // when the dialog now up came up, -1 none
     QElapsedTimer sinceUpdate_;
+    QElapsedTimer shown_;  // since the dialog was last shown
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch
     int baseDialogs_ = 0;  // the dialogs open when the load began (it may run under one)
     Messages::DialogWatch watch_;
+    std::unique_ptr<KeyGate> keyGate_;
 };

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 #include "app/load_progress.h"
 #include "instruments/feedback.h"
@@ -150,8 +152,10 @@ TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
     LoadProgress progress(&owner, "Loading", 10);
     QThread::msleep(LoadProgress::kShowAfterMs + 100);
     ASSERT_TRUE(progress.advance(1));
+    QThread::msleep(LoadProgress::kKeysAfterMs + 50);
     QTest::keyClick(progress.dialog().windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(progress.cancelled());
+    // A click on Cancel counts at once.
     LoadProgress clicked(&owner, "Loading", 10);
     QThread::msleep(LoadProgress::kShowAfterMs + 100);
     ASSERT_TRUE(clicked.advance(1));
@@ -159,6 +163,40 @@ TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_TRUE(clicked.cancelled());
+}
+
+// Mended fault: Escape pressed twice quickly to close a message of the load
+// (200-300 ms apart) cancelled it: the second press reached the progress
+// shown again at the next step. The dialog takes no key until it has been
+// up for half a second, each time it is shown; Escape after that cancels.
+TEST(LoadProgress, TheDialogTakesNoKeyInItsFirstHalfSecond) {
+    Messages::setHandler({});
+    QWidget owner;
+    owner.show();
+    LoadProgress progress(&owner, "Loading", 10);
+    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown == 0 ? "first shown" : "shown again after a message");
+        ASSERT_TRUE(progress.advance(1 + shown));
+        ASSERT_TRUE(progress.dialog().isVisible());
+        QWindow* window = progress.dialog().windowHandle();
+        QElapsedTimer up;
+        up.start();
+        for (int ms : {0, 250, LoadProgress::kKeysAfterMs - 100}) {
+            QTest::qWait(static_cast<int>(std::max<qint64>(0, ms - up.elapsed())));
+            QTest::keyClick(window, Qt::Key_Escape);
+            EXPECT_FALSE(progress.cancelled()) << "Escape " << ms << " ms after the dialog came up";
+            ASSERT_TRUE(progress.advance(3 + shown));
+        }
+        TestSupport::DialogAnswerer answerer({}, 100);
+        Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_FALSE(progress.dialog().isVisible());
+    }
+    ASSERT_TRUE(progress.advance(5));
+    QTest::qWait(LoadProgress::kKeysAfterMs + 50);
+    QTest::keyClick(progress.dialog().windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(progress.cancelled());
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // at as the person sees it (is it the window that takes the keys, does a
 // progress dialog lie over it, which cursor is shown) and answered. A
 // message box gets Return typed into the focus window, an open dialog the
-// given path, any other dialog the test's own action. A window still up
+// given path, any other dialog the test's own action (message boxes may
+// get another key instead, also pressed twice quickly). A window still up
 // long after its answer (the keys went elsewhere) is closed, so that the
 // test ends and reports it.
 #pragma once
@@ -33,8 +34,9 @@ public:
         bool active = false;     // the modal window, and the focus window that keys go to
         bool uncovered = false;  // no progress dialog shown at the time
         bool arrow = false;      // no wait cursor over it
-        std::string pressed;     // the message box's button that the Return pressed
+        std::string pressed;     // the message box's button that the key pressed
         bool forced = false;     // still up long after its answer: closed by force
+        std::string again;       // the title of the window that the second press went to
 
         // What kept a person from reading and answering it; empty when nothing did.
         std::string faults() const {
@@ -57,6 +59,13 @@ public:
     }
     DialogAnswerer(const DialogAnswerer&) = delete;
     DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    // Message boxes get `key` instead of Return, and the same key again
+    // `againMs` later into the window that has the keys by then (0: once).
+    void answerMessagesWith(Qt::Key key, int againMs = 0) {
+        messageKey_ = key;
+        againMs_ = againMs;
+    }
 
     const std::vector<Seen>& seen() const { return seen_; }
     std::vector<std::string> texts() const {
@@ -131,9 +140,17 @@ private:
         QTimer::singleShot(0, [this, target, box = QPointer<QMessageBox>(box)] {
             if (!target) return;
             if (box) {
+                const std::size_t index = answeredIndex_;
                 QWindow* keys = QGuiApplication::focusWindow();
-                if (keys) QTest::keyClick(keys, Qt::Key_Return);
-                if (box && box->clickedButton()) seen_[answeredIndex_].pressed = box->clickedButton()->text().toStdString();
+                if (keys) QTest::keyClick(keys, messageKey_);
+                if (box && box->clickedButton()) seen_[index].pressed = box->clickedButton()->text().toStdString();
+                if (againMs_ > 0)
+                    QTimer::singleShot(againMs_, &timer_, [this, index] {
+                        if (QWindow* now = QGuiApplication::focusWindow()) {
+                            seen_[index].again = now->title().toStdString();
+                            QTest::keyClick(now, messageKey_);
+                        }
+                    });
             } else if (auto* open = qobject_cast<QFileDialog*>(target.data()); open && !openPath_.empty()) {
                 // The path typed into the file name box, then Return.
                 if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
@@ -151,6 +168,8 @@ private:
     std::string openPath_;
     int afterMs_;
     std::function<void(QWidget&)> act_;
+    Qt::Key messageKey_ = Qt::Key_Return;
+    int againMs_ = 0;
     QTimer timer_;
     QPointer<QWidget> current_, answered_;
     QElapsedTimer since_, sinceAnswer_;

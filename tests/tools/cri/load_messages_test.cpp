@@ -6,6 +6,7 @@
 // progress covers it, its OK takes the Return, and the load goes on.
 #include <QThread>
 #include <QUrl>
+#include <set>
 
 #include "app/load_progress.h"
 #include "cri_fixture.h"
@@ -84,6 +85,52 @@ TEST_F(CriLoadMessages, ValuesTooLargeAreToldAndAnswered) {
     EXPECT_EQ(s.pressed, "OK");
     EXPECT_EQ(window().SAMPLES_Number, 0);
     EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
+}
+
+// Mended fault: a person who closed a message of the load with Escape
+// pressed twice quickly threw the whole load away: the second press reached
+// the progress dialog shown again under it and pressed Cancel, the list went
+// back and the light red. A file of 20,000 spectra with five too dim: the
+// second press 250 ms after the first is no answer to the progress, which
+// takes keys only once it has been up half a second; a second press 700 ms
+// after the first gives the load up, as Escape then should.
+TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
+    const std::set<int> dimRows = {2, 4001, 9001, 15001, 20000};  // counted from 1
+    std::vector<CRIProcessing::Spectrum5nm> spectra(20000, illuminant("D65", 300));
+    for (int row : dimRows) spectra[row - 1] = illuminant("A", 0.5);
+    const std::string file = write("many.txt", spectra, 5);
+    for (const auto& [againMs, cancels] : {std::pair{250, false}, std::pair{700, true}}) {
+        SCOPED_TRACE(::testing::Message() << "second Escape after " << againMs << " ms");
+        closeAll();
+        CRI& w = window();
+        TestSupport::DialogAnswerer answerer(file, 300);
+        answerer.answerMessagesWith(Qt::Key_Escape, againMs);
+        w.CRI_loadData->click();
+        const std::vector<std::string> texts = answerer.texts();
+        int toProgress = 0;
+        for (const auto& s : answerer.seen()) {
+            SCOPED_TRACE(s.title + ": " + s.text);
+            EXPECT_EQ(s.faults(), "");
+            if (s.text.empty()) continue;
+            EXPECT_EQ(s.pressed, "OK");
+            toProgress += s.again == "Loading";
+        }
+        EXPECT_GE(toProgress, 1) << "a second press reached the progress dialog";
+        EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
+        if (cancels) {
+            EXPECT_LT(std::count(texts.begin(), texts.end(), kDim), 5);
+            EXPECT_EQ(w.SAMPLES_Number, 0);
+            EXPECT_EQ(w.MeasList->ListCount(), 0);
+            EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0));
+        } else {
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), kDim), 5);
+            EXPECT_EQ(w.SAMPLES_Number, 19995);
+            ASSERT_EQ(w.MeasList->ListCount(), 19995);
+            EXPECT_EQ(w.MeasList->Cell(0, 2), "Spectrum-1");
+            EXPECT_EQ(w.MeasList->Cell(19994, 2), "Spectrum-19999");
+            EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
+        }
+    }
 }
 
 }  // namespace
