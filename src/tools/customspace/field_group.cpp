@@ -203,7 +203,8 @@ void FieldGroup::CheckData(int index, int caretPos) {
 
 // A primary has no bound: a value of 10 or more is longer than the limit
 // even in the pattern, so that its rewrite would let the text grow with
-// every key. Such a key is refused, as the limit refuses any other.
+// every key. A key that lengthens such a text is refused, with the beep of
+// the limit.
 bool FieldGroup::growsPastLimit(const std::string& before, const std::string& typed) const {
     if (member_ != Member::Primary || typed.size() <= before.size()) return false;
     const Numbers& n = d_.numbers();
