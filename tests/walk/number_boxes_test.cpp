@@ -83,9 +83,6 @@ struct NumberBox {
     };
     OnReturn onReturn = OnReturn::Nothing;
     const char* defaultButton = "";  // the button Return presses (OnReturn::Default)
-    // A paste reads as typing the same text, or (the custom space's fields)
-    // as the number that the whole text reads as, within the limits.
-    bool pasteReadsNumber = false;
 };
 
 std::function<Limits(const QLineEdit&)> fixed(double minimum, double maximum) {
@@ -142,11 +139,10 @@ const std::vector<NumberBox>& numberBoxes() {
          },
          0, 6, kKeep, [](int, double) { return std::vector<std::string>{}; }, OnReturn::Default, "OK"},
         {"CustomSpace::SpaceDefine", "illuminInfo", fixed(0, 1), 5, 7, kKeep,
-         [](int, double) { return customSpace({"illuminSel", "illuminInfo("}); },  // x + y stays within 1
-         OnReturn::Nothing, "", true},
+         [](int, double) { return customSpace({"illuminSel", "illuminInfo("}); }},  // x + y stays within 1
         {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7,
          [](int i, double v) { return i == 1 && v == 0 ? 0.0001 : v; },  // the red y stays off 0
-         [](int, double) { return customSpace({"primariesSel"}); }, OnReturn::Nothing, "", true},
+         [](int, double) { return customSpace({"primariesSel"}); }},
         {"CustomSpace::SpaceDefine", "gammaInfo",
          byMember([](int i) { return i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10,
          [](int i, double v) { return i == 1 && v < 0.1 ? 0 : v; },  // a gamma below 0.1 resets the curve
@@ -155,10 +151,9 @@ const std::vector<NumberBox>& numberBoxes() {
              if (i == 3) return customSpace({"gammaSel"});
              if (i == 1 && v < 0.1) return customSpace({"gammaSel", "gammaInfo("});
              return customSpace({"gammaSel", "gammaInfo(3)"});
-         },
-         OnReturn::Nothing, "", true},
+         }},
         {"CustomSpace::SpaceDefine", "gammaSimpleInv", fixed(1, 10), 6, 8, kKeep,
-         [](int, double) { return customSpace({"gammaSel"}); }, OnReturn::Nothing, "", true},
+         [](int, double) { return customSpace({"gammaSel"}); }},
     };
     return boxes;
 }
@@ -315,13 +310,7 @@ protected:
             const std::string at = key + " " + v;
             const auto wanted = [&] { return b.rule(ControlIndex::of(&box), expected(v, b.limits(box), b.format, b.length)); };
             const auto reads = [&](const std::string& how, const std::string& shown) {
-                double want = wanted();
-                if (how == "pasted" && b.pasteReadsNumber) {
-                    const Limits l = b.limits(box);
-                    const double n = std::clamp(Text::toNumber(v, Text::systemDecimalSeparator()), l.minimum, l.maximum);
-                    const double scale = std::pow(10.0, b.format);
-                    want = b.rule(ControlIndex::of(&box), std::round(n * scale) / scale);
-                }
+                const double want = wanted();
                 const double got = Text::toNumber(shown, Text::systemDecimalSeparator());
                 if (std::fabs(got - want) > 1e-9)  // both are the box's own decimals
                     faults_.push_back(at + " " + how + ": \"" + shown + "\", wanted " + local(typedNumber(want)));

@@ -78,6 +78,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // For a box that handles its own keys: change runs as an edit by the
+    // person (an undo step; typing continues a run of typed characters), or
+    // as a rewrite of the box's own (a check on Tab or focus loss), which
+    // keeps the history and adds no step.
+    void runAsEdit(bool typing, const std::function<void()>& change) { edit(typing, change); }
+    void runKeepingHistory(const std::function<void()>& change) { asEdit(change); }
 
 private:
     struct Step {

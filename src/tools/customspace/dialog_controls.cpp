@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/widgets/control_array.h"
 #include "platform/key_codes.h"
@@ -38,11 +39,39 @@ void EntryField::setSelStart(int position) {
     setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
 }
 
+bool EntryField::takeRestored() { return std::exchange(restored_, false); }
+
+// The filter's paste types the clipboard key by key; a field without a
+// filter, or one that leaves the key to the platform, types it as any box.
 void EntryField::paste() {
-    if (!KeyDown || !KeyDown(QString(QChar(Key::Paste)))) TextField::paste();
+    if (!KeyDown) {
+        TextField::paste();
+        return;
+    }
+    runAsEdit(false, [this] {
+        if (!KeyDown(QString(QChar(Key::Paste)))) TextField::paste();
+    });
 }
 
-void EntryField::pasteWhole() { QLineEdit::paste(); }
+void EntryField::cut() {
+    if (!KeyDown) {
+        TextField::cut();
+        return;
+    }
+    runAsEdit(false, [this] {
+        if (!KeyDown(QString(QChar(Key::Cut)))) TextField::cut();
+    });
+}
+
+void EntryField::restoreStep(bool forth) {
+    restored_ = true;
+    if (forth) TextField::redo();
+    else TextField::undo();
+    restored_ = false;
+}
+
+void EntryField::undo() { restoreStep(false); }
+void EntryField::redo() { restoreStep(true); }
 
 void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
     setReadOnly(readOnly);
@@ -52,12 +81,22 @@ void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
 void EntryField::setSkippedByTab(bool skipped) { setFocusPolicy(skipped ? Qt::ClickFocus : Qt::StrongFocus); }
 
 bool EntryField::event(QEvent* e) {
-    // Tab moves the focus before keyPressEvent sees it; KeyDown hears it first.
+    // Tab moves the focus before keyPressEvent sees it; KeyDown hears it
+    // first, and its rewrite in the group's pattern keeps the history.
     if (e->type() == QEvent::KeyPress && KeyDown) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier && KeyDown(QString(QChar(9)))) return true;
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+            bool consumed = false;
+            runKeepingHistory([&] { consumed = KeyDown(QString(QChar(9))); });
+            if (consumed) return true;
+        }
     }
     return TextField::event(e);
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    // The rewrite of a field that is left is the field's own: its history stays.
+    runKeepingHistory([&] { TextField::focusOutEvent(event); });
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
@@ -65,12 +104,26 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         TextField::keyPressEvent(event);
         return;
     }
-    const QString key = keyText(event);
-    if (!key.isEmpty() && KeyDown(key)) {
-        event->accept();
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
         return;
     }
-    QLineEdit::keyPressEvent(event);  // the field's own handling, without asking KeyDown again
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        return;
+    }
+    const QString key = keyText(event);
+    if (key == QChar(Key::Paste)) {
+        paste();
+        return;
+    }
+    runAsEdit(Keys::kind(*event) == Keys::Kind::Character, [&] {
+        if (!key.isEmpty() && KeyDown(key)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);  // the field's own handling, without asking KeyDown again
+    });
 }
 
 void selectRow(PopupMenu* popup, int row) {

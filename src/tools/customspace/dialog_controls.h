@@ -1,8 +1,10 @@
 // The numeric and name fields of the custom-space editor: the kit's text
 // field, with the field's index and every key the editor's filter needs
 // (copy, paste and cut as control characters, Backspace, Delete, the arrows,
-// Return, Escape, Home, End and Tab) handed to KeyDown first. A paste from
-// the Edit menu takes the filter's paste too.
+// Return, Escape, Home, End and Tab) handed to KeyDown first. Every key, a
+// paste, a cut and the Edit menu's commands are edits of the field's
+// history, so that undo and redo step through them; a paste is typed key by
+// key through the filter, as typing the same text would.
 #pragma once
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -19,17 +21,25 @@ public:
     void setSelStart(int position);  // clamped to the text; clears the selection
     void setReadOnlyLook(bool readOnly, const QColor& background);
     void setSkippedByTab(bool skipped);
-    void pasteWhole();  // the clipboard's text inserted as one, for the filter's own paste
+    // True once for the text change that an undo or a redo writes: the text
+    // is the person's own as it stood, to be checked as typed, not rewritten.
+    bool takeRestored();
 
 public slots:
     void paste();
+    void cut();
+    void undo();
+    void redo();
 
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void restoreStep(bool forth);
     int index_;
+    bool restored_ = false;
 };
 
 // Selects a row from code; the popup's Change runs only when the row changes.

@@ -102,12 +102,10 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
         return true;
     }
     if (k == QChar(Key::Paste)) {
+        // Typed key by key through this filter: a paste reads as typing the same text reads.
         const QString c = QApplication::clipboard()->text();
         if (c.isEmpty()) return false;
-        const int q = p + static_cast<int>(c.size());
-        f->pasteWhole();  // its text change runs the group's text-change handling
-        CheckData(index, q);
-        f->setSelStart(q);
+        f->typeText(c);
         return true;
     }
     if (k == QChar(Key::Cut)) {
@@ -129,6 +127,10 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
     const std::string now = text(index);
     if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
+    if (e.write && growsPastLimit(now, e.text)) {
+        d_.beep();
+        return true;
+    }
     if (e.beep) d_.beep();
     int caret = e.caret;
     if (e.write) {
@@ -197,6 +199,17 @@ void FieldGroup::CheckData(int index, int caretPos) {
     bool changed = d_.newValue != d_.oldValue;
     if (member_ == Member::White && index == 2) changed = false;
     if (changed || slopeChanged) actOnChange(index);
+}
+
+// A primary has no bound: a value of 10 or more is longer than the limit
+// even in the pattern, so that its rewrite would let the text grow with
+// every key. A key that lengthens such a text is refused, with the beep of
+// the limit.
+bool FieldGroup::growsPastLimit(const std::string& before, const std::string& typed) const {
+    if (member_ != Member::Primary || typed.size() <= before.size()) return false;
+    const Numbers& n = d_.numbers();
+    const auto limit = static_cast<std::size_t>(lengthLimit(member_, typed, n));
+    return typed.size() > limit && n.format(n.read(typed), rewritePattern(member_)).size() > limit;
 }
 
 bool FieldGroup::gammaBeingTyped(int index) const {
@@ -274,6 +287,13 @@ void FieldGroup::TextChange(int index) {
     const Numbers& n = d_.numbers();
     EntryField* f = fields_.at(index);
     if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
+    if (f->takeRestored()) {
+        // An undo or a redo gives back a text as the person left it: it is
+        // checked as the filter checks a typed text, not rewritten.
+        held_.at(index).release();
+        CheckData(index, 0);
+        return;
+    }
     const int p = f->SelStart();
     const bool typing = gammaBeingTyped(index) && value(index) < 0.1;
     double v = typing ? value(index) : changeBound(member_, index, value(index));
@@ -300,6 +320,10 @@ void FieldGroup::GotFocus(int index) {
 }
 
 void FieldGroup::LostFocus(int index) {
+    // The move to the custom rows takes the focus for a moment and gives it
+    // back: the field is not left, and a text still being typed ("-", "0.")
+    // stays as typed, as it does when the custom rows are already shown.
+    if (actingOn_ == index) return;
     const Numbers& n = d_.numbers();
     if (member_ == Member::Gamma && index == 1 && actingOn_ != 1 && value(1) < 0.1) resetCurve();
     double v = value(index);

@@ -15,13 +15,13 @@ class Entry : public CustomSpaceTest::DialogFixture {};
 TEST_F(Entry, PrimariesFollowTheKeys) {
     {
         // While a template shows, the first change moves both popups; the
-        // focus leaves the field for a moment, which rewrites it in the pattern.
+        // focus leaves the field only for that moment, and the text stays as typed.
         SpaceDefine& t = open("22NANANA");
         type(t.primaryInfo[0], "1", 5);
         EXPECT_EQ(t.spaceSel->ListIndex(), 24);
         EXPECT_EQ(t.primariesSel->ListIndex(), 20);
         EXPECT_EQ(text(t.spaceName), "CustomRGB");
-        EXPECT_EQ(text(t.primaryInfo[0]), ".6400");
+        EXPECT_EQ(text(t.primaryInfo[0]), ".64001");
         EXPECT_TRUE(t.primaryInfo[0]->hasFocus());
         t.Cancel_Action();
         settle();
@@ -68,24 +68,27 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
     EXPECT_EQ(text(d.primaryInfo[2]), z);
 }
 
-// A value of 10 or more stays longer than the limit after its rewrite; the
-// check still takes the field's final text (the z used to follow an older value).
+// A value of 10 or more stays longer than the limit after its rewrite, so a
+// key past the limit is refused; the z follows the field's final text.
 TEST_F(Entry, LargeValuesKeepTheirZInStep) {
     SpaceDefine& d = open("99999999");
-    paste(d.primaryInfo[3], "123.4567");
-    EXPECT_EQ(text(d.primaryInfo[3]), "123.4567");
-    EXPECT_EQ(text(d.primaryInfo[5]), "-123.1667");  // 1 - 123.4567 - .71
+    paste(d.primaryInfo[3], "123.4567");  // typed: the 7th and 8th characters are refused
+    EXPECT_EQ(text(d.primaryInfo[3]), "123.45");
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(text(d.primaryInfo[5]), "-123.1600");  // 1 - 123.45 - .71
     paste(d.primaryInfo[3], "-45.25");
     EXPECT_EQ(text(d.primaryInfo[5]), "45.5400");
 }
 
 TEST_F(Entry, PasteCutAndFocusLoss) {
     SpaceDefine& d = open("22NANANA");
+    // A paste is typed: the 7th character beeps and rounds, the 8th is held off.
     paste(d.primaryInfo[0], "0.123456");
     EXPECT_EQ(text(d.primaryInfo[0]), ".1235");
-    paste(d.primaryInfo[0], "abc");
-    EXPECT_EQ(text(d.primaryInfo[0]), ".0000");
-    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(beeps(), 1);
+    paste(d.primaryInfo[0], "abc");  // refused key by key, as typed
+    EXPECT_EQ(text(d.primaryInfo[0]), ".1235");
+    EXPECT_EQ(beeps(), 4);
 
     type(d.primaryInfo[3], "0.5");
     d.primaryInfo[3]->selectAll();
@@ -149,7 +152,7 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ffffff");
     paste(d.gammaInfo[0], "1.5");
     EXPECT_EQ(text(d.gammaInfo[0]), "1.000000");
-    paste(d.gammaInfo[2], "abc");
+    paste(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken
     EXPECT_EQ(text(d.gammaInfo[2]), ".000000");
     EXPECT_EQ(text(d.gammaInfo[3]), ".000000");  // no transition: no slope
 
@@ -162,7 +165,7 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
 
     d.gammaSel->setListIndex(5);
     type(d.gammaInfo[3], "1", 8);  // a ninth character at the end of 4.500000
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(beeps(), 4);         // and one for each pasted letter
     EXPECT_EQ(text(d.gammaInfo[3]), "4.500000");
     d.gammaInfo[1]->clearFocus();
     d.gammaInfo[1]->setFocus();  // the gamma field puts the caret after its second character

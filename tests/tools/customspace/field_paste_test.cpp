@@ -1,0 +1,110 @@
+// A paste into the dialog's number fields, by Ctrl+V and by Edit > Paste,
+// reads what typing the same text reads: the filter takes it key by key.
+#include <QApplication>
+#include <QClipboard>
+
+#include "app/menu_bar.h"
+#include "dialog_fixture.h"
+#include "field_keys.h"
+
+using namespace CustomSpace;
+using namespace CustomSpaceTest;
+using TestSupport::press;
+
+namespace {
+
+class FieldPaste : public DialogFixture {
+protected:
+    // The four curve fields after text entered over the whole gamma, then Tab.
+    std::vector<std::string> enterGamma(const QString& t, bool paste, bool byMenu) {
+        SpaceDefine& d = open("99999999");
+        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
+        EntryField* g = d.gammaInfo[1];
+        clickAndSelectAll(g);
+        if (!paste) {
+            typeKeys(g, t);
+        } else {
+            QApplication::clipboard()->setText(t);
+            if (byMenu) MenuBar1::instance().item("EditPaste")->trigger();
+            else press(*g, TestSupport::kPaste);
+        }
+        press(*g, TestSupport::kTab);
+        std::vector<std::string> curve;
+        for (auto* f : d.gammaInfo) curve.push_back(str(f));
+        d.Cancel_Action();
+        settle();
+        return curve;
+    }
+};
+
+TEST_F(FieldPaste, PastedGammaReadsAsTyped) {
+    const QString arabicIndic = QString::fromUtf8("\u0660\u066B\u0664\u0665");  // 0.45 in Arabic-Indic digits
+    const struct {
+        QString text;
+        const char* gamma;  // as typing leaves it
+    } cases[] = {
+        {QStringLiteral(" 0.45"), ".450000"},
+        {QStringLiteral(" 12 "), "1.000000"},
+        {arabicIndic, ".416667"},  // refused: the sRGB gamma stays
+        {QStringLiteral("0.2\n5"), ".250000"},
+        {QStringLiteral("0.45abc"), ".450000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::vector<std::string> typed = enterGamma(c.text, false, false);
+        EXPECT_EQ(typed[1], c.gamma);
+        EXPECT_EQ(typed[0], ".055000") << "the curve stays";
+        EXPECT_EQ(enterGamma(c.text, true, false), typed) << "Ctrl+V";
+        EXPECT_EQ(enterGamma(c.text, true, true), typed) << "Edit > Paste";
+    }
+}
+
+// The same in the other groups: a paste over the whole field, or at the caret.
+TEST_F(FieldPaste, PasteInEveryGroupReadsAsTyped) {
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"white x", " 0.3127"}, {"white y", "0.329\n"}, {"R x", "0.123456"}, {"B y", "-0.077 "},
+        {"R y", "abc"},         {"G x", "12345678"},    {"slope", " 12.92"}, {"simple gamma", "2,2"},
+    };
+    const auto pick = [](SpaceDefine& d, const std::string& n) -> EntryField* {
+        if (n == "white x") return d.illuminInfo[0];
+        if (n == "white y") return d.illuminInfo[1];
+        if (n == "R x") return d.primaryInfo[0];
+        if (n == "R y") return d.primaryInfo[1];
+        if (n == "G x") return d.primaryInfo[3];
+        if (n == "B y") return d.primaryInfo[7];
+        if (n == "slope") return d.gammaInfo[3];
+        return d.gammaSimpleInv;
+    };
+    for (const auto& c : cases)
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(std::string(c.field) + " \"" + c.text + (whole ? "\" over the whole text" : "\" at the caret"));
+            std::string result[2];
+            for (const bool paste : {false, true}) {
+                SpaceDefine& d = open("99999999");
+                EntryField* f = pick(d, c.field);
+                QTest::mouseClick(f, Qt::LeftButton);
+                if (whole) press(*f, TestSupport::kSelectAll);
+                else f->setSelStart(1);
+                const QString t = QString::fromLatin1(c.text);
+                if (paste) {
+                    QApplication::clipboard()->setText(t);
+                    press(*f, TestSupport::kPaste);
+                } else {
+                    typeKeys(f, t);
+                }
+                press(*f, TestSupport::kTab);
+                for (auto* g : {d.illuminInfo[0], d.illuminInfo[1], d.illuminInfo[2]}) result[paste] += str(g) + " ";
+                for (auto* g : d.primaryInfo) result[paste] += str(g) + " ";
+                for (auto* g : d.gammaInfo) result[paste] += str(g) + " ";
+                result[paste] += str(d.gammaSimpleInv) + " " + str(d.gammaSimple);
+                d.Cancel_Action();
+                settle();
+            }
+            EXPECT_EQ(result[1], result[0]);
+        }
+}
+
+}  // namespace

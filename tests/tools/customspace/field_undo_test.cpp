@@ -1,0 +1,145 @@
+// Undo and redo in every editable field of the dialog, through real keys and
+// Edit > Undo: they step through the person's edits although each key's
+// check rewrites the field, and undo then redo gives back the same text.
+#include "app/menu_bar.h"
+#include "dialog_fixture.h"
+#include "field_keys.h"
+#include "tools/customspace/custom_illuminant.h"
+
+using namespace CustomSpace;
+using namespace CustomSpaceTest;
+using TestSupport::press;
+
+namespace {
+
+class FieldUndo : public DialogFixture {};
+
+TextField* field(SpaceDefine& d, const std::string& name) {
+    if (name == "white x") return d.illuminInfo[0];
+    if (name == "white y") return d.illuminInfo[1];
+    if (name == "offset") return d.gammaInfo[0];
+    if (name == "gamma") return d.gammaInfo[1];
+    if (name == "transition") return d.gammaInfo[2];
+    if (name == "slope") return d.gammaInfo[3];
+    if (name == "simple gamma") return d.gammaSimpleInv;
+    if (name == "space name") return d.spaceName;
+    if (name == "white name") return d.illuminDesc[0];
+    const char* primaries[] = {"R x", "R y", "", "G x", "G y", "", "B x", "B y"};
+    for (int i = 0; i < 8; ++i)
+        if (name == primaries[i]) return d.primaryInfo[std::size_t(i)];
+    ADD_FAILURE() << name;
+    return nullptr;
+}
+
+// Type one text, Tab, type another: Ctrl+Z, Edit > Undo and Ctrl+Shift+Z
+// step between the opening text, the first as the field's check shows it
+// and the second.
+TEST_F(FieldUndo, UndoAndRedoStepThroughTheTypedTexts) {
+    const struct {
+        const char* field;
+        const char* first;
+        const char* second;
+        const char* firstShown;  // the first text after its Tab
+    } cases[] = {
+        {"white x", ".3", ".4", ".30000"},        {"white y", ".3", ".4", ".30000"},
+        {"R x", ".3", ".4", ".3000"},             {"R y", ".3", ".4", ".3000"},
+        {"G x", ".3", ".4", ".3000"},             {"G y", ".3", ".4", ".3000"},
+        {"B x", ".3", "-.4", ".3000"},            {"B y", ".3", ".4", ".3000"},
+        {"offset", ".3", ".4", ".300000"},        {"gamma", ".3", ".4", ".300000"},
+        {"transition", ".3", ".4", ".300000"},    {"slope", "3", "4", "3.000000"},
+        {"simple gamma", "2.2", "2.5", "2.200000"}, {"space name", "Alpha", "Beta", "Alpha"},
+        {"white name", "Cool", "Warm", "Cool"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SpaceDefine& d = open("99999999");
+        // A detailed curve whose gamma is no reset: leaving a gamma of 0 would reset the curve.
+        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
+        TextField* f = field(d, c.field);
+        const std::string opening = str(f);
+        clickAndSelectAll(f);
+        typeKeys(f, QString::fromLatin1(c.first));
+        press(*f, TestSupport::kTab);
+        const std::string first = str(f);
+        EXPECT_EQ(first, c.firstShown);
+        clickAndSelectAll(f);
+        typeKeys(f, QString::fromLatin1(c.second));
+        const std::string second = str(f);
+        ASSERT_NE(second, first);
+
+        press(*f, kUndo);
+        EXPECT_EQ(str(f), first) << "Ctrl+Z";
+        press(*f, kRedo);
+        EXPECT_EQ(str(f), second) << "Ctrl+Shift+Z";
+        MenuBar1::instance().item("EditUndo")->trigger();
+        EXPECT_EQ(str(f), first) << "Edit > Undo";
+        press(*f, kUndo);
+        EXPECT_EQ(str(f), opening);
+        press(*f, kRedo);
+        EXPECT_EQ(str(f), first);
+        press(*f, kRedo);
+        EXPECT_EQ(str(f), second);
+        d.Cancel_Action();
+        settle();
+    }
+}
+
+// A cut gamma comes back with Ctrl+Z as if typed back, and the Tab that
+// follows leaves the curve whole (a gamma left below 0.1 would reset it).
+TEST_F(FieldUndo, CutGammaComesBackAndTabKeepsTheCurve) {
+    const char* curves[] = {"sRGB - IEC 61966-2-1", "Rec. 2020"};
+    for (const char* curve : curves) {
+        SCOPED_TRACE(curve);
+        std::vector<std::string> after[2];  // by Ctrl+Z, by typing the gamma back
+        for (const bool retyped : {false, true}) {
+            SpaceDefine& d = open("99999999");
+            selectByName(d.gammaSel, curve);
+            const std::string gamma = str(d.gammaInfo[1]);
+            EntryField* g = d.gammaInfo[1];
+            clickAndSelectAll(g);
+            press(*g, kCut);
+            EXPECT_EQ(str(g), "");
+            if (retyped) {
+                typeKeys(g, QString::fromStdString(gamma));
+            } else {
+                press(*g, kUndo);
+                EXPECT_EQ(str(g), gamma);
+            }
+            press(*g, TestSupport::kTab);
+            for (auto* f : d.gammaInfo) after[retyped].push_back(str(f));
+            d.Cancel_Action();
+            settle();
+        }
+        EXPECT_EQ(after[0], after[1]);
+        EXPECT_NE(after[0][0], ".000000") << "the offset stays";
+        EXPECT_NE(after[0][2], ".000000") << "the transition stays";
+        EXPECT_NE(after[0][3], ".000000") << "the slope stays, fitted to the gamma";
+    }
+}
+
+// The custom illuminant's temperature, typed key by key and rewritten by its
+// own check, steps back and forth in the same way.
+TEST_F(FieldUndo, CustomIlluminantTemperature) {
+    SpaceDefine& d = open();
+    d.illuminDesc[1]->setText(QStringLiteral("D series, 6500 K*"));
+    auto* il = new CustomIlluminant(d);
+    il->show();
+    TextField* k = il->Kelvin;
+    clickAndSelectAll(k);
+    typeKeys(k, QStringLiteral("5000"));
+    press(*k, TestSupport::kTab);
+    clickAndSelectAll(k);
+    typeKeys(k, QStringLiteral("7a2"));
+    EXPECT_EQ(str(k), "72");
+    press(*k, kUndo);
+    EXPECT_EQ(str(k), "5000");
+    EXPECT_EQ(str(il->illuminDesc), "D series, 5000 K*");
+    press(*k, kRedo);
+    EXPECT_EQ(str(k), "72");
+    press(*k, kUndo);
+    press(*k, kUndo);
+    EXPECT_EQ(str(k), "6500");
+    il->Cancel_Action();
+}
+
+}  // namespace
