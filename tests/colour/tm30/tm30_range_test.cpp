@@ -128,7 +128,9 @@ TEST(TM30Range, SampleAtABinEdgeChangesBinsWithTheRange) {
             EXPECT_EQ(narrow.count[9], 7) << T;
             EXPECT_EQ(narrow.count[10], 7) << T;
             for (int b = 0; b < 16; ++b)
-                if (b != 9 && b != 10) EXPECT_EQ(narrow.count[b], wide.count[b]) << T << " bin " << b + 1;
+                if (b != 9 && b != 10) {
+                    EXPECT_EQ(narrow.count[b], wide.count[b]) << T << " bin " << b + 1;
+                }
         }
     }
     const Bins narrow = programBins(6430, TM3018), wide = wideBins(6430);

@@ -379,7 +379,9 @@ TEST_F(CriLoadCancel, AFileOfValuesTooLargeIsRefusedOnceAndTheSelectionKept) {
             EXPECT_EQ(w.SAMPLES_Number, 2);
             EXPECT_EQ(selectedRows(), std::vector<int>{0});
             EXPECT_EQ(checkedRows(), std::vector<int>{1});
-            if (c.file != "dim.txt" || dropped) EXPECT_EQ(w.CRI_Status->fill(), lightBefore);
+            if (c.file != "dim.txt" || dropped) {
+                EXPECT_EQ(w.CRI_Status->fill(), lightBefore);
+            }
         }
     }
 }

@@ -75,7 +75,7 @@ TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
     }
 
     // Return and keypad Enter are the keys that press it.
-    for (const auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         type(a, "0.25");
         const int n = w.conversionCount();
