@@ -176,6 +176,21 @@ std::string typeKeys(const std::string& keys, float minimum, float maximum, Glob
     return box;
 }
 
+// Types each case key by key on a point and on a comma system.
+template <typename Cases>
+void expectTypedOnBothSeparators(const Cases& cases) {
+    const QLocale saved;
+    for (const char sep : {'.', ','}) {
+        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const auto& c : cases)
+            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
+                      withSeparator(c.shown, sep))
+                << c.keys << " with " << sep;
+    }
+    QLocale::setDefault(saved);
+}
+
 }  // namespace
 
 // Digits typed after a leading zero or a separator stay where they were typed
@@ -209,16 +224,7 @@ TEST(ValidateTyping, TypedDigitsFollowTheTextAsWritten) {
         {"12.34", oneDecimal, 0, 10, "10.0"},      {"12.34", whole, 0, 255, "255"},
         {"0.5", whole, 0, 255, "5"},               {"12.34", ValidateOptions{}, 0.5f, 9.9f, "9.90"},
     };
-    const QLocale saved;
-    for (const char sep : {'.', ','}) {
-        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
-                                       : QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const auto& c : cases)
-            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
-                      withSeparator(c.shown, sep))
-                << c.keys << " with " << sep;
-    }
-    QLocale::setDefault(saved);
+    expectTypedOnBothSeparators(cases);
 }
 
 namespace {
@@ -270,16 +276,7 @@ TEST(ValidateTyping, DigitsPastTheShownDecimalsAreRefused) {
         {"1.2345", f.nFactor, 0.5f, 9.9f, "1.23"},    {"9.899", f.nFactor, 0.5f, 9.9f, "9.89"},
         {"9.999", f.nFactor, 0.5f, 9.9f, "9.90"},
     };
-    const QLocale saved;
-    for (const char sep : {'.', ','}) {
-        QLocale::setDefault(sep == ',' ? QLocale(QLocale::German, QLocale::Germany)
-                                       : QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const auto& c : cases)
-            EXPECT_EQ(typeKeys(withSeparator(c.keys, sep), c.minimum, c.maximum, c.options),
-                      withSeparator(c.shown, sep))
-                << c.keys << " with " << sep;
-    }
-    QLocale::setDefault(saved);
+    expectTypedOnBothSeparators(cases);
 }
 
 // One check of an edited text: the cut falls after the shown decimals
