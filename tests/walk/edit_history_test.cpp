@@ -48,6 +48,12 @@ protected:
     static void redo(QWidget* box) {
         press(*box, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
     }
+    // The window with a hue family chosen (the neutral one takes no hue).
+    static Munsell& munsell() {
+        Munsell& m = Munsell::instance();
+        m.HueMenu->setListIndex(0);
+        return m;
+    }
     static void menu(const char* item) {
         QAction* a = MenuBar1::instance().item(QString::fromLatin1(item));
         ASSERT_TRUE(a && a->isEnabled()) << item;
@@ -76,10 +82,12 @@ TEST_F(EditHistory, ATypedNumberIsOneUndoStepInEveryWindow) {
              w.Sp2LabIn->setValue(true);
              return w.LabBox[3];
          }, "17", "2.5"},
-        {"Munsell L*", [] { return Munsell::instance().LabBox[0]; }, "1.7", "2.5"},
-        {"Munsell b*", [] { return Munsell::instance().LabBox[2]; }, "1.7", "2.5"},
-        {"Munsell H", [] { return Munsell::instance().HVCbox[0]; }, "1.7", "2.5"},
-        {"Munsell V", [] { return Munsell::instance().HVCbox[1]; }, "1.7", "2.5"},
+        {"Munsell L*", [] { return munsell().LabBox[0]; }, "1.7", "2.5"},
+        {"Munsell a*", [] { return munsell().LabBox[1]; }, "1.7", "2.5"},
+        {"Munsell b*", [] { return munsell().LabBox[2]; }, "1.7", "2.5"},
+        {"Munsell H", [] { return munsell().HVCbox[0]; }, "1.7", "2.5"},
+        {"Munsell V", [] { return munsell().HVCbox[1]; }, "1.7", "2.5"},
+        {"Munsell C", [] { return munsell().HVCbox[2]; }, "1.7", "2.5"},
         {"Density n-factor", [] {
              Density& d = Density::instance();
              d.show();
