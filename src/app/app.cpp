@@ -75,12 +75,17 @@ const char* const kManaged[] = {
     "ToolsWhiteness", "ToolsOpenAll", "ToolsCloseAll", "ToolsArrangeAll", "ToolsBringToFront", "HelpHelp",
     "HelpAbout"};
 
-// The edit commands go to the focused text control.
+// The edit commands go to the focused text control, by the name of its slot,
+// so that the kit's text field edits through its own history.
 void editCommand(const QString& name) {
     QWidget* w = QApplication::focusWidget();
     if (!w) return;
+    const auto hasSlot = [w](const char* slot) {
+        return w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature((QByteArray(slot) + "()").constData())) >= 0;
+    };
     if (name == QLatin1String("EditClear")) {
-        if (auto* line = qobject_cast<QLineEdit*>(w)) line->del();
+        if (hasSlot("del")) QMetaObject::invokeMethod(w, "del");
+        else if (auto* line = qobject_cast<QLineEdit*>(w)) line->del();
         else if (auto* text = qobject_cast<QTextEdit*>(w)) text->textCursor().removeSelectedText();
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->textCursor().removeSelectedText();
         return;
@@ -89,8 +94,7 @@ void editCommand(const QString& name) {
                        : name == QLatin1String("EditCut") ? "cut"
                        : name == QLatin1String("EditCopy") ? "copy"
                                                            : "paste";
-    if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature((QByteArray(slot) + "()").constData())) >= 0)
-        QMetaObject::invokeMethod(w, slot);
+    if (hasSlot(slot)) QMetaObject::invokeMethod(w, slot);
 }
 
 }  // namespace

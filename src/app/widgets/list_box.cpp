@@ -1,10 +1,8 @@
 #include "app/widgets/list_box.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,6 +12,7 @@
 #include <limits>
 
 #include "app/widgets/canvas.h"
+#include "app/widgets/text_field.h"
 #include "platform/key_codes.h"
 
 // Paints owner backgrounds and reports the cell editor's life to the list.
@@ -42,10 +41,17 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) list_->editorOpened(edit, index.row(), index.column());
-        return w;
+    // The kit's text field, so that a cell edits as every box does (its
+    // paste, its undo history).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* edit = new TextField(parent);
+        edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+        list_->editorOpened(edit, index.row(), index.column());
+        return edit;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        list_->writeEditor(*static_cast<TextField*>(editor), index.data(Qt::EditRole).toString());
     }
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
@@ -54,9 +60,10 @@ public:
     }
 
 protected:
-    // The editor's keys reach the list before Qt's own handling, which would
-    // commit a Return later (after the list closed the editor) and keep the
-    // typed text on Escape.
+    // The keys that Qt's own handling takes from the editor reach the list
+    // first: it would commit a Return later (after the list closed the
+    // editor) and keep the typed text on Escape. The editor's other keys go
+    // to CellKeyDown through its KeyDown.
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == list_->editor_ && event->type() == QEvent::KeyPress &&
             list_->editorKey(*static_cast<QKeyEvent*>(event)))
@@ -187,7 +194,15 @@ QString ListBox::Cell(int row, int column) const {
 void ListBox::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
     itemAt(row, column)->setText(text);
-    if (editor_ && row == editRow_ && column == editColumn_ && editor_->text() != text) editor_->setText(text);
+    if (editor_ && row == editRow_ && column == editColumn_) writeEditor(*editor_, text);
+}
+
+void ListBox::writeEditor(TextField& editor, const QString& text) {
+    if (editor.text() == text) return;
+    const bool was = writingEditor_;
+    writingEditor_ = true;
+    editor.setText(text);
+    writingEditor_ = was;
 }
 
 ListBox::CellType ListBox::cellType(int row, int column) const {
@@ -281,7 +296,7 @@ void ListBox::EditCell(int row, int column) {
 
 void ListBox::EndEditCell() {
     if (!editor_) return;
-    QLineEdit* e = editor_;
+    TextField* e = editor_;
     commitData(e);
     closeEditor(e, QAbstractItemDelegate::NoHint);
 }
@@ -292,18 +307,25 @@ void ListBox::CancelEditCell() {
     closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
 }
 
-void ListBox::editorOpened(QLineEdit* editor, int row, int column) {
+void ListBox::editorOpened(TextField* editor, int row, int column) {
     editor_ = editor;
     editRow_ = row;
     editColumn_ = column;
     editOriginal_ = itemAt(row, column)->text();
     editCancelled_ = false;
-    connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
-        if (editor != editor_) return;
+    // The person's edits (keys, paste, cut, undo and redo) reach the cell;
+    // the list's own writes into the editor raise nothing.
+    connect(editor, &TextField::TextChange, this, [this, editor] {
+        if (editor != editor_ || writingEditor_) return;
         const int r = editRow_, c = editColumn_;
-        itemAt(r, c)->setText(text);
+        itemAt(r, c)->setText(editor->text());
         if (CellTextChange) CellTextChange(r, c);
     });
+    editor->KeyDown = [this, editor](const QString& key) {
+        if (editor != editor_) return true;  // a handler ended the editing: the rest is not typed
+        if (CellKeyDown && CellKeyDown(editRow_, editColumn_, key)) return true;
+        return editor != editor_;
+    };
 }
 
 void ListBox::editorClosed() {
@@ -317,13 +339,13 @@ void ListBox::editorClosed() {
 }
 
 bool ListBox::editorKey(QKeyEvent& event) {
-    if (event.matches(QKeySequence::Paste)) {  // typed key by key, through CellKeyDown as typing is
-        for (const QString& typed : Keys::typedKeys(QApplication::clipboard()->text())) {
-            if (CellKeyDown && CellKeyDown(editRow_, editColumn_, typed)) continue;
-            if (!editor_) break;
-            editor_->insert(typed);
-        }
-        return true;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: break;
+        default: return false;  // the editor's own keys
     }
     const QString key = Keys::text(event);
     if (CellKeyDown && !key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;

@@ -7,9 +7,10 @@
 // too, so an owner can build its menu there), then, on a cell, to CellClick
 // (true stops the list's own handling), and only then does the list act:
 // toggle a check box (CellAction), start editing an editable cell, select.
-// While a cell is edited its keys go to CellKeyDown (true consumes the key);
-// one not consumed Return or Enter ends the editing with the text, Escape
-// with the text the cell had when it opened. Each change of the text raises
+// A cell is edited in the kit's text field (its paste typed key by key, its
+// undo history). While a cell is edited its keys go to CellKeyDown (true
+// consumes the key); one not consumed Return or Enter ends the editing with
+// the text, Escape with the text the cell had when it opened. Each change of the text raises
 // CellTextChange and the end of the editing CellLostFocus, with the text
 // already in the cell. One cell is edited at a time. Keys while no cell is
 // edited go to KeyDown. Keys come as the shared key texts give them
@@ -22,8 +23,8 @@
 #include <map>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/text_field.h"
 
-class QLineEdit;
 
 class ListBox : public QTableWidget {
     Q_OBJECT
@@ -83,7 +84,7 @@ public:
     // Ends the editing with the text the cell had when it opened.
     void CancelEditCell();
     bool isEditing() const { return editor_ != nullptr; }
-    QLineEdit* activeEditor() const { return editor_; }
+    TextField* activeEditor() const { return editor_; }
 
     // Geometry in the list's coordinates; -1 outside the rows or columns.
     int RowFromXY(int x, int y) const;
@@ -110,13 +111,16 @@ protected:
 private:
     friend class ListBoxDelegate;
     QTableWidgetItem* itemAt(int row, int column);
-    void editorOpened(QLineEdit* editor, int row, int column);
+    void editorOpened(TextField* editor, int row, int column);
+    // Writes the editor's text from code, raising no CellTextChange.
+    void writeEditor(TextField& editor, const QString& text);
     void editorClosed();
     bool editorKey(QKeyEvent& event);  // true: the key is handled
     std::map<int, CellType> columnTypes_;
     std::map<int, Qt::Alignment> columnAlignments_;
     std::map<std::pair<int, int>, CellType> cellTypes_;
-    QLineEdit* editor_ = nullptr;
+    TextField* editor_ = nullptr;
+    bool writingEditor_ = false;
     int editRow_ = -1, editColumn_ = -1;
     QString editOriginal_;   // the cell's text when the editor opened
     bool editCancelled_ = false;

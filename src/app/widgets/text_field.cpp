@@ -130,6 +130,11 @@ void TextField::cut() {
     edit(false, [this] { QLineEdit::cut(); });
 }
 
+void TextField::del() {
+    if (isReadOnly()) return;
+    edit(false, [this] { QLineEdit::del(); });
+}
+
 // The framework's own history is cleared by every setText, which most boxes
 // call while checking a keystroke; the box keeps the texts between edits.
 bool TextField::asEdit(const std::function<void()>& change) {
@@ -144,9 +149,15 @@ bool TextField::asEdit(const std::function<void()>& change) {
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Step before{text(), cursorPosition()};
     const bool selected = hasSelectedText();
-    if (!asEdit(change) || editing_ > 0 || text() == before.text) return;
+    if (!asEdit(change) || editing_ > 0) return;
     const bool goesOn = typing && lastTyped_ && !selected && !undo_.empty() && before.text == afterLast_.text &&
                         before.caret == afterLast_.caret;
+    if (text() == before.text) {
+        // A key that the box's check wrote back to the same text ("2." over
+        // "2.00") still moves the caret along the run of typing.
+        if (goesOn) afterLast_.caret = cursorPosition();
+        return;
+    }
     if (!goesOn) undo_.push_back(before);
     redo_.clear();
     lastTyped_ = typing;

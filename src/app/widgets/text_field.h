@@ -9,7 +9,8 @@
 // treat it as they treat typing the same text. Undo and redo (the
 // desktop's keys, Ctrl+Z and Ctrl+Shift+Z on X11, and Edit > Undo) step
 // through the person's edits even where the box rewrote its text while
-// checking them; a write from code outside an edit starts the history
+// checking them; a run of typed keys is one step, and Edit > Clear is one
+// edit as Delete is; a write from code outside an edit starts the history
 // anew. A read-only box takes no typing but keeps its events; the length
 // limit refuses extra characters. A typing limit refuses them only from the
 // keyboard or a paste: a longer text written from code is kept whole and
@@ -62,6 +63,9 @@ public slots:
     void paste();
     // The selection to the clipboard, as one edit.
     void cut();
+    // The selection (or the character after the caret) removed, as one edit,
+    // as the Delete key does (Edit > Clear).
+    void del();
     // Back to the text before the last edit, and forth again.
     void undo();
     void redo();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTime>
@@ -74,9 +75,9 @@ void CRI_TM3018reports::createControls() {
     label(5, "Notes:", {5, 311, 60, 20});
     for (const Field& f : fields) {
         label(f.index, f.caption, f.label);
-        QLineEdit* e = DataField.add(f.index, placed(new QLineEdit(this), "DataField", f.index, f.field, small));
+        TextField* e = DataField.add(f.index, placed(new TextField(this), "DataField", f.index, f.field, small));
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, Errors::guardedSlot([this, i = f.index] { DataField_TextChange(i); }));
+        connect(e, &TextField::TextChange, this, Errors::guardedSlot([this, i = f.index] { DataField_TextChange(i); }));
     }
     MsgLabel = placed(new QLabel(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this), "MsgLabel",
                       -1, {106, 439, 270, 20}, small);
@@ -212,7 +213,7 @@ void CRI_TM3018reports::refused() {
 }
 
 void CRI_TM3018reports::DataField_TextChange(int index) {
-    QLineEdit* field = DataField[index];
+    TextField* field = DataField[index];
     const auto r = QuoteFilter::apply(field->text(), field->cursorPosition());
     if (r.removed == 0) return;
     field->setText(r.text);
@@ -220,13 +221,20 @@ void CRI_TM3018reports::DataField_TextChange(int index) {
     refused();
 }
 
+// The quotes are taken out in the undo step of the edit that brought them
+// (a paste, a drop), so that the area's history stays; a typed quote never
+// goes in (eventFilter).
 void CRI_TM3018reports::NotesArea_TextChange() {
-    const auto r = QuoteFilter::apply(NotesArea->toPlainText(), NotesArea->textCursor().position());
-    if (r.removed == 0) return;
-    NotesArea->setPlainText(r.text);
-    QTextCursor cursor = NotesArea->textCursor();
-    cursor.setPosition(r.caret);
-    NotesArea->setTextCursor(cursor);
+    const QString text = NotesArea->toPlainText();
+    if (!text.contains(QLatin1Char('"'))) return;
+    QTextCursor c(NotesArea->document());
+    c.joinPreviousEditBlock();
+    for (int i = int(text.size()) - 1; i >= 0; --i)
+        if (text[i] == QLatin1Char('"')) {
+            c.setPosition(i);
+            c.deleteChar();
+        }
+    c.endEditBlock();
     refused();
 }
 
@@ -234,6 +242,11 @@ void CRI_TM3018reports::FieldLostFocus() { MsgLabel->hide(); }
 
 bool CRI_TM3018reports::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) FieldLostFocus();
+    if (watched == NotesArea && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text().contains(QLatin1Char('"'))) {
+        refused();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -241,8 +254,8 @@ bool CRI_TM3018reports::eventFilter(QObject* watched, QEvent* event) {
 
 void CRI_TM3018reports::ClearButton_Action() {
     setDateTimeSource();
-    DataField[2]->clear();
-    DataField[3]->clear();
+    DataField[2]->setText(QString());
+    DataField[3]->setText(QString());
     NotesArea->clear();
 }
 

@@ -11,13 +11,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
 #include "app/widgets/control_array.h"
+#include "app/widgets/text_field.h"
 
 // A thumbnail: the shell's picture in a label that reports presses.
 class ReportCanvas : public QLabel {
@@ -42,7 +42,7 @@ public:
     QPushButton* OKbutton = nullptr;
     QPushButton* ClearButton = nullptr;
     ControlArray<QLabel> FormLabel;      // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time, 5 Notes
-    ControlArray<QLineEdit> DataField;   // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time
+    ControlArray<TextField> DataField;   // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time
     QLabel* MsgLabel = nullptr;
     QPlainTextEdit* NotesArea = nullptr;
     QPushButton* PushButton1 = nullptr;  // "Cancel"

@@ -104,7 +104,7 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
         l->setFont(small);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Labels[static_cast<std::size_t>(i)] = l;
-        QLineEdit* e = new QLineEdit(this);
+        TextField* e = new TextField(this);
         e->setObjectName(QString::fromLatin1(row.field));
         e->setGeometry(195, kFieldTops[i], row.width, 22);
         e->setFont(small);
@@ -136,7 +136,7 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
 
     Event_Open();
     for (int i = 0; i < 7; ++i)
-        connect(Fields[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+        connect(Fields[static_cast<std::size_t>(i)], &TextField::TextChange, this,
                 Errors::guardedSlot([this, i] { Field_TextChange(i); }));
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
     connect(ClearButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { ClearButton_Action(); }));
@@ -149,7 +149,7 @@ void ISOReportForm::Event_Open() {
 }
 
 void ISOReportForm::Field_TextChange(int row) {
-    QLineEdit* field = Fields.at(static_cast<std::size_t>(row));
+    TextField* field = Fields.at(static_cast<std::size_t>(row));
     const QString old = field->text();
     // Pasted line breaks and other control characters become blanks (one line per stored text).
     QString text = old;
@@ -180,7 +180,7 @@ void ISOReportForm::OKbutton_Action() {
 }
 
 void ISOReportForm::ClearButton_Action() {
-    for (QLineEdit* f : Fields) f->setText(QString());
+    for (TextField* f : Fields) f->setText(QString());
 }
 
 void ISOReportForm::keyPressEvent(QKeyEvent* event) {

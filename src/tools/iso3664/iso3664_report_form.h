@@ -3,16 +3,19 @@
 // (ISO_FormMonitor), one dialog class driven by a field table. Each opening
 // builds a new dialog filled from the stored texts; OK stores them and closes
 // it (there is no other way out: no close box, Escape does nothing, Return
-// presses OK). The straight double quote is removed as it is typed, with the
-// red message and one beep; line breaks and other control characters become
-// blanks, so a stored text stays one line of the preferences file.
+// presses OK). The fields are the kit's text fields (a paste typed key by
+// key, so its line breaks drop out; the undo history). The straight double
+// quote is removed as it is typed, with the red message and one beep; line
+// breaks and other control characters written into a field become blanks,
+// so a stored text stays one line of the preferences file.
 #pragma once
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 #include <string>
+
+#include "app/widgets/text_field.h"
 
 class ISOReportForm : public QDialog {
     Q_OBJECT
@@ -28,7 +31,7 @@ public:
 
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Labels{};  // Label2 ... Label8
-    std::array<QLineEdit*, 7> Fields{};
+    std::array<TextField*, 7> Fields{};
     QLabel* MsgLabel = nullptr;
     QPushButton* ClearButton = nullptr;
     QPushButton* OKbutton = nullptr;

@@ -1,7 +1,8 @@
 // Keys by the key: the shared key texts of key events, the text field's and
 // the list editor's key handlers fed from them (a shortcut's control
 // character never stands for Return, Enter or Home), pastes typed key by
-// key, and undo and redo in a box that rewrites its text while checking it.
+// key, and undo and redo in a box that rewrites its text while checking it,
+// with the Edit menu's Undo and Clear, and in a list's cell editor.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
+#include "app/menu_bar.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
@@ -216,6 +219,101 @@ TEST(KeyCodes, UndoAndRedoStepThroughEditsOfABoxThatRewritesItsText) {
     t.setReadOnly(true);
     undo();
     EXPECT_EQ(t.text(), "6");
+}
+
+// A box that keeps two decimals: a key its check writes back to the same
+// text ("." typed after the "2" of "2.00") moves the caret on, and the run of
+// typing goes on through it as one undo step. Edit > Clear is one edit of
+// the history, which Edit > Undo steps back through.
+TEST(KeyCodes, ARunOfTypedKeysIsOneStepAndEditClearIsOneEdit) {
+    Host host;
+    TextField t(&host);
+    t.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    t.setFocus();
+    QObject::connect(&t, &TextField::TextChange, &t, [&t] {
+        QString s = t.text();
+        const int caret = t.cursorPosition();
+        s.replace(QStringLiteral(".."), QStringLiteral("."));
+        s = s.isEmpty() ? QStringLiteral("0.00") : s.contains('.') ? s.left(s.indexOf('.') + 3) : s + ".00";
+        if (s == t.text()) return;
+        t.setText(s);
+        t.setCursorPosition(std::min(caret, int(s.size())));
+    });
+    const auto menu = [](const char* item) { MenuBar1::instance().item(QString::fromLatin1(item))->trigger(); };
+    t.setText("1.50");
+    t.selectAll();
+    QStringList shown;
+    for (const char* key : {"2", ".", "5"}) {
+        QTest::keyClicks(&t, key);
+        shown << t.text();
+    }
+    ASSERT_EQ(shown, (QStringList{"2.00", "2.00", "2.50"}));
+    TestSupport::ctrlKey(&t, Qt::Key_Z);
+    EXPECT_EQ(t.text(), "1.50") << "the typed 2.5 is one step";
+    TestSupport::press(t, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(t.text(), "2.50");
+
+    ASSERT_EQ(QApplication::focusWidget(), &t);
+    t.selectAll();
+    menu("EditClear");
+    EXPECT_EQ(t.text(), "0.00") << "the box checks the cleared text";
+    menu("EditUndo");
+    EXPECT_EQ(t.text(), "2.50") << "Edit > Undo: the text before the Clear";
+    menu("EditUndo");
+    EXPECT_EQ(t.text(), "1.50");
+    t.redo();
+    t.redo();
+    EXPECT_EQ(t.text(), "0.00");
+
+    // Without a selection Clear removes the character after the caret, as Delete does.
+    t.setCursorPosition(3);
+    menu("EditClear");
+    EXPECT_EQ(t.text(), "0.0");
+    t.undo();
+    EXPECT_EQ(t.text(), "0.00");
+    t.setReadOnly(true);
+    t.selectAll();
+    menu("EditClear");
+    EXPECT_EQ(t.text(), "0.00") << "a read-only box keeps its text";
+}
+
+// A cell is edited in the kit's text field: Ctrl+Z and Ctrl+Shift+Z step
+// through the edits even where the owner rewrote the cell (an emptied name
+// gets its default back), and the cell follows each step.
+TEST(KeyCodes, UndoAndRedoInAListCellThatTheOwnerRewrites) {
+    Host host;
+    ListBox list(3, &host);
+    list.setGeometry(0, 0, 185, 120);
+    list.setColumnType(2, ListBox::TypeEditable);
+    list.AddRow({"", "1", "Ambient-1"});
+    list.show();
+    host.activateWindow();
+    QStringList changes;
+    list.CellTextChange = [&](int row, int column) {
+        changes << list.Cell(row, column);
+        if (list.Cell(row, column).isEmpty()) list.setCell(row, column, "Ambient-1");
+    };
+    list.EditCell(0, 2);
+    ASSERT_TRUE(list.isEditing());
+    QLineEdit* e = list.activeEditor();
+    EXPECT_TRUE(qobject_cast<TextField*>(e)) << "the kit's text field edits the cell";
+    QTest::keyClicks(e, "Lamp");
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(list.Cell(0, 2), "Ambient-1") << "the owner put the default back";
+    TestSupport::ctrlKey(e, Qt::Key_Z);
+    EXPECT_EQ(e->text(), "Lamp");
+    EXPECT_EQ(list.Cell(0, 2), "Lamp") << "the cell follows the undo";
+    EXPECT_EQ(changes.back(), "Lamp");
+    TestSupport::ctrlKey(e, Qt::Key_Z);
+    EXPECT_EQ(list.Cell(0, 2), "Ambient-1");
+    TestSupport::press(*e, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(list.Cell(0, 2), "Lamp");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(list.Cell(0, 2), "Lamp");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "app/menu_bar.h"
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/text_field.h"
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/qt_warnings.h"
@@ -310,6 +312,45 @@ TEST_F(CriList, CopyIsNoEnter) {
     TestSupport::ctrlKey(l.activeEditor(), Qt::Key_V);
     QTest::keyClick(l.activeEditor(), Qt::Key_Return);
     EXPECT_EQ(l.Cell(1, 2), "Office") << "a pasted name refuses what a typed one refuses";
+}
+
+// A name is edited in the kit's text field: Ctrl+Z, Ctrl+Shift+Z and Edit >
+// Undo step through the edits, also past the default name that the window
+// wrote into an emptied cell, and the cell follows each step.
+TEST_F(CriList, UndoAndRedoInANameCell) {
+    addRow(illuminant("A", 100));
+    addRow(illuminant("A", 200));
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.activateWindow();
+    click(1, 2);
+    ASSERT_TRUE(l.isEditing());
+    QLineEdit* e = l.activeEditor();
+    EXPECT_TRUE(qobject_cast<TextField*>(e)) << "the kit's text field edits the cell";
+    ASSERT_EQ(QApplication::focusWidget(), e);
+    const auto redo = [&] {
+        TestSupport::press(*e, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    };
+    QTest::keyClicks(e, "Office");
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(l.Cell(1, 2), "Ambient-2") << "an emptied name reads its default";
+    TestSupport::ctrlKey(e, Qt::Key_Z);
+    EXPECT_EQ(e->text(), "Office");
+    EXPECT_EQ(l.Cell(1, 2), "Office");
+    MenuBar1::instance().item("EditUndo")->trigger();
+    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+    redo();
+    EXPECT_EQ(l.Cell(1, 2), "Office");
+    QApplication::clipboard()->setText(" B/2");
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    EXPECT_EQ(l.Cell(1, 2), "Office B2") << "the paste refuses what typing refuses";
+    TestSupport::ctrlKey(e, Qt::Key_Z);
+    EXPECT_EQ(l.Cell(1, 2), "Office") << "the paste is one step";
+    redo();
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(l.isEditing());
+    EXPECT_EQ(l.Cell(1, 2), "Office B2");
 }
 
 }  // namespace
