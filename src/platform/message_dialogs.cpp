@@ -1,8 +1,11 @@
 #include "platform/message_dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace Messages {
@@ -46,7 +49,56 @@ void addPrompt(QFileDialog& dialog, const std::string& prompt) {
     for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
 }
 
+// Qt's file dialog that, on Save or Return, first gives the typed name the
+// chosen type's extension; Qt's accept then asks about replacing a file of
+// the final name. A name that names a folder is left for Qt to open.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name) {
+            const QString typed = name->text();
+            QString expanded = typed;
+            if (expanded == QLatin1String("~") || expanded.startsWith(QLatin1String("~/")))
+                expanded.replace(0, 1, QDir::homePath());
+            const bool folder = QFileInfo(directory().absoluteFilePath(expanded)).isDir();
+            const bool pattern = typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?'));
+            if (!typed.trimmed().isEmpty() && !folder && !pattern) {
+                const QString final = nameWithExtension(typed, selectedNameFilter());
+                if (final != typed) name->setText(final);
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
+
+QString nameWithExtension(const QString& typed, const QString& nameFilter) {
+    const qsizetype open = nameFilter.indexOf(QLatin1Char('('));
+    const qsizetype close = nameFilter.indexOf(QLatin1Char(')'), open + 1);
+    const QString patterns = open >= 0 && close > open ? nameFilter.mid(open + 1, close - open - 1) : nameFilter;
+    const QString first = patterns.simplified().section(QLatin1Char(' '), 0, 0);
+    if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return typed;
+    const QString extension = first.mid(1);  // with its dot
+    const qsizetype slash = typed.lastIndexOf(QLatin1Char('/'));
+    const QString base = typed.mid(slash + 1);
+    if (base.isEmpty()) return typed;
+    if (base.endsWith(QLatin1Char('.'))) return typed.left(typed.size() - 1) + extension;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString own = base.mid(dot + 1);
+        bool letters = false, plain = own.size() <= 5;
+        for (const QChar c : own) {
+            plain = plain && c.isLetterOrNumber();
+            letters = letters || c.isLetter();
+        }
+        if (plain && letters) return typed;
+    }
+    return typed + extension;
+}
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -88,7 +140,8 @@ std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     QString start = q(r.directory);
     if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), start, q(r.filter));
+    auto dialog = std::make_unique<SaveDialog>(nullptr, q(r.title), start, q(r.filter));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     addPrompt(*dialog, r.detail);

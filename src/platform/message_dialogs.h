@@ -20,8 +20,19 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 
 // The open dialog: one existing file, from the request's folder.
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r);
-// The save dialog, with the request's prompt (its detail) above the folder view.
+// The save dialog, with the request's prompt (its detail) above the folder
+// view. Qt's own dialog on every desktop, so that a name typed without an
+// extension gets the chosen file type's (nameWithExtension) before the dialog
+// asks whether to replace a file of that final name.
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
+
+// The typed name with the extension of the name filter ("text (*.txt)"
+// gives ".txt", the first of several), when the name has none of its own:
+// after its last dot (not the first character) come one to five letters or
+// digits, not all digits, so that "Rec. 2020" or "v1.5" still get one. A
+// trailing dot takes the extension's place; a filter of all files, or a name
+// that ends in a folder separator, leaves the name as it is.
+QString nameWithExtension(const QString& typed, const QString& nameFilter);
 // The folder dialog, likewise with the request's prompt.
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
 

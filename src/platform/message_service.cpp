@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "platform/message_dialogs.h"
 
@@ -33,6 +35,28 @@ std::string startFolder(const std::string& directory) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
     return QDir::homePath().toStdString();
+}
+
+// The folder each kind of file was last saved in during this run, so that a
+// save dialog whose caller fixes no folder opens there. The kind is that of
+// the filter's first file type: the image formats are one kind, the two
+// profile extensions another, any other extension its own.
+std::string fileKind(const std::string& filter) {
+    const QString first = q(filter).section(QStringLiteral(";;"), 0, 0);
+    const qsizetype open = first.indexOf(QLatin1Char('(')), close = first.indexOf(QLatin1Char(')'), open + 1);
+    const QString patterns = open >= 0 && close > open ? first.mid(open + 1, close - open - 1) : first;
+    const QString pattern = patterns.simplified().section(QLatin1Char(' '), 0, 0).toLower();
+    const QString extension = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+    static const QStringList images = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                       QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    if (images.contains(extension)) return "image";
+    if (extension == QLatin1String("icc") || extension == QLatin1String("icm")) return "profile";
+    return extension.toStdString();
+}
+
+std::map<std::string, std::string>& lastSaveFolders() {
+    static std::map<std::string, std::string> folders;
+    return folders;
 }
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -116,9 +140,15 @@ Answer qtAnswer(const Request& r) {
             break;
         }
         case Kind::SaveFile: {
+            // The file the dialog accepted, as it said so: read after the
+            // dialog has closed, its selection may have moved to an entry of
+            // the folder listing that came in late (a folder named like the
+            // start of a typed path).
             const auto dialog = buildSaveDialog(r);
-            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
-                a.path = dialog->selectedFiles().constFirst().toStdString();
+            QString accepted;
+            QObject::connect(dialog.get(), &QFileDialog::fileSelected, [&accepted](const QString& f) { accepted = f; });
+            if (dialog->exec() == QDialog::Accepted && !accepted.isEmpty()) {
+                a.path = accepted.toStdString();
                 a.filter = dialog->selectedNameFilter().toStdString();
             }
             break;
@@ -200,27 +230,37 @@ std::string openFile(const std::string& title, const std::string& directory, con
     return answer(r).path;
 }
 
-std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
-                     const std::string& filter) {
-    Request r;
-    r.kind = Kind::SaveFile;
-    r.title = title;
-    r.directory = startFolder(directory);
-    r.fileName = fileName;
-    r.filter = filter;
-    return answer(r).path;
-}
+namespace {
 
-SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
-                             const std::string& fileName, const std::string& filter) {
+// A save dialog: in the caller's folder, or, when the caller fixes none, in
+// the folder last used for the filter's kind of file; the folder of a chosen
+// file is remembered for that kind, whichever folder the dialog opened in.
+Answer saveAnswer(const std::string& title, const std::string& prompt, const std::string& directory,
+                  const std::string& fileName, const std::string& filter) {
+    const std::string kind = fileKind(filter);
     Request r;
     r.kind = Kind::SaveFile;
     r.title = title;
     r.detail = prompt;
-    r.directory = startFolder(directory);
+    const auto last = lastSaveFolders().find(kind);
+    r.directory = startFolder(!directory.empty() || last == lastSaveFolders().end() ? directory : last->second);
     r.fileName = fileName;
     r.filter = filter;
     const Answer a = answer(r);
+    if (!a.path.empty()) lastSaveFolders()[kind] = QFileInfo(q(a.path)).absolutePath().toStdString();
+    return a;
+}
+
+}  // namespace
+
+std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
+                     const std::string& filter) {
+    return saveAnswer(title, {}, directory, fileName, filter).path;
+}
+
+SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
+                             const std::string& fileName, const std::string& filter) {
+    const Answer a = saveAnswer(title, prompt, directory, fileName, filter);
     return {a.path, a.path.empty() ? std::string() : a.filter};
 }
 

@@ -78,7 +78,12 @@ private:
 };
 int openDialogs();
 
-// File dialogs; each returns the chosen path or the empty text.
+// File dialogs; each returns the chosen path or the empty text. A dialog
+// opens in the directory given; an empty or missing one gives the Documents
+// folder, else the home folder. A save dialog given no directory opens in the
+// folder where a file of its filter's kind (text, image, profile, ...) was
+// last saved during this run. The real save dialog gives a name typed
+// without an extension that of the chosen file type (message_dialogs.h).
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
                      const std::string& filter);

@@ -70,6 +70,30 @@ TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
     EXPECT_EQ(Messages::buildSaveDialog(r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
 }
 
+// Mended fault: a name typed without an extension was saved without one.
+TEST(MessageDialogs, ANameWithoutItsOwnExtensionGetsTheChosenTypes) {
+    const struct {
+        const char *typed, *filter, *saved;
+    } cases[] = {
+        {"report", "text (*.txt)", "report.txt"},
+        {"report.csv", "text (*.txt)", "report.csv"},
+        {"report.final", "text (*.txt)", "report.final"},
+        {"CustomRGB_Rec. 2020 (UHDTV)", "text (*.txt)", "CustomRGB_Rec. 2020 (UHDTV).txt"},
+        {"sRGB IEC61966-2.1", "ICC profile/ICC (*.icc)", "sRGB IEC61966-2.1.icc"},
+        {"report.", "text (*.txt)", "report.txt"},
+        {"a.b/report", "text (*.txt)", "a.b/report.txt"},
+        {"/home/me/plots", "JPEG image (*.jpg *.jpeg)", "/home/me/plots.jpg"},
+        {"plots.tiff", "PNG image (*.png)", "plots.tiff"},
+        {".profile", "text (*.txt)", ".profile.txt"},
+        {"report", "All Files (*)", "report"},
+        {"folder/", "text (*.txt)", "folder/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Messages::nameWithExtension(QString::fromUtf8(c.typed), QString::fromUtf8(c.filter)),
+                  QString::fromUtf8(c.saved))
+            << c.typed << " / " << c.filter;
+}
+
 TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
     Messages::Request r;
     r.kind = Messages::Kind::ChooseFolder;

@@ -58,6 +58,42 @@ TEST(MessageService, SaveDialogWithoutAFolderOpensInDocumentsOrHome) {
     EXPECT_EQ(rec.requests()[3].directory, "/tmp");
 }
 
+// Mended fault: a save dialog whose caller fixes no folder opened in the
+// Documents or home folder every time; it opens where a file of its kind was
+// last saved, and a folder the caller gives is kept.
+TEST(MessageService, SaveDialogOpensWhereItsKindOfFileWasLastSaved) {
+    TestSupport::TempDir home, reports, images, fixed;
+    TestSupport::ScopedEnv homeVar("HOME", home.path().string());
+    TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
+    const std::string text = "text (*.txt)", png = "PNG image (*.png);;JPEG image (*.jpg *.jpeg)";
+    Messages::Recorder rec;
+    for (const Messages::Answer& a :
+         {Messages::Answer(0, (reports / "a.txt").string()), Messages::Answer(0, (images / "a.png").string()),
+          Messages::Answer(), Messages::Answer(), Messages::Answer(0, (fixed / "b.icc").string()),
+          Messages::Answer(0, (fixed / "c.txt").string())})
+        rec.queue(a);
+    Messages::saveFile("Save", "", "a", text);
+    Messages::saveFileAndFilter("Save an image", "Select a file format", "", "a", png);
+    Messages::saveFile("Save", "", "b", text);                       // 2 (cancelled)
+    Messages::saveFile("Save", "", "b", "BMP image (*.bmp)");        // 3 (cancelled)
+    Messages::saveFile("Save", "", "b", "ICC profile/ICC (*.icc)");  // 4
+    Messages::saveFile("Save", fixed.path().string(), "c", text);    // 5
+    Messages::saveFile("Save", "", "d", text);                       // 6
+    Messages::saveFile("Save", "", "d", "ICC profile/ICM (*.icm)");  // 7
+    ASSERT_EQ(rec.requests().size(), 8u);
+    EXPECT_EQ(rec.requests()[2].directory, reports.path().string());
+    EXPECT_EQ(rec.requests()[3].directory, images.path().string()) << "every image format is one kind";
+    EXPECT_EQ(rec.requests()[5].directory, fixed.path().string()) << "a folder the caller gives is kept";
+    EXPECT_EQ(rec.requests()[6].directory, fixed.path().string()) << "and remembered for its kind";
+    EXPECT_EQ(rec.requests()[7].directory, fixed.path().string()) << ".icc and .icm are one kind";
+
+    std::filesystem::remove(fixed / "b.icc");
+    std::filesystem::remove(fixed / "c.txt");
+    std::filesystem::remove(fixed.path());
+    Messages::saveFile("Save", "", "e", text);
+    EXPECT_EQ(rec.requests().back().directory, home.path().string()) << "a folder that is gone: home";
+}
+
 TEST(MessageService, WithoutHandlerOrWidgetsNothingBlocks) {
     // No QApplication here: the default answers come back at once.
     EXPECT_EQ(Messages::ask("Question?", "", {"Yes", "No"}, 1, 1), 1);

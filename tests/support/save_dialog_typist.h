@@ -1,0 +1,116 @@
+// Answers the program's real save dialogs as a person does, while it lives:
+// each save dialog that comes up is noted (the folder it opened in, the file
+// type chosen) and gets the next queued name typed into its file-name box
+// with key events, then Return. A question that comes up over it (whether to
+// replace a file) is noted and answered Yes ("y") or No (Return, its
+// default); any other message box is noted and closed with Return.
+// A save dialog with no name left is cancelled with Escape.
+#pragma once
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "support/desktop_keys.h"
+
+namespace TestSupport {
+
+class SaveDialogTypist {
+public:
+    struct Seen {
+        std::string folder;  // where the dialog opened
+        std::string filter;  // the file type chosen when it opened
+        std::string typed;   // the name typed, empty when cancelled
+    };
+
+    // names: typed into the save dialogs in turn; replace: the answer to a
+    // question over a save dialog.
+    explicit SaveDialogTypist(std::vector<std::string> names, bool replace = true)
+        : names_(names.begin(), names.end()), replace_(replace) {
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+    SaveDialogTypist(const SaveDialogTypist&) = delete;
+    SaveDialogTypist& operator=(const SaveDialogTypist&) = delete;
+
+    const std::vector<Seen>& dialogs() const { return dialogs_; }
+    const std::vector<std::string>& questions() const { return questions_; }
+
+private:
+    void look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || busy_) return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box == answeredBox_) return;  // its button's click is still on its way
+            answeredBox_ = box;
+            questions_.push_back(box->text().toStdString());
+            typedInto_ = nullptr;  // a dialog still up after the answer takes the next name
+            // A box without Yes (a message of the program) is closed by its OK.
+            answer(modal, replace_ && box->button(QMessageBox::Yes) ? Qt::Key_Y : Qt::Key_Return);
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || dialog->acceptMode() != QFileDialog::AcceptSave || dialog == typedInto_) return;
+        if (QApplication::activeWindow() != dialog) {
+            // As a person clicks into it first: a question just closed may
+            // have left the keys with the name completer's hidden list.
+            dialog->activateWindow();
+            return;
+        }
+        typedInto_ = dialog;
+        Seen s;
+        s.folder = dialog->directory().absolutePath().toStdString();
+        s.filter = dialog->selectedNameFilter().toStdString();
+        if (names_.empty()) {
+            dialogs_.push_back(s);
+            answer(modal, Qt::Key_Escape);
+            return;
+        }
+        s.typed = names_.front();
+        names_.pop_front();
+        dialogs_.push_back(s);
+        busy_ = true;
+        // Typed from the event loop, not inside this timer's slot, so that the
+        // dialog's own answer (a question) is looked at in its turn.
+        QTimer::singleShot(0, [this, target = QPointer<QFileDialog>(dialog), name = s.typed] {
+            busy_ = false;
+            if (!target) return;
+            auto* box = target->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!box) return;
+            box->setFocus(Qt::MouseFocusReason);
+            press(*box, kSelectAll);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QString::fromStdString(name));
+            QTest::keyClick(target->windowHandle(), Qt::Key_Return);
+        });
+    }
+
+    void answer(QWidget* modal, Qt::Key key) {
+        busy_ = true;
+        QTimer::singleShot(0, [this, target = QPointer<QWidget>(modal), key] {
+            busy_ = false;
+            if (!target) return;
+            QTest::keyClick(target->windowHandle(), key);
+        });
+    }
+
+    std::deque<std::string> names_;
+    bool replace_;
+    bool busy_ = false;
+    QTimer timer_;
+    QPointer<QFileDialog> typedInto_;
+    QPointer<QMessageBox> answeredBox_;
+    std::vector<Seen> dialogs_;
+    std::vector<std::string> questions_;
+};
+
+}  // namespace TestSupport
