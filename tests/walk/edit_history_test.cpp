@@ -184,6 +184,9 @@ TEST_F(EditHistory, UndoAndRedoInTheTargetSizesAndTheReportForms) {
     bool cancelled = false;
     auto selector = std::make_unique<CRI_TM3018reports>(cancelled, [] { return std::optional<QString>(); });
     ISOReportForm& form = ISOReportForm::instance(ISOReportForm::Kind::Print);
+    // Shown outside their modal run, which the walk's guard would close at its next tick.
+    selector->setModal(false);
+    form.setWindowModality(Qt::NonModal);
     for (QLineEdit* f : std::initializer_list<QLineEdit*>{selector->DataField[2], form.Fields[0]}) {
         EXPECT_TRUE(qobject_cast<TextField*>(f)) << "the kit's text field";
         SCOPED_TRACE(f->objectName().toStdString());
