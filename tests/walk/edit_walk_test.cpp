@@ -1,17 +1,21 @@
 // A seeded random walk over every editable text of every window and dialog,
 // in each of their modes, edited as a person edits: characters typed (digits,
 // '-', '.', ',' and characters that no number has), BackSpace and Delete at
-// random carets, selections, pastes of random strings, Ctrl+X, Edit > Clear,
-// Ctrl+Z and Ctrl+Shift+Z, a write by the program, Tab out and back. After
-// each step one Ctrl+Z gives back the text before an edit and Ctrl+Shift+Z
-// the text after it; undo then redo, and redo then undo, give back the text.
-// At the end of each sequence the text left by Tab, typed again key by key
-// into the selected box, reads the same (it is a fixed point of the box's own
-// check), and it lies within the box's limits and shows at most its decimals.
+// random carets, selections, pastes of random strings, Ctrl+X, Ctrl+Z and
+// Ctrl+Shift+Z (or the Edit menu's Paste, Cut, Clear and Undo), a write by the
+// program, Tab out and back. After each step one Ctrl+Z gives back the text
+// before an edit and Ctrl+Shift+Z the text after it; undo then redo, and redo
+// then undo, give back the text. At the end of each sequence the text left by
+// Tab, typed again key by key into the selected box, reads the same (it is a
+// fixed point of the box's own check), and it lies within the box's limits
+// and shows at most its decimals.
 //
 // VELQUOR_WALK_SEED sets the seed and VELQUOR_WALK_STEPS the steps per text
-// (CI runs a fixed seed); a failure names the seed, the text and every step
-// with the text it left, so that it can be replayed by hand or by the seed.
+// (CI runs a fixed seed). A failure names the seed, the text and every step
+// with the text it left, followed (after "|") by the keys of the checks
+// after it and what each left, so that it can be replayed by hand or by the
+// seed; VELQUOR_WALK_LOG=1 prints every text walked and every failure.
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -245,6 +249,15 @@ protected:
         processEvents();
     }
 
+    // An item of the Edit menu, run on the text that has the keys; its name.
+    std::string menu(Editable& t, const char* item) {
+        if (QLineEdit* e = t.editor()) e->setFocus();
+        QAction* a = MenuBar1::instance().item(QString::fromLatin1(item));
+        a->trigger();
+        processEvents();
+        return "Edit > " + a->text().remove(QLatin1Char('&')).toStdString();
+    }
+
     // A key of the history's checks, noted on the step's line.
     void checkKey(Editable& t, const Keystroke& k) {
         key(t, k);
@@ -358,24 +371,19 @@ protected:
             what = place(t, rnd, false);
             const QString s = randomPaste(rnd, t);
             QApplication::clipboard()->setText(s);
-            key(t, kPaste);
-            what += "Ctrl+V of " + quoted(s);
+            what += (rnd.chance(0.25) ? menu(t, "EditPaste") : (key(t, kPaste), kPaste.name)) + " of " + quoted(s);
             break;
         }
         case 4:
             what = place(t, rnd, true);
-            key(t, kCut);
-            what += "Ctrl+X";
+            what += rnd.chance(0.25) ? menu(t, "EditCut") : (key(t, kCut), kCut.name);
             break;
         case 5:
-            what = place(t, rnd, true) + "Edit > Clear";
-            if (QLineEdit* e = t.editor()) e->setFocus();
-            MenuBar1::instance().item(QStringLiteral("EditClear"))->trigger();
-            processEvents();
+            what = place(t, rnd, true);
+            what += menu(t, "EditClear");
             break;
         case 6:
-            key(t, kUndo);
-            what = kUndo.name;
+            what = rnd.chance(0.25) ? menu(t, "EditUndo") : (key(t, kUndo), kUndo.name);
             kind = Kind::Undo;
             break;
         case 7:
