@@ -22,7 +22,8 @@ struct Numbers {
 
 // Key codes as the field passes them.
 namespace Key {
-inline constexpr char Copy = 3, Backspace = 8, Tab = 9, Paste = 22, Cut = 24, Left = 28, Right = 29, Delete = 127;
+inline constexpr char Home = 1, Copy = 3, End = 4, Backspace = 8, Tab = 9, Paste = 22, Cut = 24, Left = 28, Right = 29,
+                      Delete = 127;
 }
 
 // The outcome of one key in a field. When write is set the text is written

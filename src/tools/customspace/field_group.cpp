@@ -95,7 +95,8 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
     const int p = f->SelStart();
     const QString s = f->SelText();
     const QChar k = key.size() == 1 ? key[0] : QChar();
-    if (k == QChar(Key::Left) || k == QChar(Key::Right)) return false;
+    // The caret keys (with Shift, the selection) are the line edit's own.
+    if (k == QChar(Key::Left) || k == QChar(Key::Right) || k == QChar(Key::Home) || k == QChar(Key::End)) return false;
     if (k == QChar(Key::Copy)) {
         if (s.isEmpty()) return false;
         QApplication::clipboard()->setText(s);

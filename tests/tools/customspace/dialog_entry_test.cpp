@@ -237,6 +237,25 @@ TEST_F(Entry, SimpleGammaFromOneToTen) {
     EXPECT_EQ(text(d.gammaSimple), ".2000000");
 }
 
+// Mended fault: Home and End moved nothing, so a digit typed after Home
+// went in where the caret had been.
+TEST_F(Entry, HomeAndEndMoveTheCaretAndShiftSelects) {
+    SpaceDefine& d = open("99020101");
+    EntryField* g = d.gammaSimpleInv;
+    type(g, "1.8");
+    key(g, Qt::Key_Home);
+    EXPECT_EQ(g->cursorPosition(), 0);
+    key(g, Qt::Key_End);
+    EXPECT_EQ(g->cursorPosition(), int(text(g).size()));
+    key(g, Qt::Key_Home);
+    key(g, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(g->selectedText(), "1");
+    QTest::keyClick(g, '2');
+    EXPECT_EQ(text(g), "2.800000");
+    key(g, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(g->selectedText(), g->text().mid(1));
+}
+
 TEST_F(Entry, DecimalCommaFromTheLocale) {
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     SpaceDefine& d = open("99999999");
