@@ -366,8 +366,9 @@ protected:
         for (const NumberBox& b : numberBoxes())
             if (windows.empty() || std::find_if(windows.begin(), windows.end(), [&](const char* w) {
                                        return std::string(w) == b.window;
-                                   }) != windows.end())
+                                   }) != windows.end()) {
                 EXPECT_TRUE(met_.count(&b)) << b.window << " " << b.name << " was never met editable";
+            }
         EXPECT_TRUE(unknown_.empty()) << "editable boxes neither number nor text boxes:" << lines(unknown_);
         if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "faults:" << lines(faults_) << "\n";
         std::vector<std::string> first(faults_.begin(), faults_.begin() + std::min<std::ptrdiff_t>(faults_.size(), 80));
