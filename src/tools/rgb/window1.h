@@ -708,6 +708,7 @@ private:
     void luminanceMoved(int s);
     bool sliderWheel(ScrollBar& c, int deltaY);
     void labInChanged(int s);
+    void checkLabBoxes(int s);
     void labListChanged(int s);
     void d50Changed(int s);
     void xyzListChanged(int s);

@@ -76,6 +76,7 @@ void Window1::labInChanged(int s) {
         sd.prefLabInput = 1;
         disableRGB(s, 0xDADADA);
         enableLab(3 * s);
+        checkLabBoxes(s);
         sd.radio->setValue(false);
         sd.radio->setEnabled(false);
         if (InputMode[1 - s] == 0 && GUImode == 0 && other.spaceMode == 0) other.radio->setValue(true);
@@ -93,6 +94,16 @@ void Window1::labInChanged(int s) {
     for (int i = 0; i < 3; ++i) spCLIP[s][i] = 0;
     rewriteRGBboxes(s);
     GoButtonState(other.goButton(), otherArmed);
+}
+
+// The boxes of a side that has just begun to take L*a*b* entry hold what
+// the display wrote ("103", ".00"); each is written again through its own
+// check, as the display's writes are while the entry is on, so that the box
+// shows its own format ("103.", "0.00") and an undo gives back a text the
+// check keeps. The values stay and GO is not armed.
+void Window1::checkLabBoxes(int s) {
+    FlagHold<GV::Integer> lab(GV::redrawLab, 1);
+    for (int i = 3 * s; i < 3 * s + 3; ++i) LabBox[i]->writeText(LabBox[i]->text());
 }
 
 // ---- Format, D50 and XYZ lists ----
