@@ -213,9 +213,11 @@ bool FieldGroup::refusedEdit(const std::string& before, const std::string& typed
     const int decimals = decimalsOf(typed, n.sep);
     if (decimals > shownDecimals(member_, typed, n) && decimals > decimalsOf(before, n.sep)) return true;
     if (member_ != Member::Primary) return false;
-    const auto form = [&](const std::string& t) { return n.format(n.read(t), rewritePattern(member_)).size(); };
-    const std::size_t written = form(typed);
-    return written > static_cast<std::size_t>(lengthLimit(member_, typed, n)) && written > form(before);
+    const auto over = [&](const std::string& t) {
+        return static_cast<int>(n.format(n.read(t), rewritePattern(member_)).size()) - lengthLimit(member_, t, n);
+    };
+    const int typedOver = over(typed);
+    return typedOver > 0 && typedOver > over(before);
 }
 
 bool FieldGroup::gammaBeingTyped(int index) const {

@@ -4,6 +4,7 @@
 // primary stays within its length limit also in its pattern, and a value at a
 // bound keeps its typed text. The text that Tab leaves, typed again, reads the
 // same before and after Tab.
+#include "app/menu_bar.h"
 #include "dialog_fixture.h"
 #include "field_keys.h"
 
@@ -74,6 +75,32 @@ TEST_F(FieldTypedText, TypedTextsReadAsTypedAndAreFixedPoints) {
         d.Cancel_Action();
         settle();
     }
+}
+
+// The limit is 7 characters for a negative primary and 6 for another: a digit
+// typed over the sign of -5 would make 35, whose pattern (35.0000) is longer
+// than 6, and an Edit > Clear of the separator of 1.5 would make 15.
+TEST_F(FieldTypedText, EditsThatMakeAPrimaryOfTenOrMoreAreRefused) {
+    SpaceDefine& d = open("99999999");
+    EntryField* f = d.primaryInfo[6];
+    clickAndSelectAll(f);
+    typeKeys(f, QStringLiteral("-5"));
+    QTest::keyClick(f, Qt::Key_Home);
+    QTest::keyClick(f, Qt::Key_Right, Qt::ShiftModifier);
+    beeps() = 0;
+    typeKeys(f, QStringLiteral("3"));
+    EXPECT_EQ(str(f), "-5");
+    EXPECT_EQ(beeps(), 1);
+
+    clickAndSelectAll(f);
+    typeKeys(f, QStringLiteral("1.5"));
+    QTest::keyClick(f, Qt::Key_Home);
+    QTest::keyClick(f, Qt::Key_Right);
+    QTest::keyClick(f, Qt::Key_Right, Qt::ShiftModifier);
+    MenuBar1::instance().item("EditClear")->trigger();
+    EXPECT_EQ(str(f), "1.5");
+    press(*f, TestSupport::kTab);
+    EXPECT_EQ(str(f), "1.5000");
 }
 
 }  // namespace
