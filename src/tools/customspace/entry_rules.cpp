@@ -29,7 +29,6 @@ KeyEdit insertKey(Member m, int index, const std::string& t, char key, int selSt
     e.write = true;
     e.text = t.substr(0, selStart) + key + t.substr(std::min(t.size(), selStart + selLen));
     e.checkCaret = selStart;
-    if (m == Member::Gamma && index == 3 && !e.text.empty() && e.text[0] == '0' && selStart == 1) selStart = 0;
     e.caret = selStart + 1;
     return e;
 }

@@ -44,6 +44,7 @@ TEST_F(FieldTypedText, TypedTextsReadAsTypedAndAreFixedPoints) {
         {"white x", ".312786", ".31278", ".31278", 1},  // a sixth decimal: refused, not rounded
         {"white y", "1", "1", "1.00000", 0},            // the bound as typed
         {"slope", ".000826", ".000826", ".000826", 0},  // was ".0008260"
+        {"slope", "0.25", "0.25", ".250000", 0},
         {"offset", "0.0550001", "0.055000", ".055000", 1},
         {"transition", "0", "0", ".000000", 0},
         {"R x", "797", "7", "7.0000", 2},                // was "797", left as "797.0000"
