@@ -51,6 +51,9 @@ struct NumberBox {
     };
     OnReturn onReturn = OnReturn::Nothing;
     const char* defaultButton = "";  // the button Return presses (OnReturn::Default)
+    // A key that would make the value this large (either sign) is refused:
+    // the box could not write it back within its length limit.
+    double refusedFrom = std::numeric_limits<double>::infinity();
 };
 
 inline std::function<Limits(const QLineEdit&)> fixed(double minimum, double maximum) {
@@ -110,7 +113,8 @@ inline const std::vector<NumberBox>& numberBoxes() {
          [](int, double) { return customSpace({"illuminSel", "illuminInfo("}); }},  // x + y stays within 1
         {"CustomSpace::SpaceDefine", "primaryInfo", fixed(-kNone, kNone), 4, 7,
          [](int i, double v) { return i == 1 && v == 0 ? 0.0001 : v; },  // the red y stays off 0
-         [](int, double) { return customSpace({"primariesSel"}); }},
+         [](int, double) { return customSpace({"primariesSel"}); }, OnReturn::Nothing, "",
+         10},  // 10 or more has no text of 6 characters (7 negative) in "-#.0000"
         {"CustomSpace::SpaceDefine", "gammaInfo",
          byMember([](int i) { return i == 3 ? Limits{0, 200} : Limits{0, 1}; }), 6, 10,
          [](int i, double v) { return i == 1 && v < 0.1 ? 0 : v; },  // a gamma below 0.1 resets the curve

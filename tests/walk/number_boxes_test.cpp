@@ -68,11 +68,20 @@ void reachEveryBox(QWidget& w) {
 // box), the keys beyond its length refused, the limits applied, and the
 // digits past the decimals that its format shows refused (typed digits are
 // cut there, never rounded into the digits before them).
-double expected(std::string typed, const Limits& l, int format, int length) {
+double expected(std::string typed, const Limits& l, int format, int length, double refusedFrom) {
     std::replace(typed.begin(), typed.end(), ',', '.');
     if (l.minimum >= 0) std::erase(typed, '-');
     if (format == 0) std::erase(typed, '.');
     if (length > 0 && int(typed.size()) > length) typed.resize(std::size_t(length));
+    if (std::isfinite(refusedFrom)) {  // key by key: a digit that makes the value that large is refused
+        std::string kept;
+        for (const char c : typed) {
+            const std::string next = kept + c;
+            const bool number = next.find_first_of("0123456789") != std::string::npos;
+            if (!number || std::fabs(std::stod(next)) < refusedFrom) kept = next;
+        }
+        typed = kept;
+    }
     double v = typed.empty() || typed == "-" ? 0 : std::stod(typed == "." || typed == "-." ? "0" : typed);
     v = std::clamp(v, l.minimum, l.maximum);
     const double a = std::fabs(v);
@@ -185,7 +194,7 @@ protected:
         for (const std::string& typed : values) {
             const std::string v = local(typed);
             const std::string at = key + " " + v;
-            const auto wanted = [&] { return b.rule(ControlIndex::of(&box), expected(v, b.limits(box), b.format, b.length)); };
+            const auto wanted = [&] { return b.rule(ControlIndex::of(&box), expected(v, b.limits(box), b.format, b.length, b.refusedFrom)); };
             const auto reads = [&](const std::string& how, const std::string& shown) {
                 const double want = wanted();
                 const double got = Text::toNumber(shown, Text::systemDecimalSeparator());

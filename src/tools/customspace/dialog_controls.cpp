@@ -63,6 +63,19 @@ void EntryField::cut() {
     });
 }
 
+// Edit > Clear is the Delete key, through the filter: its result is checked
+// as a typed one (a primary of 10 or more is refused, not written back past
+// the length limit).
+void EntryField::del() {
+    if (!KeyDown || isReadOnly()) {
+        TextField::del();
+        return;
+    }
+    runAsEdit(false, [this] {
+        if (!KeyDown(QString(QChar(Key::Delete)))) TextField::del();
+    });
+}
+
 void EntryField::restoreStep(bool forth) {
     restored_ = true;
     if (forth) TextField::redo();

@@ -28,6 +28,7 @@ public:
 public slots:
     void paste();
     void cut();
+    void del();
     void undo();
     void redo();
 

@@ -29,7 +29,6 @@ KeyEdit insertKey(Member m, int index, const std::string& t, char key, int selSt
     e.write = true;
     e.text = t.substr(0, selStart) + key + t.substr(std::min(t.size(), selStart + selLen));
     e.checkCaret = selStart;
-    if (m == Member::Gamma && index == 3 && !e.text.empty() && e.text[0] == '0' && selStart == 1) selStart = 0;
     e.caret = selStart + 1;
     return e;
 }
@@ -53,10 +52,13 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
     if (key == ',' || key == '.') {  // step 1
         key = n.sep;
         if (wholeText) {
+            // The separator alone, as typed: a "0" in front would make the
+            // typed text read otherwise than the texts the field writes
+            // (".2100" typed would read "0.2100").
             e.write = true;
-            e.text = std::string("0") + key;
+            e.text = std::string(1, key);
             e.checkCaret = selStart;
-            e.caret = selStart + 2;
+            e.caret = selStart + 1;
             return e;
         }
         const std::size_t at = t.find(key);
@@ -145,6 +147,25 @@ int lengthLimit(Member m, const std::string& text, const Numbers& n) {
     return 0;
 }
 
+int shownDecimals(Member m, const std::string& text, const Numbers& n) {
+    switch (m) {
+        case Member::Primary: return 4;
+        case Member::White: return 5;
+        case Member::Gamma: return 6;
+        case Member::Simple: return n.read(text) >= 10 ? 5 : 6;  // 10 shows as 10.00000
+    }
+    return 0;
+}
+
+int decimalsOf(const std::string& text, char sep) {
+    const std::size_t at = text.find_first_of(std::string{sep, ',', '.'});
+    if (at == std::string::npos) return 0;
+    int digits = 0;
+    for (std::size_t i = at + 1; i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9') ++digits;
+    return digits;
+}
+
 const char* rewritePattern(Member m) {
     switch (m) {
         case Member::Primary: return "-#.0000";
@@ -158,13 +179,17 @@ const char* rewritePattern(Member m) {
 MemberStep whiteStep(int index, double v, double x, double y, double z) {
     MemberStep s;
     const char* mask = "#.00000";
+    // A value at a bound as typed ("0.", "1") keeps its text: only a value
+    // cut to the bound is written back.
     if (index == 0) {
         if (v <= 0) {
+            if (v < 0) s.writes.push_back({0, 0, mask});
             v = 0;
-            s.writes = {{0, 0, mask}, {2, 1 - y, mask}};
+            s.writes.push_back({2, 1 - y, mask});
         } else if (v >= 1) {
+            if (v > 1) s.writes.push_back({0, 1, mask});
             v = 1;
-            s.writes = {{0, 1, mask}, {1, 0, mask}, {2, 0, mask}};
+            s.writes.insert(s.writes.end(), {{1, 0, mask}, {2, 0, mask}});
         } else if (v > 1 - (y + z) && v + y > 1) {
             s.writes = {{1, 1 - v, mask}, {2, 0, mask}};
         } else {
@@ -172,11 +197,14 @@ MemberStep whiteStep(int index, double v, double x, double y, double z) {
         }
     } else if (index == 1) {
         if (v <= 0) {
+            if (v < 0) s.writes.push_back({1, 0, mask});
             v = 0;
-            s.writes = {{1, 0, mask}, {2, 1 - x, mask}};
+            s.writes.push_back({2, 1 - x, mask});
         } else if (v >= 1) {
+            s.writes.push_back({0, 0, mask});
+            if (v > 1) s.writes.push_back({1, 1, mask});
             v = 1;
-            s.writes = {{0, 0, mask}, {1, 1, mask}, {2, 0, mask}};
+            s.writes.push_back({2, 0, mask});
         } else if (v > 1 - (x + z) && v + x > 1) {
             s.writes = {{0, 1 - v, mask}, {2, 0, mask}};
         } else {
@@ -204,11 +232,10 @@ MemberStep primaryStep(int index, double v, double partner, bool typingZero) {
 MemberStep gammaStep(int index, double v, bool typing) {
     MemberStep s;
     const char* plain = "#.000000";
+    // A value at a bound as typed keeps its text; a value cut to it is written.
     if (index == 0 || index == 2) {
-        if (v <= 0 || v >= 1) {
-            v = v <= 0 ? 0 : 1;
-            s.writes.push_back({index, v, plain});
-        }
+        if (v < 0 || v > 1) s.writes.push_back({index, v < 0 ? 0.0 : 1.0, plain});
+        v = std::clamp(v, 0.0, 1.0);
         s.runFit = true;
     } else if (index == 1) {
         if (v < 0.1 && typing) {
@@ -220,15 +247,13 @@ MemberStep gammaStep(int index, double v, bool typing) {
             s.writes = {{1, 0, plain}, {0, 0, plain}, {2, 0, plain}, {3, 0, "-#.000000"}};
             s.slopeBlackOnWhite = true;
         } else if (v >= 1) {
+            if (v > 1) s.writes.push_back({1, 1, plain});
             v = 1;
-            s.writes.push_back({1, 1, plain});
         }
         s.runFit = true;
     } else if (index == 3) {
-        if (v <= 0 || v >= 200) {
-            v = v <= 0 ? 0 : 200;
-            s.writes.push_back({3, v, "-#.000000"});
-        }
+        if (v < 0 || v > 200) s.writes.push_back({3, v < 0 ? 0.0 : 200.0, "-#.000000"});
+        v = std::clamp(v, 0.0, 200.0);
         s.slopeBlackOnWhite = true;
     }
     s.value = v;
@@ -238,12 +263,15 @@ MemberStep gammaStep(int index, double v, bool typing) {
 // Writes of the simple gamma: index 0 the "1 /" field, 1 the exponent.
 MemberStep simpleStep(double v) {
     MemberStep s;
+    // A value at a bound as typed ("1", "10") keeps its text; a value cut to it is written.
     if (v <= 1) {
+        if (v < 1) s.writes.push_back({0, 1, "#.000000"});
         v = 1;
-        s.writes = {{0, 1, "#.000000"}, {1, 1, "#.000000"}};
+        s.writes.push_back({1, 1, "#.000000"});
     } else if (v >= 10) {
+        if (v > 10) s.writes.push_back({0, 10, "#.00000"});
         v = 10;
-        s.writes = {{0, 10, "#.00000"}, {1, 0.1, "#.0000000"}};
+        s.writes.push_back({1, 0.1, "#.0000000"});
     } else {
         s.writes = {{1, 1 / v, "#.0000000"}};
     }

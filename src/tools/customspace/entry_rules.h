@@ -48,6 +48,11 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
 int lengthLimit(Member m, const std::string& text, const Numbers& n);
 const char* rewritePattern(Member m);  // also the pattern written on Tab and focus loss
 
+// The decimals that a field shows for the value of text (its pattern's), and
+// the digits that text holds after its separator (sep, ',' or '.').
+int shownDecimals(Member m, const std::string& text, const Numbers& n);
+int decimalsOf(const std::string& text, char sep);
+
 // A value that a check writes into a field of its group.
 struct FieldWrite {
     int index;

@@ -128,7 +128,7 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
     const std::string now = text(index);
     if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
-    if (e.write && growsPastLimit(now, e.text)) {
+    if (e.write && refusedEdit(now, e.text)) {
         d_.beep();
         return true;
     }
@@ -202,15 +202,22 @@ void FieldGroup::CheckData(int index, int caretPos) {
     if (changed || slopeChanged) actOnChange(index);
 }
 
-// A primary has no bound: a value of 10 or more is longer than the limit
-// even in the pattern, so that its rewrite would let the text grow with
-// every key. A key that lengthens such a text is refused, with the beep of
-// the limit.
-bool FieldGroup::growsPastLimit(const std::string& before, const std::string& typed) const {
-    if (member_ != Member::Primary || typed.size() <= before.size()) return false;
+// An edit that the field could not write back as typed is refused, with the
+// beep of the limit, as a box with fixed decimals refuses it: a digit past
+// the decimals the field shows (rounding it would change the digits before
+// it), and a primary of 10 or more (or -10 or less), which no text within
+// the length limit shows in the pattern (797 would be left as 797.0000).
+// An edit that makes neither worse than the text before it is taken.
+bool FieldGroup::refusedEdit(const std::string& before, const std::string& typed) const {
     const Numbers& n = d_.numbers();
-    const auto limit = static_cast<std::size_t>(lengthLimit(member_, typed, n));
-    return typed.size() > limit && n.format(n.read(typed), rewritePattern(member_)).size() > limit;
+    const int decimals = decimalsOf(typed, n.sep);
+    if (decimals > shownDecimals(member_, typed, n) && decimals > decimalsOf(before, n.sep)) return true;
+    if (member_ != Member::Primary) return false;
+    const auto over = [&](const std::string& t) {
+        return static_cast<int>(n.format(n.read(t), rewritePattern(member_)).size()) - lengthLimit(member_, t, n);
+    };
+    const int typedOver = over(typed);
+    return typedOver > 0 && typedOver > over(before);
 }
 
 bool FieldGroup::gammaBeingTyped(int index) const {

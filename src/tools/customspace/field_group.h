@@ -44,7 +44,7 @@ private:
     void actOnChange(int index);
     bool applyFit();
     bool gammaBeingTyped(int index) const;
-    bool growsPastLimit(const std::string& before, const std::string& typed) const;
+    bool refusedEdit(const std::string& before, const std::string& typed) const;
     void resetCurve();
 
     SpaceDefine& d_;

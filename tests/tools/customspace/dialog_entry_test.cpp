@@ -17,37 +17,37 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
         // While a template shows, the first change moves both popups; the
         // focus leaves the field only for that moment, and the text stays as typed.
         SpaceDefine& t = open("22NANANA");
-        type(t.primaryInfo[0], "1", 5);
+        type(t.primaryInfo[0], "0.65");
         EXPECT_EQ(t.spaceSel->ListIndex(), 24);
         EXPECT_EQ(t.primariesSel->ListIndex(), 20);
         EXPECT_EQ(text(t.spaceName), "CustomRGB");
-        EXPECT_EQ(text(t.primaryInfo[0]), ".64001");
+        EXPECT_EQ(text(t.primaryInfo[0]), "0.65");
         EXPECT_TRUE(t.primaryInfo[0]->hasFocus());
         t.Cancel_Action();
         settle();
     }
     SpaceDefine& d = open("99999999");  // the own Adobe primaries: R .6400 .3300, B x .1500
     EntryField* rx = d.primaryInfo[0];
-    type(rx, "1", 5);
-    EXPECT_EQ(text(rx), ".64001");
-    EXPECT_EQ(text(d.primaryInfo[2]), ".0300");  // 1 - .64001 - .33 in four decimals
+    type(rx, "0.65");
+    EXPECT_EQ(text(rx), "0.65");
+    EXPECT_EQ(text(d.primaryInfo[2]), ".0200");  // 1 - .65 - .33
     EXPECT_EQ(beeps(), 0);
 
+    // A fifth decimal, at the end or in the middle, is refused: the field shows four.
     type(rx, "0.6400");
     EXPECT_EQ(text(rx), "0.6400");
-    type(rx, "7", 6);  // a seventh character at the end
+    type(rx, "7", 6);
     EXPECT_EQ(beeps(), 1);
-    EXPECT_EQ(text(rx), ".6401");
-    type(rx, "0.6400");
-    type(rx, "5", 2);  // in the middle: rounded without a beep
-    EXPECT_EQ(text(rx), ".5640");
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(text(rx), "0.6400");
+    type(rx, "5", 2);
+    EXPECT_EQ(text(rx), "0.6400");
+    EXPECT_EQ(beeps(), 2);
 
     EntryField* bx = d.primaryInfo[6];
     type(bx, "-", 0);
     EXPECT_EQ(text(bx), "-.1500");
     type(bx, "-", 0);
-    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(beeps(), 3);
     EXPECT_EQ(text(d.primaryInfo[8]), "1.0900");  // 1 - (-.15) - .06
 
     type(d.primaryInfo[1], "0");  // a zero being typed stays, for "-" or "." to follow
@@ -57,7 +57,7 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
     type(d.primaryInfo[4], "0");  // green y may be 0
     EXPECT_EQ(text(d.primaryInfo[4]), "0");
     type(d.primaryInfo[4], "x", 1);
-    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(beeps(), 4);
     key(d.primaryInfo[4], Qt::Key_Tab);
     EXPECT_EQ(text(d.primaryInfo[4]), ".0000");
 
@@ -68,27 +68,29 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
     EXPECT_EQ(text(d.primaryInfo[2]), z);
 }
 
-// A value of 10 or more stays longer than the limit after its rewrite, so a
-// key past the limit is refused; the z follows the field's final text.
+// A primary of 10 or more (or -10 or less) has no text within the length
+// limit in its pattern, so the key that would make one is refused; the z
+// follows the field's final text.
 TEST_F(Entry, LargeValuesKeepTheirZInStep) {
     SpaceDefine& d = open("99999999");
-    paste(d.primaryInfo[3], "123.4567");  // typed: the 7th and 8th characters are refused
-    EXPECT_EQ(text(d.primaryInfo[3]), "123.45");
+    paste(d.primaryInfo[3], "123.4567");  // typed: the 2 and the 3 are refused
+    EXPECT_EQ(text(d.primaryInfo[3]), "1.4567");
     EXPECT_EQ(beeps(), 2);
-    EXPECT_EQ(text(d.primaryInfo[5]), "-123.1600");  // 1 - 123.45 - .71
+    EXPECT_EQ(text(d.primaryInfo[5]), "-1.1667");  // 1 - 1.4567 - .71
     paste(d.primaryInfo[3], "-45.25");
-    EXPECT_EQ(text(d.primaryInfo[5]), "45.5400");
+    EXPECT_EQ(text(d.primaryInfo[3]), "-4.25");
+    EXPECT_EQ(text(d.primaryInfo[5]), "4.5400");
 }
 
 TEST_F(Entry, PasteCutAndFocusLoss) {
     SpaceDefine& d = open("22NANANA");
-    // A paste is typed: the 7th character beeps and rounds, the 8th is held off.
+    // A paste is typed: the digits past the four decimals are refused, not rounded in.
     paste(d.primaryInfo[0], "0.123456");
-    EXPECT_EQ(text(d.primaryInfo[0]), ".1235");
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(text(d.primaryInfo[0]), "0.1234");
+    EXPECT_EQ(beeps(), 2);
     paste(d.primaryInfo[0], "abc");  // refused key by key, as typed
-    EXPECT_EQ(text(d.primaryInfo[0]), ".1235");
-    EXPECT_EQ(beeps(), 4);
+    EXPECT_EQ(text(d.primaryInfo[0]), "0.1234");
+    EXPECT_EQ(beeps(), 5);
 
     type(d.primaryInfo[3], "0.5");
     d.primaryInfo[3]->selectAll();
@@ -119,8 +121,9 @@ TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
     EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
     type(d.illuminInfo[0], "-", 0);
     EXPECT_EQ(beeps(), 1);
-    type(d.illuminInfo[0], ".");  // over the whole text: "0", written as 0
-    EXPECT_EQ(text(d.illuminInfo[0]), ".00000");
+    type(d.illuminInfo[0], ".");  // over the whole text: the separator as typed, 0
+    EXPECT_EQ(text(d.illuminInfo[0]), ".");
+    EXPECT_EQ(text(d.illuminInfo[2]), ".70000");  // 1 - .3
 
     // The white's name keeps its ASCII letters and digits.
     d.illuminDesc[0]->setFocus();
@@ -152,8 +155,8 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ffffff");
     paste(d.gammaInfo[0], "1.5");
     EXPECT_EQ(text(d.gammaInfo[0]), "1.000000");
-    paste(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken
-    EXPECT_EQ(text(d.gammaInfo[2]), ".000000");
+    paste(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken as typed
+    EXPECT_EQ(text(d.gammaInfo[2]), "0");
     EXPECT_EQ(text(d.gammaInfo[3]), ".000000");  // no transition: no slope
 
     d.gammaSel->setListIndex(5);  // back to NTSC / PAL, then a gamma below 0.1 resets all
@@ -218,8 +221,9 @@ TEST_F(Entry, TypedGammaKeepsTheCurve) {
 TEST_F(Entry, SimpleGammaFromOneToTen) {
     SpaceDefine& d = open("99020101");
     EntryField* g = d.gammaSimpleInv;
-    type(g, "1");
-    EXPECT_EQ(text(g), "1.000000");
+    type(g, "1");  // the minimum as typed
+    EXPECT_EQ(text(g), "1");
+    EXPECT_EQ(text(d.gammaSimple), "1.000000");
     EXPECT_EQ(g->cursorPosition(), 1);
     QTest::keyClick(g, '2');
     EXPECT_EQ(text(g), "10.00000");
@@ -251,7 +255,7 @@ TEST_F(Entry, HomeAndEndMoveTheCaretAndShiftSelects) {
     key(g, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(g->selectedText(), "1");
     QTest::keyClick(g, '2');
-    EXPECT_EQ(text(g), "2.800000");
+    EXPECT_EQ(text(g), "2.8");
     key(g, Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(g->selectedText(), g->text().mid(1));
 }

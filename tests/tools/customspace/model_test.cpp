@@ -145,7 +145,7 @@ TEST(KeyEdit, OneKeyInAField) {
         {Member::Primary, 0, ".6400", ".", 1, "", false, ".6400", 0, false},  // just after the separator
         {Member::Primary, 0, ".6400", ".", 0, "", false, ".6400", 1, false},  // steps over it
         {Member::Primary, 0, ".6400", ".", 3, "", false, ".6400", 0, true},
-        {Member::Primary, 0, ".6400", ".", 0, ".6400", true, "0.", 2, false},
+        {Member::Primary, 0, ".6400", ".", 0, ".6400", true, ".", 1, false},  // as typed
         {Member::Primary, 0, ".6400", "-", 0, ".6400", true, "-", 2, false},
         {Member::Primary, 0, ".1500", "-", 0, "", true, "-.1500", 1, false},
         {Member::Primary, 0, ".1500", "-", 2, "", false, ".1500", 0, true},
@@ -154,7 +154,7 @@ TEST(KeyEdit, OneKeyInAField) {
         {Member::Primary, 0, "0.6400", bs.c_str(), 0, "0", true, ".6400", 1, false},
         {Member::Primary, 0, "0.6400", "a", 2, "", false, "0.6400", 0, true},
         {Member::Primary, 0, "0.6400", "\r", 2, "", false, "0.6400", 0, true},
-        {Member::White, 0, "", ".", 0, "", true, "0.", 2, false},
+        {Member::White, 0, "", ".", 0, "", true, ".", 1, false},
         {Member::White, 0, ".31270", "-", 0, "", false, ".31270", 0, true},
         {Member::White, 0, "0.45", ".", 1, "", false, "0.45", 2, false},
         {Member::White, 0, "0.45", ".", 3, "", false, "0.45", 0, true},

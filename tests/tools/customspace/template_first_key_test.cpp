@@ -42,9 +42,9 @@ TEST_F(TemplateFirstKey, KeysGiveWhatTheyGiveOnTheCustomRows) {
         const char* shown;
     } cases[] = {
         {"ACES AP0", 7, "-", "-"},          {"ACES AP0", 7, "-.0770", "-.0770"}, {"ACES AP0", 1, "0.2653", "0.2653"},
-        {"Rec. 2020 (UHDTV)", 1, "0.292", "0.292"}, {"Rec. 2020 (UHDTV)", 1, ".292", "0.292"},
-        {"Rec. 2020 (UHDTV)", 1, ".0460", "0.0460"}, {"Rec. 2020 (UHDTV)", 6, "-", "-"},
-        {"SMPTE-C", 1, ".0460", "0.0460"}, {"SMPTE-C", 0, "0.64", "0.64"}, {"SMPTE-C", 4, "-0.5", "-0.5"},
+        {"Rec. 2020 (UHDTV)", 1, "0.292", "0.292"}, {"Rec. 2020 (UHDTV)", 1, ".292", ".292"},
+        {"Rec. 2020 (UHDTV)", 1, ".0460", ".0460"}, {"Rec. 2020 (UHDTV)", 6, "-", "-"},
+        {"SMPTE-C", 1, ".0460", ".0460"}, {"SMPTE-C", 0, "0.64", "0.64"}, {"SMPTE-C", 4, "-0.5", "-0.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.space) + ", field " + std::to_string(c.index) + ", " + c.keys);
