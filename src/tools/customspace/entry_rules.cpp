@@ -20,7 +20,7 @@ bool accepted(Member m, char c, char sep) {
 }
 
 // The key inserted at the caret, replacing the selection (step 6).
-KeyEdit insertKey(Member m, int index, const std::string& t, char key, int selStart, std::size_t selLen, char sep) {
+KeyEdit insertKey(Member m, const std::string& t, char key, int selStart, std::size_t selLen, char sep) {
     KeyEdit e;
     if (!accepted(m, key, sep)) {
         e.beep = true;
@@ -75,7 +75,7 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
             e.beep = true;
             return e;
         }
-        return insertKey(m, index, t, key, selStart, selLen, n.sep);
+        return insertKey(m, t, key, selStart, selLen, n.sep);
     }
     if (key == '-' && m == Member::Primary) {  // step 2
         if (wholeText) {
@@ -126,7 +126,7 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
         e.caret = selStart == 0 ? 1 : selStart;
         return e;
     }
-    return insertKey(m, index, t, key, selStart, selLen, n.sep);  // step 6
+    return insertKey(m, t, key, selStart, selLen, n.sep);  // step 6
 }
 
 int lengthLimit(Member m, const std::string& text, const Numbers& n) {
