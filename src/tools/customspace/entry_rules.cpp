@@ -37,7 +37,7 @@ bool startsWithSeparator(const std::string& s) { return !s.empty() && (s[0] == '
 
 }  // namespace
 
-KeyEdit editKey(Member m, int index, const std::string& t, const std::string& keyText, int selStart,
+KeyEdit editKey(Member m, int /*index: one rule for every field of a group*/, const std::string& t, const std::string& keyText, int selStart,
                 const std::string& selText, const Numbers& n) {
     KeyEdit e;
     if (keyText.size() != 1) {
