@@ -160,6 +160,38 @@ TEST_F(EditHistory, EditClearIsOneEditOfTheBoxsHistory) {
     EXPECT_EQ(r->text(), "0");
 }
 
+// A key that the check rewrites and selects (an emptied name gets its
+// default back, an emptied size reads 1, both selected) does not split the
+// run: the typed text is one step back to the text before it.
+TEST_F(EditHistory, ARunOfTypedKeysGoesOnThroughTheChecksSelectedDefault) {
+    Graph& g = Graph::instance();
+    g.show();
+    TextField* name = g.GraphSampleName[1];
+    ASSERT_EQ(name->text(), "sample2");
+    typeOver(name, "lamp");
+    typeOver(name, ",pk");
+    EXPECT_EQ(name->text(), "pk") << "the comma is refused";
+    undo(name);
+    EXPECT_EQ(name->text(), "lamp") << "one Ctrl+Z, not the default between the keys";
+    undo(name);
+    EXPECT_EQ(name->text(), "sample2");
+    redo(name);
+    redo(name);
+    EXPECT_EQ(name->text(), "pk");
+    g.close();
+
+    ISO_Targets& t = ISO_Targets::instance();
+    TextField* dim = t.MonitorDim[2];
+    typeOver(dim, "9");
+    typeOver(dim, "048");
+    EXPECT_EQ(dim->text(), "48");
+    undo(dim);
+    EXPECT_EQ(dim->text(), "9");
+    redo(dim);
+    EXPECT_EQ(dim->text(), "48");
+    t.close();
+}
+
 // The boxes of the dialogs, whose check rewrites a refused character or a
 // cleared size: undo, then redo, give back the same texts.
 TEST_F(EditHistory, UndoAndRedoInTheTargetSizesAndTheReportForms) {

@@ -146,22 +146,30 @@ bool TextField::asEdit(const std::function<void()>& change) {
     return true;
 }
 
+TextField::Place TextField::place() const {
+    return {text(), cursorPosition(), hasSelectedText() ? int(selectionStart()) : cursorPosition(),
+            int(selectedText().size())};
+}
+
+// A typed key goes on with the run of typing when the box is as the run's
+// last key left it, caret and selection included: a check that rewrote a key
+// and selected its text (an emptied name's default, a size's 1) leaves the
+// next key in the run, while a caret or selection the person moved starts a
+// new step.
 void TextField::edit(bool typing, const std::function<void()>& change) {
-    const Step before{text(), cursorPosition()};
-    const bool selected = hasSelectedText();
+    const Place before = place();
     if (!asEdit(change) || editing_ > 0) return;
-    const bool goesOn = typing && lastTyped_ && !selected && !undo_.empty() && before.text == afterLast_.text &&
-                        before.caret == afterLast_.caret;
+    const bool goesOn = typing && lastTyped_ && !undo_.empty() && before == afterLast_;
     if (text() == before.text) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
-        if (goesOn) afterLast_.caret = cursorPosition();
+        if (goesOn) afterLast_ = place();
         return;
     }
-    if (!goesOn) undo_.push_back(before);
+    if (!goesOn) undo_.push_back({before.text, before.caret});
     redo_.clear();
     lastTyped_ = typing;
-    afterLast_ = {text(), cursorPosition()};
+    afterLast_ = place();
 }
 
 // The step's text is written as an edit, so that the box checks it as it

@@ -94,6 +94,13 @@ private:
         QString text;
         int caret = 0;
     };
+    // Where an edit leaves the box: its text, caret and selection.
+    struct Place {
+        QString text;
+        int caret = 0, selStart = 0, selLength = 0;
+        bool operator==(const Place&) const = default;
+    };
+    Place place() const;
     // Runs change with the history kept through the box's own rewrites;
     // false when the box is gone after it (a key handler may close its window).
     bool asEdit(const std::function<void()>& change);
@@ -105,7 +112,7 @@ private:
     std::vector<Step> undo_, redo_;
     int editing_ = 0;          // depth of the edits being handled
     bool lastTyped_ = false;   // the last step was typed characters...
-    Step afterLast_;           // ...that left this text and caret
+    Place afterLast_;          // ...that left the box so (a check may select)
     bool writing_ = false;
     int lengthBefore_ = 0;  // the text's length before the edit being checked
     bool focusRing_ = true;

@@ -279,6 +279,81 @@ TEST(KeyCodes, ARunOfTypedKeysIsOneStepAndEditClearIsOneEdit) {
     EXPECT_EQ(t.text(), "0.00") << "a read-only box keeps its text";
 }
 
+// A name box whose check takes a comma out and gives an emptied name its
+// default, selected: typing ",pk" over "lamp" reads "pk" and is one step back
+// to "lamp", though the check selected the default between the keys. A
+// caret or selection the person moves starts a new step, and after a write
+// from code the next edit steps back to the written text and no further.
+TEST(KeyCodes, ARunOfTypedKeysGoesOnThroughASelectionTheCheckMade) {
+    Host host;
+    TextField t(&host);
+    t.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    t.setFocus();
+    QObject::connect(&t, &TextField::TextChange, &t, [&t] {
+        QString s = t.text();
+        int caret = t.cursorPosition();
+        if (s.contains(',')) {
+            s.remove(',');
+            --caret;
+        }
+        if (s.isEmpty()) {
+            t.setText(QStringLiteral("sample2"));
+            t.selectAll();
+        } else if (s != t.text()) {
+            t.setText(s);
+            t.setCursorPosition(std::max(0, caret));
+        }
+    });
+    const auto undo = [&] { TestSupport::ctrlKey(&t, Qt::Key_Z); };
+    const auto redo = [&] {
+        TestSupport::press(t, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    };
+    const auto typeOver = [&](const char* keys) {
+        TestSupport::ctrlKey(&t, Qt::Key_A);
+        QTest::keyClicks(&t, keys);
+    };
+    t.setText("sample2");
+    typeOver("lamp");
+    typeOver(",pk");
+    ASSERT_EQ(t.text(), "pk");
+    undo();
+    EXPECT_EQ(t.text(), "lamp") << "the typed \",pk\" is one step";
+    undo();
+    EXPECT_EQ(t.text(), "sample2");
+    redo();
+    redo();
+    EXPECT_EQ(t.text(), "pk");
+
+    // The person's own selection or caret ends the run.
+    QTest::keyClick(&t, Qt::Key_End);
+    QTest::keyClicks(&t, "ab");
+    QTest::keyClick(&t, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(&t, "c");
+    QTest::keyClick(&t, Qt::Key_Home);
+    QTest::keyClicks(&t, "d");
+    ASSERT_EQ(t.text(), "dpkac");
+    undo();
+    EXPECT_EQ(t.text(), "pkac");
+    undo();
+    EXPECT_EQ(t.text(), "pkab");
+    undo();
+    EXPECT_EQ(t.text(), "pk");
+
+    // A write from code: the next edit steps back to the written text, and
+    // no further.
+    t.setText("walk76");
+    typeOver(",pk");
+    ASSERT_EQ(t.text(), "pk");
+    undo();
+    EXPECT_EQ(t.text(), "walk76");
+    undo();
+    EXPECT_EQ(t.text(), "walk76") << "the history starts at the write";
+    redo();
+    EXPECT_EQ(t.text(), "pk");
+}
+
 // A cell is edited in the kit's text field: Ctrl+Z and Ctrl+Shift+Z step
 // through the edits even where the owner rewrote the cell (an emptied name
 // gets its default back), and the cell follows each step.
