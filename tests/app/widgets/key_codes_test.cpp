@@ -125,14 +125,20 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
     EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
 }
 
+// A list of one row whose third column is an editable name, as the CRI list's.
+ListBox& nameList(QWidget& host) {
+    auto* list = new ListBox(3, &host);
+    list->setGeometry(0, 0, 185, 120);
+    list->setColumnType(2, ListBox::TypeEditable);
+    list->AddRow({"", "1", "Ambient-1"});
+    list->show();
+    host.activateWindow();
+    return *list;
+}
+
 TEST(KeyCodes, ListEditorKeepsItsShortcutsAndTypesAPaste) {
     Host host;
-    ListBox list(3, &host);
-    list.setGeometry(0, 0, 185, 120);
-    list.setColumnType(2, ListBox::TypeEditable);
-    list.AddRow({"", "1", "Ambient-1"});
-    list.show();
-    host.activateWindow();
+    ListBox& list = nameList(host);
     QStringList seen;
     list.CellKeyDown = [&](int, int, const QString& key) {
         seen << key;
@@ -359,12 +365,7 @@ TEST(KeyCodes, ARunOfTypedKeysGoesOnThroughASelectionTheCheckMade) {
 // gets its default back), and the cell follows each step.
 TEST(KeyCodes, UndoAndRedoInAListCellThatTheOwnerRewrites) {
     Host host;
-    ListBox list(3, &host);
-    list.setGeometry(0, 0, 185, 120);
-    list.setColumnType(2, ListBox::TypeEditable);
-    list.AddRow({"", "1", "Ambient-1"});
-    list.show();
-    host.activateWindow();
+    ListBox& list = nameList(host);
     QStringList changes;
     list.CellTextChange = [&](int row, int column) {
         changes << list.Cell(row, column);
