@@ -76,13 +76,18 @@ public:
 
 }  // namespace
 
-QString nameWithExtension(const QString& typed, const QString& nameFilter) {
-    const qsizetype open = nameFilter.indexOf(QLatin1Char('('));
-    const qsizetype close = nameFilter.indexOf(QLatin1Char(')'), open + 1);
-    const QString patterns = open >= 0 && close > open ? nameFilter.mid(open + 1, close - open - 1) : nameFilter;
+QString filterExtension(const QString& nameFilter) {
+    const QString filter = nameFilter.section(QStringLiteral(";;"), 0, 0);
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), open + 1);
+    const QString patterns = open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
     const QString first = patterns.simplified().section(QLatin1Char(' '), 0, 0);
-    if (!first.startsWith(QLatin1String("*.")) || first.size() < 3) return typed;
-    const QString extension = first.mid(1);  // with its dot
+    return first.startsWith(QLatin1String("*.")) && first.size() >= 3 ? first.mid(1) : QString();
+}
+
+QString nameWithExtension(const QString& typed, const QString& nameFilter) {
+    const QString extension = filterExtension(nameFilter);
+    if (extension.isEmpty()) return typed;
     const qsizetype slash = typed.lastIndexOf(QLatin1Char('/'));
     const QString base = typed.mid(slash + 1);
     if (base.isEmpty()) return typed;

@@ -33,6 +33,9 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
 // trailing dot takes the extension's place; a filter of all files, or a name
 // that ends in a folder separator, leaves the name as it is.
 QString nameWithExtension(const QString& typed, const QString& nameFilter);
+// The extension, with its dot, of the first file type of a filter ("text
+// (*.txt);;CSV (*.csv)" gives ".txt"); empty for a filter of all files.
+QString filterExtension(const QString& nameFilter);
 // The folder dialog, likewise with the request's prompt.
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
 

@@ -42,11 +42,7 @@ std::string startFolder(const std::string& directory) {
 // the filter's first file type: the image formats are one kind, the two
 // profile extensions another, any other extension its own.
 std::string fileKind(const std::string& filter) {
-    const QString first = q(filter).section(QStringLiteral(";;"), 0, 0);
-    const qsizetype open = first.indexOf(QLatin1Char('(')), close = first.indexOf(QLatin1Char(')'), open + 1);
-    const QString patterns = open >= 0 && close > open ? first.mid(open + 1, close - open - 1) : first;
-    const QString pattern = patterns.simplified().section(QLatin1Char(' '), 0, 0).toLower();
-    const QString extension = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+    const QString extension = filterExtension(q(filter)).mid(1).toLower();
     static const QStringList images = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                        QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff")};
     if (images.contains(extension)) return "image";

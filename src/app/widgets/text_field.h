@@ -66,9 +66,10 @@ public slots:
     // The selection (or the character after the caret) removed, as one edit,
     // as the Delete key does (Edit > Clear).
     void del();
-    // Back to the text before the last edit, and forth again.
-    void undo();
-    void redo();
+    // Back to the text before the last edit, and forth again (a field with
+    // its own step may add to them).
+    virtual void undo();
+    virtual void redo();
 
 signals:
     void TextChange();

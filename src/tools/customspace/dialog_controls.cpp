@@ -41,39 +41,27 @@ void EntryField::setSelStart(int position) {
 
 bool EntryField::takeRestored() { return std::exchange(restored_, false); }
 
-// The filter's paste types the clipboard key by key; a field without a
-// filter, or one that leaves the key to the platform, types it as any box.
-void EntryField::paste() {
+// An edit command as one edit, through the filter when the field has one;
+// a key the filter leaves to the platform runs as in any box.
+void EntryField::throughFilter(QChar key, void (TextField::*command)()) {
     if (!KeyDown) {
-        TextField::paste();
+        (this->*command)();
         return;
     }
-    runAsEdit(false, [this] {
-        if (!KeyDown(QString(QChar(Key::Paste)))) TextField::paste();
+    runAsEdit(false, [this, key, command] {
+        if (!KeyDown(QString(key))) (this->*command)();
     });
 }
 
-void EntryField::cut() {
-    if (!KeyDown) {
-        TextField::cut();
-        return;
-    }
-    runAsEdit(false, [this] {
-        if (!KeyDown(QString(QChar(Key::Cut)))) TextField::cut();
-    });
-}
-
+// The filter's paste types the clipboard key by key.
+void EntryField::paste() { throughFilter(QChar(Key::Paste), &TextField::paste); }
+void EntryField::cut() { throughFilter(QChar(Key::Cut), &TextField::cut); }
 // Edit > Clear is the Delete key, through the filter: its result is checked
 // as a typed one (a primary of 10 or more is refused, not written back past
 // the length limit).
 void EntryField::del() {
-    if (!KeyDown || isReadOnly()) {
-        TextField::del();
-        return;
-    }
-    runAsEdit(false, [this] {
-        if (!KeyDown(QString(QChar(Key::Delete)))) TextField::del();
-    });
+    if (isReadOnly()) return;
+    throughFilter(QChar(Key::Delete), &TextField::del);
 }
 
 void EntryField::restoreStep(bool forth) {
@@ -117,12 +105,8 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         TextField::keyPressEvent(event);
         return;
     }
-    if (event->matches(QKeySequence::Undo)) {
-        undo();
-        return;
-    }
-    if (event->matches(QKeySequence::Redo)) {
-        redo();
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        TextField::keyPressEvent(event);  // this field's undo and redo
         return;
     }
     const QString key = keyText(event);

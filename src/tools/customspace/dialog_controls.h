@@ -29,8 +29,8 @@ public slots:
     void paste();
     void cut();
     void del();
-    void undo();
-    void redo();
+    void undo() override;
+    void redo() override;
 
 protected:
     bool event(QEvent* e) override;
@@ -38,6 +38,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void throughFilter(QChar key, void (TextField::*command)());
     void restoreStep(bool forth);
     int index_;
     bool restored_ = false;

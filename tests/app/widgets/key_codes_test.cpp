@@ -125,6 +125,14 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
     EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
 }
 
+// The field shown with the keys, in its active window.
+void giveKeys(QWidget& host, TextField& t) {
+    t.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    t.setFocus();
+}
+
 // A list of one row whose third column is an editable name, as the CRI list's.
 ListBox& nameList(QWidget& host) {
     auto* list = new ListBox(3, &host);
@@ -234,10 +242,7 @@ TEST(KeyCodes, UndoAndRedoStepThroughEditsOfABoxThatRewritesItsText) {
 TEST(KeyCodes, ARunOfTypedKeysIsOneStepAndEditClearIsOneEdit) {
     Host host;
     TextField t(&host);
-    t.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    t.setFocus();
+    ASSERT_NO_FATAL_FAILURE(giveKeys(host, t));
     QObject::connect(&t, &TextField::TextChange, &t, [&t] {
         QString s = t.text();
         const int caret = t.cursorPosition();
@@ -293,10 +298,7 @@ TEST(KeyCodes, ARunOfTypedKeysIsOneStepAndEditClearIsOneEdit) {
 TEST(KeyCodes, ARunOfTypedKeysGoesOnThroughASelectionTheCheckMade) {
     Host host;
     TextField t(&host);
-    t.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    t.setFocus();
+    ASSERT_NO_FATAL_FAILURE(giveKeys(host, t));
     QObject::connect(&t, &TextField::TextChange, &t, [&t] {
         QString s = t.text();
         int caret = t.cursorPosition();
