@@ -181,6 +181,9 @@ TEST_F(EditHistory, ARunOfTypedKeysGoesOnThroughTheChecksSelectedDefault) {
     g.close();
 
     ISO_Targets& t = ISO_Targets::instance();
+    // Shown outside its modal run, which the walk's guard would close at its next tick.
+    t.hide();
+    t.setWindowModality(Qt::NonModal);
     TextField* dim = t.MonitorDim[2];
     typeOver(dim, "9");
     typeOver(dim, "048");
@@ -196,6 +199,9 @@ TEST_F(EditHistory, ARunOfTypedKeysGoesOnThroughTheChecksSelectedDefault) {
 // cleared size: undo, then redo, give back the same texts.
 TEST_F(EditHistory, UndoAndRedoInTheTargetSizesAndTheReportForms) {
     ISO_Targets& t = ISO_Targets::instance();
+    // Shown outside its modal run, which the walk's guard would close at its next tick.
+    t.hide();
+    t.setWindowModality(Qt::NonModal);
     TextField* width = t.MonitorDim[0];
     typeOver(width, "1200");
     typeOver(width, "800");
