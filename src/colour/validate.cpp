@@ -164,4 +164,23 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     return caret;
 }
 
+bool CanBecomeValue(const std::string& text, float minimum, float maximum) {
+    const char sep = DecSepCheck()[0];
+    int separators = 0;
+    for (std::size_t j = 0; j < text.size(); ++j) {
+        const char c = text[j];
+        if (c == '-' && j == 0 && minimum < 0) continue;
+        if (c == sep || c == '.' || c == ',') {
+            if (++separators > 1) return false;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+    }
+    const double value = Text::toNumber(text, sep);
+    if (value > maximum && maximum >= 0) return false;
+    if (value < minimum && minimum <= 0) return false;
+    return true;
+}
+
 }  // namespace GlobalVariables
+

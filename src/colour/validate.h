@@ -48,4 +48,11 @@ struct ValidateOptions {
 };
 Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options);
 
+// Whether a text that a deletion left in a box of numbers can still become a
+// value of the box by typing: a minus (where the minimum is below 0), digits
+// and one separator, whose value lies within minimum..maximum or short of a
+// limit that more digits can reach (0.5 from "." or "0"). Digits joined past
+// a limit ("625" from "62.5" where 100 is the most) cannot.
+bool CanBecomeValue(const std::string& text, float minimum, float maximum);
+
 }  // namespace GlobalVariables

@@ -11,27 +11,41 @@
 #include <QPointer>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
+#include "app/desktop.h"
 #include "app/widgets/cut_text.h"
 #include "platform/key_codes.h"
 
 namespace {
 
-// Refuses typed and pasted edits that make the text longer than the limit;
-// a text written from code passes whole.
-class TypingLimit : public QValidator {
+// Refuses typed and pasted edits that make the text longer than the limit,
+// and deletions whose text the box's deletion check does not keep; a text
+// written from code passes whole.
+class EditCheck : public QValidator {
 public:
-    TypingLimit(int limit, const int& lengthBefore, const bool& writing, QObject* parent)
-        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing) {}
+    EditCheck(const int& limit, const int& lengthBefore, const bool& writing, const bool& deleting,
+              const std::function<bool(const QString&)>& keeps, bool& refused, QObject* parent)
+        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing), deleting_(deleting),
+          keeps_(keeps), refused_(refused) {}
     State validate(QString& input, int&) const override {
+        if (writing_) return Acceptable;
         const qsizetype n = input.size();
-        return writing_ || n <= limit_ || n <= lengthBefore_ ? Acceptable : Invalid;
+        if (limit_ > 0 && n > limit_ && n > lengthBefore_) return Invalid;
+        if (deleting_ && keeps_ && !keeps_(input)) {
+            refused_ = true;
+            return Invalid;
+        }
+        return Acceptable;
     }
 
 private:
-    int limit_;
+    const int& limit_;
     const int& lengthBefore_;
     const bool& writing_;
+    const bool& deleting_;
+    const std::function<bool(const QString&)>& keeps_;
+    bool& refused_;
 };
 
 }  // namespace
@@ -52,6 +66,7 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::writeText(const QString& text) {
+    noteChange();
     if (editing_ == 0) {
         undo_.clear();
         redo_.clear();
@@ -69,7 +84,18 @@ void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? cha
 
 void TextField::setTypingLimit(int characters) {
     lengthBefore_ = static_cast<int>(text().size());
-    setValidator(new TypingLimit(characters, lengthBefore_, writing_, this));
+    typingLimit_ = characters;
+    installCheck();
+}
+
+void TextField::setDeletionCheck(std::function<bool(const QString&)> keeps) {
+    keepsDeletion_ = std::move(keeps);
+    installCheck();
+}
+
+void TextField::installCheck() {
+    if (!validator())
+        setValidator(new EditCheck(typingLimit_, lengthBefore_, writing_, deleting_, keepsDeletion_, deletionRefused_, this));
 }
 
 void TextField::setBold(bool bold) {
@@ -79,11 +105,13 @@ void TextField::setBold(bool bold) {
 }
 
 void TextField::setTextColor(const QColor& colour) {
+    if (colour != textColour_) noteChange();
     textColour_ = colour;
     restyle();
 }
 
 void TextField::setBackgroundColor(const QColor& colour) {
+    if (colour != background_) noteChange();
     background_ = colour;
     restyle();
 }
@@ -127,12 +155,29 @@ void TextField::paste() {
 }
 
 void TextField::cut() {
-    edit(false, [this] { QLineEdit::cut(); });
+    if (!hasSelectedText()) return;
+    copy();
+    del();
 }
 
+// As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::del() {
     if (isReadOnly()) return;
-    edit(false, [this] { QLineEdit::del(); });
+    edit(false, [this] {
+        deletion([this] {
+            if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
+        });
+    });
+}
+
+void TextField::deletion(const std::function<void()>& change) {
+    const bool outer = !deleting_;
+    deleting_ = true;
+    deletionRefused_ = false;
+    change();
+    if (!outer) return;
+    deleting_ = false;
+    if (std::exchange(deletionRefused_, false)) Desktop::beep();  // the text stays as it was
 }
 
 // The framework's own history is cleared by every setText, which most boxes
@@ -151,6 +196,73 @@ TextField::Place TextField::place() const {
             int(selectedText().size())};
 }
 
+TextField::Look TextField::look() const { return {text(), textColour_, background_}; }
+
+void TextField::noteChange() {
+    TextField* r = recorder_.data();
+    if (!r || r == this || r->window() != window()) return;
+    for (const OtherWrite& w : r->recorded_)
+        if (w.box == this) return;  // its look before the edit is noted
+    r->recorded_.push_back({this, look(), {}});
+}
+
+bool TextField::startRecording() {
+    if (recorder_) return false;
+    recorder_ = this;
+    recorded_.clear();
+    return true;
+}
+
+// The boxes that the edit changed, with their looks before and after it.
+std::vector<TextField::OtherWrite> TextField::stopRecording() {
+    if (recorder_ == this) recorder_ = nullptr;
+    std::vector<OtherWrite> changed;
+    for (OtherWrite& w : recorded_) {
+        if (!w.box) continue;
+        w.after = w.box->look();
+        if (w.after != w.before) changed.push_back(w);
+    }
+    recorded_.clear();
+    return changed;
+}
+
+// Adds writes to a step's: a box already in it keeps its look before the step.
+void TextField::merge(std::vector<OtherWrite>& into, const std::vector<OtherWrite>& writes) {
+    for (const OtherWrite& w : writes) {
+        auto it = std::find_if(into.begin(), into.end(), [&](const OtherWrite& o) { return o.box == w.box; });
+        if (it == into.end()) into.push_back(w);
+        else it->after = w.after;
+    }
+}
+
+void TextField::putBack(const Look& l) {
+    undo_.clear();
+    redo_.clear();
+    lastTyped_ = false;
+    if (l.text != text()) {
+        writing_ = true;
+        QLineEdit::setText(l.text);
+        writing_ = false;
+    }
+    setModified(false);
+    textColour_ = l.textColour;
+    background_ = l.background;
+    restyle();
+}
+
+// A rewrite of the box's own (a check on Tab or focus loss): its history
+// stays, and what it writes into other boxes joins the last step, the edit
+// whose end it completes.
+void TextField::runKeepingHistory(const std::function<void()>& change) {
+    const bool recording = startRecording();
+    if (!asEdit(change)) return;
+    if (!recording) return;
+    const std::vector<OtherWrite> writes = stopRecording();
+    if (writes.empty() || undo_.empty()) return;
+    merge(undo_.back().others, writes);
+    redo_.clear();
+}
+
 // A typed key goes on with the run of typing when the box is as the run's
 // last key left it, caret and selection included: a check that rewrote a key
 // and selected its text (an emptied name's default, a size's 1) leaves the
@@ -158,30 +270,54 @@ TextField::Place TextField::place() const {
 // new step.
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Place before = place();
+    const bool modifiedBefore = isModified();
+    const bool recording = startRecording();
     if (!asEdit(change) || editing_ > 0) return;
+    const std::vector<OtherWrite> writes = recording ? stopRecording() : std::vector<OtherWrite>{};
     const bool goesOn = typing && lastTyped_ && !undo_.empty() && before == afterLast_;
-    if (text() == before.text) {
+    if (text() == before.text && writes.empty()) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
         if (goesOn) afterLast_ = place();
         return;
     }
-    if (!goesOn) undo_.push_back({before.text, before.caret});
+    if (goesOn) merge(undo_.back().others, writes);
+    else undo_.push_back({before.text, before.caret, modifiedBefore, writes});
     redo_.clear();
     lastTyped_ = typing;
     afterLast_ = place();
 }
 
 // The step's text is written as an edit, so that the box checks it as it
-// checks typing and the history stays.
+// checks typing and the history stays; then every box is put back as the
+// step found it: the boxes that the step wrote, those that this restore's
+// check wrote, and this box where its check rewrote the step's text.
 void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
     if (isReadOnly() || from.empty()) return;
     const Step step = from.back();
     from.pop_back();
-    to.push_back({text(), cursorPosition()});
-    if (!asEdit([&] { writeText(step.text); })) return;
+    Step back{text(), cursorPosition(), isModified(), {}};
+    for (const OtherWrite& w : step.others) back.others.push_back({w.box, w.after, w.before});
+    const bool recording = startRecording();
+    if (!asEdit([&] { restoreText(step.text); })) return;
+    const std::vector<OtherWrite> during = recording ? stopRecording() : std::vector<OtherWrite>{};
+    for (auto w = step.others.rbegin(); w != step.others.rend(); ++w)
+        if (w->box) w->box->putBack(w->before);
+    for (const OtherWrite& w : during) {
+        const bool inStep = std::any_of(step.others.begin(), step.others.end(),
+                                        [&](const OtherWrite& o) { return o.box == w.box; });
+        if (w.box && !inStep) w.box->putBack(w.before);
+    }
+    if (text() != step.text) {
+        writing_ = true;
+        QLineEdit::setText(step.text);
+        writing_ = false;
+    }
+    setModified(step.modified);
     setCursorPosition(std::min(step.caret, int(text().size())));
+    to.push_back(back);
     lastTyped_ = false;
+    emit HistoryRestored();
 }
 
 void TextField::undo() { restore(undo_, redo_); }
@@ -200,12 +336,21 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         if (!isReadOnly()) paste();
         return;
     }
-    edit(Keys::kind(*event) == Keys::Kind::Character, [this, event] {
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        return;
+    }
+    const auto key = [this, event] {
         if (KeyDown) {
-            const QString key = Keys::text(*event);
-            if (!key.isEmpty() && KeyDown(key)) return;
+            const QString k = Keys::text(*event);
+            if (!k.isEmpty() && KeyDown(k)) return;
         }
         QLineEdit::keyPressEvent(event);
+    };
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    edit(Keys::kind(*event) == Keys::Kind::Character, [this, &key, deletes] {
+        if (deletes) deletion(key);
+        else key();
     });
 }
 
@@ -238,9 +383,12 @@ void TextField::focusInEvent(QFocusEvent* event) {
     emit GotFocus();
 }
 
+// The rewrite of a box that is left is the box's own: its history stays.
 void TextField::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    emit LostFocus();
+    runKeepingHistory([&] {
+        QLineEdit::focusOutEvent(event);
+        emit LostFocus();
+    });
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event) {

@@ -11,13 +11,22 @@
 // through the person's edits even where the box rewrote its text while
 // checking them; a run of typed keys is one step, and Edit > Clear is one
 // edit as Delete is; a write from code outside an edit starts the history
-// anew. A read-only box takes no typing but keeps its events; the length
+// anew. What an edit's check (or the rewrite when the box is left) writes
+// into the other boxes of the window is part of the edit's step: an undo
+// puts every box back as it stood before the step, a redo as it stood after
+// it (the owner hears HistoryRestored to redraw what it derives from them).
+// A box of numbers can keep what a deletion leaves while the person edits
+// (setDeletionCheck): the check then reads the text without rewriting it,
+// and the box writes its format when it is left or its value applied.
+// Cut and Edit > Clear delete as the Delete key does, through KeyDown.
+// A read-only box takes no typing but keeps its events; the length
 // limit refuses extra characters. A typing limit refuses them only from the
 // keyboard or a paste: a longer text written from code is kept whole and
 // can still be shortened.
 #pragma once
 #include <QColor>
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -38,6 +47,12 @@ public:
     void setReadOnly(bool on);
     void setLimitText(int characters);  // 0: no limit
     void setTypingLimit(int characters);
+    // A deletion by the person (BackSpace, Delete, Cut, Edit > Clear) is
+    // taken only when keeps says the text it leaves can still become a value
+    // of the box, and is refused otherwise; while it is checked deleting()
+    // is true, so that the box reads the text and leaves it as it stands.
+    void setDeletionCheck(std::function<bool(const QString& text)> keeps);
+    bool deleting() const { return deleting_; }
     void setBold(bool bold);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);
@@ -75,6 +90,8 @@ signals:
     void TextChange();
     void GotFocus();
     void LostFocus();
+    // An undo or a redo has put this box and the boxes that its step wrote back.
+    void HistoryRestored();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,12 +105,28 @@ protected:
     // as a rewrite of the box's own (a check on Tab or focus loss), which
     // keeps the history and adds no step.
     void runAsEdit(bool typing, const std::function<void()>& change) { edit(typing, change); }
-    void runKeepingHistory(const std::function<void()>& change) { asEdit(change); }
+    void runKeepingHistory(const std::function<void()>& change);
+    // Writes a step's text back: a box whose check must know it runs as a
+    // restore may add to it.
+    virtual void restoreText(const QString& text) { writeText(text); }
 
 private:
+    // What a box shows: its text and colours.
+    struct Look {
+        QString text;
+        QColor textColour, background;
+        bool operator==(const Look&) const = default;
+    };
+    // A write into another box of the window during an edit.
+    struct OtherWrite {
+        QPointer<TextField> box;
+        Look before, after;
+    };
     struct Step {
         QString text;
         int caret = 0;
+        bool modified = false;  // the person's text, not yet written in the box's format
+        std::vector<OtherWrite> others;
     };
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
@@ -110,11 +143,29 @@ private:
     void edit(bool typing, const std::function<void()>& change);
     void restore(std::vector<Step>& from, std::vector<Step>& to);
     void restyle();
+    Look look() const;
+    // A box's look put back from the history, raising nothing; its own history starts anew.
+    void putBack(const Look& look);
+    // Notes that this box is about to change while another box's edit runs.
+    void noteChange();
+    // Starts recording the writes into other boxes (false when another box records).
+    bool startRecording();
+    std::vector<OtherWrite> stopRecording();
+    static void merge(std::vector<OtherWrite>& into, const std::vector<OtherWrite>& writes);
+    // The edit deletes: kept only as far as the deletion check allows.
+    void deletion(const std::function<void()>& change);
+    static inline QPointer<TextField> recorder_;  // the box whose edit is running
+    std::vector<OtherWrite> recorded_;
     std::vector<Step> undo_, redo_;
     int editing_ = 0;          // depth of the edits being handled
     bool lastTyped_ = false;   // the last step was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)
     bool writing_ = false;
+    bool deleting_ = false;
+    bool deletionRefused_ = false;
+    int typingLimit_ = 0;
+    std::function<bool(const QString&)> keepsDeletion_;
+    void installCheck();
     int lengthBefore_ = 0;  // the text's length before the edit being checked
     bool focusRing_ = true;
     QColor textColour_ = Qt::black;

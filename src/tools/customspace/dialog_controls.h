@@ -1,10 +1,8 @@
 // The numeric and name fields of the custom-space editor: the kit's text
-// field, with the field's index and every key the editor's filter needs
-// (copy, paste and cut as control characters, Backspace, Delete, the arrows,
-// Return, Escape, Home, End and Tab) handed to KeyDown first. Every key, a
-// paste, a cut and the Edit menu's commands are edits of the field's
-// history, so that undo and redo step through them; a paste is typed key by
-// key through the filter, as typing the same text would.
+// field with the field's index. Its keys, paste, cut and the Edit menu's
+// commands reach the editor's filter (KeyDown) as in any box of the kit;
+// what differs is Tab, which the filter hears first, and an undo or redo,
+// which the field's check reads as the person's own text.
 #pragma once
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -25,21 +23,11 @@ public:
     // is the person's own as it stood, to be checked as typed, not rewritten.
     bool takeRestored();
 
-public slots:
-    void paste();
-    void cut();
-    void del();
-    void undo() override;
-    void redo() override;
-
 protected:
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void restoreText(const QString& text) override;
 
 private:
-    void throughFilter(QChar key, void (TextField::*command)());
-    void restoreStep(bool forth);
     int index_;
     bool restored_ = false;
 };

@@ -33,8 +33,6 @@ KeyEdit insertKey(Member m, const std::string& t, char key, int selStart, std::s
     return e;
 }
 
-bool startsWithSeparator(const std::string& s) { return !s.empty() && (s[0] == ',' || s[0] == '.'); }
-
 }  // namespace
 
 KeyEdit editKey(Member m, int /*index: one rule for every field of a group*/, const std::string& t, const std::string& keyText, int selStart,
@@ -93,37 +91,27 @@ KeyEdit editKey(Member m, int /*index: one rule for every field of a group*/, co
         }
         return e;
     }
+    // A deletion removes what it removes and nothing else: no zero is put in
+    // front of a leading separator and the caret stays where the deletion
+    // was, so that the next key goes where the deleted character stood.
     if ((key == Key::Backspace || key == Key::Delete) && !selText.empty()) {  // step 3
         e.write = true;
         e.text = t.substr(0, selStart) + t.substr(selStart + selLen);
-        e.checkCaret = selStart;
-        e.caret = selStart == 0 ? 1 : selStart;
+        e.checkCaret = e.caret = selStart;
         return e;
     }
     if (key == Key::Backspace) {  // step 4
-        std::string s = selStart > 0 ? t.substr(0, selStart - 1) + t.substr(selStart) : t;
-        if (m == Member::Simple && s.empty()) {
-            selStart = 2;
-        } else if (m == Member::Simple && s.rfind("10", 0) == 0 && selStart < 4) {
-            selStart = 3;
-        } else if (startsWithSeparator(s) ||
-                   (m == Member::Simple && (s.rfind("0.", 0) == 0 || s.rfind("0,", 0) == 0))) {
-            s = "0" + s;
-            selStart = 2;
-        }
+        if (selStart == 0) return e;
         e.write = true;
-        e.text = s;
-        e.checkCaret = selStart;
-        e.caret = std::max(selStart - 1, 0);
+        e.text = t.substr(0, selStart - 1) + t.substr(selStart);
+        e.checkCaret = e.caret = selStart - 1;
         return e;
     }
     if (key == Key::Delete) {  // step 5
-        std::string s = t.substr(0, selStart) + (selStart < static_cast<int>(t.size()) ? t.substr(selStart + 1) : "");
-        if (startsWithSeparator(s)) s = "0" + s;
+        if (selStart >= static_cast<int>(t.size())) return e;
         e.write = true;
-        e.text = s;
-        e.checkCaret = selStart;
-        e.caret = selStart == 0 ? 1 : selStart;
+        e.text = t.substr(0, selStart) + t.substr(selStart + 1);
+        e.checkCaret = e.caret = selStart;
         return e;
     }
     return insertKey(m, t, key, selStart, selLen, n.sep);  // step 6
@@ -166,14 +154,24 @@ int decimalsOf(const std::string& text, char sep) {
     return digits;
 }
 
-const char* rewritePattern(Member m) {
+const char* rewritePattern(Member m, double v) {
     switch (m) {
         case Member::Primary: return "-#.0000";
         case Member::White: return "#.00000";
         case Member::Gamma: return "-#.000000";
-        case Member::Simple: return "#.000000";
+        case Member::Simple: return v >= 10 ? "#.00000" : "#.000000";  // within the 8 characters
     }
     return "";
+}
+
+double upperBound(Member m, int index) {
+    switch (m) {
+        case Member::Primary: return HUGE_VAL;  // the length limit holds them
+        case Member::White: return 1;
+        case Member::Gamma: return index == 3 ? 200 : 1;
+        case Member::Simple: return 10;
+    }
+    return HUGE_VAL;
 }
 
 MemberStep whiteStep(int index, double v, double x, double y, double z) {

@@ -22,8 +22,7 @@ struct Numbers {
 
 // Key codes as the field passes them.
 namespace Key {
-inline constexpr char Home = 1, Copy = 3, End = 4, Backspace = 8, Tab = 9, Paste = 22, Cut = 24, Left = 28, Right = 29,
-                      Delete = 127;
+inline constexpr char Home = 1, End = 4, Backspace = 8, Tab = 9, Left = 28, Right = 29, Delete = 127;
 }
 
 // The outcome of one key in a field. When write is set the text is written
@@ -46,7 +45,10 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
 
 // Length limit of a field's text and the pattern of an over-long text.
 int lengthLimit(Member m, const std::string& text, const Numbers& n);
-const char* rewritePattern(Member m);  // also the pattern written on Tab and focus loss
+// The pattern of a value v of the group, also written on Tab and focus loss.
+const char* rewritePattern(Member m, double v = 0);
+// The largest value of a field: a deletion that joins digits past it is refused.
+double upperBound(Member m, int index);
 
 // The decimals that a field shows for the value of text (its pattern's), and
 // the digits that text holds after its separator (sep, ',' or '.').

@@ -79,6 +79,13 @@ void FieldGroup::writeGuarded(int index, const std::string& t) {
     d_.TextChangeCancel = before;
 }
 
+// The text of a field that the person leaves: its value within the field's
+// bounds (a minimum left for when the editing ends), in the group's pattern.
+std::string FieldGroup::finishedText(int index) const {
+    const double v = member_ == Member::Gamma && index == 1 ? value(index) : changeBound(member_, index, value(index));
+    return d_.numbers().format(v, rewritePattern(member_, v));
+}
+
 bool FieldGroup::editable(int index) const {
     switch (member_) {
         case Member::White: return index != 2;
@@ -97,26 +104,8 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
     const QChar k = key.size() == 1 ? key[0] : QChar();
     // The caret keys (with Shift, the selection) are the line edit's own.
     if (k == QChar(Key::Left) || k == QChar(Key::Right) || k == QChar(Key::Home) || k == QChar(Key::End)) return false;
-    if (k == QChar(Key::Copy)) {
-        if (s.isEmpty()) return false;
-        QApplication::clipboard()->setText(s);
-        return true;
-    }
-    if (k == QChar(Key::Paste)) {
-        // Typed key by key through this filter: a paste reads as typing the same text reads.
-        const QString c = QApplication::clipboard()->text();
-        if (c.isEmpty()) return false;
-        f->typeText(c);
-        return true;
-    }
-    if (k == QChar(Key::Cut)) {
-        if (s.isEmpty()) return false;
-        QApplication::clipboard()->setText(s);
-        EnterData(index, std::string(1, Key::Backspace), p, s.toStdString());
-        return true;
-    }
     if (k == QChar(Key::Tab)) {
-        write(index, d_.numbers().format(value(index), rewritePattern(member_)));
+        write(index, finishedText(index));
         return false;
     }
     return EnterData(index, key.toStdString(), p, s.toStdString());
@@ -128,13 +117,20 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
     const std::string now = text(index);
     if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
-    if (e.write && refusedEdit(now, e.text)) {
+    const bool deletes = fields_.at(index)->deleting();
+    if (e.write && (refusedEdit(now, e.text) || (deletes && d_.numbers().read(e.text) > upperBound(member_, index)))) {
         d_.beep();
         return true;
     }
     if (e.beep) d_.beep();
     int caret = e.caret;
-    if (e.write) {
+    if (e.write && deletes) {
+        // What a deletion leaves stays as it stands while the person edits;
+        // the field's bounds and pattern are written when it is left.
+        writeGuarded(index, e.text);
+        CheckData(index, e.checkCaret);
+        held_.at(index).release();
+    } else if (e.write) {
         writeGuarded(index, e.text);
         CheckData(index, e.checkCaret);
         // The check may rewrite the text ("0." as ".00000"): the caret keeps
@@ -158,7 +154,7 @@ void FieldGroup::CheckData(int index, int caretPos) {
     if (static_cast<int>(s.size()) > limit) {
         if (caretPos > limit - 1) d_.beep();
         // Written with the guard down: the nested check records the new text.
-        write(index, n.format(n.read(s), rewritePattern(member_)));
+        write(index, n.format(n.read(s), rewritePattern(member_, n.read(s))));
         d_.newValue = value(index);  // the field's final text, also when the rewrite changed nothing
     } else {
         d_.newValue = n.read(s);
@@ -185,7 +181,10 @@ void FieldGroup::CheckData(int index, int caretPos) {
             step = simpleStep(d_.newValue);
             break;
     }
-    for (const FieldWrite& w : step.writes) write(w.index, n.format(w.value, w.mask));
+    // While the person deletes, the field's own text is left as it stands.
+    const bool deleting = fields_[index]->deleting();
+    for (const FieldWrite& w : step.writes)
+        if (!(deleting && w.index == index)) write(w.index, n.format(w.value, w.mask));
     d_.newValue = step.value;
     bool slopeChanged = false;
     if (member_ == Member::Gamma) {
@@ -214,7 +213,7 @@ bool FieldGroup::refusedEdit(const std::string& before, const std::string& typed
     if (decimals > shownDecimals(member_, typed, n) && decimals > decimalsOf(before, n.sep)) return true;
     if (member_ != Member::Primary) return false;
     const auto over = [&](const std::string& t) {
-        return static_cast<int>(n.format(n.read(t), rewritePattern(member_)).size()) - lengthLimit(member_, t, n);
+        return static_cast<int>(n.format(n.read(t), rewritePattern(member_, n.read(t))).size()) - lengthLimit(member_, t, n);
     };
     const int typedOver = over(typed);
     return typedOver > 0 && typedOver > over(before);
@@ -311,10 +310,10 @@ void FieldGroup::TextChange(int index) {
         write(3, n.format(0, "-#.000000"));
     }
     if (member_ == Member::Simple) {
-        write(0, n.format(v, v == 10 ? "#.00000" : "#.000000"));
+        write(0, n.format(v, rewritePattern(member_, v)));
         write(1, n.format(1 / v, "#.0000000"));
     } else {
-        write(index, n.format(v, rewritePattern(member_)));
+        write(index, n.format(v, rewritePattern(member_, v)));
     }
     CheckData(index, p);
     f->setSelStart(p);
@@ -334,13 +333,9 @@ void FieldGroup::LostFocus(int index) {
     if (actingOn_ == index) return;
     const Numbers& n = d_.numbers();
     if (member_ == Member::Gamma && index == 1 && actingOn_ != 1 && value(1) < 0.1) resetCurve();
-    double v = value(index);
-    if (member_ == Member::Primary && index == 1 && v == 0) {
-        v = 0.0001;
-        write(1, n.format(v, "-#.0000"));
-    }
+    if (member_ == Member::Primary && index == 1 && value(index) == 0) write(1, n.format(0.0001, "-#.0000"));
     if (member_ != Member::Simple || index == 0) {
-        const std::string formatted = n.format(v, rewritePattern(member_));
+        const std::string formatted = finishedText(index);
         if (text(index) != formatted) write(index, formatted);
     }
     d_.setMessage(QString());

@@ -38,6 +38,7 @@ public:
 
 private:
     std::string text(int index) const;
+    std::string finishedText(int index) const;
     double value(int index) const;
     void writeGuarded(int index, const std::string& text);
     bool editable(int index) const;

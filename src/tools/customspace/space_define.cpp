@@ -284,6 +284,11 @@ void SpaceDefine::buildControls() {
             connect(f, &EntryField::TextChange, this, [g, i] { g->TextChange(i); });
             connect(f, &EntryField::GotFocus, this, [g, i] { g->GotFocus(i); });
             connect(f, &EntryField::LostFocus, this, [g, i] { g->LostFocus(i); });
+            // An undo or redo puts back fields the diagrams draw from.
+            connect(f, &EntryField::HistoryRestored, this, [this] {
+                redrawCIE();
+                redrawGamma();
+            });
         }
     }
 

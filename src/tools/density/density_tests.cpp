@@ -202,9 +202,25 @@ void Density::D_nFactorIN_Open() {
     D_nFactorIN->setBackgroundColor(D_EqSel->ListIndex() == 0 ? QColor(0xDA, 0xDA, 0xDA) : QColor(Qt::white));
 }
 
+namespace {
+constexpr float kNFactorMin = 0.5f, kNFactorMax = 9.9f;
+}  // namespace
+
+bool Density::nFactorKeeps(const QString& text) const {
+    return GlobalVariables::CanBecomeValue(text.toStdString(), kNFactorMin, kNFactorMax);
+}
+
 void Density::D_nFactorIN_TextChange() {
     if (D_nFactorIN->ReadOnly()) return;
     const std::string typed = D_nFactorIN->Text().toStdString();
+    if (D_nFactorIN->deleting()) {
+        // What a deletion leaves is read as it stands, within the limits
+        // that the box writes when it is left.
+        nFactorHeld_.release();
+        D_nFactor = std::clamp(Text::toNumber(typed), double(kNFactorMin), double(kNFactorMax));
+        refreshTest(*this);
+        return;
+    }
     // A value cut to a limit stays there while digits are typed past its end.
     const int end = static_cast<int>(typed.size());
     if (!D_nFactorIN->hasSelectedText() && D_nFactorIN->cursorPosition() == end && nFactorHeld_.refuses(typed)) {
@@ -220,7 +236,7 @@ void Density::D_nFactorIN_TextChange() {
     decimals.refuseHiddenDigits = D_nFactorIN->isModified();  // typed or pasted, not written by the program
     Integer cut = 0;
     decimals.limitFlag = &cut;
-    const Integer caret = GlobalVariables::Validate(text, 0.5f, 9.9f, decimals);
+    const Integer caret = GlobalVariables::Validate(text, kNFactorMin, kNFactorMax, decimals);
     const bool loneSeparator = typed == "," || typed == ".";
     if (text != typed) D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
     // After that run: a number with decimals cut to a limit is held there.
@@ -248,6 +264,14 @@ void Density::D_nFactorIN_GotFocus() {
 }
 
 void Density::D_nFactorIN_LostFocus() {
+    if (D_nFactorIN->isModified() && !D_nFactorIN->ReadOnly()) {
+        // The person's unfinished text gets the box's limits and format.
+        std::string text = D_nFactorIN->Text().toStdString();
+        GlobalVariables::Validate(text, kNFactorMin, kNFactorMax, GlobalVariables::ValidateOptions{});
+        nFactorHeld_.release();
+        D_nFactorIN->setText(q(text));
+        D_nFactorIN->setModified(false);
+    }
     D_nFactorIN->setAlignment(Qt::AlignCenter);
     D_nFactorIN->deselect();
 }

@@ -159,6 +159,7 @@ public:
     void D_nFactorIN_TextChange();
     void D_nFactorIN_GotFocus();
     void D_nFactorIN_LostFocus();
+    bool nFactorKeeps(const QString& text) const;
     // The packed control state of the controls as they stand.
     std::string packedState() const;
 

@@ -8,6 +8,7 @@
 #include "app/exception_text.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
+#include "colour/validate.h"
 #include "tools/munsell/munsell_window.h"
 
 namespace {
@@ -295,6 +296,12 @@ void Munsell::createControls() {
         connect(RGBbox[i], &TextField::GotFocus, this, guardedSlot([this, i] { RGBbox_GotFocus(i); }));
         connect(RGBbox[i], &TextField::LostFocus, this, guardedSlot([this, i] { RGBbox_LostFocus(i); }));
         connect(LabBox[i], &TextField::TextChange, this, guardedSlot([this, i] { LabBox_TextChange(i); }));
+        LabBox[i]->setDeletionCheck([this, i](const QString& t) {
+            return GlobalVariables::CanBecomeValue(t.toStdString(), labLimits(i).first, labLimits(i).second);
+        });
+        HVCbox[i]->setDeletionCheck([this, i](const QString& t) {
+            return GlobalVariables::CanBecomeValue(t.toStdString(), hvcLimits(i).first, hvcLimits(i).second);
+        });
         connect(LabBox[i], &TextField::GotFocus, this, guardedSlot([this, i] { LabBox_GotFocus(i); }));
         connect(LabBox[i], &TextField::LostFocus, this, guardedSlot([this, i] { LabBox_LostFocus(i); }));
         connect(HVCbox[i], &TextField::TextChange, this, guardedSlot([this, i] { HVCbox_TextChange(i); }));

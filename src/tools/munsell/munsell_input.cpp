@@ -70,6 +70,28 @@ double Munsell::ChromaMax(const std::string& family) const { return Colour::Muns
 // menu's change handling then checks it against the restored family.
 std::string Munsell::familyForChroma() const { return hueMenuOpened_ ? HueMenu->Text().toStdString() : "PB"; }
 
+std::pair<float, float> Munsell::labLimits(int i) const {
+    static constexpr float kNarrow[3][2] = {{0, 100}, {-220, 200}, {-200, 200}};
+    static constexpr float kWide[3][2] = {{-200, 100}, {-999, 999}, {-999, 999}};
+    const auto& limits = GlobalVariables::PrefRGBvsRGB_clipXYZ == "1" ? kNarrow[i] : kWide[i];
+    return {limits[0], limits[1]};
+}
+
+std::pair<float, float> Munsell::hvcLimits(int i) const {
+    return {0.0f, i < 2 ? 10.0f : float(ChromaMax(familyForChroma()))};
+}
+
+// The person's unfinished text (a deletion's) gets the box's limits and
+// format when the editing ends; its own check then reads it.
+void Munsell::finishBox(TextField& f, std::pair<float, float> limits, Integer digits) {
+    if (!f.isModified() || f.isReadOnly()) return;
+    std::string text = f.Text().toStdString();
+    Integer flag = 0;
+    ValidateDataIn(text, limits.first, limits.second, digits, flag, GlobalVariables::ValidateNoCaret);
+    writeBack(f, text);
+    f.setModified(false);
+}
+
 // ---- Open ----
 
 void Munsell::RGBbox_Open(int i) {
@@ -118,12 +140,16 @@ void Munsell::RGBbox_LostFocus(int i) {
 // at zero reads plain, as zero does everywhere in the tool.
 void Munsell::LabBox_LostFocus(int i) {
     TextField& f = *LabBox[i];
+    finishBox(f, labLimits(i), -1);
     const std::string text = f.Text().toStdString();
     if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
         f.setText(QString::fromStdString(CustomFormat(0.0, 3)));
     f.setSelLength(0);
 }
-void Munsell::HVCbox_LostFocus(int i) { HVCbox[i]->setSelLength(0); }
+void Munsell::HVCbox_LostFocus(int i) {
+    finishBox(*HVCbox[i], hvcLimits(i), 1);
+    HVCbox[i]->setSelLength(0);
+}
 
 // ---- Text changes ----
 
@@ -147,18 +173,19 @@ void Munsell::LabBox_TextChange(int i) {
     using namespace GlobalVariables;
     Depth depth(depth_);
     if (!depth.ok()) return;
-    static constexpr float kNarrow[3][2] = {{0, 100}, {-220, 200}, {-200, 200}};
-    static constexpr float kWide[3][2] = {{-200, 100}, {-999, 999}, {-999, 999}};
-    const auto& limits = PrefRGBvsRGB_clipXYZ == "1" ? kNarrow[i] : kWide[i];
+    const auto limits = labLimits(i);
     TextField& f = *LabBox[i];
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
-    Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, limits[0], limits[1], -1, flag, before, f.isModified());
-    writeBack(f, text);
+    // What a deletion leaves is read as it stands.
+    if (!f.deleting()) {
+        Integer flag = 0;
+        const Integer caret = ValidateDataIn(text, limits.first, limits.second, -1, flag, before, f.isModified());
+        writeBack(f, text);
+        placeCaret(f, caret);
+    }
     LABin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator()) + 0.0;  // "-.00" stores 0
     PrefMunsell_LABin[std::size_t(i)] = LABin[std::size_t(i)];
-    placeCaret(f, caret);
     Lab2HVC();
     Delta_Munsell();
 }
@@ -170,17 +197,21 @@ void Munsell::HVCbox_TextChange(int i) {
     Depth depth(depth_);
     if (!depth.ok()) return;
     const std::string family = familyForChroma();
-    const float maximum = i < 2 ? 10.0f : float(ChromaMax(family));
+    const float maximum = hvcLimits(i).second;
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, 0, maximum, 1, flag, before, f.isModified());
-    writeBack(f, text);
+    // What a deletion leaves is read as it stands.
+    Integer caret = GlobalVariables::ValidateNoCaret;
+    if (!f.deleting()) {
+        caret = ValidateDataIn(text, 0, maximum, 1, flag, before, f.isModified());
+        writeBack(f, text);
+    }
     NaC_label[3]->setText(QString());
     if (i == 2 && flag == 1) NaC_label[3]->setText(QString::fromStdString("MAX for " + family));
     HVCin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
     PrefMunsell_HVCin[std::size_t(i)] = HVCin[std::size_t(i)];
-    placeCaret(f, caret);
+    if (caret != GlobalVariables::ValidateNoCaret) placeCaret(f, caret);
     Munsell_HVC2Lab();
     Delta_Munsell();
 }

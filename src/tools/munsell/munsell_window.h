@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tool_window.h"
@@ -250,6 +251,10 @@ private:
     // Fills a menu from rows ("-" a separator) and returns true.
     static bool fillMenu(QMenu& menu, const std::vector<QString>& rows);
     std::string familyForChroma() const;
+    // The typing limits of L*a*b* box i and H/V/C box i.
+    std::pair<float, float> labLimits(int i) const;
+    std::pair<float, float> hvcLimits(int i) const;
+    void finishBox(TextField& f, std::pair<float, float> limits, Integer digits);
 
     DisplayColour display_;
     int depth_ = 0;

@@ -389,9 +389,9 @@ void Window1::createSpacePage(int side) {
             WIRE(t, GotFocus, LabBox_GotFocus);
             OPEN(t, LabBox_Open);
             WIRE(t, TextChange, LabBox_TextChange);
-            t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
             MENU(t, LabBox_ConstructContextualMenu, LabBox_ContextualMenuAction);
             t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
+            t->setDeletionCheck([this, t](const QString& text) { return labBoxKeeps(ControlIndex::of(t), text); });
         });
     row(pick(side, "Sp1XYZlist", "Sp2XYZlist"), [=, this] {
         PopupMenu* p = add(newPopup(page(), Font::Small), pick(side, "Sp1XYZlist", "Sp2XYZlist"), -1, 0 + dx, 441, 67, 20, 17);

@@ -4,6 +4,7 @@
 // and the input and output looks of the L*a*b* row.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "colour/validate.h"
 #include "platform/key_codes.h"
@@ -27,24 +28,56 @@ Range labRange(bool luv, int k) {
     return {-200, 200};
 }
 
+// Three significant digits; from 99.95 on the whole number keeps its separator ("100.").
+GV::ValidateOptions labFormat() {
+    GV::ValidateOptions format;
+    format.trailingSeparator = true;
+    return format;
+}
+
+// A value the program writes (a reading, a stored value, the display of a
+// colour) is shown whole, beyond the typing limits.
+constexpr Range kAnyValue{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
 }  // namespace
+
+bool Window1::labBoxKeeps(int i, const QString& text) const {
+    const int s = i < 3 ? 0 : 1;
+    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
+    return GV::CanBecomeValue(text.toStdString(), range.minimum, range.maximum);
+}
+
+// The person's text as the box writes it when the editing ends: its
+// limits applied and its format written.
+void Window1::finishLabBox(TextField& c) {
+    if (!c.isModified() || c.isReadOnly()) return;
+    const int i = ControlIndex::of(&c);
+    const int s = i < 3 ? 0 : 1;
+    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
+    std::string text = c.text().toStdString();
+    GV::Validate(text, range.minimum, range.maximum, labFormat());
+    c.setText(QString::fromStdString(text));
+    c.setModified(false);
+}
 
 void Window1::LabBox_TextChange(TextField& c) {
     using namespace GlobalVariables;
     const int i = ControlIndex::of(&c);
     const int s = i < 3 ? 0 : 1;
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return;
-    const std::string before = c.text().toStdString();
-    std::string text = before;
-    const Range range = labRange(LabMode[s] != 0, i - 3 * s);
-    // Three significant digits; from 99.95 on the whole number keeps its separator ("100.").
-    ValidateOptions format;
-    format.trailingSeparator = true;
-    format.caret = c.cursorPosition();
-    format.refuseHiddenDigits = c.isModified();  // typed (or pasted) into the box, not written by the program
-    const Integer caret = Validate(text, range.minimum, range.maximum, format);
-    if (text != before) c.setText(QString::fromStdString(text));
-    c.setCursorPosition(std::min(int(caret), int(c.text().size())));
+    if (!c.deleting()) {
+        const std::string before = c.text().toStdString();
+        std::string text = before;
+        // The typing limits hold what the person types (or pastes).
+        const bool typed = c.isModified();
+        const Range range = typed ? labRange(LabMode[s] != 0, i - 3 * s) : kAnyValue;
+        ValidateOptions format = labFormat();
+        format.caret = c.cursorPosition();
+        format.refuseHiddenDigits = typed;
+        const Integer caret = Validate(text, range.minimum, range.maximum, format);
+        if (text != before) c.setText(QString::fromStdString(text));
+        c.setCursorPosition(std::min(int(caret), int(c.text().size())));
+    }
     c.setAlignment(Qt::AlignHCenter);
     if (redrawLab != 0) return;
     SPindex = s;
@@ -59,6 +92,7 @@ bool Window1::LabBox_KeyDown(TextField& c, const QString& key) {
     if (!Keys::isReturnOrEnter(key)) return false;
     const int s = ControlIndex::of(&c) < 3 ? 0 : 1;
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return true;
+    finishLabBox(c);
     if (GObutton[s] == 1) GObuttonPush(s);
     return false;
 }
@@ -100,7 +134,8 @@ void Window1::labInChanged(int s) {
 // the display wrote ("103", ".00"); each is written again through its own
 // check, as the display's writes are while the entry is on, so that the box
 // shows its own format ("103.", "0.00") and an undo gives back a text the
-// check keeps. The values stay and GO is not armed.
+// check keeps. The values stay whole (the typing limits are the person's)
+// and GO is not armed.
 void Window1::checkLabBoxes(int s) {
     FlagHold<GV::Integer> lab(GV::redrawLab, 1);
     for (int i = 3 * s; i < 3 * s + 3; ++i) LabBox[i]->writeText(LabBox[i]->text());

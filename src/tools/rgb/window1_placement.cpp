@@ -494,6 +494,9 @@ void Window1::RGBboxSp2_LostFocus(TextField& c) {
     c.setSelLength(0);
 }
 
-void Window1::LabBox_LostFocus(TextField& c) { c.setSelLength(0); }
+void Window1::LabBox_LostFocus(TextField& c) {
+    finishLabBox(c);
+    c.setSelLength(0);
+}
 void Window1::XYZsp1box_LostFocus(TextField& c) { c.setSelLength(0); }
 void Window1::XYZsp2box_LostFocus(TextField& c) { c.setSelLength(0); }

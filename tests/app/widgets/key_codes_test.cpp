@@ -98,7 +98,8 @@ TEST(KeyCodes, TextFieldKeyDownSeesKeysAndTheBoxKeepsItsShortcuts) {
     EXPECT_EQ(t.text(), "12") << "Ctrl+Z undoes the cut";
     QTest::keyClick(&t, Qt::Key_Return);
     QTest::keyClick(&t, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(seen, (QStringList{"1", "2", QString(QChar(13)), QString(QChar(3))})) << "no shortcut's control character";
+    // The cut deletes its selection as the Delete key does; no shortcut gives its control character.
+    EXPECT_EQ(seen, (QStringList{"1", "2", QString(QChar(127)), QString(QChar(13)), QString(QChar(3))}));
 }
 
 TEST(KeyCodes, APasteIsTypedKeyByKey) {

@@ -84,16 +84,18 @@ TEST_F(FieldUndo, UndoAndRedoStepThroughTheTypedTexts) {
     }
 }
 
-// A cut gamma comes back with Ctrl+Z as if typed back, and the Tab that
-// follows leaves the curve whole (a gamma left below 0.1 would reset it).
+// A cut gamma comes back with Ctrl+Z with the curve as it stood, and the Tab
+// that follows keeps it (a gamma left below 0.1 would reset it); typed back,
+// the gamma keeps the offset and the transition and fits the slope to itself.
 TEST_F(FieldUndo, CutGammaComesBackAndTabKeepsTheCurve) {
     const char* curves[] = {"sRGB - IEC 61966-2-1", "Rec. 2020"};
     for (const char* curve : curves) {
         SCOPED_TRACE(curve);
-        std::vector<std::string> after[2];  // by Ctrl+Z, by typing the gamma back
         for (const bool retyped : {false, true}) {
             SpaceDefine& d = open("99999999");
             selectByName(d.gammaSel, curve);
+            std::vector<std::string> before, after;
+            for (auto* f : d.gammaInfo) before.push_back(str(f));
             const std::string gamma = str(d.gammaInfo[1]);
             EntryField* g = d.gammaInfo[1];
             clickAndSelectAll(g);
@@ -106,14 +108,14 @@ TEST_F(FieldUndo, CutGammaComesBackAndTabKeepsTheCurve) {
                 EXPECT_EQ(str(g), gamma);
             }
             press(*g, TestSupport::kTab);
-            for (auto* f : d.gammaInfo) after[retyped].push_back(str(f));
+            for (auto* f : d.gammaInfo) after.push_back(str(f));
+            if (!retyped) EXPECT_EQ(after, before) << "the curve as it stood before the cut";
+            EXPECT_EQ(after[0], before[0]) << "the offset stays";
+            EXPECT_EQ(after[2], before[2]) << "the transition stays";
+            EXPECT_NE(after[3], ".000000") << "the slope stays, fitted to the gamma";
             d.Cancel_Action();
             settle();
         }
-        EXPECT_EQ(after[0], after[1]);
-        EXPECT_NE(after[0][0], ".000000") << "the offset stays";
-        EXPECT_NE(after[0][2], ".000000") << "the transition stays";
-        EXPECT_NE(after[0][3], ".000000") << "the slope stays, fitted to the gamma";
     }
 }
 

@@ -150,8 +150,8 @@ TEST(KeyEdit, OneKeyInAField) {
         {Member::Primary, 0, ".1500", "-", 0, "", true, "-.1500", 1, false},
         {Member::Primary, 0, ".1500", "-", 2, "", false, ".1500", 0, true},
         {Member::Primary, 0, "-.1500", "-", 0, "", false, "-.1500", 0, true},
-        {Member::Primary, 0, "0.5", bs.c_str(), 1, "", true, "0.5", 1, false},  // the "0" comes back
-        {Member::Primary, 0, "0.6400", bs.c_str(), 0, "0", true, ".6400", 1, false},
+        {Member::Primary, 0, "0.5", bs.c_str(), 1, "", true, ".5", 0, false},  // no "0" comes back
+        {Member::Primary, 0, "0.6400", bs.c_str(), 0, "0", true, ".6400", 0, false},
         {Member::Primary, 0, "0.6400", "a", 2, "", false, "0.6400", 0, true},
         {Member::Primary, 0, "0.6400", "\r", 2, "", false, "0.6400", 0, true},
         {Member::White, 0, "", ".", 0, "", true, ".", 1, false},
@@ -161,12 +161,14 @@ TEST(KeyEdit, OneKeyInAField) {
         {Member::White, 0, ".3127", ".", 0, "", false, ".3127", 1, false},  // by the separator's place
         {Member::White, 0, ".3127", ".", 1, "", false, ".3127", 0, false},
         {Member::Gamma, 1, "0.45", ".", 2, "", false, "0.45", 0, false},
-        {Member::Gamma, 0, "5.5", del.c_str(), 0, "", true, "0.5", 1, false},
+        {Member::Gamma, 0, "5.5", del.c_str(), 0, "", true, ".5", 0, false},
+        {Member::Gamma, 0, ".2650", bs.c_str(), 5, "", true, ".265", 4, false},  // the caret stays where the deletion was
+        {Member::White, 0, ".31270", bs.c_str(), 0, "", false, "", 0, false},  // nothing before the caret
         {Member::Gamma, 3, "", "0", 0, "", true, "0", 1, false},
         {Member::Gamma, 3, "4.5", "0", 1, "", true, "40.5", 2, false},
         {Member::Simple, 0, "10.00000", bs.c_str(), 3, "", true, "1000000", 2, false},
-        {Member::Simple, 0, "1.5", bs.c_str(), 1, "", true, "0.5", 1, false},
-        {Member::Simple, 0, "5", bs.c_str(), 1, "", true, "", 1, false},
+        {Member::Simple, 0, "1.5", bs.c_str(), 1, "", true, ".5", 0, false},
+        {Member::Simple, 0, "5", bs.c_str(), 1, "", true, "", 0, false},
         {Member::Simple, 0, "2", ",", 1, "", true, "2.", 2, false},
         {Member::Simple, 0, "2.2", ".", 1, "", false, "2.2", 2, false},
     };

@@ -53,7 +53,7 @@ TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
     EXPECT_EQ(a->selectedText(), ".25");
     ctrl(a, Qt::Key_X);
     EXPECT_EQ(QApplication::clipboard()->text(), ".25");
-    EXPECT_EQ(a->text(), "0.00");
+    EXPECT_EQ(a->text(), "") << "what the cut leaves stays while the person edits";
     ctrl(a, Qt::Key_Z);
     EXPECT_EQ(a->text(), ".25") << "Ctrl+Z undoes the cut";
     a->selectAll();
