@@ -150,14 +150,14 @@ TEST_F(EditHistory, EditClearIsOneEditOfTheBoxsHistory) {
     ASSERT_EQ(r->text(), "12");
     ctrlKey(r, Qt::Key_A);
     menu("EditClear");
-    EXPECT_EQ(r->text(), "0");
+    EXPECT_EQ(r->text(), "") << "the emptied box stays empty while the person edits";
     undo(r);
     EXPECT_EQ(r->text(), "12");
     menu("EditUndo");
     EXPECT_EQ(r->text(), before);
     redo(r);
     redo(r);
-    EXPECT_EQ(r->text(), "0");
+    EXPECT_EQ(r->text(), "");
 }
 
 // A key that the check rewrites and selects (an emptied name gets its

@@ -3,9 +3,12 @@
 // '-', '.', ',' and characters that no number has), BackSpace and Delete at
 // random carets, selections, pastes of random strings, Ctrl+X, Ctrl+Z and
 // Ctrl+Shift+Z (or the Edit menu's Paste, Cut, Clear and Undo), a write by the
-// program, Tab out and back. After each step one Ctrl+Z gives back the text
-// before an edit and Ctrl+Shift+Z the text after it; undo then redo, and redo
-// then undo, give back the text. At the end of each sequence the text left by
+// program, Tab out and back. After each BackSpace or Delete the text is the
+// text before with exactly the deleted characters gone (or unchanged, where
+// the key was refused), the caret where the deletion was. After each step one
+// Ctrl+Z gives back the text before an edit and Ctrl+Shift+Z the text after
+// it, and every other box of the window with it; undo then redo, and redo
+// then undo, give back the texts. At the end of each sequence the text left by
 // Tab, typed again key by key into the selected box, reads the same (it is a
 // fixed point of the box's own check), and it lies within the box's limits
 // and shows at most its decimals.
@@ -149,6 +152,42 @@ struct Editable {
 
 // What a step was, for what the history must do after it.
 enum class Kind { Edit, Undo, Redo, Other };
+
+// The texts of every box of a window, by box.
+using Boxes = std::vector<std::pair<QPointer<QLineEdit>, QString>>;
+
+Boxes boxesOf(QWidget* window) {
+    Boxes all;
+    if (!window) return all;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) all.emplace_back(e, e->text());
+    return all;
+}
+
+// The first box whose text differs between two looks at the window, as
+// "name: now, was"; empty when none does. A box that came or went with a
+// list's cell editor is not compared, nor one that follows the window's
+// choices, which an undo of a value leaves as they are.
+std::string firstDifference(const Boxes& wanted, const Boxes& now, const QLineEdit* edited) {
+    for (const auto& [box, text] : wanted) {
+        if (!box || box == edited) continue;
+        if (const auto* f = qobject_cast<const TextField*>(box.data()); f && !f->undoneWithOthers()) continue;
+        for (const auto& [b, t] : now)
+            if (b == box && t != text) {
+                std::string name = box->objectName().toStdString();
+                if (name.empty()) name = box->metaObject()->className();
+                const int index = ControlIndex::of(box.data());
+                if (index >= 0) name += "(" + std::to_string(index) + ")";
+                return name + " reads " + t.toStdString() + ", wanted " + text.toStdString();
+            }
+    }
+    return {};
+}
+
+// Where the caret and the selection stand before a deletion.
+struct Caret {
+    QString text;
+    int caret = 0, selStart = 0, selLength = 0;
+};
 
 class EditWalk : public WalkSupport::Walk {
 protected:
@@ -341,10 +380,42 @@ protected:
     }
 
     // One random step and the history's checks after it.
+    Caret caretOf(Editable& t) {
+        Caret c;
+        c.text = t.text();
+        if (QLineEdit* e = t.editor()) {
+            c.caret = e->cursorPosition();
+            c.selStart = e->hasSelectedText() ? e->selectionStart() : c.caret;
+            c.selLength = int(e->selectedText().size());
+        }
+        return c;
+    }
+
+    // What a BackSpace or Delete from c left: the text with exactly its
+    // characters gone and the caret where they were, or the text unchanged
+    // (refused, or nothing to delete); an emptied name may take its default.
+    std::string deletionFault(Editable& t, const Caret& c, bool backSpace) {
+        QString wanted = c.text;
+        int at = c.selStart;
+        if (c.selLength > 0) wanted.remove(c.selStart, c.selLength);
+        else if (backSpace && c.caret > 0) wanted.remove(at = c.caret - 1, 1);
+        else if (!backSpace && c.caret < c.text.size()) wanted.remove(c.caret, 1);
+        const QString now = t.text();
+        if (now == c.text) return {};
+        if (wanted.isEmpty() && !t.number) return {};
+        if (now != wanted) return "the deletion left " + quoted(now) + ", wanted " + quoted(wanted);
+        QLineEdit* e = t.editor();
+        if (e && e->cursorPosition() != at)
+            return "the caret stands at " + std::to_string(e->cursorPosition()) + " after the deletion, wanted " +
+                   std::to_string(at);
+        return {};
+    }
+
     bool step(Editable& t, Random& rnd) {
         if (!t.editor() && !enter(t, "click")) return false;
         const QString before = t.text();
-        std::string what;
+        const Boxes beforeAll = boxesOf(t.window());
+        std::string what, deletion;
         Kind kind = Kind::Edit;
         switch (rnd.weighted({30, 10, 8, 10, 6, 6, 10, 6, 4, 5})) {
         case 0: {  // typed characters
@@ -357,16 +428,22 @@ protected:
             what += "typed " + quoted(keys);
             break;
         }
-        case 1:
+        case 1: {
             what = place(t, rnd, false);
+            const Caret c = caretOf(t);
             key(t, kBackSpace);
             what += "BackSpace";
+            deletion = deletionFault(t, c, true);
             break;
-        case 2:
+        }
+        case 2: {
             what = place(t, rnd, false);
+            const Caret c = caretOf(t);
             key(t, kDelete);
             what += "Delete";
+            deletion = deletionFault(t, c, false);
             break;
+        }
         case 3: {
             what = place(t, rnd, false);
             const QString s = randomPaste(rnd, t);
@@ -411,7 +488,8 @@ protected:
         }
         const QString after = t.text();
         log_.push_back(what + " -> " + quoted(after));
-        return history(t, before, after, kind, what);
+        if (!deletion.empty()) return fail(t, deletion);
+        return history(t, before, after, beforeAll, boxesOf(t.window()), kind, what);
     }
 
     // Undo then redo, and redo then undo, after a step from `before` to
@@ -420,31 +498,36 @@ protected:
     // changes nothing may have met an undo step that changes nothing or the
     // end of the history; the other key of the pair then changed the text, and
     // a third key must take it back.
-    bool history(Editable& t, const QString& before, const QString& after, Kind kind, const std::string& what) {
+    bool history(Editable& t, const QString& before, const QString& after, const Boxes& beforeAll,
+                 const Boxes& afterAll, Kind kind, const std::string& what) {
         if (!t.editor() && !enter(t, "click")) return false;
         const bool changed = before != after;
-        const auto reads = [&](const QString& wanted, const std::string& how) {
+        // The edited text, and every other box of the window with it.
+        const auto reads = [&](const QString& wanted, const Boxes& all, const std::string& how) {
             const QString now = t.text();
-            return now == wanted || fail(t, how + " reads " + quoted(now) + ", wanted " + quoted(wanted));
+            if (now != wanted) return fail(t, how + " reads " + quoted(now) + ", wanted " + quoted(wanted));
+            const std::string other = firstDifference(all, boxesOf(t.window()), t.editor());
+            return other.empty() || fail(t, how + ": " + other);
         };
         const auto pair = [&](const Keystroke& first, const Keystroke& second, const QString& firstReads,
-                              const std::string& firstHow) {
+                              const Boxes& firstAll, const std::string& firstHow) {
             if (!t.editor() && !enter(t, "click")) return false;
             checkKey(t, first);
             const QString one = t.text();
-            if (!firstHow.empty() && !reads(firstReads, firstHow + " after " + what)) return false;
+            if (!firstHow.empty() && !reads(firstReads, firstAll, firstHow + " after " + what)) return false;
             checkKey(t, second);
             const std::string how = std::string(first.name) + " then " + second.name + " after " + what;
-            if (one != after) return reads(after, how);
+            if (one != after) return reads(after, afterAll, how);
             if (t.text() == after) return true;
             checkKey(t, first);
-            return reads(after, how + " then " + first.name);
+            return reads(after, afterAll, how + " then " + first.name);
         };
         if (kind == Kind::Undo)
-            return pair(kRedo, kUndo, before, changed ? "Ctrl+Shift+Z" : "") && pair(kUndo, kRedo, {}, "");
+            return pair(kRedo, kUndo, before, beforeAll, changed ? "Ctrl+Shift+Z" : "") &&
+                   pair(kUndo, kRedo, {}, {}, "");
         const bool edit = changed && (kind == Kind::Edit || kind == Kind::Redo);
-        return pair(kUndo, kRedo, before, edit ? "one Ctrl+Z" : "") &&
-               pair(kRedo, kUndo, after, changed && kind == Kind::Edit ? "Ctrl+Shift+Z (nothing to redo)" : "");
+        return pair(kUndo, kRedo, before, beforeAll, edit ? "one Ctrl+Z" : "") &&
+               pair(kRedo, kUndo, after, afterAll, changed && kind == Kind::Edit ? "Ctrl+Shift+Z (nothing to redo)" : "");
     }
 
     // The text left by Tab, typed again into the selected box, reads the
@@ -454,6 +537,12 @@ protected:
         key(t, kTab);
         const QString left = t.text();
         log_.push_back("Tab -> " + quoted(left));
+        if (t.number && t.number->showsBeyondLimits && t.editor()) {
+            // A value the program wrote beyond the typing limits stays; typed, it would be cut.
+            const double v = Text::toNumber(left.toStdString(), Text::systemDecimalSeparator());
+            const Limits l = t.number->limits(*t.editor());
+            if (v < l.minimum || v > l.maximum) return true;
+        }
         if (!enter(t, "click")) return false;
         t.editor()->selectAll();  // as a drag over the whole text does
         for (const QChar c : left) {

@@ -54,6 +54,9 @@ struct NumberBox {
     // A key that would make the value this large (either sign) is refused:
     // the box could not write it back within its length limit.
     double refusedFrom = std::numeric_limits<double>::infinity();
+    // The box shows a value that the program writes whole, beyond the limits
+    // that hold what the person types.
+    bool showsBeyondLimits = false;
 };
 
 inline std::function<Limits(const QLineEdit&)> fixed(double minimum, double maximum) {
@@ -88,7 +91,8 @@ inline const std::vector<NumberBox>& numberBoxes() {
         {"Window1", "RGBboxSp1", fixed(0, 255), 0, 3},
         {"Window1", "RGBboxSp2", fixed(0, 255), 0, 3},
         {"Window1", "LabBox", byMember([](int i) { return labLimits(i % 3, GlobalVariables::LabMode[i / 3] != 0); }), -1, 0, kKeep,
-         [](int, double) { return std::vector<std::string>{}; }, OnReturn::Go},
+         [](int, double) { return std::vector<std::string>{}; }, OnReturn::Go, "", std::numeric_limits<double>::infinity(),
+         true},
         {"Munsell", "RGBbox", fixed(0, 255), 0, 3},
         {"Munsell", "LabBox", byMember([](int i) { return labLimits(i, false); }), -1},
         {"Munsell", "HVCbox", byMember([](int i) {

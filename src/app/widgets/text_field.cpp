@@ -54,6 +54,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        countChange();
         lengthBefore_ = static_cast<int>(now.size());
         if (!writing_) emit TextChange();
     });
@@ -105,13 +106,19 @@ void TextField::setBold(bool bold) {
 }
 
 void TextField::setTextColor(const QColor& colour) {
-    if (colour != textColour_) noteChange();
+    if (colour != textColour_) {
+        noteChange();
+        countChange();
+    }
     textColour_ = colour;
     restyle();
 }
 
 void TextField::setBackgroundColor(const QColor& colour) {
-    if (colour != background_) noteChange();
+    if (colour != background_) {
+        noteChange();
+        countChange();
+    }
     background_ = colour;
     restyle();
 }
@@ -198,9 +205,17 @@ TextField::Place TextField::place() const {
 
 TextField::Look TextField::look() const { return {text(), textColour_, background_}; }
 
+namespace {
+const char* const kChanges = "velquorBoxChanges";
+}  // namespace
+
+quint64 TextField::changes() const { return window()->property(kChanges).toULongLong(); }
+
+void TextField::countChange() { window()->setProperty(kChanges, changes() + 1); }
+
 void TextField::noteChange() {
     TextField* r = recorder_.data();
-    if (!r || r == this || r->window() != window()) return;
+    if (!r || r == this || !undoneWithOthers_ || r->window() != window()) return;
     for (const OtherWrite& w : r->recorded_)
         if (w.box == this) return;  // its look before the edit is noted
     r->recorded_.push_back({this, look(), {}});
@@ -245,6 +260,7 @@ void TextField::putBack(const Look& l) {
         writing_ = false;
     }
     setModified(false);
+    if (textColour_ != l.textColour || background_ != l.background) countChange();
     textColour_ = l.textColour;
     background_ = l.background;
     restyle();
@@ -254,13 +270,15 @@ void TextField::putBack(const Look& l) {
 // stays, and what it writes into other boxes joins the last step, the edit
 // whose end it completes.
 void TextField::runKeepingHistory(const std::function<void()>& change) {
+    const bool joins = !undo_.empty() && latest(undo_.back());
     const bool recording = startRecording();
     if (!asEdit(change)) return;
     if (!recording) return;
     const std::vector<OtherWrite> writes = stopRecording();
-    if (writes.empty() || undo_.empty()) return;
+    if (!joins) return;
     merge(undo_.back().others, writes);
-    redo_.clear();
+    undo_.back().changes = changes();
+    if (!writes.empty()) redo_.clear();
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
@@ -271,42 +289,63 @@ void TextField::runKeepingHistory(const std::function<void()>& change) {
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Place before = place();
     const bool modifiedBefore = isModified();
+    const bool onLatest = !undo_.empty() && latest(undo_.back());
     const bool recording = startRecording();
     if (!asEdit(change) || editing_ > 0) return;
     const std::vector<OtherWrite> writes = recording ? stopRecording() : std::vector<OtherWrite>{};
-    const bool goesOn = typing && lastTyped_ && !undo_.empty() && before == afterLast_;
+    const bool goesOn = typing && lastTyped_ && onLatest && before == afterLast_;
     if (text() == before.text && writes.empty()) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
-        if (goesOn) afterLast_ = place();
+        if (goesOn) {
+            afterLast_ = place();
+            undo_.back().changes = changes();
+        }
         return;
     }
     if (goesOn) merge(undo_.back().others, writes);
     else undo_.push_back({before.text, before.caret, modifiedBefore, writes});
+    undo_.back().changes = changes();
     redo_.clear();
     lastTyped_ = typing;
     afterLast_ = place();
 }
 
 // The step's text is written as an edit, so that the box checks it as it
-// checks typing and the history stays; then every box is put back as the
-// step found it: the boxes that the step wrote, those that this restore's
-// check wrote, and this box where its check rewrote the step's text.
+// checks typing and the history stays. When the step is the window's latest
+// change, every box is then put back as the step found it: the boxes that
+// the step wrote, those that this restore's check wrote (the step left them
+// as they were), and this box where its check rewrote the step's text. An
+// older step gives back this box's text alone, and the check derives the
+// rest from what the window holds now. The step back records every box
+// that the restore changed.
 void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
     if (isReadOnly() || from.empty()) return;
     const Step step = from.back();
     from.pop_back();
+    const bool wholeWindow = latest(step);
     Step back{text(), cursorPosition(), isModified(), {}};
-    for (const OtherWrite& w : step.others) back.others.push_back({w.box, w.after, w.before});
     const bool recording = startRecording();
     if (!asEdit([&] { restoreText(step.text); })) return;
-    const std::vector<OtherWrite> during = recording ? stopRecording() : std::vector<OtherWrite>{};
-    for (auto w = step.others.rbegin(); w != step.others.rend(); ++w)
-        if (w->box) w->box->putBack(w->before);
-    for (const OtherWrite& w : during) {
-        const bool inStep = std::any_of(step.others.begin(), step.others.end(),
-                                        [&](const OtherWrite& o) { return o.box == w.box; });
-        if (w.box && !inStep) w.box->putBack(w.before);
+    std::vector<OtherWrite> touched = recording ? stopRecording() : std::vector<OtherWrite>{};
+    const auto lookBefore = [&](TextField* box) {  // as the box stood before this restore
+        for (const OtherWrite& d : touched)
+            if (d.box == box) return d.before;
+        return box->look();
+    };
+    if (wholeWindow) {
+        std::vector<OtherWrite> stepBoxes;
+        for (auto w = step.others.rbegin(); w != step.others.rend(); ++w) {
+            if (!w->box) continue;
+            stepBoxes.push_back({w->box, lookBefore(w->box), {}});
+            w->box->putBack(w->before);
+        }
+        for (const OtherWrite& d : touched) {
+            const bool inStep = std::any_of(step.others.begin(), step.others.end(),
+                                            [&](const OtherWrite& o) { return o.box == d.box; });
+            if (d.box && !inStep) d.box->putBack(d.before);
+        }
+        merge(touched, stepBoxes);
     }
     if (text() != step.text) {
         writing_ = true;
@@ -315,6 +354,9 @@ void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
     }
     setModified(step.modified);
     setCursorPosition(std::min(step.caret, int(text().size())));
+    for (const OtherWrite& t : touched)
+        if (t.box && t.box->look() != t.before) back.others.push_back({t.box, t.before, t.box->look()});
+    back.changes = changes();
     to.push_back(back);
     lastTyped_ = false;
     emit HistoryRestored();

@@ -53,6 +53,10 @@ public:
     // is true, so that the box reads the text and leaves it as it stands.
     void setDeletionCheck(std::function<bool(const QString& text)> keeps);
     bool deleting() const { return deleting_; }
+    // A box whose text follows the window's choices (a pop-up's row, which
+    // an undo leaves as it is) takes no part in other boxes' steps.
+    void setUndoneWithOthers(bool on) { undoneWithOthers_ = on; }
+    bool undoneWithOthers() const { return undoneWithOthers_; }
     void setBold(bool bold);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);
@@ -127,6 +131,7 @@ private:
         int caret = 0;
         bool modified = false;  // the person's text, not yet written in the box's format
         std::vector<OtherWrite> others;
+        quint64 changes = 0;  // the window's count of box changes when the step ended
     };
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
@@ -152,6 +157,11 @@ private:
     bool startRecording();
     std::vector<OtherWrite> stopRecording();
     static void merge(std::vector<OtherWrite>& into, const std::vector<OtherWrite>& writes);
+    // Every change of a box's look counts in its window: a step is the
+    // window's latest change while the count stands where the step left it.
+    quint64 changes() const;
+    void countChange();
+    bool latest(const Step& step) const { return step.changes == changes(); }
     // The edit deletes: kept only as far as the deletion check allows.
     void deletion(const std::function<void()>& change);
     static inline QPointer<TextField> recorder_;  // the box whose edit is running
@@ -162,6 +172,7 @@ private:
     Place afterLast_;          // ...that left the box so (a check may select)
     bool writing_ = false;
     bool deleting_ = false;
+    bool undoneWithOthers_ = true;
     bool deletionRefused_ = false;
     int typingLimit_ = 0;
     std::function<bool(const QString&)> keepsDeletion_;

@@ -207,6 +207,7 @@ void CustomIlluminant::Kelvin_TextChange() {
     const int caret = Kelvin->cursorPosition();
     std::string clean = old;
     const int place = cleanPosInt(clean, 0, daylight ? 25000 : 99999);
+    if (Kelvin->deleting()) clean = old;  // what a deletion leaves stays as it stands
     if (clean != old) {
         Kelvin->setText(QString::fromStdString(clean));
         Kelvin->setCursorPosition(std::min<int>(place == 99 ? caret : place, int(clean.size())));
@@ -234,6 +235,14 @@ void CustomIlluminant::Kelvin_GotFocus() {
 }
 
 void CustomIlluminant::Kelvin_LostFocus() {
+    if (Kelvin->isModified() && !Kelvin->isReadOnly()) {
+        // The person's unfinished text (an emptied box) as the box writes it.
+        std::string clean = Kelvin->text().toStdString();
+        const int r = illuminSel->ListIndex();
+        cleanPosInt(clean, 0, r == kDaylightRow ? 25000 : 99999);
+        Kelvin->setText(QString::fromStdString(clean));
+        Kelvin->setModified(false);
+    }
     Kelvin->setAlignment(Qt::AlignCenter);
     Kelvin->setSelLength(0);
 }

@@ -200,6 +200,12 @@ void ISO_Targets::MonitorDim_TextChange(int index) {
     // At most six significant digits matter: anything longer is above 99999.
     const std::size_t firstDigit = std::min(t.find_first_not_of('0'), t.size());
     const std::string significant = t.substr(firstDigit);
+    if (f.deleting() && t.size() == text.size()) {
+        // What a deletion leaves stays as it stands; the size is at least 1
+        // when the box is left.
+        preferenceOf(index) = std::max<long long>(1, f.Text().toLongLong());
+        return;
+    }
     if (significant.empty()) {
         f.setText(QStringLiteral("1"));
         f.setSelStart(0);
@@ -220,6 +226,9 @@ void ISO_Targets::MonitorDim_GotFocus(int index) {
 }
 
 void ISO_Targets::MonitorDim_LostFocus(int index) {
+    TextField& f = *MonitorDim[index];
+    if (f.isModified() && f.Text().toLongLong() < 1) f.setText(QStringLiteral("1"));
+    f.setModified(false);
     caretAt(*MonitorDim[index], 5);
     MonitorDim[index]->setSelLength(0);
 }

@@ -133,6 +133,7 @@ void Munsell::HVCbox_GotFocus(int i) {
     if (HVCbox[i]->isEnabled()) HVCbox[i]->selectAll();
 }
 void Munsell::RGBbox_LostFocus(int i) {
+    finishBox(*RGBbox[i], {0.0f, 255.0f}, 0);
     RGBbox[i]->setAlignment(Qt::AlignCenter);
     RGBbox[i]->setSelLength(0);
 }
@@ -160,8 +161,9 @@ void Munsell::RGBbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    const Integer caret = ValidateDataIn(text, 0, 255, 0, flag, before);
-    writeBack(f, text);
+    // What a deletion leaves stays as it stands (an emptied box reads 0).
+    const Integer caret = f.deleting() ? Integer(before) : ValidateDataIn(text, 0, 255, 0, flag, before);
+    if (!f.deleting()) writeBack(f, text);
     RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text, '.')));
     GlobalVariables::PrefMunsell_RGBin[std::size_t(i)] = RGBin[std::size_t(i)];
     placeCaret(f, caret);

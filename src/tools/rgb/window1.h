@@ -713,6 +713,7 @@ private:
     // unfinished edit of it gets when the editing ends (its format, its limits).
     bool labBoxKeeps(int i, const QString& text) const;
     void finishLabBox(TextField& c);
+    void finishRGBbox(TextField& c);
     void labListChanged(int s);
     void d50Changed(int s);
     void xyzListChanged(int s);

@@ -8,6 +8,7 @@
 
 #include "app/pictures.h"
 #include "app/widgets/layout_fonts.h"
+#include "colour/validate.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/text_colour.h"
 #include "tools/rgb/window1.h"
@@ -484,12 +485,23 @@ void Window1::RGBboxSp1_GotFocus(TextField& c) { c.selectAll(); }
 void Window1::RGBboxSp2_GotFocus(TextField& c) { c.selectAll(); }
 void Window1::LabBox_GotFocus(TextField& c) { c.selectAll(); }
 
+// The person's unfinished text (an emptied box) is written as its value when the box is left.
+void Window1::finishRGBbox(TextField& c) {
+    if (!c.isModified() || c.isReadOnly()) return;
+    std::string text = c.text().toStdString();
+    GV::Validate(text, 0, 255, true);
+    c.setText(QString::fromStdString(text));
+    c.setModified(false);
+}
+
 void Window1::RGBboxSp1_LostFocus(TextField& c) {
+    finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }
 
 void Window1::RGBboxSp2_LostFocus(TextField& c) {
+    finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }

@@ -54,7 +54,8 @@ void Window1::rgbBoxChanged(int s, TextField& c) {
     ValidateOptions whole;
     whole.digits = 0;
     whole.caret = c.SelStart();
-    const Integer caret = Validate(text, 0, 255, whole);
+    // What a deletion leaves stays as it stands (an emptied box reads 0).
+    const Integer caret = c.deleting() ? Integer(c.cursorPosition()) : Validate(text, 0, 255, whole);
     aString = text;
     if (text != bString) {
         // The write-back runs this handler once more on the corrected text;
