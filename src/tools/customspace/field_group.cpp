@@ -151,7 +151,9 @@ void FieldGroup::CheckData(int index, int caretPos) {
     const Numbers& n = d_.numbers();
     const std::string s = text(index);
     const int limit = lengthLimit(member_, s, n);
-    if (static_cast<int>(s.size()) > limit) {
+    // A deletion only shortens the text; the limit of a smaller value is
+    // written when the field is left ("00.000000" from "200.000000").
+    if (static_cast<int>(s.size()) > limit && !fields_[index]->deleting()) {
         if (caretPos > limit - 1) d_.beep();
         // Written with the guard down: the nested check records the new text.
         write(index, n.format(n.read(s), rewritePattern(member_, n.read(s))));

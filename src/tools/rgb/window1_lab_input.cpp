@@ -8,6 +8,8 @@
 
 #include "colour/validate.h"
 #include "platform/key_codes.h"
+#include "platform/number_format.h"
+#include "platform/number_text.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
 #include "tools/rgb/window1.h"
@@ -55,6 +57,8 @@ void Window1::finishLabBox(TextField& c) {
     const int s = i < 3 ? 0 : 1;
     const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
     std::string text = c.text().toStdString();
+    // A minus left alone, or before a zero, waited for digits that did not come.
+    if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0) text.erase(0, 1);
     GV::Validate(text, range.minimum, range.maximum, labFormat());
     c.setText(QString::fromStdString(text));
     c.setModified(false);

@@ -277,6 +277,7 @@ void Whiteness::createControls() {
     for (int i = 0; i < 2; ++i)
         connect(WhFilterButton[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { WhFilterButton_Action(i); }));
     connect(WhBackField, &TextField::TextChange, this, Errors::guardedSlot([this] { WhBackField_TextChange(); }));
+    connect(WhBackField, &TextField::LostFocus, this, Errors::guardedSlot([this] { WhBackField_LostFocus(); }));
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
     connectGraph();

@@ -119,6 +119,7 @@ public:
     int routedInput(Integer index) const;
 
     void WhBackField_TextChange();
+    void WhBackField_LostFocus();
     // Writes a filter name into its field in the given colour, shown from its
     // first character however wide it is (typing keeps its own caret).
     void showFilterName(const QString& name, QColor colour);

@@ -1,0 +1,168 @@
+// Deleting in the decimal number boxes, through real keys: a BackSpace or
+// Delete takes out what it takes out and nothing else, the box's format is
+// written when the person leaves it or applies the value, and a deletion
+// that would join digits past the box's limits is refused. Ticking the
+// L*a*b* / L*u*v* entry keeps the values the colour has.
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
+#include "app/widgets/text_field.h"
+#include "platform/number_text.h"
+#include "support/desktop_keys.h"
+#include "tools/density/density_window.h"
+#include "tools/munsell/munsell_window.h"
+#include "tools/rgb/window1.h"
+#include "walk/walk_fixture.h"
+
+using namespace AppTestSupport;
+using namespace TestSupport;
+namespace GV = GlobalVariables;
+
+namespace {
+
+class NumberBoxDeletion : public WalkSupport::Walk {
+protected:
+    void SetUp() override {
+        Walk::SetUp();
+        GV::PrefRGBvsRGB_clipXYZ = "1";
+    }
+    static void focus(QWidget* box) {
+        QWidget* w = box->window();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        box->setFocus(Qt::MouseFocusReason);
+        processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    static void typeOver(TextField* box, const QString& keys) {
+        focus(box);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+    static void keys(TextField* box, Qt::Key k, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(box, k);
+    }
+    static Window1& labEntry() {
+        Window1& w = Window1::instance();
+        w.Show();
+        if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
+        if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
+        return w;
+    }
+    static TextField* nFactor() {
+        Density& d = Density::instance();
+        d.show();
+        if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);  // dot gain
+        if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);    // Yule-Nielsen
+        return d.D_nFactorIN;
+    }
+};
+
+TEST_F(NumberBoxDeletion, BackSpaceTakesOutOneCharacterAndTheFormatComesWhenTheBoxIsLeft) {
+    struct Case {
+        const char* where;
+        std::function<TextField*()> box;
+        const char* typed;
+        int backSpaces;
+        const char* typedAfter;
+        const char* whileEditing;
+        const char* left;  // after Tab
+    };
+    const auto rgbL = [] { return labEntry().LabBox[0]; };
+    const auto rgbA = [] { return labEntry().LabBox[1]; };
+    const auto munsellL = [] { return Munsell::instance().LabBox[0]; };
+    const auto munsellA = [] { return Munsell::instance().LabBox[1]; };
+    const Case cases[] = {
+        {"RGB vs RGB L*", rgbL, "62.5", 2, "", "62", "62.0"},
+        {"RGB vs RGB L*", rgbL, "62.5", 3, "3", "63.0", "63.0"},  // a typed key is written in the format
+        {"RGB vs RGB a*", rgbA, "5.25", 3, "", "5", "5.00"},
+        {"RGB vs RGB a*", rgbA, "-4.5", 2, "", "-4.", "-4.00"},  // typed, -4.5 reads -4.50
+        {"RGB vs RGB a*", rgbA, "-4.5", 4, "", "-", "0.00"},
+        {"Munsell L*", munsellL, "62.5", 2, "", "62", "62.0"},
+        {"Munsell a*", munsellA, "5.25", 3, "", "5", "5.00"},
+        {"Munsell a*", munsellA, "-4.5", 2, "", "-4.", "-4.00"},
+        {"Density n-factor", nFactor, "1.85", 3, "", "1", "1.00"},
+        {"Density n-factor", nFactor, "1.85", 4, "", "", ".50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + " " + c.typed + " BackSpace x" + std::to_string(c.backSpaces) + " " +
+                     c.typedAfter);
+        TextField* box = c.box();
+        typeOver(box, QString::fromLatin1(c.typed));
+        keys(box, Qt::Key_End);
+        keys(box, Qt::Key_Backspace, c.backSpaces);
+        QTest::keyClicks(box, QString::fromLatin1(c.typedAfter));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.whileEditing));
+        press(*box, kTab);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.left));
+    }
+    EXPECT_DOUBLE_EQ(Density::instance().D_nFactor, 0.5) << "the minimum, applied when the box was left";
+}
+
+// GO applies what the person left in the box, in the box's format.
+TEST_F(NumberBoxDeletion, GoAppliesTheValueAndWritesTheFormat) {
+    Window1& w = labEntry();
+    TextField* l = w.LabBox[0];
+    typeOver(l, "62.5");
+    keys(l, Qt::Key_End);
+    keys(l, Qt::Key_Backspace);
+    ASSERT_EQ(l->text(), "62.");
+    ASSERT_EQ(GV::GObutton[0], 1);
+    w.GObuttonPush(0);
+    EXPECT_NEAR(GV::Lab[0][0], 62.0, 0.05);
+    EXPECT_EQ(l->text(), "62.0");
+}
+
+// Delete of the separator would join 62 and 5 into 625, past L*'s 100: refused.
+TEST_F(NumberBoxDeletion, ADeletionPastTheLimitIsRefused) {
+    for (TextField* box : {labEntry().LabBox[0], Munsell::instance().LabBox[0]}) {
+        SCOPED_TRACE(box->window()->metaObject()->className());
+        typeOver(box, "62.5");
+        keys(box, Qt::Key_Home);
+        keys(box, Qt::Key_Right, 2);
+        keys(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), "62.5");
+        EXPECT_EQ(box->cursorPosition(), 2);
+    }
+    TextField* n = nFactor();
+    typeOver(n, "1.85");
+    keys(n, Qt::Key_Home);
+    keys(n, Qt::Key_Right);
+    keys(n, Qt::Key_Delete);
+    EXPECT_EQ(n->text(), "1.85") << "185 is past 9.9";
+}
+
+// Ticking the entry shows the values the colour has, beyond the typing
+// limits, and GO with them untouched gives the colour back.
+TEST_F(NumberBoxDeletion, TickingTheEntryKeepsTheColoursValues) {
+    Window1& w = Window1::instance();
+    w.Show();
+    if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
+    if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
+    int aces = -1;
+    for (int r = 0; r < w.Sp1SpaceList->ListCount(); ++r)
+        if (w.Sp1SpaceList->List(r).contains(QLatin1String("ACES AP0"))) aces = r;
+    ASSERT_GE(aces, 0);
+    w.Sp1SpaceList->setListIndex(aces);
+    processEvents();
+    const char* rgb[] = {"0", "255", "0"};
+    for (int i = 0; i < 3; ++i) {
+        typeOver(w.RGBboxSp1[i], QString::fromLatin1(rgb[i]));
+        press(*w.RGBboxSp1[i], kTab);
+    }
+    const double a = GV::Lab[0][1];
+    ASSERT_LT(a, -220) << "a green beyond the typing limit of a*";
+    w.Sp1LabIn->setValue(true);
+    processEvents();
+    EXPECT_NEAR(Text::toNumber(w.LabBox[1]->text().toStdString()), a, 1) << w.LabBox[1]->text().toStdString();
+    w.GObuttonPush(0);
+    if (GV::GObutton[0] == 1) w.GObuttonPush(0);
+    w.Sp1LabIn->setValue(false);
+    processEvents();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.RGBboxSp1[i]->text(), QString::fromLatin1(rgb[i]));
+}
+
+}  // namespace
