@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace Screens {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 std::optional<std::vector<Screen>>& overrideList() {
     static std::optional<std::vector<Screen>> s;
     return s;
+}
+
+std::function<std::optional<QMargins>(const QWidget&)>& frameReport() {
+    static std::function<std::optional<QMargins>(const QWidget&)> f;
+    return f;
 }
 
 Screen of(const QScreen* s) {
@@ -50,5 +56,18 @@ std::optional<QRect> availableAreaFor(const QRect& window) {
 }
 
 void setOverride(std::optional<std::vector<Screen>> screens) { overrideList() = std::move(screens); }
+
+std::optional<QMargins> reportedFrame(const QWidget& w) {
+    if (frameReport()) return frameReport()(w);
+    if (!w.isVisible()) return std::nullopt;
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (m.isNull()) return std::nullopt;
+    return m;
+}
+
+void setFrameReport(std::function<std::optional<QMargins>(const QWidget&)> report) {
+    frameReport() = std::move(report);
+}
 
 }  // namespace Screens

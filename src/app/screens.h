@@ -2,9 +2,13 @@
 // main screen), its Left and its available width and height in pixels.
 // Tests set a fixed list instead of the platform's.
 #pragma once
+#include <QMargins>
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace Screens {
 
@@ -32,5 +36,12 @@ std::vector<Screen> list();
 // nullopt when there is no screen.
 std::optional<QRect> availableAreaFor(const QRect& window);
 void setOverride(std::optional<std::vector<Screen>> screens);
+
+// The frame (title bar and borders) that the platform reports around a
+// shown window; nullopt while it reports none: before the window is shown,
+// and on X11 until the window manager has framed it, which comes after the
+// show. Tests set a report of their own instead (empty: the platform's).
+std::optional<QMargins> reportedFrame(const QWidget& window);
+void setFrameReport(std::function<std::optional<QMargins>(const QWidget&)> report);
 
 }  // namespace Screens

@@ -101,16 +101,14 @@ void ToolWindow::setContentSize(const QSize& size) {
 }
 
 // The frame the window manager puts around a window: the window's own once
-// it is shown, else that of another shown program window.
-QMargins ToolWindow::frameMarginsGuess() const {
-    auto of = [](const QWidget& w) {
-        const QRect f = w.frameGeometry(), g = w.geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    if (isVisible() && !of(*this).isNull()) return of(*this);
+// it is reported, else that of another shown program window; nullopt when
+// no window has a frame reported yet.
+std::optional<QMargins> ToolWindow::frameMarginsGuess() const {
+    if (const std::optional<QMargins> own = Screens::reportedFrame(*this)) return own;
     for (QWidget* w : WindowRegistry::instance().windows())
-        if (w && w != this && w->isVisible() && !of(*w).isNull()) return of(*w);
-    return {};
+        if (w && w != this)
+            if (const std::optional<QMargins> other = Screens::reportedFrame(*w)) return other;
+    return std::nullopt;
 }
 
 // From now on the content sits in a scroll area; at its whole size it shows
@@ -129,7 +127,8 @@ void ToolWindow::scrollContent() {
 void ToolWindow::keepOnScreen() {
     const std::optional<QRect> area = Screens::availableAreaFor(geometry());
     if (!area || area->isEmpty()) return;
-    const QMargins frame = frameMarginsGuess();
+    frameAwaited_ = !Screens::reportedFrame(*this);
+    const QMargins frame = frameMarginsGuess().value_or(QMargins());
     const QSize room = area->size().shrunkBy(frame);
     const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
     // The content at its whole size: a fixed window's design, a resizable one's minimum.
@@ -185,6 +184,15 @@ void ToolWindow::hideToBack() {
     (top.ToolbarMain->*(tool().button))->setPushed(false);
     Hide();
     top.ToolbarPushTop();
+}
+
+// A window fitted before its own frame was reported (on X11 the window
+// manager frames it after the show) is fitted again once the frame is there,
+// so that its title bar lies on the screen too.
+bool ToolWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
+    return handled;
 }
 
 void ToolWindow::changeEvent(QEvent* event) {

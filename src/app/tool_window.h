@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QSize>
+#include <optional>
 #include <string>
 
 #include "app/tool_table.h"
@@ -56,7 +57,9 @@ public:
     // its screen: a window that would reach past the area moves up or left
     // only as far as it needs; a window larger than the area takes the
     // area's size and its content scrolls. Run as the window opens, by the
-    // cascade, by Arrange and when a fixed-size window's content grows.
+    // cascade, by Arrange and when a fixed-size window's content grows; the
+    // whole frame counts, title bar included, and a window placed before
+    // its own frame was known is fitted again once the platform reports it.
     void keepOnScreen();
     // The scroll area around the content; null while the window has never
     // been larger than its screen.
@@ -112,11 +115,12 @@ protected:
     // window takes it and is kept on the screen once it has opened.
     void setContentSize(const QSize& size);
 
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QMargins frameMarginsGuess() const;
+    std::optional<QMargins> frameMarginsGuess() const;
     void scrollContent();
 
     int row_;
@@ -126,4 +130,5 @@ private:
     QSize wholeContent_;  // a fixed-size window's content; a resizable one's minimum once it scrolls
     bool opened_ = false;
     bool closed_ = false;
+    bool frameAwaited_ = false;  // last fitted without its own frame known
 };

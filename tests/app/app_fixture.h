@@ -109,6 +109,7 @@ protected:
         Vendor::Processes::setRoot({});
         closeAllWindows();
         Screens::setOverride(std::nullopt);
+        Screens::setFrameReport({});
         Desktop::setApplicationFolder(std::nullopt);
         Tools::install();
     }

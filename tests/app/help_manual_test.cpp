@@ -3,7 +3,7 @@
 // everything after it), and it names the profile version the program writes
 // and the references that the figures are computed against, and its worked
 // examples (the colour inconstancy index, a TM-30 hue bin) are what the
-// program computes.
+// program computes, and its CRI status light is what the window shows.
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
@@ -21,6 +21,7 @@
 #include "csv_tables.h"
 #include "state/GlobalVariables.h"
 #include "support/help_manual.h"
+#include "tools/cri/cri_fixture.h"
 #include "tools/customspace/space_profile.h"
 #include "tools/iso3664/iso3664_evaluation.h"
 #include "tools/mi/mi_model.h"
@@ -137,6 +138,52 @@ TEST(HelpManual, TheHueBinExampleIsWhatTheProgramComputes) {
     char counts[64];
     std::snprintf(counts, sizeof counts, "bins of %d and %d samples", int(bins[0][2][9]), int(bins[0][2][10]));
     EXPECT_NE(cri.find(counts), std::string::npos) << counts;
+}
+
+// The CRI status light through the Load button: yellow while a file is taken
+// in (so during the message that refuses a lamp under 1 lux), then green with
+// spectra in the list and red without, after a refused spectrum too; the
+// help's sentence on the light says so.
+class HelpManualCriLight : public CriTest::Fixture {};
+
+TEST_F(HelpManualCriLight, TheHelpSaysWhatTheLightShows) {
+    const std::string cri = HelpManual::section("CRI");
+    const std::size_t at = cri.find("The small lamp");
+    ASSERT_NE(at, std::string::npos);
+    const std::string sentence = cri.substr(at, cri.find(". ", at) - at);
+    EXPECT_NE(sentence.find("yellow while a spectrum is taken in"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("green when the list holds spectra and red when it is empty, also after a refused spectrum"),
+              std::string::npos)
+        << sentence;
+
+    const QColor yellow(0xFF, 0xFF, 0x80), green(0, 0xFF, 0), red(0xFF, 0, 0);
+    std::vector<QColor> duringMessages;
+    messages.watch([&](const Messages::Request& r) {
+        if (r.kind == Messages::Kind::Message) duringMessages.push_back(CRI::instance().CRI_Status->fill());
+    });
+    const auto load = [&](const std::string& path) {
+        messages.queue({0, path});
+        window().CRI_loadData->click();
+        AppTestSupport::processEvents();
+    };
+    std::vector<CRIProcessing::Spectrum5nm> lamps;
+    for (const char* c : {"A", "D50", "D55", "D65", "D75", "A"})
+        for (double lux : {300.0, 800.0}) lamps.push_back(CriTest::illuminant(c, lux));
+    const std::string twelve = write("lamps.txt", lamps, 5), dim = write("dim.txt", {CriTest::illuminant("A", 0.5)}, 10);
+
+    for (const bool lampsFirst : {true, false}) {
+        SCOPED_TRACE(lampsFirst ? "after 12 lamps" : "into an empty list");
+        closeAll();
+        if (lampsFirst) load(twelve);
+        const GlobalVariables::Integer rows = lampsFirst ? 12 : 0;
+        ASSERT_EQ(window().SAMPLES_Number, rows);
+        duringMessages.clear();
+        load(dim);
+        EXPECT_EQ(window().SAMPLES_Number, rows);
+        ASSERT_EQ(duringMessages.size(), 1u);
+        EXPECT_EQ(duringMessages[0], yellow) << "during the message";
+        EXPECT_EQ(window().CRI_Status->fill(), lampsFirst ? green : red);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,28 @@ TEST_F(StartLayout, AWindowReachingPastTheScreenMovesUpOrLeftOnlyAsFarAsItNeeds)
     EXPECT_FALSE(graph->scrollArea());
 }
 
+// On X11 the window manager frames a window only after it is shown: a
+// window reopened without a saved place (after an unclean end) is fitted
+// again once its frame is reported, so that its title bar is on the screen.
+TEST_F(StartLayout, AWindowReopenedWithoutAPlaceHasItsWholeFrameOnTheScreen) {
+    // A title bar of 18 over a border of 2: the border as wide as the one of
+    // the offscreen platform, which keeps its own frame on the screen.
+    const QMargins frame(2, 20, 2, 2);
+    bool framed = false;
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (framed && w.isVisible()) return frame;
+        return std::nullopt;
+    });
+    lists(",Window1", "", "");
+    top().ProgramStartLayout();
+    ToolWindow* rgb = ToolTable::existing(ToolTable::RGB);
+    ASSERT_TRUE(rgb);
+    framed = true;
+    processEvents();
+    EXPECT_EQ(rgb->geometry().marginsAdded(frame).topLeft(), QPoint(0, 0)) << "moved only as far as it needs";
+    EXPECT_TRUE(QRect(0, 0, 1440, 875).contains(rgb->geometry().marginsAdded(frame)));
+}
+
 TEST_F(StartLayout, LauncherRules) {
     struct Case {
         const char* left;

@@ -174,7 +174,7 @@ void contrastRow(DensityDataSet& set, int r, bool absolute) {
 }
 
 void testContrast(DensityDataSet& set, int meas, const Settings& s) {
-    if (complete(set, 3, meas)) contrastRow(set, meas, s.absoluteWhite);
+    if (complete(set, 3, meas)) contrastRow(set, meas, s.absoluteWhite[3]);
     int n = 0;
     for (int p = 0; p < 2; ++p)
         n = averageRecords(set, 3, set.PCin[kAvg][p], [&](int m) -> const Record& { return set.PCin[m][p]; });
@@ -182,7 +182,7 @@ void testContrast(DensityDataSet& set, int meas, const Settings& s) {
         set.PCout[kAvg] = {};
         return;
     }
-    contrastRow(set, kAvg, s.absoluteWhite);
+    contrastRow(set, kAvg, s.absoluteWhite[3]);
 }
 
 // ---- Test 4: hue error, greyness and saturation ----
@@ -211,14 +211,14 @@ void hgsRow(DensityDataSet& set, int r, bool absolute) {
 }
 
 void testHgs(DensityDataSet& set, int meas, const Settings& s) {
-    if (complete(set, 4, meas)) hgsRow(set, meas, s.absoluteWhite);
+    if (complete(set, 4, meas)) hgsRow(set, meas, s.absoluteWhite[4]);
     if (averageRecords(set, 4, set.HGSin[kAvg], [&](int m) -> const Record& { return set.HGSin[m]; }) == 0) {
         set.HGSout[kAvg] = {};
         set.HGSrank[kAvg] = {};
         set.HGSoutStr[kAvg].clear();
         return;
     }
-    hgsRow(set, kAvg, s.absoluteWhite);
+    hgsRow(set, kAvg, s.absoluteWhite[4]);
 }
 
 }  // namespace

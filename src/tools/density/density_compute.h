@@ -19,7 +19,9 @@ using GlobalVariables::Integer;
 
 struct Settings {
     int condition = 0;           // spectrum column: 0-2 M0-M2, 3 M3
-    bool absoluteWhite = true;   // white base "Absolute" (else "Paper")
+    // Each test's own white base: "Absolute" (else "Paper"), whatever test
+    // the window shows. Tests 3 and 4 read theirs.
+    std::array<bool, 5> absoluteWhite{true, true, true, true, true};
     // Each test's own stored formula: test 1 0 Murray-Davies, 1 Yule-Nielsen,
     // 2 SCTV; test 2 0 Preucil, 1 Brunner. Other tests ignore theirs.
     std::array<Integer, 5> formula{};

@@ -50,7 +50,7 @@ void Density::exportReport(const DataSet& set, DensityReport::Header header) {
     }
     DensityReport::Settings s;
     s.test = test_;
-    s.absolute = D_WBASEsel[0]->Value();
+    s.absolute = absoluteWhites();
     for (int t = 0; t < 5; ++t) s.formula[t] = D_setting[t][2];
     s.nFactor = D_nFactor;
     const auto build = [&] {

@@ -31,7 +31,8 @@ struct Header {
 // The window's settings the sections read.
 struct Settings {
     Integer test = 0;                // the current test
-    bool absolute = true;            // white base "Absolute" (else "Paper")
+    // Each test's own white base "Absolute" (else "Paper"), whatever test is current.
+    std::array<bool, 5> absolute{true, true, true, true, true};
     std::array<Integer, 5> formula{};  // each test's own formula choice
     double nFactor = 1.7;
 };

@@ -37,7 +37,7 @@ std::string relativeCell(const DensityDataSet& s, double v) {
     return s.PAPERmeasured ? density(v) : DensityText::kMissing;
 }
 std::string measurementHeading(int m) { return "#" + Text::formatMask(double(m + 1), "#") + "    "; }
-std::string whiteBase(const Settings& s) { return "White base: " + T + (s.absolute ? "Absolute" : "Paper"); }
+std::string whiteBase(bool absolute) { return "White base: " + T + (absolute ? "Absolute" : "Paper"); }
 std::string note(const std::string& text) { return "Note: " + T + "\"" + text + "\""; }
 
 void paperBlock(Lines& out, const DensityDataSet& s) {
@@ -65,8 +65,8 @@ void block(Lines& out, const std::string& heading, Row&& row) {
 }  // namespace
 
 void reflectionDensity(Lines& out, const DensityDataSet& s, const Settings& set, int complete) {
-    out.line(whiteBase(set));
-    const bool absolute = set.absolute;
+    const bool absolute = set.absolute[0];
+    out.line(whiteBase(absolute));
     const std::string cols = absolute ? "D_abs " : "D_abs " + T + "D_rel ";
     auto row = [&](int r) {
         return [&s, absolute, r](int c) {
@@ -165,26 +165,28 @@ void apparentTrap(Lines& out, const DensityDataSet& s, const Settings& set, int 
 }
 
 void printContrast(Lines& out, const DensityDataSet& s, const Settings& set, int complete) {
-    out.line(whiteBase(set));
+    const bool absolute = set.absolute[3];
+    out.line(whiteBase(absolute));
     out.line(note("D_solid and D_tint in Absolute units"));
     const std::string cols = "D_sol " + T + "D_tint " + T + "Print_Contrast ";
     auto values = [&s](int r, int c) {
         return densityCell(s.PCin[r][0][c]) + T + densityCell(s.PCin[r][1][c]) + T + percent(s.PCout[r][c]);
     };
     if (s.RefGrabStatus[3]) {
-        if (set.absolute)
+        if (absolute)
             block(out, "REF. " + T + cols, [&](int c) { return values(kReferenceRow, c); });
         else
             block(out, "REF. " + T + "Paper " + T + cols,
                   [&](int c) { return paperRefCell(s, 3, c) + T + values(kReferenceRow, c); });
     }
-    if (!set.absolute) paperBlock(out, s);
+    if (!absolute) paperBlock(out, s);
     if (complete >= 2) block(out, "AVG. " + T + cols, [&](int c) { return values(kAverageRow, c); });
     eachComplete(s, 3, [&](int m) { block(out, measurementHeading(m) + T + cols, [&](int c) { return values(m, c); }); });
 }
 
 void hueGraynessSaturation(Lines& out, const DensityDataSet& s, const Settings& set, int complete) {
-    out.line(whiteBase(set));
+    const bool absolute = set.absolute[4];
+    out.line(whiteBase(absolute));
     const std::string cols = "Dabs " + T + "Rank";
     auto values = [&s](int r, int c) { return densityCell(s.HGSin[r][c]) + T + s.HGSrank[r][c]; };
     auto results = [&](int r) {
@@ -193,14 +195,14 @@ void hueGraynessSaturation(Lines& out, const DensityDataSet& s, const Settings& 
         out.line("Saturation: " + T + density(s.HGSout[r][2]));
     };
     if (s.RefGrabStatus[4]) {
-        if (set.absolute)
+        if (absolute)
             block(out, "REF. " + T + cols, [&](int c) { return values(kReferenceRow, c); });
         else
             block(out, "REF. " + T + "Paper " + T + cols,
                   [&](int c) { return paperRefCell(s, 4, c) + T + values(kReferenceRow, c); });
         results(kReferenceRow);
     }
-    if (!set.absolute) paperBlock(out, s);
+    if (!absolute) paperBlock(out, s);
     if (complete >= 2) {
         block(out, "AVG. " + T + cols, [&](int c) { return values(kAverageRow, c); });
         results(kAverageRow);

@@ -24,11 +24,11 @@ DensityCompute::Spectra spectra(const Density& w) {
 }
 
 // The settings the computation takes from the window; each test's own
-// stored formula, whatever the formula popup lists.
+// stored formula and white base, whatever the popup and the radios show.
 DensityCompute::Settings settings(const Density& w, int condition) {
     DensityCompute::Settings s;
     s.condition = condition;
-    s.absoluteWhite = w.D_WBASEsel[0]->Value();
+    s.absoluteWhite = w.absoluteWhites();
     for (int t = 0; t < 5; ++t) s.formula[t] = w.D_setting[t][2];
     s.nFactor = w.D_nFactor;
     return s;

@@ -10,6 +10,12 @@ constexpr QRgb kRed = DensityData::kRed;
 
 }  // namespace
 
+std::array<bool, 5> Density::absoluteWhites() const {
+    std::array<bool, 5> absolute{};
+    for (int t = 0; t < 5; ++t) absolute[t] = D_setting[t][0] == 0;
+    return absolute;
+}
+
 void Density::D_WBASEsel_Action(int index) {
     if (test_ >= 0 && test_ < 5) D_setting[test_][0] = index;
     const DataSet& set = active();

@@ -122,6 +122,9 @@ public:
     Arr<double, 36, 4> D_paperSpectrum{};
 
     Arr<Integer, 5, 3> D_setting{};  // [test][0 white base, 1 filter mode, 2 formula]
+    // Each test's own white base, true for "Absolute": what its results are
+    // computed and reported with, whatever test the radios show.
+    std::array<bool, 5> absoluteWhites() const;
     Integer D_meas = 0;
     Integer D_STDindex = 0;
     double D_nFactor = 0;

@@ -180,7 +180,7 @@ TEST_F(Compute, PrintContrastUnderBothWhiteBases) {
     run(3, 0);
     EXPECT_NEAR(set.PCout[0][0], 30.0, 1e-12);
     EXPECT_NEAR(set.PCout[0][1], 0.0, 1e-12);
-    settings.absoluteWhite = false;
+    settings.absoluteWhite[3] = false;
     run(3, 0);
     expectDigits(set.PCout[0][0], 32.142857, 6);
     EXPECT_EQ(set.PCout[0][4], 0);
@@ -212,7 +212,7 @@ TEST_F(Compute, HueErrorGreynessSaturation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         set.HGSin[0] = {c.d[0], c.d[1], c.d[2], 2.5, 0};
-        settings.absoluteWhite = !c.paperBase;
+        settings.absoluteWhite[4] = !c.paperBase;
         run(4, 0);
         EXPECT_NEAR(set.HGSout[0][0], c.hue, 1e-4);
         EXPECT_NEAR(set.HGSout[0][1], c.grey, 1e-4);

@@ -60,4 +60,27 @@ TEST_F(DensityCompute, AStatusChangeRecomputesTheShownSet) {
     EXPECT_EQ(w.DM3_data.DAin[0][0][0], 42);
 }
 
+// Print contrast stored "Absolute", hue-grayness-saturation "Paper": each
+// keeps its own white base while any test (and its radios) is shown.
+TEST_F(DensityCompute, ATestIsComputedWithItsOwnWhiteBase) {
+    Density& w = window();
+    auto& s = w.D_data;
+    s.paper = {0.08, 0.07, 0.06, 0};
+    s.PAPERmeasured = true;
+    s.PCin[0][0] = {1.50, 0.3, 0.2, 0.5, 0};
+    s.PCin[0][1] = {1.05, 0.3, 0.2, 0.5, 0};
+    s.testStatus[3][0] = {true, true, false, true};
+    s.HGSin[0] = {1.30, 0.45, 0.15, 2.5, 0};
+    s.testStatus[4][0] = {true, false, false, true};
+    chooseTest(4);
+    w.D_WBASEsel[1]->click();
+    chooseTest(3);
+    ASSERT_TRUE(w.D_WBASEsel[0]->Value());
+    for (int shown : {1, 2, 0, 4, 3}) {
+        chooseTest(shown);
+        EXPECT_NEAR(s.PCout[0][0], 30.0, 1e-9) << "test " << shown << " shown";  // 1.50 and 1.05 as measured
+        EXPECT_NEAR(s.HGSout[0][1], 7.3770, 1e-4) << "test " << shown << " shown";  // less the paper
+    }
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ using DensityReport::Scope;
 DensityReport::Settings settings(int test, bool absolute, int dotFormula) {
     DensityReport::Settings s;
     s.test = test;
-    s.absolute = absolute;
+    s.absolute.fill(absolute);
     s.formula = {0, dotFormula, 0, 0, 0};
     s.nFactor = 1.7;
     return s;

@@ -1,6 +1,6 @@
 // "Save to file..." in the Density window: the question, the no-data
-// message, both data sets written from one fixture, the formulas of each
-// test's own settings, cancelling either dialog and a failed write.
+// message, both data sets written from one fixture, the formulas and white
+// bases of each test's own settings, cancelling either dialog and a failed write.
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
@@ -109,6 +109,23 @@ TEST_F(DensityReportWindow, FormulasOfEachTestsOwnSettings) {
     EXPECT_NE(report.find("\nDOT AREA / TONE VALUE\n"), std::string::npos);
     EXPECT_EQ(report.find("\nDOT / TONE (DOT AREA)\n"), std::string::npos);
     EXPECT_NE(report.find("Formula: \tBrunner\n"), std::string::npos);
+}
+
+// Saved while Dot / Tone shows "Paper": each section with the white base of
+// its own test (hue-grayness-saturation set to "Paper", the others "Absolute").
+TEST_F(DensityReportWindow, EachSectionWithItsOwnTestsWhiteBase) {
+    Density& w = window();
+    chooseTest(4);
+    w.D_WBASEsel[1]->click();
+    chooseTest(1);
+    ASSERT_TRUE(w.D_WBASEsel[1]->Value());
+    ReportFixture::load(w.D_data);  // the radios recomputed from the spectra
+    exportTo(0, file("r.txt"));
+    const auto parts = ReportFixture::sections(read(file("r.txt")));
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(parts[1], ReportFixture::golden("reflection_density_absolute"));
+    EXPECT_EQ(parts[4], ReportFixture::golden("print_contrast_absolute"));
+    EXPECT_EQ(parts[5], ReportFixture::golden("hue_grayness_saturation_paper"));
 }
 
 TEST_F(DensityReportWindow, NoDataCancelsAndWritesNothing) {
