@@ -393,7 +393,7 @@ protected:
 
     // What a BackSpace or Delete from c left: the text with exactly its
     // characters gone and the caret where they were, or the text unchanged
-    // (refused, or nothing to delete); an emptied name may take its default.
+    // (refused, or nothing to delete); a name left blank may take its default.
     std::string deletionFault(Editable& t, const Caret& c, bool backSpace) {
         QString wanted = c.text;
         int at = c.selStart;
@@ -402,7 +402,7 @@ protected:
         else if (!backSpace && c.caret < c.text.size()) wanted.remove(c.caret, 1);
         const QString now = t.text();
         if (now == c.text) return {};
-        if (wanted.isEmpty() && !t.number) return {};
+        if (wanted.trimmed().isEmpty() && !t.number) return {};  // a name left blank takes its default
         if (now != wanted) return "the deletion left " + quoted(now) + ", wanted " + quoted(wanted);
         QLineEdit* e = t.editor();
         if (e && e->cursorPosition() != at)
