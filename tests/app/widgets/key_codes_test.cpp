@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -123,6 +124,44 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
     pasted.setReadOnly(true);
     TestSupport::ctrlKey(&pasted, Qt::Key_V);
     EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
+}
+
+// A paste of 10,000 characters gives what typing them gives, at once: the
+// refusing box runs its check a few times, not for every refused key (which
+// may recompute a whole window), and a box that takes every key shows the
+// text without laying it out after each one (that took seconds).
+TEST(KeyCodes, ALongPasteIsTypedAtOnce) {
+    Host host;
+    DigitBox typed(&host), pasted(&host);
+    int checks = 0;
+    QObject::connect(&pasted, &TextField::TextChange, &pasted, [&checks] { ++checks; });
+    QString mixed;
+    for (int k = 0; k < 10000; ++k) mixed += k % 5 == 4 ? QChar(u'0' + k % 10) : QChar(u'a' + k % 26);
+    for (const QString& text : {QString(10000, 'x'), mixed}) {
+        SCOPED_TRACE(text.left(8).toStdString());
+        typed.setText("9");
+        pasted.setText("9");
+        typed.selectAll();
+        QTest::keyClicks(&typed, text);
+        QApplication::clipboard()->setText(text);
+        pasted.selectAll();
+        checks = 0;
+        TestSupport::ctrlKey(&pasted, Qt::Key_V);
+        EXPECT_EQ(pasted.text(), typed.text());
+        EXPECT_LE(checks, 100) << "refused keys are not typed again and again";
+    }
+    EXPECT_EQ(pasted.text(), "494");
+
+    TextField name(&host);
+    QApplication::clipboard()->setText(mixed);
+    QElapsedTimer clock;
+    clock.start();
+    TestSupport::ctrlKey(&name, Qt::Key_V);
+    EXPECT_LT(clock.elapsed(), 500) << "ms for 10,000 characters";
+    EXPECT_EQ(name.text(), mixed);
+    EXPECT_EQ(name.echoMode(), QLineEdit::Normal);
+    TestSupport::ctrlKey(&name, Qt::Key_Z);
+    EXPECT_EQ(name.text(), "") << "the paste is one step";
 }
 
 // The field shown with the keys, in its active window.
