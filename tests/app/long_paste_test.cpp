@@ -6,13 +6,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
-#include <functional>
 
 #include "app/widgets/text_field.h"
 #include "app_fixture.h"
 #include "support/desktop_keys.h"
-#include "tools/density/density_window.h"
-#include "tools/rgb/window1.h"
+#include "tool_window_boxes.h"
 
 using namespace AppTestSupport;
 
@@ -26,12 +24,6 @@ protected:
         QString s;
         for (int k = 0; k < length; ++k) s += alphabet[(k * 7919 + k / 13) % alphabet.size()];
         return s;
-    }
-    static std::vector<TextField*> editableBoxes(QWidget& w) {
-        std::vector<TextField*> boxes;
-        for (TextField* f : w.findChildren<TextField*>())
-            if (f->isVisible() && f->isEnabled() && !f->isReadOnly()) boxes.push_back(f);
-        return boxes;
     }
     static QStringList texts(QWidget& w) {
         QStringList all;
@@ -47,31 +39,13 @@ protected:
 };
 
 TEST_F(LongPaste, EveryBoxTakesALongPasteAtOnceAsTypingTakesIt) {
-    // Every tool window as it opens, and the states that open more boxes:
-    // the L*a*b* entry of RGB vs RGB and Density's n-factor of a dot test.
-    struct Window {
-        int row;
-        std::function<void(ToolWindow&)> prepare;
-    };
-    std::vector<Window> windows;
-    for (int row = 0; row < ToolTable::kTools; ++row) windows.push_back({row, {}});
-    windows.push_back({ToolTable::RGB, [](ToolWindow& w) {
-                           auto& rgb = static_cast<Window1&>(w);
-                           rgb.Sp1LabIn->setValue(true);
-                           rgb.Sp2LabIn->setValue(true);
-                       }});
-    windows.push_back({ToolTable::Density, [](ToolWindow& w) {
-                           auto& density = static_cast<Density&>(w);
-                           density.D_TestSel->setListIndex(1);
-                           density.D_EqSel->setListIndex(1);
-                       }});
     int boxes = 0;
-    for (const Window& each : windows) {
+    for (const ToolWindowState& each : toolWindowStates()) {
         ToolWindow& w = ToolTable::window(each.row);
         w.show();
         if (each.prepare) each.prepare(w);
         processEvents();
-        for (TextField* box : editableBoxes(w)) {
+        for (TextField* box : shownBoxes(w, true)) {
             ++boxes;
             SCOPED_TRACE(ToolTable::rows()[each.row].token + " " + box->objectName().toStdString());
             const QString before = box->text();

@@ -259,11 +259,22 @@ void TextField::dropEvent(QDropEvent* event) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: personEntered_ = true; break;
+        case Qt::ActiveWindowFocusReason: personEntered_ = !away_; break;  // a window's first focus
+        default: personEntered_ = false;
+    }
+    away_ = false;
     QLineEdit::focusInEvent(event);
     emit GotFocus();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason r = event->reason();
+    away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
     QLineEdit::focusOutEvent(event);
     emit LostFocus();
 }

@@ -104,13 +104,22 @@ void Munsell::MunsellData_Open(int i) {
 }
 
 // ---- Focus ----
+// An input selects its text when the person enters it and is tidied when
+// the person leaves it; the focus that goes to a menu, a popup or another
+// window and comes back keeps the person's caret and selection, on which
+// the Edit menu's commands act.
 
-void Munsell::RGBbox_GotFocus(int i) { RGBbox[i]->selectAll(); }
-void Munsell::LabBox_GotFocus(int i) { LabBox[i]->selectAll(); }
+void Munsell::RGBbox_GotFocus(int i) {
+    if (RGBbox[i]->personEntered()) RGBbox[i]->selectAll();
+}
+void Munsell::LabBox_GotFocus(int i) {
+    if (LabBox[i]->personEntered()) LabBox[i]->selectAll();
+}
 void Munsell::HVCbox_GotFocus(int i) {
-    if (HVCbox[i]->isEnabled()) HVCbox[i]->selectAll();
+    if (HVCbox[i]->isEnabled() && HVCbox[i]->personEntered()) HVCbox[i]->selectAll();
 }
 void Munsell::RGBbox_LostFocus(int i) {
+    if (!RGBbox[i]->personLeft()) return;
     RGBbox[i]->setAlignment(Qt::AlignCenter);
     RGBbox[i]->setSelLength(0);
 }
@@ -118,12 +127,15 @@ void Munsell::RGBbox_LostFocus(int i) {
 // at zero reads plain, as zero does everywhere in the tool.
 void Munsell::LabBox_LostFocus(int i) {
     TextField& f = *LabBox[i];
+    if (!f.personLeft()) return;
     const std::string text = f.Text().toStdString();
     if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
         f.setText(QString::fromStdString(CustomFormat(0.0, 3)));
     f.setSelLength(0);
 }
-void Munsell::HVCbox_LostFocus(int i) { HVCbox[i]->setSelLength(0); }
+void Munsell::HVCbox_LostFocus(int i) {
+    if (HVCbox[i]->personLeft()) HVCbox[i]->setSelLength(0);
+}
 
 // ---- Text changes ----
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 
@@ -170,6 +171,65 @@ void giveKeys(QWidget& host, TextField& t) {
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     t.setFocus();
+}
+
+// The box tells its focus handlers whether the person entered or left it:
+// Tab, Backtab, a click and a new window's first focus enter it; a menu, a
+// popup or another window takes the focus and gives it back without the
+// person leaving; a focus that code gives is no entry.
+TEST(KeyCodes, ABoxTellsWhetherThePersonEnteredOrLeftIt) {
+    Host host;
+    TextField a(&host), b(&host);
+    a.move(0, 0);
+    b.move(0, 40);
+    QStringList seen;
+    for (TextField* t : {&a, &b}) {
+        const QString name = t == &a ? "a" : "b";
+        QObject::connect(t, &TextField::GotFocus, t, [&seen, t, name] {
+            seen << name + (t->personEntered() ? " entered" : " back");
+        });
+        QObject::connect(t, &TextField::LostFocus, t, [&seen, t, name] {
+            seen << name + (t->personLeft() ? " left" : " away");
+        });
+    }
+    a.show();
+    b.show();
+    ASSERT_NO_FATAL_FAILURE(giveKeys(host, a));
+    seen.clear();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    QTest::keyClick(&b, Qt::Key_Backtab);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+    EXPECT_EQ(seen, (QStringList{"a left", "b entered", "b left", "a entered", "a left", "b entered"}));
+
+    seen.clear();
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(host.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(menu.isVisible());
+    menu.close();
+    EXPECT_EQ(seen, (QStringList{"b away", "b back"})) << "a popup";
+
+    seen.clear();
+    Host other;
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    EXPECT_EQ(seen, (QStringList{"b away", "b back"})) << "another window";
+
+    seen.clear();
+    a.setFocus();
+    EXPECT_EQ(seen, (QStringList{"b left", "a back"})) << "a focus given by code";
+
+    Host fresh;
+    TextField first(&fresh);
+    bool entered = false;
+    QObject::connect(&first, &TextField::GotFocus, &first, [&] { entered = first.personEntered(); });
+    first.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_TRUE(entered) << "a new window's first focus";
 }
 
 // A list of one row whose third column is an editable name, as the CRI list's.
