@@ -66,7 +66,11 @@ TextField* ReferenceDialog::addCell(QWidget* parent, QRect r) {
     c->setTextColor(Qt::black);
     c->setBackgroundColor(QColor(0xC0, 0xC0, 0xC0));
     c->setContextMenuPolicy(Qt::DefaultContextMenu);
-    connect(c, &TextField::LostFocus, c, [c] { c->setSelLength(0); });  // no stale selection
+    // No stale selection once the person leaves the box; a menu or another
+    // window keeps it for the Edit menu's Copy.
+    connect(c, &TextField::LostFocus, c, [c] {
+        if (c->personLeft()) c->setSelLength(0);
+    });
     cells_.push_back(c);
     return c;
 }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -151,10 +152,34 @@ void TextField::setSelLength(int length) {
     }
 }
 
+// Two costs of typing are not repeated for every key of a long paste: the
+// framework lays the whole shown text out again after each inserted key (the
+// keys go in unshown and the text is laid out once at the end), and a key
+// that left the box as it was (refused by a check, which may recompute the
+// window) is not typed again until the box changes, as it would leave it so
+// again. Each other key is typed with the box's checks, as the keyboard types it.
 void TextField::typeText(const QString& text) {
     if (isReadOnly()) return;
-    for (const QString& key : Keys::typedKeys(text))
+    const QPointer<TextField> alive(this);
+    const EchoMode shown = echoMode();
+    const Qt::InputMethodHints hints = inputMethodHints();
+    setEchoMode(NoEcho);
+    Place at = place();
+    QSet<QString> refused;  // keys that left the box as it is now
+    for (const QString& key : Keys::typedKeys(text)) {
+        if (refused.contains(key)) continue;
         if (!(KeyDown && KeyDown(key))) insert(key);
+        if (!alive) return;
+        Place now = place();
+        if (now == at) {
+            refused.insert(key);
+        } else {
+            at = std::move(now);
+            refused.clear();
+        }
+    }
+    setEchoMode(shown);
+    setInputMethodHints(hints);
 }
 
 void TextField::paste() {
@@ -421,12 +446,23 @@ void TextField::dropEvent(QDropEvent* event) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason: personEntered_ = true; break;
+        case Qt::ActiveWindowFocusReason: personEntered_ = !away_; break;  // a window's first focus
+        default: personEntered_ = false;
+    }
+    away_ = false;
     QLineEdit::focusInEvent(event);
     emit GotFocus();
 }
 
 // The rewrite of a box that is left is the box's own: its history stays.
 void TextField::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason r = event->reason();
+    away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
     runKeepingHistory([&] {
         QLineEdit::focusOutEvent(event);
         emit LostFocus();

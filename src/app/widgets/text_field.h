@@ -70,6 +70,15 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
+    // For the GotFocus and LostFocus handlers: the person entered the box
+    // (Tab, Backtab, a click, a shortcut, or the first focus of its window),
+    // and the person left it. The focus that goes to a menu, a popup or
+    // another window and comes back is neither, and a focus that code gives
+    // is no entry: a box selects all only when entered, and an Edit command
+    // acts at the person's caret or selection.
+    bool personEntered() const { return personEntered_; }
+    bool personLeft() const { return !away_; }
+
     // Types a text key by key at the caret (its printable characters, each
     // through KeyDown first), as the keyboard would.
     void typeText(const QString& text);
@@ -178,6 +187,8 @@ private:
     std::function<bool(const QString&)> keepsDeletion_;
     void installCheck();
     int lengthBefore_ = 0;  // the text's length before the edit being checked
+    bool personEntered_ = false;
+    bool away_ = false;  // the focus went to a menu, a popup or another window
     bool focusRing_ = true;
     QColor textColour_ = Qt::black;
     QColor background_ = Qt::white;

@@ -100,7 +100,9 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     connect(Kelvin, &TextField::TextChange, this, [this] { Kelvin_TextChange(); });
     connect(Kelvin, &TextField::GotFocus, this, [this] { Kelvin_GotFocus(); });
     connect(Kelvin, &TextField::LostFocus, this, [this] { Kelvin_LostFocus(); });
-    connect(illuminDesc, &TextField::LostFocus, this, [this] { illuminDesc->setSelLength(0); });
+    connect(illuminDesc, &TextField::LostFocus, this, [this] {
+        if (illuminDesc->personLeft()) illuminDesc->setSelLength(0);
+    });
     connect(Message, &QTextEdit::textChanged, this, [this] {
         const QSignalBlocker b(Message);  // the alignment is not a text change of its own
         Message->selectAll();
@@ -229,12 +231,15 @@ void CustomIlluminant::showWhite(int row) {
     Ipatches->repaint();
 }
 
+// Selected when the person enters the field, not when the focus comes back
+// from a menu, a popup or another window, where the person's caret stays.
 void CustomIlluminant::Kelvin_GotFocus() {
-    if (Kelvin->isReadOnly()) return;
+    if (Kelvin->isReadOnly() || !Kelvin->personEntered()) return;
     Kelvin->selectAll();
 }
 
 void CustomIlluminant::Kelvin_LostFocus() {
+    if (!Kelvin->personLeft()) return;
     if (Kelvin->isModified() && !Kelvin->isReadOnly()) {
         // The person's unfinished text (an emptied box) as the box writes it.
         std::string clean = Kelvin->text().toStdString();

@@ -258,12 +258,17 @@ void Density::D_nFactorIN_TextChange() {
     refreshTest(*this);
 }
 
+// Entered by the person, the box starts a new entry with its text selected;
+// the focus back from a menu, a popup or another window keeps the entry as
+// the person left it.
 void Density::D_nFactorIN_GotFocus() {
+    if (!D_nFactorIN->personEntered()) return;
     nFactorHeld_.release();
     if (!D_nFactorIN->ReadOnly()) D_nFactorIN->selectAll();
 }
 
 void Density::D_nFactorIN_LostFocus() {
+    if (!D_nFactorIN->personLeft()) return;
     if (D_nFactorIN->isModified() && !D_nFactorIN->ReadOnly()) {
         // The person's unfinished text gets the box's limits and format.
         std::string text = D_nFactorIN->Text().toStdString();

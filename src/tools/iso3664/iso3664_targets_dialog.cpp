@@ -220,12 +220,16 @@ void ISO_Targets::MonitorDim_TextChange(int index) {
     preferenceOf(index) = f.Text().toLongLong();
 }
 
+// Selected when the person enters the field, not when the focus comes back
+// from a menu, a popup or another window, where the person's caret stays.
 void ISO_Targets::MonitorDim_GotFocus(int index) {
+    if (!MonitorDim[index]->personEntered()) return;
     MonitorDim[index]->setSelStart(0);
     MonitorDim[index]->setSelLength(4);
 }
 
 void ISO_Targets::MonitorDim_LostFocus(int index) {
+    if (!MonitorDim[index]->personLeft()) return;
     TextField& f = *MonitorDim[index];
     if (f.isModified() && f.Text().toLongLong() < 1) f.setText(QStringLiteral("1"));
     f.setModified(false);

@@ -308,7 +308,9 @@ void Munsell::createControls() {
         connect(HVCbox[i], &TextField::GotFocus, this, guardedSlot([this, i] { HVCbox_GotFocus(i); }));
         connect(HVCbox[i], &TextField::LostFocus, this, guardedSlot([this, i] { HVCbox_LostFocus(i); }));
         for (TextField* t : {HVC1out[i], HVC2out[i]})
-            connect(t, &TextField::LostFocus, this, guardedSlot([t] { t->setSelLength(0); }));
+            connect(t, &TextField::LostFocus, this, guardedSlot([t] {
+                if (t->personLeft()) t->setSelLength(0);
+            }));
         connect(RGBArrows[i], &UpDownArrows::Up, this, guardedSlot([this, i] { RGBArrows_Up(i); }));
         connect(RGBArrows[i], &UpDownArrows::Down, this, guardedSlot([this, i] { RGBArrows_Down(i); }));
         connect(HVCarrows[i], &UpDownArrows::Up, this, guardedSlot([this, i] { HVCarrows_Up(i); }));

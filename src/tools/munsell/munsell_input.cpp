@@ -126,13 +126,22 @@ void Munsell::MunsellData_Open(int i) {
 }
 
 // ---- Focus ----
+// An input selects its text when the person enters it and is tidied when
+// the person leaves it; the focus that goes to a menu, a popup or another
+// window and comes back keeps the person's caret and selection, on which
+// the Edit menu's commands act.
 
-void Munsell::RGBbox_GotFocus(int i) { RGBbox[i]->selectAll(); }
-void Munsell::LabBox_GotFocus(int i) { LabBox[i]->selectAll(); }
+void Munsell::RGBbox_GotFocus(int i) {
+    if (RGBbox[i]->personEntered()) RGBbox[i]->selectAll();
+}
+void Munsell::LabBox_GotFocus(int i) {
+    if (LabBox[i]->personEntered()) LabBox[i]->selectAll();
+}
 void Munsell::HVCbox_GotFocus(int i) {
-    if (HVCbox[i]->isEnabled()) HVCbox[i]->selectAll();
+    if (HVCbox[i]->isEnabled() && HVCbox[i]->personEntered()) HVCbox[i]->selectAll();
 }
 void Munsell::RGBbox_LostFocus(int i) {
+    if (!RGBbox[i]->personLeft()) return;
     finishBox(*RGBbox[i], {0.0f, 255.0f}, 0);
     RGBbox[i]->setAlignment(Qt::AlignCenter);
     RGBbox[i]->setSelLength(0);
@@ -141,6 +150,7 @@ void Munsell::RGBbox_LostFocus(int i) {
 // at zero reads plain, as zero does everywhere in the tool.
 void Munsell::LabBox_LostFocus(int i) {
     TextField& f = *LabBox[i];
+    if (!f.personLeft()) return;
     finishBox(f, labLimits(i), -1);
     const std::string text = f.Text().toStdString();
     if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
@@ -148,6 +158,7 @@ void Munsell::LabBox_LostFocus(int i) {
     f.setSelLength(0);
 }
 void Munsell::HVCbox_LostFocus(int i) {
+    if (!HVCbox[i]->personLeft()) return;
     finishBox(*HVCbox[i], hvcLimits(i), 1);
     HVCbox[i]->setSelLength(0);
 }

@@ -480,10 +480,20 @@ void Window1::Canvas2_Open(Canvas& c) {
 }
 
 // ---- Focus behaviour of the space pages' boxes ----
+// A box selects its text when the person enters it and drops the selection
+// when the person leaves it; the focus that goes to a menu, a popup or
+// another window and comes back keeps the person's caret and selection, on
+// which the Edit menu's commands act.
 
-void Window1::RGBboxSp1_GotFocus(TextField& c) { c.selectAll(); }
-void Window1::RGBboxSp2_GotFocus(TextField& c) { c.selectAll(); }
-void Window1::LabBox_GotFocus(TextField& c) { c.selectAll(); }
+void Window1::RGBboxSp1_GotFocus(TextField& c) {
+    if (c.personEntered()) c.selectAll();
+}
+void Window1::RGBboxSp2_GotFocus(TextField& c) {
+    if (c.personEntered()) c.selectAll();
+}
+void Window1::LabBox_GotFocus(TextField& c) {
+    if (c.personEntered()) c.selectAll();
+}
 
 // The person's unfinished text (an emptied box) is written as its value when the box is left.
 void Window1::finishRGBbox(TextField& c) {
@@ -495,20 +505,27 @@ void Window1::finishRGBbox(TextField& c) {
 }
 
 void Window1::RGBboxSp1_LostFocus(TextField& c) {
+    if (!c.personLeft()) return;
     finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }
 
 void Window1::RGBboxSp2_LostFocus(TextField& c) {
+    if (!c.personLeft()) return;
     finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }
 
 void Window1::LabBox_LostFocus(TextField& c) {
+    if (!c.personLeft()) return;
     finishLabBox(c);
     c.setSelLength(0);
 }
-void Window1::XYZsp1box_LostFocus(TextField& c) { c.setSelLength(0); }
-void Window1::XYZsp2box_LostFocus(TextField& c) { c.setSelLength(0); }
+void Window1::XYZsp1box_LostFocus(TextField& c) {
+    if (c.personLeft()) c.setSelLength(0);
+}
+void Window1::XYZsp2box_LostFocus(TextField& c) {
+    if (c.personLeft()) c.setSelLength(0);
+}

@@ -44,6 +44,7 @@ void Whiteness::WhBackField_TextChange() {
 }
 
 void Whiteness::WhBackField_LostFocus() {
+    if (!WhBackField->personLeft()) return;
     const QString text = WhBackField->text();
     qsizetype lead = 0;
     while (lead < text.size() && text[lead].isSpace()) ++lead;

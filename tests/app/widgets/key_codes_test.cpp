@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 
@@ -126,12 +128,109 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
     EXPECT_EQ(pasted.text(), "12") << "a read-only box takes no paste";
 }
 
+// A paste of 10,000 characters gives what typing them gives, at once: the
+// refusing box runs its check a few times, not for every refused key (which
+// may recompute a whole window), and a box that takes every key shows the
+// text without laying it out after each one (that took seconds).
+TEST(KeyCodes, ALongPasteIsTypedAtOnce) {
+    Host host;
+    DigitBox typed(&host), pasted(&host);
+    int checks = 0;
+    QObject::connect(&pasted, &TextField::TextChange, &pasted, [&checks] { ++checks; });
+    QString mixed;
+    for (int k = 0; k < 10000; ++k) mixed += k % 5 == 4 ? QChar(u'0' + k % 10) : QChar(u'a' + k % 26);
+    for (const QString& text : {QString(10000, 'x'), mixed}) {
+        SCOPED_TRACE(text.left(8).toStdString());
+        typed.setText("9");
+        pasted.setText("9");
+        typed.selectAll();
+        QTest::keyClicks(&typed, text);
+        QApplication::clipboard()->setText(text);
+        pasted.selectAll();
+        checks = 0;
+        TestSupport::ctrlKey(&pasted, Qt::Key_V);
+        EXPECT_EQ(pasted.text(), typed.text());
+        EXPECT_LE(checks, 100) << "refused keys are not typed again and again";
+    }
+    EXPECT_EQ(pasted.text(), "494");
+
+    TextField name(&host);
+    QApplication::clipboard()->setText(mixed);
+    QElapsedTimer clock;
+    clock.start();
+    TestSupport::ctrlKey(&name, Qt::Key_V);
+    EXPECT_LT(clock.elapsed(), 500) << "ms for 10,000 characters";
+    EXPECT_EQ(name.text(), mixed);
+    EXPECT_EQ(name.echoMode(), QLineEdit::Normal);
+    TestSupport::ctrlKey(&name, Qt::Key_Z);
+    EXPECT_EQ(name.text(), "") << "the paste is one step";
+}
+
 // The field shown with the keys, in its active window.
 void giveKeys(QWidget& host, TextField& t) {
     t.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     t.setFocus();
+}
+
+// The box tells its focus handlers whether the person entered or left it:
+// Tab, Backtab, a click and a new window's first focus enter it; a menu, a
+// popup or another window takes the focus and gives it back without the
+// person leaving; a focus that code gives is no entry.
+TEST(KeyCodes, ABoxTellsWhetherThePersonEnteredOrLeftIt) {
+    Host host;
+    TextField a(&host), b(&host);
+    a.move(0, 0);
+    b.move(0, 40);
+    QStringList seen;
+    for (TextField* t : {&a, &b}) {
+        const QString name = t == &a ? "a" : "b";
+        QObject::connect(t, &TextField::GotFocus, t, [&seen, t, name] {
+            seen << name + (t->personEntered() ? " entered" : " back");
+        });
+        QObject::connect(t, &TextField::LostFocus, t, [&seen, t, name] {
+            seen << name + (t->personLeft() ? " left" : " away");
+        });
+    }
+    a.show();
+    b.show();
+    ASSERT_NO_FATAL_FAILURE(giveKeys(host, a));
+    seen.clear();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    QTest::keyClick(&b, Qt::Key_Backtab);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+    EXPECT_EQ(seen, (QStringList{"a left", "b entered", "b left", "a entered", "a left", "b entered"}));
+
+    seen.clear();
+    QMenu menu;
+    menu.addAction(QStringLiteral("x"));
+    menu.popup(host.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(menu.isVisible());
+    menu.close();
+    EXPECT_EQ(seen, (QStringList{"b away", "b back"})) << "a popup";
+
+    seen.clear();
+    Host other;
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    EXPECT_EQ(seen, (QStringList{"b away", "b back"})) << "another window";
+
+    seen.clear();
+    a.setFocus();
+    EXPECT_EQ(seen, (QStringList{"b left", "a back"})) << "a focus given by code";
+
+    Host fresh;
+    TextField first(&fresh);
+    bool entered = false;
+    QObject::connect(&first, &TextField::GotFocus, &first, [&] { entered = first.personEntered(); });
+    first.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_TRUE(entered) << "a new window's first focus";
 }
 
 // A list of one row whose third column is an editable name, as the CRI list's.

@@ -4,6 +4,7 @@
 // row numbers of long lists show whole.
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -351,6 +352,33 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_FALSE(l.isEditing());
     EXPECT_EQ(l.Cell(1, 2), "Office B2");
+}
+
+// A paste of 10,000 characters into a name is taken at once (it froze the
+// window for ten seconds and more) and gives what typing gives: the refused
+// characters stay out, the rest is the name.
+TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
+    addRow(illuminant("A", 100));
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.activateWindow();
+    click(0, 2);
+    ASSERT_TRUE(l.isEditing());
+    QLineEdit* e = l.activeEditor();
+    QString pasted, name;
+    for (int k = 0; k < 10000; ++k) {
+        const QChar c = k % 7 == 6 ? QChar(u"/:*,"[k % 4]) : QChar(u'a' + k % 26);
+        pasted += c;
+        if (k % 7 != 6) name += c;
+    }
+    QApplication::clipboard()->setText(pasted);
+    QElapsedTimer clock;
+    clock.start();
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    EXPECT_LT(clock.elapsed(), 500) << "ms for 10,000 characters";
+    EXPECT_EQ(e->text(), name);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(l.Cell(0, 2), name);
 }
 
 }  // namespace

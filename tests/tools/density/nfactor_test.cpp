@@ -118,9 +118,12 @@ TEST_F(DensityNFactorTest, FocusSelectsAllOfTheEditableBox) {
     Density& w = window();
     chooseTest(1);
     w.D_EqSel->setListIndex(1);
-    w.D_nFactorIN_GotFocus();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    box().setFocus(Qt::TabFocusReason);  // entered as by Tab
     EXPECT_EQ(box().selectedText(), box().Text());
-    w.D_nFactorIN_LostFocus();
+    QTest::keyClick(&box(), Qt::Key_Tab);
+    ASSERT_FALSE(box().hasFocus());
     EXPECT_FALSE(box().hasSelectedText());
 }
 

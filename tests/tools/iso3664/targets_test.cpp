@@ -242,9 +242,16 @@ TEST_F(ISOTargetsDialog, SizeFieldFilter) {
     EXPECT_EQ(f.SelLength(), 1);
     d.MonitorDim[2]->setText("250");
     EXPECT_EQ(GV::PrefISO_TargetDiam, 250);
-    d.MonitorDim_GotFocus(2);
+    // Entered by Tab, the field selects its digits; left by Tab, the caret ends them.
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.MonitorDim[1]->setFocus();
+    QTest::keyClick(d.MonitorDim[1], Qt::Key_Tab);
+    ASSERT_TRUE(d.MonitorDim[2]->hasFocus());
     EXPECT_EQ(d.MonitorDim[2]->SelLength(), 3);
-    d.MonitorDim_LostFocus(2);
+    QTest::keyClick(d.MonitorDim[2], Qt::Key_Tab);
+    ASSERT_FALSE(d.MonitorDim[2]->hasFocus());
     EXPECT_EQ(d.MonitorDim[2]->SelLength(), 0);
     EXPECT_EQ(d.MonitorDim[2]->SelStart(), 3);
     // Cancel keeps what was typed.

@@ -6,6 +6,7 @@
 
 #include "controller_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/edit_menu.h"
 
 namespace {
 
@@ -108,6 +109,51 @@ TEST_F(BoxKeys, PasteInTheRGBBoxesGivesWhatTypingGives) {
                 EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
                 EXPECT_EQ(shown(w), after) << "the paste ends where the typing ended";
             }
+}
+
+// A box selects all when the person enters it, not when the focus comes
+// back from the Edit menu: R' "123", Home, Edit > Clear gives "23" as the
+// Delete key does (it gave "0"), Edit > Paste goes in at the caret (it
+// replaced the whole text) and Edit > Cut takes the selection the person
+// made. Going to another window and back keeps the caret too.
+TEST_F(BoxKeys, EditMenuCommandsActAtTheCaretNotOnTheWholeText) {
+    Window1& w = window();
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TextField* r = w.RGBboxSp1[0];
+    TextField* g = w.RGBboxSp1[1];
+    type(r, "123");
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), r);
+    EXPECT_EQ(r->selectedText(), "123") << "Backtab into the box selects all";
+
+    QTest::keyClick(r, Qt::Key_Home);
+    TestSupport::chooseFromEditMenu(w, "EditClear");
+    EXPECT_EQ(r->text(), "23");
+    EXPECT_DOUBLE_EQ(GV::spRGB[0][0], 23);
+    QApplication::clipboard()->setText("1");
+    TestSupport::chooseFromEditMenu(w, "EditPaste");
+    EXPECT_EQ(r->text(), "123") << "pasted at the caret";
+    QTest::keyClick(r, Qt::Key_Right, Qt::ShiftModifier);
+    TestSupport::chooseFromEditMenu(w, "EditCut");
+    EXPECT_EQ(QApplication::clipboard()->text(), "2");
+    EXPECT_EQ(r->text(), "13");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), r);
+    EXPECT_FALSE(r->hasSelectedText()) << "back from another window, nothing is selected";
+    QTest::keyClicks(r, "0");
+    EXPECT_EQ(r->text(), "103") << "typed at the caret";
+    QTest::keyClick(r, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(r->selectedText(), "103") << "entered again by Backtab, all is selected";
 }
 
 }  // namespace

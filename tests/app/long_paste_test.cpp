@@ -1,0 +1,73 @@
+// A long paste in every editable box of every tool window, through a real
+// Ctrl+V: it is taken at once (it took seven to twenty seconds in the R'G'B'
+// and L*a*b* boxes, whose check recomputes the window for every refused key)
+// and it leaves every box of the window as typing the same text does.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "app/widgets/text_field.h"
+#include "app_fixture.h"
+#include "support/desktop_keys.h"
+#include "tool_window_boxes.h"
+
+using namespace AppTestSupport;
+
+namespace {
+
+class LongPaste : public AppTest {
+protected:
+    // Letters, digits, signs, separators and blanks, in no order a check expects.
+    static QString mixed(int length) {
+        const QString alphabet = QStringLiteral("abcXYZ0123456789.,-+ e/()_#");
+        QString s;
+        for (int k = 0; k < length; ++k) s += alphabet[(k * 7919 + k / 13) % alphabet.size()];
+        return s;
+    }
+    static QStringList texts(QWidget& w) {
+        QStringList all;
+        for (const TextField* f : w.findChildren<TextField*>()) all << f->text();
+        return all;
+    }
+    static void paste(TextField& box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        box.setFocus();
+        box.selectAll();
+        TestSupport::ctrlKey(&box, Qt::Key_V);
+    }
+};
+
+TEST_F(LongPaste, EveryBoxTakesALongPasteAtOnceAsTypingTakesIt) {
+    int boxes = 0;
+    for (const ToolWindowState& each : toolWindowStates()) {
+        ToolWindow& w = ToolTable::window(each.row);
+        w.show();
+        if (each.prepare) each.prepare(w);
+        processEvents();
+        for (TextField* box : shownBoxes(w, true)) {
+            ++boxes;
+            SCOPED_TRACE(ToolTable::rows()[each.row].token + " " + box->objectName().toStdString());
+            const QString before = box->text();
+            for (const QString& text : {QString(10000, 'a'), QString(10000, '7'), mixed(10000)}) {
+                QElapsedTimer clock;
+                clock.start();
+                paste(*box, text);
+                EXPECT_LT(clock.elapsed(), 500) << "ms for a paste of 10,000 " << text.left(4).toStdString();
+            }
+            const QString text = mixed(300);
+            box->setText(before);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            const QStringList typed = texts(w);
+            box->setText(before);
+            paste(*box, text);
+            EXPECT_EQ(texts(w), typed) << "the window after the paste, against typing";
+        }
+        closeAllWindows();
+    }
+    EXPECT_GE(boxes, 25) << "the windows' boxes were found";
+}
+
+}  // namespace
