@@ -28,6 +28,17 @@ protected:
         for (const QLineEdit* f : d.findChildren<QLineEdit*>()) all.push_back(str(f));
         return all;
     }
+    // The whole text replaced by typing, then Tab.
+    static void enter(EntryField* f, const char* typed) {
+        clickAndSelectAll(f);
+        typeKeys(f, QString::fromLatin1(typed));
+        press(*f, TestSupport::kTab);
+    }
+    SpaceDefine& openSrgbCurve() {
+        SpaceDefine& d = open("99999999");
+        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
+        return d;
+    }
     // The row of the first simple curve.
     static int simpleRow(const SpaceDefine& d) {
         int row = 0;
@@ -39,8 +50,7 @@ protected:
 // End, BackSpace and a digit replace the last digit in every field of the
 // four groups: no "0" comes in front, and no other field is forced.
 TEST_F(FieldDeletion, BackSpaceAndADigitReplaceTheLastDigitInEveryField) {
-    SpaceDefine& d = open("99999999");
-    selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
+    SpaceDefine& d = openSrgbCurve();
     std::vector<EntryField*> fields{d.illuminInfo[0], d.illuminInfo[1]};
     for (int i : {0, 1, 3, 4, 6, 7}) fields.push_back(d.primaryInfo[std::size_t(i)]);
     for (EntryField* f : d.gammaInfo) fields.push_back(f);
@@ -94,8 +104,7 @@ TEST_F(FieldDeletion, TheSimpleGammaKeepsWhatADeletionLeaves) {
 
 // A deletion that would join digits past a field's largest value is refused.
 TEST_F(FieldDeletion, ADeletionPastTheLargestValueIsRefused) {
-    SpaceDefine& d = open("99999999");
-    selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
+    SpaceDefine& d = openSrgbCurve();
     EntryField* x = d.illuminInfo[0];
     const std::string before = str(x);
     QTest::mouseClick(x, Qt::LeftButton);
@@ -113,88 +122,68 @@ TEST_F(FieldDeletion, ADeletionPastTheLargestValueIsRefused) {
 }
 
 // Undo gives back every field that the undone edit's check wrote, and redo
-// writes them again.
-TEST_F(FieldDeletion, UndoGivesBackWhatTheChecksWroteIntoOtherFields) {
-    // The white point: a y that forces x.
-    {
-        SpaceDefine& d = open("99999999");
-        EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1];
-        clickAndSelectAll(x);
-        typeKeys(x, ".34567");
-        clickAndSelectAll(y);
-        typeKeys(y, ".35849");
-        press(*y, TestSupport::kTab);
-        const std::vector<std::string> before = texts(d);
-        clickAndSelectAll(y);
-        typeKeys(y, ".9");
-        EXPECT_EQ(str(x), ".10000");
-        const std::vector<std::string> after = texts(d);
-        press(*y, kUndo);
-        EXPECT_EQ(str(y), ".35849");
-        EXPECT_EQ(str(x), ".34567");
-        EXPECT_EQ(texts(d), before) << "z and every other field as they stood";
-        press(*y, kRedo);
-        EXPECT_EQ(texts(d), after);
-        d.Cancel_Action();
-        settle();
-    }
-    // A gamma below 0.1 resets the curve when it is left; undo gives the curve back.
-    {
-        SpaceDefine& d = open("99999999");
-        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        const std::vector<std::string> before = texts(d);
-        EntryField* g = d.gammaInfo[1];
-        clickAndSelectAll(g);
-        typeKeys(g, "0");
-        press(*g, TestSupport::kTab);
-        EXPECT_EQ(str(d.gammaInfo[0]), ".000000");
-        EXPECT_EQ(str(d.gammaInfo[3]), ".000000");
-        QTest::mouseClick(g, Qt::LeftButton);
-        press(*g, kUndo);
-        EXPECT_EQ(str(g), ".416667");
-        EXPECT_EQ(texts(d), before) << "offset, transition and slope back";
-        d.Cancel_Action();
-        settle();
-    }
-    // A typed slope that a later offset refits comes back with the offset's undo.
-    {
-        SpaceDefine& d = open("99999999");
-        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        EntryField *offset = d.gammaInfo[0], *slope = d.gammaInfo[3];
-        clickAndSelectAll(slope);
-        typeKeys(slope, "13");
-        press(*slope, TestSupport::kTab);
-        ASSERT_EQ(str(slope), "13.000000");
-        clickAndSelectAll(offset);
-        typeKeys(offset, ".06");
-        press(*offset, TestSupport::kTab);
-        ASSERT_NE(str(slope), "13.000000");
-        QTest::mouseClick(offset, Qt::LeftButton);
-        press(*offset, kUndo);
-        EXPECT_EQ(str(offset), ".055000");
-        EXPECT_EQ(str(slope), "13.000000") << "the typed slope, not a new fit";
-        d.Cancel_Action();
-        settle();
-    }
-    // A suggested (red) slope comes back after an edit of it is undone.
-    {
-        SpaceDefine& d = open("99999999");
-        selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        EntryField *g = d.gammaInfo[1], *slope = d.gammaInfo[3];
-        clickAndSelectAll(g);
-        typeKeys(g, "1");
-        const std::string suggested = str(slope);
-        ASSERT_EQ(suggested.substr(0, 1), "-");
-        const QColor red = slope->BackgroundColor();
-        QTest::mouseClick(slope, Qt::LeftButton);
-        key(slope, Qt::Key_End);
-        typeKeys(slope, "5");
-        press(*slope, kUndo);
-        EXPECT_EQ(str(slope), suggested);
-        EXPECT_EQ(slope->BackgroundColor(), red) << "with the suggestion's look";
-        d.Cancel_Action();
-        settle();
-    }
+// writes them again: a y that forces x.
+TEST_F(FieldDeletion, UndoGivesBackTheWhiteThatATypedYForced) {
+    SpaceDefine& d = open("99999999");
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1];
+    enter(x, ".34567");
+    enter(y, ".35849");
+    const std::vector<std::string> before = texts(d);
+    clickAndSelectAll(y);
+    typeKeys(y, ".9");
+    EXPECT_EQ(str(x), ".10000");
+    const std::vector<std::string> after = texts(d);
+    press(*y, kUndo);
+    EXPECT_EQ(str(y), ".35849");
+    EXPECT_EQ(str(x), ".34567");
+    EXPECT_EQ(texts(d), before) << "z and every other field as they stood";
+    press(*y, kRedo);
+    EXPECT_EQ(texts(d), after);
+}
+
+// A gamma below 0.1 resets the curve when it is left; undo gives the curve back.
+TEST_F(FieldDeletion, UndoGivesBackTheCurveThatALeftGammaReset) {
+    SpaceDefine& d = openSrgbCurve();
+    const std::vector<std::string> before = texts(d);
+    EntryField* g = d.gammaInfo[1];
+    enter(g, "0");
+    EXPECT_EQ(str(d.gammaInfo[0]), ".000000");
+    EXPECT_EQ(str(d.gammaInfo[3]), ".000000");
+    QTest::mouseClick(g, Qt::LeftButton);
+    press(*g, kUndo);
+    EXPECT_EQ(str(g), ".416667");
+    EXPECT_EQ(texts(d), before) << "offset, transition and slope back";
+}
+
+// A typed slope that a later offset refits comes back with the offset's undo.
+TEST_F(FieldDeletion, UndoGivesBackATypedSlopeThatAnOffsetRefitted) {
+    SpaceDefine& d = openSrgbCurve();
+    EntryField *offset = d.gammaInfo[0], *slope = d.gammaInfo[3];
+    enter(slope, "13");
+    ASSERT_EQ(str(slope), "13.000000");
+    enter(offset, ".06");
+    ASSERT_NE(str(slope), "13.000000");
+    QTest::mouseClick(offset, Qt::LeftButton);
+    press(*offset, kUndo);
+    EXPECT_EQ(str(offset), ".055000");
+    EXPECT_EQ(str(slope), "13.000000") << "the typed slope, not a new fit";
+}
+
+// A suggested (red) slope comes back after an edit of it is undone.
+TEST_F(FieldDeletion, UndoGivesBackASuggestedSlope) {
+    SpaceDefine& d = openSrgbCurve();
+    EntryField *g = d.gammaInfo[1], *slope = d.gammaInfo[3];
+    clickAndSelectAll(g);
+    typeKeys(g, "1");
+    const std::string suggested = str(slope);
+    ASSERT_EQ(suggested.substr(0, 1), "-");
+    const QColor red = slope->BackgroundColor();
+    QTest::mouseClick(slope, Qt::LeftButton);
+    key(slope, Qt::Key_End);
+    typeKeys(slope, "5");
+    press(*slope, kUndo);
+    EXPECT_EQ(str(slope), suggested);
+    EXPECT_EQ(slope->BackgroundColor(), red) << "with the suggestion's look";
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ TEST_F(RgbInput, TypedTextIsValidatedStoredAndRecomputedOnce) {
     };
     // A refused separator leaves the caret where it was typed, so digits typed
     // next follow the ones before it.
+    // What a deletion leaves stays as it stands: an emptied box reads 0 until it is left.
     const Case cases[] = {{"300", "255", 3}, {"12a", "12", 2}, {"007", "7", 1}, {"1.", "1", 1},
-                          {"", "0", 1},      {"-", "0", 1}};
+                          {"", "", 0},       {"-", "0", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TextField* box = w.RGBboxSp1[1];
