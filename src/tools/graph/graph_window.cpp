@@ -231,11 +231,19 @@ void Graph::GraphDeltaSel_Change() { GRAPH_DeltaE(); }
 void Graph::GraphSampleName_TextChange(int index) {
     TextField* f = GraphSampleName[index];
     const GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), f->cursorPosition(), index);
+    if (f->deleting() && r.alerts == 0 && !r.selectAll) return;  // blanks a deletion brings to the front go when the box is left
     for (int i = 0; i < r.alerts; ++i) Desktop::beep();
     const QString text = QString::fromStdString(r.text);
     if (text != f->Text()) f->setText(text);  // the clean text is clean: its own change ends here
     f->setCursorPosition(r.caret);
     if (r.selectAll) f->selectAll();
+}
+
+void Graph::GraphSampleName_LostFocus(int index) {
+    TextField* f = GraphSampleName[index];
+    if (!f->personLeft()) return;
+    const GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), 0, index);
+    if (QString::fromStdString(r.text) != f->Text()) f->setText(QString::fromStdString(r.text));
 }
 
 // ---- Instrument port and next-input flags ----

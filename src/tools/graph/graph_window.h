@@ -119,6 +119,7 @@ public:
     void GraphList_Change();
     void GraphDeltaSel_Change();
     void GraphSampleName_TextChange(int index);
+    void GraphSampleName_LostFocus(int index);
     void Help_Action();
     void OK_Action();
     void Export_Action();
