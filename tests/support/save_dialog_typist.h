@@ -51,6 +51,12 @@ private:
         if (!modal || busy_) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (box == answeredBox_) return;  // its button's click is still on its way
+            if (QApplication::activeWindow() != box) {
+                // Read once it has the keys, as a person does: a key pressed
+                // before would go to the dialog below.
+                box->activateWindow();
+                return;
+            }
             answeredBox_ = box;
             questions_.push_back(box->text().toStdString());
             typedInto_ = nullptr;  // a dialog still up after the answer takes the next name
