@@ -4,11 +4,13 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "platform/message_dialogs.h"
 #include "platform/whole_file.h"
 
 namespace ImageSave {
@@ -63,6 +65,14 @@ std::string encodeTiff(const QImage& image, const Options& options, TiffFailure&
 
 std::string filter() {
     return "PNG image (*.png);;JPEG image (*.jpg *.jpeg);;BMP image (*.bmp);;TIFF image (*.tif *.tiff)";
+}
+
+std::string savedName(const std::string& path, const std::string& chosenFilter) {
+    static const QStringList written = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                        QStringLiteral("bmp"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    if (written.contains(suffixOf(path))) return path;
+    const QString extension = Messages::filterExtension(QString::fromStdString(chosenFilter));
+    return path + (extension.isEmpty() ? std::string(".png") : extension.toStdString());
 }
 
 std::string encode(const QImage& image, const std::string& path) { return encode(image, path, Options{}); }

@@ -13,6 +13,12 @@ namespace ImageSave {
 // The save-dialog filter of the four formats.
 std::string filter();
 
+// The name a picture is saved under from a chosen path and name filter: an
+// extension of the four formats is kept (it chooses the format); any other,
+// such as ".gif", is followed by the chosen filter's (".png" when none is
+// chosen), so that the bytes written are those the name says.
+std::string savedName(const std::string& path, const std::string& chosenFilter);
+
 // The bytes of image in the format of path's extension (".png", ".jpg",
 // ".jpeg", ".bmp", ".tif", ".tiff"; any other extension gives PNG). Empty
 // when the image cannot be encoded.

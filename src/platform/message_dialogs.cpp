@@ -1,12 +1,15 @@
 #include "platform/message_dialogs.h"
 
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <utility>
 
 namespace Messages {
 namespace {
@@ -50,28 +53,63 @@ void addPrompt(QFileDialog& dialog, const std::string& prompt) {
 }
 
 // Qt's file dialog that, on Save or Return, first gives the typed name the
-// chosen type's extension; Qt's accept then asks about replacing a file of
-// the final name. A name that names a folder is left for Qt to open.
+// one the save writes (the chosen type's extension, the save's own naming),
+// then asks about replacing each file the save writes from it that exists;
+// No keeps the dialog open. Qt's own question, about the typed name alone,
+// is off, and the file is the one the name box says: Qt would take an entry
+// of the folder listing that a typed path selected on its way. A name that
+// names a folder, or a pattern, is left for Qt.
 class SaveDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    SaveDialog(const QString& title, const QString& start, const QString& filter, SaveNaming naming)
+        : QFileDialog(nullptr, title, start, filter), naming_(std::move(naming)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
 
     void accept() override {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name) {
-            const QString typed = name->text();
-            QString expanded = typed;
-            if (expanded == QLatin1String("~") || expanded.startsWith(QLatin1String("~/")))
-                expanded.replace(0, 1, QDir::homePath());
-            const bool folder = QFileInfo(directory().absoluteFilePath(expanded)).isDir();
-            const bool pattern = typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?'));
-            if (!typed.trimmed().isEmpty() && !folder && !pattern) {
-                const QString final = nameWithExtension(typed, selectedNameFilter());
-                if (final != typed) name->setText(final);
-            }
+        const QString typed = name ? name->text() : QString();
+        const bool pattern = typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')) ||
+                             typed.contains(QLatin1Char('"'));
+        if (typed.trimmed().isEmpty() || pattern || QFileInfo(pathOf(typed)).isDir()) {
+            QFileDialog::accept();
+            return;
         }
-        QFileDialog::accept();
+        const QString saved =
+            QString::fromStdString(savedName(naming_, typed.toStdString(), selectedNameFilter().toStdString()));
+        if (saved != typed) name->setText(saved);
+        const QString path = pathOf(saved);
+        if (QFileInfo(path).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        if (!mayReplace(path)) return;
+        emit fileSelected(path);
+        QDialog::accept();
     }
+
+private:
+    QString pathOf(QString typed) const {
+        if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, QDir::homePath());
+        return QDir::cleanPath(directory().absoluteFilePath(typed));
+    }
+
+    bool mayReplace(const QString& path) {
+        const std::vector<std::string> existing = existingFiles(savedFiles(naming_, path.toStdString()));
+        if (existing.empty()) return true;
+        // The name completer is off while the question is up: its list, open
+        // when Return came or opening as the folder is read, would keep the
+        // keys from the question.
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QPointer<QCompleter> completer = name ? name->completer() : nullptr;
+        if (completer) name->setCompleter(nullptr);
+        const bool yes = QMessageBox::warning(this, windowTitle(), QString::fromStdString(replaceQuestion(existing)),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        if (completer) name->setCompleter(completer);
+        return yes;
+    }
+
+    SaveNaming naming_;
 };
 
 }  // namespace
@@ -145,7 +183,7 @@ std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     QString start = q(r.directory);
     if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
-    auto dialog = std::make_unique<SaveDialog>(nullptr, q(r.title), start, q(r.filter));
+    auto dialog = std::make_unique<SaveDialog>(q(r.title), start, q(r.filter), r.naming);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -21,9 +21,10 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 // The open dialog: one existing file, from the request's folder.
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r);
 // The save dialog, with the request's prompt (its detail) above the folder
-// view. Qt's own dialog on every desktop, so that a name typed without an
-// extension gets the chosen file type's (nameWithExtension) before the dialog
-// asks whether to replace a file of that final name.
+// view. Qt's own dialog on every desktop, so that the typed name becomes the
+// one the save writes (savedName: a name without an extension gets the chosen
+// file type's, and the request's naming applies) before the dialog asks
+// whether to replace the files the save writes from it.
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
 
 // The typed name with the extension of the name filter ("text (*.txt)"

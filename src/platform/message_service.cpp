@@ -232,7 +232,7 @@ namespace {
 // the folder last used for the filter's kind of file; the folder of a chosen
 // file is remembered for that kind, whichever folder the dialog opened in.
 Answer saveAnswer(const std::string& title, const std::string& prompt, const std::string& directory,
-                  const std::string& fileName, const std::string& filter) {
+                  const std::string& fileName, const std::string& filter, const SaveNaming& naming) {
     const std::string kind = fileKind(filter);
     Request r;
     r.kind = Kind::SaveFile;
@@ -242,21 +242,34 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
     r.directory = startFolder(!directory.empty() || last == lastSaveFolders().end() ? directory : last->second);
     r.fileName = fileName;
     r.filter = filter;
-    const Answer a = answer(r);
-    if (!a.path.empty()) lastSaveFolders()[kind] = QFileInfo(q(a.path)).absolutePath().toStdString();
+    r.naming = naming;
+    const bool realDialog = !installed();
+    Answer a = answer(r);
+    if (a.path.empty()) return a;
+    // The real dialog gave the saved name and asked already; a handler's
+    // answer confirms only the name it gave.
+    const std::string saved = savedName(naming, a.path, a.filter);
+    if (!realDialog) {
+        std::vector<std::string> others;
+        for (const std::string& f : existingFiles(savedFiles(naming, saved)))
+            if (f != a.path) others.push_back(f);
+        if (!others.empty() && ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0) return {};
+    }
+    a.path = saved;
+    lastSaveFolders()[kind] = QFileInfo(q(a.path)).absolutePath().toStdString();
     return a;
 }
 
 }  // namespace
 
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
-                     const std::string& filter) {
-    return saveAnswer(title, {}, directory, fileName, filter).path;
+                     const std::string& filter, const SaveNaming& naming) {
+    return saveAnswer(title, {}, directory, fileName, filter, naming).path;
 }
 
 SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
-                             const std::string& fileName, const std::string& filter) {
-    const Answer a = saveAnswer(title, prompt, directory, fileName, filter);
+                             const std::string& fileName, const std::string& filter, const SaveNaming& naming) {
+    const Answer a = saveAnswer(title, prompt, directory, fileName, filter, naming);
     return {a.path, a.path.empty() ? std::string() : a.filter};
 }
 

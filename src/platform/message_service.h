@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/save_naming.h"
+
 namespace Messages {
 
 enum class Kind { Message, Question, Modal, OpenFile, SaveFile, ChooseFolder };
@@ -27,6 +29,7 @@ struct Request {
     std::string directory;             // file dialogs: start folder
     std::string fileName;              // SaveFile: suggested name
     std::string filter;                // file dialogs: Qt name filter, e.g. "Text (*.txt)"
+    SaveNaming naming;                 // SaveFile: what the save writes from the chosen name
 };
 
 struct Answer {
@@ -82,17 +85,23 @@ int openDialogs();
 // opens in the directory given; an empty or missing one gives the Documents
 // folder, else the home folder. A save dialog given no directory opens in the
 // folder where a file of its filter's kind (text, image, profile, ...) was
-// last saved during this run. The real save dialog gives a name typed
-// without an extension that of the chosen file type (message_dialogs.h).
+// last saved during this run.
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
+// A save dialog gives back the file the save writes: the chosen name as the
+// save's naming makes it (savedName; a name typed without an extension gets
+// the chosen type's), and it has asked about replacing each file of that
+// name that the save writes (savedFiles) before it closed; No keeps the
+// files and the dialog open. A test handler's answer is named the same way,
+// and the files other than the answered one that exist are asked about by
+// the replace question; No there gives the empty text.
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,
-                     const std::string& filter);
+                     const std::string& filter, const SaveNaming& naming = {});
 // The save dialog with a prompt, giving back the chosen path and name filter.
 struct SaveChoice {
     std::string path, filter;
 };
 SaveChoice saveFileAndFilter(const std::string& title, const std::string& prompt, const std::string& directory,
-                             const std::string& fileName, const std::string& filter);
+                             const std::string& fileName, const std::string& filter, const SaveNaming& naming = {});
 // The folder dialog, with an optional prompt above its folder view.
 std::string chooseFolder(const std::string& title, const std::string& directory, const std::string& prompt = {});
 

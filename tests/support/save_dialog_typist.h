@@ -3,10 +3,13 @@
 // type chosen) and gets the next queued name typed into its file-name box
 // with key events, then Return. A question that comes up over it (whether to
 // replace a file) is noted and answered Yes ("y") or No (Return, its
-// default); any other message box is noted and closed with Return.
+// default) once it has the keys; any other message box is noted and closed
+// with Return.
 // A save dialog with no name left is cancelled with Escape.
 #pragma once
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -51,6 +54,26 @@ private:
         if (!modal || busy_) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (box == answeredBox_) return;  // its button's click is still on its way
+            if (QApplication::activeWindow() != box) {
+                // Read once it has the keys, as a person does: a key pressed
+                // before would go to the dialog below. One that never takes
+                // them is noted so and closed by its No (or OK).
+                if (box != waiting_) {
+                    waiting_ = box;
+                    waitingSince_.start();
+                }
+                if (waitingSince_.elapsed() < 2000) {
+                    box->activateWindow();
+                    return;
+                }
+                answeredBox_ = box;
+                questions_.push_back("(never took the keys) " + box->text().toStdString());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                if (!no) no = box->button(QMessageBox::Ok);
+                if (no) no->click();
+                else box->close();
+                return;
+            }
             answeredBox_ = box;
             questions_.push_back(box->text().toStdString());
             typedInto_ = nullptr;  // a dialog still up after the answer takes the next name
@@ -59,22 +82,35 @@ private:
             return;
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog || dialog->acceptMode() != QFileDialog::AcceptSave || dialog == typedInto_) return;
+        if (!dialog || dialog->acceptMode() != QFileDialog::AcceptSave) return;
+        if (dialog == typedInto_) {
+            // Return again after a while, as a person does when the first one
+            // only closed the name completer's list.
+            if (typedAt_.elapsed() < 1500) return;
+            typedAt_.start();
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            answer(modal, Qt::Key_Return);
+            return;
+        }
         if (QApplication::activeWindow() != dialog) {
             // As a person clicks into it first: a question just closed may
-            // have left the keys with the name completer's hidden list.
+            // have left the keys with the name completer's list, which the
+            // click closes.
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
             dialog->activateWindow();
             return;
         }
-        typedInto_ = dialog;
         Seen s;
         s.folder = dialog->directory().absolutePath().toStdString();
         s.filter = dialog->selectedNameFilter().toStdString();
         if (names_.empty()) {
-            dialogs_.push_back(s);
+            // Escape again while it stays up: the first may only close the name completer's list.
+            if (dialog != cancelled_) dialogs_.push_back(s);
+            cancelled_ = dialog;
             answer(modal, Qt::Key_Escape);
             return;
         }
+        typedInto_ = dialog;
         s.typed = names_.front();
         names_.pop_front();
         dialogs_.push_back(s);
@@ -90,6 +126,7 @@ private:
             press(*box, kSelectAll);
             QTest::keyClick(box, Qt::Key_Backspace);
             QTest::keyClicks(box, QString::fromStdString(name));
+            typedAt_.start();
             QTest::keyClick(target->windowHandle(), Qt::Key_Return);
         });
     }
@@ -107,8 +144,9 @@ private:
     bool replace_;
     bool busy_ = false;
     QTimer timer_;
-    QPointer<QFileDialog> typedInto_;
-    QPointer<QMessageBox> answeredBox_;
+    QPointer<QFileDialog> typedInto_, cancelled_;
+    QPointer<QMessageBox> answeredBox_, waiting_;
+    QElapsedTimer waitingSince_, typedAt_;
     std::vector<Seen> dialogs_;
     std::vector<std::string> questions_;
 };

@@ -77,10 +77,14 @@ bool CRI::export_CRI_OneFile() {
             folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         const std::string suggested = CRIExport::suggestedReportName(stamp.date,
                                                                      start.time().hour(), start.time().minute());
-        const Messages::SaveChoice choice = Messages::saveFileAndFilter(
-            "Save a CRI Report", "CRI Report file name", folder, suggested, FileTypes::qtFilter(FileTypes::Text().displayName));
+        // The dialog asks about the .txt file the report goes to, whatever was typed.
+        Messages::SaveNaming naming;
+        naming.name = [](const std::string& path, const std::string&) { return CRIExport::txtTarget(path); };
+        const Messages::SaveChoice choice =
+            Messages::saveFileAndFilter("Save a CRI Report", "CRI Report file name", folder, suggested,
+                                        FileTypes::qtFilter(FileTypes::Text().displayName), naming);
         if (choice.path.empty()) return false;
-        const std::string target = CRIExport::txtTarget(choice.path);
+        const std::string& target = choice.path;
         PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         name = fs::path(target).filename().string();
         if (!ReportSave::writableTarget(target)) {

@@ -94,10 +94,13 @@ void underReportHandler(const std::function<void(std::string& chosenName)>& oper
 void save_TM3018_Report(const QImage& page, int R, const QDate& date, const QString& source, const QString& title,
                         const QString& levelPart, std::string& chosenName) {
     const QString suggested = suggestedName(source, date.toString(Qt::ISODate), levelPart, R);
+    // The dialog asks about the file of the format's extension that is written.
+    Messages::SaveNaming naming;
+    naming.name = [](const std::string& path, const std::string& filter) { return chooseFormat(path, filter).path; };
     const Messages::SaveChoice choice = Messages::saveFileAndFilter(
-        title.toStdString(), "Select a file format", "", suggested.toStdString(), reportFilter());
+        title.toStdString(), "Select a file format", "", suggested.toStdString(), reportFilter(), naming);
     if (choice.path.empty()) return;
-    const ChosenFile file = chooseFormat(choice.path, choice.filter);
+    const ChosenFile file = chooseFormat(choice.path, choice.filter);  // the name stays, the format is read
     chosenName = fs::path(file.path).filename().string();
     if (!ReportSave::writableTarget(file.path)) {
         Messages::show(notWritableText(chosenName) + ReportSave::refusalLine(file.path));

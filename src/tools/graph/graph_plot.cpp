@@ -131,7 +131,9 @@ void Graph::spectrumDraw(int mode) {
 QImage Graph::plotsImage() const { return spectrumPict.copy(spCan->geometry().united(mathCan->geometry())); }
 
 void Graph::saveImage() {
-    const std::string path = Messages::saveFile("", "", "Graph_Plots.png", ImageSave::filter());
+    Messages::SaveNaming naming;
+    naming.name = ImageSave::savedName;
+    const std::string path = Messages::saveFile("", "", "Graph_Plots.png", ImageSave::filter(), naming);
     if (path.empty()) return;
     Files::WriteError failure("", 0);
     if (!ImageSave::write(plotsImage(), path, &failure))

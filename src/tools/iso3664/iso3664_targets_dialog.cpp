@@ -274,14 +274,23 @@ std::string ISO_Targets::basePath(const std::string& chosen) {
     return chosen;
 }
 
+std::vector<std::string> ISO_Targets::targetFiles(const std::string& chosen, const std::string& extension) {
+    std::vector<std::string> files;
+    for (const int grey : kGreys) files.push_back(basePath(chosen) + ISOTargets::colourSuffix(grey) + extension);
+    return files;
+}
+
 void ISO_Targets::SaveButton_Action() {
     const bool png = FileTypeButton[0]->Value();
     const FileType& type = png ? FileTypes::PNG() : FileTypes::TIF();
     const ISOTargets::Size size{static_cast<int>(GV::PrefISO_MonitorWidth), static_cast<int>(GV::PrefISO_MonitorHeight),
                                 0, GridSelButton[1]->Value()};
+    // The dialog asks about the three files named after the chosen one, not about that one.
+    Messages::SaveNaming naming;
+    naming.files = [extension = type.extension](const std::string& path) { return targetFiles(path, extension); };
     const std::string chosen = Messages::saveFile(windowTitle().toStdString(), {},
                                                   ISOTargets::baseName(size) + type.extension,
-                                                  FileTypes::qtFilter(type.displayName));
+                                                  FileTypes::qtFilter(type.displayName), naming);
     if (chosen.empty()) return;
     std::string handled = displayName(chosen);
     try {
@@ -300,9 +309,11 @@ void ISO_Targets::saveImages(const std::string& chosenPath, std::string& handled
     NoDialogPath = basePath(chosenPath);
     const ISOTargets::Size size{static_cast<int>(GV::PrefISO_MonitorWidth), static_cast<int>(GV::PrefISO_MonitorHeight),
                                 0, GridSelButton[1]->Value()};
-    for (const int grey : kGreys) {
+    const std::vector<std::string> destinations = targetFiles(chosenPath, extension);
+    for (std::size_t i = 0; i < destinations.size(); ++i) {
+        const int grey = kGreys[i];
         const QImage picture = drawTarget(grey);
-        const std::string destination = NoDialogPath + ISOTargets::colourSuffix(grey) + extension;
+        const std::string& destination = destinations[i];
         handled = displayName(destination);
         if (!hasFileItem(destination)) {
             handled = destination;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/widgets/radio_button.h"
 #include "app/widgets/text_field.h"
@@ -56,6 +57,9 @@ public:
 
     // The base path for a chosen file: ".png" or ".tif" (any case) cut off.
     static std::string basePath(const std::string& chosen);
+    // The three files saved for a chosen file, White, Grey and Dark-Grey in
+    // turn, with the extension of the type (".png" or ".tif").
+    static std::vector<std::string> targetFiles(const std::string& chosen, const std::string& extension);
 
 private:
     explicit ISO_Targets(QWidget* parent);

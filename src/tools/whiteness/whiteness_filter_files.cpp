@@ -10,7 +10,6 @@
 
 #include "app/exception_text.h"
 #include "app/file_types.h"
-#include "app/overwrite_question.h"
 #include "app/poll_pause.h"
 #include "app/report_save.h"
 #include "instruments/text.h"
@@ -52,15 +51,15 @@ void Whiteness::Wh_saveFilter_Action() {
         if (GV::PrefLastFolderSaveUVfilter.empty()) GV::PrefLastFolderSaveUVfilter = documentsFolder();
         std::string start = GV::PrefLastFolderSaveUVfilter;
         if (!QFileInfo(QString::fromStdString(start)).isDir()) start = documentsFolder();
+        // The dialog asks about the .txt file the filter goes to, whatever was typed.
+        Messages::SaveNaming naming;
+        naming.name = [](const std::string& path, const std::string&) { return WhitenessFilterFile::txtTarget(path); };
         const Messages::SaveChoice choice =
             Messages::saveFileAndFilter("Save UV filter data", "UV filter file name", start, GV::Wh_filterName,
-                                        FileTypes::qtFilter(FileTypes::Text().displayName));
+                                        FileTypes::qtFilter(FileTypes::Text().displayName), naming);
         if (choice.path.empty()) return;
-        // The final name is known before anything is written; a file of that
-        // name the dialog did not confirm is replaced only when the user agrees.
-        const std::string target = WhitenessFilterFile::txtTarget(choice.path);
+        const std::string& target = choice.path;
         GV::PrefLastFolderSaveUVfilter = fs::path(target).parent_path().string();
-        if (!OverwriteQuestion::mayWrite(target, choice.path)) return;
         if (ReportSave::write(target, text, notWriteableText) != ReportSave::Outcome::Saved) return;
         QString shown = QString::fromStdString(fs::path(target).filename().string());
         shown.chop(4);

@@ -8,7 +8,6 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/image_save.h"
-#include "app/overwrite_question.h"
 #include "app/pictures.h"
 #include "app/poll_pause.h"
 #include "app/report_save.h"
@@ -124,12 +123,15 @@ void Whiteness::spectrumDraw(int mode) {
 }
 
 void Whiteness::saveGraphImage(const QImage& picture, double scale) {
+    // The dialog asks about the file of the chosen format's extension that is written.
+    Messages::SaveNaming naming;
+    naming.name = [](const std::string& path, const std::string& filter) {
+        return withExtension(path, formatOf(filter, path));
+    };
     const Messages::SaveChoice choice = Messages::saveFileAndFilter(
-        "Save an image of the Graph tools", "Select a file format", "", suggestedName(scale), imageFilter());
+        "Save an image of the Graph tools", "Select a file format", "", suggestedName(scale), imageFilter(), naming);
     if (choice.path.empty()) return;
-    const ImageFormat format = formatOf(choice.filter, choice.path);
-    const std::string path = withExtension(choice.path, format);
-    if (!OverwriteQuestion::mayWrite(path, choice.path)) return;
+    const std::string& path = choice.path;
     ImageSave::Options options;
     options.jpegQuality = 100;
     const std::string bytes = ImageSave::encode(picture, path, options);

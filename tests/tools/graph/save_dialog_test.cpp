@@ -2,10 +2,12 @@
 // names: "Save to file..." and "Save image..." each open in the folder where
 // their kind of file (text, image) was last saved, and a name typed without
 // an extension gets the chosen type's before the dialog asks about
-// replacing a file of that name; a name with its own extension keeps it.
+// replacing a file of that name; a name with its own extension keeps it
+// when the save writes that format.
 #include <QImageReader>
 #include <filesystem>
 
+#include "app/poll_pause.h"
 #include "graph_fixture.h"
 #include "support/save_dialog_typist.h"
 
@@ -47,6 +49,36 @@ TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {
     EXPECT_EQ(QImageReader(QString::fromStdString((images / "plots.png").string())).format(), "png");
     EXPECT_EQ(QImageReader(QString::fromStdString((images / "plots.jpg").string())).format(), "jpeg");
     EXPECT_FALSE(fs::exists(images / "plots.jpg.png"));
+}
+
+// Mended fault: "plots.gif" got PNG bytes under the .gif name. A typed
+// extension that no image type writes is followed by the chosen type's, and
+// the question names that file.
+TEST_F(GraphSaveDialog, AnImageNameOfAnotherFormatGetsTheChosenTypesExtension) {
+    connect();
+    Graph& w = window();
+    chooseMode("Reflectance");
+    spectrum(0.5f);
+    w.GraphGetData[0]->click();
+    ASSERT_TRUE(messages.texts().empty()) << messages.texts().front();
+    Messages::setHandler({});
+    const PollPause quiet;  // no message of the stand-in instrument's button poll over the dialogs
+
+    TestSupport::writeFile(dir.path() / "plots.gif.png", "older");
+    {
+        TestSupport::SaveDialogTypist typist({(dir.path() / "plots.gif").string()}, /*replace=*/false);
+        w.SaveImage->click();
+        EXPECT_EQ(typist.questions(), std::vector<std::string>{"plots.gif.png already exists.\nDo you want to replace it?"});
+        EXPECT_EQ(TestSupport::readFile(dir.path() / "plots.gif.png"), "older");
+    }
+    {
+        TestSupport::SaveDialogTypist typist({(dir.path() / "plots.gif").string()}, /*replace=*/true);
+        w.SaveImage->click();
+        EXPECT_EQ(typist.questions().size(), 1u);
+        EXPECT_EQ(typist.dialogs().size(), 1u) << "Yes closes the dialog";
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "plots.gif"));
+    EXPECT_EQ(QImageReader(QString::fromStdString((dir.path() / "plots.gif.png").string())).format(), "png");
 }
 
 }  // namespace

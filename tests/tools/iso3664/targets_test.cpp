@@ -274,23 +274,30 @@ TEST_F(ISOTargetsDialog, SavesThreePngImages) {
     EXPECT_EQ(grey.pixel(960, 540), qRgb(127, 127, 127));
     EXPECT_EQ(ISO_Targets::existing(), &d);  // the dialog stays open
 
-    // Panel.PNG gives the base Panel; an existing file is replaced; a name
-    // without the extension is used whole.
+    // Panel.PNG gives the base Panel; existing files are replaced after one
+    // question that names them; a name without the extension is used whole.
     d.GridSelButton[1]->click();
     save(d, "Panel.PNG");
     EXPECT_TRUE(fs::exists(dir.path() / "out" / "Panel_White.png"));
     EXPECT_EQ(d.NoDialogPath, (dir.path() / "out" / "Panel").string());
     EXPECT_EQ(messages.requests().back().fileName, "ISO12646-Target_1920x1080_5x5.png");
-    save(d, "Panel.PNG");
+    EXPECT_TRUE(messages.texts().empty());
+    fs::remove(dir.path() / "out" / "Panel_Grey.png");
+    messages.queue({0, (dir.path() / "out" / "Panel.PNG").string()});
+    messages.queue({0});  // Yes
+    d.SaveButton->click();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Panel_White.png and Panel_Dark-Grey.png already exist.\nDo you want to replace them?"});
+    EXPECT_TRUE(fs::exists(dir.path() / "out" / "Panel_Grey.png"));
     save(d, "Board");
     EXPECT_TRUE(fs::exists(dir.path() / "out" / "Board_Dark-Grey.png"));
     EXPECT_FALSE(fs::exists(dir.path() / "out" / "Panel.PNG"));
-    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().size(), 1u);
 
     // Cancelled: nothing happens.
     messages.queue({0, {}});
     d.SaveButton->click();
-    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 // The tags of a written TIFF, read back with libtiff.

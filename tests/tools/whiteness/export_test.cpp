@@ -247,17 +247,16 @@ TEST_F(WhExportTest, TxtNameAsksBeforeReplacingAnotherFile) {
     {
         Messages::Recorder r;
         r.queue(Answer(0, path("notes.bak")));
-        r.queue(Answer(1));  // Cancel
+        r.queue(Answer(1));  // No
         w.Wh_saveFilter->click();
-        EXPECT_EQ(messages(r),
-                  std::vector<std::string>{"File < notes.bak.txt > already exists. Click 'Continue' to overwrite."});
+        EXPECT_EQ(messages(r), std::vector<std::string>{"notes.bak.txt already exists.\nDo you want to replace it?"});
         EXPECT_EQ(read(path("notes.bak.txt")), "old");
         EXPECT_EQ(w.WhBackField->text().toStdString(), before);
     }
     {
         Messages::Recorder r;
         r.queue(Answer(0, path("notes.bak")));
-        r.queue(Answer(0));  // Continue
+        r.queue(Answer(0));  // Yes
         w.Wh_saveFilter->click();
         EXPECT_EQ(read(path("notes.bak.txt")).substr(0, 8), "CGATS.17");
         EXPECT_EQ(w.WhBackField->text(), "notes.bak");
