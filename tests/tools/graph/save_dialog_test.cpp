@@ -15,15 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GraphSaveDialog : public GraphTest::Fixture {};
+class GraphSaveDialog : public GraphTest::Fixture {
+protected:
+    // One reflectance reading in side 1, as the data and image saves need.
+    Graph& measured() {
+        connect();
+        Graph& w = window();
+        chooseMode("Reflectance");
+        spectrum(0.5f);
+        w.GraphGetData[0]->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        return w;
+    }
+};
 
 TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {
-    connect();
-    Graph& w = window();
-    chooseMode("Reflectance");
-    spectrum(0.5f);
-    w.GraphGetData[0]->click();
-    ASSERT_TRUE(messages.texts().empty()) << messages.texts().front();
+    Graph& w = measured();
     Messages::setHandler({});  // from here the real Qt dialogs, not the fixture's recorder
 
     const fs::path data = dir.path() / "data", images = dir.path() / "images";
@@ -55,12 +62,7 @@ TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {
 // extension that no image type writes is followed by the chosen type's, and
 // the question names that file.
 TEST_F(GraphSaveDialog, AnImageNameOfAnotherFormatGetsTheChosenTypesExtension) {
-    connect();
-    Graph& w = window();
-    chooseMode("Reflectance");
-    spectrum(0.5f);
-    w.GraphGetData[0]->click();
-    ASSERT_TRUE(messages.texts().empty()) << messages.texts().front();
+    Graph& w = measured();
     Messages::setHandler({});
     const PollPause quiet;  // no message of the stand-in instrument's button poll over the dialogs
 
