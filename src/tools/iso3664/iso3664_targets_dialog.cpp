@@ -231,7 +231,8 @@ void ISO_Targets::MonitorDim_GotFocus(int index) {
 void ISO_Targets::MonitorDim_LostFocus(int index) {
     if (!MonitorDim[index]->personLeft()) return;
     TextField& f = *MonitorDim[index];
-    if (f.isModified() && f.Text().toLongLong() < 1) f.setText(QStringLiteral("1"));
+    // What a deletion left ("", "071") is written as the size it gives, at least 1.
+    if (f.isModified()) f.setText(QString::number(std::max<long long>(1, f.Text().toLongLong())));
     f.setModified(false);
     caretAt(*MonitorDim[index], 5);
     MonitorDim[index]->setSelLength(0);
