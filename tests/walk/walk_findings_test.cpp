@@ -1,0 +1,117 @@
+// Faults that the random edit walk found, each through real keys: what a
+// deletion leaves stays as it stands until the box is left, and an undo of
+// an older step lets the window derive what it shows from what it holds now.
+#include <QApplication>
+#include <QTest>
+
+#include "app/widgets/text_field.h"
+#include "support/desktop_keys.h"
+#include "tools/customspace/space_define.h"
+#include "tools/graph/graph_window.h"
+#include "tools/iso3664/iso3664_targets_dialog.h"
+#include "tools/rgb/window1.h"
+#include "tools/whiteness/whiteness_window.h"
+#include "walk/walk_fixture.h"
+
+using namespace AppTestSupport;
+using namespace TestSupport;
+
+namespace {
+
+class WalkFindings : public WalkSupport::Walk {
+protected:
+    static void focus(QWidget* box) {
+        QWidget* w = box->window();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        processEvents();
+        QTest::mouseClick(box, Qt::LeftButton);
+        processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    static void typeOver(QLineEdit* box, const QString& keys) {
+        focus(box);
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+    }
+    static void homeDelete(QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+};
+
+// Deleting the first character: the text keeps what follows it (a leading
+// blank, a leading zero, a slope's "00.") while the person edits, and the
+// box's own form is written when it is left.
+TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
+    Graph& g = Graph::instance();
+    Whiteness& wh = Whiteness::instance();
+    ISO_Targets& iso = ISO_Targets::instance();
+    struct Case {
+        const char* where;
+        QLineEdit* box;
+        const char* typed;
+        const char* whileEditing;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"Graph sample name", g.GraphSampleName[1], "a z", " z", "z"},
+        {"UV filter name", wh.WhBackField, "a z", " z", "z"},
+        {"ISO 3664 target size", iso.MonitorDim[0], "2071", "071", "71"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        typeOver(c.box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        homeDelete(c.box);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.whileEditing));
+        press(*c.box, kTab);
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.left));
+    }
+    iso.hide();
+
+    CustomSpace::SpaceDefine& d = CustomSpace::SpaceDefine::instance();
+    d.show();
+    CustomSpace::EntryField* slope = d.gammaInfo[3];
+    for (int r = 0; r < d.gammaSel->ListCount(); ++r)
+        if (d.gammaSel->List(r).startsWith(QLatin1String("sRGB"))) d.gammaSel->setListIndex(r);
+    typeOver(slope, "200");
+    press(*slope, kTab);
+    ASSERT_EQ(slope->text(), "200.000000");
+    focus(slope);
+    homeDelete(slope);
+    EXPECT_EQ(slope->text(), "00.000000") << "no length rewrite while the person deletes";
+    press(*slope, kTab);
+    EXPECT_EQ(slope->text(), ".000000");
+    d.Cancel_Action();
+}
+
+// An undo of a step older than the window's latest change gives back its
+// box's text, and the colour difference is the one the window computes
+// for what it holds now, not the one the step once saw.
+TEST_F(WalkFindings, AnOlderStepsUndoLetsTheWindowDeriveTheRest) {
+    Window1& w = Window1::instance();
+    w.Show();
+    if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
+    if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
+    TextField* r2 = w.RGBboxSp2[0];
+    TextField* r1 = w.RGBboxSp1[0];
+    typeOver(r2, "12");
+    press(*r2, kTab);
+    typeOver(r2, "200");
+    press(*r2, kTab);
+    typeOver(r1, "40");  // the other side changes: the side-2 step is no longer the latest
+    press(*r1, kTab);
+    focus(r2);
+    ctrlKey(r2, Qt::Key_Z);
+    ASSERT_EQ(r2->text(), "12");
+    const QString undone = w.DeltaBox[0]->text();
+    typeOver(r2, "12");  // the same value typed anew
+    press(*r2, kTab);
+    EXPECT_EQ(undone, w.DeltaBox[0]->text());
+    EXPECT_EQ(r1->text(), "40") << "the other side keeps its later edit";
+}
+
+}  // namespace
