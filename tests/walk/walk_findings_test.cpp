@@ -6,7 +6,6 @@
 
 #include "app/widgets/text_field.h"
 #include "support/desktop_keys.h"
-#include "tools/customspace/space_define.h"
 #include "tools/graph/graph_window.h"
 #include "tools/iso3664/iso3664_targets_dialog.h"
 #include "tools/rgb/window1.h"
@@ -20,14 +19,15 @@ namespace {
 
 class WalkFindings : public WalkSupport::Walk {
 protected:
+    // The box with the keys, in its active window, as a person's click gives it.
     static void focus(QWidget* box) {
         QWidget* w = box->window();
         w->show();
         w->raise();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        processEvents();
-        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        box->setFocus(Qt::MouseFocusReason);
         processEvents();
         ASSERT_EQ(QApplication::focusWidget(), box);
     }
@@ -43,8 +43,8 @@ protected:
 };
 
 // Deleting the first character: the text keeps what follows it (a leading
-// blank, a leading zero, a slope's "00.") while the person edits, and the
-// box's own form is written when it is left.
+// blank, a leading zero) while the person edits, and the box's own form is
+// written when it is left.
 TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
     Graph& g = Graph::instance();
     Whiteness& wh = Whiteness::instance();
@@ -63,7 +63,7 @@ TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        typeOver(c.box, QString::fromLatin1(c.typed));
+        ASSERT_NO_FATAL_FAILURE(typeOver(c.box, QString::fromLatin1(c.typed)));
         ASSERT_EQ(c.box->text(), QString::fromLatin1(c.typed));
         homeDelete(c.box);
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.whileEditing));
@@ -71,21 +71,6 @@ TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.left));
     }
     iso.hide();
-
-    CustomSpace::SpaceDefine& d = CustomSpace::SpaceDefine::instance();
-    d.show();
-    CustomSpace::EntryField* slope = d.gammaInfo[3];
-    for (int r = 0; r < d.gammaSel->ListCount(); ++r)
-        if (d.gammaSel->List(r).startsWith(QLatin1String("sRGB"))) d.gammaSel->setListIndex(r);
-    typeOver(slope, "200");
-    press(*slope, kTab);
-    ASSERT_EQ(slope->text(), "200.000000");
-    focus(slope);
-    homeDelete(slope);
-    EXPECT_EQ(slope->text(), "00.000000") << "no length rewrite while the person deletes";
-    press(*slope, kTab);
-    EXPECT_EQ(slope->text(), ".000000");
-    d.Cancel_Action();
 }
 
 // An undo of a step older than the window's latest change gives back its
@@ -98,7 +83,7 @@ TEST_F(WalkFindings, AnOlderStepsUndoLetsTheWindowDeriveTheRest) {
     if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
     TextField* r2 = w.RGBboxSp2[0];
     TextField* r1 = w.RGBboxSp1[0];
-    typeOver(r2, "12");
+    ASSERT_NO_FATAL_FAILURE(typeOver(r2, "12"));
     press(*r2, kTab);
     typeOver(r2, "200");
     press(*r2, kTab);

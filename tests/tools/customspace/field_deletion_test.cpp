@@ -121,6 +121,21 @@ TEST_F(FieldDeletion, ADeletionPastTheLargestValueIsRefused) {
     EXPECT_EQ(str(slope), slopeBefore) << "1292 is past 200";
 }
 
+// A deletion takes no length rewrite: "200.000000" without its "2" stays
+// "00.000000" until the field is left (found by the edit walk).
+TEST_F(FieldDeletion, ADeletionTakesNoLengthRewrite) {
+    SpaceDefine& d = openSrgbCurve();
+    EntryField* slope = d.gammaInfo[3];
+    enter(slope, "200");
+    ASSERT_EQ(str(slope), "200.000000");
+    QTest::mouseClick(slope, Qt::LeftButton);
+    key(slope, Qt::Key_Home);
+    key(slope, Qt::Key_Delete);
+    EXPECT_EQ(str(slope), "00.000000");
+    press(*slope, TestSupport::kTab);
+    EXPECT_EQ(str(slope), ".000000");
+}
+
 // Undo gives back every field that the undone edit's check wrote, and redo
 // writes them again: a y that forces x.
 TEST_F(FieldDeletion, UndoGivesBackTheWhiteThatATypedYForced) {
