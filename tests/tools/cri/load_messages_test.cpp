@@ -90,13 +90,16 @@ TEST_F(CriLoadMessages, ValuesTooLargeAreToldAndAnswered) {
 // Mended fault: a person who closed a message of the load with Escape
 // pressed twice quickly threw the whole load away: the second press reached
 // the progress dialog shown again under it and pressed Cancel, the list went
-// back and the light red. A file of 20,000 spectra with five too dim: the
-// second press 250 ms after the first is no answer to the progress, which
+// back and the light red. A file of 32,000 spectra with five too dim, the
+// second 12,000 spectra in and the third 12,000 after it, so that on a fast
+// machine too the progress is up when the second message comes and the load
+// still runs 700 ms after it: the second press 250 ms after the first is no
+// answer to the progress, which
 // takes keys only once it has been up half a second; a second press 700 ms
 // after the first gives the load up, as Escape then should.
 TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
-    const std::set<int> dimRows = {2, 4001, 9001, 15001, 20000};  // counted from 1
-    std::vector<CRIProcessing::Spectrum5nm> spectra(20000, illuminant("D65", 300));
+    const std::set<int> dimRows = {2, 12001, 24001, 28001, 32000};  // counted from 1
+    std::vector<CRIProcessing::Spectrum5nm> spectra(32000, illuminant("D65", 300));
     for (int row : dimRows) spectra[row - 1] = illuminant("A", 0.5);
     const std::string file = write("many.txt", spectra, 5);
     for (const auto& [againMs, cancels] : {std::pair{250, false}, std::pair{700, true}}) {
@@ -124,10 +127,10 @@ TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
             EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0));
         } else {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), kDim), 5);
-            EXPECT_EQ(w.SAMPLES_Number, 19995);
-            ASSERT_EQ(w.MeasList->ListCount(), 19995);
+            EXPECT_EQ(w.SAMPLES_Number, 31995);
+            ASSERT_EQ(w.MeasList->ListCount(), 31995);
             EXPECT_EQ(w.MeasList->Cell(0, 2), "Spectrum-1");
-            EXPECT_EQ(w.MeasList->Cell(19994, 2), "Spectrum-19999");
+            EXPECT_EQ(w.MeasList->Cell(31994, 2), "Spectrum-31999");
             EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
         }
     }
