@@ -19,6 +19,10 @@ namespace {
 
 class WalkFindings : public WalkSupport::Walk {
 protected:
+    void SetUp() override {
+        Walk::SetUp();
+        guard_.stop();  // the ISO 3664 targets dialog is shown on purpose, outside its modal run
+    }
     // The box with the keys, in its active window, as a person's click gives it.
     static void focus(QWidget* box) {
         QWidget* w = box->window();
