@@ -13,10 +13,13 @@
 #include "tools/density/density_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
+#include "walk/box_focus.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
 using namespace TestSupport;
+using WalkSupport::focusAsClicked;
+using WalkSupport::typeOver;
 namespace GV = GlobalVariables;
 
 namespace {
@@ -26,21 +29,6 @@ protected:
     void SetUp() override {
         Walk::SetUp();
         GV::PrefRGBvsRGB_clipXYZ = "1";
-    }
-    static void focus(QWidget* box) {
-        QWidget* w = box->window();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        box->setFocus(Qt::MouseFocusReason);
-        processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-    }
-    static void typeOver(TextField* box, const QString& keys) {
-        focus(box);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
     }
     static void keys(TextField* box, Qt::Key k, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(box, k);

@@ -10,10 +10,13 @@
 #include "tools/iso3664/iso3664_targets_dialog.h"
 #include "tools/rgb/window1.h"
 #include "tools/whiteness/whiteness_window.h"
+#include "walk/box_focus.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
 using namespace TestSupport;
+using WalkSupport::focusAsClicked;
+using WalkSupport::typeOver;
 
 namespace {
 
@@ -22,23 +25,6 @@ protected:
     void SetUp() override {
         Walk::SetUp();
         guard_.stop();  // the ISO 3664 targets dialog is shown on purpose, outside its modal run
-    }
-    // The box with the keys, in its active window, as a person's click gives it.
-    static void focus(QWidget* box) {
-        QWidget* w = box->window();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        box->setFocus(Qt::MouseFocusReason);
-        processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-    }
-    static void typeOver(QLineEdit* box, const QString& keys) {
-        focus(box);
-        box->selectAll();
-        QTest::keyClicks(box, keys);
     }
     static void homeDelete(QLineEdit* box) {
         QTest::keyClick(box, Qt::Key_Home);
@@ -93,7 +79,7 @@ TEST_F(WalkFindings, AnOlderStepsUndoLetsTheWindowDeriveTheRest) {
     press(*r2, kTab);
     typeOver(r1, "40");  // the other side changes: the side-2 step is no longer the latest
     press(*r1, kTab);
-    focus(r2);
+    focusAsClicked(r2);
     ctrlKey(r2, Qt::Key_Z);
     ASSERT_EQ(r2->text(), "12");
     const QString undone = w.DeltaBox[0]->text();
