@@ -20,6 +20,7 @@
 #include "tools/iso3664/iso3664_targets_dialog.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
+#include "walk/box_focus.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -29,16 +30,7 @@ namespace {
 
 class EditHistory : public WalkSupport::Walk {
 protected:
-    // The box with the keys, in its active window, as a person's click gives it.
-    static void focus(QWidget* box) {
-        QWidget* w = box->window();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        box->setFocus(Qt::MouseFocusReason);
-        processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-    }
+    static void focus(QWidget* box) { WalkSupport::focusAsClicked(box); }
     static void typeOver(QWidget* box, const QString& keys) {
         focus(box);
         ctrlKey(box, Qt::Key_A);

@@ -95,6 +95,12 @@ void TextField::setDeletionCheck(std::function<bool(const QString&)> keeps) {
     installCheck();
 }
 
+void TextField::finishEditing(const std::function<QString(const QString&)>& finished) {
+    if (!isModified() || isReadOnly()) return;
+    setText(finished(text()));
+    setModified(false);
+}
+
 void TextField::installCheck() {
     if (!validator())
         setValidator(new EditCheck(typingLimit_, lengthBefore_, writing_, deleting_, keepsDeletion_, deletionRefused_, this));
@@ -107,19 +113,13 @@ void TextField::setBold(bool bold) {
 }
 
 void TextField::setTextColor(const QColor& colour) {
-    if (colour != textColour_) {
-        noteChange();
-        countChange();
-    }
+    if (colour != textColour_) lookChanges();
     textColour_ = colour;
     restyle();
 }
 
 void TextField::setBackgroundColor(const QColor& colour) {
-    if (colour != background_) {
-        noteChange();
-        countChange();
-    }
+    if (colour != background_) lookChanges();
     background_ = colour;
     restyle();
 }
@@ -238,12 +238,26 @@ quint64 TextField::changes() const { return window()->property(kChanges).toULong
 
 void TextField::countChange() { window()->setProperty(kChanges, changes() + 1); }
 
+void TextField::lookChanges() {
+    noteChange();
+    countChange();
+}
+
+bool TextField::holds(const std::vector<OtherWrite>& writes, const TextField* box) {
+    return std::any_of(writes.begin(), writes.end(), [box](const OtherWrite& w) { return w.box == box; });
+}
+
 void TextField::noteChange() {
     TextField* r = recorder_.data();
     if (!r || r == this || !undoneWithOthers_ || r->window() != window()) return;
-    for (const OtherWrite& w : r->recorded_)
-        if (w.box == this) return;  // its look before the edit is noted
-    r->recorded_.push_back({this, look(), {}});
+    if (!holds(r->recorded_, this)) r->recorded_.push_back({this, look(), {}});  // its look before the edit
+}
+
+void TextField::setTextQuietly(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    writing_ = true;
+    QLineEdit::setText(text);
+    writing_ = false;
 }
 
 bool TextField::startRecording() {
@@ -279,11 +293,7 @@ void TextField::putBack(const Look& l) {
     undo_.clear();
     redo_.clear();
     lastTyped_ = false;
-    if (l.text != text()) {
-        writing_ = true;
-        QLineEdit::setText(l.text);
-        writing_ = false;
-    }
+    setTextQuietly(l.text);
     setModified(false);
     if (textColour_ != l.textColour || background_ != l.background) countChange();
     textColour_ = l.textColour;
@@ -353,30 +363,17 @@ void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
     const bool recording = startRecording();
     if (!asEdit([&] { restoreText(step.text); })) return;
     std::vector<OtherWrite> touched = recording ? stopRecording() : std::vector<OtherWrite>{};
-    const auto lookBefore = [&](TextField* box) {  // as the box stood before this restore
-        for (const OtherWrite& d : touched)
-            if (d.box == box) return d.before;
-        return box->look();
-    };
     if (wholeWindow) {
-        std::vector<OtherWrite> stepBoxes;
+        // touched holds each box as it stood before this restore.
         for (auto w = step.others.rbegin(); w != step.others.rend(); ++w) {
             if (!w->box) continue;
-            stepBoxes.push_back({w->box, lookBefore(w->box), {}});
+            if (!holds(touched, w->box)) touched.push_back({w->box, w->box->look(), {}});
             w->box->putBack(w->before);
         }
-        for (const OtherWrite& d : touched) {
-            const bool inStep = std::any_of(step.others.begin(), step.others.end(),
-                                            [&](const OtherWrite& o) { return o.box == d.box; });
-            if (d.box && !inStep) d.box->putBack(d.before);
-        }
-        merge(touched, stepBoxes);
+        for (const OtherWrite& d : touched)
+            if (d.box && !holds(step.others, d.box)) d.box->putBack(d.before);
     }
-    if (text() != step.text) {
-        writing_ = true;
-        QLineEdit::setText(step.text);
-        writing_ = false;
-    }
+    setTextQuietly(step.text);
     setModified(step.modified);
     setCursorPosition(std::min(step.caret, int(text().size())));
     for (const OtherWrite& t : touched)

@@ -53,6 +53,11 @@ public:
     // is true, so that the box reads the text and leaves it as it stands.
     void setDeletionCheck(std::function<bool(const QString& text)> keeps);
     bool deleting() const { return deleting_; }
+    // When the editing ends (the box left, its value applied): a text the
+    // person left unfinished (what a deletion left, not yet in the box's
+    // format) is written as finished gives it; a text the program wrote or
+    // the check already formatted stays.
+    void finishEditing(const std::function<QString(const QString& text)>& finished);
     // A box whose text follows the window's choices (a pop-up's row, which
     // an undo leaves as it is) takes no part in other boxes' steps.
     void setUndoneWithOthers(bool on) { undoneWithOthers_ = on; }
@@ -162,6 +167,11 @@ private:
     void putBack(const Look& look);
     // Notes that this box is about to change while another box's edit runs.
     void noteChange();
+    // The box's colours are about to change: noted and counted as a text change is.
+    void lookChanges();
+    static bool holds(const std::vector<OtherWrite>& writes, const TextField* box);
+    // Writes the text raising nothing (a text put back from the history).
+    void setTextQuietly(const QString& text);
     // Starts recording the writes into other boxes (false when another box records).
     bool startRecording();
     std::vector<OtherWrite> stopRecording();

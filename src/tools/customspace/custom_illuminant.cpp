@@ -240,14 +240,12 @@ void CustomIlluminant::Kelvin_GotFocus() {
 
 void CustomIlluminant::Kelvin_LostFocus() {
     if (!Kelvin->personLeft()) return;
-    if (Kelvin->isModified() && !Kelvin->isReadOnly()) {
-        // The person's unfinished text (an emptied box) as the box writes it.
-        std::string clean = Kelvin->text().toStdString();
-        const int r = illuminSel->ListIndex();
-        cleanPosInt(clean, 0, r == kDaylightRow ? 25000 : 99999);
-        Kelvin->setText(QString::fromStdString(clean));
-        Kelvin->setModified(false);
-    }
+    // The person's unfinished text (an emptied box) as the box writes it.
+    Kelvin->finishEditing([this](const QString& typed) {
+        std::string clean = typed.toStdString();
+        cleanPosInt(clean, 0, illuminSel->ListIndex() == kDaylightRow ? 25000 : 99999);
+        return QString::fromStdString(clean);
+    });
     Kelvin->setAlignment(Qt::AlignCenter);
     Kelvin->setSelLength(0);
 }

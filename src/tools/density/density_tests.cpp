@@ -269,14 +269,13 @@ void Density::D_nFactorIN_GotFocus() {
 
 void Density::D_nFactorIN_LostFocus() {
     if (!D_nFactorIN->personLeft()) return;
-    if (D_nFactorIN->isModified() && !D_nFactorIN->ReadOnly()) {
-        // The person's unfinished text gets the box's limits and format.
-        std::string text = D_nFactorIN->Text().toStdString();
+    // The person's unfinished text gets the box's limits and format.
+    D_nFactorIN->finishEditing([this](const QString& typed) {
+        std::string text = typed.toStdString();
         GlobalVariables::Validate(text, kNFactorMin, kNFactorMax, GlobalVariables::ValidateOptions{});
         nFactorHeld_.release();
-        D_nFactorIN->setText(q(text));
-        D_nFactorIN->setModified(false);
-    }
+        return q(text);
+    });
     D_nFactorIN->setAlignment(Qt::AlignCenter);
     D_nFactorIN->deselect();
 }

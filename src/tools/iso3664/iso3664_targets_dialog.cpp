@@ -232,8 +232,7 @@ void ISO_Targets::MonitorDim_LostFocus(int index) {
     if (!MonitorDim[index]->personLeft()) return;
     TextField& f = *MonitorDim[index];
     // What a deletion left ("", "071") is written as the size it gives, at least 1.
-    if (f.isModified()) f.setText(QString::number(std::max<long long>(1, f.Text().toLongLong())));
-    f.setModified(false);
+    f.finishEditing([](const QString& typed) { return QString::number(std::max<long long>(1, typed.toLongLong())); });
     caretAt(*MonitorDim[index], 5);
     MonitorDim[index]->setSelLength(0);
 }

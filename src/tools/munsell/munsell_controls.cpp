@@ -296,12 +296,11 @@ void Munsell::createControls() {
         connect(RGBbox[i], &TextField::GotFocus, this, guardedSlot([this, i] { RGBbox_GotFocus(i); }));
         connect(RGBbox[i], &TextField::LostFocus, this, guardedSlot([this, i] { RGBbox_LostFocus(i); }));
         connect(LabBox[i], &TextField::TextChange, this, guardedSlot([this, i] { LabBox_TextChange(i); }));
-        LabBox[i]->setDeletionCheck([this, i](const QString& t) {
-            return GlobalVariables::CanBecomeValue(t.toStdString(), labLimits(i).first, labLimits(i).second);
-        });
-        HVCbox[i]->setDeletionCheck([this, i](const QString& t) {
-            return GlobalVariables::CanBecomeValue(t.toStdString(), hvcLimits(i).first, hvcLimits(i).second);
-        });
+        const auto keeps = [](const QString& t, std::pair<float, float> limits) {
+            return GlobalVariables::CanBecomeValue(t.toStdString(), limits.first, limits.second);
+        };
+        LabBox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, labLimits(i)); });
+        HVCbox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, hvcLimits(i)); });
         connect(LabBox[i], &TextField::GotFocus, this, guardedSlot([this, i] { LabBox_GotFocus(i); }));
         connect(LabBox[i], &TextField::LostFocus, this, guardedSlot([this, i] { LabBox_LostFocus(i); }));
         connect(HVCbox[i], &TextField::TextChange, this, guardedSlot([this, i] { HVCbox_TextChange(i); }));

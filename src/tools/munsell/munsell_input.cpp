@@ -84,12 +84,12 @@ std::pair<float, float> Munsell::hvcLimits(int i) const {
 // The person's unfinished text (a deletion's) gets the box's limits and
 // format when the editing ends; its own check then reads it.
 void Munsell::finishBox(TextField& f, std::pair<float, float> limits, Integer digits) {
-    if (!f.isModified() || f.isReadOnly()) return;
-    std::string text = f.Text().toStdString();
-    Integer flag = 0;
-    ValidateDataIn(text, limits.first, limits.second, digits, flag, GlobalVariables::ValidateNoCaret);
-    writeBack(f, text);
-    f.setModified(false);
+    f.finishEditing([&](const QString& typed) {
+        std::string text = typed.toStdString();
+        Integer flag = 0;
+        ValidateDataIn(text, limits.first, limits.second, digits, flag, GlobalVariables::ValidateNoCaret);
+        return QString::fromStdString(text);
+    });
 }
 
 // ---- Open ----

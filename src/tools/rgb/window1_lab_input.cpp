@@ -52,16 +52,17 @@ bool Window1::labBoxKeeps(int i, const QString& text) const {
 // The person's text as the box writes it when the editing ends: its
 // limits applied and its format written.
 void Window1::finishLabBox(TextField& c) {
-    if (!c.isModified() || c.isReadOnly()) return;
     const int i = ControlIndex::of(&c);
     const int s = i < 3 ? 0 : 1;
     const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
-    std::string text = c.text().toStdString();
-    // A minus left alone, or before a zero, waited for digits that did not come.
-    if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0) text.erase(0, 1);
-    GV::Validate(text, range.minimum, range.maximum, labFormat());
-    c.setText(QString::fromStdString(text));
-    c.setModified(false);
+    c.finishEditing([&](const QString& typed) {
+        std::string text = typed.toStdString();
+        // A minus left alone, or before a zero, waited for digits that did not come.
+        if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
+            text.erase(0, 1);
+        GV::Validate(text, range.minimum, range.maximum, labFormat());
+        return QString::fromStdString(text);
+    });
 }
 
 void Window1::LabBox_TextChange(TextField& c) {

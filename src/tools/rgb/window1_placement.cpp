@@ -497,11 +497,11 @@ void Window1::LabBox_GotFocus(TextField& c) {
 
 // The person's unfinished text (an emptied box) is written as its value when the box is left.
 void Window1::finishRGBbox(TextField& c) {
-    if (!c.isModified() || c.isReadOnly()) return;
-    std::string text = c.text().toStdString();
-    GV::Validate(text, 0, 255, true);
-    c.setText(QString::fromStdString(text));
-    c.setModified(false);
+    c.finishEditing([](const QString& typed) {
+        std::string text = typed.toStdString();
+        GV::Validate(text, 0, 255, true);
+        return QString::fromStdString(text);
+    });
 }
 
 void Window1::RGBboxSp1_LostFocus(TextField& c) {

@@ -20,6 +20,14 @@ protected:
         GlobalVariables::PrefLastFolderISO.clear();
     }
 
+    // The target sizes stored in the preferences (0: none), and no file type.
+    static void storedTargets(int width, int height, int diameter) {
+        GlobalVariables::PrefISO_MonitorWidth = width;
+        GlobalVariables::PrefISO_MonitorHeight = height;
+        GlobalVariables::PrefISO_TargetDiam = diameter;
+        GlobalVariables::PrefISO_TargetFileType.clear();
+    }
+
     ISO3664& window() {
         ISO3664& w = ISO3664::instance();
         AppTestSupport::processEvents();

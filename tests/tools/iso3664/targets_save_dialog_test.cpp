@@ -11,17 +11,13 @@
 
 namespace {
 
-namespace GV = GlobalVariables;
 namespace fs = std::filesystem;
 
 class ISOTargetsSaveDialog : public IsoTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        GV::PrefISO_MonitorWidth = 320;
-        GV::PrefISO_MonitorHeight = 200;
-        GV::PrefISO_TargetDiam = 30;
-        GV::PrefISO_TargetFileType.clear();
+        storedTargets(320, 200, 30);
         fs::create_directories(out);
         Messages::setHandler({});  // the real Qt dialogs, not the fixture's recorder
     }

@@ -122,10 +122,7 @@ class ISOTargetsDialog : public IsoTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        GV::PrefISO_MonitorWidth = 0;
-        GV::PrefISO_MonitorHeight = 0;
-        GV::PrefISO_TargetDiam = 0;
-        GV::PrefISO_TargetFileType.clear();
+        storedTargets(0, 0, 0);
         screens({{0, 0, 1920, 1050, 1920, 1920, 1080}});
     }
     void TearDown() override {
