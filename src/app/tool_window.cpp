@@ -188,8 +188,10 @@ void ToolWindow::hideToBack() {
 
 // A window fitted before its own frame was reported (on X11 the window
 // manager frames it after the show) is fitted again once the frame is there,
-// so that its title bar lies on the screen too.
+// so that its title bar lies on the screen too. A deferred delete frees the
+// window inside the base handler, so nothing of it is read after that one.
 bool ToolWindow::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) return QMainWindow::event(event);
     const bool handled = QMainWindow::event(event);
     if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
     return handled;
