@@ -21,6 +21,18 @@ protected:
         top().setLeft(500);
         top().setTop(500);
     }
+    // On X11 the window manager frames a window only after it is shown:
+    // a shown window's frame is reported once framed is set. A title bar
+    // of 18 over a border of 2: the border as wide as the one of the
+    // offscreen platform, which keeps its own frame on the screen.
+    void reportFramesOnceFramed() {
+        Screens::setFrameReport([this](const QWidget& w) -> std::optional<QMargins> {
+            if (framed && w.isVisible()) return frame;
+            return std::nullopt;
+        });
+    }
+    const QMargins frame{2, 20, 2, 2};
+    bool framed = false;
 };
 
 TEST_F(StartLayout, EmptyListsOpenNothingAndLeaveTheLauncher) {
@@ -70,12 +82,7 @@ TEST_F(StartLayout, AWindowReachingPastTheScreenHasAllWindowsArrangedAfresh) {
 // buttons lay off a smaller one. The launcher's whole frame counts as a tool
 // window's does, also when the window manager frames it after the show.
 TEST_F(StartLayout, TheLauncherOpensWithItsWholeFrameOnTheScreen) {
-    const QMargins frame(2, 20, 2, 2);
-    bool framed = false;
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (framed && w.isVisible()) return frame;
-        return std::nullopt;
-    });
+    reportFramesOnceFramed();
     struct Case {
         const char* what;
         QSize screen;
@@ -111,14 +118,7 @@ TEST_F(StartLayout, TheLauncherOpensWithItsWholeFrameOnTheScreen) {
 // window reopened without a saved place (after an unclean end) is fitted
 // again once its frame is reported, so that its title bar is on the screen.
 TEST_F(StartLayout, AWindowReopenedWithoutAPlaceHasItsWholeFrameOnTheScreen) {
-    // A title bar of 18 over a border of 2: the border as wide as the one of
-    // the offscreen platform, which keeps its own frame on the screen.
-    const QMargins frame(2, 20, 2, 2);
-    bool framed = false;
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (framed && w.isVisible()) return frame;
-        return std::nullopt;
-    });
+    reportFramesOnceFramed();
     lists(",Window1", "", "");
     top().ProgramStartLayout();
     ToolWindow* rgb = ToolTable::existing(ToolTable::RGB);
