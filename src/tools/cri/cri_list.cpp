@@ -169,8 +169,7 @@ bool CRI::pressOnRow(int row, int column) {
         return false;
     }
     if (column == kCheck) {
-        l.clearSelection();
-        l.setSelected(row, true);
+        l.setListIndex(row);  // also the row the arrows go on from
         return true;
     }
     if (column == kName && !(l.isEditing() && l.currentRow() == row)) editName(row);

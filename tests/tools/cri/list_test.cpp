@@ -145,6 +145,7 @@ TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {
         EXPECT_EQ(w.SAMPLES_Number, 3);
         EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 4u);
         EXPECT_EQ(checkedRows(), std::vector<int>{c.checkedAfter});
+        EXPECT_EQ(w.MeasList->currentRow(), c.checkedAfter) << "the arrows go on from the shown row";
         EXPECT_NEAR(w.processed.TEST_Brightness, c.shownLux, 1e-6);
         EXPECT_TRUE(selectedRows().empty());
     }
@@ -292,6 +293,14 @@ TEST_F(CriList, ArrowsPickARowAndReturnShowsIt) {
     pressInFocus(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(checkedRows(), std::vector<int>{1}) << "the row the arrow reached";
     EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
+
+    // A click on the shown row's box selects only it, and the arrows go on from it.
+    pressInFocus(Qt::Key_Down);
+    pressInFocus(Qt::Key_Down);
+    click(1, 0);
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
+    pressInFocus(Qt::Key_Down);
+    EXPECT_EQ(selectedRows(), std::vector<int>{2});
 
     // After a click each arrow moves the one selected row on.
     click(0, 1);
