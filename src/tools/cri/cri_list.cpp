@@ -172,7 +172,12 @@ bool CRI::pressOnRow(int row, int column) {
         l.setListIndex(row);  // also the row the arrows go on from
         return true;
     }
-    if (column == kName && !(l.isEditing() && l.currentRow() == row)) editName(row);
+    if (column == kName && !(l.isEditing() && l.currentRow() == row)) {
+        // The row renamed is the one selected (the list leaves a press on an
+        // open editor alone), so that Return shows it and not another.
+        l.setListIndex(row);
+        editName(row);
+    }
     return false;
 }
 

@@ -312,6 +312,17 @@ TEST_F(CriList, ArrowsPickARowAndReturnShowsIt) {
     EXPECT_EQ(checkedRows(), std::vector<int>{2});
     EXPECT_FALSE(l.isEditing());
 
+    // A click on a name opens it on its own row, which Return keeps shown,
+    // also when the arrows had picked another row first.
+    for (int row : {2, 1}) {
+        pressInFocus(Qt::Key_Up);
+        click(row, 2);
+        ASSERT_TRUE(l.isEditing());
+        EXPECT_EQ(selectedRows(), std::vector<int>{row});
+        pressInFocus(Qt::Key_Return);
+        EXPECT_EQ(checkedRows(), std::vector<int>{row});
+    }
+
     // In the shown row's name the arrows move the editing and show its row.
     click(2, 2);
     ASSERT_TRUE(l.isEditing());
