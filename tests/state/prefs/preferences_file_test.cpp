@@ -148,6 +148,7 @@ TEST_F(PrefsLoad, OlderFileIsMovedThroughTheDefaultsAndLeftUnchanged) {
 }
 
 TEST_F(PrefsLoad, FailedFirstSaveLeavesNoFileSoTheNextStartAppliesTheDefaults) {
+    SKIP_WHERE_SANITIZED();
     {
         NoFreeDescriptors noFiles;  // the temporary file cannot be made
         EXPECT_FALSE(Prefs::loadTXT());
@@ -339,6 +340,7 @@ TEST_F(PrefsMended, DoubleQuotesInValuesSurviveAndOlderFilesReadTheSame) {
 }
 
 TEST_F(PrefsMended, FailedSaveLeavesTheOldFileWholeAndIsReported) {
+    SKIP_WHERE_SANITIZED();
     G::PrefInstrument = "i1Pro 3";
     ASSERT_TRUE(Prefs::saveTXT(false));
     const std::string old = readFile(current);

@@ -60,6 +60,15 @@ inline std::vector<std::string> entries(const fs::path& folder) {
     return names;
 }
 
+// The sanitizers check a pointer's object through a pipe of their own,
+// which a test that takes every descriptor away leaves them without: such a
+// test is skipped in a sanitized build (a false finding, not the program's).
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_WHERE_SANITIZED() GTEST_SKIP() << "the sanitizers need a free descriptor"
+#else
+#define SKIP_WHERE_SANITIZED() (void)0
+#endif
+
 // While it lives no file can be opened ("Too many open files"): the limit
 // of descriptors is set to the lowest free one.
 class NoFreeDescriptors {
