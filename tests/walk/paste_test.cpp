@@ -159,8 +159,9 @@ TEST_F(Pastes, ANumberBoxTakesTheNumberThePasteSaysOrRefusesItWhole) {
         {"L*", l, "50", How::Drop, "/home/ana/scans 2024/L50.txt", refused},
         {"L*", l, "50", How::CtrlV, "62.53", refused},
         {"L*", l, "50", How::CtrlV, "62.50", 62.5},
+        // A middle click types at the pointer, where the platform has a selection.
         {"L*", l, "50", How::MiddleClick, "1e2", refused},
-        {"L*", l, "50", How::MiddleClick, "70", 70},
+        {"L*", l, "50", How::MiddleClick, "47\t81\t63", refused},
         {"n-factor", nFactor, "2", How::CtrlV, "9.9", 9.9},
         {"n-factor", nFactor, "2", How::CtrlV, "1,5", refused},
         {"temperature", kelvin, "6500", How::CtrlV, "5000,7", refused},
