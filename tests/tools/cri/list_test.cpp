@@ -382,6 +382,21 @@ TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
     EXPECT_EQ(l.Cell(0, 2), name);
 }
 
+// Lines pasted into a name run on with a blank between them, as a tab does.
+TEST_F(CriList, APastedNameTakesLineEndsAndTabsAsBlanks) {
+    addRow(illuminant("A", 100));
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.activateWindow();
+    click(0, 2);
+    ASSERT_TRUE(l.isEditing());
+    QApplication::clipboard()->setText("Office\r\nlamp\tA\n");
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_A);
+    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_V);
+    QTest::keyClick(l.activeEditor(), Qt::Key_Return);
+    EXPECT_EQ(l.Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
+}
+
 // The Edit menu in a name cell's editor, by the mouse on the menu bar and by
 // Alt+E: each command acts at the editor's caret or selection as its key
 // does, and the editor stays open (opening the menu closed it, and the cell
