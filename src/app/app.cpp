@@ -515,6 +515,7 @@ void App::ArrangeAllWindows() {
     const int h = top.Height();
     top.setLeft(10);
     top.setTop(h + 42);
+    top.keepOnScreen();
     int x = 10, y = h + 138;
     const std::vector<Screens::Screen> screens = Screens::list();
     const Screens::Screen main = screens.empty() ? Screens::Screen{} : screens[0];

@@ -5,7 +5,25 @@
 #include <csignal>
 
 #include "app/app.h"
+#include "app/top_window.h"
+#include "platform/message_service.h"
+#include "platform/single_instance.h"
+#include "state/prefs/preferences_file.h"
 #include "tools/tool_windows.h"
+
+namespace {
+
+// The data folder of this home (the preferences, the colour-deck copy);
+// empty without a home folder, where the start's own message says so.
+QString dataFolder() {
+    try {
+        return QString::fromStdString((Prefs::dataHome() / "Orvanel").string());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Under a file-size limit a write past it would end the program by this
@@ -19,6 +37,24 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 
     App app(argc, argv);
+    // One copy per home: a second start hands over to the running copy, whose
+    // launcher comes to the front, and ends before it reads or writes any
+    // preferences, so that neither copy overwrites the other's.
+    SingleInstance one;
+    if (const QString folder = dataFolder(); !folder.isEmpty()) {
+        switch (one.claim(folder, [] { TopWindow::comeToFront(); })) {
+        case SingleInstance::Outcome::First:
+            break;
+        case SingleInstance::Outcome::HandedOver:
+            return 0;
+        case SingleInstance::Outcome::Unreachable:
+            Messages::show(Messages::Icon::Stop,
+                           "Velquor is already running with the same preferences, but it does not answer. "
+                           "This copy will close.",
+                           {}, "Velquor");
+            return 1;
+        }
+    }
     std::setlocale(LC_NUMERIC, "C");  // file numbers never follow the user's locale
     App::setApplicationName(QStringLiteral("Velquor"));
     Tools::install();

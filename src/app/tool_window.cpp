@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "app/exception_text.h"
+#include "app/frame_fit.h"
 #include "app/menu_bar.h"
 #include "app/screens.h"
 #include "app/top_window.h"
@@ -100,17 +101,6 @@ void ToolWindow::setContentSize(const QSize& size) {
     if (opened_) keepOnScreen();
 }
 
-// The frame the window manager puts around a window: the window's own once
-// it is reported, else that of another shown program window; nullopt when
-// no window has a frame reported yet.
-std::optional<QMargins> ToolWindow::frameMarginsGuess() const {
-    if (const std::optional<QMargins> own = Screens::reportedFrame(*this)) return own;
-    for (QWidget* w : WindowRegistry::instance().windows())
-        if (w && w != this)
-            if (const std::optional<QMargins> other = Screens::reportedFrame(*w)) return other;
-    return std::nullopt;
-}
-
 // From now on the content sits in a scroll area; at its whole size it shows
 // as before, without scroll bars.
 void ToolWindow::scrollContent() {
@@ -124,12 +114,11 @@ void ToolWindow::scrollContent() {
     setCentralWidget(scroll_);
 }
 
-void ToolWindow::keepOnScreen() {
-    const std::optional<QRect> area = Screens::availableAreaFor(geometry());
-    if (!area || area->isEmpty()) return;
-    frameAwaited_ = !Screens::reportedFrame(*this);
-    const QMargins frame = frameMarginsGuess().value_or(QMargins());
-    const QSize room = area->size().shrunkBy(frame);
+bool ToolWindow::keepOnScreen() {
+    const std::optional<FrameFit::Room> fit = FrameFit::roomFor(*this);
+    if (!fit) return false;
+    frameAwaited_ = !fit->frameReported;
+    const QSize room = fit->area.size().shrunkBy(fit->frame);
     const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
     // The content at its whole size: a fixed window's design, a resizable one's minimum.
     const QSize whole = design_.resizable && !scroll_ ? minimumSize() - QSize(0, bar) : wholeContent_;
@@ -155,10 +144,7 @@ void ToolWindow::keepOnScreen() {
     } else if (this->size() != fitted || minimumSize() != fitted || maximumSize() != fitted) {
         setFixedSize(fitted);
     }
-    const QRect g = geometry();
-    const QRect outer = g.marginsAdded(frame);
-    const QPoint to = WindowGeometry::fittedTopLeft(outer, *area);
-    if (to != outer.topLeft()) setGeometry(QRect(to + QPoint(frame.left(), frame.top()), g.size()));
+    return FrameFit::moveInside(*this, *fit);
 }
 
 void ToolWindow::Event_Open() {
@@ -188,8 +174,10 @@ void ToolWindow::hideToBack() {
 
 // A window fitted before its own frame was reported (on X11 the window
 // manager frames it after the show) is fitted again once the frame is there,
-// so that its title bar lies on the screen too.
+// so that its title bar lies on the screen too. A deferred delete frees the
+// window inside the base handler, so nothing of it is read after that one.
 bool ToolWindow::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) return QMainWindow::event(event);
     const bool handled = QMainWindow::event(event);
     if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
     return handled;

@@ -60,7 +60,8 @@ public:
     // cascade, by Arrange and when a fixed-size window's content grows; the
     // whole frame counts, title bar included, and a window placed before
     // its own frame was known is fitted again once the platform reports it.
-    void keepOnScreen();
+    // True when the window had to move.
+    bool keepOnScreen();
     // The scroll area around the content; null while the window has never
     // been larger than its screen.
     QScrollArea* scrollArea() const { return scroll_; }
@@ -120,7 +121,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::optional<QMargins> frameMarginsGuess() const;
     void scrollContent();
 
     int row_;

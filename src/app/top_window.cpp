@@ -1,6 +1,7 @@
 #include "app/top_window.h"
 #include "app/window_geometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
@@ -12,7 +13,9 @@
 #include "app/app.h"
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/frame_fit.h"
 #include "app/menu_bar.h"
+#include "app/screens.h"
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/widgets/layout_fonts.h"
@@ -273,8 +276,34 @@ void TopWindow::setLeft(int left) { WindowGeometry::setLeft(*this, left); }
 void TopWindow::setTop(int top) { WindowGeometry::setTop(*this, top); }
 
 void TopWindow::Show() {
+    keepOnScreen();
     WindowGeometry::showInFront(*this);
     WindowRegistry::instance().bringToFront(this);
+}
+
+void TopWindow::comeToFront() {
+    if (!exists() || GlobalVariables::RealQuit) return;
+    TopWindow& top = instance();
+    if (!top.isVisible()) return;
+    top.Show();
+    if (QWidget* modal = QApplication::activeModalWidget()) WindowGeometry::showInFront(*modal);
+}
+
+bool TopWindow::keepOnScreen() {
+    const std::optional<FrameFit::Room> fit = FrameFit::roomFor(*this);
+    if (!fit) return false;
+    frameAwaited_ = !fit->frameReported;
+    return FrameFit::moveInside(*this, *fit);
+}
+
+// Fitted before the window manager framed it (on X11 that comes after the
+// show): fitted again once the frame is reported, title bar included.
+bool TopWindow::event(QEvent* event) {
+    // A deferred delete may free the window: nothing of it is read after one.
+    if (event->type() == QEvent::DeferredDelete) return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
+    return handled;
 }
 
 void TopWindow::setTimerToolsMode(int mode) {

@@ -31,6 +31,11 @@ public:
     // after it has closed.
     static TopWindow& instance();
     static bool exists();
+    // A second start of the program hands over here: the shown launcher (and
+    // a modal dialog in front of it) comes to the front, raised and
+    // activated, from minimised too. While the start is still under way the
+    // launcher comes to the front as it shows.
+    static void comeToFront();
 
     // Controls, in the order of their creation.
     QFrame* Separator1 = nullptr;
@@ -68,8 +73,14 @@ public:
     void setLeft(int left);
     void setTop(int top);
 
+    // Shown with its whole frame on the screen, in front and active.
     void Show();
     bool isClosed() const { return closed_; }
+    // Moves the launcher up or left only as far as its whole frame needs to
+    // lie inside the available area of its screen, as the tool windows'
+    // keepOnScreen does, and again once the window manager reports its
+    // frame. True when it had to move.
+    bool keepOnScreen();
 
     // TimerTools mode: 0 off, 1 single, 2 multiple (every 300 ms).
     void setTimerToolsMode(int mode);
@@ -107,6 +118,7 @@ public:
     ToolbarItem* toolButton(int row) const;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -116,5 +128,6 @@ private:
     void closeOtherWindows();
 
     bool closed_ = false;
+    bool frameAwaited_ = false;  // last fitted without its own frame known
     int timerMode_ = 0;
 };

@@ -156,6 +156,9 @@ void TopWindow::ProgramStartLayout() {
     const std::vector<std::string> tops = PositionText::fields(PrefOpenWinTop);
     const std::size_t n = ids.size();
 
+    // A saved place fits when the window's whole frame lies on the screen
+    // there: a window that had to move to fit has all windows arranged afresh.
+    bool moved = false;
     for (std::size_t i = 0; i < n; ++i) {
         const int left = PositionText::value(lefts, i);
         const int top = PositionText::value(tops, i);
@@ -163,6 +166,7 @@ void TopWindow::ProgramStartLayout() {
             if (n <= 2) continue;
             setLeft(left > 50 - Width() ? left : 10);
             setTop(top > 113 ? top : 114);
+            moved = keepOnScreen() || moved;
             continue;
         }
         const int row = ToolTable::rowOfToken(ids[i]);
@@ -173,7 +177,7 @@ void TopWindow::ProgramStartLayout() {
         if (row == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(true);
         w.setLeft(left);
         w.setTop(top);
-        w.keepOnScreen();
+        moved = w.keepOnScreen() || moved;
     }
 
     int largestLeft = 0, largestTop = 0;
@@ -185,9 +189,15 @@ void TopWindow::ProgramStartLayout() {
     if (screens.empty()) return;
     const Screens::Screen& reference =
         (screens.size() >= 2 && screens[0].left < screens[1].left) ? screens[1] : screens[0];
-    if (static_cast<long long>(reference.left) + reference.availableWidth < largestLeft + 50LL)
+    bool arranged = false;
+    if (static_cast<long long>(reference.left) + reference.availableWidth < largestLeft + 50LL) {
         App::ArrangeAllWindows();
+        arranged = true;
+    }
     if (screens[0].availableHeight < largestTop ||
-        (screens.size() >= 2 && screens[1].availableHeight < largestTop))
+        (screens.size() >= 2 && screens[1].availableHeight < largestTop)) {
         App::ArrangeAllWindows();
+        arranged = true;
+    }
+    if (moved && !arranged) App::ArrangeAllWindows();
 }

@@ -39,8 +39,9 @@ enum class Flavour { Cgats, Text };
 struct RowLayout {
     Flavour flavour;
     char delimiter;      // field separator after line normalisation
-    Integer fieldCount;  // Text: fewer fields and the line is no sample
+    Integer fieldCount;  // Text: the header's fields; a sample line has no more that hold anything
     Integer idColumn, nameColumn, firstSpectralColumn;
+    Integer namedFields = 0;  // Text: the header's fields up to its last named one; a sample line has these
 };
 
 std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k) {
@@ -146,21 +147,30 @@ void cgatsFields(std::string_view raw, std::vector<std::string_view>& fields) {
     forEachCgatsField(raw, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
-// Fills fields with the line's fields, or leaves it empty when the line is not a sample.
-void sampleFields(std::string_view raw, const RowLayout& layout, std::string& line,
-                  std::vector<std::string_view>& fields) {
+// Fills fields with the line's fields, or leaves it empty when the line is
+// not a sample. A delimited-text line that holds something and whose fields
+// do not match the header's in number (more of them than empty ones at its
+// end, or fewer than the header names) would be read shifted: its number of
+// fields is returned, else 0.
+Integer sampleFields(std::string_view raw, const RowLayout& layout, std::string& line,
+                     std::vector<std::string_view>& fields) {
     fields.clear();
     if (layout.flavour == Flavour::Cgats) {
         cgatsFields(raw, fields);
-        return;
+        return 0;
     }
-    // A line whose delimiters, blanks and tabs cannot make enough fields is
-    // no sample, whatever the normalisation below does (a quick way past the
-    // short lines of a large file).
+    // A line of nothing but delimiters, blanks and tabs that cannot make
+    // enough fields is no sample, whatever the normalisation below does (a
+    // quick way past the blank lines of a large file).
     Integer separators = 0;
-    for (const char c : raw)
-        if (c == layout.delimiter || c == ' ' || c == '\t') ++separators;
-    if (separators + 1 < layout.fieldCount) return;
+    bool content = false;
+    for (const char c : raw) {
+        if (c == layout.delimiter || c == ' ' || c == '\t')
+            ++separators;
+        else
+            content = true;
+    }
+    if (!content && separators + 1 < layout.fieldCount) return 0;
     switch (layout.delimiter) {
         case '\t': {
             line.assign(trimLeft(raw, " "));
@@ -209,7 +219,14 @@ void sampleFields(std::string_view raw, const RowLayout& layout, std::string& li
         fields.push_back(std::string_view(line).substr(from, at - from));
         from = at + 1;
     }
-    if (Integer(fields.size()) < layout.fieldCount) fields.clear();
+    const Integer count = Integer(fields.size());
+    if (count < layout.namedFields || (!content && count < layout.fieldCount)) {
+        fields.clear();
+        return content ? count : 0;
+    }
+    for (std::size_t k = std::size_t(layout.fieldCount); k < fields.size(); ++k)
+        if (!fields[k].empty()) return count;
+    return 0;
 }
 
 }  // namespace
@@ -245,6 +262,25 @@ struct NotANumber {
     Integer field;         // field of the line, from 0
     std::string text;
 };
+
+// A data line whose fields do not match the header's in number.
+struct FieldCountMismatch {
+    std::size_t dataLine;  // line of the data text, from 0
+    Integer fields;        // the fields that the line has
+};
+
+std::string mismatchMessage(const std::string& fileName, const FieldCountMismatch& f, const RowLayout& layout,
+                            const FileLineOf& fileLine) {
+    const std::string line = fileLine ? std::to_string(fileLine(f.dataLine)) : std::to_string(f.dataLine + 1);
+    const bool more = f.fields > layout.fieldCount;
+    std::string reason = " > has " + std::to_string(f.fields) + " fields in line " + line +
+                         ", but its header line has " +
+                         std::to_string(more ? layout.fieldCount : layout.namedFields) + ".";
+    // The usual cause: decimal commas in a comma-delimited file.
+    if (layout.delimiter == ',' && more)
+        reason += kLineEnd + std::string("With commas between the fields, the decimal mark must be a point.");
+    return fileError(fileName, reason);
+}
 
 std::string notANumberMessage(const std::string& fileName, const NotANumber& n, const FileLineOf& fileLine) {
     const std::string line = fileLine ? std::to_string(fileLine(n.dataLine)) : std::to_string(n.dataLine + 1);
@@ -294,7 +330,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         };
         auto forEachSample = [&](auto&& take) {
             forEachLine([&](std::string_view raw) {
-                sampleFields(raw, layout, line, fields);
+                if (const Integer wrong = sampleFields(raw, layout, line, fields))
+                    throw FieldCountMismatch{dataLine, wrong};
                 if (!fields.empty()) take(fields);
             });
         };
@@ -363,6 +400,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             });
         } catch (const NotANumber&) {
             throw;
+        } catch (const FieldCountMismatch&) {
+            throw;
         } catch (...) {
             publish();  // other faults leave what was read, as they always did
             throw;
@@ -386,6 +425,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         return true;
     } catch (const NotANumber& n) {
         message = notANumberMessage(fileName, n, fileLine);
+    } catch (const FieldCountMismatch& f) {
+        message = mismatchMessage(fileName, f, layout, fileLine);
     } catch (const std::out_of_range&) {
         message = "(Error Code: " + code1 + ") An OutOfBoundsException occured while parsing < " + fileName + " >." +
                   kLineEnd + "Import was cancelled. Please contact Orvanel for help.";
@@ -408,14 +449,15 @@ bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idCo
 
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message, const FileLineOf& fileLine) {
+               std::string& message, const FileLineOf& fileLine, Integer namedFields) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
         message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
                   std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
                   "Import was cancelled. Please contact Orvanel for help.";
         return false;
     }
-    const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
+    const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn,
+                           namedFields < 0 ? fieldCount : std::min(namedFields, fieldCount)};
     return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 

@@ -24,10 +24,17 @@ bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idCo
                 const FileLineOf& fileLine = {});
 
 // Data lines of a delimited-text file; delimiter is '\t', ';', ',' or ' ',
-// fieldCount the number of fields of the header line.
+// fieldCount the number of fields of the header line and namedFields those
+// up to its last field that is not empty (-1: all of them). A line of
+// nothing but delimiters and white space with fewer fields is no sample; any
+// other line whose fields do not match the header's in number (fewer than
+// namedFields, or more than fieldCount with one of the extra ones not empty:
+// decimal commas between commas, a blank inside a value) would be read
+// shifted and refuses the file before anything of it is imported, with a
+// message that names that line and both counts.
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message, const FileLineOf& fileLine = {});
+               std::string& message, const FileLineOf& fileLine = {}, Integer namedFields = -1);
 
 }  // namespace GlobalVariables
 

@@ -58,6 +58,9 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
 
     // Phase 4: identifier and name columns.
     const auto fields = split(header, delimiter);
+    // Empty fields at the header's end name nothing: a data line may leave them out.
+    Integer namedFields = fieldCount;
+    while (namedFields > 0 && fields[std::size_t(namedFields - 1)].empty()) --namedFields;
     const Integer idColumn = columnOf(header, delimiter, "ID");
     const Integer nameColumn = columnOf(header, delimiter, "NAME");
 
@@ -87,7 +90,7 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     // The data text is the file's text from its second line that holds anything.
     const auto fileLine = [&](std::size_t dataLine) { return fileLineOf(fileText, dataLine + 1, " \t\n\r"); };
     if (!parseTEXT(data, std::string(1, delimiter), fieldCount, requiredCount, idColumn, nameColumn,
-                   firstSpectralColumn, fileName, message, fileLine)) {
+                   firstSpectralColumn, fileName, message, fileLine, namedFields)) {
         Messages::show(message);
         return false;
     }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <utility>
 
+#include "platform/typed_save_name.h"
+
 namespace Messages {
 namespace {
 
@@ -52,13 +54,15 @@ void addPrompt(QFileDialog& dialog, const std::string& prompt) {
     for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
 }
 
-// Qt's file dialog that, on Save or Return, first gives the typed name the
-// one the save writes (the chosen type's extension, the save's own naming),
-// then asks about replacing each file the save writes from it that exists;
-// No keeps the dialog open. Qt's own question, about the typed name alone,
-// is off, and the file is the one the name box says: Qt would take an entry
-// of the folder listing that a typed path selected on its way. A name that
-// names a folder, or a pattern, is left for Qt.
+// Qt's file dialog that, on Save or Return, computes once the path the save
+// writes: the typed name read in the folder shown (typedTarget), given the
+// one the save writes (the chosen type's extension, the save's own naming);
+// then it asks about replacing each file the save writes from it that
+// exists, and hands that path on. No keeps the dialog open, as does a name
+// that gives no file, with a message saying why. Qt's own reading of the
+// name and its question, about the typed name alone, are never used: Qt
+// would take quoted names as a list, "*" as a filter, ":" as a resource and
+// an entry of the folder listing that a typed path selected on its way.
 class SaveDialog : public QFileDialog {
 public:
     SaveDialog(const QString& title, const QString& start, const QString& filter, SaveNaming naming)
@@ -68,45 +72,58 @@ public:
 
     void accept() override {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QString typed = name ? name->text() : QString();
-        const bool pattern = typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')) ||
-                             typed.contains(QLatin1Char('"'));
-        if (typed.trimmed().isEmpty() || pattern || QFileInfo(pathOf(typed)).isDir()) {
-            QFileDialog::accept();
+        if (!name) return;
+        const QString folder = directory().absolutePath();
+        const TypedTarget target = typedTarget(name->text(), folder);
+        switch (target.kind) {
+            case TypedTarget::Kind::Nothing: return;
+            case TypedTarget::Kind::Refused: refuse(target.reason); return;
+            case TypedTarget::Kind::Folder:
+                setDirectory(target.path);
+                name->clear();
+                return;
+            case TypedTarget::Kind::File: break;
+        }
+        const std::string saved = savedName(naming_, target.path.toStdString(), selectedNameFilter().toStdString());
+        const std::vector<std::string> files = savedFiles(naming_, saved);
+        if (const QString why = unwritableReason(files); !why.isEmpty()) {
+            refuse(why);
             return;
         }
-        const QString saved =
-            QString::fromStdString(savedName(naming_, typed.toStdString(), selectedNameFilter().toStdString()));
-        if (saved != typed) name->setText(saved);
-        const QString path = pathOf(saved);
-        if (QFileInfo(path).isDir()) {
-            QFileDialog::accept();
-            return;
-        }
-        if (!mayReplace(path)) return;
+        const QString path = QString::fromStdString(saved);
+        const QFileInfo info(path);
+        name->setText(info.absolutePath() == folder ? info.fileName() : path);
+        if (!mayReplace(existingFiles(files))) return;
         emit fileSelected(path);
         QDialog::accept();
     }
 
 private:
-    QString pathOf(QString typed) const {
-        if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/"))) typed.replace(0, 1, QDir::homePath());
-        return QDir::cleanPath(directory().absoluteFilePath(typed));
+    // A message over the dialog, which stays open with the name as typed.
+    void refuse(const QString& reason) {
+        withoutCompleter([&] { QMessageBox::warning(this, windowTitle(), reason); });
     }
 
-    bool mayReplace(const QString& path) {
-        const std::vector<std::string> existing = existingFiles(savedFiles(naming_, path.toStdString()));
+    bool mayReplace(const std::vector<std::string>& existing) {
         if (existing.empty()) return true;
-        // The name completer is off while the question is up: its list, open
-        // when Return came or opening as the folder is read, would keep the
-        // keys from the question.
+        bool yes = false;
+        withoutCompleter([&] {
+            yes = QMessageBox::warning(this, windowTitle(), QString::fromStdString(replaceQuestion(existing)),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        });
+        return yes;
+    }
+
+    // The name completer is off while a box is up over the dialog: its list,
+    // open when Return came or opening as the folder is read, would keep the
+    // keys from the box.
+    template <typename Show>
+    void withoutCompleter(Show show) {
         auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QPointer<QCompleter> completer = name ? name->completer() : nullptr;
         if (completer) name->setCompleter(nullptr);
-        const bool yes = QMessageBox::warning(this, windowTitle(), QString::fromStdString(replaceQuestion(existing)),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        show();
         if (completer) name->setCompleter(completer);
-        return yes;
     }
 
     SaveNaming naming_;

@@ -246,16 +246,17 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
     const bool realDialog = !installed();
     Answer a = answer(r);
     if (a.path.empty()) return a;
-    // The real dialog gave the saved name and asked already; a handler's
-    // answer confirms only the name it gave.
-    const std::string saved = savedName(naming, a.path, a.filter);
+    // The real dialog gave the final path and asked already: no naming rule
+    // applies to it again. A handler's answer is a typed name, named here,
+    // and it confirms only the name it gave.
     if (!realDialog) {
+        const std::string saved = savedName(naming, a.path, a.filter);
         std::vector<std::string> others;
         for (const std::string& f : existingFiles(savedFiles(naming, saved)))
             if (f != a.path) others.push_back(f);
         if (!others.empty() && ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0) return {};
+        a.path = saved;
     }
-    a.path = saved;
     lastSaveFolders()[kind] = QFileInfo(q(a.path)).absolutePath().toStdString();
     return a;
 }

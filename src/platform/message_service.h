@@ -87,11 +87,12 @@ int openDialogs();
 // folder where a file of its filter's kind (text, image, profile, ...) was
 // last saved during this run.
 std::string openFile(const std::string& title, const std::string& directory, const std::string& filter);
-// A save dialog gives back the file the save writes: the chosen name as the
-// save's naming makes it (savedName; a name typed without an extension gets
-// the chosen type's), and it has asked about replacing each file of that
-// name that the save writes (savedFiles) before it closed; No keeps the
-// files and the dialog open. A test handler's answer is named the same way,
+// A save dialog gives back the file the save writes, an absolute path: the
+// name typed, read in the folder shown (typedTarget), as the save's naming
+// makes it (savedName; a name typed without an extension gets the chosen
+// type's), and it has asked about replacing each file of that name that the
+// save writes (savedFiles) before it closed; No keeps the files and the
+// dialog open, as does a name that gives no file, with its reason. A test handler's answer is named the same way,
 // and the files other than the answered one that exist are asked about by
 // the replace question; No there gives the empty text.
 std::string saveFile(const std::string& title, const std::string& directory, const std::string& fileName,

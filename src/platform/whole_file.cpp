@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -94,12 +95,12 @@ void removeStrays(const fs::path& target) {
     }
 }
 
-// Creates a new temporary file beside target; a name that exists already is
-// never reused.
-int createTemporary(const fs::path& target, fs::path& tmp) {
+// Creates a new temporary file beside target, of mode; a name that exists
+// already is never reused.
+int createTemporary(const fs::path& target, fs::path& tmp, mode_t mode) {
     for (int attempt = 0;; ++attempt) {
         tmp = folderOf(target) / temporaryName(target);
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) return fd;
         if (errno != EEXIST || attempt >= 16) throw systemError("Cannot create", tmp, errno);
     }
@@ -110,8 +111,13 @@ int createTemporary(const fs::path& target, fs::path& tmp) {
 std::string WriteError::reason() const { return number != 0 ? std::strerror(number) : std::string(); }
 
 void writeWhole(const fs::path& target, std::string_view bytes) {
+    // A file replaced keeps its permission bits, which its temporary file
+    // has from the start: the new bytes are never open to more readers.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     fs::path tmp;
-    const int fd = createTemporary(target, tmp);
+    const int fd = createTemporary(target, tmp, replacing ? 0600 : 0644);
+    if (replacing) ::fchmod(fd, old.st_mode & 0777);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

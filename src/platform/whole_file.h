@@ -2,7 +2,7 @@
 // at all. The bytes go to a temporary file of their own beside the target
 // (its name carries the writer's process id and a random part, so two
 // running copies of the program never share one), which is then renamed
-// over the target.
+// over the target. A file replaced keeps its permission bits.
 #pragma once
 #include <filesystem>
 #include <stdexcept>

@@ -86,6 +86,51 @@ TEST(SaveNaming, TheRealDialogAsksOnceAboutEveryFileWrittenFromTheName) {
     }
 }
 
+// Mended faults: a quoted name, a name of blanks or holding "*", and one
+// ending in "/" went past the question to Qt, which replaced a file; a name
+// beginning with ":" was written outside the folder shown. Each name that
+// gives no file is refused with its reason, the dialog staying open; the
+// others are read as a plain name in the folder shown, asked about once.
+TEST(SaveNaming, TheRealDialogReadsEveryNameInItsFolderOrSaysWhyNot) {
+    TestSupport::TempDir dir;
+    fs::create_directory(dir / "sub");
+    for (const char* name : {"old.txt", "keep.txt", " .txt", "sub/:zz.txt"})
+        TestSupport::writeFile(dir / name, "kept");
+    const std::string longName(260, 'n');
+    const struct {
+        std::string typed, seen;  // seen: the start of the message or question it gets
+    } cases[] = {
+        {"\"old.txt\"", "old.txt already exists."},
+        {" \"old\" ", "old.txt already exists."},
+        {"keep/", "There is no folder \"" + (dir / "keep").string() + "\"."},
+        {" ", "The file name holds only blanks."},
+        {"\" \"", "The file name holds only blanks."},
+        {"*", "A file name cannot hold \"*\" or \"?\""},
+        {"a?", "A file name cannot hold \"*\" or \"?\""},
+        {"\"a\" \"b\"", "A file name cannot hold quotation marks"},
+        {"a\"", "A file name cannot hold quotation marks"},
+        {"missing/x", "There is no folder \"" + (dir / "missing").string() + "\"."},
+        {"sub", ""},  // goes into the folder
+        {longName, "The name \"" + longName + ".txt\" is too long for a file"},
+        {":zz", ":zz.txt already exists."},
+    };
+    std::vector<std::string> typed;
+    for (const auto& c : cases) typed.push_back(c.typed);
+    typed.push_back(":new");
+    TestSupport::SaveDialogTypist typist(typed, /*replace=*/false);
+    EXPECT_EQ(save(dir, "text (*.txt)", {}), (dir / "sub" / ":new.txt").string());
+    std::vector<std::string> expected, seen;
+    for (const auto& c : cases)
+        if (!c.seen.empty()) expected.push_back(c.seen);
+    for (std::size_t i = 0; i < typist.questions().size(); ++i)
+        seen.push_back(typist.questions()[i].substr(0, i < expected.size() ? expected[i].size() : std::string::npos));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(typist.dialogs().back().folder, (dir / "sub").string());
+    for (const char* name : {"old.txt", "keep.txt", " .txt", "sub/:zz.txt"})
+        EXPECT_EQ(TestSupport::readFile(dir / name), "kept") << name;
+    EXPECT_FALSE(fs::exists(fs::current_path() / ":zz.txt"));
+}
+
 TEST(SaveNaming, AHandlersAnswerIsNamedAndAskedAboutLikeTheDialog) {
     TestSupport::TempDir dir;
     TestSupport::writeFile(dir / "x.csv.txt", "kept");

@@ -21,7 +21,7 @@ class Splash : public AppTest {};
 TEST_F(Splash, TimerRunsTheStartLayoutShowsTheLauncherAndCloses) {
     GlobalVariables::PrefOpenedWindows = ",Munsell,TopWindow";
     GlobalVariables::PrefOpenWinLeft = ",240,10";
-    GlobalVariables::PrefOpenWinTop = ",300,106";
+    GlobalVariables::PrefOpenWinTop = ",250,106";  // Munsell's whole frame on the 1440 x 875 screen
     top().hide();
     SplashScreen& splash = SplashScreen::instance();
     EXPECT_TRUE(splash.isVisible());
@@ -38,7 +38,7 @@ TEST_F(Splash, TimerRunsTheStartLayoutShowsTheLauncherAndCloses) {
     EXPECT_FALSE(SplashScreen::exists());
     ASSERT_NE(ToolTable::existing(ToolTable::Munsell), nullptr);
     EXPECT_TRUE(ToolTable::existing(ToolTable::Munsell)->isVisible());
-    EXPECT_EQ(ToolTable::existing(ToolTable::Munsell)->Left(), 240);
+    EXPECT_EQ(ToolTable::existing(ToolTable::Munsell)->geometry().topLeft(), QPoint(240, 250));
     // The reopened tool shows first, then the launcher: the launcher is in front.
     EXPECT_EQ(WindowRegistry::instance().at(0), &top());
 }

@@ -21,6 +21,18 @@ protected:
         top().setLeft(500);
         top().setTop(500);
     }
+    // On X11 the window manager frames a window only after it is shown:
+    // a shown window's frame is reported once framed is set. A title bar
+    // of 18 over a border of 2: the border as wide as the one of the
+    // offscreen platform, which keeps its own frame on the screen.
+    void reportFramesOnceFramed() {
+        Screens::setFrameReport([this](const QWidget& w) -> std::optional<QMargins> {
+            if (framed && w.isVisible()) return frame;
+            return std::nullopt;
+        });
+    }
+    const QMargins frame{2, 20, 2, 2};
+    bool framed = false;
 };
 
 TEST_F(StartLayout, EmptyListsOpenNothingAndLeaveTheLauncher) {
@@ -46,31 +58,67 @@ TEST_F(StartLayout, ReopensTheListedWindowsAtTheirPlaces) {
     EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Munsell,Window1,TopWindow") << "the lists stay";
 }
 
-TEST_F(StartLayout, AWindowReachingPastTheScreenMovesUpOrLeftOnlyAsFarAsItNeeds) {
+// Mended fault: the saved places were checked by their top-left corners
+// alone, so a window whose saved place reached past the screen was only
+// pushed into a corner. A saved place fits when the window's whole frame
+// does; where one does not, all windows are arranged afresh.
+TEST_F(StartLayout, AWindowReachingPastTheScreenHasAllWindowsArrangedAfresh) {
     // The 1440 x 875 screen: Graph's saved place would put its lower rows below it.
+    placeLauncher();
     lists(",Graph", ",1000", ",600");
     top().ProgramStartLayout();
     const ToolWindow* graph = ToolTable::existing(ToolTable::Graph);
     ASSERT_TRUE(graph);
-    EXPECT_EQ(graph->frameGeometry().bottom(), 874);
-    EXPECT_EQ(graph->frameGeometry().right(), 1439);
+    EXPECT_TRUE(arranged());
+    EXPECT_EQ(graph->geometry().topLeft(), QPoint(10, top().Height() + 138));
+    EXPECT_TRUE(QRect(0, 0, 1440, 875).contains(graph->frameGeometry()));
     EXPECT_EQ(graph->size(), graph->design().content + QSize(0, graph->menuBar()->sizeHint().height()))
         << "the size stays";
     EXPECT_FALSE(graph->scrollArea());
+}
+
+// Mended fault: the launcher opened at its saved place whatever the screen,
+// so after a quit on a larger screen its last buttons and its title bar's
+// buttons lay off a smaller one. The launcher's whole frame counts as a tool
+// window's does, also when the window manager frames it after the show.
+TEST_F(StartLayout, TheLauncherOpensWithItsWholeFrameOnTheScreen) {
+    reportFramesOnceFramed();
+    struct Case {
+        const char* what;
+        QSize screen;
+        const char* lefts;
+        const char* tops;
+        bool arranges;
+    };
+    const Case cases[] = {
+        // Quit on 1920 x 1080, started on 1024 x 600.
+        {"on a smaller screen", {1024, 600}, ",700,500", ",300,470", true},
+        // Its client fits at the saved place, its left border only once framed.
+        {"framed after the show", {1440, 875}, ",100,0", ",200,114", false},
+    };
+    for (const Case& c : cases) {
+        framed = false;
+        Screens::setOverride(std::vector<Screens::Screen>{{0, 0, c.screen.width(), c.screen.height()}});
+        lists(",Graph,TopWindow", c.lefts, c.tops);
+        top().ProgramStartLayout();
+        top().Show();  // as the splash does after the start layout
+        EXPECT_EQ(arranged(), c.arranges) << c.what;
+        framed = true;
+        processEvents();
+        const QRect area(QPoint(0, 0), c.screen);
+        EXPECT_TRUE(area.contains(top().geometry().marginsAdded(frame))) << c.what;
+        ASSERT_TRUE(ToolTable::existing(ToolTable::Graph));
+        EXPECT_TRUE(area.contains(ToolTable::existing(ToolTable::Graph)->geometry().marginsAdded(frame))) << c.what;
+        if (!c.arranges) EXPECT_EQ(top().geometry().topLeft(), QPoint(2, 114)) << "moved only as far as it needs";
+        closeAllWindows();
+    }
 }
 
 // On X11 the window manager frames a window only after it is shown: a
 // window reopened without a saved place (after an unclean end) is fitted
 // again once its frame is reported, so that its title bar is on the screen.
 TEST_F(StartLayout, AWindowReopenedWithoutAPlaceHasItsWholeFrameOnTheScreen) {
-    // A title bar of 18 over a border of 2: the border as wide as the one of
-    // the offscreen platform, which keeps its own frame on the screen.
-    const QMargins frame(2, 20, 2, 2);
-    bool framed = false;
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (framed && w.isVisible()) return frame;
-        return std::nullopt;
-    });
+    reportFramesOnceFramed();
     lists(",Window1", "", "");
     top().ProgramStartLayout();
     ToolWindow* rgb = ToolTable::existing(ToolTable::RGB);
@@ -88,12 +136,15 @@ TEST_F(StartLayout, LauncherRules) {
         QPoint want;
     };
     const Case cases[] = {{"-886", "113", {10, 114}}, {"-885", "114", {-885, 114}}, {"300", "115", {300, 115}}};
+    // A screen to the left as well, so that every one of these places lies on it.
+    Screens::setOverride(std::vector<Screens::Screen>{{-2000, 0, 4000, 1200}});
     for (const Case& c : cases) {
-        lists(",Graph,TopWindow", (std::string(",0,") + c.left).c_str(), (std::string(",0,") + c.top).c_str());
+        lists(",Graph,TopWindow", (std::string(",100,") + c.left).c_str(), (std::string(",100,") + c.top).c_str());
         top().ProgramStartLayout();
         EXPECT_EQ(top().geometry().topLeft(), c.want) << c.left << "," << c.top;
     }
     // The launcher's entry alone is skipped, but its place still counts in the tests.
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}});
     placeLauncher();
     lists(",TopWindow", ",1400", ",900");
     top().ProgramStartLayout();
@@ -117,11 +168,12 @@ TEST_F(StartLayout, RightAndBottomThresholds) {
         const char* top;
         bool arranges;
     };
-    // One screen at Left 0, 1440 x 875 available.
+    // One screen at Left 0, 1440 x 875 available; an identifier outside the
+    // table, whose place counts in the tests without a window to fit.
     const Case cases[] = {{"1390", "875", false}, {"1391", "0", true}, {"0", "876", true}};
     for (const Case& c : cases) {
         placeLauncher();
-        lists(",Graph", (std::string(",") + c.left).c_str(), (std::string(",") + c.top).c_str());
+        lists(",Nobody", (std::string(",") + c.left).c_str(), (std::string(",") + c.top).c_str());
         top().ProgramStartLayout();
         EXPECT_EQ(arranged(), c.arranges) << c.left << "," << c.top;
     }
@@ -135,9 +187,9 @@ TEST_F(StartLayout, TwoScreens) {
     top().ProgramStartLayout();
     EXPECT_TRUE(arranged()) << "1000 fits the second screen but not the main one";
     placeLauncher();
-    lists(",Graph", ",3000", ",800");
+    lists(",Graph", ",2700", ",600");
     top().ProgramStartLayout();
-    EXPECT_FALSE(arranged());
+    EXPECT_FALSE(arranged()) << "Graph's whole frame lies on the second screen";
     // The second screen to the left: negative places never trigger.
     Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 875}, {-1920, 0, 1920, 1200}});
     placeLauncher();

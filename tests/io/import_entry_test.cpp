@@ -190,6 +190,88 @@ TEST_F(ImportEntry, TextsGoToTheirReader) {
     EXPECT_EQ(messages.requests().back().text, "SelectScaleDialog");
 }
 
+// The 36 values 0.10, 0.11, ... 0.45 with the decimal mark `mark`, each
+// behind `delimiter`; `drop` values left out at the end, `extra` added.
+std::string tenNm(char delimiter, char mark = '.', int drop = 0, const std::string& extra = "") {
+    std::string out;
+    for (int k = 0; k < 36 - drop; ++k) {
+        std::string v = std::to_string(10 + k);
+        out += std::string(1, delimiter) + "0" + mark + v;
+    }
+    return out + extra;
+}
+
+std::string tenNmHeader(char delimiter, const std::string& first) {
+    std::string out = first;
+    for (int w = 380; w <= 730; w += 10) out += std::string(1, delimiter) + std::to_string(w);
+    return out;
+}
+
+// Mended fault: a delimited-text line with more fields than the header was
+// taken, so a comma-delimited file with decimal commas ("0,12" as 0 and 12)
+// loaded as other values without a word, and a shorter one was passed over.
+// Such a line refuses the file with its line; the layouts that hold no such
+// line still load (an empty field at a line's end, lines of only blanks and
+// delimiters). The CGATS reader refuses such rows as well.
+TEST_F(ImportEntry, DataLinesWhoseFieldsDoNotMatchTheHeaderRefuseTheFile) {
+    const std::string cgatsHead = "CGATS.17\nBEGIN_DATA_FORMAT\n" + tenNmHeader(',', "SAMPLE_ID,,SAMPLE_NAME") +
+                                  "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string message;  // empty: two samples load, the second's 380 nm value 0.10
+    };
+    const Case cases[] = {
+        {"lamp.csv", tenNmHeader(',', "SAMPLE_NAME") + "\nF2cc" + tenNm(',', ',') + "\n",
+         "has 73 fields in line 2, but its header line has 37.\n"
+         "With commas between the fields, the decimal mark must be a point."},
+        {"more.csv",
+         "\r\n" + tenNmHeader(';', "ID;NAME") + "\r\n1;A" + tenNm(';', ',') + "\r\n\r\n2;B" + tenNm(';', ',', 0, ";0,9") +
+             "\r\n",
+         "has 39 fields in line 5, but its header line has 38."},
+        {"fewer.txt", tenNmHeader('\t', "ID\tNAME") + "\n1\tA" + tenNm('\t') + "\n2\tB" + tenNm('\t', '.', 1) + "\n",
+         "has 37 fields in line 3, but its header line has 38."},
+        {"blank.txt", tenNmHeader(' ', "ID NAME") + "\n1 Red sample" + tenNm(' ') + "\n",
+         "has 39 fields in line 2, but its header line has 38."},
+        {"short.csv", tenNmHeader(';', "ID;NAME") + "\n1;A" + tenNm(';') + "\n3;short line\n",
+         "has 2 fields in line 3, but its header line has 38."},
+        {"commas.txt", ",," + cgatsHead + "1,,A" + tenNm(',', ',') + "\nEND_DATA\n",
+         "has 74 fields in line 6, but its data format declares 38."},
+        // Layouts that still load.
+        {"points.csv",
+         tenNmHeader(',', "ID,NAME") + "\r\n1,A" + tenNm(',', '.', 0, ",") + "\r\n2,B" + tenNm(',') + "\r\n, ,\r\n", ""},
+        {"trailing.csv", tenNmHeader(';', "ID;NAME") + ";\n1;A" + tenNm(';', ',', 0, ";") + "\n2;B" + tenNm(';', ',') +
+                             ";;\n;;;\n", ""},
+        {"tabs.txt", tenNmHeader('\t', "ID\tNAME") + "\n1\tRed sample" + tenNm('\t') + "\t\n   \n2\tB" + tenNm('\t') + "\n",
+         ""},
+        {"blanks.txt", tenNmHeader(' ', "ID  NAME") + " \n1 A" + tenNm(' ') + " \n  2   B" + tenNm(' ') + "\n", ""},
+    };
+    const std::string previous = write("previous.csv", tenNmHeader(';', "ID;NAME") + "\n7;P" + tenNm(';') + "\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(drop(previous));
+        const std::size_t before = messages.texts().size();
+        const bool ok = drop(write(c.name, c.text));
+        EXPECT_EQ(ok, c.message.empty());
+        std::vector<std::string> shown = messages.texts();
+        shown.erase(shown.begin(), shown.begin() + std::ptrdiff_t(before));
+        if (!c.message.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{"ERROR: File < " + std::string(c.name) + " > " + c.message +
+                                                      "\nImport was cancelled."});
+            // Nothing of the refused file: the previous spectrum stays.
+            EXPECT_EQ(Sample_spectrumArray.cols(), 1u);
+            EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 0), 0.45);
+            EXPECT_TRUE(Sample_IDarray.empty());
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{});
+            EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2}));
+            if (Sample_spectrumArray.cols() != 2u) continue;
+            EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 1), 0.10);
+            EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 1), 0.45);
+        }
+    }
+}
+
 TEST_F(ImportEntry, FilesThatCannotBeReadGiveTheirMessages) {
     EXPECT_FALSE(drop(dir.path().toStdString() + "/missing.txt"));
     EXPECT_EQ(messages.texts().back(),
@@ -400,8 +482,8 @@ TEST_F(ImportEntry, ImportMemoryFollowsTheSamplesRead) {
         {"comments.txt",
          "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME" + fields + "\nEND_DATA_FORMAT\nBEGIN_DATA\n", "#\n",
          sample + sample + "END_DATA\n"},
-        // Delimited text: lines shorter than the header are no samples.
-        {"short.txt", "ID\tNAME" + fields + "\n", "x\n", sample},
+        // Delimited text: lines of blanks are no samples.
+        {"short.txt", "ID\tNAME" + fields + "\n", " \n", sample},
         // Many real samples.
         {"samples.txt", "ID\tNAME" + fields + "\n", sample, ""},
     };

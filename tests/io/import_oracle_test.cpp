@@ -277,7 +277,9 @@ TEST_F(ImportOracle, GeneratedDelimitedTextFiles) {
                                                        : fixed(0.1 + 0.02 * k, 3));
             if (i % 7 == 0) text += delimiter;  // an empty trailing field
             text += i % 4 ? "\n" : "\r\n";
-            if (i % 9 == 0) text += "short line\n";
+            // A line of white space and a delimiter is no sample; a short
+            // line with text refuses the file.
+            if (i % 9 == 0) text += odd ? std::string("short line\n") : " " + std::string(delimiter) + " \n";
         }
         sameFile(std::string(odd ? "odd" : "plain") +
                      (delimiter[0] == '\t' ? "tab" : delimiter[0] == ' ' ? "blank" : "sep") + ".csv",

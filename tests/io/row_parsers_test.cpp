@@ -148,9 +148,10 @@ TEST_F(RowParsers, SpectraArePaddedTo380And730) {
 
 TEST_F(RowParsers, TextDelimitersAndTheirNormalisation) {
     std::string message;
-    // ";": blanks go, an empty field stays and reads 0; a short line is no sample.
+    // ";": blanks go, an empty field stays and reads 0; a short line of
+    // nothing but delimiters and blanks is no sample.
     ASSERT_TRUE(
-        parseTEXT("1;Red sample;;" + values(0.3, 0, ";").substr(9) + "\n2;short\n", ";", 38, 0, 0, 1, 2, "f", message))
+        parseTEXT("1;Red sample;;" + values(0.3, 0, ";").substr(9) + "\n ; ;\n", ";", 38, 0, 0, 1, 2, "f", message))
         << message;
     EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Redsample"}));
     EXPECT_EQ(Sample_spectrumArray.at(0, 0), 0.0);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "io/import_text.h"
 #include "io_support.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -66,7 +68,7 @@ TEST_F(TextReader, ExcelSemicolonTextWithDecimalCommas) {
     EXPECT_TRUE(messages.requests().empty()) << "reflectance on the 0-1 scale raises no question";
     EXPECT_EQ(spectrumStart, 400);
     EXPECT_EQ(spectrumEnd, 700);
-    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "the short third line is no sample";
+    EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "the third line of semicolons and blanks is no sample";
     EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Lightblue", "Ochre"}));
     EXPECT_NEAR(Sample_spectrumArray.at(0, 0), 0.1, 1e-12);    // 380 nm repeats 400 nm
     EXPECT_NEAR(Sample_spectrumArray.at(2, 0), 0.1, 1e-12);    // 400 nm
@@ -103,7 +105,10 @@ TEST_F(TextReader, DelimiterFieldsAndSpectralRange) {
                        : c.header.find(';') != std::string::npos ? ';'
                        : c.header.find(',') != std::string::npos ? ','
                                                                  : ' ';
-        const int n = c.bw == 5 ? 71 : 36;
+        // One value under each spectral field of the header.
+        std::string cleaned = c.header;
+        if (d == ' ') ImportText::collapseRuns(cleaned, ' ');
+        const int n = int(std::count(cleaned.begin(), cleaned.end(), d)) - 1;
         const std::string text = c.header + "\n1" + std::string(1, d) + "A" + std::string(1, d) +
                                  repeated(n, "0.5", std::string(1, d)) + "\n";
         const bool ok = OpenTEXT_Custom(text, "f.txt", 0, kSpectrum, false);
@@ -155,7 +160,10 @@ TEST_F(TextReader, RefusedFilesShowTheirMessage) {
          "ERROR: File < f.txt > is written as a single-line.\nImport was cancelled."},
         {"ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n",
          "ERROR: File < f.txt > has no sample data.\nImport was cancelled."},
+        // Lines shorter than the header were passed over; they are refused now.
         {"ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n1\tA\t0.5\n2\tB\t0.5\n",
+         "ERROR: File < f.txt > has 3 fields in line 2, but its header line has 38.\nImport was cancelled."},
+        {"ID\tNAME\t" + joined(380, 730, 10, "\t") + "\n \t \n",
          "ERROR: File < f.txt > has ZERO sample.\nImport was cancelled."},
     };
     for (const auto& c : cases) {

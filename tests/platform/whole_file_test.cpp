@@ -45,6 +45,19 @@ TEST(WholeFile, ReplacesTheTargetAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"data8.kzp"});
 }
 
+// Mended fault: a replaced file of mode 600 became 644.
+TEST(WholeFile, AReplacedFileKeepsItsPermissionBits) {
+    TempDir dir;
+    const fs::path target = dir / "priv.txt";
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604), fs::perms(0755)}) {
+        writeFile(target, "older");
+        fs::permissions(target, mode);
+        Files::writeWhole(target, "newer");
+        EXPECT_EQ(readFile(target), "newer");
+        EXPECT_EQ(fs::status(target).permissions(), mode) << std::oct << int(mode);
+    }
+}
+
 TEST(WholeFile, FailureLeavesTheTargetAndNoTemporaryFile) {
     TempDir dir;
     const fs::path target = dir / "data8.kzp";

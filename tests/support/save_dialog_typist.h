@@ -1,7 +1,8 @@
 // Answers the program's real save dialogs as a person does, while it lives:
 // each save dialog that comes up is noted (the folder it opened in, the file
 // type chosen) and gets the next queued name typed into its file-name box
-// with key events, then Return. A question that comes up over it (whether to
+// with key events, then Return; a name of a folder takes the dialog there, and
+// the next name is typed in it. A question that comes up over it (whether to
 // replace a file) is noted and answered Yes ("y") or No (Return, its
 // default) once it has the keys; any other message box is noted and closed
 // with Return.
@@ -83,6 +84,8 @@ private:
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog || dialog->acceptMode() != QFileDialog::AcceptSave) return;
+        // The dialog went into the folder the typed name named: the next name.
+        if (dialog == typedInto_ && dialog->directory().absolutePath() != typedFolder_) typedInto_ = nullptr;
         if (dialog == typedInto_) {
             // Return again after a while, as a person does when the first one
             // only closed the name completer's list.
@@ -111,6 +114,7 @@ private:
             return;
         }
         typedInto_ = dialog;
+        typedFolder_ = dialog->directory().absolutePath();
         s.typed = names_.front();
         names_.pop_front();
         dialogs_.push_back(s);
@@ -145,6 +149,7 @@ private:
     bool busy_ = false;
     QTimer timer_;
     QPointer<QFileDialog> typedInto_, cancelled_;
+    QString typedFolder_;  // the folder typedInto_ showed when the name was typed
     QPointer<QMessageBox> answeredBox_, waiting_;
     QElapsedTimer waitingSince_, typedAt_;
     std::vector<Seen> dialogs_;

@@ -1,12 +1,21 @@
 // The program's own start, to be watched from outside: built from the
 // program's main, it writes every message to standard output as
 // "MESSAGE: <text>" (answered with its default button), and a line
-// "LAUNCHER" once the launcher shows, then ends normally. Nothing else
-// differs from the program: the shell's tests run it as a child process
-// under conditions a test process cannot set on itself.
+// "LAUNCHER" once the launcher shows, then quits through the launcher's
+// close, the quit road that saves the preferences. Nothing else differs
+// from the program: the shell's tests run it as a child process under
+// conditions a test process cannot set on itself.
+//
+// With VELQUOR_PROBE_HOLD=1 in its environment it keeps running: the
+// launcher is minimised once it shows, as a person puts it away, before
+// "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
+// (shown normal and active), and it quits once its standard input closes.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/top_window.h"
 #include "platform/message_service.h"
@@ -28,12 +37,43 @@ const bool messagesWritten = [] {
     return true;
 }();
 
+void quit() {
+    if (TopWindow::exists()) TopWindow::instance().close();
+}
+
+// Standard input closed (or a line on it): quit.
+void quitOnInput() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) input->setEnabled(false);
+        quit();
+    });
+}
+
 void watchForTheLauncher() {
+    const bool hold = qEnvironmentVariable("VELQUOR_PROBE_HOLD") == QLatin1String("1");
     auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [] {
+    QObject::connect(poll, &QTimer::timeout, [poll, hold] {
         if (!TopWindow::exists() || !TopWindow::instance().isVisible()) return;
-        say("LAUNCHER");
-        QCoreApplication::exit(0);
+        TopWindow& top = TopWindow::instance();
+        static bool shown = false;
+        if (!shown) {
+            shown = true;
+            if (!hold) {
+                poll->stop();
+                say("LAUNCHER");
+                quit();
+                return;
+            }
+            top.showMinimized();
+            say("LAUNCHER");
+            quitOnInput();
+            return;
+        }
+        if (top.isMinimized() || !top.isActiveWindow()) return;
+        poll->stop();
+        say("FRONT");
     });
     poll->start(50);
 }

@@ -89,6 +89,10 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab and Shift+Tab leave the list for the window's next and previous
+    // control (Qt's tables keep them to step through the cells); the arrows
+    // move within it.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -98,7 +102,9 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     setDragEnabled(false);
     setDefaultRowHeight(15);
     setWordWrap(false);
-    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { emit Change(); });
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (!quietSelection_) emit Change();
+    });
 }
 
 void ListBox::setHeading(int column, const QString& text) {
@@ -286,7 +292,21 @@ int ListBox::ListIndex() const {
 
 void ListBox::setListIndex(int row) {
     clearSelection();
+    if (row < 0 || row >= rowCount()) return;
+    // The row becomes the current one too, so that the arrows go on from it.
+    setCurrentIndex(model()->index(row, 0));
     setSelected(row, true);
+}
+
+void ListBox::setCurrentRow(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    const QItemSelection kept = selectionModel()->selection();
+    quietSelection_ = true;
+    // The view's own setter, since it also moves the start of a Shift+arrow
+    // selection; it selects the row, so the selection is put back after it.
+    setCurrentIndex(model()->index(row, std::max(currentColumn(), 0)));
+    selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    quietSelection_ = false;
 }
 
 void ListBox::EditCell(int row, int column) {
@@ -355,6 +375,15 @@ bool ListBox::editorKey(QKeyEvent& event) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab: break;
         default: return false;  // the editor's own keys
+    }
+    // Tab and Shift+Tab end the editing as a click elsewhere does and go on
+    // to the window's next or previous control; no owner keeps them.
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+        const bool forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+        EndEditCell();
+        if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+        focusNextPrevChild(forward);
+        return true;
     }
     const QString key = Keys::text(event);
     if (CellKeyDown && !key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;

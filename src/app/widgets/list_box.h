@@ -15,6 +15,13 @@
 // already in the cell. One cell is edited at a time. Keys while no cell is
 // edited go to KeyDown. Keys come as the shared key texts give them
 // (platform/key_codes.h). Coordinates are the list's own, heading included.
+//
+// The keyboard: the arrows move the current row, which becomes the one
+// selected row (Shift+arrow extends the selection from where it began), as
+// far as the selection mode allows; Tab and Shift+Tab leave the list for
+// the window's next and previous control, also from a cell being edited
+// (the editing ends as a click elsewhere ends it). Tab and Shift+Tab never
+// reach KeyDown or CellKeyDown, so that no owner keeps the focus in a list.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -75,7 +82,10 @@ public:
     void selectRows(int first, int last);  // adds the rows first..last to the selection at once
     int SelCount() const;
     int ListIndex() const;  // the first selected row, -1 none
-    void setListIndex(int row);  // selects only this row (-1: none)
+    // Makes the row the current one, from which the arrows go on and Shift+arrow
+    // extends the selection; the selection stays as it is.
+    void setCurrentRow(int row);
+    void setListIndex(int row);  // selects only this row and makes it current (-1: none)
 
     // Editing.
     void EditCell(int row, int column);  // opens the cell with all its text selected
@@ -124,4 +134,5 @@ private:
     int editRow_ = -1, editColumn_ = -1;
     QString editOriginal_;   // the cell's text when the editor opened
     bool editCancelled_ = false;
+    bool quietSelection_ = false;  // a selection put back as it was raises no Change
 };

@@ -193,13 +193,14 @@ void CRI::keepLoadStart() {
     k->spectra = SAMPLES_spectrum5nm;
     k->selection = MeasList->selectionModel()->selection();
     k->checked = checkedRow();
+    k->current = MeasList->currentRow();
     k->processed = processed;
     k->status = CRI_Status->fill().rgb() & 0xFFFFFF;
     loadStart_ = std::move(k);
 }
 
-// The list, the store, the selection, the checked row, the results and the
-// light as they were when the load started.
+// The list, the store, the selection, the checked and current rows, the
+// results and the light as they were when the load started.
 void CRI::restoreLoadStart() {
     if (!loadStart_) return;
     LoadStart& k = *loadStart_;
@@ -208,6 +209,7 @@ void CRI::restoreLoadStart() {
     SAMPLES_spectrum5nm = std::move(k.spectra);
     if (k.checked >= 0) checkOnly(k.checked);
     MeasList->selectionModel()->select(k.selection, QItemSelectionModel::ClearAndSelect);
+    MeasList->setCurrentRow(k.current);
     processed = std::move(k.processed);
     setStatus(k.status);
     loadStart_.reset();

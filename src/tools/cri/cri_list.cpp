@@ -113,13 +113,14 @@ void CRI::appendLoadedRow(const QString& name) {
 }
 
 // The appended rows from firstRow on: the store back to one free column,
-// the last row the checked one, all of them selected (with what was
-// selected before).
+// the last row the checked and current one (the arrows go on from the
+// shown row), all of them selected (with what was selected before).
 void CRI::finishAppending(int firstRow) {
     SAMPLES_spectrum5nm.resize(71, static_cast<std::size_t>(SAMPLES_Number) + 1);
     const int last = MeasList->ListCount() - 1;
     if (last < firstRow) return;
     checkOnly(last);
+    MeasList->setCurrentRow(last);
     MeasList->selectRows(firstRow, last);
 }
 
@@ -168,16 +169,24 @@ bool CRI::pressOnRow(int row, int column) {
         return false;
     }
     if (column == kCheck) {
-        l.clearSelection();
-        l.setSelected(row, true);
+        l.setListIndex(row);  // also the row the arrows go on from
         return true;
     }
-    if (column == kName && !(l.isEditing() && l.currentRow() == row)) editName(row);
+    if (column == kName && !(l.isEditing() && l.currentRow() == row)) {
+        // The row renamed is the one selected (the list leaves a press on an
+        // open editor alone), so that Return shows it and not another.
+        l.setListIndex(row);
+        editName(row);
+    }
     return false;
 }
 
 bool CRI::MeasList_CellClick(int row, int column, int, int) { return pressOnRow(row, column); }
 
+// Keys in a name being edited (Tab and Shift+Tab are the list's: they end
+// the editing and leave the list). The arrows move the editing to the next
+// or previous row's name, which becomes the one selected row and is shown,
+// so that the row being renamed is always the shown one.
 bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     ListBox& l = *MeasList;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
@@ -189,17 +198,15 @@ bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
         l.EndEditCell();
         l.setFocus();
         return true;
-    case Keys::Tab:
     case Keys::Down:
+    case Keys::Up: {
+        const int target = code == Keys::Down ? (row + 1) % n : (row - 1 + n) % n;
         l.EndEditCell();
-        editName((row + 1) % n);
+        l.setListIndex(target);
+        editName(target);
         processMeasList();
         return true;
-    case Keys::Up:
-        l.EndEditCell();
-        editName((row - 1 + n) % n);
-        processMeasList();
-        return true;
+    }
     default:
         if (refusedInName(QChar(code))) {
             Desktop::beep();
@@ -221,23 +228,18 @@ void CRI::MeasList_CellLostFocus(int row, int column) {
     else if (trimmed != MeasList->Cell(row, column)) MeasList->setCell(row, column, trimmed);
 }
 
+// Keys in the list: the arrows are the list's own (they make their row the
+// one current and selected row, Shift extends the selection); Return and
+// Enter show that row; every other key does nothing.
 bool CRI::MeasList_KeyDown(const QString& key) {
-    ListBox& l = *MeasList;
     const int code = key.isEmpty() ? 0 : key.at(0).unicode();
-    const int n = l.ListCount();
-    if (code == Keys::Enter || code == Keys::Return) {
-        processMeasList();
-    } else if ((code == Keys::Up || code == Keys::Down) && n > 0) {
-        const int checked = checkedRow();
-        int target = 0;
-        if (checked >= 0) target = code == Keys::Down ? (checked + 1) % n : (checked - 1 + n) % n;
-        editName(target);
-        l.setSelected(target, true);
-        processMeasList();
-    }
+    if (code == Keys::Up || code == Keys::Down) return false;
+    if (code == Keys::Enter || code == Keys::Return) processMeasList();
     return true;
 }
 
+// Shows the current row when it is selected, else the last selected row
+// (row 0 when none is): it becomes the checked row and is processed afresh.
 void CRI::processMeasList() {
     ListBox& l = *MeasList;
     if (l.ListCount() == 0) return;
@@ -246,6 +248,7 @@ void CRI::processMeasList() {
         l.setCellCheck(r, kCheck, false);
         if (l.Selected(r)) shown = r;
     }
+    if (l.Selected(l.currentRow())) shown = l.currentRow();
     l.setCellCheck(shown, kCheck, true);
     input_PROCESS(shown);
     displayUpdate();
@@ -287,6 +290,7 @@ void CRI::deleteSelectedRows() {
         shown = l.ListCount() - 1;
         checkOnly(shown);
     }
+    l.setCurrentRow(shown);
     input_PROCESS(shown);
     displayUpdate();
 }

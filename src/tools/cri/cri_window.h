@@ -370,6 +370,7 @@ private:
         Array2D<double> spectra;
         QItemSelection selection;
         int checked = -1;
+        int current = -1;  // the list's current row
         CRIProcessing::ProcessedRow processed;
         QRgb status = 0;
     };

@@ -3,7 +3,9 @@
 // the cell colours and owner-painted backgrounds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -200,9 +202,64 @@ TEST_F(ListBoxTest, KeysWithoutEditingGoToKeyDown) {
     list.KeyDown = [&](const QString& k) { return keys << k, true; };
     list.setListIndex(0);
     QTest::keyClick(&list, Qt::Key_Down);
-    QTest::keyClick(&list, Qt::Key_Tab);
-    EXPECT_EQ(keys, (QStringList{QString(QChar(31)), "\t"}));
+    QTest::keyClick(&list, Qt::Key_X);
+    EXPECT_EQ(keys, (QStringList{QString(QChar(31)), "x"}));
     EXPECT_EQ(list.ListIndex(), 0) << "consumed: the selection stays";
+}
+
+// Mended fault: Tab and Shift+Tab went round the cells and never left the
+// list, and an arrow added its row to the selection where an owner let it
+// through. The arrows make their row the one current and selected row
+// (Shift extends), Tab and Shift+Tab go on to the neighbouring controls,
+// from the list and from a cell being edited, whatever the owner's key
+// handlers do with them.
+TEST_F(ListBoxTest, ArrowsMoveTheSelectedRowAndTabLeavesTheList) {
+    QPushButton before("Before", &host), after("After", &host);
+    QWidget::setTabOrder(&before, &list);
+    QWidget::setTabOrder(&list, &after);
+    before.show();
+    after.show();
+    list.KeyDown = [](const QString&) { return false; };
+    list.CellKeyDown = [](int, int, const QString& key) { return key == QChar(9); };  // would keep Tab
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    list.setFocus();
+    list.selectRows(0, 2);
+    list.setCurrentCell(0, 1, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_TRUE(list.Selected(1));
+    QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(list.SelCount(), 2) << "Shift extends";
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.SelCount(), 1);
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* next;
+    };
+    for (const Case& c : {Case{Qt::Key_Tab, {}, &after}, Case{Qt::Key_Backtab, Qt::ShiftModifier, &before}}) {
+        SCOPED_TRACE(c.key);
+        for (bool editing : {false, true}) {
+            SCOPED_TRACE(editing);
+            list.setFocus();
+            if (editing) {
+                list.EditCell(1, 2);
+                ASSERT_TRUE(list.isEditing());
+                QTest::keyClicks(list.activeEditor(), "Lamp");
+            }
+            QWidget* from = editing ? static_cast<QWidget*>(list.activeEditor()) : &list;
+            QTest::keyClick(from, c.key, c.modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), c.next);
+            EXPECT_FALSE(list.isEditing());
+        }
+        EXPECT_EQ(list.Cell(1, 2), "Lamp") << "a name left by Tab is kept";
+        list.setCell(1, 2, "Ambient-2");
+    }
 }
 
 TEST_F(ListBoxTest, CellColoursAndOwnerPaintedBackgrounds) {

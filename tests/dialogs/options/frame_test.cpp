@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "options_fixture.h"
+#include "support/focus_keys.h"
 
 using namespace OptionsTest;
 
@@ -190,4 +191,30 @@ TEST_F(OptionsWindow, DefaultAllResetsTheHiddenTabsThroughTheirControls) {
     GV::DIMmode = 1;
     o.DefaultOption[4]->click();
     EXPECT_EQ(GV::gammaMode, 0);
+}
+
+// Mended fault: Tab went into the Color page's profile list and neither Tab
+// nor Shift+Tab took the keys out of it again. From every control of the
+// page Tab and Shift+Tab move on, and a few of them leave the page for the
+// window's own controls, each way.
+TEST_F(OptionsWindow, TabAndShiftTabMoveOnFromTheColorPage) {
+    setScreens(2);
+    Options& o = open();
+    o.ProfileCheckTimer_Action();
+    ASSERT_EQ(o.ProfileListBox->ListCount(), 2);
+    ASSERT_EQ(o.OptionsTab->Value(), 0);
+    QWidget* page = o.OptionsTab->page(0);
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward);
+        ASSERT_TRUE(TestSupport::giveKeys(*o.ProfileListBox));
+        std::vector<std::string> visited;
+        for (int i = 0; i < 12 && TestSupport::keysIn(*page); ++i) {
+            QWidget* from = QApplication::focusWidget();
+            visited.push_back(from->objectName().toStdString() + " " + from->metaObject()->className());
+            forward ? TestSupport::pressTab() : TestSupport::pressBacktab();
+            EXPECT_NE(QApplication::focusWidget(), from) << visited.back();
+        }
+        EXPECT_FALSE(TestSupport::keysIn(*page)) << ::testing::PrintToString(visited);
+        EXPECT_TRUE(TestSupport::keysIn(o)) << "still in the window";
+    }
 }

@@ -3,6 +3,7 @@
 #include "io/oracle/row_parsers.h"
 #include "platform/error_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <stdexcept>
@@ -42,12 +43,15 @@ struct RowLayout {
     char delimiter;      // field separator after line normalisation
     Integer fieldCount;  // Text: fewer fields and the line is no sample
     Integer idColumn, nameColumn, firstSpectralColumn;
+    Integer namedFields = 0;  // Text: the header's fields up to its last named one
 };
 
 std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k) {
     if (k < 0 || k >= Integer(fields.size())) return {};
     return fields[std::size_t(k)];
 }
+
+std::vector<std::string_view> textFields(std::string_view raw, const RowLayout& layout, std::string& line);
 
 // The line's fields, or an empty vector when the line is not a sample.
 std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout& layout, std::string& line) {
@@ -64,10 +68,34 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
     // A line whose delimiters, blanks and tabs cannot make enough fields is
     // no sample, whatever the normalisation below does (a quick way past the
     // short lines of a large file).
+    // Since the mend of shifted lines: such a line without text; a short
+    // line with text refuses the file (mismatchedFields).
     Integer separators = 0;
     for (const char c : raw)
         if (c == layout.delimiter || c == ' ' || c == '\t') ++separators;
-    if (separators + 1 < layout.fieldCount) return {};
+    const bool content = raw.find_first_not_of(std::string(" \t") + layout.delimiter) != std::string_view::npos;
+    if (!content && separators + 1 < layout.fieldCount) return {};
+    auto fields = textFields(raw, layout, line);
+    const Integer count = Integer(fields.size());
+    if (count < layout.namedFields || (!content && count < layout.fieldCount)) return {};
+    return fields;
+}
+
+// Since the mend of shifted lines: the number of fields of a text line that
+// holds more than delimiters and white space and whose fields are fewer than
+// the header names, or more than it has with one that is not empty; else 0.
+Integer mismatchedFields(std::string_view raw, const RowLayout& layout, std::string& line) {
+    const auto fields = textFields(raw, layout, line);
+    const Integer count = Integer(fields.size());
+    const bool content = raw.find_first_not_of(std::string(" \t") + layout.delimiter) != std::string_view::npos;
+    if (count < layout.namedFields) return content ? count : 0;
+    for (Integer k = layout.fieldCount; k < count; ++k)
+        if (!fields[std::size_t(k)].empty()) return count;
+    return 0;
+}
+
+// The fields of a text line after its normalisation.
+std::vector<std::string_view> textFields(std::string_view raw, const RowLayout& layout, std::string& line) {
     switch (layout.delimiter) {
         case '\t': {
             line = std::string(trimLeft(raw, " "));
@@ -107,9 +135,7 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
             removeChars(line, " \t");
             break;
     }
-    auto fields = split(line, layout.delimiter);
-    if (Integer(fields.size()) < layout.fieldCount) return {};
-    return fields;
+    return split(line, layout.delimiter);
 }
 
 }  // namespace
@@ -177,6 +203,29 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                 if (const auto fields = sampleFields(raw, layout, line); !fields.empty()) take(fields);
             }
         };
+
+        // A text line that would be read shifted refuses the file first.
+        if (!cgats) {
+            std::size_t lineNo = 0;
+            for (std::size_t pos = 0;; ++lineNo) {
+                const std::size_t end = dataText.find(kLineEnd, pos);
+                if (end == std::string::npos) break;
+                const Integer count = mismatchedFields(std::string_view(dataText.data() + pos, end - pos), layout, line);
+                pos = end + 1;
+                if (count == 0) continue;
+                message = fileError(fileName, " > has " + std::to_string(count) + " fields in line " +
+                                                  std::to_string(fileLine ? fileLine(lineNo) : Integer(lineNo) + 1) +
+                                                  ", but its header line has " +
+                                                  std::to_string(count > layout.fieldCount ? layout.fieldCount
+                                                                                           : layout.namedFields) +
+                                                  "." +
+                                                  (layout.delimiter == ',' && count > layout.fieldCount
+                                                       ? "\nWith commas between the fields, the decimal mark must "
+                                                         "be a point."
+                                                       : ""));
+                return false;
+            }
+        }
 
         // Dimensions: the samples that the text holds, counted first, so that
         // memory follows the samples and not the number of lines.
@@ -275,14 +324,15 @@ bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idCo
 
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message, const FileLineOf& fileLine) {
+               std::string& message, const FileLineOf& fileLine, Integer namedFields) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {
         message = "(Error Code: PT-2) An Exception error occured while parsing < " + fileName + " >." +
                   std::string(1, kLineEnd) + "The field delimiter must be one character. Error No.: 0" + kLineEnd +
                   "Import was cancelled. Please contact Orvanel for help.";
         return false;
     }
-    const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn};
+    const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn,
+                           namedFields < 0 ? fieldCount : std::min(namedFields, fieldCount)};
     return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 

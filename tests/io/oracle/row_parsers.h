@@ -25,10 +25,12 @@ bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idCo
                 const FileLineOf& fileLine = {});
 
 // Data lines of a delimited-text file; delimiter is '\t', ';', ',' or ' ',
-// fieldCount the number of fields of the header line.
+// fieldCount the number of fields of the header line. Since the mend of
+// shifted lines: namedFields those up to its last one that is not empty
+// (-1: all), and a line that would be read shifted refuses the file.
 bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
-               std::string& message, const FileLineOf& fileLine = {});
+               std::string& message, const FileLineOf& fileLine = {}, Integer namedFields = -1);
 
 }  // namespace OracleGV
 

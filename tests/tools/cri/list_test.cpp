@@ -16,6 +16,7 @@
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
+#include "support/focus_keys.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -145,6 +146,7 @@ TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {
         EXPECT_EQ(w.SAMPLES_Number, 3);
         EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 4u);
         EXPECT_EQ(checkedRows(), std::vector<int>{c.checkedAfter});
+        EXPECT_EQ(w.MeasList->currentRow(), c.checkedAfter) << "the arrows go on from the shown row";
         EXPECT_NEAR(w.processed.TEST_Brightness, c.shownLux, 1e-6);
         EXPECT_TRUE(selectedRows().empty());
     }
@@ -259,35 +261,118 @@ TEST_F(CriList, ADoubleClickedNameHasOneEditorThatReturnCommitsAndEscapeRestores
     EXPECT_EQ(QtWarnings::seen(), std::vector<std::string>{});
 }
 
-TEST_F(CriList, KeysMoveTheShownRow) {
+// Mended fault: after a load every row was selected and the arrows only
+// moved the name editor, adding rows to the selection, so Return showed the
+// last row again and again. An arrow makes its row the one current and
+// selected row (Shift extends), Return shows it; in a name being edited the
+// arrows move the editing on and show its row. Keys pressed as a person
+// presses them, after a load through Load...
+TEST_F(CriList, ArrowsPickARowAndReturnShowsIt) {
+    using TestSupport::pressInFocus;
     CRI& w = window();
     ListBox& l = *w.MeasList;
-    l.setFocus();
-    QTest::keyClick(&l, Qt::Key_Down);
-    QTest::keyClick(&l, Qt::Key_Return);
-    EXPECT_EQ(l.ListCount(), 0);
+    w.Show();
+    ASSERT_TRUE(TestSupport::giveKeys(l));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}) pressInFocus(k);
+    EXPECT_EQ(l.ListCount(), 0) << "an empty list's keys do nothing";
 
-    for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
-    l.clearSelection();
-    ASSERT_EQ(checkedRows(), std::vector<int>{2});
-    // Down from the last row: the first row.
-    EXPECT_TRUE(w.MeasList_KeyDown(QString(QChar(31))));
+    messages.queue({0, write("four.txt", {illuminant("A", 100), illuminant("A", 200), illuminant("A", 300),
+                                          illuminant("A", 400)}, 5)});
+    w.CRI_loadData->click();
+    ASSERT_EQ(l.ListCount(), 4);
+    ASSERT_EQ(selectedRows(), (std::vector<int>{0, 1, 2, 3})) << "the loaded rows";
+    ASSERT_EQ(checkedRows(), std::vector<int>{3});
+    ASSERT_TRUE(TestSupport::giveKeys(l));
+    pressInFocus(Qt::Key_Up);
+    EXPECT_EQ(selectedRows(), std::vector<int>{2}) << "from the shown row";
+    EXPECT_EQ(checkedRows(), std::vector<int>{3}) << "not shown before Return";
+    pressInFocus(Qt::Key_Return);
+    EXPECT_EQ(checkedRows(), std::vector<int>{2});
+    EXPECT_NEAR(w.processed.TEST_Brightness, 300, 1e-6);
+    pressInFocus(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRows(), (std::vector<int>{1, 2})) << "Shift extends";
+    pressInFocus(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(checkedRows(), std::vector<int>{1}) << "the row the arrow reached";
+    EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
+
+    // A click on the shown row's box selects only it, and the arrows go on from it.
+    pressInFocus(Qt::Key_Down);
+    pressInFocus(Qt::Key_Down);
+    click(1, 0);
+    EXPECT_EQ(selectedRows(), std::vector<int>{1});
+    pressInFocus(Qt::Key_Down);
+    EXPECT_EQ(selectedRows(), std::vector<int>{2});
+
+    // After a click each arrow moves the one selected row on.
+    click(0, 1);
+    ASSERT_EQ(checkedRows(), std::vector<int>{0});
+    pressInFocus(Qt::Key_Down);
+    pressInFocus(Qt::Key_Down);
+    EXPECT_EQ(selectedRows(), std::vector<int>{2});
+    pressInFocus(Qt::Key_Return);
+    EXPECT_EQ(checkedRows(), std::vector<int>{2});
+    EXPECT_FALSE(l.isEditing());
+
+    // A click on a name opens it on its own row, which Return keeps shown,
+    // also when the arrows had picked another row first.
+    for (int row : {2, 1}) {
+        pressInFocus(Qt::Key_Up);
+        click(row, 2);
+        ASSERT_TRUE(l.isEditing());
+        EXPECT_EQ(selectedRows(), std::vector<int>{row});
+        pressInFocus(Qt::Key_Return);
+        EXPECT_EQ(checkedRows(), std::vector<int>{row});
+    }
+
+    // In the shown row's name the arrows move the editing and show its row.
+    click(2, 2);
+    ASSERT_TRUE(l.isEditing());
+    pressInFocus(Qt::Key_Down);
+    ASSERT_TRUE(l.isEditing());
+    EXPECT_EQ(l.currentRow(), 3);
+    EXPECT_EQ(selectedRows(), std::vector<int>{3});
+    EXPECT_EQ(checkedRows(), std::vector<int>{3});
+    pressInFocus(Qt::Key_Down);
+    EXPECT_EQ(checkedRows(), std::vector<int>{0}) << "after the last row the first";
+    pressInFocus(Qt::Key_Return);
+    EXPECT_FALSE(l.isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), &l);
     EXPECT_EQ(checkedRows(), std::vector<int>{0});
     EXPECT_NEAR(w.processed.TEST_Brightness, 100, 1e-6);
-    // Tab in the last row's name: editing goes on in the first row's name.
-    l.EndEditCell();
-    l.clearSelection();
-    w.MeasList_CellKeyDown(2, 2, QString(QChar(9)));
-    ASSERT_TRUE(l.isEditing());
-    EXPECT_EQ(l.currentRow(), 0);
-    // Return shows the last selected row.
-    l.EndEditCell();
-    l.clearSelection();
-    l.setSelected(1, true);
-    EXPECT_TRUE(w.MeasList_KeyDown("\r"));
-    EXPECT_EQ(checkedRows(), std::vector<int>{1});
-    EXPECT_NEAR(w.processed.TEST_Brightness, 200, 1e-6);
     EXPECT_TRUE(w.MeasList_KeyDown("x")) << "other keys are consumed";
+}
+
+// Mended fault: Tab from Load... went into the list and no Tab left it. Tab
+// and Shift+Tab leave the list, and a name being edited, for the next and
+// previous control; the name is kept.
+TEST_F(CriList, TabLeavesTheListForTheNextControl) {
+    using TestSupport::keysIn;
+    for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.Show();
+    ASSERT_TRUE(TestSupport::giveKeys(*w.CRI_loadData));
+    TestSupport::pressTab();
+    ASSERT_EQ(QApplication::focusWidget(), &l) << "Tab from Load... goes into the list";
+    TestSupport::pressTab();
+    EXPECT_FALSE(keysIn(l)) << "the next Tab leaves it";
+    TestSupport::pressBacktab();
+    EXPECT_EQ(QApplication::focusWidget(), &l);
+    TestSupport::pressBacktab();
+    EXPECT_EQ(QApplication::focusWidget(), w.CRI_loadData);
+
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward);
+        click(2, 2);
+        ASSERT_TRUE(l.isEditing());
+        QTest::keyClicks(QApplication::focusWidget(), "Lamp");
+        forward ? TestSupport::pressTab() : TestSupport::pressBacktab();
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_FALSE(keysIn(l));
+        if (!forward) EXPECT_EQ(QApplication::focusWidget(), w.CRI_loadData);
+        EXPECT_EQ(l.Cell(2, 2), "Lamp");
+        EXPECT_EQ(checkedRows(), std::vector<int>{2});
+    }
 }
 
 // Ctrl+C gives the desktop's code 3, the framework's Enter: as real key

@@ -136,4 +136,47 @@ TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
     }
 }
 
+// Mended fault: a comma-delimited file written with decimal commas ("40,12"
+// as 40 and 12) loaded as a lamp of other values without a word. Through
+// Load... and its real dialogs: the same lamp with semicolons loads, with
+// commas it is refused with its line and nothing of it is loaded.
+TEST_F(CriLoadMessages, ACommaFileWithDecimalCommasIsRefusedWithItsLine) {
+    const CRIProcessing::Spectrum5nm lamp = illuminant("D65", 300);
+    const auto file = [&](const std::string& name, char delimiter) {
+        std::string text = "SAMPLE_NAME";
+        for (int nm = 380; nm <= 730; nm += 10) text += delimiter + std::to_string(nm);
+        text += "\nD65cc";
+        for (int i = 0; i < 71; i += 2) {
+            std::string value = std::to_string(lamp[std::size_t(i)]);
+            value[value.find('.')] = ',';
+            text += delimiter + value;
+        }
+        const auto path = dir.path() / name;
+        std::ofstream(path) << text << "\n";
+        return path.string();
+    };
+    CRI& w = window();
+    {
+        TestSupport::DialogAnswerer answerer(file("semicolons.csv", ';'));
+        w.CRI_loadData->click();
+        EXPECT_EQ(answerer.texts(), std::vector<std::string>{""});  // the open dialog only
+    }
+    ASSERT_EQ(names(), std::vector<QString>{"semicolons"});
+    const double lux = w.processed.TEST_Brightness;
+    EXPECT_NEAR(lux, 300, 0.1);  // read at 10 nm
+
+    TestSupport::DialogAnswerer answerer(file("commas.csv", ','));
+    w.CRI_loadData->click();
+    ASSERT_EQ(answerer.seen().size(), 2u);
+    const auto& s = answerer.seen()[1];
+    EXPECT_EQ(s.text,
+              "ERROR: File < commas.csv > has 73 fields in line 2, but its header line has 37.\n"
+              "With commas between the fields, the decimal mark must be a point.\nImport was cancelled.");
+    EXPECT_EQ(s.faults(), "");
+    EXPECT_EQ(s.pressed, "OK");
+    EXPECT_EQ(names(), std::vector<QString>{"semicolons"});
+    EXPECT_EQ(w.SAMPLES_Number, 1);
+    EXPECT_EQ(w.processed.TEST_Brightness, lux);
+}
+
 }  // namespace

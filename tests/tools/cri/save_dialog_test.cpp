@@ -103,4 +103,27 @@ TEST_F(CriSaveDialog, ATm30ReportAsksAboutTheImageFileItWrites) {
     }
 }
 
+// Mended fault: a quoted name went past the question, and "x.csv" with its
+// quotes replaced x.csv.txt, as it did a TM-30 report's image.
+TEST_F(CriSaveDialog, AQuotedNameIsAskedAboutAsTheSameNameUnquoted) {
+    TestSupport::writeFile(file("x.csv.txt"), "older");
+    TestSupport::writeFile(file("tmx.csv.png"), "older");
+    OkPresser ok;
+    const struct {
+        const char* typed;
+        void (CRI::*save)();
+        const char* question;
+    } cases[] = {
+        {"\"x.csv\"", &CRI::Export_Action, "x.csv.txt already exists.\nDo you want to replace it?"},
+        {"\"tmx.csv\"", &CRI::ReportsButton_Action, "tmx.csv.png already exists.\nDo you want to replace it?"},
+    };
+    for (const auto& c : cases) {
+        TestSupport::SaveDialogTypist typist({c.typed}, /*replace=*/false);
+        (window().*c.save)();  // No, then the dialog is cancelled
+        EXPECT_EQ(typist.questions(), std::vector<std::string>{c.question}) << c.typed;
+    }
+    EXPECT_EQ(TestSupport::readFile(file("x.csv.txt")), "older");
+    EXPECT_EQ(TestSupport::readFile(file("tmx.csv.png")), "older");
+}
+
 }  // namespace

@@ -83,4 +83,20 @@ TEST_F(GraphSaveDialog, AnImageNameOfAnotherFormatGetsTheChosenTypesExtension) {
     EXPECT_EQ(QImageReader(QString::fromStdString((dir.path() / "plots.gif.png").string())).format(), "png");
 }
 
+// Mended fault: ":plot" gave no message and ":plot.png" was written into
+// the program's working folder, not the folder the dialog showed.
+TEST_F(GraphSaveDialog, AnImageNameBeginningWithAColonIsAFileInTheFolderShown) {
+    Graph& w = measured();
+    Messages::setHandler({});
+    const PollPause quiet;
+    const fs::path images = dir.path() / "images";
+    fs::create_directory(images);
+    TestSupport::SaveDialogTypist typist({(images / "first").string(), ":plot"}, /*replace=*/false);
+    w.SaveImage->click();
+    w.SaveImage->click();  // in the folder of the last image
+    EXPECT_TRUE(typist.questions().empty());
+    EXPECT_EQ(QImageReader(QString::fromStdString((images / ":plot.png").string())).format(), "png");
+    EXPECT_FALSE(fs::exists(fs::current_path() / ":plot.png"));
+}
+
 }  // namespace

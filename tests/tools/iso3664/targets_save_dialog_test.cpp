@@ -53,4 +53,17 @@ TEST_F(ISOTargetsSaveDialog, AsksOnceAboutTheImagesItReplaces) {
     EXPECT_EQ(TestSupport::readFile(out / "Panel.png"), "older");
 }
 
+// Mended fault: the name typed with quotes replaced the images without a question.
+TEST_F(ISOTargetsSaveDialog, AQuotedNameIsAskedAboutAsTheSameNameUnquoted) {
+    ISO_Targets& d = ISO_Targets::instance();
+    AppTestSupport::processEvents();
+    for (const char* name : {"qt_White.png", "qt_Grey.png"}) TestSupport::writeFile(out / name, "older");
+    TestSupport::SaveDialogTypist typist({"\"" + (out / "qt").string() + "\""}, /*replace=*/false);
+    d.SaveButton->click();
+    EXPECT_EQ(typist.questions(),
+              std::vector<std::string>{"qt_White.png and qt_Grey.png already exist.\nDo you want to replace them?"});
+    for (const char* name : {"qt_White.png", "qt_Grey.png"}) EXPECT_EQ(TestSupport::readFile(out / name), "older");
+    EXPECT_FALSE(fs::exists(out / "qt_Dark-Grey.png"));
+}
+
 }  // namespace

@@ -54,4 +54,37 @@ TEST_F(RgbSaveDialog, SaveDataOpensWhereTheLastReportWentAndAddsTheExtension) {
     EXPECT_EQ(TestSupport::readFile(reports / "own.csv").rfind("Orvanel Velquor Report", 0), 0u);
 }
 
+// Mended faults: a replaced file lost its permission bits; "old.txt" typed
+// with its quotes, keep/ (no folder keep) and a blank replaced old.txt,
+// keep.txt and " .txt" without a question; :zz was refused with EM-36.
+TEST_F(RgbSaveDialog, SaveDataReadsEveryNameInItsFolderAndAReplacedFileKeepsItsMode) {
+    App& app = App::instance();
+    const fs::path reports = dir.path() / "reports";
+    fs::create_directory(reports);
+    const fs::path priv = reports / "priv.txt";
+    TestSupport::writeFile(priv, "private");
+    const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(priv, mine);
+    {
+        TestSupport::SaveDialogTypist typist({(reports / "priv").string()}, /*replace=*/true);
+        app._RGBsaveData_Action();
+        EXPECT_EQ(typist.questions(), std::vector<std::string>{"priv.txt already exists.\nDo you want to replace it?"});
+    }
+    EXPECT_EQ(TestSupport::readFile(priv).rfind("Orvanel Velquor Report", 0), 0u);
+    EXPECT_EQ(fs::status(priv).permissions() & fs::perms::all, mine);
+
+    for (const char* name : {"old.txt", "keep.txt", " .txt"}) TestSupport::writeFile(reports / name, "kept");
+    {
+        // In the folder of the last report.
+        TestSupport::SaveDialogTypist typist({"\"old.txt\"", "keep/", " ", ":zz"}, /*replace=*/false);
+        app._RGBsaveData_Action();
+        ASSERT_EQ(typist.questions().size(), 3u);
+        EXPECT_EQ(typist.questions()[0], "old.txt already exists.\nDo you want to replace it?");
+        EXPECT_EQ(typist.questions()[1].rfind("There is no folder \"" + (reports / "keep").string() + "\".", 0), 0u);
+        EXPECT_EQ(typist.questions()[2].rfind("The file name holds only blanks.", 0), 0u);
+    }
+    for (const char* name : {"old.txt", "keep.txt", " .txt"}) EXPECT_EQ(TestSupport::readFile(reports / name), "kept");
+    EXPECT_EQ(TestSupport::readFile(reports / ":zz.txt").rfind("Orvanel Velquor Report", 0), 0u);
+}
+
 }  // namespace

@@ -1,0 +1,176 @@
+// The program's start-up probe (support/startup_probe.cpp) run as a child
+// process on a home of the test's choosing, with the offscreen platform and
+// the signal dispositions a shell gives it; its standard output and error
+// are collected, its standard input is a pipe the test may close.
+#pragma once
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+class ProbeRun {
+public:
+    struct Options {
+        std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE of the child
+        bool hold = false;                    // VELQUOR_PROBE_HOLD: runs until its input closes
+    };
+
+    ProbeRun(const std::filesystem::path& home, Options options) {
+        namespace fs = std::filesystem;
+        const fs::path runtime = home / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        std::vector<std::string> env = {"HOME=" + home.string(),
+                                        "XDG_DATA_HOME=" + (home / "data").string(),
+                                        "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                        "XDG_CACHE_HOME=" + (home / "cache").string(),
+                                        "XDG_RUNTIME_DIR=" + runtime.string(),
+                                        "QT_QPA_PLATFORM=offscreen",
+                                        "LC_ALL=C.UTF-8"};
+        if (options.hold) env.push_back("VELQUOR_PROBE_HOLD=1");
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string program = VELQUOR_STARTUP_PROBE;
+        char* argv[] = {program.data(), nullptr};
+
+        // Close-on-exec: a probe started later must not hold this one's pipes.
+        int out[2], in[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return;
+        if (::pipe2(in, O_CLOEXEC) != 0) {
+            ::close(out[0]);
+            ::close(out[1]);
+            return;
+        }
+        const rlim_t limitBytes = options.fileSizeLimit.value_or(RLIM_INFINITY);
+        const bool limited = options.fileSizeLimit.has_value();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only async-signal-safe calls between fork and exec.
+            ::dup2(in[0], 0);
+            ::dup2(out[1], 1);
+            ::dup2(out[1], 2);
+            ::close(in[0]);
+            ::close(in[1]);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::signal(SIGXFSZ, SIG_DFL);  // an ignored signal would survive the exec
+            if (limited) {
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = limitBytes;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        ::close(in[0]);
+        output_ = out[0];
+        input_ = in[1];
+        if (pid_ < 0) closeAll();
+    }
+    ~ProbeRun() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            end(std::chrono::seconds(10));
+        }
+        closeAll();
+    }
+    ProbeRun(const ProbeRun&) = delete;
+    ProbeRun& operator=(const ProbeRun&) = delete;
+
+    // Reads the output until it holds the line or the child has closed it
+    // (or the time is up); true when the line came.
+    bool waitForLine(const std::string& line, std::chrono::seconds within) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (!hasLine(line) && output_ >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            readSome(int(left.count()));
+        }
+        return hasLine(line);
+    }
+
+    // Closes the child's standard input.
+    void closeInput() {
+        if (input_ >= 0) ::close(input_);
+        input_ = -1;
+    }
+
+    void kill(int signal) {
+        if (pid_ > 0 && !ended_) ::kill(pid_, signal);
+    }
+
+    // Waits for the child to end (killing it when the time is up); true when
+    // it ended within the time.
+    bool end(std::chrono::seconds within) {
+        if (pid_ <= 0) return false;
+        if (ended_) return true;
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        bool inTime = true;
+        while (output_ >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                inTime = false;
+                ::kill(pid_, SIGKILL);
+                break;
+            }
+            readSome(int(left.count()));
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        ended_ = true;
+        if (WIFSIGNALED(status)) signal_ = WTERMSIG(status);
+        if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+        return inTime;
+    }
+
+    const std::string& output() const { return text_; }
+    int signal() const { return signal_; }      // the signal that ended it, else 0
+    int exitCode() const { return exitCode_; }  // -1 unless it exited
+
+private:
+    bool hasLine(const std::string& line) const {
+        return text_.rfind(line + "\n", 0) == 0 || text_.find("\n" + line + "\n") != std::string::npos;
+    }
+    void readSome(int timeoutMs) {
+        pollfd p{output_, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0) return;
+        char buffer[4096];
+        const ssize_t n = ::read(output_, buffer, sizeof buffer);
+        if (n <= 0) {
+            ::close(output_);
+            output_ = -1;
+            return;
+        }
+        text_.append(buffer, std::size_t(n));
+    }
+    void closeAll() {
+        closeInput();
+        if (output_ >= 0) ::close(output_);
+        output_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    int input_ = -1;
+    bool ended_ = false;
+    int signal_ = 0;
+    int exitCode_ = -1;
+    std::string text_;
+};
+
+}  // namespace TestSupport
