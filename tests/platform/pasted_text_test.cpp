@@ -36,6 +36,7 @@ TEST(PastedText, ANumberBoxTakesOneNumberOfItsKindOrNothing) {
         {u" 12.5 ", &kLab, u"12.5"},
         {u"\u00A012.5\u202F", &kLab, u"12.5"},
         {u"+12.5", &kLab, u"12.5"},
+        {u"\u2212.5", &kLab, u"-.5"},
         {u"12.5\n", &kLab, u"12.5"},
         {u"12.5\r\n", &kLab, u"12.5"},
         {u" 12.5 \r", &kLab, u"12.5"},
