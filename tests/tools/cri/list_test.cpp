@@ -54,6 +54,14 @@ protected:
             return pick;
         });
     }
+    // The name cell of a row clicked open in its active window; its editor (null: none opened).
+    QLineEdit* openName(int row) {
+        CRI& w = window();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) ADD_FAILURE() << "the window is active";
+        for (int i = 0; i < 2 && !w.MeasList->isEditing(); ++i) click(row, 2);
+        return w.MeasList->activeEditor();
+    }
     void TearDown() override {
         ContextualMenu::setChooser({});
         Fixture::TearDown();
@@ -445,12 +453,9 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
 // characters stay out, the rest is the name.
 TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
     addRow(illuminant("A", 100));
-    CRI& w = window();
-    ListBox& l = *w.MeasList;
-    w.activateWindow();
-    click(0, 2);
-    ASSERT_TRUE(l.isEditing());
-    QLineEdit* e = l.activeEditor();
+    ListBox& l = *window().MeasList;
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
     QString pasted, name;
     for (int k = 0; k < 10000; ++k) {
         const QChar c = k % 7 == 6 ? QChar(u"/:*,"[k % 4]) : QChar(u'a' + k % 26);
@@ -470,16 +475,13 @@ TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
 // Lines pasted into a name run on with a blank between them, as a tab does.
 TEST_F(CriList, APastedNameTakesLineEndsAndTabsAsBlanks) {
     addRow(illuminant("A", 100));
-    CRI& w = window();
-    ListBox& l = *w.MeasList;
-    w.activateWindow();
-    click(0, 2);
-    ASSERT_TRUE(l.isEditing());
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
     QApplication::clipboard()->setText("Office\r\nlamp\tA\n");
-    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_A);
-    TestSupport::ctrlKey(l.activeEditor(), Qt::Key_V);
-    QTest::keyClick(l.activeEditor(), Qt::Key_Return);
-    EXPECT_EQ(l.Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(window().MeasList->Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
 }
 
 // The Edit menu in a name cell's editor, by the mouse on the menu bar and by
@@ -491,13 +493,8 @@ protected:
     // A row named F11, its name cell open in its editor, the caret at the end.
     TextField* editF11() {
         if (window().SAMPLES_Number == 0) addRow(illuminant("A", 100), QStringLiteral("F11"));
-        CRI& w = window();
-        ListBox& l = *w.MeasList;
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w)) ADD_FAILURE() << "the window is active";
-        for (int i = 0; i < 2 && !l.isEditing(); ++i) click(0, 2);
-        if (!l.isEditing()) return nullptr;
-        auto* e = qobject_cast<TextField*>(l.activeEditor());
+        auto* e = qobject_cast<TextField*>(openName(0));
+        if (!e) return nullptr;
         e->setText(QStringLiteral("F11"));
         QTest::keyClick(e, Qt::Key_End);
         return e;
