@@ -1,7 +1,9 @@
 // A long paste in every editable box of every tool window, through a real
 // Ctrl+V: it is taken at once (it took seven to twenty seconds in the R'G'B'
 // and L*a*b* boxes, whose check recomputes the window for every refused key)
-// and it leaves every box of the window as typing the same text does.
+// and it leaves every box of the window as typing the same text does in a
+// text box, and as it was in a number box, which refuses a text that is no
+// number of its kind.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -57,13 +59,15 @@ TEST_F(LongPaste, EveryBoxTakesALongPasteAtOnceAsTypingTakesIt) {
             }
             const QString text = mixed(300);
             box->setText(before);
+            const QStringList unchanged = texts(w);
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, text);
             const QStringList typed = texts(w);
             box->setText(before);
             paste(*box, text);
-            EXPECT_EQ(texts(w), typed) << "the window after the paste, against typing";
+            if (box->numberKind()) EXPECT_EQ(texts(w), unchanged) << "the window after a refused paste";
+            else EXPECT_EQ(texts(w), typed) << "the window after the paste, against typing";
         }
         closeAllWindows();
     }

@@ -1,6 +1,7 @@
 // The text boxes of every tool window: each window as it opens, and the
 // states that open more boxes (the L*a*b* entry of RGB vs RGB, the n-factor
-// of a Density dot test), for tests that go through every box.
+// of a Density dot test, the editor of a CRI reading's name cell), for tests
+// that go through every box.
 #pragma once
 #include <functional>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/widgets/text_field.h"
+#include "tools/cri/cri_window.h"
 #include "tools/density/density_window.h"
 #include "tools/rgb/window1.h"
 
@@ -30,6 +32,14 @@ inline std::vector<ToolWindowState> toolWindowStates() {
                           auto& density = static_cast<Density&>(w);
                           density.D_TestSel->setListIndex(1);
                           density.D_EqSel->setListIndex(1);
+                      }});
+    states.push_back({ToolTable::CRI, [](ToolWindow& w) {
+                          auto& cri = static_cast<CRI&>(w);
+                          for (std::size_t i = 0; i < 71; ++i) cri.SAMPLES_spectrum5nm(i, 0) = 1;  // an equal-energy light
+                          cri.input_PROCESS(0);
+                          cri.appendRow(QStringLiteral("F11"));
+                          cri.displayUpdate();
+                          cri.MeasList->EditCell(0, 2);
                       }});
     return states;
 }

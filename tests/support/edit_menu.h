@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,7 +25,29 @@ inline void chooseFromEditMenu(QMainWindow& window, const char* item) {
     QAction* action = tree.item(QString::fromLatin1(item));
     ASSERT_NE(action, nullptr) << item;
     ASSERT_TRUE(action->isEnabled()) << item;
-    QTest::mouseClick(edit->menu, Qt::LeftButton, {}, edit->menu->actionGeometry(action).center());
+    // The pointer moves onto the item first, as a person's does: a menu takes
+    // no click where the pointer still stands where it opened the menu.
+    const QPoint at = edit->menu->actionGeometry(action).center();
+    QTest::mouseMove(edit->menu, at);
+    QTest::mouseClick(edit->menu, Qt::LeftButton, {}, at);
+    ASSERT_FALSE(edit->menu->isVisible()) << "the Edit menu closed";
+}
+
+// The same by keys: Alt+E in the focused widget opens the menu, Down moves
+// to the item, Return chooses it.
+inline void chooseFromEditMenuByKeys(QWidget& focused, const char* item) {
+    MenuBar1& tree = MenuBar1::instance();
+    const MenuBar1::Node* edit = tree.node(QStringLiteral("EditMenu"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyPress(&focused, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(&focused, Qt::Key_E, Qt::AltModifier);
+    if (QWidget* now = QApplication::focusWidget()) QTest::keyRelease(now, Qt::Key_Alt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->menu->isVisible(); }, 1000)) << "Alt+E opened the Edit menu";
+    QAction* action = tree.item(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    for (int i = 0; i < 12 && edit->menu->activeAction() != action; ++i) QTest::keyClick(edit->menu, Qt::Key_Down);
+    ASSERT_EQ(edit->menu->activeAction(), action) << item << " reached by Down";
+    QTest::keyClick(edit->menu, Qt::Key_Return);
     ASSERT_FALSE(edit->menu->isVisible()) << "the Edit menu closed";
 }
 

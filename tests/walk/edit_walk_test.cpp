@@ -2,7 +2,8 @@
 // in each of their modes, edited as a person edits: characters typed (digits,
 // '-', '.', ',' and characters that no number has), BackSpace and Delete at
 // random carets, selections, pastes of random strings, Ctrl+X, Ctrl+Z and
-// Ctrl+Shift+Z (or the Edit menu's Paste, Cut, Clear and Undo), a write by the
+// Ctrl+Shift+Z (or the Edit menu's Paste, Cut, Clear and Undo, by the mouse
+// on the window's menu bar, in a list's cell editor too), a write by the
 // program, Tab out and back. After each BackSpace or Delete the text is the
 // text before with exactly the deleted characters gone (or unchanged, where
 // the key was refused), the caret where the deletion was. After each step one
@@ -38,6 +39,7 @@
 #include "platform/number_text.h"
 #include "support/black_body_lamp.h"
 #include "support/desktop_keys.h"
+#include "support/edit_menu.h"
 #include "tools/cri/cri_window.h"
 #include "tools/customspace/custom_illuminant.h"
 #include "tools/customspace/space_define.h"
@@ -288,12 +290,18 @@ protected:
         processEvents();
     }
 
-    // An item of the Edit menu, run on the text that has the keys; its name.
+    // An item of the Edit menu, run on the text that has the keys (a cell's
+    // editor too) by the mouse on the window's menu bar, or triggered in a
+    // dialog, which has none; its name.
     std::string menu(Editable& t, const char* item) {
         if (QLineEdit* e = t.editor()) e->setFocus();
         QAction* a = MenuBar1::instance().item(QString::fromLatin1(item));
-        a->trigger();
+        auto* main = qobject_cast<QMainWindow*>(t.window());
+        const bool cell = t.list && t.cellOpen();
+        if (main && main->menuBar() && main->menuBar()->isVisible()) chooseFromEditMenu(*main, item);
+        else a->trigger();
         processEvents();
+        if (cell && !t.cellOpen()) ADD_FAILURE() << t.key << ": the cell's editor closed at Edit > " << item;
         return "Edit > " + a->text().remove(QLatin1Char('&')).toStdString();
     }
 

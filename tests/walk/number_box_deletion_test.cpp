@@ -14,11 +14,14 @@
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 #include "walk/box_focus.h"
+#include "walk/entry_modes.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
 using namespace TestSupport;
 using WalkSupport::focusAsClicked;
+using WalkSupport::labEntry;
+using WalkSupport::nFactor;
 using WalkSupport::typeOver;
 namespace GV = GlobalVariables;
 
@@ -32,20 +35,6 @@ protected:
     }
     static void keys(TextField* box, Qt::Key k, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(box, k);
-    }
-    static Window1& labEntry() {
-        Window1& w = Window1::instance();
-        w.Show();
-        if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
-        if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
-        return w;
-    }
-    static TextField* nFactor() {
-        Density& d = Density::instance();
-        d.show();
-        if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);  // dot gain
-        if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);    // Yule-Nielsen
-        return d.D_nFactorIN;
     }
 };
 

@@ -5,8 +5,10 @@
 // own format and limits, and the window's other values must not change unless
 // the box's rule says so: an editable value only where the rule names it, a
 // computed (read-only) value only through typing or a Return that the box
-// answers; a paste must leave the window as typing the same text does, a copy
-// must change nothing, and Return and Enter must do the same.
+// answers; a paste must leave the window as typing the same text does where
+// typing gives the number the text says, and change nothing otherwise (the
+// paste refused whole); a copy must change nothing, and Return and Enter
+// must do the same. Each box tells the kit its number kind as the table has it.
 //
 // The first case walks every tool window with its buttons, pop-up rows and
 // tabs, and every dialog, typing into each editable box the first time it can
@@ -90,6 +92,12 @@ double expected(std::string typed, const Limits& l, int format, int length, doub
     double t = v * scale;
     if (std::fabs(t - std::round(t)) < 1e-6) t = std::round(t);  // 0.29 * 100 is not below 29
     return std::trunc(t) / scale;
+}
+
+// The number that a typed text says.
+double said(std::string typed) {
+    std::replace(typed.begin(), typed.end(), ',', '.');
+    return std::stod(typed);
 }
 
 // The limits as a user types them: at most two decimals.
@@ -182,6 +190,7 @@ protected:
         const Limits l0 = b.limits(box);
         if (l0.bounded())
             for (double v : {l0.minimum, l0.maximum, l0.maximum + 1}) values.push_back(typedNumber(v));
+        expectKind(box, b, key);
         QPointer<QLineEdit> guard(&box);
         QWidget& window = *box.window();
         const auto ready = [&] {
@@ -202,11 +211,20 @@ protected:
                     faults_.push_back(at + " " + how + ": \"" + shown + "\", wanted " + local(typedNumber(want)));
             };
 
-            // Pasted with Ctrl+V: the box reads what typing reads.
+            // Pasted with Ctrl+V: the box reads what typing reads where typing
+            // gives the number the text says, and is left as it was otherwise.
             if (!ready()) break;
             QApplication::clipboard()->setText(QString::fromStdString(v));
-            reads("pasted", paste(box));
+            const bool taken = std::fabs(expected(v, b.limits(box), b.format, b.length, b.refusedFrom) - said(v)) < 1e-9;
+            const WindowValues beforePaste = valuesOf(window);
+            const std::string shownBefore = box.text().toStdString();
+            const std::string shownPasted = paste(box);
+            if (taken) reads("pasted", shownPasted);
+            else if (shownPasted != shownBefore)
+                faults_.push_back(at + " pasted, which says no number of the box: \"" + shownPasted + "\", wanted \"" +
+                                  shownBefore + "\" as it was");
             const WindowValues pasted = valuesOf(window);
+            if (!taken) fault(at + " pasted, which says no number of the box, changed", changes(beforePaste, pasted));
 
             // Typed: only what the rule names changes among the editable values.
             if (!ready()) break;
@@ -219,7 +237,7 @@ protected:
             for (const ValueChange& c : changes(before, typedValues))
                 if (c.editable && c.key != self && !named(c.key, may)) unasked.push_back(c);
             fault(at + " typed changed", unasked);
-            if (pasted.count(self) && typedValues.count(self) && pasted.at(self).text == typedValues.at(self).text)
+            if (taken && pasted.count(self) && typedValues.count(self) && pasted.at(self).text == typedValues.at(self).text)
                 fault(at + " pasted (before /) and typed (after) differ in", changes(pasted, typedValues));
 
             // Copied with Ctrl+A, Ctrl+C: the clipboard holds the text, nothing changes.
@@ -274,6 +292,23 @@ protected:
                 fault(at + " Return changed", unasked);
             }
         }
+    }
+
+    // The box tells the kit its kind as the table knows it: its limits (a
+    // length that holds the values below refusedFrom) and its decimals.
+    void expectKind(QLineEdit& box, const NumberBox& b, const std::string& key) {
+        const auto* field = qobject_cast<TextField*>(&box);
+        const std::optional<Paste::NumberKind> kind = field ? field->numberKind() : std::nullopt;
+        if (!kind) {
+            faults_.push_back(key + " tells no number kind");
+            return;
+        }
+        const Limits l = b.limits(box);
+        const bool limits = l.bounded() ? float(kind->minimum) == float(l.minimum) && float(kind->maximum) == float(l.maximum)
+                                        : kind->maximum < b.refusedFrom && kind->minimum > -b.refusedFrom;
+        if (!limits || kind->digits != b.format || kind->mark != char16_t(Text::systemDecimalSeparator()))
+            faults_.push_back(key + " tells the kind " + typedNumber(kind->minimum) + " to " + typedNumber(kind->maximum) +
+                              ", " + std::to_string(kind->digits) + " digits");
     }
 
     // The L*a*b* boxes of the side that a box's GO converts.

@@ -1,6 +1,7 @@
 #include "app/widgets/list_box.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,11 +64,19 @@ protected:
     // The keys that Qt's own handling takes from the editor reach the list
     // first: it would commit a Return later (after the list closed the
     // editor) and keep the typed text on Escape. The editor's other keys go
-    // to CellKeyDown through its KeyDown.
+    // to CellKeyDown through its KeyDown. The focus that goes to a menu (the
+    // menu bar's, by the mouse or Alt), a popup or another window comes back
+    // to the editor: it stays open, as a box keeps its caret, so that the
+    // Edit commands act in it.
     bool eventFilter(QObject* object, QEvent* event) override {
         if (object == list_->editor_ && event->type() == QEvent::KeyPress &&
             list_->editorKey(*static_cast<QKeyEvent*>(event)))
             return true;
+        if (object == list_->editor_ && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+            if (r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::ActiveWindowFocusReason)
+                return false;
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 

@@ -168,6 +168,7 @@ void TextField::typeText(const QString& text) {
     QSet<QString> refused;  // keys that left the box as it is now
     for (const QString& key : Keys::typedKeys(text)) {
         if (refused.contains(key)) continue;
+        if (key.size() > maxLength() - (QLineEdit::text().size() - selectedText().size())) break;  // whole characters only
         if (!(KeyDown && KeyDown(key))) insert(key);
         if (!alive) return;
         Place now = place();
@@ -183,13 +184,16 @@ void TextField::typeText(const QString& text) {
 }
 
 void TextField::paste() {
-    edit(false, [this] { typeText(QApplication::clipboard()->text()); });
+    edit(false, [this] { typePasted(QApplication::clipboard()->text()); });
 }
 
+// The clipboard takes the selection only when the deletion is taken.
 void TextField::cut() {
     if (!hasSelectedText()) return;
-    copy();
+    const QPointer<TextField> alive(this);
+    const QString taken = selectedText(), before = QLineEdit::text();
     del();
+    if (alive && QLineEdit::text() != before) QApplication::clipboard()->setText(taken);
 }
 
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
@@ -423,7 +427,7 @@ void TextField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* c = QApplication::clipboard();
     if (event->button() == Qt::MiddleButton && c->supportsSelection() && !isReadOnly()) {
         deselect();
-        edit(false, [this, c] { typeText(c->text(QClipboard::Selection)); });
+        edit(false, [this, c] { typePasted(c->text(QClipboard::Selection)); });
         event->accept();
         return;
     }
@@ -437,7 +441,7 @@ void TextField::dropEvent(QDropEvent* event) {
     }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    edit(false, [this, event] { typeText(event->mimeData()->text()); });
+    edit(false, [this, event] { typePasted(event->mimeData()->text()); });
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
+#include "platform/pasted_text.h"
 
 class TextField : public QLineEdit {
     Q_OBJECT
@@ -83,6 +84,13 @@ public:
     // acts at the person's caret or selection.
     bool personEntered() const { return personEntered_; }
     bool personLeft() const { return !away_; }
+
+    // A box of numbers tells its kind (its limits, decimals and mark, as its
+    // own check reads them now): a paste then gives the number it says or
+    // is refused whole (text_field_paste.cpp). A box without one takes a
+    // pasted text with its line ends and tabs as blanks.
+    void setNumberKind(std::function<Paste::NumberKind()> kind) { numberKind_ = std::move(kind); }
+    std::optional<Paste::NumberKind> numberKind() const;
 
     // Types a text key by key at the caret (its printable characters, each
     // through KeyDown first), as the keyboard would.
@@ -147,6 +155,9 @@ private:
         std::vector<OtherWrite> others;
         quint64 changes = 0;  // the window's count of box changes when the step ended
     };
+    // A pasted text typed as the box's kind takes it (a refused paste beeps).
+    void typePasted(const QString& text);
+    std::function<Paste::NumberKind()> numberKind_;
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;

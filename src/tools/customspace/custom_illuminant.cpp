@@ -63,6 +63,7 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Kelvin->setObjectName(QStringLiteral("Kelvin"));
     Kelvin->setGeometry(225, 12, 50, 20);
     Kelvin->setLimitText(6);
+    Kelvin->setNumberKind([this] { return Paste::numberKind(0, illuminSel->ListIndex() == kDaylightRow ? 25000 : 99999, 0); });
     Kelvin->setAlignment(Qt::AlignCenter);
     label("kelvin", 280, 12, 45, 20, Qt::AlignLeft);
     Cancel = new QPushButton(QStringLiteral("Cancel"), this);

@@ -174,6 +174,13 @@ double upperBound(Member m, int index) {
     return HUGE_VAL;
 }
 
+Paste::NumberKind numberKind(Member m, int index, char sep) {
+    Paste::NumberKind k{0, upperBound(m, index), shownDecimals(m, "", Numbers{sep}), static_cast<char16_t>(sep)};
+    if (m == Member::Primary) k.minimum = -(k.maximum = 9.9999);  // the longest texts: "9.9999", "-9.9999"
+    if (m == Member::Simple) k.minimum = 1;
+    return k;
+}
+
 MemberStep whiteStep(int index, double v, double x, double y, double z) {
     MemberStep s;
     const char* mask = "#.00000";

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pasted_text.h"
+
 namespace CustomSpace {
 
 // The four groups of numeric fields.
@@ -49,6 +51,8 @@ int lengthLimit(Member m, const std::string& text, const Numbers& n);
 const char* rewritePattern(Member m, double v = 0);
 // The largest value of a field: a deletion that joins digits past it is refused.
 double upperBound(Member m, int index);
+// What a field takes from a paste: its bounds, decimals and mark.
+Paste::NumberKind numberKind(Member m, int index, char sep);
 
 // The decimals that a field shows for the value of text (its pattern's), and
 // the digits that text holds after its separator (sep, ',' or '.').

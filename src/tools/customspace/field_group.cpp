@@ -64,7 +64,10 @@ private:
 }  // namespace
 
 FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryField*> fields)
-    : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {}
+    : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        fields_[i]->setNumberKind([this, i] { return numberKind(member_, int(i), d_.numbers().sep); });
+}
 
 std::string FieldGroup::text(int index) const { return fields_.at(index)->Text().toStdString(); }
 

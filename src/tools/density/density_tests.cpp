@@ -206,6 +206,8 @@ namespace {
 constexpr float kNFactorMin = 0.5f, kNFactorMax = 9.9f;
 }  // namespace
 
+Paste::NumberKind Density::nFactorKind() { return Paste::numberKind(kNFactorMin, kNFactorMax, -1); }
+
 bool Density::nFactorKeeps(const QString& text) const {
     return GlobalVariables::CanBecomeValue(text.toStdString(), kNFactorMin, kNFactorMax);
 }

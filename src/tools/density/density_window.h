@@ -163,6 +163,7 @@ public:
     void D_nFactorIN_GotFocus();
     void D_nFactorIN_LostFocus();
     bool nFactorKeeps(const QString& text) const;
+    static Paste::NumberKind nFactorKind();
     // The packed control state of the controls as they stand.
     std::string packedState() const;
 

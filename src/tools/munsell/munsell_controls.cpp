@@ -301,6 +301,9 @@ void Munsell::createControls() {
         };
         LabBox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, labLimits(i)); });
         HVCbox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, hvcLimits(i)); });
+        RGBbox[i]->setNumberKind([] { return Paste::numberKind(0, 255, 0); });
+        LabBox[i]->setNumberKind([this, i] { return Paste::numberKind(labLimits(i).first, labLimits(i).second, -1); });
+        HVCbox[i]->setNumberKind([this, i] { return Paste::numberKind(0, hvcLimits(i).second, 1); });
         connect(LabBox[i], &TextField::GotFocus, this, guardedSlot([this, i] { LabBox_GotFocus(i); }));
         connect(LabBox[i], &TextField::LostFocus, this, guardedSlot([this, i] { LabBox_LostFocus(i); }));
         connect(HVCbox[i], &TextField::TextChange, this, guardedSlot([this, i] { HVCbox_TextChange(i); }));

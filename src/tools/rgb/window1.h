@@ -712,6 +712,7 @@ private:
     // The typing limits of L*a*b* / L*u*v* box i, and the text a person's
     // unfinished edit of it gets when the editing ends (its format, its limits).
     bool labBoxKeeps(int i, const QString& text) const;
+    Paste::NumberKind labBoxKind(int i) const;
     void finishLabBox(TextField& c);
     void finishRGBbox(TextField& c);
     void labListChanged(int s);

@@ -49,6 +49,12 @@ bool Window1::labBoxKeeps(int i, const QString& text) const {
     return GV::CanBecomeValue(text.toStdString(), range.minimum, range.maximum);
 }
 
+Paste::NumberKind Window1::labBoxKind(int i) const {
+    const int s = i < 3 ? 0 : 1;
+    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
+    return Paste::numberKind(range.minimum, range.maximum, -1);
+}
+
 // The person's text as the box writes it when the editing ends: its
 // limits applied and its format written.
 void Window1::finishLabBox(TextField& c) {

@@ -15,6 +15,7 @@
 #include "app/widgets/text_field.h"
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/edit_menu.h"
 #include "support/focus_keys.h"
 #include "support/qt_warnings.h"
 
@@ -52,6 +53,14 @@ protected:
             }
             return pick;
         });
+    }
+    // The name cell of a row clicked open in its active window; its editor (null: none opened).
+    QLineEdit* openName(int row) {
+        CRI& w = window();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) ADD_FAILURE() << "the window is active";
+        for (int i = 0; i < 2 && !w.MeasList->isEditing(); ++i) click(row, 2);
+        return w.MeasList->activeEditor();
     }
     void TearDown() override {
         ContextualMenu::setChooser({});
@@ -444,12 +453,9 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
 // characters stay out, the rest is the name.
 TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
     addRow(illuminant("A", 100));
-    CRI& w = window();
-    ListBox& l = *w.MeasList;
-    w.activateWindow();
-    click(0, 2);
-    ASSERT_TRUE(l.isEditing());
-    QLineEdit* e = l.activeEditor();
+    ListBox& l = *window().MeasList;
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
     QString pasted, name;
     for (int k = 0; k < 10000; ++k) {
         const QChar c = k % 7 == 6 ? QChar(u"/:*,"[k % 4]) : QChar(u'a' + k % 26);
@@ -464,6 +470,107 @@ TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
     EXPECT_EQ(e->text(), name);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(l.Cell(0, 2), name);
+}
+
+// Lines pasted into a name run on with a blank between them, as a tab does.
+TEST_F(CriList, APastedNameTakesLineEndsAndTabsAsBlanks) {
+    addRow(illuminant("A", 100));
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    QApplication::clipboard()->setText("Office\r\nlamp\tA\n");
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(window().MeasList->Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
+}
+
+// The Edit menu in a name cell's editor, by the mouse on the menu bar and by
+// Alt+E: each command acts at the editor's caret or selection as its key
+// does, and the editor stays open (opening the menu closed it, and the cell
+// kept its text).
+class CriNameCellEditMenu : public CriList {
+protected:
+    // A row named F11, its name cell open in its editor, the caret at the end.
+    TextField* editF11() {
+        if (window().SAMPLES_Number == 0) addRow(illuminant("A", 100), QStringLiteral("F11"));
+        auto* e = qobject_cast<TextField*>(openName(0));
+        if (!e) return nullptr;
+        e->setText(QStringLiteral("F11"));
+        QTest::keyClick(e, Qt::Key_End);
+        return e;
+    }
+};
+
+TEST_F(CriNameCellEditMenu, TheStepsOfTheReport) {
+    for (bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "by Alt+E" : "by the mouse");
+        const auto choose = [&](TextField* e, const char* item) {
+            if (byKeys) TestSupport::chooseFromEditMenuByKeys(*e, item);
+            else TestSupport::chooseFromEditMenu(window(), item);
+        };
+        TextField* e = editF11();
+        ASSERT_NE(e, nullptr);
+        ListBox& l = *window().MeasList;
+        QTest::keyClicks(e, "xy");
+        QTest::keyClick(e, Qt::Key_Left);
+        choose(e, "EditClear");
+        ASSERT_TRUE(l.isEditing()) << "the editor stays open";
+        ASSERT_EQ(l.activeEditor(), e);
+        EXPECT_EQ(e->text(), "F11x");
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        choose(e, "EditUndo");
+        ASSERT_EQ(l.activeEditor(), e) << "the editor stays open";
+        EXPECT_EQ(e->text(), "F11xy");
+        QTest::keyClick(e, Qt::Key_Home);
+        choose(e, "EditClear");
+        EXPECT_EQ(e->text(), "11xy") << "Clear at Home";
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(l.Cell(0, 2), "11xy");
+    }
+}
+
+TEST_F(CriNameCellEditMenu, EveryCommandActsAsItsKey) {
+    struct Command {
+        const char* item;
+        bool select;  // the first character selected, else the caret after it
+        Qt::Key key;  // with Ctrl; Delete for Clear
+    };
+    const Command commands[] = {
+        {"EditClear", false, Qt::Key_Delete}, {"EditClear", true, Qt::Key_Delete}, {"EditPaste", false, Qt::Key_V},
+        {"EditPaste", true, Qt::Key_V},       {"EditCut", true, Qt::Key_X},        {"EditCopy", true, Qt::Key_C},
+        {"EditUndo", false, Qt::Key_Z},
+    };
+    for (bool byKeys : {false, true})
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.item) + (c.select ? " of a selection" : " at a caret") +
+                         (byKeys ? " by Alt+E" : " by the mouse"));
+            QString texts[2], clips[2];
+            for (int way = 0; way < 2; ++way) {
+                TextField* e = editF11();
+                ASSERT_NE(e, nullptr);
+                QTest::keyClicks(e, "ab");  // a step to undo
+                QTest::keyClick(e, Qt::Key_Home);
+                QTest::keyClick(e, Qt::Key_Right, c.select ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::clipboard()->setText(QStringLiteral("Z"));
+                if (way == 0) {
+                    if (c.key == Qt::Key_Delete) QTest::keyClick(e, Qt::Key_Delete);
+                    else TestSupport::ctrlKey(e, c.key);
+                } else if (byKeys) {
+                    TestSupport::chooseFromEditMenuByKeys(*e, c.item);
+                } else {
+                    TestSupport::chooseFromEditMenu(CRI::instance(), c.item);
+                }
+                // Read at once: the test platform reports the window's
+                // activation after a menu closed by keys late, and as lost.
+                EXPECT_EQ(QApplication::focusWidget(), e) << "the focus is back in the editor";
+                ASSERT_TRUE(CRI::instance().MeasList->isEditing()) << "the editor stays open";
+                texts[way] = e->text();
+                clips[way] = QApplication::clipboard()->text();
+                QTest::keyClick(e, Qt::Key_Escape);
+            }
+            EXPECT_EQ(texts[1], texts[0]);
+            EXPECT_EQ(clips[1], clips[0]);
+        }
 }
 
 }  // namespace

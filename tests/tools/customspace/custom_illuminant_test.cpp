@@ -85,7 +85,10 @@ TEST_F(Illuminant, OpensOnTheKindTheSpaceDescriptionNames) {
 TEST_F(Illuminant, TemperatureEntryAndKinds) {
     CustomIlluminant& c = openOn("D series, 6500 K*");
     c.Kelvin->setText("");
-    pasteInto(c.Kelvin, "65a00");  // typed key by key: the letter refused, the caret after the paste
+    const std::string emptied = text(c.Kelvin);
+    pasteInto(c.Kelvin, "65a00");  // no number: refused whole
+    EXPECT_EQ(text(c.Kelvin), emptied);
+    pasteInto(c.Kelvin, "6500");  // the caret after the paste
     EXPECT_EQ(text(c.Kelvin), "6500");
     EXPECT_EQ(c.Kelvin->cursorPosition(), 4);
     EXPECT_EQ(xyz(c)[0], ".31278");

@@ -69,28 +69,37 @@ TEST_F(Entry, PrimariesFollowTheKeys) {
 }
 
 // A primary of 10 or more (or -10 or less) has no text within the length
-// limit in its pattern, so the key that would make one is refused; the z
-// follows the field's final text.
+// limit in its pattern, so the key that would make one is refused, and a
+// paste of one is refused whole; the z follows the field's final text.
 TEST_F(Entry, LargeValuesKeepTheirZInStep) {
     SpaceDefine& d = open("99999999");
-    paste(d.primaryInfo[3], "123.4567");  // typed: the 2 and the 3 are refused
+    type(d.primaryInfo[3], "123.4567");  // the 2 and the 3 are refused
     EXPECT_EQ(text(d.primaryInfo[3]), "1.4567");
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(text(d.primaryInfo[5]), "-1.1667");  // 1 - 1.4567 - .71
-    paste(d.primaryInfo[3], "-45.25");
+    type(d.primaryInfo[3], "-45.25");
     EXPECT_EQ(text(d.primaryInfo[3]), "-4.25");
     EXPECT_EQ(text(d.primaryInfo[5]), "4.5400");
+    paste(d.primaryInfo[3], "123.4567");
+    EXPECT_EQ(text(d.primaryInfo[3]), "-4.25");
+    EXPECT_EQ(beeps(), 4);
+    paste(d.primaryInfo[3], "-9.25");
+    EXPECT_EQ(text(d.primaryInfo[3]), "-9.25");
+    EXPECT_EQ(text(d.primaryInfo[5]), "9.5400");
 }
 
 TEST_F(Entry, PasteCutAndFocusLoss) {
     SpaceDefine& d = open("22NANANA");
-    // A paste is typed: the digits past the four decimals are refused, not rounded in.
+    // A paste gives the number it says or is refused whole, with one beep:
+    // digits past the four decimals are neither cut off nor rounded in.
+    paste(d.primaryInfo[0], "0.1234");
+    EXPECT_EQ(text(d.primaryInfo[0]), "0.1234");
     paste(d.primaryInfo[0], "0.123456");
     EXPECT_EQ(text(d.primaryInfo[0]), "0.1234");
-    EXPECT_EQ(beeps(), 2);
-    paste(d.primaryInfo[0], "abc");  // refused key by key, as typed
+    EXPECT_EQ(beeps(), 1);
+    paste(d.primaryInfo[0], "abc");
     EXPECT_EQ(text(d.primaryInfo[0]), "0.1234");
-    EXPECT_EQ(beeps(), 5);
+    EXPECT_EQ(beeps(), 2);
 
     type(d.primaryInfo[3], "0.5");
     d.primaryInfo[3]->selectAll();
@@ -107,7 +116,7 @@ TEST_F(Entry, PasteCutAndFocusLoss) {
 
 TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
     SpaceDefine& d = open("22NANANA");  // D65
-    paste(d.illuminInfo[0], "1.5");
+    type(d.illuminInfo[0], "1.5");
     EXPECT_EQ(text(d.illuminInfo[0]), "1.00000");
     EXPECT_EQ(text(d.illuminInfo[1]), ".00000");
     EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
@@ -115,8 +124,8 @@ TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
     EXPECT_EQ(d.spaceSel->ListIndex(), 24);
 
     d.illuminSel->setListIndex(2);  // D50 again, then y 0.5 and x 0.7
-    paste(d.illuminInfo[1], "0.5");
-    paste(d.illuminInfo[0], "0.7");
+    type(d.illuminInfo[1], "0.5");
+    type(d.illuminInfo[0], "0.7");
     EXPECT_EQ(text(d.illuminInfo[1]), ".30000");
     EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
     type(d.illuminInfo[0], "-", 0);
@@ -150,12 +159,12 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     EXPECT_EQ(text(d.gammaInfo[3]), "-14.110205");
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ff0000");
     EXPECT_EQ(colour(d.gammaInfo[3]->TextColor()), "#ffffff");
-    paste(d.gammaInfo[3], "250");
+    type(d.gammaInfo[3], "250");
     EXPECT_EQ(text(d.gammaInfo[3]), "200.000000");
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ffffff");
-    paste(d.gammaInfo[0], "1.5");
+    type(d.gammaInfo[0], "1.5");
     EXPECT_EQ(text(d.gammaInfo[0]), "1.000000");
-    paste(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken as typed
+    type(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken
     EXPECT_EQ(text(d.gammaInfo[2]), "0");
     EXPECT_EQ(text(d.gammaInfo[3]), ".000000");  // no transition: no slope
 
@@ -168,7 +177,7 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
 
     d.gammaSel->setListIndex(5);
     type(d.gammaInfo[3], "1", 8);  // a ninth character at the end of 4.500000
-    EXPECT_EQ(beeps(), 4);         // and one for each pasted letter
+    EXPECT_EQ(beeps(), 4);         // and one for each typed letter
     EXPECT_EQ(text(d.gammaInfo[3]), "4.500000");
     d.gammaInfo[1]->clearFocus();
     d.gammaInfo[1]->setFocus();  // the gamma field puts the caret after its second character
@@ -230,10 +239,10 @@ TEST_F(Entry, SimpleGammaFromOneToTen) {
     EXPECT_EQ(text(d.gammaSimple), ".1000000");
     EXPECT_EQ(g->cursorPosition(), 8) << "a value cut to its limit keeps the caret at its end";
     EXPECT_EQ(d.gammaSel->ListIndex(), 10);
-    paste(g, "0.5");
+    type(g, "0.5");
     EXPECT_EQ(text(g), "1.000000");
     EXPECT_EQ(text(d.gammaSimple), "1.000000");
-    paste(g, "12");
+    type(g, "12");
     EXPECT_EQ(text(g), "10.00000");
     d.gammaInfo[0]->setFocus();  // leaving at 10 leaves 10.00000
     EXPECT_EQ(text(g), "10.00000");

@@ -1,5 +1,7 @@
 // A paste into the dialog's number fields, by Ctrl+V and by Edit > Paste,
-// reads what typing the same text reads: the filter takes it key by key.
+// reads what typing the number it says reads (the filter takes it key by
+// key), or, where the text says no number of the field, leaves the dialog
+// as typing nothing does.
 #include <QApplication>
 #include <QClipboard>
 
@@ -41,17 +43,18 @@ TEST_F(FieldPaste, PastedGammaReadsAsTyped) {
     const QString arabicIndic = QString::fromUtf8("\u0660\u066B\u0664\u0665");  // 0.45 in Arabic-Indic digits
     const struct {
         QString text;
-        const char* gamma;  // as typing leaves it
+        const char* number;  // the keys of the number it says; empty: refused
+        const char* gamma;   // as the field then reads
     } cases[] = {
-        {QStringLiteral(" 0.45"), ".450000"},
-        {QStringLiteral(" 12 "), "1.000000"},
-        {arabicIndic, ".416667"},  // refused: the sRGB gamma stays
-        {QStringLiteral("0.2\n5"), ".250000"},
-        {QStringLiteral("0.45abc"), ".450000"},
+        {QStringLiteral(" 0.45"), "0.45", ".450000"},
+        {QStringLiteral(" 12 "), "", ".416667"},  // past 1: the sRGB gamma stays
+        {arabicIndic, "", ".416667"},
+        {QStringLiteral("0.2\n5"), "", ".416667"},
+        {QStringLiteral("0.45abc"), "", ".416667"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        const std::vector<std::string> typed = enterGamma(c.text, false, false);
+        const std::vector<std::string> typed = enterGamma(QString::fromLatin1(c.number), false, false);
         EXPECT_EQ(typed[1], c.gamma);
         EXPECT_EQ(typed[0], ".055000") << "the curve stays";
         EXPECT_EQ(enterGamma(c.text, true, false), typed) << "Ctrl+V";
@@ -61,12 +64,16 @@ TEST_F(FieldPaste, PastedGammaReadsAsTyped) {
 
 // The same in the other groups: a paste over the whole field, or at the caret.
 TEST_F(FieldPaste, PasteInEveryGroupReadsAsTyped) {
+    // The keys of the number the text says over the whole text; at the
+    // caret each makes the field's text no number, and is refused.
     const struct {
         const char* field;
         const char* text;
+        const char* number;  // empty: refused
     } cases[] = {
-        {"white x", " 0.3127"}, {"white y", "0.329\n"}, {"R x", "0.123456"}, {"B y", "-0.077 "},
-        {"R y", "abc"},         {"G x", "12345678"},    {"slope", " 12.92"}, {"simple gamma", "2,2"},
+        {"white x", " 0.3127", "0.3127"}, {"white y", "0.329\n", "0.329"}, {"R x", "0.123456", ""},
+        {"B y", "-0.077 ", "-0.077"},     {"R y", "abc", ""},               {"G x", "12345678", ""},
+        {"slope", " 12.92", "12.92"},     {"simple gamma", "2,2", ""},
     };
     const auto pick = [](SpaceDefine& d, const std::string& n) -> EntryField* {
         if (n == "white x") return d.illuminInfo[0];
@@ -88,12 +95,11 @@ TEST_F(FieldPaste, PasteInEveryGroupReadsAsTyped) {
                 QTest::mouseClick(f, Qt::LeftButton);
                 if (whole) press(*f, TestSupport::kSelectAll);
                 else f->setSelStart(1);
-                const QString t = QString::fromLatin1(c.text);
                 if (paste) {
-                    QApplication::clipboard()->setText(t);
+                    QApplication::clipboard()->setText(QString::fromLatin1(c.text));
                     press(*f, TestSupport::kPaste);
-                } else {
-                    typeKeys(f, t);
+                } else if (whole) {
+                    typeKeys(f, QString::fromLatin1(c.number));
                 }
                 press(*f, TestSupport::kTab);
                 for (auto* g : {d.illuminInfo[0], d.illuminInfo[1], d.illuminInfo[2]}) result[paste] += str(g) + " ";

@@ -1,7 +1,7 @@
 // Digits typed past the decimals that an L*, a*, b*, H, V or C box shows
 // are refused, through real key events: the box keeps what was typed, cut,
-// never a rounding of its own rounded text; a paste, typed key by key, is
-// cut alike, and a chroma cut to its family's maximum stays there.
+// never a rounding of its own rounded text; a paste of such digits is
+// refused whole, and a chroma cut to its family's maximum stays there.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -52,11 +52,14 @@ TEST_F(MunsellDecimalsTest, TypedDigitsPastTheShownDecimalsAreRefused) {
         EXPECT_EQ(text(box), c.shown);
         const double value = c.group == 0 ? w.LABin[std::size_t(c.box)] : w.HVCin[std::size_t(c.box)];
         EXPECT_NEAR(value, Text::toNumber(c.shown, '.'), 1e-6) << "the value stored is the one shown";
+        box->setText(QStringLiteral("5"));
+        const std::string before = text(box);
         pasteOver(box, c.keys);
-        EXPECT_EQ(text(box), c.shown) << "pasted";
+        EXPECT_EQ(text(box), before) << "pasted: refused";
     }
+    typeOver(w.LabBox[1], "0.37");
     pasteOver(w.LabBox[1], "0.37777777777777777777");
-    EXPECT_EQ(text(w.LabBox[1]), ".37") << "not run to the maximum";
+    EXPECT_EQ(text(w.LabBox[1]), ".37") << "refused, not run to the maximum";
     typeOver(w.HVCbox[2], "44.05");
     EXPECT_EQ(text(w.HVCbox[2]), "44.0");
     EXPECT_EQ(w.NaC_label[3]->text().toStdString(), "MAX for PB") << "typed past the maximum: cut to it";

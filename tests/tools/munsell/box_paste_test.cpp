@@ -1,5 +1,6 @@
-// A paste into the R, G and B boxes (three characters each) is typed key by
-// key, through a real Ctrl+V: it gives what typing the same text gives.
+// A paste into the R, G and B boxes (three characters each), through a real
+// Ctrl+V: a whole number is typed key by key and gives what typing it gives;
+// any other text is refused whole and the box and notation stay.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -18,15 +19,15 @@ TEST_F(MunsellPasteTest, PasteInTheRGBBoxesGivesWhatTypingGives) {
     w.show();
     const struct {
         const char* text;
-        const char* shown;
-    } cases[] = {{"0.25", "25"}, {"12.34", "123"}, {"7a9", "79"}, {"42\n", "42"}};
+        const char* number;  // what it says, as typed; "1": refused, the box stays
+    } cases[] = {{"0.25", "1"}, {"12.34", "1"}, {"7a9", "1"}, {"42\n", "42"}, {" 255 ", "255"}, {"256", "1"}};
     for (int i = 0; i < 3; ++i)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(i));
             TextField* box = w.RGBbox[i];
             box->setFocus();
             box->selectAll();
-            QTest::keyClicks(box, QString::fromLatin1(c.text).trimmed());
+            QTest::keyClicks(box, QString::fromLatin1(c.number));
             const QString typed = box->text();
             const QString hvc = w.HVC1out[0]->text() + w.HVC1out[1]->text() + w.HVC1out[2]->text();
             box->setText(QStringLiteral("1"));
@@ -34,7 +35,7 @@ TEST_F(MunsellPasteTest, PasteInTheRGBBoxesGivesWhatTypingGives) {
             box->selectAll();
             TestSupport::ctrlKey(box, Qt::Key_V);
             EXPECT_EQ(box->text(), typed);
-            EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.number));
             EXPECT_EQ(w.HVC1out[0]->text() + w.HVC1out[1]->text() + w.HVC1out[2]->text(), hvc)
                 << "the notation of the pasted colour is the typed one's";
         }

@@ -86,27 +86,28 @@ TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
     }
 }
 
-// Each R', G', B' box holds three characters; a paste is typed key by key,
-// so the separator is refused before the length is counted, as in typing.
+// Each R', G', B' box holds a whole number from 0 to 255: a paste of one is
+// typed key by key and ends where typing it ends; any other text (a
+// decimal, a value past 255, letters) is refused whole and the window stays.
 TEST_F(BoxKeys, PasteInTheRGBBoxesGivesWhatTypingGives) {
     Window1& w = window();
     w.Show();
     const struct {
         const char* text;
-        const char* shown;
-    } cases[] = {{"0.25", "25"}, {"12.34", "123"}, {"300", "255"}, {"7a9", "79"}, {" 42\n", "42"}};
+        const char* number;  // what it says, as typed; "1": refused, the box stays
+    } cases[] = {{"0.25", "1"}, {"12.34", "1"}, {"300", "1"}, {"7a9", "1"}, {" 42\n", "42"}, {"+255", "255"}};
     for (ControlArray<TextField>* boxes : {&w.RGBboxSp1, &w.RGBboxSp2})
         for (int i = 0; i < 3; ++i)
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(i));
                 TextField* box = (*boxes)[i];
-                type(box, QString::fromLatin1(c.text).trimmed());
+                type(box, QString::fromLatin1(c.number));
                 const QString typed = box->text();
                 const QStringList after = shown(w);
                 box->setText(QStringLiteral("1"));
                 pasteKeys(box, QString::fromLatin1(c.text));
                 EXPECT_EQ(box->text(), typed);
-                EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.number));
                 EXPECT_EQ(shown(w), after) << "the paste ends where the typing ended";
             }
 }

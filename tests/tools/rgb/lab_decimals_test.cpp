@@ -1,7 +1,7 @@
 // Digits typed past the decimals that an L*a*b* / L*u*v* box shows are
 // refused, through real key events in every box of both sides and both
 // entry formats: what the box shows is what was typed, cut, never a
-// rounding of its own rounded text; a paste, typed key by key, is cut alike.
+// rounding of its own rounded text; a paste of such digits is refused whole.
 #include <QClipboard>
 
 #include "controller_fixture.h"
@@ -48,8 +48,9 @@ TEST_F(LabDecimals, TypedDigitsPastTheShownDecimalsAreRefused) {
                 SCOPED_TRACE(std::string(c.keys) + " in box " + std::to_string(i) + " format " + std::to_string(format));
                 typeOver(w.LabBox[i], QString::fromLatin1(c.keys));
                 EXPECT_EQ(w.LabBox[i]->text().toStdString(), c.shown);
+                w.LabBox[i]->setText(QStringLiteral("5.00"));
                 pasteOver(w.LabBox[i], QString::fromLatin1(c.keys));
-                EXPECT_EQ(w.LabBox[i]->text().toStdString(), c.shown) << "pasted";
+                EXPECT_EQ(w.LabBox[i]->text().toStdString(), "5.00") << "pasted: refused";
             }
     }
     // a*: negative values, a long paste, and a value cut to its limit stays.
@@ -58,7 +59,7 @@ TEST_F(LabDecimals, TypedDigitsPastTheShownDecimalsAreRefused) {
     typeOver(a, "-1.2345");
     EXPECT_EQ(a->text().toStdString(), "-1.23");
     pasteOver(a, "0.3777777777777777777777");
-    EXPECT_EQ(a->text().toStdString(), ".37") << "not run to the maximum";
+    EXPECT_EQ(a->text().toStdString(), "-1.23") << "refused, not run to the maximum";
     typeOver(a, "199.99");
     EXPECT_EQ(a->text().toStdString(), "199.");
     typeOver(a, "250.5");
