@@ -20,32 +20,51 @@
 
 namespace {
 
-// Refuses typed and pasted edits that make the text longer than the limit,
-// and deletions whose text the box's deletion check does not keep; a text
-// written from code passes whole.
+// Judges the person's edits by the box's entry rules: typed and pasted keys
+// that make the text longer than the typing limit are refused, the others
+// go to the box's acceptance; a deletion is refused only where it leaves a
+// number past a limit. A text written from code passes whole.
 class EditCheck : public QValidator {
 public:
-    EditCheck(const int& limit, const int& lengthBefore, const bool& writing, const bool& deleting,
-              const std::function<bool(const QString&)>& keeps, bool& refused, QObject* parent)
-        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing), deleting_(deleting),
-          keeps_(keeps), refused_(refused) {}
-    State validate(QString& input, int&) const override {
+    EditCheck(const int& limit, const QString& before, const bool& writing, const bool& deleting,
+              const TextField::EntryRules& rules, bool& refused, QObject* parent)
+        : QValidator(parent), limit_(limit), before_(before), writing_(writing), deleting_(deleting),
+          rules_(rules), refused_(refused) {}
+    State validate(QString& input, int& caret) const override {
         if (writing_) return Acceptable;
         const qsizetype n = input.size();
-        if (limit_ > 0 && n > limit_ && n > lengthBefore_) return Invalid;
-        if (deleting_ && keeps_ && !keeps_(input)) {
-            refused_ = true;
-            return Invalid;
+        if (limit_ > 0 && n > limit_ && n > before_.size()) return Invalid;
+        if (deleting_) {
+            if (rules_.limits && pastLimit(input, rules_.limits())) {
+                refused_ = true;
+                return Invalid;
+            }
+            return Acceptable;
         }
+        if (!rules_.accept) return Acceptable;
+        const QString typed = input;
+        if (!rules_.accept(input, caret)) return Invalid;
+        // A key that the acceptance takes out again leaves the box as it was, unchanged.
+        if (input != typed && input == before_) return Invalid;
         return Acceptable;
     }
 
 private:
+    // A number that no further digit brings within the limits: above a
+    // maximum of 0 or more, or below a minimum of 0 or less.
+    static bool pastLimit(const QString& text, TextField::Limits l) {
+        QString t = text;
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool number = false;
+        const double v = t.toDouble(&number);
+        if (!number) return false;
+        return (v > l.maximum && l.maximum >= 0) || (v < l.minimum && l.minimum <= 0);
+    }
     const int& limit_;
-    const int& lengthBefore_;
+    const QString& before_;
     const bool& writing_;
     const bool& deleting_;
-    const std::function<bool(const QString&)>& keeps_;
+    const TextField::EntryRules& rules_;
     bool& refused_;
 };
 
@@ -56,8 +75,12 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
         countChange();
-        lengthBefore_ = static_cast<int>(now.size());
-        if (!writing_) emit TextChange();
+        textBefore_ = now;
+        if (writing_) return;
+        // The person's text, also where the acceptance wrote it back (which
+        // clears the line edit's own flag).
+        setModified(true);
+        emit TextChange();
     });
     restyle();
 }
@@ -85,25 +108,25 @@ void TextField::setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
 void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? characters : 32767); }
 
 void TextField::setTypingLimit(int characters) {
-    lengthBefore_ = static_cast<int>(text().size());
+    textBefore_ = text();
     typingLimit_ = characters;
     installCheck();
 }
 
-void TextField::setDeletionCheck(std::function<bool(const QString&)> keeps) {
-    keepsDeletion_ = std::move(keeps);
+void TextField::setEntryRules(EntryRules rules) {
+    rules_ = std::move(rules);
     installCheck();
 }
 
-void TextField::finishEditing(const std::function<QString(const QString&)>& finished) {
-    if (!isModified() || isReadOnly()) return;
-    setText(finished(text()));
+void TextField::finishEditing() {
+    if (!isModified() || isReadOnly() || !rules_.format) return;
+    setText(rules_.format(text()));
     setModified(false);
 }
 
 void TextField::installCheck() {
     if (!validator())
-        setValidator(new EditCheck(typingLimit_, lengthBefore_, writing_, deleting_, keepsDeletion_, deletionRefused_, this));
+        setValidator(new EditCheck(typingLimit_, textBefore_, writing_, deleting_, rules_, refused_, this));
 }
 
 void TextField::setBold(bool bold) {
@@ -205,11 +228,11 @@ void TextField::del() {
 void TextField::deletion(const std::function<void()>& change) {
     const bool outer = !deleting_;
     deleting_ = true;
-    deletionRefused_ = false;
+    refused_ = false;
     change();
     if (!outer) return;
     deleting_ = false;
-    if (std::exchange(deletionRefused_, false)) Desktop::beep();  // the text stays as it was
+    if (std::exchange(refused_, false)) Desktop::beep();  // the text stays as it was
 }
 
 // The framework's own history is cleared by every setText, which most boxes
@@ -411,7 +434,12 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         }
         QLineEdit::keyPressEvent(event);
     };
-    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    // The editing ends on Return and Enter: the format is written before
+    // the box's own handling of the key (GO, a default button) reads the value.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) runKeepingHistory([this] { finishEditing(); });
+    // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                         event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
     edit(Keys::kind(*event) == Keys::Kind::Character, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
@@ -461,6 +489,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
     runKeepingHistory([&] {
+        if (!away_) finishEditing();
         QLineEdit::focusOutEvent(event);
         emit LostFocus();
     });

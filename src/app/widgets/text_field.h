@@ -15,9 +15,8 @@
 // into the other boxes of the window is part of the edit's step: an undo
 // puts every box back as it stood before the step, a redo as it stood after
 // it (the owner hears HistoryRestored to redraw what it derives from them).
-// A box of numbers can keep what a deletion leaves while the person edits
-// (setDeletionCheck): the check then reads the text without rewriting it,
-// and the box writes its format when it is left or its value applied.
+// A box's entry rules (setEntryRules) judge every key the person types and
+// every deletion, and write the box's format when the editing ends.
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
 // A read-only box takes no typing but keeps its events; the length
 // limit refuses extra characters. A typing limit refuses them only from the
@@ -47,17 +46,31 @@ public:
     void setReadOnly(bool on);
     void setLimitText(int characters);  // 0: no limit
     void setTypingLimit(int characters);
-    // A deletion by the person (BackSpace, Delete, Cut, Edit > Clear) is
-    // taken only when keeps says the text it leaves can still become a value
-    // of the box, and is refused otherwise; while it is checked deleting()
-    // is true, so that the box reads the text and leaves it as it stands.
-    void setDeletionCheck(std::function<bool(const QString& text)> keeps);
-    bool deleting() const { return deleting_; }
-    // When the editing ends (the box left, its value applied): a text the
-    // person left unfinished (what a deletion left, not yet in the box's
-    // format) is written as finished gives it; a text the program wrote or
-    // the check already formatted stays.
-    void finishEditing(const std::function<QString(const QString& text)>& finished);
+    // What a box takes from the person and how it writes its text when the
+    // editing ends. While the person types or deletes, the box shows exactly
+    // what was typed (isModified() is then true: the person's text, not yet
+    // in the box's format); the format is written only when the editing ends.
+    struct Limits {
+        double minimum, maximum;
+    };
+    struct EntryRules {
+        // Judges a typed (or pasted) key with the text and caret as the key
+        // leaves them: it may drop what cannot be typed or hold a value at a
+        // limit (writing text and caret back); false refuses the key.
+        std::function<bool(QString& text, int& caret)> accept;
+        // A deletion (BackSpace, Delete, their word and line forms, Cut,
+        // Edit > Clear) that leaves a number past a limit that more digits
+        // cannot bring back is refused with a beep ("625" from "62.5" where
+        // 100 is the most); below a minimum above 0 it is kept (".5" of 0.5).
+        std::function<Limits()> limits;
+        // The person's text in the box's format, written when the editing ends.
+        std::function<QString(const QString& typed)> format;
+    };
+    void setEntryRules(EntryRules rules);
+    // Ends the editing (the box left by the person, Return or Enter, which
+    // the box does itself; GO or a window's apply, which call it): a text the
+    // person edited is written in the box's format; a text the program wrote stays.
+    void finishEditing();
     // A box whose text follows the window's choices (a pop-up's row, which
     // an undo leaves as it is) takes no part in other boxes' steps.
     void setUndoneWithOthers(bool on) { undoneWithOthers_ = on; }
@@ -192,11 +205,11 @@ private:
     bool writing_ = false;
     bool deleting_ = false;
     bool undoneWithOthers_ = true;
-    bool deletionRefused_ = false;
+    bool refused_ = false;  // the deletion being checked was refused
     int typingLimit_ = 0;
-    std::function<bool(const QString&)> keepsDeletion_;
+    EntryRules rules_;
     void installCheck();
-    int lengthBefore_ = 0;  // the text's length before the edit being checked
+    QString textBefore_;  // the text before the edit being checked
     bool personEntered_ = false;
     bool away_ = false;  // the focus went to a menu, a popup or another window
     bool focusRing_ = true;

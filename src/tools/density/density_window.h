@@ -162,7 +162,7 @@ public:
     void D_nFactorIN_TextChange();
     void D_nFactorIN_GotFocus();
     void D_nFactorIN_LostFocus();
-    bool nFactorKeeps(const QString& text) const;
+    static TextField::EntryRules nFactorRules();
     // The packed control state of the controls as they stand.
     std::string packedState() const;
 
@@ -302,5 +302,4 @@ private:
     DisplayColour display_;
     CopyMenu listMenu_;
     CopyMenu areaMenu_;
-    Text::LimitHold nFactorHeld_;  // the n-factor text that the last typed key cut to a limit
 };

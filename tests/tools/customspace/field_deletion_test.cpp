@@ -121,6 +121,44 @@ TEST_F(FieldDeletion, ADeletionPastTheLargestValueIsRefused) {
     EXPECT_EQ(str(slope), slopeBefore) << "1292 is past 200";
 }
 
+// Ctrl+BackSpace and Ctrl+Delete remove the word they remove, as BackSpace
+// does: what they leave stays as it stands, a digit typed after it is
+// taken, and one that joins digits past a field's largest value is refused.
+TEST_F(FieldDeletion, WordDeletionsAreDeletions) {
+    SpaceDefine& d = open("99999999");
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1];
+    enter(x, ".31273");
+    const std::string yBefore = str(y);
+    QTest::mouseClick(x, Qt::LeftButton);
+    key(x, Qt::Key_Home);
+    QTest::keyClick(x, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(str(x), ".31273") << "31273 is past 1";
+    EXPECT_EQ(str(y), yBefore);
+
+    // Entered, End, Ctrl+BackSpace, a digit, Tab.
+    const struct {
+        const char *where, *entered, *shown, *left, *digit, *typed, *finished;
+    } cases[] = {
+        {"red x", ".68", ".6800", ".", "7", ".7", ".7000"},
+        {"simple gamma", "2.6", "2.600000", "2.", "5", "2.5", "2.500000"},
+    };
+    CustomSpace::selectRow(d.gammaSel, simpleRow(d));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EntryField* f = c.where[0] == 'r' ? d.primaryInfo[0] : d.gammaSimpleInv;
+        enter(f, c.entered);
+        ASSERT_EQ(str(f), c.shown);
+        QTest::mouseClick(f, Qt::LeftButton);
+        key(f, Qt::Key_End);
+        QTest::keyClick(f, Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(str(f), c.left);
+        typeKeys(f, c.digit);
+        EXPECT_EQ(str(f), c.typed);
+        press(*f, TestSupport::kTab);
+        EXPECT_EQ(str(f), c.finished);
+    }
+}
+
 // A deletion takes no length rewrite: "200.000000" without its "2" stays
 // "00.000000" until the field is left (found by the edit walk).
 TEST_F(FieldDeletion, ADeletionTakesNoLengthRewrite) {

@@ -19,7 +19,7 @@ TEST_F(MunsellPasteTest, PasteInTheRGBBoxesGivesWhatTypingGives) {
     const struct {
         const char* text;
         const char* shown;
-    } cases[] = {{"0.25", "25"}, {"12.34", "123"}, {"7a9", "79"}, {"42\n", "42"}};
+    } cases[] = {{"0.25", "025"}, {"12.34", "123"}, {"7a9", "79"}, {"42\n", "42"}};
     for (int i = 0; i < 3; ++i)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.text) + " in box " + std::to_string(i));
