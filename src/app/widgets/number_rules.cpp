@@ -17,7 +17,19 @@ bool accept(QString& text, int& caret, TextField::Limits limits, GV::ValidateOpt
     GV::Integer* told = std::exchange(format.limitFlag, nullptr);
     GV::Integer cut = 0;
     if (told) format.limitFlag = &cut;
-    const GV::Integer at = GV::Validate(t, float(limits.minimum), float(limits.maximum), format);
+    GV::Integer at = GV::Validate(t, float(limits.minimum), float(limits.maximum), format);
+    // A limit written in its mask ("100.0") is judged again, so that the box
+    // keeps a text its acceptance keeps ("100.") and a further key leaves it so.
+    for (int again = 0; again < 2; ++again) {
+        std::string next = t;
+        format.caret = at == GV::ValidateNoCaret ? GV::Integer(next.size()) : at;
+        GV::Integer cutAgain = 0;
+        if (told) format.limitFlag = &cutAgain;
+        const GV::Integer nextCaret = GV::Validate(next, float(limits.minimum), float(limits.maximum), format);
+        if (next == t) break;
+        t = std::move(next);
+        at = nextCaret;
+    }
     if (told && cut != 0) *told = cut;
     text = QString::fromStdString(t);
     if (at != GV::ValidateNoCaret) caret = int(std::clamp<GV::Integer>(at, 0, text.size()));
