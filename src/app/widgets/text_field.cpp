@@ -70,6 +70,13 @@ private:
 
 }  // namespace
 
+class TextField::History : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<Step> undo, redo;
+    int editing = 0;  // depth of the edits of the window's boxes being handled
+};
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
@@ -92,11 +99,8 @@ void TextField::setText(const QString& text) {
 
 void TextField::writeText(const QString& text) {
     noteChange();
-    if (editing_ == 0) {
-        undo_.clear();
-        redo_.clear();
-        lastTyped_ = false;
-    }
+    // A write from code outside every edit of the window starts its history anew.
+    if (history().editing == 0) clearHistory();
     writing_ = true;
     QLineEdit::setText(text);
     writing_ = false;
@@ -239,8 +243,11 @@ void TextField::deletion(const std::function<void()>& change) {
 // call while checking a keystroke; the box keeps the texts between edits.
 bool TextField::asEdit(const std::function<void()>& change) {
     const QPointer<TextField> alive(this);
+    const QPointer<History> window(&history());
     ++editing_;
+    ++window->editing;
     change();
+    if (window) --window->editing;
     if (!alive) return false;
     --editing_;
     return true;
@@ -313,8 +320,6 @@ void TextField::merge(std::vector<OtherWrite>& into, const std::vector<OtherWrit
 }
 
 void TextField::putBack(const Look& l) {
-    undo_.clear();
-    redo_.clear();
     lastTyped_ = false;
     setTextQuietly(l.text);
     setModified(false);
@@ -327,44 +332,80 @@ void TextField::putBack(const Look& l) {
 // A rewrite of the box's own (a check on Tab or focus loss): its history
 // stays, and what it writes into other boxes joins the last step, the edit
 // whose end it completes.
+
+namespace {
+const char* const kHistory = "velquorEditHistory";
+}  // namespace
+
+TextField::History& TextField::history() const {
+    QWidget* w = window();
+    for (QObject* c : w->children())
+        if (c->objectName() == QLatin1String(kHistory))
+            if (auto* h = dynamic_cast<History*>(c)) return *h;
+    auto* h = new History(w);
+    h->setObjectName(QString::fromLatin1(kHistory));
+    return *h;
+}
+
+std::vector<TextField::Step>& TextField::undoSteps() const { return history().undo; }
+std::vector<TextField::Step>& TextField::redoSteps() const { return history().redo; }
+
+void TextField::clearHistory() {
+    History& h = history();
+    h.undo.clear();
+    h.redo.clear();
+    lastTyped_ = false;
+}
+
+// A rewrite of the box's own (a check on Tab or focus loss): the history
+// stays, and what it writes into other boxes joins the last step when that
+// step is this box's edit, whose end it completes.
 void TextField::runKeepingHistory(const std::function<void()>& change) {
-    const bool joins = !undo_.empty() && latest(undo_.back());
+    std::vector<Step>& undo = undoSteps();
+    const bool joins = !undo.empty() && undo.back().box == this && latest(undo.back());
     const bool recording = startRecording();
     if (!asEdit(change)) return;
     if (!recording) return;
     const std::vector<OtherWrite> writes = stopRecording();
     if (!joins) return;
-    merge(undo_.back().others, writes);
-    undo_.back().changes = changes();
-    if (!writes.empty()) redo_.clear();
+    std::vector<Step>& steps = undoSteps();
+    if (steps.empty()) return;
+    merge(steps.back().others, writes);
+    steps.back().changes = changes();
+    if (!writes.empty()) redoSteps().clear();
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
 // last key left it, caret and selection included: a check that rewrote a key
 // and selected its text (an emptied name's default, a size's 1) leaves the
-// next key in the run, while a caret or selection the person moved starts a
-// new step.
+// next key in the run, while a caret or selection the person moved, or an
+// edit in another box, starts a new step.
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Place before = place();
+    const Look colours = look();
     const bool modifiedBefore = isModified();
-    const bool onLatest = !undo_.empty() && latest(undo_.back());
+    const quint64 changesBefore = changes();
+    const std::vector<Step>& was = undoSteps();
+    const bool onLatest = !was.empty() && was.back().box == this && latest(was.back());
     const bool recording = startRecording();
     if (!asEdit(change) || editing_ > 0) return;
     const std::vector<OtherWrite> writes = recording ? stopRecording() : std::vector<OtherWrite>{};
     const bool goesOn = typing && lastTyped_ && onLatest && before == afterLast_;
+    std::vector<Step>& undo = undoSteps();
     if (text() == before.text && writes.empty()) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
-        if (goesOn) {
+        if (goesOn && !undo.empty()) {
             afterLast_ = place();
-            undo_.back().changes = changes();
+            undo.back().changes = changes();
         }
         return;
     }
-    if (goesOn) merge(undo_.back().others, writes);
-    else undo_.push_back({before.text, before.caret, modifiedBefore, writes});
-    undo_.back().changes = changes();
-    redo_.clear();
+    if (goesOn && !undo.empty()) merge(undo.back().others, writes);
+    else undo.push_back({this, before.text, colours.textColour, colours.background, before.caret, modifiedBefore, writes,
+                         changesBefore});
+    undo.back().changes = changes();
+    redoSteps().clear();
     lastTyped_ = typing;
     afterLast_ = place();
 }
@@ -374,15 +415,15 @@ void TextField::edit(bool typing, const std::function<void()>& change) {
 // change, every box is then put back as the step found it: the boxes that
 // the step wrote, those that this restore's check wrote (the step left them
 // as they were), and this box where its check rewrote the step's text. An
-// older step gives back this box's text alone, and the check derives the
-// rest from what the window holds now. The step back records every box
-// that the restore changed.
+// older step (the window changed since, outside the history) gives back this
+// box's text alone, and the check derives the rest from what the window
+// holds now. The step back records every box that the restore changed; the
+// step before it becomes the window's latest when nothing came between them.
 void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
-    if (isReadOnly() || from.empty()) return;
     const Step step = from.back();
     from.pop_back();
     const bool wholeWindow = latest(step);
-    Step back{text(), cursorPosition(), isModified(), {}};
+    Step back{this, text(), textColour_, background_, cursorPosition(), isModified(), {}, changes()};
     const bool recording = startRecording();
     if (!asEdit([&] { restoreText(step.text); })) return;
     std::vector<OtherWrite> touched = recording ? stopRecording() : std::vector<OtherWrite>{};
@@ -396,19 +437,30 @@ void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
         for (const OtherWrite& d : touched)
             if (d.box && !holds(step.others, d.box)) d.box->putBack(d.before);
     }
+    if (wholeWindow) putBack({step.text, step.textColour, step.background});
     setTextQuietly(step.text);
     setModified(step.modified);
     setCursorPosition(std::min(step.caret, int(text().size())));
     for (const OtherWrite& t : touched)
         if (t.box && t.box->look() != t.before) back.others.push_back({t.box, t.before, t.box->look()});
     back.changes = changes();
+    if (wholeWindow && !from.empty() && from.back().changes == step.changesBefore) from.back().changes = changes();
     to.push_back(back);
     lastTyped_ = false;
     emit HistoryRestored();
 }
 
-void TextField::undo() { restore(undo_, redo_); }
-void TextField::redo() { restore(redo_, undo_); }
+void TextField::step(bool undoing) {
+    std::vector<Step>& from = undoing ? undoSteps() : redoSteps();
+    // Steps of boxes that are gone (a list cell's editor) or read-only now are passed over.
+    while (!from.empty() && (!from.back().box || from.back().box->isReadOnly())) from.pop_back();
+    if (from.empty()) return;
+    TextField* box = from.back().box;
+    box->restore(from, undoing ? redoSteps() : undoSteps());
+}
+
+void TextField::undo() { step(true); }
+void TextField::redo() { step(false); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {

@@ -8,10 +8,10 @@
 // drop) is typed key by key, so that the length limit and the box's checks
 // treat it as they treat typing the same text. Undo and redo (the
 // desktop's keys, Ctrl+Z and Ctrl+Shift+Z on X11, and Edit > Undo) step
-// through the person's edits even where the box rewrote its text while
-// checking them; a run of typed keys is one step, and Edit > Clear is one
-// edit as Delete is; a write from code outside an edit starts the history
-// anew. What an edit's check (or the rewrite when the box is left) writes
+// through the person's edits in the window's boxes, in order, from any of
+// them, even where a box rewrote its text while checking them; a run of
+// typed keys is one step, and Edit > Clear is one edit as Delete is; a
+// write from code outside every edit of the window starts the history anew. What an edit's check (or the rewrite when the box is left) writes
 // into the other boxes of the window is part of the edit's step: an undo
 // puts every box back as it stood before the step, a redo as it stood after
 // it (the owner hears HistoryRestored to redraw what it derives from them).
@@ -112,8 +112,8 @@ public slots:
     // The selection (or the character after the caret) removed, as one edit,
     // as the Delete key does (Edit > Clear).
     void del();
-    // Back to the text before the last edit, and forth again (a field with
-    // its own step may add to them).
+    // Back to the window before the person's last edit in any of its boxes,
+    // and forth again (a field with its own step may add to them).
     virtual void undo();
     virtual void redo();
 
@@ -154,12 +154,23 @@ private:
         Look before, after;
     };
     struct Step {
+        QPointer<TextField> box;  // the box the person edited
         QString text;
+        QColor textColour, background;  // its colours, which its check may change
         int caret = 0;
         bool modified = false;  // the person's text, not yet written in the box's format
         std::vector<OtherWrite> others;
-        quint64 changes = 0;  // the window's count of box changes when the step ended
+        quint64 changesBefore = 0;  // the window's count of box changes when the step began...
+        quint64 changes = 0;        // ...and when it ended
     };
+    // The window's one history of the person's edits in its boxes, in order.
+    class History;
+    History& history() const;
+    std::vector<Step>& undoSteps() const;
+    std::vector<Step>& redoSteps() const;
+    void clearHistory();
+    // Undoes (or redoes) the window's latest step, in whichever box it was made.
+    void step(bool undoing);
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;
@@ -198,7 +209,6 @@ private:
     void deletion(const std::function<void()>& change);
     static inline QPointer<TextField> recorder_;  // the box whose edit is running
     std::vector<OtherWrite> recorded_;
-    std::vector<Step> undo_, redo_;
     int editing_ = 0;          // depth of the edits being handled
     bool lastTyped_ = false;   // the last step was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)

@@ -263,6 +263,8 @@ bool FieldGroup::applyFit() {
 void FieldGroup::actOnChange(int index) {
     const int outer = actingOn_;
     actingOn_ = index;
+    // The field that has the focus gets it back (an undo from another field changes this one).
+    QWidget* had = QApplication::focusWidget();
     selectRow(d_.spaceSel, kCustomSpaceRow);
     switch (member_) {
         case Member::White:
@@ -291,7 +293,8 @@ void FieldGroup::actOnChange(int index) {
         d_.redrawCIE();
     else
         d_.redrawGamma();
-    fields_.at(index)->setFocus();
+    if (had && had->window() == fields_.at(index)->window()) had->setFocus();
+    else fields_.at(index)->setFocus();
     actingOn_ = outer;
 }
 

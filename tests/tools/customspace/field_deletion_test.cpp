@@ -194,6 +194,39 @@ TEST_F(FieldDeletion, UndoGivesBackTheWhiteThatATypedYForced) {
     EXPECT_EQ(texts(d), after);
 }
 
+// One history for the dialog: edits in other fields come between, and
+// Ctrl+Z from any field undoes them in order, back to the start, every field
+// as it stood; Ctrl+Shift+Z goes forth again to the end.
+TEST_F(FieldDeletion, OneHistoryForTheDialogInOrderFromAnyField) {
+    SpaceDefine& d = open("99999999");
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1], *red = d.primaryInfo[0], *slope = d.gammaInfo[3];
+    enter(x, ".34567");
+    enter(y, ".35849");
+    const std::vector<std::string> start = texts(d);
+    clickAndSelectAll(y);
+    typeKeys(y, ".9");
+    ASSERT_EQ(str(x), ".10000");
+    press(*y, TestSupport::kTab);
+    const std::vector<std::string> afterY = texts(d);
+    enter(red, ".65");
+    enter(slope, "13");
+    const std::vector<std::string> end = texts(d);
+    QTest::mouseClick(red, Qt::LeftButton);
+    press(*red, kUndo);  // the slope
+    press(*red, kUndo);  // red x
+    EXPECT_EQ(texts(d), afterY);
+    press(*red, kUndo);  // y, from another field
+    EXPECT_EQ(str(y), ".35849");
+    EXPECT_EQ(str(x), ".34567") << "the x that y forced comes back";
+    EXPECT_EQ(texts(d), start);
+    press(*red, kRedo);
+    EXPECT_EQ(texts(d), afterY);
+    press(*red, kRedo);
+    press(*red, kRedo);
+    EXPECT_EQ(texts(d), end);
+    EXPECT_EQ(str(slope), "13.000000") << "the typed slope";
+}
+
 // A gamma below 0.1 resets the curve when it is left; undo gives the curve back.
 TEST_F(FieldDeletion, UndoGivesBackTheCurveThatALeftGammaReset) {
     SpaceDefine& d = openSrgbCurve();
@@ -233,7 +266,8 @@ TEST_F(FieldDeletion, UndoGivesBackASuggestedSlope) {
     const QColor red = slope->BackgroundColor();
     QTest::mouseClick(slope, Qt::LeftButton);
     key(slope, Qt::Key_End);
-    typeKeys(slope, "5");
+    key(slope, Qt::Key_Backspace);  // the slope's text is full: a deletion edits it
+    ASSERT_NE(str(slope), suggested);
     press(*slope, kUndo);
     EXPECT_EQ(str(slope), suggested);
     EXPECT_EQ(slope->BackgroundColor(), red) << "with the suggestion's look";
