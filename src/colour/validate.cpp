@@ -88,7 +88,7 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     const auto limit = [&](float v, Integer flag) {
         text = options.limitMask ? Text::formatMask(v, options.limitMask, sep) : Text::toText(v, sep);
         if (options.limitFlag) *options.limitFlag = flag;
-        if (!typed) return static_cast<Integer>(text.size());
+        if (!typed || options.asTyped) return static_cast<Integer>(text.size());
         // The caller's check of the written limit brings it into the box's
         // format; the caret goes after the last digit of that final text, so
         // that further digits cannot move the value off the limit.
@@ -100,7 +100,8 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
         return static_cast<Integer>(final.size()) - (!final.empty() && final.back() == sep ? 1 : 0);
     };
     if (value > maximum) return limit(maximum, 1);
-    if (value < minimum) return limit(minimum, -1);
+    const bool onItsWay = options.asTyped && minimum > 0;  // more digits can reach the minimum
+    if (value < minimum && !onItsWay) return limit(minimum, -1);
 
     // Digits typed past what the format shows at this magnitude are refused
     // (the text is cut after the decimals it shows), so that a further digit
@@ -116,10 +117,11 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
                 // The cut moves the value toward 0: past a limit only where that
                 // limit has more decimals than the box shows.
                 if (value > maximum) return limit(maximum, 1);
-                if (value < minimum) return limit(minimum, -1);
+                if (value < minimum && !onItsWay) return limit(minimum, -1);
             }
         }
     }
+    if (options.asTyped) return typed ? typedCaret : ValidateNoCaret;
 
     if (!typed && !wholeNumbers) {
         // Keep the caret after a leading zero (or "-0") the user is typing past.
@@ -162,24 +164,6 @@ Integer Validate(std::string& text, float minimum, float maximum, const Validate
     else if (startsWith(text, "0") && caret == 0)
         caret = 1;
     return caret;
-}
-
-bool CanBecomeValue(const std::string& text, float minimum, float maximum) {
-    const char sep = DecSepCheck()[0];
-    int separators = 0;
-    for (std::size_t j = 0; j < text.size(); ++j) {
-        const char c = text[j];
-        if (c == '-' && j == 0 && minimum < 0) continue;
-        if (c == sep || c == '.' || c == ',') {
-            if (++separators > 1) return false;
-            continue;
-        }
-        if (c < '0' || c > '9') return false;
-    }
-    const double value = Text::toNumber(text, sep);
-    if (value > maximum && maximum >= 0) return false;
-    if (value < minimum && minimum <= 0) return false;
-    return true;
 }
 
 }  // namespace GlobalVariables

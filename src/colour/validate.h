@@ -37,6 +37,10 @@ Integer Validate(std::string& text, float minimum, float maximum, bool wholeNumb
 // (".37" and a typed "7" stay ".37", as a box with fixed decimals keeps
 // them); the limits are judged first, on the text as typed. Without it the
 // text is rounded into the format, as for a value written by the program.
+// asTyped, for a key the person types, writes no format: the text stays as
+// typed but for what cannot belong to a number, the refused digits and a
+// value past a limit, which becomes the limit (the caret after it); a value
+// below a minimum above 0 stays, as more digits can still reach it.
 struct ValidateOptions {
     Integer digits = -1;
     bool trailingSeparator = false;
@@ -45,14 +49,9 @@ struct ValidateOptions {
     Integer* limitFlag = nullptr;
     Integer caret = ValidateNoCaret;
     bool refuseHiddenDigits = false;
+    bool asTyped = false;
 };
 Integer Validate(std::string& text, float minimum, float maximum, const ValidateOptions& options);
 
-// Whether a text that a deletion left in a box of numbers can still become a
-// value of the box by typing: a minus (where the minimum is below 0), digits
-// and one separator, whose value lies within minimum..maximum or short of a
-// limit that more digits can reach (0.5 from "." or "0"). Digits joined past
-// a limit ("625" from "62.5" where 100 is the most) cannot.
-bool CanBecomeValue(const std::string& text, float minimum, float maximum);
 
 }  // namespace GlobalVariables

@@ -93,8 +93,8 @@ TEST_F(EditHistory, ATypedNumberIsOneUndoStepInEveryWindow) {
         TextField* box = c.open();
         ASSERT_FALSE(box->ReadOnly());
         typeOver(box, QString::fromLatin1(c.first));
-        const QString first = box->text();
         press(*box, kTab);
+        const QString first = box->text();  // in the box's format, written when it was left
         typeOver(box, QString::fromLatin1(c.second));
         const QString second = box->text();
         ASSERT_NE(first, second);
@@ -179,11 +179,11 @@ TEST_F(EditHistory, ARunOfTypedKeysGoesOnThroughTheChecksSelectedDefault) {
     TextField* dim = t.MonitorDim[2];
     typeOver(dim, "9");
     typeOver(dim, "048");
-    EXPECT_EQ(dim->text(), "48");
+    EXPECT_EQ(dim->text(), "048") << "as typed, until the box is left";
     undo(dim);
     EXPECT_EQ(dim->text(), "9");
     redo(dim);
-    EXPECT_EQ(dim->text(), "48");
+    EXPECT_EQ(dim->text(), "048");
     t.close();
 }
 

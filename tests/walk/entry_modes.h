@@ -12,6 +12,7 @@ inline Window1& labEntry() {
     w.Show();
     if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
     if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
+    if (w.Sp1D50->Value()) w.Sp1D50->setValue(false);  // an earlier test's tick
     return w;
 }
 

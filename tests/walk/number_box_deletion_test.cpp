@@ -38,6 +38,9 @@ protected:
     }
 };
 
+// Typed and corrected key by key, the caret where typing leaves it: the box
+// shows what was typed, the window follows every key, and the format comes
+// when the box is left.
 TEST_F(NumberBoxDeletion, BackSpaceTakesOutOneCharacterAndTheFormatComesWhenTheBoxIsLeft) {
     struct Case {
         const char* where;
@@ -48,20 +51,30 @@ TEST_F(NumberBoxDeletion, BackSpaceTakesOutOneCharacterAndTheFormatComesWhenTheB
         const char* whileEditing;
         const char* left;  // after Tab
     };
-    const auto rgbL = [] { return labEntry().LabBox[0]; };
-    const auto rgbA = [] { return labEntry().LabBox[1]; };
-    const auto munsellL = [] { return Munsell::instance().LabBox[0]; };
-    const auto munsellA = [] { return Munsell::instance().LabBox[1]; };
+    const auto rgb = [](int k) { return [k] { return labEntry().LabBox[k]; }; };
+    const auto luv = [](int k) {
+        return [k] {
+            Window1& w = labEntry();
+            w.Sp1LabList->setListIndex(1);
+            return w.LabBox[k];
+        };
+    };
+    const auto munsell = [](int k) { return [k] { return Munsell::instance().LabBox[k]; }; };
     const Case cases[] = {
-        {"RGB vs RGB L*", rgbL, "62.5", 2, "", "62", "62.0"},
-        {"RGB vs RGB L*", rgbL, "62.5", 3, "3", "63.0", "63.0"},  // a typed key is written in the format
-        {"RGB vs RGB a*", rgbA, "5.25", 3, "", "5", "5.00"},
-        {"RGB vs RGB a*", rgbA, "-4.5", 2, "", "-4.", "-4.00"},  // typed, -4.5 reads -4.50
-        {"RGB vs RGB a*", rgbA, "-4.5", 4, "", "-", "0.00"},
-        {"Munsell L*", munsellL, "62.5", 2, "", "62", "62.0"},
-        {"Munsell a*", munsellA, "5.25", 3, "", "5", "5.00"},
-        {"Munsell a*", munsellA, "-4.5", 2, "", "-4.", "-4.00"},
-        {"Density n-factor", nFactor, "1.85", 3, "", "1", "1.00"},
+        {"RGB vs RGB L*", rgb(0), "62.5", 2, "", "62", "62.0"},
+        {"RGB vs RGB L*", rgb(0), "62.5", 3, "3", "63", "63.0"},
+        {"RGB vs RGB L*", rgb(0), "6.5", 2, "", "6", "6.00"},
+        {"RGB vs RGB a*", rgb(1), "5.25", 3, "", "5", "5.00"},
+        {"RGB vs RGB a*", rgb(1), "-4.5", 2, "", "-4", "-4.00"},
+        {"RGB vs RGB a*", rgb(1), "4.5", 2, "", "4", "4.00"},
+        {"RGB vs RGB a*", rgb(1), "-4.5", 4, "", "", "0.00"},
+        {"RGB vs RGB b*", rgb(2), "1.5", 2, "", "1", "1.00"},
+        {"RGB vs RGB u*", luv(1), "-4.5", 2, "", "-4", "-4.00"},
+        {"RGB vs RGB v*", luv(2), "1.5", 2, "", "1", "1.00"},
+        {"Munsell L*", munsell(0), "62.5", 2, "", "62", "62.0"},
+        {"Munsell a*", munsell(1), "5.25", 3, "", "5", "5.00"},
+        {"Munsell a*", munsell(1), "-4.5", 2, "", "-4", "-4.00"},
+        {"Density n-factor", nFactor, "1.5", 2, "", "1", "1.00"},
         {"Density n-factor", nFactor, "1.85", 4, "", "", ".50"},
     };
     for (const Case& c : cases) {
@@ -69,7 +82,7 @@ TEST_F(NumberBoxDeletion, BackSpaceTakesOutOneCharacterAndTheFormatComesWhenTheB
                      c.typedAfter);
         TextField* box = c.box();
         typeOver(box, QString::fromLatin1(c.typed));
-        keys(box, Qt::Key_End);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "shown as typed";
         keys(box, Qt::Key_Backspace, c.backSpaces);
         QTest::keyClicks(box, QString::fromLatin1(c.typedAfter));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.whileEditing));
@@ -77,6 +90,49 @@ TEST_F(NumberBoxDeletion, BackSpaceTakesOutOneCharacterAndTheFormatComesWhenTheB
         EXPECT_EQ(box->text(), QString::fromLatin1(c.left));
     }
     EXPECT_DOUBLE_EQ(Density::instance().D_nFactor, 0.5) << "the minimum, applied when the box was left";
+}
+
+// The window's values follow every key: a* -4.5, two BackSpaces and GO
+// apply -4 (not -40), and Munsell's notation follows its a* key by key.
+TEST_F(NumberBoxDeletion, TheWindowFollowsEveryKeyAndGoAppliesWhatWasTyped) {
+    Window1& w = labEntry();
+    for (int k : {0, 2}) {  // L* 50, b* 0: -4 is well within the space
+        typeOver(w.LabBox[k], k == 0 ? "50" : "0");
+        press(*w.LabBox[k], kTab);
+    }
+    TextField* a = w.LabBox[1];
+    typeOver(a, "-4.5");
+    keys(a, Qt::Key_Backspace, 2);
+    ASSERT_EQ(a->text(), "-4");
+    w.GObuttonPush(0);
+    EXPECT_NEAR(GV::Lab[0][1], -4.0, 1e-6);
+    EXPECT_EQ(a->text(), "-4.00");
+
+    Munsell& m = Munsell::instance();
+    TextField* ma = m.LabBox[1];
+    const auto notation = [&m] { return m.HVC2out[0]->text() + m.HVC2out[1]->text() + m.HVC2out[2]->text(); };
+    typeOver(ma, "-4");
+    const QString ofMinus4 = notation();
+    typeOver(ma, "-4.5");
+    keys(ma, Qt::Key_Backspace, 2);
+    EXPECT_DOUBLE_EQ(m.LABin[1], -4.0);
+    EXPECT_EQ(notation(), ofMinus4) << "the notation of -4";
+    press(*ma, kTab);
+    EXPECT_EQ(ma->text(), "-4.00");
+}
+
+// A limit that a box shows is a value it takes: "9.90" End BackSpace leaves 9.9.
+TEST_F(NumberBoxDeletion, TheLimitTheBoxShowsIsAValueItTakes) {
+    TextField* n = nFactor();
+    typeOver(n, "9.9");
+    press(*n, kTab);
+    ASSERT_EQ(n->text(), "9.90");
+    focusAsClicked(n);
+    keys(n, Qt::Key_End);
+    keys(n, Qt::Key_Backspace);
+    EXPECT_EQ(n->text(), "9.9");
+    keys(n, Qt::Key_Backspace);
+    EXPECT_EQ(n->text(), "9.");
 }
 
 // GO applies what the person left in the box, in the box's format.
@@ -119,6 +175,7 @@ TEST_F(NumberBoxDeletion, TickingTheEntryKeepsTheColoursValues) {
     w.Show();
     if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
     if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
+    if (w.Sp1D50->Value()) w.Sp1D50->setValue(false);  // the boxes show the side's own white, as Lab holds it
     int aces = -1;
     for (int r = 0; r < w.Sp1SpaceList->ListCount(); ++r)
         if (w.Sp1SpaceList->List(r).contains(QLatin1String("ACES AP0"))) aces = r;

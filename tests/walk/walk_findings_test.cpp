@@ -63,10 +63,10 @@ TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
     iso.hide();
 }
 
-// An undo of a step older than the window's latest change gives back its
-// box's text, and the colour difference is the one the window computes
-// for what it holds now, not the one the step once saw.
-TEST_F(WalkFindings, AnOlderStepsUndoLetsTheWindowDeriveTheRest) {
+// One history for the window: an older step is reached by undoing the later
+// ones first, each giving back the boxes and the colour difference the
+// window had then.
+TEST_F(WalkFindings, AnOlderStepIsReachedByUndoingTheLaterOnes) {
     Window1& w = Window1::instance();
     w.Show();
     if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
@@ -77,16 +77,20 @@ TEST_F(WalkFindings, AnOlderStepsUndoLetsTheWindowDeriveTheRest) {
     press(*r2, kTab);
     typeOver(r2, "200");
     press(*r2, kTab);
+    const QString r1Before = r1->text(), deltaBefore = w.DeltaBox[0]->text();
     typeOver(r1, "40");  // the other side changes: the side-2 step is no longer the latest
     press(*r1, kTab);
     focusAsClicked(r2);
+    ctrlKey(r2, Qt::Key_Z);
+    EXPECT_EQ(r1->text(), r1Before) << "the later edit, undone first from any box";
+    EXPECT_EQ(r2->text(), "200");
+    EXPECT_EQ(w.DeltaBox[0]->text(), deltaBefore);
     ctrlKey(r2, Qt::Key_Z);
     ASSERT_EQ(r2->text(), "12");
     const QString undone = w.DeltaBox[0]->text();
     typeOver(r2, "12");  // the same value typed anew
     press(*r2, kTab);
     EXPECT_EQ(undone, w.DeltaBox[0]->text());
-    EXPECT_EQ(r1->text(), "40") << "the other side keeps its later edit";
 }
 
 }  // namespace

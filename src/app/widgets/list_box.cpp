@@ -107,6 +107,16 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     });
 }
 
+// An editor still open goes while the list is whole: its last events pass
+// the delegate, which reads the list.
+ListBox::~ListBox() {
+    if (!editor_) return;
+    TextField* editor = editor_;
+    editor_ = nullptr;
+    editor->removeEventFilter(itemDelegate());
+    delete editor;
+}
+
 void ListBox::setHeading(int column, const QString& text) {
     auto* h = horizontalHeaderItem(column);
     if (!h) setHorizontalHeaderItem(column, h = new QTableWidgetItem);

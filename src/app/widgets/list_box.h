@@ -39,6 +39,7 @@ public:
     enum CellType { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
 
     ListBox(int columns, QWidget* parent = nullptr);
+    ~ListBox() override;
 
     // Columns.
     int ColumnCount() const { return columnCount(); }

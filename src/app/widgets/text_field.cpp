@@ -20,44 +20,74 @@
 
 namespace {
 
-// Refuses typed and pasted edits that make the text longer than the limit,
-// and deletions whose text the box's deletion check does not keep; a text
-// written from code passes whole.
+// Judges the person's edits by the box's entry rules: typed and pasted keys
+// that make the text longer than the typing limit are refused, the others
+// go to the box's acceptance; a deletion is refused only where it leaves a
+// number past a limit. A text written from code passes whole.
 class EditCheck : public QValidator {
 public:
-    EditCheck(const int& limit, const int& lengthBefore, const bool& writing, const bool& deleting,
-              const std::function<bool(const QString&)>& keeps, bool& refused, QObject* parent)
-        : QValidator(parent), limit_(limit), lengthBefore_(lengthBefore), writing_(writing), deleting_(deleting),
-          keeps_(keeps), refused_(refused) {}
-    State validate(QString& input, int&) const override {
+    EditCheck(const int& limit, const QString& before, const bool& writing, const bool& deleting,
+              const TextField::EntryRules& rules, bool& refused, QObject* parent)
+        : QValidator(parent), limit_(limit), before_(before), writing_(writing), deleting_(deleting),
+          rules_(rules), refused_(refused) {}
+    State validate(QString& input, int& caret) const override {
         if (writing_) return Acceptable;
         const qsizetype n = input.size();
-        if (limit_ > 0 && n > limit_ && n > lengthBefore_) return Invalid;
-        if (deleting_ && keeps_ && !keeps_(input)) {
-            refused_ = true;
-            return Invalid;
+        if (limit_ > 0 && n > limit_ && n > before_.size()) return Invalid;
+        if (deleting_) {
+            if (rules_.limits && pastLimit(input, rules_.limits())) {
+                refused_ = true;
+                return Invalid;
+            }
+            return Acceptable;
         }
+        if (!rules_.accept) return Acceptable;
+        const QString typed = input;
+        if (!rules_.accept(input, caret)) return Invalid;
+        // A key that the acceptance takes out again leaves the box as it was, unchanged.
+        if (input != typed && input == before_) return Invalid;
         return Acceptable;
     }
 
 private:
+    // A number that no further digit brings within the limits: above a
+    // maximum of 0 or more, or below a minimum of 0 or less.
+    static bool pastLimit(const QString& text, TextField::Limits l) {
+        QString t = text;
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool number = false;
+        const double v = t.toDouble(&number);
+        if (!number) return false;
+        return (v > l.maximum && l.maximum >= 0) || (v < l.minimum && l.minimum <= 0);
+    }
     const int& limit_;
-    const int& lengthBefore_;
+    const QString& before_;
     const bool& writing_;
     const bool& deleting_;
-    const std::function<bool(const QString&)>& keeps_;
+    const TextField::EntryRules& rules_;
     bool& refused_;
 };
 
 }  // namespace
+
+class TextField::History : public QObject {
+public:
+    using QObject::QObject;
+    std::vector<Step> undo, redo;
+    int editing = 0;  // depth of the edits of the window's boxes being handled
+};
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
         countChange();
-        lengthBefore_ = static_cast<int>(now.size());
-        if (!writing_) emit TextChange();
+        textBefore_ = now;
+        if (writing_) return;
+        // The person's text, also where the acceptance wrote it back (which
+        // clears the line edit's own flag).
+        setModified(true);
+        emit TextChange();
     });
     restyle();
 }
@@ -69,11 +99,8 @@ void TextField::setText(const QString& text) {
 
 void TextField::writeText(const QString& text) {
     noteChange();
-    if (editing_ == 0) {
-        undo_.clear();
-        redo_.clear();
-        lastTyped_ = false;
-    }
+    // A write from code outside every edit of the window starts its history anew.
+    if (history().editing == 0) clearHistory();
     writing_ = true;
     QLineEdit::setText(text);
     writing_ = false;
@@ -85,25 +112,25 @@ void TextField::setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
 void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? characters : 32767); }
 
 void TextField::setTypingLimit(int characters) {
-    lengthBefore_ = static_cast<int>(text().size());
+    textBefore_ = text();
     typingLimit_ = characters;
     installCheck();
 }
 
-void TextField::setDeletionCheck(std::function<bool(const QString&)> keeps) {
-    keepsDeletion_ = std::move(keeps);
+void TextField::setEntryRules(EntryRules rules) {
+    rules_ = std::move(rules);
     installCheck();
 }
 
-void TextField::finishEditing(const std::function<QString(const QString&)>& finished) {
-    if (!isModified() || isReadOnly()) return;
-    setText(finished(text()));
+void TextField::finishEditing() {
+    if (!isModified() || isReadOnly() || !rules_.format) return;
+    setText(rules_.format(text()));
     setModified(false);
 }
 
 void TextField::installCheck() {
     if (!validator())
-        setValidator(new EditCheck(typingLimit_, lengthBefore_, writing_, deleting_, keepsDeletion_, deletionRefused_, this));
+        setValidator(new EditCheck(typingLimit_, textBefore_, writing_, deleting_, rules_, refused_, this));
 }
 
 void TextField::setBold(bool bold) {
@@ -209,19 +236,22 @@ void TextField::del() {
 void TextField::deletion(const std::function<void()>& change) {
     const bool outer = !deleting_;
     deleting_ = true;
-    deletionRefused_ = false;
+    refused_ = false;
     change();
     if (!outer) return;
     deleting_ = false;
-    if (std::exchange(deletionRefused_, false)) Desktop::beep();  // the text stays as it was
+    if (std::exchange(refused_, false)) Desktop::beep();  // the text stays as it was
 }
 
 // The framework's own history is cleared by every setText, which most boxes
 // call while checking a keystroke; the box keeps the texts between edits.
 bool TextField::asEdit(const std::function<void()>& change) {
     const QPointer<TextField> alive(this);
+    const QPointer<History> window(&history());
     ++editing_;
+    ++window->editing;
     change();
+    if (window) --window->editing;
     if (!alive) return false;
     --editing_;
     return true;
@@ -294,8 +324,6 @@ void TextField::merge(std::vector<OtherWrite>& into, const std::vector<OtherWrit
 }
 
 void TextField::putBack(const Look& l) {
-    undo_.clear();
-    redo_.clear();
     lastTyped_ = false;
     setTextQuietly(l.text);
     setModified(false);
@@ -308,44 +336,80 @@ void TextField::putBack(const Look& l) {
 // A rewrite of the box's own (a check on Tab or focus loss): its history
 // stays, and what it writes into other boxes joins the last step, the edit
 // whose end it completes.
+
+namespace {
+const char* const kHistory = "velquorEditHistory";
+}  // namespace
+
+TextField::History& TextField::history() const {
+    QWidget* w = window();
+    for (QObject* c : w->children())
+        if (c->objectName() == QLatin1String(kHistory))
+            if (auto* h = dynamic_cast<History*>(c)) return *h;
+    auto* h = new History(w);
+    h->setObjectName(QString::fromLatin1(kHistory));
+    return *h;
+}
+
+std::vector<TextField::Step>& TextField::undoSteps() const { return history().undo; }
+std::vector<TextField::Step>& TextField::redoSteps() const { return history().redo; }
+
+void TextField::clearHistory() {
+    History& h = history();
+    h.undo.clear();
+    h.redo.clear();
+    lastTyped_ = false;
+}
+
+// A rewrite of the box's own (a check on Tab or focus loss): the history
+// stays, and what it writes into other boxes joins the last step when that
+// step is this box's edit, whose end it completes.
 void TextField::runKeepingHistory(const std::function<void()>& change) {
-    const bool joins = !undo_.empty() && latest(undo_.back());
+    std::vector<Step>& undo = undoSteps();
+    const bool joins = !undo.empty() && undo.back().box == this && latest(undo.back());
     const bool recording = startRecording();
     if (!asEdit(change)) return;
     if (!recording) return;
     const std::vector<OtherWrite> writes = stopRecording();
     if (!joins) return;
-    merge(undo_.back().others, writes);
-    undo_.back().changes = changes();
-    if (!writes.empty()) redo_.clear();
+    std::vector<Step>& steps = undoSteps();
+    if (steps.empty()) return;
+    merge(steps.back().others, writes);
+    steps.back().changes = changes();
+    if (!writes.empty()) redoSteps().clear();
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
 // last key left it, caret and selection included: a check that rewrote a key
 // and selected its text (an emptied name's default, a size's 1) leaves the
-// next key in the run, while a caret or selection the person moved starts a
-// new step.
+// next key in the run, while a caret or selection the person moved, or an
+// edit in another box, starts a new step.
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const Place before = place();
+    const Look colours = look();
     const bool modifiedBefore = isModified();
-    const bool onLatest = !undo_.empty() && latest(undo_.back());
+    const quint64 changesBefore = changes();
+    const std::vector<Step>& was = undoSteps();
+    const bool onLatest = !was.empty() && was.back().box == this && latest(was.back());
     const bool recording = startRecording();
     if (!asEdit(change) || editing_ > 0) return;
     const std::vector<OtherWrite> writes = recording ? stopRecording() : std::vector<OtherWrite>{};
     const bool goesOn = typing && lastTyped_ && onLatest && before == afterLast_;
+    std::vector<Step>& undo = undoSteps();
     if (text() == before.text && writes.empty()) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
-        if (goesOn) {
+        if (goesOn && !undo.empty()) {
             afterLast_ = place();
-            undo_.back().changes = changes();
+            undo.back().changes = changes();
         }
         return;
     }
-    if (goesOn) merge(undo_.back().others, writes);
-    else undo_.push_back({before.text, before.caret, modifiedBefore, writes});
-    undo_.back().changes = changes();
-    redo_.clear();
+    if (goesOn && !undo.empty()) merge(undo.back().others, writes);
+    else undo.push_back({this, before.text, colours.textColour, colours.background, before.caret, modifiedBefore, writes,
+                         changesBefore});
+    undo.back().changes = changes();
+    redoSteps().clear();
     lastTyped_ = typing;
     afterLast_ = place();
 }
@@ -355,15 +419,15 @@ void TextField::edit(bool typing, const std::function<void()>& change) {
 // change, every box is then put back as the step found it: the boxes that
 // the step wrote, those that this restore's check wrote (the step left them
 // as they were), and this box where its check rewrote the step's text. An
-// older step gives back this box's text alone, and the check derives the
-// rest from what the window holds now. The step back records every box
-// that the restore changed.
+// older step (the window changed since, outside the history) gives back this
+// box's text alone, and the check derives the rest from what the window
+// holds now. The step back records every box that the restore changed; the
+// step before it becomes the window's latest when nothing came between them.
 void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
-    if (isReadOnly() || from.empty()) return;
     const Step step = from.back();
     from.pop_back();
     const bool wholeWindow = latest(step);
-    Step back{text(), cursorPosition(), isModified(), {}};
+    Step back{this, text(), textColour_, background_, cursorPosition(), isModified(), {}, changes()};
     const bool recording = startRecording();
     if (!asEdit([&] { restoreText(step.text); })) return;
     std::vector<OtherWrite> touched = recording ? stopRecording() : std::vector<OtherWrite>{};
@@ -377,19 +441,30 @@ void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
         for (const OtherWrite& d : touched)
             if (d.box && !holds(step.others, d.box)) d.box->putBack(d.before);
     }
+    if (wholeWindow) putBack({step.text, step.textColour, step.background});
     setTextQuietly(step.text);
     setModified(step.modified);
     setCursorPosition(std::min(step.caret, int(text().size())));
     for (const OtherWrite& t : touched)
         if (t.box && t.box->look() != t.before) back.others.push_back({t.box, t.before, t.box->look()});
     back.changes = changes();
+    if (wholeWindow && !from.empty() && from.back().changes == step.changesBefore) from.back().changes = changes();
     to.push_back(back);
     lastTyped_ = false;
     emit HistoryRestored();
 }
 
-void TextField::undo() { restore(undo_, redo_); }
-void TextField::redo() { restore(redo_, undo_); }
+void TextField::step(bool undoing) {
+    std::vector<Step>& from = undoing ? undoSteps() : redoSteps();
+    // Steps of boxes that are gone (a list cell's editor) or read-only now are passed over.
+    while (!from.empty() && (!from.back().box || from.back().box->isReadOnly())) from.pop_back();
+    if (from.empty()) return;
+    TextField* box = from.back().box;
+    box->restore(from, undoing ? redoSteps() : undoSteps());
+}
+
+void TextField::undo() { step(true); }
+void TextField::redo() { step(false); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
@@ -415,7 +490,12 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         }
         QLineEdit::keyPressEvent(event);
     };
-    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    // The editing ends on Return and Enter: the format is written before
+    // the box's own handling of the key (GO, a default button) reads the value.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) runKeepingHistory([this] { finishEditing(); });
+    // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                         event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
     edit(Keys::kind(*event) == Keys::Kind::Character, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
@@ -465,6 +545,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
     runKeepingHistory([&] {
+        if (!away_) finishEditing();
         QLineEdit::focusOutEvent(event);
         emit LostFocus();
     });

@@ -8,16 +8,15 @@
 // drop) is typed key by key, so that the length limit and the box's checks
 // treat it as they treat typing the same text. Undo and redo (the
 // desktop's keys, Ctrl+Z and Ctrl+Shift+Z on X11, and Edit > Undo) step
-// through the person's edits even where the box rewrote its text while
-// checking them; a run of typed keys is one step, and Edit > Clear is one
-// edit as Delete is; a write from code outside an edit starts the history
-// anew. What an edit's check (or the rewrite when the box is left) writes
+// through the person's edits in the window's boxes, in order, from any of
+// them, even where a box rewrote its text while checking them; a run of
+// typed keys is one step, and Edit > Clear is one edit as Delete is; a
+// write from code outside every edit of the window starts the history anew. What an edit's check (or the rewrite when the box is left) writes
 // into the other boxes of the window is part of the edit's step: an undo
 // puts every box back as it stood before the step, a redo as it stood after
 // it (the owner hears HistoryRestored to redraw what it derives from them).
-// A box of numbers can keep what a deletion leaves while the person edits
-// (setDeletionCheck): the check then reads the text without rewriting it,
-// and the box writes its format when it is left or its value applied.
+// A box's entry rules (setEntryRules) judge every key the person types and
+// every deletion, and write the box's format when the editing ends.
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
 // A read-only box takes no typing but keeps its events; the length
 // limit refuses extra characters. A typing limit refuses them only from the
@@ -48,17 +47,31 @@ public:
     void setReadOnly(bool on);
     void setLimitText(int characters);  // 0: no limit
     void setTypingLimit(int characters);
-    // A deletion by the person (BackSpace, Delete, Cut, Edit > Clear) is
-    // taken only when keeps says the text it leaves can still become a value
-    // of the box, and is refused otherwise; while it is checked deleting()
-    // is true, so that the box reads the text and leaves it as it stands.
-    void setDeletionCheck(std::function<bool(const QString& text)> keeps);
-    bool deleting() const { return deleting_; }
-    // When the editing ends (the box left, its value applied): a text the
-    // person left unfinished (what a deletion left, not yet in the box's
-    // format) is written as finished gives it; a text the program wrote or
-    // the check already formatted stays.
-    void finishEditing(const std::function<QString(const QString& text)>& finished);
+    // What a box takes from the person and how it writes its text when the
+    // editing ends. While the person types or deletes, the box shows exactly
+    // what was typed (isModified() is then true: the person's text, not yet
+    // in the box's format); the format is written only when the editing ends.
+    struct Limits {
+        double minimum, maximum;
+    };
+    struct EntryRules {
+        // Judges a typed (or pasted) key with the text and caret as the key
+        // leaves them: it may drop what cannot be typed or hold a value at a
+        // limit (writing text and caret back); false refuses the key.
+        std::function<bool(QString& text, int& caret)> accept;
+        // A deletion (BackSpace, Delete, their word and line forms, Cut,
+        // Edit > Clear) that leaves a number past a limit that more digits
+        // cannot bring back is refused with a beep ("625" from "62.5" where
+        // 100 is the most); below a minimum above 0 it is kept (".5" of 0.5).
+        std::function<Limits()> limits;
+        // The person's text in the box's format, written when the editing ends.
+        std::function<QString(const QString& typed)> format;
+    };
+    void setEntryRules(EntryRules rules);
+    // Ends the editing (the box left by the person, Return or Enter, which
+    // the box does itself; GO or a window's apply, which call it): a text the
+    // person edited is written in the box's format; a text the program wrote stays.
+    void finishEditing();
     // A box whose text follows the window's choices (a pop-up's row, which
     // an undo leaves as it is) takes no part in other boxes' steps.
     void setUndoneWithOthers(bool on) { undoneWithOthers_ = on; }
@@ -107,8 +120,8 @@ public slots:
     // The selection (or the character after the caret) removed, as one edit,
     // as the Delete key does (Edit > Clear).
     void del();
-    // Back to the text before the last edit, and forth again (a field with
-    // its own step may add to them).
+    // Back to the window before the person's last edit in any of its boxes,
+    // and forth again (a field with its own step may add to them).
     virtual void undo();
     virtual void redo();
 
@@ -149,15 +162,26 @@ private:
         Look before, after;
     };
     struct Step {
+        QPointer<TextField> box;  // the box the person edited
         QString text;
+        QColor textColour, background;  // its colours, which its check may change
         int caret = 0;
         bool modified = false;  // the person's text, not yet written in the box's format
         std::vector<OtherWrite> others;
-        quint64 changes = 0;  // the window's count of box changes when the step ended
+        quint64 changesBefore = 0;  // the window's count of box changes when the step began...
+        quint64 changes = 0;        // ...and when it ended
     };
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
     std::function<Paste::NumberKind()> numberKind_;
+    // The window's one history of the person's edits in its boxes, in order.
+    class History;
+    History& history() const;
+    std::vector<Step>& undoSteps() const;
+    std::vector<Step>& redoSteps() const;
+    void clearHistory();
+    // Undoes (or redoes) the window's latest step, in whichever box it was made.
+    void step(bool undoing);
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;
@@ -196,18 +220,17 @@ private:
     void deletion(const std::function<void()>& change);
     static inline QPointer<TextField> recorder_;  // the box whose edit is running
     std::vector<OtherWrite> recorded_;
-    std::vector<Step> undo_, redo_;
     int editing_ = 0;          // depth of the edits being handled
     bool lastTyped_ = false;   // the last step was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)
     bool writing_ = false;
     bool deleting_ = false;
     bool undoneWithOthers_ = true;
-    bool deletionRefused_ = false;
+    bool refused_ = false;  // the deletion being checked was refused
     int typingLimit_ = 0;
-    std::function<bool(const QString&)> keepsDeletion_;
+    EntryRules rules_;
     void installCheck();
-    int lengthBefore_ = 0;  // the text's length before the edit being checked
+    QString textBefore_;  // the text before the edit being checked
     bool personEntered_ = false;
     bool away_ = false;  // the focus went to a menu, a popup or another window
     bool focusRing_ = true;

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "app/widgets/number_rules.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
 #include "state/GlobalVariables.h"
@@ -64,6 +65,8 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Kelvin->setGeometry(225, 12, 50, 20);
     Kelvin->setLimitText(6);
     Kelvin->setNumberKind([this] { return Paste::numberKind(0, illuminSel->ListIndex() == kDaylightRow ? 25000 : 99999, 0); });
+    Kelvin->setEntryRules(NumberRules::wholeNumbers(
+        [this] { return TextField::Limits{0, illuminSel->ListIndex() == kDaylightRow ? 25000.0 : 99999.0}; }));
     Kelvin->setAlignment(Qt::AlignCenter);
     label("kelvin", 280, 12, 45, 20, Qt::AlignLeft);
     Cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -209,8 +212,9 @@ void CustomIlluminant::Kelvin_TextChange() {
     const std::string old = Kelvin->text().toStdString();
     const int caret = Kelvin->cursorPosition();
     std::string clean = old;
-    const int place = cleanPosInt(clean, 0, daylight ? 25000 : 99999);
-    if (Kelvin->deleting()) clean = old;  // what a deletion leaves stays as it stands
+    // The person's text stays as typed; a text the program writes is cleaned.
+    const int place = Kelvin->isModified() ? 99 : cleanPosInt(clean, 0, daylight ? 25000 : 99999);
+    if (Kelvin->isModified()) clean = old;
     if (clean != old) {
         Kelvin->setText(QString::fromStdString(clean));
         Kelvin->setCursorPosition(std::min<int>(place == 99 ? caret : place, int(clean.size())));
@@ -241,12 +245,6 @@ void CustomIlluminant::Kelvin_GotFocus() {
 
 void CustomIlluminant::Kelvin_LostFocus() {
     if (!Kelvin->personLeft()) return;
-    // The person's unfinished text (an emptied box) as the box writes it.
-    Kelvin->finishEditing([this](const QString& typed) {
-        std::string clean = typed.toStdString();
-        cleanPosInt(clean, 0, illuminSel->ListIndex() == kDaylightRow ? 25000 : 99999);
-        return QString::fromStdString(clean);
-    });
     Kelvin->setAlignment(Qt::AlignCenter);
     Kelvin->setSelLength(0);
 }

@@ -166,7 +166,7 @@ const char* rewritePattern(Member m, double v) {
 
 double upperBound(Member m, int index) {
     switch (m) {
-        case Member::Primary: return HUGE_VAL;  // the length limit holds them
+        case Member::Primary: return 9.9999;  // 10 has no text within the length limit
         case Member::White: return 1;
         case Member::Gamma: return index == 3 ? 200 : 1;
         case Member::Simple: return 10;

@@ -49,7 +49,8 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
 int lengthLimit(Member m, const std::string& text, const Numbers& n);
 // The pattern of a value v of the group, also written on Tab and focus loss.
 const char* rewritePattern(Member m, double v = 0);
-// The largest value of a field: a deletion that joins digits past it is refused.
+// The largest value of a field (a primary's is also its most negative one):
+// a deletion that joins digits past it is refused.
 double upperBound(Member m, int index);
 // What a field takes from a paste: its bounds, decimals and mark.
 Paste::NumberKind numberKind(Member m, int index, char sep);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <cassert>
+#include <cmath>
 
 #include "platform/text_utilities.h"
 #include "tools/customspace/space_define.h"
@@ -67,6 +68,14 @@ FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryFiel
     : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         fields_[i]->setNumberKind([this, i] { return numberKind(member_, int(i), d_.numbers().sep); });
+    // A deletion that joins digits past a field's largest value is refused.
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        TextField::EntryRules rules;
+        const double most = upperBound(member_, int(i));
+        const double least = member_ == Member::Primary ? -most : -HUGE_VAL;
+        rules.limits = [least, most] { return TextField::Limits{least, most}; };
+        fields_[i]->setEntryRules(std::move(rules));
+    }
 }
 
 std::string FieldGroup::text(int index) const { return fields_.at(index)->Text().toStdString(); }
@@ -107,6 +116,8 @@ bool FieldGroup::KeyDown(int index, const QString& key) {
     const QChar k = key.size() == 1 ? key[0] : QChar();
     // The caret keys (with Shift, the selection) are the line edit's own.
     if (k == QChar(Key::Left) || k == QChar(Key::Right) || k == QChar(Key::Home) || k == QChar(Key::End)) return false;
+    // Deletions are the line edit's own, judged as every box's are (TextChange reads what they leave).
+    if (k == QChar(Key::Backspace) || k == QChar(Key::Delete)) return false;
     if (k == QChar(Key::Tab)) {
         write(index, finishedText(index));
         return false;
@@ -120,20 +131,13 @@ bool FieldGroup::EnterData(int index, const std::string& key, int selStart, cons
     const std::string now = text(index);
     if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
     const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
-    const bool deletes = fields_.at(index)->deleting();
-    if (e.write && (refusedEdit(now, e.text) || (deletes && d_.numbers().read(e.text) > upperBound(member_, index)))) {
+    if (e.write && refusedEdit(now, e.text)) {
         d_.beep();
         return true;
     }
     if (e.beep) d_.beep();
     int caret = e.caret;
-    if (e.write && deletes) {
-        // What a deletion leaves stays as it stands while the person edits;
-        // the field's bounds and pattern are written when it is left.
-        writeGuarded(index, e.text);
-        CheckData(index, e.checkCaret);
-        held_.at(index).release();
-    } else if (e.write) {
+    if (e.write) {
         writeGuarded(index, e.text);
         CheckData(index, e.checkCaret);
         // The check may rewrite the text ("0." as ".00000"): the caret keeps
@@ -156,7 +160,7 @@ void FieldGroup::CheckData(int index, int caretPos) {
     const int limit = lengthLimit(member_, s, n);
     // A deletion only shortens the text; the limit of a smaller value is
     // written when the field is left ("00.000000" from "200.000000").
-    if (static_cast<int>(s.size()) > limit && !fields_[index]->deleting()) {
+    if (static_cast<int>(s.size()) > limit && !fields_[index]->isModified()) {
         if (caretPos > limit - 1) d_.beep();
         // Written with the guard down: the nested check records the new text.
         write(index, n.format(n.read(s), rewritePattern(member_, n.read(s))));
@@ -186,10 +190,10 @@ void FieldGroup::CheckData(int index, int caretPos) {
             step = simpleStep(d_.newValue);
             break;
     }
-    // While the person deletes, the field's own text is left as it stands.
-    const bool deleting = fields_[index]->deleting();
+    // What the person left in the field (a deletion) stays as it stands.
+    const bool persons = fields_[index]->isModified();
     for (const FieldWrite& w : step.writes)
-        if (!(deleting && w.index == index)) write(w.index, n.format(w.value, w.mask));
+        if (!(persons && w.index == index)) write(w.index, n.format(w.value, w.mask));
     d_.newValue = step.value;
     bool slopeChanged = false;
     if (member_ == Member::Gamma) {
@@ -261,6 +265,8 @@ bool FieldGroup::applyFit() {
 void FieldGroup::actOnChange(int index) {
     const int outer = actingOn_;
     actingOn_ = index;
+    // The field that has the focus gets it back (an undo from another field changes this one).
+    QWidget* had = QApplication::focusWidget();
     selectRow(d_.spaceSel, kCustomSpaceRow);
     switch (member_) {
         case Member::White:
@@ -289,7 +295,8 @@ void FieldGroup::actOnChange(int index) {
         d_.redrawCIE();
     else
         d_.redrawGamma();
-    fields_.at(index)->setFocus();
+    if (had && had->window() == fields_.at(index)->window()) had->setFocus();
+    else fields_.at(index)->setFocus();
     actingOn_ = outer;
 }
 
@@ -304,6 +311,15 @@ void FieldGroup::TextChange(int index) {
         // checked as the filter checks a typed text, not rewritten.
         held_.at(index).release();
         CheckData(index, 0);
+        return;
+    }
+    if (f->isModified()) {
+        // What a deletion leaves stays as it stands while the person edits;
+        // the field's bounds and pattern are written when it is left.
+        const int caret = f->cursorPosition();
+        held_.at(index).release();
+        CheckData(index, caret);
+        f->setSelStart(caret);
         return;
     }
     const int p = f->SelStart();

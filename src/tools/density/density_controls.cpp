@@ -297,7 +297,7 @@ void Density::createControls() {
     connect(D_TestSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { D_TestSel_Change(); }));
     connect(D_EqSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { D_EqSel_Change(); }));
     connect(D_nFactorIN, &TextField::TextChange, this, Errors::guardedSlot([this] { D_nFactorIN_TextChange(); }));
-    D_nFactorIN->setDeletionCheck([this](const QString& t) { return nFactorKeeps(t); });
+    D_nFactorIN->setEntryRules(nFactorRules());
     D_nFactorIN->setNumberKind([] { return nFactorKind(); });
     connect(D_nFactorIN, &TextField::GotFocus, this, Errors::guardedSlot([this] { D_nFactorIN_GotFocus(); }));
     connect(D_nFactorIN, &TextField::LostFocus, this, Errors::guardedSlot([this] { D_nFactorIN_LostFocus(); }));

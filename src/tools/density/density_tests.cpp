@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/number_rules.h"
 #include "colour/validate.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
@@ -203,60 +204,27 @@ void Density::D_nFactorIN_Open() {
 }
 
 namespace {
-constexpr float kNFactorMin = 0.5f, kNFactorMax = 9.9f;
+// The limits the box shows ("9.90") are values it takes.
+constexpr double kNFactorMin = 0.5, kNFactorMax = 9.9;
 }  // namespace
 
 Paste::NumberKind Density::nFactorKind() { return Paste::numberKind(kNFactorMin, kNFactorMax, -1); }
 
-bool Density::nFactorKeeps(const QString& text) const {
-    return GlobalVariables::CanBecomeValue(text.toStdString(), kNFactorMin, kNFactorMax);
+TextField::EntryRules Density::nFactorRules() {
+    return NumberRules::rules([] { return TextField::Limits{kNFactorMin, kNFactorMax}; }, GlobalVariables::ValidateOptions{});
 }
 
+// The person's text stays as typed and the test follows it, within the
+// limits that the box writes when the editing ends; a text the program
+// writes is shown in the box's format.
 void Density::D_nFactorIN_TextChange() {
     if (D_nFactorIN->ReadOnly()) return;
-    const std::string typed = D_nFactorIN->Text().toStdString();
-    if (D_nFactorIN->deleting()) {
-        // What a deletion leaves is read as it stands, within the limits
-        // that the box writes when it is left.
-        nFactorHeld_.release();
-        D_nFactor = std::clamp(Text::toNumber(typed), double(kNFactorMin), double(kNFactorMax));
-        refreshTest(*this);
-        return;
+    std::string text = D_nFactorIN->Text().toStdString();
+    if (!D_nFactorIN->isModified()) {
+        GlobalVariables::Validate(text, float(kNFactorMin), float(kNFactorMax), GlobalVariables::ValidateOptions{});
+        if (q(text) != D_nFactorIN->Text()) D_nFactorIN->writeText(q(text));  // runs this handler for the new text
     }
-    // A value cut to a limit stays there while digits are typed past its end.
-    const int end = static_cast<int>(typed.size());
-    if (!D_nFactorIN->hasSelectedText() && D_nFactorIN->cursorPosition() == end && nFactorHeld_.refuses(typed)) {
-        const std::string held = nFactorHeld_.held();
-        D_nFactorIN->writeText(q(held));  // runs this handler for the held text
-        nFactorHeld_.hold(held);
-        D_nFactorIN->setCursorPosition(static_cast<int>(D_nFactorIN->text().size()));
-        return;
-    }
-    std::string text = typed;
-    GlobalVariables::ValidateOptions decimals;
-    decimals.caret = D_nFactorIN->cursorPosition();
-    decimals.refuseHiddenDigits = D_nFactorIN->isModified();  // typed or pasted, not written by the program
-    Integer cut = 0;
-    decimals.limitFlag = &cut;
-    const Integer caret = GlobalVariables::Validate(text, kNFactorMin, kNFactorMax, decimals);
-    const bool loneSeparator = typed == "," || typed == ".";
-    if (text != typed) D_nFactorIN->writeText(q(text));  // runs this handler again for the new text
-    // After that run: a number with decimals cut to a limit is held there.
-    if (cut != 0 && typed.find_first_of(".,") != std::string::npos) nFactorHeld_.hold(D_nFactorIN->Text().toStdString());
-    else nFactorHeld_.release();
-    if (loneSeparator) {
-        // The first decimal, ready to be typed over (".50" or "0.50").
-        const int first = int(D_nFactorIN->text().indexOf(QChar(Text::systemDecimalSeparator()))) + 1;
-        D_nFactorIN->setSelection(first, 1);
-    } else {
-        D_nFactorIN->setCursorPosition(static_cast<int>(caret));
-    }
-    // A whole number cut to the minimum may still be on its way ("-3" after
-    // its refused minus, the "0" of "0.75"): the minimum is selected, so that
-    // the keys that follow replace it. A number with decimals below the
-    // minimum stays cut, the caret after its digits.
-    if (cut == -1 && !loneSeparator && typed.find_first_of(".,") == std::string::npos) D_nFactorIN->selectAll();
-    D_nFactor = Text::toNumber(text);
+    D_nFactor = std::clamp(Text::toNumber(text), kNFactorMin, kNFactorMax);
     refreshTest(*this);
 }
 
@@ -265,19 +233,11 @@ void Density::D_nFactorIN_TextChange() {
 // the person left it.
 void Density::D_nFactorIN_GotFocus() {
     if (!D_nFactorIN->personEntered()) return;
-    nFactorHeld_.release();
     if (!D_nFactorIN->ReadOnly()) D_nFactorIN->selectAll();
 }
 
 void Density::D_nFactorIN_LostFocus() {
     if (!D_nFactorIN->personLeft()) return;
-    // The person's unfinished text gets the box's limits and format.
-    D_nFactorIN->finishEditing([this](const QString& typed) {
-        std::string text = typed.toStdString();
-        GlobalVariables::Validate(text, kNFactorMin, kNFactorMax, GlobalVariables::ValidateOptions{});
-        nFactorHeld_.release();
-        return q(text);
-    });
     D_nFactorIN->setAlignment(Qt::AlignCenter);
     D_nFactorIN->deselect();
 }

@@ -162,8 +162,8 @@ public:
     void D_nFactorIN_TextChange();
     void D_nFactorIN_GotFocus();
     void D_nFactorIN_LostFocus();
-    bool nFactorKeeps(const QString& text) const;
     static Paste::NumberKind nFactorKind();
+    static TextField::EntryRules nFactorRules();
     // The packed control state of the controls as they stand.
     std::string packedState() const;
 
@@ -303,5 +303,4 @@ private:
     DisplayColour display_;
     CopyMenu listMenu_;
     CopyMenu areaMenu_;
-    Text::LimitHold nFactorHeld_;  // the n-factor text that the last typed key cut to a limit
 };

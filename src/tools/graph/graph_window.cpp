@@ -231,7 +231,8 @@ void Graph::GraphDeltaSel_Change() { GRAPH_DeltaE(); }
 void Graph::GraphSampleName_TextChange(int index) {
     TextField* f = GraphSampleName[index];
     const GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), f->cursorPosition(), index);
-    if (f->deleting() && r.alerts == 0 && !r.selectAll) return;  // blanks a deletion brings to the front go when the box is left
+    // Blanks the person brings to the front go when the box is left.
+    if (f->isModified() && r.alerts == 0 && !r.selectAll) return;
     for (int i = 0; i < r.alerts; ++i) Desktop::beep();
     const QString text = QString::fromStdString(r.text);
     if (text != f->Text()) f->setText(text);  // the clean text is clean: its own change ends here

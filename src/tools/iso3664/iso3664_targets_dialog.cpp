@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/about_box.h"
+#include "app/widgets/number_rules.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/image_save.h"
@@ -127,6 +128,7 @@ ISO_Targets::ISO_Targets(QWidget* parent) : QDialog(parent) {
         TargetLabel[k + 3] = label(DataSelGroup, QStringLiteral("pixels"), 201 - 10, y, 45, 20, Qt::AlignLeft);
         MonitorDim[k] = new TextField(DataSelGroup);
         MonitorDim[k]->setObjectName(QStringLiteral("MonitorDim%1").arg(k));
+        MonitorDim[k]->setEntryRules(NumberRules::wholeNumbers(1, 99999));
         MonitorDim[k]->setGeometry(126 - 10, y, 70, 20);
         MonitorDim[k]->setAlignment(Qt::AlignCenter);
         MonitorDim[k]->setFont(small);
@@ -187,8 +189,14 @@ void ISO_Targets::MonitorDim_Open(int index) {
         AssignButton->click();
 }
 
+// The person's text stays as typed, the size it gives stored (at least 1,
+// which the box writes when the editing ends); a text the program writes is cleaned.
 void ISO_Targets::MonitorDim_TextChange(int index) {
     TextField& f = *MonitorDim[index];
+    if (f.isModified()) {
+        preferenceOf(index) = std::max<long long>(1, f.Text().toLongLong());
+        return;
+    }
     const int p = f.SelStart();
     bool carriageReturn = false;
     const std::string text = f.Text().toStdString();
@@ -201,12 +209,6 @@ void ISO_Targets::MonitorDim_TextChange(int index) {
     // At most six significant digits matter: anything longer is above 99999.
     const std::size_t firstDigit = std::min(t.find_first_not_of('0'), t.size());
     const std::string significant = t.substr(firstDigit);
-    if (f.deleting() && t.size() == text.size()) {
-        // What a deletion leaves stays as it stands; the size is at least 1
-        // when the box is left.
-        preferenceOf(index) = std::max<long long>(1, f.Text().toLongLong());
-        return;
-    }
     if (significant.empty()) {
         f.setText(QStringLiteral("1"));
         f.setSelStart(0);
@@ -231,9 +233,6 @@ void ISO_Targets::MonitorDim_GotFocus(int index) {
 
 void ISO_Targets::MonitorDim_LostFocus(int index) {
     if (!MonitorDim[index]->personLeft()) return;
-    TextField& f = *MonitorDim[index];
-    // What a deletion left ("", "071") is written as the size it gives, at least 1.
-    f.finishEditing([](const QString& typed) { return QString::number(std::max<long long>(1, typed.toLongLong())); });
     caretAt(*MonitorDim[index], 5);
     MonitorDim[index]->setSelLength(0);
 }

@@ -296,14 +296,25 @@ void Munsell::createControls() {
         connect(RGBbox[i], &TextField::GotFocus, this, guardedSlot([this, i] { RGBbox_GotFocus(i); }));
         connect(RGBbox[i], &TextField::LostFocus, this, guardedSlot([this, i] { RGBbox_LostFocus(i); }));
         connect(LabBox[i], &TextField::TextChange, this, guardedSlot([this, i] { LabBox_TextChange(i); }));
-        const auto keeps = [](const QString& t, std::pair<float, float> limits) {
-            return GlobalVariables::CanBecomeValue(t.toStdString(), limits.first, limits.second);
-        };
-        LabBox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, labLimits(i)); });
-        HVCbox[i]->setDeletionCheck([this, i, keeps](const QString& t) { return keeps(t, hvcLimits(i)); });
         RGBbox[i]->setNumberKind([] { return Paste::numberKind(0, 255, 0); });
         LabBox[i]->setNumberKind([this, i] { return Paste::numberKind(labLimits(i).first, labLimits(i).second, -1); });
         HVCbox[i]->setNumberKind([this, i] { return Paste::numberKind(0, hvcLimits(i).second, 1); });
+        RGBbox[i]->setEntryRules(boxRules([] { return std::pair{0.0f, 255.0f}; }, 0));
+        LabBox[i]->setEntryRules(boxRules([this, i] { return labLimits(i); }, -1));
+        TextField::EntryRules hvc = boxRules([this, i] { return hvcLimits(i); }, 1, &chromaCut_[std::size_t(i)]);
+        if (i == 2) {
+            // A chroma cut to its family's most says so, also where the cut
+            // leaves the box as it was (44.0 and a further digit).
+            hvc.accept = [this, accept = hvc.accept](QString& text, int& caret) {
+                const bool taken = accept(text, caret);
+                if (chromaCut_[2] == 1) {
+                    NaC_label[3]->setText(QString::fromStdString("MAX for " + familyForChroma()));
+                    if (text == HVCbox[2]->text()) chromaCut_[2] = 0;  // no change follows to read it
+                }
+                return taken;
+            };
+        }
+        HVCbox[i]->setEntryRules(std::move(hvc));
         connect(LabBox[i], &TextField::GotFocus, this, guardedSlot([this, i] { LabBox_GotFocus(i); }));
         connect(LabBox[i], &TextField::LostFocus, this, guardedSlot([this, i] { LabBox_LostFocus(i); }));
         connect(HVCbox[i], &TextField::TextChange, this, guardedSlot([this, i] { HVCbox_TextChange(i); }));

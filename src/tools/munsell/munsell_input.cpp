@@ -5,7 +5,9 @@
 // three-significant-digit format and the chroma limit of a family.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "app/widgets/number_rules.h"
 #include "colour/munsell_engine.h"
 #include "colour/validate.h"
 #include "platform/number_format.h"
@@ -46,17 +48,33 @@ void placeCaret(TextField& field, GlobalVariables::Integer caret) {
 
 // ---- Number rules ----
 
-GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits,
-                                                 Integer& limitFlag, Integer typedCaret, bool edited) {
+namespace {
+GlobalVariables::ValidateOptions boxFormat(GlobalVariables::Integer digits) {
     GlobalVariables::ValidateOptions options;
     options.digits = digits;
     options.limitMask = "-#.0";
     options.trailingSeparator = true;
     options.plainZero = true;  // zero reads ".00" as everywhere else in the tool
+    return options;
+}
+}  // namespace
+
+GlobalVariables::Integer Munsell::ValidateDataIn(std::string& text, float minimum, float maximum, Integer digits,
+                                                 Integer& limitFlag, Integer typedCaret, bool edited) {
+    GlobalVariables::ValidateOptions options = boxFormat(digits);
     options.limitFlag = &limitFlag;
     options.caret = typedCaret;
     options.refuseHiddenDigits = edited;
     return GlobalVariables::Validate(text, minimum, maximum, options);
+}
+
+// An input's entry rules: its keys judged within its limits (read at each
+// key: a family's chroma), its format written when the editing ends.
+TextField::EntryRules Munsell::boxRules(std::function<std::pair<float, float>()> limits, Integer digits,
+                                        Integer* limitFlag) {
+    GlobalVariables::ValidateOptions options = boxFormat(digits);
+    options.limitFlag = limitFlag;
+    return NumberRules::rules([limits] { return TextField::Limits{limits().first, limits().second}; }, options);
 }
 
 std::string Munsell::DecSepCheck() const { return GlobalVariables::DecSepCheck(); }
@@ -79,17 +97,6 @@ std::pair<float, float> Munsell::labLimits(int i) const {
 
 std::pair<float, float> Munsell::hvcLimits(int i) const {
     return {0.0f, i < 2 ? 10.0f : float(ChromaMax(familyForChroma()))};
-}
-
-// The person's unfinished text (a deletion's) gets the box's limits and
-// format when the editing ends; its own check then reads it.
-void Munsell::finishBox(TextField& f, std::pair<float, float> limits, Integer digits) {
-    f.finishEditing([&](const QString& typed) {
-        std::string text = typed.toStdString();
-        Integer flag = 0;
-        ValidateDataIn(text, limits.first, limits.second, digits, flag, GlobalVariables::ValidateNoCaret);
-        return QString::fromStdString(text);
-    });
 }
 
 // ---- Open ----
@@ -142,7 +149,6 @@ void Munsell::HVCbox_GotFocus(int i) {
 }
 void Munsell::RGBbox_LostFocus(int i) {
     if (!RGBbox[i]->personLeft()) return;
-    finishBox(*RGBbox[i], {0.0f, 255.0f}, 0);
     RGBbox[i]->setAlignment(Qt::AlignCenter);
     RGBbox[i]->setSelLength(0);
 }
@@ -151,7 +157,6 @@ void Munsell::RGBbox_LostFocus(int i) {
 void Munsell::LabBox_LostFocus(int i) {
     TextField& f = *LabBox[i];
     if (!f.personLeft()) return;
-    finishBox(f, labLimits(i), -1);
     const std::string text = f.Text().toStdString();
     if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
         f.setText(QString::fromStdString(CustomFormat(0.0, 3)));
@@ -159,7 +164,6 @@ void Munsell::LabBox_LostFocus(int i) {
 }
 void Munsell::HVCbox_LostFocus(int i) {
     if (!HVCbox[i]->personLeft()) return;
-    finishBox(*HVCbox[i], hvcLimits(i), 1);
     HVCbox[i]->setSelLength(0);
 }
 
@@ -172,9 +176,10 @@ void Munsell::RGBbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    // What a deletion leaves stays as it stands (an emptied box reads 0).
-    const Integer caret = f.deleting() ? Integer(before) : ValidateDataIn(text, 0, 255, 0, flag, before);
-    if (!f.deleting()) writeBack(f, text);
+    // The person's text stays as typed (an emptied box reads 0); a text the
+    // program writes is shown in the box's format.
+    const Integer caret = f.isModified() ? Integer(before) : ValidateDataIn(text, 0, 255, 0, flag, before);
+    if (!f.isModified()) writeBack(f, text);
     RGBin[std::size_t(i)] = Integer(std::trunc(Text::toNumber(text, '.')));
     GlobalVariables::PrefMunsell_RGBin[std::size_t(i)] = RGBin[std::size_t(i)];
     placeCaret(f, caret);
@@ -190,10 +195,10 @@ void Munsell::LabBox_TextChange(int i) {
     TextField& f = *LabBox[i];
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
-    // What a deletion leaves is read as it stands.
-    if (!f.deleting()) {
+    // The person's text is read as it stands.
+    if (!f.isModified()) {
         Integer flag = 0;
-        const Integer caret = ValidateDataIn(text, limits.first, limits.second, -1, flag, before, f.isModified());
+        const Integer caret = ValidateDataIn(text, limits.first, limits.second, -1, flag, before);
         writeBack(f, text);
         placeCaret(f, caret);
     }
@@ -214,10 +219,13 @@ void Munsell::HVCbox_TextChange(int i) {
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
     Integer flag = 0;
-    // What a deletion leaves is read as it stands.
+    // The person's text is read as it stands, the chroma cut to its
+    // family's most by the last typed key told.
     Integer caret = GlobalVariables::ValidateNoCaret;
-    if (!f.deleting()) {
-        caret = ValidateDataIn(text, 0, maximum, 1, flag, before, f.isModified());
+    if (f.isModified()) {
+        flag = std::exchange(chromaCut_[std::size_t(i)], 0);
+    } else {
+        caret = ValidateDataIn(text, 0, maximum, 1, flag, before);
         writeBack(f, text);
     }
     NaC_label[3]->setText(QString());

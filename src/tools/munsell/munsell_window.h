@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -254,7 +255,9 @@ private:
     // The typing limits of L*a*b* box i and H/V/C box i.
     std::pair<float, float> labLimits(int i) const;
     std::pair<float, float> hvcLimits(int i) const;
-    void finishBox(TextField& f, std::pair<float, float> limits, Integer digits);
+    TextField::EntryRules boxRules(std::function<std::pair<float, float>()> limits, Integer digits,
+                                   Integer* limitFlag = nullptr);
+    std::array<Integer, 3> chromaCut_{};  // per HVC box: its last typed key was cut to the most (1)
 
     DisplayColour display_;
     int depth_ = 0;

@@ -711,10 +711,9 @@ private:
     void checkLabBoxes(int s);
     // The typing limits of L*a*b* / L*u*v* box i, and the text a person's
     // unfinished edit of it gets when the editing ends (its format, its limits).
-    bool labBoxKeeps(int i, const QString& text) const;
     Paste::NumberKind labBoxKind(int i) const;
-    void finishLabBox(TextField& c);
-    void finishRGBbox(TextField& c);
+    TextField::EntryRules labBoxRules(int i) const;
+    TextField::EntryRules rgbBoxRules() const;
     void labListChanged(int s);
     void d50Changed(int s);
     void xyzListChanged(int s);

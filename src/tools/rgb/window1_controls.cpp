@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/number_rules.h"
 #include "app/widgets/next_input_flag.h"
 #include "tools/rgb/task.h"
 #include "tools/rgb/window1.h"
@@ -353,6 +354,7 @@ void Window1::createSpacePage(int side) {
         row(keyOf(pick(side, "RGBboxSp1", "RGBboxSp2"), i), [=, this, &rgbBox] {
             TextField* t = addMember(rgbBox, newBox(page(), {Font::System, false, 2}, false, true, 3),
                                      pick(side, "RGBboxSp1", "RGBboxSp2"), i, 72 + 57 * i + dx, 400, 38, 25, 8 + i);
+            t->setEntryRules(NumberRules::wholeNumbers(0, 255));
             t->setNumberKind([] { return Paste::numberKind(0, 255, 0); });
             if (side == 0) {
                 WIRE(t, LostFocus, RGBboxSp1_LostFocus);
@@ -392,7 +394,7 @@ void Window1::createSpacePage(int side) {
             WIRE(t, TextChange, LabBox_TextChange);
             MENU(t, LabBox_ConstructContextualMenu, LabBox_ContextualMenuAction);
             t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
-            t->setDeletionCheck([this, t](const QString& text) { return labBoxKeeps(ControlIndex::of(t), text); });
+            t->setEntryRules(labBoxRules(3 * side + i));
             t->setNumberKind([this, t] { return labBoxKind(ControlIndex::of(t)); });
         });
     row(pick(side, "Sp1XYZlist", "Sp2XYZlist"), [=, this] {

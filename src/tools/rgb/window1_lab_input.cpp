@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/widgets/number_rules.h"
 #include "colour/validate.h"
 #include "platform/key_codes.h"
 #include "platform/number_format.h"
@@ -43,10 +44,23 @@ constexpr Range kAnyValue{-std::numeric_limits<float>::max(), std::numeric_limit
 
 }  // namespace
 
-bool Window1::labBoxKeeps(int i, const QString& text) const {
+// A box's entry rules: its limits in the side's format, its format when
+// the editing ends (a minus left alone, or before a zero, waited for digits
+// that did not come).
+TextField::EntryRules Window1::labBoxRules(int i) const {
     const int s = i < 3 ? 0 : 1;
-    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
-    return GV::CanBecomeValue(text.toStdString(), range.minimum, range.maximum);
+    const auto limits = [s, k = i - 3 * s] {
+        const Range r = labRange(GV::LabMode[s] != 0, k);
+        return TextField::Limits{r.minimum, r.maximum};
+    };
+    TextField::EntryRules rules = NumberRules::rules(limits, labFormat());
+    rules.format = [limits](const QString& typed) {
+        QString text = typed;
+        if (text.startsWith(QLatin1Char('-')) && Text::toNumber(text.toStdString(), Text::systemDecimalSeparator()) == 0)
+            text.remove(0, 1);
+        return NumberRules::format(text, limits(), labFormat());
+    };
+    return rules;
 }
 
 Paste::NumberKind Window1::labBoxKind(int i) const {
@@ -55,37 +69,19 @@ Paste::NumberKind Window1::labBoxKind(int i) const {
     return Paste::numberKind(range.minimum, range.maximum, -1);
 }
 
-// The person's text as the box writes it when the editing ends: its
-// limits applied and its format written.
-void Window1::finishLabBox(TextField& c) {
-    const int i = ControlIndex::of(&c);
-    const int s = i < 3 ? 0 : 1;
-    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
-    c.finishEditing([&](const QString& typed) {
-        std::string text = typed.toStdString();
-        // A minus left alone, or before a zero, waited for digits that did not come.
-        if (!text.empty() && text[0] == '-' && Text::toNumber(text, Text::systemDecimalSeparator()) == 0)
-            text.erase(0, 1);
-        GV::Validate(text, range.minimum, range.maximum, labFormat());
-        return QString::fromStdString(text);
-    });
-}
-
 void Window1::LabBox_TextChange(TextField& c) {
     using namespace GlobalVariables;
     const int i = ControlIndex::of(&c);
     const int s = i < 3 ? 0 : 1;
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return;
-    if (!c.deleting()) {
+    // The person's text stays as typed (its keys judged by the box's rules);
+    // a value the program writes is shown whole in the box's format.
+    if (!c.isModified()) {
         const std::string before = c.text().toStdString();
         std::string text = before;
-        // The typing limits hold what the person types (or pastes).
-        const bool typed = c.isModified();
-        const Range range = typed ? labRange(LabMode[s] != 0, i - 3 * s) : kAnyValue;
         ValidateOptions format = labFormat();
         format.caret = c.cursorPosition();
-        format.refuseHiddenDigits = typed;
-        const Integer caret = Validate(text, range.minimum, range.maximum, format);
+        const Integer caret = Validate(text, kAnyValue.minimum, kAnyValue.maximum, format);
         if (text != before) c.setText(QString::fromStdString(text));
         c.setCursorPosition(std::min(int(caret), int(c.text().size())));
     }
@@ -103,7 +99,6 @@ bool Window1::LabBox_KeyDown(TextField& c, const QString& key) {
     if (!Keys::isReturnOrEnter(key)) return false;
     const int s = ControlIndex::of(&c) < 3 ? 0 : 1;
     if (GUImode == side(s).destinationMode() || InputMode[s] == 0) return true;
-    finishLabBox(c);
     if (GObutton[s] == 1) GObuttonPush(s);
     return false;
 }

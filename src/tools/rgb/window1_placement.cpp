@@ -495,32 +495,20 @@ void Window1::LabBox_GotFocus(TextField& c) {
     if (c.personEntered()) c.selectAll();
 }
 
-// The person's unfinished text (an emptied box) is written as its value when the box is left.
-void Window1::finishRGBbox(TextField& c) {
-    c.finishEditing([](const QString& typed) {
-        std::string text = typed.toStdString();
-        GV::Validate(text, 0, 255, true);
-        return QString::fromStdString(text);
-    });
-}
-
 void Window1::RGBboxSp1_LostFocus(TextField& c) {
     if (!c.personLeft()) return;
-    finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }
 
 void Window1::RGBboxSp2_LostFocus(TextField& c) {
     if (!c.personLeft()) return;
-    finishRGBbox(c);
     c.setAlignment(Qt::AlignCenter);
     c.setSelLength(0);
 }
 
 void Window1::LabBox_LostFocus(TextField& c) {
     if (!c.personLeft()) return;
-    finishLabBox(c);
     c.setSelLength(0);
 }
 void Window1::XYZsp1box_LostFocus(TextField& c) {

@@ -54,8 +54,9 @@ void Window1::rgbBoxChanged(int s, TextField& c) {
     ValidateOptions whole;
     whole.digits = 0;
     whole.caret = c.SelStart();
-    // What a deletion leaves stays as it stands (an emptied box reads 0).
-    const Integer caret = c.deleting() ? Integer(c.cursorPosition()) : Validate(text, 0, 255, whole);
+    // The person's text stays as typed (an emptied box reads 0); a text the
+    // program writes is shown in the box's format.
+    const Integer caret = c.isModified() ? Integer(c.cursorPosition()) : Validate(text, 0, 255, whole);
     aString = text;
     if (text != bString) {
         // The write-back runs this handler once more on the corrected text;

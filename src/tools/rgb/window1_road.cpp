@@ -58,7 +58,7 @@ void Window1::displayUpdate() {
 void Window1::GObuttonPush(int s) {
     using namespace GlobalVariables;
     if (s != 0 && s != 1) return;
-    for (int i = 3 * s; i < 3 * s + 3; ++i) finishLabBox(*LabBox[i]);  // the value applied ends its editing
+    for (int i = 3 * s; i < 3 * s + 3; ++i) LabBox[i]->finishEditing();  // the value applied ends its editing
     if (GObutton[s] != 1) return;
     GoButtonState(s + 1, false);
     for (int i = 0; i < 3; ++i) spCLIP[s][i] = 0;

@@ -1,6 +1,6 @@
 // The UV-filter name field: every change is cleaned of the characters file
 // names cannot hold (one beep per kind removed) and of leading blanks, the
-// caret kept where the user left it (blanks that a deletion brings to the
+// caret kept where the user left it (blanks that the person brings to the
 // front go when the field is left), an empty name shown as "(no name)",
 // and the name stored for the preferences file. A name the program writes
 // shows from its first character.
@@ -27,20 +27,20 @@ void Whiteness::WhBackField_TextChange() {
     const QString text = WhBackField->text();
     qsizetype lead = 0;
     while (lead < text.size() && text[lead].isSpace()) ++lead;
-    // Blanks that a deletion brings to the front stay while the person
+    // Blanks that the person brings to the front stay while the person
     // edits; the name is stored without them and they go when the field is left.
-    const bool deleting = WhBackField->deleting();
-    if (lead > 0 && !deleting) {
+    const bool persons = WhBackField->isModified();
+    if (lead > 0 && !persons) {
         WhBackField->setText(text.mid(lead));
         --caret;
     }
-    if (!deleting) WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
+    if (!persons) WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
     if (WhBackField->text().isEmpty()) {
         WhBackField->setText(QStringLiteral("(no name)"));
         WhBackField->selectAll();
     }
     WhBackField->setTextColor(QColor::fromRgb(kRed));
-    GlobalVariables::Wh_filterName = WhBackField->text().mid(deleting ? lead : 0).toStdString();
+    GlobalVariables::Wh_filterName = WhBackField->text().mid(persons ? lead : 0).toStdString();
 }
 
 void Whiteness::WhBackField_LostFocus() {

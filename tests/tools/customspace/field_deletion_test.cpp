@@ -121,6 +121,44 @@ TEST_F(FieldDeletion, ADeletionPastTheLargestValueIsRefused) {
     EXPECT_EQ(str(slope), slopeBefore) << "1292 is past 200";
 }
 
+// Ctrl+BackSpace and Ctrl+Delete remove the word they remove, as BackSpace
+// does: what they leave stays as it stands, a digit typed after it is
+// taken, and one that joins digits past a field's largest value is refused.
+TEST_F(FieldDeletion, WordDeletionsAreDeletions) {
+    SpaceDefine& d = open("99999999");
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1];
+    enter(x, ".31273");
+    const std::string yBefore = str(y);
+    QTest::mouseClick(x, Qt::LeftButton);
+    key(x, Qt::Key_Home);
+    QTest::keyClick(x, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(str(x), ".31273") << "31273 is past 1";
+    EXPECT_EQ(str(y), yBefore);
+
+    // Entered, End, Ctrl+BackSpace, a digit, Tab.
+    const struct {
+        const char *where, *entered, *shown, *left, *digit, *typed, *finished;
+    } cases[] = {
+        {"red x", ".68", ".6800", ".", "7", ".7", ".7000"},
+        {"simple gamma", "2.6", "2.600000", "2.", "5", "2.5", "2.500000"},
+    };
+    CustomSpace::selectRow(d.gammaSel, simpleRow(d));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EntryField* f = c.where[0] == 'r' ? d.primaryInfo[0] : d.gammaSimpleInv;
+        enter(f, c.entered);
+        ASSERT_EQ(str(f), c.shown);
+        QTest::mouseClick(f, Qt::LeftButton);
+        key(f, Qt::Key_End);
+        QTest::keyClick(f, Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(str(f), c.left);
+        typeKeys(f, c.digit);
+        EXPECT_EQ(str(f), c.typed);
+        press(*f, TestSupport::kTab);
+        EXPECT_EQ(str(f), c.finished);
+    }
+}
+
 // A deletion takes no length rewrite: "200.000000" without its "2" stays
 // "00.000000" until the field is left (found by the edit walk).
 TEST_F(FieldDeletion, ADeletionTakesNoLengthRewrite) {
@@ -154,6 +192,39 @@ TEST_F(FieldDeletion, UndoGivesBackTheWhiteThatATypedYForced) {
     EXPECT_EQ(texts(d), before) << "z and every other field as they stood";
     press(*y, kRedo);
     EXPECT_EQ(texts(d), after);
+}
+
+// One history for the dialog: edits in other fields come between, and
+// Ctrl+Z from any field undoes them in order, back to the start, every field
+// as it stood; Ctrl+Shift+Z goes forth again to the end.
+TEST_F(FieldDeletion, OneHistoryForTheDialogInOrderFromAnyField) {
+    SpaceDefine& d = open("99999999");
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1], *red = d.primaryInfo[0], *slope = d.gammaInfo[3];
+    enter(x, ".34567");
+    enter(y, ".35849");
+    const std::vector<std::string> start = texts(d);
+    clickAndSelectAll(y);
+    typeKeys(y, ".9");
+    ASSERT_EQ(str(x), ".10000");
+    press(*y, TestSupport::kTab);
+    const std::vector<std::string> afterY = texts(d);
+    enter(red, ".65");
+    enter(slope, "13");
+    const std::vector<std::string> end = texts(d);
+    QTest::mouseClick(red, Qt::LeftButton);
+    press(*red, kUndo);  // the slope
+    press(*red, kUndo);  // red x
+    EXPECT_EQ(texts(d), afterY);
+    press(*red, kUndo);  // y, from another field
+    EXPECT_EQ(str(y), ".35849");
+    EXPECT_EQ(str(x), ".34567") << "the x that y forced comes back";
+    EXPECT_EQ(texts(d), start);
+    press(*red, kRedo);
+    EXPECT_EQ(texts(d), afterY);
+    press(*red, kRedo);
+    press(*red, kRedo);
+    EXPECT_EQ(texts(d), end);
+    EXPECT_EQ(str(slope), "13.000000") << "the typed slope";
 }
 
 // A gamma below 0.1 resets the curve when it is left; undo gives the curve back.
@@ -195,7 +266,8 @@ TEST_F(FieldDeletion, UndoGivesBackASuggestedSlope) {
     const QColor red = slope->BackgroundColor();
     QTest::mouseClick(slope, Qt::LeftButton);
     key(slope, Qt::Key_End);
-    typeKeys(slope, "5");
+    key(slope, Qt::Key_Backspace);  // the slope's text is full: a deletion edits it
+    ASSERT_NE(str(slope), suggested);
     press(*slope, kUndo);
     EXPECT_EQ(str(slope), suggested);
     EXPECT_EQ(slope->BackgroundColor(), red) << "with the suggestion's look";

@@ -1,6 +1,8 @@
 // The n-factor box of the Yule-Nielsen formula and the density status.
 #include "density_fixture.h"
 
+#include <algorithm>
+
 #include "platform/number_text.h"
 #include "support/desktop_keys.h"
 #include "support/locale_scope.h"
@@ -26,9 +28,12 @@ TEST_F(DensityNFactorTest, YuleNielsenBoxKeepsItsValueWithinBounds) {
     EXPECT_FALSE(box().ReadOnly());
     EXPECT_EQ(box().BackgroundColor(), QColor(Qt::white));
     EXPECT_EQ(box().Text(), QStringLiteral("1.70"));
+    box().setFocus();
     type(QStringLiteral("12"));
-    // The bound replaces the value and is written in the box's number format.
+    // The bound replaces the value; the box's number format comes when the box is left.
     EXPECT_DOUBLE_EQ(w.D_nFactor, 9.9);
+    EXPECT_EQ(box().Text(), QStringLiteral("9.9"));
+    TestSupport::press(box(), TestSupport::kTab);
     EXPECT_EQ(box().Text(), QStringLiteral("9.90"));
     box().writeText(QStringLiteral("0.2"));  // pasted whole
     EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5);
@@ -39,21 +44,27 @@ TEST_F(DensityNFactorTest, YuleNielsenBoxKeepsItsValueWithinBounds) {
     EXPECT_EQ(box().Text(), QStringLiteral("2.35"));
 }
 
-// Keys typed after a value cut to a bound neither move it off the bound nor
-// get lost when the number is still on its way above the minimum.
+// Keys typed after a value cut to the maximum do not move it off; a number
+// still on its way to the minimum stays as typed, the test computed with
+// the minimum, and the box writes the minimum when it is left.
 TEST_F(DensityNFactorTest, TypedKeysAfterACutKeepTheTypedNumber) {
     Density& w = window();
     chooseTest(1);
     w.D_EqSel->setListIndex(1);
-    const std::pair<const char*, const char*> cases[] = {
-        {"-3", "3.00"},  {"0.75", ".75"}, {"0.5", ".50"},   {"0.25", ".50"},
-        {"12.34", "9.90"}, {"0", ".50"},  {"-0.75", ".75"},
-        // Cut to the minimum with the caret at its end: later digits leave it there.
-        {"0.26", ".50"}, {"0.36", ".50"}, {".36", ".50"}, {"0.06", ".50"}, {"0.49", ".50"}, {"0.499", ".50"},
+    const struct {
+        const char *keys, *typed, *left;
+    } cases[] = {
+        {"-3", "3", "3.00"},         {"0.75", "0.75", ".75"}, {"0.5", "0.5", ".50"},   {"0.25", "0.25", ".50"},
+        {"12.34", "9.9", "9.90"},    {"0", "0", ".50"},       {"-0.75", "0.75", ".75"}, {"0.26", "0.26", ".50"},
+        {".36", ".36", ".50"},       {"0.06", "0.06", ".50"}, {"0.499", "0.49", ".50"},
     };
-    for (const auto& [keys, shown] : cases) {
-        type(QString::fromLatin1(keys));
-        EXPECT_EQ(box().Text().toStdString(), shown) << keys;
+    for (const auto& c : cases) {
+        box().setFocus();
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(box().Text().toStdString(), c.typed) << c.keys;
+        EXPECT_DOUBLE_EQ(w.D_nFactor, std::clamp(Text::toNumber(c.typed, '.'), 0.5, 9.9)) << c.keys;
+        TestSupport::press(box(), TestSupport::kTab);
+        EXPECT_EQ(box().Text().toStdString(), c.left) << c.keys;
     }
 }
 
@@ -64,7 +75,7 @@ TEST_F(DensityNFactorTest, DigitsPastTheShownDecimalsAreRefused) {
     chooseTest(1);
     w.D_EqSel->setListIndex(1);
     const std::pair<const char*, const char*> cases[] = {
-        {"1.2345", "1.23"}, {"1.705", "1.70"}, {"9.899", "9.89"}, {"9.999", "9.90"}, {"0.5999", ".59"},
+        {"1.2345", "1.23"}, {"1.705", "1.70"}, {"9.899", "9.89"}, {"9.999", "9.9"}, {"0.5999", "0.59"},
     };
     for (const auto& [keys, shown] : cases) {
         box().setFocus();
@@ -75,15 +86,20 @@ TEST_F(DensityNFactorTest, DigitsPastTheShownDecimalsAreRefused) {
     }
 }
 
-TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBoundWithOneCharacterSelected) {
+// A separator alone reads the lower bound, typed (shown as typed) or written (".50").
+TEST_F(DensityNFactorTest, LoneSeparatorGivesTheLowerBound) {
     Density& w = window();
     chooseTest(1);
     w.D_EqSel->setListIndex(1);
     for (const QString& sep : {QStringLiteral("."), QStringLiteral(",")}) {
         box().writeText(sep);
         EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5) << sep.toStdString();
-        EXPECT_EQ(box().selectedText(), "5") << "the first decimal, to be typed over";
+        EXPECT_EQ(box().Text(), ".50");
     }
+    box().setFocus();
+    type(QStringLiteral("."));
+    EXPECT_EQ(box().Text(), ".");
+    EXPECT_DOUBLE_EQ(w.D_nFactor, 0.5);
 }
 
 TEST_F(DensityNFactorTest, MurrayDaviesShowsOneReadOnlyAndKeepsTheFactor) {

@@ -1,6 +1,7 @@
 // The ISO 12646 target images: circle squares, anchors and texts of the
 // drawing, the size fields' filter, Assign from the screen under the
 // dialog, and the save road's file names, TIFF tags and failures.
+#include <algorithm>
 #include <tiffio.h>
 
 #include <QTest>
@@ -224,14 +225,19 @@ TEST_F(ISOTargetsDialog, SizeFieldFilter) {
         EXPECT_EQ(f.SelLength(), c.selected) << c.start << "+" << c.typed;
         EXPECT_EQ(GV::PrefISO_MonitorWidth, c.stored) << c.start << "+" << c.typed;
     }
-    // Written whole (a paste): leading zeros go; empty and zeros give "1", selected.
-    const std::pair<const char*, const char*> written[] = {{"0042", "42"}, {"", "1"}, {"000", "1"}, {"4x7", "47"}};
-    for (const auto& [in, out] : written) {
+    // Put in at once (a paste): the digits stay as typed, the size they give
+    // (at least 1) stored; leading zeros go and empty or zeros give "1" when the box is left.
+    const struct {
+        const char *in, *typed, *left;
+    } written[] = {{"0042", "0042", "42"}, {"", "", "1"}, {"000", "000", "1"}, {"4x7", "47", "47"}};
+    for (const auto& c : written) {
         f.setText("77");
         f.selectAll();
-        f.insert(in);
-        EXPECT_EQ(f.Text(), out) << in;
-        EXPECT_EQ(GV::PrefISO_MonitorWidth, f.Text().toLongLong()) << in;
+        f.insert(c.in);
+        EXPECT_EQ(f.Text(), c.typed) << c.in;
+        EXPECT_EQ(GV::PrefISO_MonitorWidth, std::max(1LL, f.Text().toLongLong())) << c.in;
+        f.finishEditing();
+        EXPECT_EQ(f.Text(), c.left) << c.in;
     }
     f.setText("0");
     EXPECT_EQ(f.Text(), "1");

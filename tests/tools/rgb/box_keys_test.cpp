@@ -38,28 +38,28 @@ TEST_F(BoxKeys, EditingShortcutsInAnLabBoxPressNothing) {
     w.Sp1LabIn->setValue(true);
     TextField* a = w.LabBox[1];
     type(a, "0.25");
-    ASSERT_EQ(a->text(), ".25");
+    ASSERT_EQ(a->text(), "0.25");
     ASSERT_EQ(GV::GObutton[0], 1);
     const int conversions = w.conversionCount();
     const QStringList before = shown(w);
 
     a->selectAll();
     ctrl(a, Qt::Key_C);
-    EXPECT_EQ(QApplication::clipboard()->text(), ".25");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.25");
     EXPECT_EQ(shown(w), before) << "the copy leaves every value as it was";
     EXPECT_EQ(GV::GObutton[0], 1) << "GO stays armed";
 
     a->setCursorPosition(0);
     ctrl(a, Qt::Key_A);
-    EXPECT_EQ(a->selectedText(), ".25");
+    EXPECT_EQ(a->selectedText(), "0.25");
     ctrl(a, Qt::Key_X);
-    EXPECT_EQ(QApplication::clipboard()->text(), ".25");
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.25");
     EXPECT_EQ(a->text(), "") << "what the cut leaves stays while the person edits";
     ctrl(a, Qt::Key_Z);
-    EXPECT_EQ(a->text(), ".25") << "Ctrl+Z undoes the cut";
+    EXPECT_EQ(a->text(), "0.25") << "Ctrl+Z undoes the cut";
     a->selectAll();
     ctrl(a, Qt::Key_V);
-    EXPECT_EQ(a->text(), ".25");
+    EXPECT_EQ(a->text(), "0.25");
     // Typing over the value, then Ctrl+Z: the value before is back.
     TextField* l = w.LabBox[0];
     const QString lightness = l->text();

@@ -37,7 +37,7 @@ TEST_F(LabDecimals, TypedDigitsPastTheShownDecimalsAreRefused) {
         const char* keys;
         const char* shown;
     } cases[] = {
-        {"0.0049", "0.00"}, {"0.0099", "0.00"}, {"0.3777", ".37"}, {"1.2345", "1.23"},
+        {"0.0049", "0.00"}, {"0.0099", "0.00"}, {"0.3777", "0.37"}, {"1.2345", "1.23"},
         {"12.345", "12.3"}, {"99.99", "99.9"},  {"9.999", "9.99"},
     };
     for (const int format : {0, 1}) {  // L*a*b*, L*u*v*
@@ -63,7 +63,9 @@ TEST_F(LabDecimals, TypedDigitsPastTheShownDecimalsAreRefused) {
     typeOver(a, "199.99");
     EXPECT_EQ(a->text().toStdString(), "199.");
     typeOver(a, "250.5");
-    EXPECT_EQ(a->text().toStdString(), "200.");
+    EXPECT_EQ(a->text().toStdString(), "200");
+    a->finishEditing();
+    EXPECT_EQ(a->text().toStdString(), "200.") << "the format, when the editing ends";
 }
 
 // A value written by the program is still rounded into the box's format.

@@ -75,10 +75,13 @@ TEST_F(LabEntryTexts, TickingTheEntryShowsTheBoxFormatAndUndoGivesItBack) {
             EXPECT_EQ(box->text(), cut);
             press(*box, kUndo);
             EXPECT_EQ(box->text(), shown) << "undo after redo";
-            // The text shown, and the display's text, typed key by key, read as shown.
+            // The text shown, and the display's text, typed key by key, read as
+            // shown when the editing ends.
             typeOver(box, shown);
             EXPECT_EQ(box->text(), shown) << "typed again";
             typeOver(box, displayed[i]);
+            EXPECT_EQ(box->text(), displayed[i]) << "shown as typed";
+            box->finishEditing();
             EXPECT_EQ(box->text(), shown) << "the display's " << displayed[i].toStdString() << " typed";
         }
         w.GoButtonState(1, false);

@@ -31,12 +31,13 @@ TEST_F(LabInput, TypedTextIsValidatedAndArmsGO) {
         const char* shown;
         int caret;
         bool pasted = false;
+        bool arms = true;  // false: every key refused, the box as it was
     };
     const Case cases[] = {
-        {"1", 0, "", "", 0},          {"1", 0, "-", "0.00", 1},     {"0", 0, "-", "-0.00", 2},
-        {"1", 1, "-", "-0.00", 2},    {"1", 1, "-5", "-5.00", 2},   {"1", 0, "150", "100.", 3, true},
-        {"1", 0, "100", "100.", 3},   {"1", 1, "-250", "-220.", 4, true}, {"0", 1, "1234", "999.", 3, true},
-        {"1", 1, "12.3.4", "12.3", 4, true}, {"1", 2, "4x", "4.00", 1},
+        {"1", 0, "", "", 0},          {"1", 0, "-", "", 0, false, false}, {"0", 0, "-", "-", 1},
+        {"1", 1, "-", "-", 1},        {"1", 1, "-5", "-5", 2},   {"1", 0, "150", "100", 3, true},
+        {"1", 0, "100", "100", 3},    {"1", 1, "-250", "-220", 4, true}, {"0", 1, "1234", "999", 3, true},
+        {"1", 1, "12.3.4", "12.3", 4, true}, {"1", 2, "4x", "4", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in box " + std::to_string(c.box));
@@ -46,19 +47,20 @@ TEST_F(LabInput, TypedTextIsValidatedAndArmsGO) {
         else type(w.LabBox[c.box], QString::fromLatin1(c.typed));
         EXPECT_EQ(w.LabBox[c.box]->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(w.LabBox[c.box]->cursorPosition(), c.caret);
+        if (!c.arms) continue;
         EXPECT_EQ(GV::GObutton[0], 1);
         EXPECT_EQ(w.GoButtonSp1->text(), "GO !");
     }
     GV::LabMode[0] = 1;  // L*u*v* bounds
     GV::PrefRGBvsRGB_clipXYZ = "1";
     paste(w.LabBox[1], "-250");
-    EXPECT_EQ(w.LabBox[1]->text(), "-200.");
+    EXPECT_EQ(w.LabBox[1]->text(), "-200");
     paste(w.LabBox[1], "450");
-    EXPECT_EQ(w.LabBox[1]->text(), "400.");
-    EXPECT_EQ(w.LabBox[1]->cursorPosition(), 3) << "before the final separator";
+    EXPECT_EQ(w.LabBox[1]->text(), "400");
+    EXPECT_EQ(w.LabBox[1]->cursorPosition(), 3) << "after the limit";
     GV::LabMode[0] = 0;
     type(w.LabBox[0], "100");
-    ASSERT_EQ(w.LabBox[0]->text(), "100.");
+    ASSERT_EQ(w.LabBox[0]->text(), "100");
     type(w.LabBox[1], "0");
     type(w.LabBox[2], "0");
     QTest::keyClick(w.LabBox[2], Qt::Key_Return);

@@ -19,12 +19,13 @@ TEST_F(RgbInput, TypedTextIsValidatedStoredAndRecomputedOnce) {
         const char* typed;
         const char* shown;
         int caret;
+        int taken;  // the keys that changed the text
     };
-    // A refused separator leaves the caret where it was typed, so digits typed
-    // next follow the ones before it.
-    // What a deletion leaves stays as it stands: an emptied box reads 0 until it is left.
-    const Case cases[] = {{"300", "255", 3}, {"12a", "12", 2}, {"007", "7", 1}, {"1.", "1", 1},
-                          {"", "", 0},       {"-", "0", 1}};
+    // A refused key leaves the caret where it was typed, so digits typed
+    // next follow the ones before it. What the person types stays as typed
+    // (an emptied box reads 0) until the box is left.
+    const Case cases[] = {{"300", "255", 3, 3}, {"12a", "12", 2, 2}, {"007", "007", 3, 3}, {"1.", "1", 1, 1},
+                          {"", "", 0, 1},       {"-", "", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TextField* box = w.RGBboxSp1[1];
@@ -35,8 +36,7 @@ TEST_F(RgbInput, TypedTextIsValidatedStoredAndRecomputedOnce) {
         EXPECT_EQ(GV::spRGB[0][1], QString::fromLatin1(c.shown).toDouble());
         EXPECT_EQ(w.RGBscrollSp1[1]->Value(), 255 - QString::fromLatin1(c.shown).toInt()) << "inverted slider";
         EXPECT_EQ(GV::PrefRGBvsRGB_RGBsp1[1], GV::spRGB[0][1]);
-        const int keys = std::max<int>(1, int(std::strlen(c.typed)));
-        EXPECT_EQ(w.conversionCount(), before + keys) << "one recomputation per keystroke";
+        EXPECT_EQ(w.conversionCount(), before + c.taken) << "one recomputation per key taken";
     }
     EXPECT_EQ(w.YscrollSp1->Value(), 255 - 200) << "the luminance slider follows the largest channel";
 }

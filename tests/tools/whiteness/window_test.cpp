@@ -369,12 +369,13 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
         const char* after;
         int caret;
         int beeps;
+        const char* stored = nullptr;  // the name kept, when not the text
     };
     const Case cases[] = {
         {"abcd", 2, ":", "abcd", 2, 1},          // a colon typed mid-name
         {"xyz", 0, "a/b/c", "abcxyz", 4, 1},     // one step back per kind removed
         {"", 0, "x:y*z", "xyz", 3, 2},
-        {"", 0, " ", "(no name)", 0, 0},          // a leading blank, then empty
+        {"", 0, " ", " ", 1, 0, ""},              // a leading blank stays until the field is left
         {"ab", 2, "\"q\"", "abq", 3, 1},
     };
     Whiteness& w = window();
@@ -389,7 +390,7 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
         }
         EXPECT_EQ(AppTestSupport::beeps(), c.beeps) << c.typed;
         EXPECT_EQ(w.WhBackField->TextColor(), QColor(255, 0, 0));
-        EXPECT_EQ(GlobalVariables::Wh_filterName, c.after);
+        EXPECT_EQ(GlobalVariables::Wh_filterName, c.stored ? c.stored : c.after);
     }
     w.WhBackField->selectAll();
     w.WhBackField->del();
