@@ -19,7 +19,6 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/widgets/layout_fonts.h"
-#include "app/widgets/popup_menu.h"
 #include "app/window_registry.h"
 #include "instruments/display/white_point.h"
 #include "instruments/drivers.h"
@@ -209,7 +208,7 @@ TopWindow::TopWindow()
     InstrumentOKlight->setObjectName(QStringLiteral("InstrumentOKlight"));
     inGroup(InstrumentOKlight, 220, 34, 10, 10);
 
-    InstrumentList = new PopupMenu(InstrumentGroupBox);
+    InstrumentList = new QComboBox(InstrumentGroupBox);
     InstrumentList->setObjectName(QStringLiteral("InstrumentList"));
     InstrumentList->setFont(small);
     inGroup(InstrumentList, 20, 29, 193, 20);

@@ -2,9 +2,6 @@
 
 #include "app/widgets/cut_text.h"
 
-#include <QMouseEvent>
-#include <QWheelEvent>
-
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // a row wider than the box ends in "…"
@@ -33,18 +30,4 @@ void PopupMenu::setListIndex(int row) {
     setCurrentIndex(row);
     filling_ = false;
     emit Change();
-}
-
-void PopupMenu::mousePressEvent(QMouseEvent* event) {
-    if (focusPolicy() != Qt::NoFocus && !hasFocus()) setFocus(Qt::MouseFocusReason);
-    QComboBox::mousePressEvent(event);
-}
-
-void PopupMenu::wheelEvent(QWheelEvent* event) {
-    // A notch passing over the menu on its way elsewhere must not rewrite it.
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
 }

@@ -2,9 +2,6 @@
 // DeleteAllRows) raises nothing; a selection by code (setListIndex) raises
 // Change, also when it selects the row already selected; a user's choice of
 // another row raises Change. No row is selected (-1) until one is chosen.
-// The wheel changes the choice only while the menu has the keyboard focus
-// (clicked or tabbed into); otherwise it goes on to the parent. A click
-// gives the menu the keys even where Tab alone reaches it.
 #pragma once
 #include <QComboBox>
 
@@ -23,10 +20,6 @@ public:
 
 signals:
     void Change();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool filling_ = false;

@@ -4,9 +4,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "app/widgets/check_box.h"
@@ -17,8 +14,6 @@
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
-#include "support/focus_keys.h"
-#include "support/wheel_notch.h"
 
 namespace {
 
@@ -146,44 +141,6 @@ TEST(PopupMenu, FillingIsSilentAndACodeSelectionRaisesChange) {
     p.DeleteAllRows();
     EXPECT_EQ(change.count(), 3) << "emptying is silent";
     EXPECT_EQ(p.ListIndex(), -1);
-}
-
-TEST(PopupMenu, TakesTheWheelOnlyWithTheKeys) {
-    // A pop-up inside a scrolled page, after a text field in the Tab order.
-    QScrollArea area;
-    area.resize(200, 100);
-    auto* page = new QWidget;
-    page->resize(180, 600);
-    auto* before = new QLineEdit(page);
-    before->setGeometry(10, 10, 100, 20);
-    auto* p = new PopupMenu(page);
-    p->setGeometry(10, 40, 120, 20);
-    for (const char* row : {"sRGB", "Adobe RGB", "ProPhoto RGB"}) p->AddRow(row);
-    p->setListIndex(1);
-    area.setWidget(page);
-    ASSERT_TRUE(TestSupport::giveKeys(*before));
-    QSignalSpy change(p, &PopupMenu::Change);
-
-    TestSupport::wheelAt(p, -120);
-    EXPECT_EQ(p->ListIndex(), 1) << "passing over it";
-    EXPECT_EQ(change.count(), 0);
-    QWheelEvent notch(QPointF(5, 5), p->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(p, &notch);
-    EXPECT_FALSE(notch.isAccepted()) << "left for the page around it";
-
-    TestSupport::pressTab();
-    ASSERT_TRUE(p->hasFocus());
-    TestSupport::wheelAt(p, -120);
-    EXPECT_EQ(p->ListIndex(), 2) << "tabbed into";
-    EXPECT_EQ(change.count(), 1);
-
-    before->setFocus();
-    QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
-    if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-    ASSERT_TRUE(p->hasFocus());
-    TestSupport::wheelAt(p, 120);
-    EXPECT_EQ(p->ListIndex(), 1) << "clicked into";
 }
 
 TEST(CheckBox, ActsOnEveryChangeOfValueByCodeOrUser) {

@@ -4,12 +4,12 @@
 #pragma once
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "app/app.h"
 #include "refdata/reference_loaders.h"
 #include "rgb_window_fixture.h"
-#include "support/wheel_notch.h"
 
 namespace RgbWindowTest {
 
@@ -51,7 +51,12 @@ protected:
         box->selectAll();
         box->insert(text);
     }
-    static void wheel(QWidget* w, int angleDelta) { TestSupport::wheelAt(w, angleDelta); }
+    static void wheel(QWidget* w, int angleDelta) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
     static QString text(TextField* box) { return box->text(); }
     static QColor clipColour(QLabel* l) { return l->palette().color(QPalette::WindowText); }
 };
