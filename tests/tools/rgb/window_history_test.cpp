@@ -1,0 +1,245 @@
+// The window's one history through real keys and mouse: every undo gives
+// back a whole window as it stood when that state was first reached (every
+// box, pop-up, check, slider and the colour, patch, difference and working
+// space computed from them), back to the start and forth to the end; a
+// slider click, arrow key or wheel notch is one step; a wheel turned over a
+// pop-up the person is not at changes nothing.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <sstream>
+
+#include "controller_fixture.h"
+#include "support/desktop_keys.h"
+
+namespace {
+
+using RgbWindowTest::ControllerFixture;
+namespace GV = GlobalVariables;
+
+// What the window shows and holds, one line per value.
+using View = std::vector<std::string>;
+
+template <class A>
+std::string numbers(const A& a, int n) {
+    std::ostringstream o;
+    o.precision(10);
+    for (int i = 0; i < n; ++i) o << a[std::size_t(i)] << " ";
+    return o.str();
+}
+
+View viewOf(Window1& w) {
+    View v;
+    for (const Window1::Control& c : w.controls()) {
+        const std::string key = c.name.toStdString() + "(" + std::to_string(c.index) + ") ";
+        if (auto* t = qobject_cast<TextField*>(c.object))
+            v.push_back(key + t->text().toStdString() + (t->isReadOnly() ? " ro " : " rw ") +
+                        t->BackgroundColor().name().toStdString());
+        else if (auto* p = qobject_cast<QComboBox*>(c.object))
+            v.push_back(key + std::to_string(p->currentIndex()) + (p->isEnabled() ? "" : " off"));
+        else if (auto* s = qobject_cast<QScrollBar*>(c.object))
+            v.push_back(key + std::to_string(s->value()) + (s->isHidden() ? " hidden" : ""));
+        else if (auto* b = qobject_cast<BevelButton*>(c.object))
+            v.push_back(key + b->Caption().toStdString() + " " + std::to_string(b->MenuValue()) +
+                        (b->isEnabled() ? "" : " off"));
+        else if (auto* a = qobject_cast<QAbstractButton*>(c.object))
+            v.push_back(key + (a->isChecked() ? "on" : "off") + (a->isEnabled() ? "" : " disabled"));
+        else if (auto* l = qobject_cast<QLabel*>(c.object))
+            v.push_back(key + l->text().toStdString() + " " + l->palette().color(QPalette::WindowText).name().toStdString());
+    }
+    for (int s = 0; s < 2; ++s) {
+        const std::string side = "side " + std::to_string(s) + " ";
+        v.push_back(side + "R'G'B' " + numbers(GV::spRGB[std::size_t(s)], 3));
+        v.push_back(side + "XYZ " + numbers(GV::XYZ[std::size_t(s)], 3));
+        v.push_back(side + "L*a*b* " + numbers(GV::Lab[std::size_t(s)], 3));
+        v.push_back(side + "patch " + numbers(GV::sRGBpatch[std::size_t(s)], 3));
+        v.push_back(side + "input " + std::to_string(GV::InputMode[std::size_t(s)]) + " GO " +
+                    std::to_string(GV::GObutton[std::size_t(s)]));
+        v.push_back(side + "point " + numbers(GV::drawdata[std::size_t(s + 1)], 5));
+    }
+    v.push_back("spaces " + std::to_string(GV::space1ID) + " " + std::to_string(GV::space2ID));
+    v.push_back("colours " + std::to_string(GV::sp1color) + " " + std::to_string(GV::sp2color));
+    v.push_back("difference " + numbers(GV::Delta[std::size_t(GV::PrefRGBvsRGB_DeltaEmode)], 5));
+    const auto& swatch = w.swatchBuffer().packed();
+    v.push_back("swatch " + std::to_string(std::hash<std::string>{}(std::string(swatch.begin(), swatch.end()))));
+    return v;
+}
+
+std::string differences(const View& a, const View& b) {
+    std::string out;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+        if (x != y) out += "  " + x + "\n  -> " + y + "\n";
+    }
+    return out;
+}
+
+class WindowHistoryTest : public ControllerFixture {
+protected:
+    void SetUp() override {
+        ControllerFixture::SetUp();
+        Window1& w = window();
+        w.Show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    // The view after each of the person's actions, the start first.
+    std::vector<View> reached;
+    void note() { reached.push_back(viewOf(window())); }
+
+    static QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &window(); }
+    static Window1& window() { return Window1::instance(); }
+    static void undo() { QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier); }
+    static void redo() { QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    static void press(QWidget* w, const TestSupport::Keystroke& k) { QTest::keyClick(w, k.key, k.modifiers); }
+
+    // The position among the reached views of the window as it is now; -1 when none.
+    int where() const {
+        const View now = viewOf(window());
+        for (int i = int(reached.size()) - 1; i >= 0; --i)
+            if (reached[std::size_t(i)] == now) return i;
+        return -1;
+    }
+
+    // Undoes to the start, each state one reached before and earlier than
+    // the last, then redoes to the end the same way forth.
+    void undoToStartAndRedoToEnd() {
+        const View end = viewOf(window());
+        int last = int(reached.size()) - 1;
+        for (int n = 0; n < 40 && last > 0; ++n) {
+            undo();
+            const int i = where();
+            ASSERT_GE(i, 0) << "undo " << n + 1 << " gave a window never shown:\n"
+                            << differences(reached[std::size_t(last - 1)], viewOf(window()));
+            ASSERT_LT(i, last) << "undo " << n + 1 << " went nowhere back";
+            last = i;
+        }
+        ASSERT_EQ(last, 0) << "the undos reached the start";
+        undo();
+        EXPECT_EQ(where(), 0) << "nothing before the start";
+        for (int n = 0; n < 40 && last < int(reached.size()) - 1; ++n) {
+            redo();
+            const int i = where();
+            ASSERT_GE(i, 0) << "redo " << n + 1 << " gave a window never shown:\n"
+                            << differences(reached[std::size_t(last + 1)], viewOf(window()));
+            ASSERT_GT(i, last) << "redo " << n + 1 << " went nowhere forth";
+            last = i;
+        }
+        EXPECT_EQ(viewOf(window()), end) << differences(end, viewOf(window()));
+    }
+
+    static void typeInto(TextField* box, const char* text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        press(box, TestSupport::kSelectAll);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+};
+
+QString rgb(Window1& w) {
+    return w.RGBboxSp1[0]->text() + "/" + w.RGBboxSp1[1]->text() + "/" + w.RGBboxSp1[2]->text();
+}
+
+TEST_F(WindowHistoryTest, LabEntryAndItsGOsUndoneToTheStartAndRedoneToTheEnd) {
+    Window1& w = window();
+    note();
+    QTest::mouseClick(w.Sp1LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp1LabIn->height() / 2));
+    ASSERT_TRUE(w.Sp1LabIn->Value());
+    note();
+    typeInto(w.LabBox[0], "50");
+    note();
+    press(w.LabBox[0], TestSupport::kTab);
+    typeInto(w.LabBox[1], "10");
+    note();
+    typeInto(w.LabBox[2], "10");
+    note();
+    QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
+    ASSERT_EQ(rgb(w), "133/112/103");
+    note();
+    const View afterFirstGO = reached.back();
+    typeInto(w.LabBox[0], "70");
+    note();
+    const View typed70 = reached.back();
+    press(w.LabBox[0], TestSupport::kReturn);
+    ASSERT_EQ(rgb(w), "186/163/153");
+    note();
+
+    undo();
+    const View back = viewOf(window());
+    EXPECT_TRUE(back == afterFirstGO || back == typed70)
+        << "L* 50 after GO:\n" << differences(afterFirstGO, back) << "typed 70 before GO:\n" << differences(typed70, back);
+    redo();
+    ASSERT_EQ(viewOf(w), reached.back());
+    undoToStartAndRedoToEnd();
+}
+
+// A slider's arrow clicked, an arrow key in it, a wheel notch over it: one
+// step each, every state back and forth as it was.
+TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
+    Window1& w = window();
+    ScrollBar* red = w.RGBscrollSp1[0];
+    note();
+    QStyleOptionSlider option;
+    option.initFrom(red);
+    const QRect down = red->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, red);
+    QTest::mouseClick(red, Qt::LeftButton, {}, down.isValid() ? down.center() : QPoint(red->width() / 2, red->height() - 4));
+    note();
+    red->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(red, Qt::Key_Up);
+    note();
+    wheel(w.RGBscrollSp1[1], -120);
+    note();
+    wheel(w.YscrollSp1, 120);
+    note();
+    for (std::size_t i = 1; i < reached.size(); ++i)
+        ASSERT_NE(reached[i], reached[i - 1]) << "action " << i << " changed the colour";
+    red->setFocus(Qt::TabFocusReason);
+    for (int i = int(reached.size()) - 2; i >= 0; --i) {
+        undo();
+        ASSERT_EQ(viewOf(w), reached[std::size_t(i)]) << "undo to " << i << ":\n"
+                                                      << differences(reached[std::size_t(i)], viewOf(w));
+    }
+    for (std::size_t i = 1; i < reached.size(); ++i) {
+        redo();
+        ASSERT_EQ(viewOf(w), reached[i]) << "redo to " << i << ":\n" << differences(reached[i], viewOf(w));
+    }
+}
+
+// The space pop-up the person is not at takes no wheel: the side keeps its
+// typed values and space, however many notches turn, and no custom space
+// dialog opens. Chosen with its keys, the space is a step whose undo gives
+// the typed values and the first space back.
+TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
+    Window1& w = window();
+    QTest::mouseClick(w.Sp1LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp1LabIn->height() / 2));
+    typeInto(w.LabBox[0], "50");
+    typeInto(w.LabBox[1], "10");
+    typeInto(w.LabBox[2], "10");
+    QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
+    ASSERT_EQ(rgb(w), "133/112/103");
+    typeInto(w.LabBox[0], "60");
+    note();
+    PopupMenu* spaces = w.Sp1SpaceList;
+    wheel(spaces, -120);
+    EXPECT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    for (int i = 0; i < 30; ++i) wheel(spaces, -120);
+    EXPECT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top != &w && top->isVisible() && top->isModal()) << "a dialog opened";
+
+    spaces->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spaces, Qt::Key_Up);
+    ASSERT_EQ(GV::space1ID, RgbWindowTest::kSRGB - 1);
+    note();
+    undo();
+    EXPECT_EQ(viewOf(w), reached[0]) << differences(reached[0], viewOf(w));
+    EXPECT_EQ(w.LabBox[0]->text(), "60");
+    redo();
+    EXPECT_EQ(viewOf(w), reached[1]) << differences(reached[1], viewOf(w));
+}
+
+}  // namespace
