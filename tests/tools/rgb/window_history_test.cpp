@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "controller_fixture.h"
+#include "refdata/colour_decks.h"
 #include "support/desktop_keys.h"
 
 namespace {
@@ -61,6 +62,9 @@ View viewOf(Window1& w) {
                     std::to_string(GV::GObutton[std::size_t(s)]));
         v.push_back(side + "point " + numbers(GV::drawdata[std::size_t(s + 1)], 5));
     }
+    v.push_back("deck picks " + std::to_string(GV::D1_LchPick) + " " + std::to_string(GV::D1_ListPick) + " pad " +
+                std::to_string(GV::D1PadIndex[0][0]) + " " + std::to_string(GV::D1PadIndex[1][0]) + " deck " +
+                numbers(GV::D1Lab, 3));
     v.push_back("spaces " + std::to_string(GV::space1ID) + " " + std::to_string(GV::space2ID));
     v.push_back("colours " + std::to_string(GV::sp1color) + " " + std::to_string(GV::sp2color));
     v.push_back("difference " + numbers(GV::Delta[std::size_t(GV::PrefRGBvsRGB_DeltaEmode)], 5));
@@ -240,6 +244,36 @@ TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
     EXPECT_EQ(w.LabBox[0]->text(), "60");
     redo();
     EXPECT_EQ(viewOf(w), reached[1]) << differences(reached[1], viewOf(w));
+}
+
+// A deck side's chip picked by clicks on its pad and strip: each click a
+// step, its pad, chip and colour given back.
+TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
+    Window1& w = window();
+    ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+    GV::D1_Compare.resize(4, 40);
+    GV::D1_CompareN.assign(40, {});
+    for (std::size_t k = 0; k < 40; ++k) {
+        const double Y = 5 + 85.0 * double(k) / 39;
+        const double chroma = 1 + 0.1 * double(k % 5);
+        GV::D1_Compare(1, k) = 0.9505 * Y * chroma, GV::D1_Compare(2, k) = Y, GV::D1_Compare(3, k) = 1.089 * Y;
+        GV::D1_CompareN[k] = "c" + std::to_string(k) + " ";
+    }
+    GV::D1CompareLoaded = true;
+    GV::Deck1illuminant = 3;
+    GV::D1_LchPick = GV::D1_ListPick = 0;
+    GV::space1mode = 1;
+    w.SpacePanel1->setValue(1);
+    w.recalcLeft();
+    note();
+    for (int cell : {1, 2, 4}) {
+        QTest::mouseClick(w.D1PadCan[cell], Qt::LeftButton);
+        note();
+    }
+    QTest::mouseClick(w.D1deckStrip[0], Qt::LeftButton, {}, QPoint(12, w.D1deckStrip[0]->height() - 10));
+    note();
+    for (std::size_t i = 1; i < reached.size(); ++i) ASSERT_NE(reached[i], reached[i - 1]) << "click " << i << " picked a chip";
+    undoToStartAndRedoToEnd();
 }
 
 }  // namespace
