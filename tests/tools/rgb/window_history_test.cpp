@@ -86,6 +86,7 @@ class WindowHistoryTest : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
+        GV::space1ID = RgbWindowTest::kAdobe;  // the first run's left space
         Window1& w = window();
         w.Show();
         w.activateWindow();
@@ -237,7 +238,7 @@ TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
 
     spaces->setFocus(Qt::TabFocusReason);
     QTest::keyClick(spaces, Qt::Key_Up);
-    ASSERT_EQ(GV::space1ID, RgbWindowTest::kSRGB - 1);
+    ASSERT_EQ(GV::space1ID, RgbWindowTest::kAdobe - 1);
     note();
     undo();
     EXPECT_EQ(viewOf(w), reached[0]) << differences(reached[0], viewOf(w));
