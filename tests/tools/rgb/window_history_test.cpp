@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <sstream>
 
 #include "controller_fixture.h"
@@ -93,9 +91,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 
-    // The view after each of the person's actions, the start first.
+    // The view after each of the person's actions, the start first (an
+    // action that changed nothing adds none).
     std::vector<View> reached;
-    void note() { reached.push_back(viewOf(window())); }
+    void note() {
+        View now = viewOf(window());
+        if (reached.empty() || reached.back() != now) reached.push_back(std::move(now));
+    }
 
     static QWidget* focused() { return QApplication::focusWidget() ? QApplication::focusWidget() : &window(); }
     static Window1& window() { return Window1::instance(); }
@@ -103,45 +105,51 @@ protected:
     static void redo() { QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
     static void press(QWidget* w, const TestSupport::Keystroke& k) { QTest::keyClick(w, k.key, k.modifiers); }
 
-    // The position among the reached views of the window as it is now; -1 when none.
-    int where() const {
+    // The reached view the window shows now, searched from `from` toward
+    // `to` (exclusive); -1 when none.
+    int found(int from, int to) const {
         const View now = viewOf(window());
-        for (int i = int(reached.size()) - 1; i >= 0; --i)
+        for (int i = from; i != to; i += from < to ? 1 : -1)
             if (reached[std::size_t(i)] == now) return i;
         return -1;
     }
 
-    // Undoes to the start, each state one reached before and earlier than
-    // the last, then redoes to the end the same way forth.
-    void undoToStartAndRedoToEnd() {
+    // Undoes to the start, each state one reached before the last one, then
+    // redoes to the end the same way forth. The undo and redo keys go to a
+    // box of the window.
+    void undoToStartAndRedoToEnd(TextField* keys) {
+        QTest::mouseClick(keys, Qt::LeftButton);
         const View end = viewOf(window());
+        ASSERT_EQ(end, reached.back()) << differences(reached.back(), end);
         int last = int(reached.size()) - 1;
         for (int n = 0; n < 40 && last > 0; ++n) {
             undo();
-            const int i = where();
-            ASSERT_GE(i, 0) << "undo " << n + 1 << " gave a window never shown:\n"
+            const int i = found(last - 1, -1);
+            ASSERT_GE(i, 0) << "undo " << n + 1 << " gave a window never shown before the last:\n"
                             << differences(reached[std::size_t(last - 1)], viewOf(window()));
-            ASSERT_LT(i, last) << "undo " << n + 1 << " went nowhere back";
             last = i;
         }
         ASSERT_EQ(last, 0) << "the undos reached the start";
         undo();
-        EXPECT_EQ(where(), 0) << "nothing before the start";
+        EXPECT_EQ(viewOf(window()), reached[0]) << "nothing before the start";
         for (int n = 0; n < 40 && last < int(reached.size()) - 1; ++n) {
             redo();
-            const int i = where();
-            ASSERT_GE(i, 0) << "redo " << n + 1 << " gave a window never shown:\n"
+            const int i = found(last + 1, int(reached.size()));
+            ASSERT_GE(i, 0) << "redo " << n + 1 << " gave a window never shown after the last:\n"
                             << differences(reached[std::size_t(last + 1)], viewOf(window()));
-            ASSERT_GT(i, last) << "redo " << n + 1 << " went nowhere forth";
             last = i;
         }
         EXPECT_EQ(viewOf(window()), end) << differences(end, viewOf(window()));
     }
 
-    static void typeInto(TextField* box, const char* text) {
+    // Clicks into a box (the box left before writes its format), selects its
+    // text and types over it.
+    void typeInto(TextField* box, const char* text) {
         QTest::mouseClick(box, Qt::LeftButton);
+        note();
         press(box, TestSupport::kSelectAll);
         QTest::keyClicks(box, QString::fromLatin1(text));
+        note();
     }
 };
 
@@ -156,30 +164,31 @@ TEST_F(WindowHistoryTest, LabEntryAndItsGOsUndoneToTheStartAndRedoneToTheEnd) {
     ASSERT_TRUE(w.Sp1LabIn->Value());
     note();
     typeInto(w.LabBox[0], "50");
-    note();
     press(w.LabBox[0], TestSupport::kTab);
+    note();
     typeInto(w.LabBox[1], "10");
-    note();
     typeInto(w.LabBox[2], "10");
-    note();
     QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
     ASSERT_EQ(rgb(w), "133/112/103");
     note();
     const View afterFirstGO = reached.back();
     typeInto(w.LabBox[0], "70");
-    note();
-    const View typed70 = reached.back();
+    // Return ends the typing (the box's format, part of the typed run), then presses GO.
+    View formatted = reached.back();
+    for (std::string& line : formatted)
+        if (line.rfind("LabBox(0) 70 ", 0) == 0) line.replace(0, 13, "LabBox(0) 70.0 ");
+    reached.push_back(formatted);
     press(w.LabBox[0], TestSupport::kReturn);
     ASSERT_EQ(rgb(w), "186/163/153");
     note();
 
     undo();
     const View back = viewOf(window());
-    EXPECT_TRUE(back == afterFirstGO || back == typed70)
-        << "L* 50 after GO:\n" << differences(afterFirstGO, back) << "typed 70 before GO:\n" << differences(typed70, back);
+    EXPECT_TRUE(back == afterFirstGO || back == formatted)
+        << "L* 50 after GO:\n" << differences(afterFirstGO, back) << "typed 70 before GO:\n" << differences(formatted, back);
     redo();
-    ASSERT_EQ(viewOf(w), reached.back());
-    undoToStartAndRedoToEnd();
+    ASSERT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
 
 // A slider's arrow clicked, an arrow key in it, a wheel notch over it: one
@@ -188,10 +197,7 @@ TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
     Window1& w = window();
     ScrollBar* red = w.RGBscrollSp1[0];
     note();
-    QStyleOptionSlider option;
-    option.initFrom(red);
-    const QRect down = red->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, red);
-    QTest::mouseClick(red, Qt::LeftButton, {}, down.isValid() ? down.center() : QPoint(red->width() / 2, red->height() - 4));
+    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(red->width() / 2, red->height() - 4));  // its down arrow
     note();
     red->setFocus(Qt::TabFocusReason);
     QTest::keyClick(red, Qt::Key_Up);
@@ -200,9 +206,8 @@ TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
     note();
     wheel(w.YscrollSp1, 120);
     note();
-    for (std::size_t i = 1; i < reached.size(); ++i)
-        ASSERT_NE(reached[i], reached[i - 1]) << "action " << i << " changed the colour";
-    red->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(reached.size(), 5u) << "each action changed the colour";
+    QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);  // the keys from a box of the window
     for (int i = int(reached.size()) - 2; i >= 0; --i) {
         undo();
         ASSERT_EQ(viewOf(w), reached[std::size_t(i)]) << "undo to " << i << ":\n"
@@ -227,24 +232,27 @@ TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
     QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
     ASSERT_EQ(rgb(w), "133/112/103");
     typeInto(w.LabBox[0], "60");
-    note();
+    const View typed = viewOf(w);
     PopupMenu* spaces = w.Sp1SpaceList;
     wheel(spaces, -120);
-    EXPECT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    EXPECT_EQ(viewOf(w), typed) << differences(typed, viewOf(w));
     for (int i = 0; i < 30; ++i) wheel(spaces, -120);
-    EXPECT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    EXPECT_EQ(viewOf(w), typed) << differences(typed, viewOf(w));
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top != &w && top->isVisible() && top->isModal()) << "a dialog opened";
 
-    spaces->setFocus(Qt::TabFocusReason);
+    spaces->setFocus(Qt::TabFocusReason);  // L* leaves with its format
+    const View pending = viewOf(w);
     QTest::keyClick(spaces, Qt::Key_Up);
     ASSERT_EQ(GV::space1ID, RgbWindowTest::kAdobe - 1);
-    note();
+    ASSERT_EQ(w.LabBox[0]->text(), "50.0") << "the new space drops the typed value";
+    const View chosen = viewOf(w);
+    QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);  // the keys from a box of the window
     undo();
-    EXPECT_EQ(viewOf(w), reached[0]) << differences(reached[0], viewOf(w));
-    EXPECT_EQ(w.LabBox[0]->text(), "60");
+    EXPECT_EQ(viewOf(w), pending) << differences(pending, viewOf(w));
+    EXPECT_EQ(w.LabBox[0]->text(), "60.0");
     redo();
-    EXPECT_EQ(viewOf(w), reached[1]) << differences(reached[1], viewOf(w));
+    EXPECT_EQ(viewOf(w), chosen) << differences(chosen, viewOf(w));
 }
 
 // A deck side's chip picked by clicks on its pad and strip: each click a
@@ -273,8 +281,8 @@ TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
     }
     QTest::mouseClick(w.D1deckStrip[0], Qt::LeftButton, {}, QPoint(12, w.D1deckStrip[0]->height() - 10));
     note();
-    for (std::size_t i = 1; i < reached.size(); ++i) ASSERT_NE(reached[i], reached[i - 1]) << "click " << i << " picked a chip";
-    undoToStartAndRedoToEnd();
+    ASSERT_EQ(reached.size(), 5u) << "each click picked another chip";
+    undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
 
 }  // namespace
