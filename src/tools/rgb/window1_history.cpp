@@ -30,10 +30,11 @@ bool Window1::click(Canvas& c, const std::function<bool()>& handle) {
     return consumed;
 }
 
-// The inputs whose enabling follows the side's mode and entry.
+// The inputs whose enabling follows the side's mode, entry and measurement mode.
 std::vector<QWidget*> Window1::enabledByHandlers() const {
     std::vector<QWidget*> w{Sp1RadioButton, Sp2RadioButton, Sp1LabIn, Sp2LabIn};
     for (int i = 0; i < 4; ++i) w.insert(w.end(), {D1deckView[i], D2deckView[i]});
+    for (int i = 0; i < 3; ++i) w.insert(w.end(), {MeasCondButtonSp1[i], MeasCondButtonSp2[i]});
     return w;
 }
 
