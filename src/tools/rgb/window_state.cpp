@@ -1,6 +1,7 @@
 // The RGB vs RGB window's kept state: read from the module, compared, put back.
 #include "tools/rgb/window_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GV = GlobalVariables;
@@ -87,11 +88,16 @@ bool State::operator==(const State& o) const {
 #undef SAME
 }
 
+// Columns 5 and 6 of a diagram point are where the diagram's paint last
+// drew it: no state of the window.
+constexpr std::size_t kPaintedPlace = 5;
+
 State live(State& kept) {
     State s;
 #define GET(name) s.name = GV::name;
     RGB_WINDOW_MODULE_STATE(GET)
 #undef GET
+    for (auto& point : s.drawdata) std::fill(point.begin() + kPaintedPlace, point.end(), 0.0f);
     s.decks = share(kept.decks, liveDecks());
     s.rankings = share(kept.rankings, Rankings{GV::D1_Sort, GV::D2_Sort});
     kept.decks = s.decks;
@@ -100,9 +106,12 @@ State live(State& kept) {
 }
 
 void put(const State& state) {
+    const auto painted = GV::drawdata;
 #define PUT(name) GV::name = state.name;
     RGB_WINDOW_MODULE_STATE(PUT)
 #undef PUT
+    for (std::size_t k = 0; k < painted.size(); ++k)
+        std::copy(painted[k].begin() + kPaintedPlace, painted[k].end(), GV::drawdata[k].begin() + kPaintedPlace);
     if (const DeckTables* d = state.decks.value.get()) {
 #define PUT(name) GV::name = d->name;
         RGB_WINDOW_DECK_TABLES(PUT)

@@ -18,7 +18,8 @@
 #include "tools/rgb/deck_loading.h"
 #include "tools/rgb/pad_search.h"
 
-// The module variables of every step's state, by name.
+// The module variables of every step's state, by name (not the places the
+// paints keep: a strip's marker row, a diagram point's pixel).
 #define RGB_WINDOW_MODULE_STATE(X)                                                                                  \
     X(GUImode) X(space1mode) X(space2mode) X(space1ID) X(space2ID) X(illuminantID1) X(illuminantID2) X(InputMode)  \
     X(GObutton) X(spRGB) X(spCLIP) X(sRGBpatch) X(sRGBclip) X(sp1color) X(sp2color) X(CLIPstring) X(MAXsp1)        \
@@ -29,7 +30,7 @@
     X(PrefRGBvsRGB_D50sp1) X(PrefRGBvsRGB_D50sp2) X(PrefRGBvsRGB_LabMenuSp1) X(PrefRGBvsRGB_LabMenuSp2)           \
     X(PrefRGBvsRGB_DeltaEmode) X(PrefMeasModeSp1) X(PrefMeasModeSp2) X(PrefMeasCondSp1) X(PrefMeasCondSp2)        \
     X(Deck1illuminant) X(Deck2illuminant) X(D1_ListPick) X(D2_ListPick) X(D1_LchPick) X(D2_LchPick) X(D1PadIndex) \
-    X(D2PadIndex) X(D1PatchIndex) X(D2PatchIndex) X(D1arrowsPos) X(D2arrowsPos) X(D1XYZ) X(D1xyY) X(D1Lab)        \
+    X(D2PadIndex) X(D1PatchIndex) X(D2PatchIndex) X(D1XYZ) X(D1xyY) X(D1Lab)        \
     X(D1LabD50) X(D1Luv) X(D1LuvD50) X(D1LCHab) X(D1LCHabD50) X(D1LCHuv) X(D1LCHuvD50) X(D2XYZ) X(D2xyY) X(D2Lab) \
     X(D2LabD50) X(D2Luv) X(D2LuvD50) X(D2LCHab) X(D2LCHabD50) X(D2LCHuv) X(D2LCHuvD50) X(D1HVC) X(D2HVC)          \
     X(D50modeDeck) X(LabModeDeck) X(XYZmodeDeck)

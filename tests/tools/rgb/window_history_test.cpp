@@ -285,4 +285,20 @@ TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
     undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
 
+// The diagram painted between two typed keys (its point where the colour
+// moved it) leaves the typed run one step.
+TEST_F(WindowHistoryTest, ATypedRunStaysOneStepOverTheDiagramsPaint) {
+    Window1& w = window();
+    TextField* r = w.RGBboxSp1[0];
+    QTest::mouseClick(r, Qt::LeftButton);
+    press(r, TestSupport::kSelectAll);
+    const QString before = r->text();
+    QTest::keyClick(r, Qt::Key_5);
+    w.w2->repaint();
+    QTest::keyClick(r, Qt::Key_2);
+    ASSERT_EQ(r->text(), "52");
+    undo();
+    EXPECT_EQ(r->text(), before);
+}
+
 }  // namespace
