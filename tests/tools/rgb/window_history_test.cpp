@@ -285,6 +285,26 @@ TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
     undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
 
+// The mode and direction buttons: each press a step, every side's looks
+// (the destination's locked boxes, the entry checks) given back with it.
+TEST_F(WindowHistoryTest, ModeAndDirectionPressesAreStepsWithTheSidesLooks) {
+    Window1& w = window();
+    note();
+    QTest::mouseClick(w.Sp2LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp2LabIn->height() / 2));
+    note();
+    QTest::mouseClick(w.ModeButton, Qt::LeftButton);
+    ASSERT_EQ(GV::GUImode, 1);
+    note();
+    QTest::mouseClick(w.ModeButtonLR[0], Qt::LeftButton);
+    ASSERT_EQ(GV::GUImode, 2);
+    note();
+    QTest::mouseClick(w.ModeButton, Qt::LeftButton);
+    ASSERT_EQ(GV::GUImode, 0);
+    note();
+    ASSERT_EQ(reached.size(), 5u);
+    undoToStartAndRedoToEnd(w.RGBboxSp1[0]);
+}
+
 // The diagram painted between two typed keys (its point where the colour
 // moved it) leaves the typed run one step.
 TEST_F(WindowHistoryTest, ATypedRunStaysOneStepOverTheDiagramsPaint) {
