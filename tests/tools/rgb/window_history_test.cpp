@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 #include <sstream>
 
 #include "controller_fixture.h"
@@ -47,6 +48,8 @@ View viewOf(Window1& w) {
                         (b->isEnabled() ? "" : " off"));
         else if (auto* a = qobject_cast<QAbstractButton*>(c.object))
             v.push_back(key + (a->isChecked() ? "on" : "off") + (a->isEnabled() ? "" : " disabled"));
+        else if (auto* p = qobject_cast<PagePanel*>(c.object))
+            v.push_back(key + "page " + std::to_string(p->Value()));
         else if (auto* l = qobject_cast<QLabel*>(c.object))
             v.push_back(key + l->text().toStdString() + " " + l->palette().color(QPalette::WindowText).name().toStdString());
     }
@@ -303,6 +306,39 @@ TEST_F(WindowHistoryTest, ModeAndDirectionPressesAreStepsWithTheSidesLooks) {
     note();
     ASSERT_EQ(reached.size(), 5u);
     undoToStartAndRedoToEnd(w.RGBboxSp1[0]);
+}
+
+// The side tab's menu chosen by its keys: the side becomes its deck (read
+// from the deck database) and a space again, each a step with its page,
+// deck and pick.
+TEST_F(WindowHistoryTest, ASideTurnedToItsDeckAndBackAreStepsWithTheirPage) {
+    Window1& w = window();
+    ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
+    unloadDecks(0);
+    const auto choose = [](BevelButton* tab, int row) {
+        QTimer::singleShot(0, [row] {
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr) << "the tab's menu opened";
+            for (int i = 0; i <= row; ++i) QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(tab, Qt::LeftButton);
+        // The off-screen platform leaves no window active after a menu.
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    };
+    note();
+    choose(w.SpaceTab1, 1);
+    ASSERT_EQ(GV::space1mode, 1);
+    ASSERT_TRUE(GV::D1CompareLoaded);
+    note();
+    QTest::mouseClick(w.D1deckStrip[0], Qt::LeftButton, {}, QPoint(12, w.D1deckStrip[0]->height() / 2));
+    note();
+    choose(w.SpaceTab1, 0);
+    ASSERT_EQ(GV::space1mode, 0);
+    note();
+    ASSERT_EQ(reached.size(), 4u);
+    undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
 
 // The diagram painted between two typed keys (its point where the colour
