@@ -92,7 +92,11 @@ void PopupMenu::focusInEvent(QFocusEvent* event) {
 }
 
 void PopupMenu::focusOutEvent(QFocusEvent* event) {
+    // The person leaves it for another control; its own list opening (which
+    // takes the focus by code too) and other windows leave it entered.
     const Qt::FocusReason r = event->reason();
-    if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::MenuBarFocusReason) entered_ = false;
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+        r == Qt::ShortcutFocusReason)
+        entered_ = false;
     QComboBox::focusOutEvent(event);
 }
