@@ -145,6 +145,14 @@ protected:
         EXPECT_EQ(viewOf(window()), end) << differences(end, viewOf(window()));
     }
 
+    // A click of the person's (at the middle unless told), then the view noted.
+    void clickNoting(QWidget* w, QPoint at = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        note();
+    }
+    // The entry check box's box ticked or unticked.
+    void tick(CheckBox* c) { clickNoting(c, QPoint(6, c->height() / 2)); }
+
     // Clicks into a box (the box left before writes its format), selects its
     // text and types over it.
     void typeInto(TextField* box, const char* text) {
@@ -163,17 +171,15 @@ QString rgb(Window1& w) {
 TEST_F(WindowHistoryTest, LabEntryAndItsGOsUndoneToTheStartAndRedoneToTheEnd) {
     Window1& w = window();
     note();
-    QTest::mouseClick(w.Sp1LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp1LabIn->height() / 2));
+    tick(w.Sp1LabIn);
     ASSERT_TRUE(w.Sp1LabIn->Value());
-    note();
     typeInto(w.LabBox[0], "50");
     press(w.LabBox[0], TestSupport::kTab);
     note();
     typeInto(w.LabBox[1], "10");
     typeInto(w.LabBox[2], "10");
-    QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
+    clickNoting(w.GoButtonSp1);
     ASSERT_EQ(rgb(w), "133/112/103");
-    note();
     const View afterFirstGO = reached.back();
     typeInto(w.LabBox[0], "70");
     // Return ends the typing (the box's format, part of the typed run), then presses GO.
@@ -200,8 +206,7 @@ TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
     Window1& w = window();
     ScrollBar* red = w.RGBscrollSp1[0];
     note();
-    QTest::mouseClick(red, Qt::LeftButton, {}, QPoint(red->width() / 2, red->height() - 4));  // its down arrow
-    note();
+    clickNoting(red, QPoint(red->width() / 2, red->height() - 4));  // its down arrow
     red->setFocus(Qt::TabFocusReason);
     QTest::keyClick(red, Qt::Key_Up);
     note();
@@ -228,7 +233,7 @@ TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
 // the typed values and the first space back.
 TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
     Window1& w = window();
-    QTest::mouseClick(w.Sp1LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp1LabIn->height() / 2));
+    tick(w.Sp1LabIn);
     typeInto(w.LabBox[0], "50");
     typeInto(w.LabBox[1], "10");
     typeInto(w.LabBox[2], "10");
@@ -278,12 +283,8 @@ TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
     w.SpacePanel1->setValue(1);
     w.recalcLeft();
     note();
-    for (int cell : {1, 2, 4}) {
-        QTest::mouseClick(w.D1PadCan[cell], Qt::LeftButton);
-        note();
-    }
-    QTest::mouseClick(w.D1deckStrip[0], Qt::LeftButton, {}, QPoint(12, w.D1deckStrip[0]->height() - 10));
-    note();
+    for (int cell : {1, 2, 4}) clickNoting(w.D1PadCan[cell]);
+    clickNoting(w.D1deckStrip[0], QPoint(12, w.D1deckStrip[0]->height() - 10));
     ASSERT_EQ(reached.size(), 5u) << "each click picked another chip";
     undoToStartAndRedoToEnd(w.RGBboxSp2[0]);
 }
@@ -293,17 +294,12 @@ TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
 TEST_F(WindowHistoryTest, ModeAndDirectionPressesAreStepsWithTheSidesLooks) {
     Window1& w = window();
     note();
-    QTest::mouseClick(w.Sp2LabIn, Qt::LeftButton, {}, QPoint(6, w.Sp2LabIn->height() / 2));
-    note();
-    QTest::mouseClick(w.ModeButton, Qt::LeftButton);
-    ASSERT_EQ(GV::GUImode, 1);
-    note();
-    QTest::mouseClick(w.ModeButtonLR[0], Qt::LeftButton);
-    ASSERT_EQ(GV::GUImode, 2);
-    note();
-    QTest::mouseClick(w.ModeButton, Qt::LeftButton);
-    ASSERT_EQ(GV::GUImode, 0);
-    note();
+    tick(w.Sp2LabIn);
+    const std::pair<BevelButton*, int> presses[] = {{w.ModeButton, 1}, {w.ModeButtonLR[0], 2}, {w.ModeButton, 0}};
+    for (const auto& [button, mode] : presses) {
+        clickNoting(button);
+        ASSERT_EQ(GV::GUImode, mode);
+    }
     ASSERT_EQ(reached.size(), 5u);
     undoToStartAndRedoToEnd(w.RGBboxSp1[0]);
 }
@@ -332,8 +328,7 @@ TEST_F(WindowHistoryTest, ASideTurnedToItsDeckAndBackAreStepsWithTheirPage) {
     ASSERT_EQ(GV::space1mode, 1);
     ASSERT_TRUE(GV::D1CompareLoaded);
     note();
-    QTest::mouseClick(w.D1deckStrip[0], Qt::LeftButton, {}, QPoint(12, w.D1deckStrip[0]->height() / 2));
-    note();
+    clickNoting(w.D1deckStrip[0], QPoint(12, w.D1deckStrip[0]->height() / 2));
     choose(w.SpaceTab1, 0);
     ASSERT_EQ(GV::space1mode, 0);
     note();
