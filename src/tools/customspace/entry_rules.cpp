@@ -164,21 +164,14 @@ const char* rewritePattern(Member m, double v) {
     return "";
 }
 
-double upperBound(Member m, int index) {
+Bounds bounds(Member m, int index) {
     switch (m) {
-        case Member::Primary: return 9.9999;  // 10 has no text within the length limit
-        case Member::White: return 1;
-        case Member::Gamma: return index == 3 ? 200 : 1;
-        case Member::Simple: return 10;
+        case Member::Primary: return {-9.9999, 9.9999};  // 10 has no text within the length limit
+        case Member::White: return {0, 1};
+        case Member::Gamma: return {0, index == 3 ? 200.0 : 1.0};  // a gamma below 0.1 resets the curve when left
+        case Member::Simple: return {1, 10};
     }
-    return HUGE_VAL;
-}
-
-Paste::NumberKind numberKind(Member m, int index, char sep) {
-    Paste::NumberKind k{0, upperBound(m, index), shownDecimals(m, "", Numbers{sep}), static_cast<char16_t>(sep)};
-    if (m == Member::Primary) k.minimum = -(k.maximum = 9.9999);  // the longest texts: "9.9999", "-9.9999"
-    if (m == Member::Simple) k.minimum = 1;
-    return k;
+    return {-HUGE_VAL, HUGE_VAL};
 }
 
 MemberStep whiteStep(int index, double v, double x, double y, double z) {

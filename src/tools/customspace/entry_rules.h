@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pasted_text.h"
-
 namespace CustomSpace {
 
 // The four groups of numeric fields.
@@ -49,11 +47,12 @@ KeyEdit editKey(Member m, int index, const std::string& t, const std::string& ke
 int lengthLimit(Member m, const std::string& text, const Numbers& n);
 // The pattern of a value v of the group, also written on Tab and focus loss.
 const char* rewritePattern(Member m, double v = 0);
-// The largest value of a field (a primary's is also its most negative one):
-// a deletion that joins digits past it is refused.
-double upperBound(Member m, int index);
-// What a field takes from a paste: its bounds, decimals and mark.
-Paste::NumberKind numberKind(Member m, int index, char sep);
+// The values a field takes, typed, pasted or left by a deletion (a
+// primary's are those of its longest texts, "9.9999" and "-9.9999").
+struct Bounds {
+    double minimum, maximum;
+};
+Bounds bounds(Member m, int index);
 
 // The decimals that a field shows for the value of text (its pattern's), and
 // the digits that text holds after its separator (sep, ',' or '.').

@@ -66,14 +66,12 @@ private:
 
 FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryField*> fields)
     : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setNumberKind([this, i] { return numberKind(member_, int(i), d_.numbers().sep); });
-    // A deletion that joins digits past a field's largest value is refused.
+    // A deletion that joins digits past a field's bounds is refused; a paste takes a number within them.
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         TextField::EntryRules rules;
-        const double most = upperBound(member_, int(i));
-        const double least = member_ == Member::Primary ? -most : -HUGE_VAL;
-        rules.limits = [least, most] { return TextField::Limits{least, most}; };
+        const Bounds b = bounds(member_, int(i));
+        rules.limits = [b] { return TextField::Limits{b.minimum, b.maximum}; };
+        rules.digits = shownDecimals(member_, "", d_.numbers());
         fields_[i]->setEntryRules(std::move(rules));
     }
 }
