@@ -1,8 +1,8 @@
 // The numeric and name fields of the custom-space editor: the kit's text
 // field with the field's index. Its keys, paste, cut and the Edit menu's
-// commands reach the editor's filter (KeyDown) as in any box of the kit;
-// what differs is Tab, which the filter hears first, and an undo or redo,
-// which the field's check reads as the person's own text.
+// commands are judged by the field's entry rules as in any box of the kit;
+// what differs is an undo or redo, which the field's check reads as the
+// person's own text.
 #pragma once
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -24,7 +24,6 @@ public:
     bool takeRestored();
 
 protected:
-    bool event(QEvent* e) override;
     void restoreText(const QString& text) override;
 
 private:
