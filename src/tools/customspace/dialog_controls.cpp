@@ -1,7 +1,6 @@
 #include "tools/customspace/dialog_controls.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/widgets/control_array.h"
 
@@ -19,14 +18,6 @@ EntryField::EntryField(QWidget* parent, int index) : TextField(parent), index_(i
 void EntryField::setSelStart(int position) {
     deselect();
     setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
-}
-
-bool EntryField::takeRestored() { return std::exchange(restored_, false); }
-
-void EntryField::restoreText(const QString& text) {
-    restored_ = true;
-    TextField::restoreText(text);
-    restored_ = false;
 }
 
 void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {

@@ -182,9 +182,9 @@ void FieldGroup::CheckData(int index, int caretPos) {
     if (changed || slopeChanged) actOnChange();
 }
 
-// The gamma still being edited: the person's text, or a text in the field that has the keys.
+// The gamma still being edited: the person's text, whose editing has not ended.
 bool FieldGroup::gammaBeingTyped(int index) const {
-    return member_ == Member::Gamma && index == 1 && (fields_[1]->isModified() || fields_[1]->hasFocus());
+    return member_ == Member::Gamma && index == 1 && fields_[1]->isModified();
 }
 
 // A finished gamma below 0.1: offset, gamma, transition and slope become 0.
@@ -257,12 +257,6 @@ void FieldGroup::TextChange(int index) {
     const Numbers& n = d_.numbers();
     EntryField* f = fields_.at(index);
     if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
-    if (f->takeRestored()) {
-        // An undo or a redo gives back a text as the person left it: it is
-        // checked as the filter checks a typed text, not rewritten.
-        CheckData(index, 0);
-        return;
-    }
     if (f->isModified()) {
         // What the person typed or a deletion left stays as it stands while
         // the person edits; the field's bounds and pattern are written when
