@@ -30,17 +30,6 @@ protected:
     }
 };
 
-EntryField* field(SpaceDefine& d, const std::string& name) {
-    if (name == "white x") return d.illuminInfo[0];
-    if (name == "red x") return d.primaryInfo[0];
-    if (name == "red y") return d.primaryInfo[1];
-    if (name == "gamma") return d.gammaInfo[1];
-    if (name == "slope") return d.gammaInfo[3];
-    if (name == "simple gamma") return d.gammaSimpleInv;
-    ADD_FAILURE() << name;
-    return nullptr;
-}
-
 TEST_F(FieldEditingEnd, TheFieldShowsWhatWasTypedAndItsPatternOnlyWhenLeft) {
     enum class End { Tab, Click, Return };
     const struct {
@@ -54,8 +43,8 @@ TEST_F(FieldEditingEnd, TheFieldShowsWhatWasTypedAndItsPatternOnlyWhenLeft) {
         {"white x", "1.5", "1", ".00000", "1.00000", End::Tab},  // white y
         {"white x", "1.5\b.3", ".3", ".00000", ".30000", End::Click},  // the y that x 1 forced stays
         {"white x", ".31273\b\b5", ".3125", ".35849", ".31250", End::Return},
-        {"red x", "0.65\b\b7", "0.7", "-.0300", ".7000", End::Tab},  // red z: 1 - .7 - .33
-        {"red y", "0", "0", ".3600", ".0001", End::Click},          // a zero being typed: .0001 when left
+        {"R x", "0.65\b\b7", "0.7", "-.0300", ".7000", End::Tab},  // red z: 1 - .7 - .33
+        {"R y", "0", "0", ".3600", ".0001", End::Click},          // a zero being typed: .0001 when left
         {"slope", "250", "200", "", "200.000000", End::Tab},
         {"slope", "250\b\b5", "25", "", "25.000000", End::Return},
         {"simple gamma", "12", "10", ".1000000", "10.00000", End::Tab},  // the exponent
@@ -66,7 +55,7 @@ TEST_F(FieldEditingEnd, TheFieldShowsWhatWasTypedAndItsPatternOnlyWhenLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + ", typed " + c.keys);
         SpaceDefine& d = open("99999999");  // red .6400 .3300, white D50
-        EntryField* f = field(d, c.field);
+        EntryField* f = fieldNamed(d, c.field);
         EntryField* derived = f == d.illuminInfo[0]                              ? d.illuminInfo[1]
                               : f == d.primaryInfo[0] || f == d.primaryInfo[1] ? d.primaryInfo[2]
                                                                                 : d.gammaSimple;
@@ -88,7 +77,7 @@ TEST_F(FieldEditingEnd, TheFieldShowsWhatWasTypedAndItsPatternOnlyWhenLeft) {
 // A gamma below 0.1 resets the curve when its editing ends, not while typed.
 TEST_F(FieldEditingEnd, AGammaBelowAPointOneResetsTheCurveWhenLeft) {
     SpaceDefine& d = openSrgbCurve();
-    EntryField* g = field(d, "gamma");
+    EntryField* g = fieldNamed(d, "gamma");
     clickAndSelectAll(g);
     keys(g, "0.45\b\b05");
     EXPECT_EQ(str(g), "0.05");
