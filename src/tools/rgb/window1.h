@@ -717,7 +717,6 @@ private:
     void checkLabBoxes(int s);
     // The typing limits of L*a*b* / L*u*v* box i, and the text a person's
     // unfinished edit of it gets when the editing ends (its format, its limits).
-    Paste::NumberKind labBoxKind(int i) const;
     TextField::EntryRules labBoxRules(int i) const;
     TextField::EntryRules rgbBoxRules() const;
     void labListChanged(int s);

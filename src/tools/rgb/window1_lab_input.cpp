@@ -63,12 +63,6 @@ TextField::EntryRules Window1::labBoxRules(int i) const {
     return rules;
 }
 
-Paste::NumberKind Window1::labBoxKind(int i) const {
-    const int s = i < 3 ? 0 : 1;
-    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
-    return Paste::numberKind(range.minimum, range.maximum, -1);
-}
-
 void Window1::LabBox_TextChange(TextField& c) {
     using namespace GlobalVariables;
     const int i = ControlIndex::of(&c);
