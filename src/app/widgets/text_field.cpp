@@ -264,9 +264,15 @@ QVariant TextField::historyPlace() const {
     return QVariantList{p.caret, p.selStart, p.selLength};
 }
 
+// Only the box that has the keys shows where the person was; another keeps no selection.
 void TextField::putHistoryPlace(const QVariant& place) {
     const QVariantList p = place.toList();
     if (p.size() != 3) return;
+    if (!hasFocus()) {
+        deselect();
+        setCursorPosition(0);
+        return;
+    }
     const int n = int(text().size());
     if (p[2].toInt() > 0) setSelection(std::min(p[1].toInt(), n), p[2].toInt());
     else setCursorPosition(std::min(p[0].toInt(), n));

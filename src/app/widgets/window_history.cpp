@@ -1,11 +1,45 @@
 #include "app/widgets/window_history.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 const char* const kHistory = "velquorWindowHistory";
 }  // namespace
+
+namespace {
+
+// The undo and redo keys in a control without a text history of its own.
+class HistoryKeys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w != QApplication::focusWidget() || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->matches(QKeySequence::Undo)) WindowHistory::of(w).undo();
+        else if (k->matches(QKeySequence::Redo)) WindowHistory::of(w).redo();
+        else return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+void WindowHistory::installKeys() {
+    static HistoryKeys* keys = nullptr;  // lives until the program ends
+    if (keys || !qApp) return;
+    keys = new HistoryKeys;
+    qApp->installEventFilter(keys);
+}
 
 WindowHistory::WindowHistory(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QString::fromLatin1(kHistory));

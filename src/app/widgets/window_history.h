@@ -41,6 +41,11 @@ class WindowHistory : public QObject {
 public:
     // The history of the window that holds widget.
     static WindowHistory& of(const QWidget* widget);
+    // Ctrl+Z and Ctrl+Shift+Z (the desktop's undo and redo keys) step
+    // through the history from any control that is not a text of its own
+    // (a pop-up, a check box, a slider); one rule on the application,
+    // installed as the program starts.
+    static void installKeys();
 
     // What the window computed from its controls (a colour, a patch, a
     // working space), kept with every step and put back after the controls.
