@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "app/exception_text.h"
+#include "app/widgets/button_step.h"
+#include "app/widgets/window_history.h"
 #include "dialogs/options/tool_refresh.h"
 #include "instruments/instrument_settings.h"
 #include "platform/message_service.h"
@@ -39,6 +41,11 @@ Options::Options() : ReferenceDialog(QStringLiteral("Preferences"), QSize(395, 5
     wireHandlers();
     runOpenHandlers();
     Event_Open();
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
+        followMathControls();
+        followInstrumentControls();
+        followRgbControls();
+    });
 }
 
 // The controls' Open handlers in creation order, with the change handlers
@@ -69,7 +76,7 @@ void Options::runOpenHandlers() {
 void Options::wireHandlers() {
     connect(OK, &QPushButton::clicked, this, guardedSlot([this] { OK_Action(); }));
     for (const auto& [i, b] : DefaultOption)
-        connect(b, &QPushButton::clicked, this, guardedSlot([this, i = i] { DefaultOption_Action(i); }));
+        ButtonStep::onClick(b, [this, i = i] { DefaultOption_Action(i); });
     connect(OptionsTab, &OptionsTabPanel::Change, this, guardedSlot([this] { OptionsTab_Change(); }));
     for (const auto& [i, b] : FolderButton)
         connect(b, &QPushButton::clicked, this, guardedSlot([this, i = i] { FolderButton_Action(i); }));
