@@ -16,10 +16,10 @@ Q_DECLARE_METATYPE(DensityData::PatchColours)
 QVariant Density::historyState() const {
     QVariantList settings, formulas;
     for (const auto& test : D_setting)
-        for (Integer v : test) settings << v;
+        for (Integer v : test) settings << qint64(v);
     for (int r = 0; r < D_EqSel->ListCount(); ++r) formulas << D_EqSel->List(r);
     return QVariantList{QVariant::fromValue(D_data), QVariant::fromValue(DM3_data), QVariant::fromValue(patches),
-                        settings, test_, D_meas, D_STDindex, D_nFactor, DM3_mode, lastDensityStatus,
+                        settings, qint64(test_), qint64(D_meas), qint64(D_STDindex), D_nFactor, DM3_mode, qint64(lastDensityStatus),
                         i1_densityValid, formulas, D_EqSel->ListIndex(),
                         QString::fromStdString(GlobalVariables::PrefMeasCondDens)};
 }
