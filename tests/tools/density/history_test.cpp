@@ -71,9 +71,9 @@ TEST_F(DensityHistoryTest, TestFormulaAndWhiteBaseStepsAreUndoneWithTheirLayout)
     byKey(w.D_TestSel, Qt::Key_Down);  // Dot Area: the formula menu and the n factor
     ASSERT_EQ(w.D_test(), 1);
     byKey(w.D_EqSel, Qt::Key_End);  // the last formula row: no n factor
-    RadioButton* absolute = w.D_WBASEsel[0];
     byKey(w.D_TestSel, Qt::Key_Home);  // back to Reflection Density
-    QTest::mouseClick(absolute, Qt::LeftButton, {}, absolute->rect().center());
+    RadioButton* base = w.D_WBASEsel[w.D_WBASEsel[0]->Value() ? 1 : 0];
+    QTest::mouseClick(base, Qt::LeftButton, {}, base->rect().center());
     states.push_back(look(w));
     for (std::size_t k = 1; k < states.size(); ++k) ASSERT_NE(states[k], states[k - 1]) << "step " << k;
 
