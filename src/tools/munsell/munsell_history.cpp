@@ -1,7 +1,7 @@
 // What the Munsell window keeps in its history besides its controls: the
 // values read from the boxes, the three patches with their gamut marks, the
-// labels the conversions write, the difference formula, and the choices kept
-// as preferences. An undo or a redo puts them back after the controls and
+// labels the conversions write, the difference formula and the units of the
+// measured results, and the choices kept as preferences. An undo or a redo puts them back after the controls and
 // repaints the patches; no handler runs, so no box is written again.
 #include <QVariant>
 
@@ -40,13 +40,13 @@ QVariant Munsell::historyState() const {
     for (int i = 1; i <= 3; ++i) labels << NaC_label[i]->text();
     labels << DeltaText[1]->text() << DeltaText[2]->text() << RGBspaceLabel->text() << LabIllumLabel->text();
     return QVariantList{listOf(RGBin), listOf(LABin), listOf(HVCin), patches, labels,
-                        q(GlobalVariables::PrefMunsell_DeltaFormula)};
+                        q(GlobalVariables::PrefMunsell_DeltaFormula), q(GlobalVariables::PrefMunsell_MeasSpace)};
 }
 
 void Munsell::putHistoryState(const QVariant& state) {
     using namespace GlobalVariables;
     const QVariantList s = state.toList();
-    if (s.size() != 6) return;
+    if (s.size() != 7) return;
     readList(s[0], RGBin);
     readList(s[1], LABin);
     readList(s[2], HVCin);
@@ -66,6 +66,7 @@ void Munsell::putHistoryState(const QVariant& state) {
         LabIllumLabel->setText(labels[6].toString());
     }
     PrefMunsell_DeltaFormula = s[5].toString().toStdString();
+    PrefMunsell_MeasSpace = s[6].toString().toStdString();
     // The choices kept as preferences follow the controls put back.
     PrefMunsell_RGBin = RGBin;
     PrefMunsell_LABin = LABin;
@@ -73,7 +74,6 @@ void Munsell::putHistoryState(const QVariant& state) {
     PrefMunsell_RGBspace = RGBspaceList->Text().toStdString();
     PrefMunsell_Illuminant = illuminSel->Text().toStdString();
     PrefMunsell_Hue = HueMenu->Text().toStdString();
-    PrefMunsell_MeasSpace = UnitsButton[UnitsButton[1]->Value() ? 1 : 0]->text().toStdString();
     // A neutral notation has no hue number nor chroma to type or step.
     const bool neutral = HueMenu->Text() == QStringLiteral("N");
     for (int i : {0, 2}) {

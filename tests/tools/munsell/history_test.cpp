@@ -189,6 +189,7 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
              click(w.RGBbox[0]);
              ctrlKey(w.RGBbox[0], Qt::Key_A);
              keys(w.RGBbox[0], "200");
+             press(*w.RGBbox[0], TestSupport::kTab);
          }},
         {"G arrow down", [&] { arrow(w.RGBArrows[1], false); }},
         {"value arrow up", [&] { arrow(w.HVCarrows[1], true); }},
@@ -202,7 +203,7 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
         {"L*a*b* auto-input checked", [&] { click(w.AutoInputBox[1]); }},
         {"hue arrow up", [&] { arrow(w.HVCarrows[0], true); }},
         {"difference formula from its menu", [&] { rightClick(w.DeltaText[2], 0); }},
-        {"HVC from the L*a*b* results' menu", [&] { rightClick(w.HVC2out[0], 0); }},
+        {"HVC from the RGB results' menu", [&] { rightClick(w.HVC1out[0], 0); }},
         {"units of the measured results", [&] { click(w.UnitsButton[1]); }},
     };
     std::vector<Seen> states{seen(w)};
