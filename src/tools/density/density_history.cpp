@@ -1,11 +1,9 @@
 // What the Density window keeps in its history besides its controls: both
 // data sets as its white base, standard, formula and n factor computed them,
-// the preview colours, the settings kept per test, the test, measurement and
-// channel in force, and the formula menu's rows (they follow the test). An
-// undo or a redo puts them back after the controls, lays the window out for
-// the test and formula, enables what they allow and shows the results again.
-#include <QSignalBlocker>
-
+// the preview colours, the settings kept per test, and the test, measurement
+// and channel in force (the formula menu's rows are the menu's own). An undo
+// or a redo puts them back after the controls, lays the window out for the
+// test and formula, enables what they allow and shows the results again.
 #include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 #include "tools/density/density_window.h"
@@ -14,19 +12,17 @@ Q_DECLARE_METATYPE(DensityData::DensityDataSet)
 Q_DECLARE_METATYPE(DensityData::PatchColours)
 
 QVariant Density::historyState() const {
-    QVariantList settings, formulas;
+    QVariantList settings;
     for (const auto& test : D_setting)
         for (Integer v : test) settings << qint64(v);
-    for (int r = 0; r < D_EqSel->ListCount(); ++r) formulas << D_EqSel->List(r);
     return QVariantList{QVariant::fromValue(D_data), QVariant::fromValue(DM3_data), QVariant::fromValue(patches),
                         settings, qint64(test_), qint64(D_meas), qint64(D_STDindex), D_nFactor, DM3_mode, qint64(lastDensityStatus),
-                        i1_densityValid, formulas, D_EqSel->ListIndex(),
-                        QString::fromStdString(GlobalVariables::PrefMeasCondDens)};
+                        i1_densityValid, QString::fromStdString(GlobalVariables::PrefMeasCondDens)};
 }
 
 void Density::putHistoryState(const QVariant& state) {
     const QVariantList s = state.toList();
-    if (s.size() != 14) return;
+    if (s.size() != 12) return;
     const Integer testBefore = test_;
     D_data = s[0].value<DataSet>();
     DM3_data = s[1].value<DataSet>();
@@ -42,15 +38,7 @@ void Density::putHistoryState(const QVariant& state) {
     DM3_mode = s[8].toBool();
     lastDensityStatus = s[9].value<Integer>();
     i1_densityValid = s[10].toBool();
-    GlobalVariables::PrefMeasCondDens = s[13].toString().toStdString();
-    {
-        // The formula menu's rows of the test, with its row, raising nothing.
-        const QSignalBlocker quiet(D_EqSel);
-        const QVariantList formulas = s[11].toList();
-        D_EqSel->DeleteAllRows();
-        for (const QVariant& f : formulas) D_EqSel->AddRow(f.toString());
-        D_EqSel->setListIndex(s[12].toInt());
-    }
+    GlobalVariables::PrefMeasCondDens = s[11].toString().toStdString();
 
     layOutListStart();
     const Integer t = test_;

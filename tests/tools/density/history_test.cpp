@@ -30,18 +30,20 @@ std::ostream& operator<<(std::ostream& out, const Look& l) {
 
 Look look(Density& w) {
     Look l;
-    for (int i = 0; i < 3; ++i) {
-        l.texts.push_back(w.densityGet[i]->text());
-        l.flags.push_back(w.densityGet[i]->isVisibleTo(&w));
-    }
-    for (int i = 0; i < 7; ++i) l.texts.push_back(w.D_measText[i]->text());
+    // A caption is seen while its control is shown.
+    const auto seen = [&](QWidget* c, const QString& text) {
+        l.flags.push_back(c->isVisibleTo(&w));
+        l.texts.push_back(c->isVisibleTo(&w) ? text : QString());
+    };
+    for (int i = 0; i < 3; ++i) seen(w.densityGet[i], w.densityGet[i]->text());
+    for (int i = 0; i < 7; ++i) seen(w.D_measText[i], w.D_measText[i]->text());
     for (int r = 0; r < w.D_EqSel->ListCount(); ++r) l.texts.push_back(w.D_EqSel->List(r));
     for (int r = 0; r < w.D_listbox->ListCount(); ++r)
         for (int c = 0; c < w.D_listbox->ColumnCount(); ++c) l.texts.push_back(w.D_listbox->Cell(r, c));
-    l.texts.push_back(w.D_nFactorText->text());
-    l.texts.push_back(w.D_nFactorIN->Text());
-    for (QWidget* c : std::initializer_list<QWidget*>{w.D_FormulaGroup, w.D_nFactorIN, w.D_nFactorText, w.D_copyToAll})
-        l.flags.push_back(c->isVisibleTo(&w));
+    seen(w.D_nFactorText, w.D_nFactorText->text());
+    seen(w.D_nFactorIN, w.D_nFactorIN->Text());
+    seen(w.D_copyToAll, w.D_copyToAll->text());
+    l.flags.push_back(w.D_FormulaGroup->isVisibleTo(&w));
     for (QWidget* c : std::initializer_list<QWidget*>{w.D_WBASEsel[0], w.densityFilterMode[1], w.densityShowAll,
                                                       w.D_CMYKsel[0], w.D_showAvg})
         l.flags.push_back(c->isEnabled());
