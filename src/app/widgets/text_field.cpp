@@ -16,6 +16,7 @@
 
 #include "app/desktop.h"
 #include "app/widgets/cut_text.h"
+#include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -369,14 +370,9 @@ void TextField::dropEvent(QDropEvent* event) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-    switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason: personEntered_ = true; break;
-        case Qt::ActiveWindowFocusReason: personEntered_ = !away_; break;  // a window's first focus
-        default: personEntered_ = false;
-    }
+    const Qt::FocusReason r = event->reason();
+    // A window's first focus counts as an entry unless the focus only came back.
+    personEntered_ = FocusReasons::byPerson(r) || (r == Qt::ActiveWindowFocusReason && !away_);
     away_ = false;
     QLineEdit::focusInEvent(event);
     emit GotFocus();

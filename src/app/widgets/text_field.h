@@ -138,6 +138,7 @@ public:
     void putHistoryState(const QVariant& state) override;
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
+    void raiseRestored() override { emit TextChange(); }
 
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).

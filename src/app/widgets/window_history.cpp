@@ -47,8 +47,14 @@ bool WindowHistory::changes(const State& state) const {
     return captureWindow_ && captureWindow_() != state.window;
 }
 
+void WindowHistory::setKept(bool on) {
+    kept_ = on;
+    undo_.clear();
+    redo_.clear();
+}
+
 bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
-    if (depth_ > 0 || restoring_) {
+    if (depth_ > 0 || restoring_ || !kept_) {
         change();
         return true;
     }
@@ -80,7 +86,7 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
 }
 
 void WindowHistory::complete(QObject* control, const std::function<void()>& change) {
-    if (depth_ > 0 || restoring_ || undo_.empty() || undo_.back().control != control) {
+    if (depth_ > 0 || restoring_ || !kept_ || undo_.empty() || undo_.back().control != control) {
         step(control, change);
         return;
     }
@@ -110,9 +116,16 @@ void WindowHistory::programChange() {
 
 void WindowHistory::put(const State& state, const Step& step, bool undoing) {
     restoring_ = true;
+    std::vector<Value> changed;
     for (const Value& v : state.values)
-        if (v.control) v.access->putHistoryState(v.state);
+        if (v.control && v.access->historyState() != v.state) {
+            v.access->putHistoryState(v.state);
+            changed.push_back(v);
+        }
     if (restoreWindow_) restoreWindow_(state.window);
+    if (raise_)
+        for (const Value& v : changed)
+            if (v.control) v.access->raiseRestored();
     if (step.control)
         if (auto* c = dynamic_cast<HistoryControl*>(step.control.data()))
             c->putHistoryPlace(undoing ? step.placeBefore : step.placeAfter);

@@ -41,11 +41,8 @@ Options::Options() : ReferenceDialog(QStringLiteral("Preferences"), QSize(395, 5
     wireHandlers();
     runOpenHandlers();
     Event_Open();
-    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
-        followMathControls();
-        followInstrumentControls();
-        followRgbControls();
-    });
+    // Every preference takes effect as it is changed, and again as an undo or redo puts it back.
+    WindowHistory::of(this).setRaiseOnRestore(true);
 }
 
 // The controls' Open handlers in creation order, with the change handlers

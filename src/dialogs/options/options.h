@@ -157,12 +157,6 @@ private:
     void createRgbTab(QWidget* page);
     void wireHandlers();
     void runOpenHandlers();
-    // After an undo or a redo has put the controls back: every setting they
-    // show is in force again, and the tools that one changed are told (each
-    // tab's own).
-    void followMathControls();
-    void followInstrumentControls();
-    void followRgbControls();
     // After the thumb is let go: the limit message and correction of a drag.
     void flushLimitMessages();
     // The bar's correction after a limit message.

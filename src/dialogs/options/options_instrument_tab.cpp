@@ -29,18 +29,6 @@ void Options::DisplayTypeSelect_Open() {
     DisplayTypeSelect->setListIndex(GV::PrefDisplayType == "CRT" ? 0 : 1);
 }
 
-void Options::followInstrumentControls() {
-    DisplayTypeSelect_Change();
-    AdaptiveSelect_Change();
-    AdaptiveSelect_i1Pro3_Change();
-    // These two warn of a CRT measured fast: only a setting put back is taken.
-    const auto types = IS::displayTypes();
-    const int row = DisplayTypeSelecti1D3->ListIndex();
-    if (row >= 0 && row < int(types.size()) && GV::Prefi1D3_DisplayType != types[std::size_t(row)].stored)
-        DisplayTypeSelecti1D3_Change();
-    if (GV::PrefMeasurements != storedOf(MeasSpeedSelect, IS::speedRows())) MeasSpeedSelect_Change();
-}
-
 void Options::DisplayTypeSelect_Change() {
     GV::PrefDisplayType = kEyeOneTypes[DisplayTypeSelect->ListIndex() == 0 ? 0 : 1];
 }

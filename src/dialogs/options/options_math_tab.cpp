@@ -37,21 +37,6 @@ void Options::gammaOption_Action() {
     UpdateOpenedTools("All");
 }
 
-void Options::followMathControls() {
-    if (GV::gammaMode != (gammaOption->Value() ? 0 : 1)) gammaOption_Action();
-    if (GV::PrefRGBvsRGB_clipXYZ != (clipZeroOption->Value() ? "1" : "0")) clipZeroOption_Action();
-    // The radio handlers act only on a setting that differs.
-    const auto checked = [](const ControlArray<RadioButton>& buttons) {
-        for (const auto& [i, b] : buttons)
-            if (b->Value()) return i;
-        return -1;
-    };
-    if (const int i = checked(CAToptionButton); i >= 0) CAToptionButton_Action(i);
-    if (const int i = checked(DeltaE_refButton); i >= 0) DeltaE_refButton_Action(i);
-    if (const int i = checked(CIECAT02gamutButton); i >= 0 && i != GV::PrefCRI_stdCAT02) CIECAT02gamutButton_Action(i);
-    if (const int i = checked(InterpolationButton); i >= 0) InterpolationButton_Action(i);
-}
-
 void Options::CAToptionButton_Open() {
     if (GV::PrefRGBvsRGB_CAT != "Bradford") {
         GV::PrefRGBvsRGB_CAT = "CIECAT02";

@@ -46,15 +46,6 @@ void Options::ListBorderOption_Open() { openFlag(ListBorderOption, GV::ListBorde
 void Options::LChBorderOption_Open() { openFlag(LChBorderOption, GV::LChBorderMode); }
 void Options::printOption_Open() { printOption->setValue(GV::printMode != 0); }
 
-void Options::followRgbControls() {
-    if (GV::DIMmode != (dimOption->Value() ? 1 : 0)) dimOption_Action();
-    if (GV::hideCanvasMode != (hideCanvasOption->Value() ? 1 : 0)) hideCanvasOption_Action();
-    if (GV::printMode != (printOption->Value() ? 1 : 0)) printOption_Action();
-    if (GV::ListBorderMode != (ListBorderOption->Value() ? 1 : 0)) ListBorderOption_Action();
-    if (GV::LChBorderMode != (LChBorderOption->Value() ? 1 : 0)) LChBorderOption_Action();
-    for (int i = 0; i < 2; ++i) LChPadScroll_ValueChanged(i);  // each acts only on a value that differs
-}
-
 void Options::dimOption_Action() {
     if (!dimOption->isEnabled()) return;
     GV::DIMmode = dimOption->Value() ? 1 : 0;

@@ -100,6 +100,14 @@ SpaceDefine::SpaceDefine() {
     numbers_.sep = GlobalVariables::DecSepCheck().front();
     buildControls();
     runOpenHandlers();
+    // The templates the primaries and the curve came from go back with an undo.
+    WindowHistory::of(this).setWindowState([this] { return QVariant(QVariantList{primaryID, gammaID}); },
+                                          [this](const QVariant& v) {
+                                              const QVariantList ids = v.toList();
+                                              if (ids.size() != 2) return;
+                                              primaryID = ids[0].toInt();
+                                              gammaID = ids[1].toInt();
+                                          });
 }
 
 SpaceDefine::~SpaceDefine() = default;

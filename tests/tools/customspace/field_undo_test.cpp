@@ -145,3 +145,59 @@ TEST_F(FieldUndo, CustomIlluminantTemperature) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the dialog shows: every field, pop-up and the tone curve's template.
+std::vector<std::string> shown(SpaceDefine& d) {
+    std::vector<std::string> out;
+    for (const TextField* f : d.findChildren<TextField*>()) out.push_back(f->objectName().toStdString() + "=" + str(f));
+    for (const PopupMenu* p : d.findChildren<PopupMenu*>()) out.push_back(p->Text().toStdString());
+    out.push_back("primary " + std::to_string(d.primaryID) + ", gamma " + std::to_string(d.gammaID));
+    return out;
+}
+
+// One history for the dialog: six steps of the person's (typed values whose
+// checks write other fields, a pop-up's choice by key) are undone one by one
+// from other fields, each giving back the whole dialog as it stood when that
+// step began, down to the opening; redo goes forth the same way.
+TEST_F(FieldUndo, EveryStepGivesBackTheWholeDialogFromAnyField) {
+    SpaceDefine& d = open("99999999");
+    settle();
+    std::vector<std::vector<std::string>> states{shown(d)};
+    const auto typed = [&](TextField* f, const char* text) {
+        clickAndSelectAll(f);
+        typeKeys(f, QString::fromLatin1(text));
+        press(*f, TestSupport::kTab);
+        states.push_back(shown(d));
+    };
+    typed(d.illuminInfo[1], ".9");  // white y: x is forced down
+    ASSERT_EQ(str(d.illuminInfo[0]), ".10000");
+    typed(d.primaryInfo[0], ".65");
+    typed(d.gammaInfo[3], "13");
+    d.gammaSel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.gammaSel, Qt::Key_Up);  // another curve, above "Custom..."
+    states.push_back(shown(d));
+    ASSERT_NE(states.back(), states[states.size() - 2]) << d.gammaSel->ListIndex() << "/" << d.gammaSel->ListCount() << d.gammaSel->isEnabled();
+    typed(d.illuminInfo[0], ".3");
+    d.primariesSel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.primariesSel, Qt::Key_Up);
+    states.push_back(shown(d));
+
+    TextField* from[] = {d.primaryInfo[0], d.illuminInfo[1], d.gammaInfo[3]};
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        TextField* f = from[i % 3];
+        f->setFocus(Qt::MouseFocusReason);
+        press(*f, kUndo);
+        EXPECT_EQ(shown(d), states[i]) << "undone to step " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        TextField* f = from[i % 3];
+        press(*f, kRedo);
+        EXPECT_EQ(shown(d), states[i]) << "redone to step " << i;
+    }
+    d.Cancel_Action();
+    settle();
+}
+
+}  // namespace
