@@ -132,9 +132,11 @@ void CRI_TM3018reports::createControls() {
     ReportDpiButton[1]->setValue(true);
     ShowPerformanceBox->setValue(true);
     for (int i = 0; i < 3; ++i)
-        connect(ReportStyleButton[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { ReportStyleButton_Action(i); }));
+        connect(ReportStyleButton[i], &RadioButton::Action, this,
+                Errors::guardedSlot([this, i] { ReportStyleButton_Action(i); }));
     for (int i = 0; i < 4; ++i)
-        connect(ReportDpiButton[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { ReportDpiButton_Action(i); }));
+        connect(ReportDpiButton[i], &RadioButton::Action, this,
+                Errors::guardedSlot([this, i] { ReportDpiButton_Action(i); }));
     connect(ShowPerformanceBox, &CheckBox::Action, this, Errors::guardedSlot([this] { ShowPerformanceBox_Action(); }));
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
     ButtonStep::onClick(ClearButton, [this] { ClearButton_Action(); });

@@ -16,8 +16,9 @@ QVariant Density::historyState() const {
     for (const auto& test : D_setting)
         for (Integer v : test) settings << qint64(v);
     return QVariantList{QVariant::fromValue(D_data), QVariant::fromValue(DM3_data), QVariant::fromValue(patches),
-                        settings, qint64(test_), qint64(D_meas), qint64(D_STDindex), D_nFactor, DM3_mode, qint64(lastDensityStatus),
-                        i1_densityValid, QString::fromStdString(GlobalVariables::PrefMeasCondDens)};
+                        settings, qint64(test_), qint64(D_meas), qint64(D_STDindex), D_nFactor, DM3_mode,
+                        qint64(lastDensityStatus), i1_densityValid,
+                        QString::fromStdString(GlobalVariables::PrefMeasCondDens)};
 }
 
 void Density::putHistoryState(const QVariant& state) {

@@ -3,44 +3,28 @@
 // colours, the spectrum math and the texts the computations write. An undo
 // or a redo puts them back after the controls, shows the controls that the
 // mode and the math choice call for and draws the plots again.
+#include "app/widgets/history_values.h"
 #include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 #include "tools/graph/graph_window.h"
 
 Q_DECLARE_METATYPE(GraphModel::GraphData)
 
-namespace {
-
-template <class T, std::size_t N>
-QVariantList listOf(const std::array<T, N>& values) {
-    QVariantList out;
-    for (const T& v : values) out << QVariant::fromValue(v);
-    return out;
-}
-
-template <class T, std::size_t N>
-void readList(const QVariant& list, std::array<T, N>& values) {
-    const QVariantList in = list.toList();
-    for (std::size_t i = 0; i < N && i < std::size_t(in.size()); ++i) values[i] = in[qsizetype(i)].value<T>();
-}
-
-}  // namespace
-
 QVariant Graph::historyState() const {
     QVariantList texts, clips, maths;
     for (const auto& [i, l] : GraphText) texts << l->text();
     for (const std::string& c : Graph_clip) clips << QString::fromStdString(c);
     for (const std::string& m : GraphMathData) maths << QString::fromStdString(m);
-    return QVariantList{QVariant::fromValue(data), listOf(GraphPatchColor), listOf(GraphClipColor), clips, maths,
-                        texts};
+    return QVariantList{QVariant::fromValue(data), HistoryValues::list(GraphPatchColor),
+                        HistoryValues::list(GraphClipColor), clips, maths, texts};
 }
 
 void Graph::putHistoryState(const QVariant& state) {
     const QVariantList s = state.toList();
     if (s.size() != 6) return;
     data = s[0].value<GraphModel::GraphData>();
-    readList(s[1], GraphPatchColor);
-    readList(s[2], GraphClipColor);
+    HistoryValues::read(s[1], GraphPatchColor);
+    HistoryValues::read(s[2], GraphClipColor);
     const QVariantList clips = s[3].toList(), maths = s[4].toList(), texts = s[5].toList();
     for (std::size_t i = 0; i < Graph_clip.size() && i < std::size_t(clips.size()); ++i)
         Graph_clip[i] = clips[qsizetype(i)].toString().toStdString();

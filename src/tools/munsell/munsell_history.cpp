@@ -5,24 +5,12 @@
 // repaints the patches; no handler runs, so no box is written again.
 #include <QVariant>
 
+#include "app/widgets/history_values.h"
 #include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 #include "tools/munsell/munsell_window.h"
 
 namespace {
-
-template <class T, std::size_t N>
-QVariantList listOf(const std::array<T, N>& values) {
-    QVariantList out;
-    for (const T& v : values) out << QVariant::fromValue(v);
-    return out;
-}
-
-template <class T, std::size_t N>
-void readList(const QVariant& list, std::array<T, N>& values) {
-    const QVariantList in = list.toList();
-    for (std::size_t i = 0; i < N && i < std::size_t(in.size()); ++i) values[i] = in[qsizetype(i)].value<T>();
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -34,26 +22,31 @@ QVariant Munsell::historyState() const {
         const std::array<double, 3>& rgb = c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3;
         const std::string& mark = c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3;
         const QRgb markColour = c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3;
-        patches << QVariant(listOf(rgb)) << q(mark) << QVariant::fromValue(markColour);
+        patches << QVariant(HistoryValues::list(rgb)) << q(mark) << QVariant::fromValue(markColour);
     }
     QVariantList labels;
     for (int i = 1; i <= 3; ++i) labels << NaC_label[i]->text();
     labels << DeltaText[1]->text() << DeltaText[2]->text() << RGBspaceLabel->text() << LabIllumLabel->text();
-    return QVariantList{listOf(RGBin), listOf(LABin), listOf(HVCin), patches, labels,
-                        q(GlobalVariables::PrefMunsell_DeltaFormula), q(GlobalVariables::PrefMunsell_MeasSpace)};
+    return QVariantList{HistoryValues::list(RGBin),
+                        HistoryValues::list(LABin),
+                        HistoryValues::list(HVCin),
+                        patches,
+                        labels,
+                        q(GlobalVariables::PrefMunsell_DeltaFormula),
+                        q(GlobalVariables::PrefMunsell_MeasSpace)};
 }
 
 void Munsell::putHistoryState(const QVariant& state) {
     using namespace GlobalVariables;
     const QVariantList s = state.toList();
     if (s.size() != 7) return;
-    readList(s[0], RGBin);
-    readList(s[1], LABin);
-    readList(s[2], HVCin);
+    HistoryValues::read(s[0], RGBin);
+    HistoryValues::read(s[1], LABin);
+    HistoryValues::read(s[2], HVCin);
     const QVariantList patches = s[3].toList();
     for (int c = 1; c <= 3 && patches.size() == 9; ++c) {
         const qsizetype k = qsizetype(3 * (c - 1));
-        readList(patches[k], c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3);
+        HistoryValues::read(patches[k], c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3);
         (c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3) = patches[k + 1].toString().toStdString();
         (c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3) = patches[k + 2].value<QRgb>();
     }

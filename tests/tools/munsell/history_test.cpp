@@ -72,6 +72,13 @@ protected:
     static void keys(QWidget* w, const char* typed) {
         for (const char* k = typed; *k; ++k) QTest::keyClicks(w, QString(QChar::fromLatin1(*k)));
     }
+    // A click into the box, Ctrl+A, the keys one by one; Tab when tab is set.
+    static void typeOver(TextField* box, const char* typed, bool tab) {
+        click(box);
+        ctrlKey(box, Qt::Key_A);
+        keys(box, typed);
+        if (tab) press(*box, TestSupport::kTab);
+    }
     static Seen seen(const Munsell& w) {
         using namespace GlobalVariables;
         Seen s;
@@ -107,10 +114,7 @@ protected:
 TEST_F(MunsellHistoryTest, AnArrowStepIsUndoneBeforeTheTypingUnderIt) {
     Munsell& w = shown();
     TextField* r = w.RGBbox[0];
-    click(r);
-    ctrlKey(r, Qt::Key_A);
-    keys(r, "137");
-    press(*r, TestSupport::kTab);
+    typeOver(r, "137", true);
     ASSERT_EQ(QApplication::focusWidget(), w.RGBbox[1]);
     const Seen s137 = seen(w);
     click(r);
@@ -141,17 +145,12 @@ TEST_F(MunsellHistoryTest, AnArrowStepIsUndoneBeforeTheTypingUnderIt) {
 TEST_F(MunsellHistoryTest, ACorrectionRightAfterTypingTakesOutWhatWasTyped) {
     Munsell& w = shown();
     TextField* a = w.LabBox[1];
-    click(a);
-    ctrlKey(a, Qt::Key_A);
-    keys(a, "-4");
-    press(*a, TestSupport::kTab);
+    typeOver(a, "-4", true);
     ASSERT_EQ(text(a), "-4.00");
     const std::vector<QString> notation{w.HVC2out[0]->Text(), w.HVC2out[1]->Text(), w.HVC2out[2]->Text()};
     const QImage patch = w.patchImage(2);
 
-    click(a);
-    ctrlKey(a, Qt::Key_A);
-    keys(a, "-4.5");
+    typeOver(a, "-4.5", false);
     EXPECT_EQ(text(a), "-4.5");
     QTest::keyClick(a, Qt::Key_Backspace);
     QTest::keyClick(a, Qt::Key_Backspace);
@@ -185,12 +184,7 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
         AppTestSupport::processEvents();
     };
     const Step steps[] = {
-        {"R typed", [&] {
-             click(w.RGBbox[0]);
-             ctrlKey(w.RGBbox[0], Qt::Key_A);
-             keys(w.RGBbox[0], "200");
-             press(*w.RGBbox[0], TestSupport::kTab);
-         }},
+        {"R typed", [&] { typeOver(w.RGBbox[0], "200", true); }},
         {"G arrow down", [&] { arrow(w.RGBArrows[1], false); }},
         {"value arrow up", [&] { arrow(w.HVCarrows[1], true); }},
         {"chroma arrow down", [&] { arrow(w.HVCarrows[2], false); }},
