@@ -7,6 +7,7 @@
 
 #include "cri_fixture.h"
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 
 namespace {
 
@@ -45,7 +46,13 @@ void choose(PopupMenu* menu, const QString& rowText) {
     ASSERT_EQ(menu->Text(), rowText);
 }
 
-class CRIWindowHistory : public CriTest::Fixture {};
+class CRIWindowHistory : public CriTest::Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        CriTest::Fixture::TearDown();
+    }
+};
 
 TEST_F(CRIWindowHistory, AMetricAndTheTM30ViewAreUndoneWithTheirPanes) {
     CRI& w = window();

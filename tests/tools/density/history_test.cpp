@@ -8,6 +8,7 @@
 #include "density_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ Look look(Density& w) {
     for (int i = 0; i < 3; ++i) seen(w.densityGet[i], w.densityGet[i]->text());
     for (int i = 0; i < 7; ++i) seen(w.D_measText[i], w.D_measText[i]->text());
     for (int r = 0; r < w.D_EqSel->ListCount(); ++r) l.texts.push_back(w.D_EqSel->List(r));
-    for (int r = 0; r < w.D_listbox->ListCount(); ++r)
-        for (int c = 0; c < w.D_listbox->ColumnCount(); ++c) l.texts.push_back(w.D_listbox->Cell(r, c));
+    // The list's cells in the columns its width shows.
+    ListBox* list = w.D_listbox;
+    for (int r = 0; r < list->ListCount(); ++r)
+        for (int c = 0; c < list->ColumnCount(); ++c)
+            if (!list->isColumnHidden(c) && list->columnViewportPosition(c) < list->viewport()->width())
+                l.texts.push_back(list->Cell(r, c));
     seen(w.D_nFactorText, w.D_nFactorText->text());
     seen(w.D_nFactorIN, w.D_nFactorIN->Text());
     seen(w.D_copyToAll, w.D_copyToAll->text());
@@ -56,7 +61,13 @@ Look look(Density& w) {
     return l;
 }
 
-class DensityHistoryTest : public Fixture {};
+class DensityHistoryTest : public Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        Fixture::TearDown();
+    }
+};
 
 TEST_F(DensityHistoryTest, TestFormulaAndWhiteBaseStepsAreUndoneWithTheirLayout) {
     Density& w = window();

@@ -7,6 +7,7 @@
 
 #include "iso_fixture.h"
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 
 namespace {
 
@@ -41,7 +42,13 @@ void choose(PopupMenu* menu, int row) {
     ASSERT_EQ(menu->ListIndex(), row) << menu->ListCount() << " rows, list shown " << list->isVisible();
 }
 
-class ISOWindowHistory : public IsoTest::Fixture {};
+class ISOWindowHistory : public IsoTest::Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        IsoTest::Fixture::TearDown();
+    }
+};
 
 TEST_F(ISOWindowHistory, ATestAndAGridAreUndoneWithTheirLayout) {
     ISO3664& w = window();

@@ -7,12 +7,19 @@
 
 #include "mi_fixture.h"
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 
 namespace {
 
 using MiTest::Fixture;
 
-class MIHistory : public Fixture {};
+class MIHistory : public Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        Fixture::TearDown();
+    }
+};
 
 std::vector<QString> shown(const MI& w) {
     std::vector<QString> out;

@@ -6,10 +6,17 @@
 
 #include "fc_fixture.h"
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 
 namespace {
 
-class FCHistory : public FcTest::Fixture {};
+class FCHistory : public FcTest::Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        FcTest::Fixture::TearDown();
+    }
+};
 
 TEST_F(FCHistory, AnObserverStepIsUndoneWithTheModel) {
     std::array<double, 36> rising{};

@@ -6,13 +6,20 @@
 #include <QTest>
 
 #include "support/edit_menu.h"
+#include "support/pointer_park.h"
 #include "whiteness_fixture.h"
 
 namespace {
 
 namespace GV = GlobalVariables;
 
-class WhitenessHistory : public WhitenessTestSupport::WindowTest {};
+class WhitenessHistory : public WhitenessTestSupport::WindowTest {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        WhitenessTestSupport::WindowTest::TearDown();
+    }
+};
 
 struct Held {
     std::array<bool, 3> present;
