@@ -1,12 +1,12 @@
 // The CRI window's one history through real mouse events and the Edit menu:
 // a metric chosen for the lower pane and the TM-30 view are undone one by
 // one, the panes laid out and the choices saved as they were.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
 #include "cri_fixture.h"
 #include "support/edit_menu.h"
+#include "support/popup_choice.h"
 #include "support/pointer_park.h"
 
 namespace {
@@ -33,19 +33,6 @@ Panes panes(CRI& w) {
     return p;
 }
 
-void choose(PopupMenu* menu, const QString& rowText) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rect().center());
-    QAbstractItemView* list = menu->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 1000));
-    const int row = menu->findText(rowText);
-    ASSERT_GE(row, 0) << rowText.toStdString();
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    AppTestSupport::processEvents();
-    ASSERT_EQ(menu->Text(), rowText);
-}
-
 class CRIWindowHistory : public CriTest::Fixture {
 protected:
     void TearDown() override {
@@ -62,7 +49,9 @@ TEST_F(CRIWindowHistory, AMetricAndTheTM30ViewAreUndoneWithTheirPanes) {
     const Panes first = panes(w);
     // TM-30 shown in one of the panes, another metric in the lower one.
     const bool upperTM30 = w.MetricMenu[0]->Text() == CRI::kMetricTM30;
-    ASSERT_NO_FATAL_FAILURE(choose(w.MetricMenu[1], upperTM30 ? CRI::kMetricCQS : CRI::kMetricTM30));
+    PopupMenu* lower = w.MetricMenu[1];
+    ASSERT_NO_FATAL_FAILURE(
+        TestSupport::chooseRow(lower, lower->findText(upperTM30 ? CRI::kMetricCQS : CRI::kMetricTM30)));
     const Panes second = panes(w);
     ASSERT_NE(second, first);
     RadioButton* view = w.TM3015_ShowButton[w.TM3015_ShowButton[0]->Value() ? 1 : 0];

@@ -1,12 +1,12 @@
 // The ISO 3664+ window's one history through real mouse events and the Edit
 // menu: the monitor test and its 5x5 grid chosen, each undone with the
 // layout and the goals of the test it puts back.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
 #include "iso_fixture.h"
 #include "support/edit_menu.h"
+#include "support/popup_choice.h"
 #include "support/pointer_park.h"
 
 namespace {
@@ -30,18 +30,6 @@ Layout layout(ISO3664& w) {
     return l;
 }
 
-// A row chosen in the pop-up's list by the mouse.
-void choose(PopupMenu* menu, int row) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rect().center());
-    QAbstractItemView* list = menu->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 1000));
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    AppTestSupport::processEvents();
-    ASSERT_EQ(menu->ListIndex(), row) << menu->ListCount() << " rows, list shown " << list->isVisible();
-}
-
 class ISOWindowHistory : public IsoTest::Fixture {
 protected:
     void TearDown() override {
@@ -57,7 +45,7 @@ TEST_F(ISOWindowHistory, ATestAndAGridAreUndoneWithTheirLayout) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const Layout booth = layout(w);
     ASSERT_LT(booth.test, 3);
-    ASSERT_NO_FATAL_FAILURE(choose(w.ISO_testSel, 3));
+    ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(w.ISO_testSel, 3));
     const Layout monitor = layout(w);
     ASSERT_EQ(monitor.test, 3);
     RadioButton* grid = w.ISO_gridSel[monitor.grid == 0 ? 1 : 0];

@@ -1,12 +1,12 @@
 // The Metamerism Index window's one history through real mouse events and
 // the Edit menu: the observer and the difference formula chosen are undone
 // one by one, the model, its texts and patches as they were.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 
 #include "mi_fixture.h"
 #include "support/edit_menu.h"
+#include "support/popup_choice.h"
 #include "support/pointer_park.h"
 
 namespace {
@@ -43,14 +43,7 @@ TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
     ASSERT_FALSE(w.data == first) << "the other observer gives other values";
     const MiModel::Data second = w.data;
     PopupMenu* formula = w.MI_DeltaSel;
-    QTest::mouseClick(formula, Qt::LeftButton, {}, formula->rect().center());
-    QAbstractItemView* list = formula->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 1000));
-    const int row = formula->ListIndex() == 0 ? 1 : 0;
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_EQ(formula->ListIndex(), row);
+    ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(formula, formula->ListIndex() == 0 ? 1 : 0));
     ASSERT_FALSE(w.data == second) << "another formula gives other differences";
 
     TestSupport::chooseFromEditMenu(w, "EditUndo");
