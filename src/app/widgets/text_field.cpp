@@ -23,8 +23,10 @@ namespace {
 
 // Judges the person's edits by the box's entry rules: typed and pasted keys
 // that make the text longer than the typing limit are refused, the others
-// go to the box's acceptance; a deletion is refused only where it leaves a
-// number past a limit. A text written from code passes whole.
+// go to the box's acceptance; a deletion is refused only where it takes a
+// number past a limit (a value the program wrote past one, a suggestion,
+// can still be edited). A text written from code passes whole, and so does
+// the text as it stands (the line edit asks again on Return and on leaving).
 class EditCheck : public QValidator {
 public:
     EditCheck(const int& limit, const QString& before, const bool& writing, const bool& deleting,
@@ -32,11 +34,11 @@ public:
         : QValidator(parent), limit_(limit), before_(before), writing_(writing), deleting_(deleting),
           rules_(rules), refused_(refused) {}
     State validate(QString& input, int& caret) const override {
-        if (writing_) return Acceptable;
+        if (writing_ || input == before_) return Acceptable;
         const qsizetype n = input.size();
         if (limit_ > 0 && n > limit_ && n > before_.size()) return Invalid;
         if (deleting_) {
-            if (rules_.limits && pastLimit(input, rules_.limits())) {
+            if (rules_.limits && pastLimit(input, rules_.limits()) && !pastLimit(before_, rules_.limits())) {
                 refused_ = true;
                 return Invalid;
             }

@@ -461,7 +461,7 @@ void SpaceDefine::setMessage(const QString& text) {
 }
 
 void SpaceDefine::dropFocus() {
-    if (QWidget* f = focusWidget()) f->clearFocus();
+    if (QWidget* f = focusWidget(); f && !focusKept) f->clearFocus();
 }
 
 void SpaceDefine::beep() { Desktop::beep(); }

@@ -14,23 +14,6 @@ namespace {
 
 class FieldUndo : public DialogFixture {};
 
-TextField* field(SpaceDefine& d, const std::string& name) {
-    if (name == "white x") return d.illuminInfo[0];
-    if (name == "white y") return d.illuminInfo[1];
-    if (name == "offset") return d.gammaInfo[0];
-    if (name == "gamma") return d.gammaInfo[1];
-    if (name == "transition") return d.gammaInfo[2];
-    if (name == "slope") return d.gammaInfo[3];
-    if (name == "simple gamma") return d.gammaSimpleInv;
-    if (name == "space name") return d.spaceName;
-    if (name == "white name") return d.illuminDesc[0];
-    const char* primaries[] = {"R x", "R y", "", "G x", "G y", "", "B x", "B y"};
-    for (int i = 0; i < 8; ++i)
-        if (name == primaries[i]) return d.primaryInfo[std::size_t(i)];
-    ADD_FAILURE() << name;
-    return nullptr;
-}
-
 // Type one text, Tab, type another: Ctrl+Z, Edit > Undo and Ctrl+Shift+Z
 // step between the opening text, the first as the field's check shows it
 // and the second.
@@ -55,7 +38,7 @@ TEST_F(FieldUndo, UndoAndRedoStepThroughTheTypedTexts) {
         SpaceDefine& d = open("99999999");
         // A detailed curve whose gamma is no reset: leaving a gamma of 0 would reset the curve.
         selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        TextField* f = field(d, c.field);
+        TextField* f = fieldNamed(d, c.field);
         const std::string opening = str(f);
         clickAndSelectAll(f);
         typeKeys(f, QString::fromLatin1(c.first));
