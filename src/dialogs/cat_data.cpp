@@ -91,6 +91,7 @@ void CATdata::createControls() {
         illuminSel[i]->setFont(LayoutFonts::smallSystem());
         connect(illuminSel[i], &PopupMenu::Change, this, [this] { illuminSel_Change(); });
     }
+    showOnUndo([this] { illuminSel_Change(); });
     StaticText2 = addLabel(this, QRect(5, 155, 288, 14), QStringLiteral("This CAT selection does not affect the Preferences!"),
                            Qt::AlignHCenter);
     // Tahoma 9 in the layout's points (pixels here), whatever face stands in for it.

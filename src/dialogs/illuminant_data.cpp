@@ -43,6 +43,7 @@ void IlluminantData::createControls() {
     illuminSel->setGeometry(140, 10, 136, 20);
     illuminSel->setFont(LayoutFonts::smallSystem());
     connect(illuminSel, &PopupMenu::Change, this, [this] { illuminSel_Change(); });
+    showOnUndo([this] { illuminSel_Change(); });
     illuminID = addCell(this, QRect(85, 40, 250, 20));
     auto group = [this](int left, const char* title) {
         auto* g = new QGroupBox(QString::fromLatin1(title), this);

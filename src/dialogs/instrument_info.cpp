@@ -12,6 +12,7 @@
 
 #include "app/exception_text.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "instruments/text.h"
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
@@ -131,10 +132,21 @@ void InstrumentInfo::CreateControls() {
     row(9);
     measSpeedSelect_ = popup(121, "MeasSpeedSelect");
 
-    connect(calSelect_, &PopupMenu::Change, this, Errors::guardedSlot([this] { CalSelect_Change(); }));
-    connect(displayTypeSelect_, &PopupMenu::Change, this,
-            Errors::guardedSlot([this] { DisplayTypeSelect_Change(); }));
-    connect(measSpeedSelect_, &PopupMenu::Change, this, Errors::guardedSlot([this] { MeasSpeedSelect_Change(); }));
+    choices_ = {Choice{calSelect_, &InstrumentInfo::CalSelect_Change},
+                Choice{displayTypeSelect_, &InstrumentInfo::DisplayTypeSelect_Change},
+                Choice{measSpeedSelect_, &InstrumentInfo::MeasSpeedSelect_Change}};
+    for (Choice& c : choices_)
+        connect(c.menu, &PopupMenu::Change, this, Errors::guardedSlot([this, &c] {
+            c.sent = c.menu->ListIndex();
+            (this->*c.change)();
+        }));
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
+        for (Choice& c : choices_)
+            if (c.menu->ListIndex() != c.sent) {
+                c.sent = c.menu->ListIndex();
+                Errors::guarded(Errors::kHandlerHeadline, [&] { (this->*c.change)(); });
+            }
+    });
     connect(i1D3Timer_, &QTimer::timeout, this, Errors::guardedSlot([this] { i1D3Timer_Action(); }));
 
     setTabOrder(pushButton1_, infoMessage_);

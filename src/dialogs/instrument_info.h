@@ -114,6 +114,14 @@ private:
     PopupMenu* displayTypeSelect_ = nullptr;
     QTimer* i1D3Timer_ = nullptr;
     PopupMenu* measSpeedSelect_ = nullptr;
+    // Each choice with the row last sent to the instrument: an undo or a redo
+    // sends a row it puts back.
+    struct Choice {
+        PopupMenu* menu;
+        void (InstrumentInfo::*change)();
+        int sent = -2;
+    };
+    std::array<Choice, 3> choices_{};
 
     bool filling_ = false;
     bool okPressed_ = false;

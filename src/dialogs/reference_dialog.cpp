@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/widgets/window_history.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/number_format.h"
 
@@ -92,6 +93,10 @@ void ReferenceDialog::changeEvent(QEvent* event) {
         setPalette(p);
     }
     QDialog::changeEvent(event);
+}
+
+void ReferenceDialog::showOnUndo(std::function<void()> show) {
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [show](const QVariant&) { show(); });
 }
 
 QString masked(double value, const char* mask) { return QString::fromStdString(Text::formatMask(value, mask)); }

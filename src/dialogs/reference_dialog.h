@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "app/widgets/text_field.h"
@@ -42,6 +43,8 @@ protected:
 
     // The window's Open event: placed, the cells coloured.
     void Event_Open();
+    // An undo or a redo of the person's choices shows the table they give.
+    void showOnUndo(std::function<void()> show);
 
     void changeEvent(QEvent* event) override;
 

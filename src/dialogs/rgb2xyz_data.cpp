@@ -47,6 +47,7 @@ void RGB2XYZdata::createControls() {
     SpaceSel->setGeometry(85, 125, 250, 20);
     SpaceSel->setFont(LayoutFonts::smallSystem());
     connect(SpaceSel, &PopupMenu::Change, this, [this] { SpaceSel_Change(); });
+    showOnUndo([this] { SpaceSel_Change(); });
     const char* const directions[] = {"RGB to XYZ", "XYZ to RGB"};
     for (int i = 0; i < 2; ++i) {
         RGBtoXYZbutton[i] = new RadioButton(this);

@@ -90,6 +90,7 @@ void SpaceData::createControls() {
     spaceSel->setGeometry(100, 12, 250, 20);
     spaceSel->setFont(LayoutFonts::smallSystem());
     connect(spaceSel, &PopupMenu::Change, this, [this] { spaceSel_Change(); });
+    showOnUndo([this] { spaceSel_Change(); });
     StaticText1[0] = addLabel(this, QRect(29, 47, 66, 20), QStringLiteral("Illuminant:"), Qt::AlignRight);
     illuminID[0] = addCell(this, QRect(100, 47, 55, 20));
     illuminID[1] = addCell(this, QRect(160, 47, 250, 20));

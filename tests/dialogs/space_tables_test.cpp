@@ -1,5 +1,6 @@
 // The RGB to XYZ matrices and space data dialogs: published matrices and
 // space data, labels per direction, the opening row and its checks.
+#include "support/desktop_keys.h"
 #include "tables_fixture.h"
 
 using namespace TablesTest;
@@ -96,4 +97,20 @@ TEST_F(Tables, SpaceDataSimpleGammaOfZeroHasNoReciprocal) {
     d.spaceSel->setListIndex(24);
     EXPECT_EQ(d.simpleGammaText().toStdString(), ".0000000\nor\n1 / N.A.");
     GV::gamma[24] = saved;
+}
+
+// The direction chosen by the mouse and undone from a cell: the matrix and
+// its labels of the direction put back.
+TEST_F(Tables, AnUndoneDirectionShowsItsMatrixAndLabels) {
+    auto& d = RGB2XYZdata::instance();
+    d.show();
+    const Rows matrix = texts(d.data), names = labels(d);
+    RadioButton* toRgb = d.RGBtoXYZbutton[1];
+    QTest::mouseClick(toRgb, Qt::LeftButton, {}, QPoint(6, toRgb->height() / 2));
+    ASSERT_NE(labels(d), names);
+    TestSupport::ctrlKey(d.data[0], Qt::Key_Z);
+    EXPECT_TRUE(d.RGBtoXYZbutton[0]->Value());
+    EXPECT_EQ(texts(d.data), matrix);
+    EXPECT_EQ(labels(d), names);
+    d.close();
 }

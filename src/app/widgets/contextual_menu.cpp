@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/widgets/window_history.h"
+
 namespace {
 
 ContextualMenu::Chooser& chooser() {
@@ -26,7 +28,8 @@ bool ContextualMenuEvents::raise(QWidget& control, QPoint local) const {
     if (!ConstructContextualMenu) return false;
     QMenu menu(&control);
     if (!ConstructContextualMenu(menu, local.x(), local.y()) || menu.isEmpty()) return false;
+    // A row that writes the window's boxes or choices is one step of its history.
     if (QAction* chosen = ContextualMenu::run(menu, control.mapToGlobal(local)); chosen && ContextualMenuAction)
-        ContextualMenuAction(chosen);
+        WindowHistory::of(&control).step(&control, [&] { ContextualMenuAction(chosen); });
     return true;
 }

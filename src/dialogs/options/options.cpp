@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/exception_text.h"
+#include "app/widgets/button_step.h"
 #include "app/widgets/window_history.h"
 #include "dialogs/options/tool_refresh.h"
 #include "instruments/instrument_settings.h"
@@ -72,7 +73,7 @@ void Options::runOpenHandlers() {
 void Options::wireHandlers() {
     connect(OK, &QPushButton::clicked, this, guardedSlot([this] { OK_Action(); }));
     for (const auto& [i, b] : DefaultOption)
-        connect(b, &QPushButton::clicked, this, guardedSlot([this, i = i] { DefaultOption_Action(i); }));
+        ButtonStep::onClick(b, [this, i = i] { DefaultOption_Action(i); });
     connect(OptionsTab, &OptionsTabPanel::Change, this, guardedSlot([this] { OptionsTab_Change(); }));
     for (const auto& [i, b] : FolderButton)
         connect(b, &QPushButton::clicked, this, guardedSlot([this, i = i] { FolderButton_Action(i); }));

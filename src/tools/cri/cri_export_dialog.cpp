@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 
@@ -55,7 +56,7 @@ std::string& CRIexport::fieldString(Family f) {
     return PrefCRI_MCRIfields;
 }
 
-ControlArray<QCheckBox>& CRIexport::family(Family f) {
+ControlArray<CheckBox>& CRIexport::family(Family f) {
     switch (f) {
         case Family::TestSource: return TestSourceCheckbox;
         case Family::CRI: return CRIcheckbox;
@@ -77,6 +78,12 @@ CRIexport::CRIexport(bool& exportCancel, bool& resampleBW, QWidget* parent)
     createControls();
     DisplayMessage->clear();  // its opening
     Event_Open();
+    // An undo or a redo puts the buttons and boxes back; every choice stored
+    // at once, the message and the controls that follow a choice follow them.
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
+        ResampleCheckBox_Action();
+        writeEverything();
+    });
 }
 
 void CRIexport::createControls() {
@@ -92,19 +99,16 @@ void CRIexport::createControls() {
         const char* caption;
         QRect rect;
     };
-    const auto radios = [&](ControlArray<QRadioButton>& array, QGroupBox* g, const char* name,
+    const auto radios = [&](ControlArray<RadioButton>& array, QGroupBox* g, const char* name,
                             std::initializer_list<Member> members, void (CRIexport::*handler)(int), int selected) {
-        auto* buttons = new QButtonGroup(this);
         for (const Member& m : members) {
-            QRadioButton* b = array.add(m.index, inGroup(new QRadioButton(QString::fromUtf8(m.caption), g), g, name, m.index, m.rect));
-            buttons->addButton(b, m.index);
+            RadioButton* b = array.add(m.index, inGroup(new RadioButton(g), g, name, m.index, m.rect));
+            b->setText(QString::fromUtf8(m.caption));
         }
-        array[selected]->setChecked(true);  // the layout's choice, stored by nobody
-        connect(buttons, &QButtonGroup::idToggled, this, [this, handler](int id, bool on) {
-            Errors::guarded(Errors::kHandlerHeadline, [&] {
-                if (on) (this->*handler)(id);
-            });
-        });
+        array[selected]->setValue(true);  // the layout's choice, stored by nobody
+        for (const Member& m : members)
+            connect(array[m.index], &RadioButton::Action, this,
+                    Errors::guardedSlot([this, handler, id = m.index] { (this->*handler)(id); }));
     };
     // Three columns of check boxes in a group; row 1 at rowTop, rows 26 apart.
     const auto checks = [&](Family f, QGroupBox* g, const char* name, int rowTop, std::initializer_list<std::pair<int, int>> places) {
@@ -112,8 +116,9 @@ void CRIexport::createControls() {
         int index = 0;
         for (const auto& [row, column] : places) {
             const QRect rect(columns[column - 1], rowTop + 26 * (row - 1), 81, 20);
-            QCheckBox* c = family(f).add(index, inGroup(new QCheckBox(captions(f)[static_cast<std::size_t>(index)], g), g, name, index, rect));
-            connect(c, &QCheckBox::toggled, this, Errors::guardedSlot([this, f] { CheckboxFamily_Action(f); }));
+            CheckBox* c = family(f).add(index, inGroup(new CheckBox(g), g, name, index, rect));
+            c->setText(captions(f)[static_cast<std::size_t>(index)]);
+            connect(c, &CheckBox::Action, this, Errors::guardedSlot([this, f] { CheckboxFamily_Action(f); }));
             ++index;
         }
     };
@@ -146,12 +151,13 @@ void CRIexport::createControls() {
     group(BandwithGroup, "BandwithGroup", "Spectrum bandwidth", {290, 63, 265, 47});
     radios(BandwithButton, BandwithGroup, "BandwithButton", {{0, "5 nm", {315, 82, 60, 20}}, {1, "10 nm", {388, 82, 60, 20}}},
            &CRIexport::BandwithButton_Action, 1);
-    ResampleCheckBox = new QCheckBox(QStringLiteral("Resample"), BandwithGroup);
+    ResampleCheckBox = new CheckBox(BandwithGroup);
+    ResampleCheckBox->setText(QStringLiteral("Resample"));
     ResampleCheckBox->setObjectName("ResampleCheckBox");
     ResampleCheckBox->setGeometry(QRect(460, 82, 85, 20).translated(-BandwithGroup->pos()));
     ResampleCheckBox->setFont(small);
     ResampleCheckBox->setToolTip(QStringLiteral("Resampling is recommended if exporting 5 nm data with a 10 nm BW"));
-    connect(ResampleCheckBox, &QCheckBox::toggled, this, Errors::guardedSlot([this] { ResampleCheckBox_Action(); }));
+    connect(ResampleCheckBox, &CheckBox::Action, this, Errors::guardedSlot([this] { ResampleCheckBox_Action(); }));
     group(DataSelGroup, "DataSelGroup", "Data selection", {10, 6, 265, 47});
     radios(DataSelButton, DataSelGroup, "DataSelButton",
            {{0, "Selected rows", {35, 25, 110, 20}}, {1, "All rows", {155, 25, 110, 20}}}, &CRIexport::DataSelButton_Action, 0);
@@ -227,8 +233,8 @@ void CRIexport::createControls() {
 
 // ---- Opening ----
 
-void CRIexport::select(ControlArray<QRadioButton>& buttons, int index) {
-    if (QRadioButton* b = buttons[index]) b->setChecked(true);
+void CRIexport::select(ControlArray<RadioButton>& buttons, int index) {
+    if (RadioButton* b = buttons[index]) b->setValue(true);
 }
 
 void CRIexport::restoreFamily(Family f) {
@@ -236,12 +242,12 @@ void CRIexport::restoreFamily(Family f) {
     const auto& names = captions(f);
     for (const QString& part : parts)
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == part) family(f)[static_cast<int>(i)]->setChecked(true);
+            if (names[i] == part) family(f)[static_cast<int>(i)]->setValue(true);
 }
 
 void CRIexport::Event_Open() {
     using namespace GlobalVariables;
-    const auto byCaption = [&](ControlArray<QRadioButton>& buttons, const std::string& stored) {
+    const auto byCaption = [&](ControlArray<RadioButton>& buttons, const std::string& stored) {
         select(buttons, buttons[1]->text().toStdString() == stored && buttons[0]->text().toStdString() != stored ? 1 : 0);
     };
     byCaption(DataSelButton, PrefCRI_DataSelect);
@@ -260,7 +266,7 @@ void CRIexport::Event_Open() {
 // Every preference from what the controls show, whether or not a
 // selection changed a control, and the label set.
 void CRIexport::writeEverything() {
-    const auto chosen = [](ControlArray<QRadioButton>& buttons) {
+    const auto chosen = [](ControlArray<RadioButton>& buttons) {
         for (const int i : buttons.indexes())
             if (buttons[i]->isChecked()) return i;
         return -1;
@@ -318,9 +324,9 @@ void CRIexport::FileTypeButton_Action(int index) {
 void CRIexport::BandwithButton_Action(int index) {
     if (index == 0) {
         ResampleCheckBox->setEnabled(false);
-        ResampleCheckBox->setChecked(false);
+        ResampleCheckBox->setValue(false);
     } else {
-        if (resampleBW_) ResampleCheckBox->setChecked(true);
+        if (resampleBW_) ResampleCheckBox->setValue(true);
         ResampleCheckBox->setEnabled(true);
     }
     GlobalVariables::PrefExport_Bandwitdh = BandwithButton[index]->text().toStdString();
@@ -344,7 +350,7 @@ void CRIexport::TM30button_Action(int index) {
 
 void CRIexport::CheckboxFamily_Action(Family f) {
     QStringList names;
-    ControlArray<QCheckBox>& boxes = family(f);
+    ControlArray<CheckBox>& boxes = family(f);
     for (const int i : boxes.indexes())
         if (boxes[i]->isChecked()) names << boxes[i]->text();
     fieldString(f) = names.join(QChar('\t')).toStdString();

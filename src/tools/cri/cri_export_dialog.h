@@ -6,17 +6,16 @@
 // cancel flag. Opening restores the stored choices and then writes every
 // preference from what the controls show, so the export follows the dialog.
 #pragma once
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <string>
 
+#include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
+#include "app/widgets/radio_button.h"
 
 class CRIexport : public QDialog {
     Q_OBJECT
@@ -25,11 +24,11 @@ public:
     CRIexport(bool& exportCancel, bool& resampleBW, QWidget* parent = nullptr);
 
     // Radio families (ids are the member indexes, not the screen order).
-    ControlArray<QRadioButton> DataSelButton, FileOptionsButton, FileTypeButton, BandwithButton, RangeRadioButton,
+    ControlArray<RadioButton> DataSelButton, FileOptionsButton, FileTypeButton, BandwithButton, RangeRadioButton,
         DecSepButton, TM30button;
-    QCheckBox* ResampleCheckBox = nullptr;
+    CheckBox* ResampleCheckBox = nullptr;
     // Check-box families.
-    ControlArray<QCheckBox> TestSourceCheckbox, CRIcheckbox, CQScheckbox, CRI2012checkbox, TM3015checkbox, GAIcheckbox,
+    ControlArray<CheckBox> TestSourceCheckbox, CRIcheckbox, CQScheckbox, CRI2012checkbox, TM3015checkbox, GAIcheckbox,
         MCRIcheckbox;
     QGroupBox *DataSelGroup = nullptr, *FileOptionsGroup = nullptr, *FileTypeGroup = nullptr, *BandwithGroup = nullptr,
               *RangeGroup = nullptr, *DecSepGroup = nullptr, *TestSourceGroup = nullptr, *CRIgroup = nullptr,
@@ -40,7 +39,7 @@ public:
     QPushButton *OKButton = nullptr, *CancelButton = nullptr;
 
     enum class Family { TestSource, CRI, CQS, CRI2012, TM3015, GAI, MCRI };
-    ControlArray<QCheckBox>& family(Family f);
+    ControlArray<CheckBox>& family(Family f);
     // The stored field string of a family.
     static std::string& fieldString(Family f);
     // The captions of a family's members, by index.
@@ -65,7 +64,7 @@ public slots:
 
 private:
     void createControls();
-    void select(ControlArray<QRadioButton>& buttons, int index);
+    void select(ControlArray<RadioButton>& buttons, int index);
     void restoreFamily(Family f);
     void writeEverything();
     bool& exportCancel_;

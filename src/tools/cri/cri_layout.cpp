@@ -149,8 +149,14 @@ void CRI::TM30_VersionButton_Open(RadioButton& button) {
 }
 
 void CRI::TM30_VersionButton_Action(RadioButton& button) {
-    const int index = ControlIndex::of(&button);
-    GlobalVariables::PrefCRI_TM30dispVer = index;
+    GlobalVariables::PrefCRI_TM30dispVer = ControlIndex::of(&button);
+    showTM30Version();
+}
+
+// The TM-30 edition saved: its performance area and held pictures, and the
+// shown row processed afresh for it.
+void CRI::showTM30Version() {
+    const int index = static_cast<int>(GlobalVariables::PrefCRI_TM30dispVer);
     const bool tm30Shown = MetricMenu[0]->Text() == kMetricTM30 || MetricMenu[1]->Text() == kMetricTM30;
     TM3018_PerfArea->setVisible(index == 0 && tm30Shown);
     showTM30Pictures();  // the canvases show the chosen edition's held pictures

@@ -12,6 +12,8 @@
 #include "app/pictures.h"
 #include "app/quote_filter.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/button_step.h"
+#include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 
 void ReportCanvas::mousePressEvent(QMouseEvent* event) {
@@ -97,7 +99,6 @@ void CRI_TM3018reports::createControls() {
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
 
-    styleGroup = new QButtonGroup(this);
     const struct {
         const char* caption;
         QRect button, canvas;
@@ -106,18 +107,16 @@ void CRI_TM3018reports::createControls() {
                   {"Intermediate", {30, 93, 100, 20}, {130, 93, 99, 52}, &Pictures::TM3018_IntermediateReport},
                   {"Full", {250, 15, 50, 20}, {300, 15, 101, 130}, &Pictures::TM3018_FullReport}};
     for (int i = 0; i < 3; ++i) {
-        QRadioButton* b = ReportStyleButton.add(
-            i, placed(new QRadioButton(QString::fromLatin1(levels[i].caption), this), "ReportStyleButton", i, levels[i].button, small));
-        styleGroup->addButton(b, i);
+        RadioButton* b =
+            ReportStyleButton.add(i, placed(new RadioButton(this), "ReportStyleButton", i, levels[i].button, small));
+        b->setText(QString::fromLatin1(levels[i].caption));
     }
     ResolutionGroupBox = placed(new QGroupBox(QStringLiteral("Resolution"), this), "ResolutionGroupBox", -1,
                                 {460, 15, 90, 126}, small);
-    dpiGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        QRadioButton* b = ReportDpiButton.add(
-            i, placed(new QRadioButton(QStringLiteral("%1 dpi").arg(kResolutions[i]), ResolutionGroupBox),
-                      "ReportDpiButton", i, {475 - 460, 34 + 26 * i - 15, 70, 26}, small));
-        dpiGroup->addButton(b, i);
+        RadioButton* b = ReportDpiButton.add(i, placed(new RadioButton(ResolutionGroupBox), "ReportDpiButton", i,
+                                                       {475 - 460, 34 + 26 * i - 15, 70, 26}, small));
+        b->setText(QStringLiteral("%1 dpi").arg(kResolutions[i]));
     }
     for (int i = 0; i < 3; ++i) {
         ReportCanvas* c = ReportCanvasArray.add(i, placed(new ReportCanvas(this), "ReportCanvas", i, levels[i].canvas, small));
@@ -126,19 +125,29 @@ void CRI_TM3018reports::createControls() {
         if (const auto picture = levels[i].picture()) c->setPixmap(QPixmap::fromImage(*picture));
         connect(c, &ReportCanvas::pressed, this, Errors::guardedSlot([this, i] { ReportCanvas_MouseDown(i); }));
     }
-    ShowPerformanceBox = placed(new QCheckBox(QStringLiteral("Show \"Px | Vx | Fx\" performance"), this),
-                                "ShowPerformanceBox", -1, {370, 278, 200, 20}, small);
+    ShowPerformanceBox = placed(new CheckBox(this), "ShowPerformanceBox", -1, {370, 278, 200, 20}, small);
+    ShowPerformanceBox->setText(QStringLiteral("Show \"Px | Vx | Fx\" performance"));
     // Construction state: Simple, 150 dpi, performance shown.
-    ReportStyleButton[0]->setChecked(true);
-    ReportDpiButton[1]->setChecked(true);
-    ShowPerformanceBox->setChecked(true);
-    connect(styleGroup, &QButtonGroup::idToggled, this,
-            [this](int id, bool on) { Errors::guarded(Errors::kHandlerHeadline, [&] { if (on) ReportStyleButton_Action(id); }); });
-    connect(dpiGroup, &QButtonGroup::idToggled, this,
-            [this](int id, bool on) { Errors::guarded(Errors::kHandlerHeadline, [&] { if (on) ReportDpiButton_Action(id); }); });
-    connect(ShowPerformanceBox, &QCheckBox::toggled, this, Errors::guardedSlot([this] { ShowPerformanceBox_Action(); }));
+    ReportStyleButton[0]->setValue(true);
+    ReportDpiButton[1]->setValue(true);
+    ShowPerformanceBox->setValue(true);
+    for (int i = 0; i < 3; ++i)
+        connect(ReportStyleButton[i], &RadioButton::Action, this,
+                Errors::guardedSlot([this, i] { ReportStyleButton_Action(i); }));
+    for (int i = 0; i < 4; ++i)
+        connect(ReportDpiButton[i], &RadioButton::Action, this,
+                Errors::guardedSlot([this, i] { ReportDpiButton_Action(i); }));
+    connect(ShowPerformanceBox, &CheckBox::Action, this, Errors::guardedSlot([this] { ShowPerformanceBox_Action(); }));
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
-    connect(ClearButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { ClearButton_Action(); }));
+    ButtonStep::onClick(ClearButton, [this] { ClearButton_Action(); });
+    // An undo or a redo puts the buttons back; the choices stored at once follow them.
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
+        for (int i = 0; i < 3; ++i)
+            if (ReportStyleButton[i]->Value()) ReportStyleButton_Action(i);
+        for (int i = 0; i < 4; ++i)
+            if (ReportDpiButton[i]->Value()) ReportDpiButton_Action(i);
+        ShowPerformanceBox_Action();
+    });
     connect(PushButton1, &QPushButton::clicked, this, Errors::guardedSlot([this] { PushButton1_Action(); }));
 
     // Tab: the buttons, the levels, the resolutions, Reset, then the fields
@@ -157,7 +166,7 @@ void CRI_TM3018reports::ReportStyleButton_Open(int index) {
     if (index != 0) return;
     const std::string& level = GlobalVariables::PrefCRI_TM3018report;
     const int chosen = level == "Full" ? 2 : level == "Intermediate" ? 1 : 0;
-    ReportStyleButton[chosen]->setChecked(true);
+    ReportStyleButton[chosen]->setValue(true);
     ReportStyleButton_Action(chosen);
 }
 
@@ -165,12 +174,12 @@ void CRI_TM3018reports::ReportDpiButton_Open(int index) {
     if (index != 0) return;
     const int r = GlobalVariables::PrefCRI_RptResolution;
     const int chosen = r == 96 ? 0 : r == 300 ? 2 : r == 600 ? 3 : 1;
-    ReportDpiButton[chosen]->setChecked(true);
+    ReportDpiButton[chosen]->setValue(true);
     ReportDpiButton_Action(chosen);
 }
 
 void CRI_TM3018reports::ShowPerformanceBox_Open() {
-    ShowPerformanceBox->setChecked(GlobalVariables::PrefCRI_RptShowPerf != "0");
+    ShowPerformanceBox->setValue(GlobalVariables::PrefCRI_RptShowPerf != "0");
     ShowPerformanceBox_Action();
 }
 
@@ -199,10 +208,13 @@ void CRI_TM3018reports::ReportStyleButton_Action(int index) {
 
 void CRI_TM3018reports::ReportDpiButton_Action(int index) { GlobalVariables::PrefCRI_RptResolution = kResolutions[index]; }
 
-void CRI_TM3018reports::ReportCanvas_MouseDown(int index) { ReportStyleButton[index]->setChecked(true); }
+// A thumbnail chooses its level as its button does: a step of the dialog's history.
+void CRI_TM3018reports::ReportCanvas_MouseDown(int index) {
+    WindowHistory::of(this).step(ReportStyleButton[index], [&] { ReportStyleButton[index]->setValue(true); });
+}
 
 void CRI_TM3018reports::ShowPerformanceBox_Action() {
-    GlobalVariables::PrefCRI_RptShowPerf = ShowPerformanceBox->isChecked() ? "1" : "0";
+    GlobalVariables::PrefCRI_RptShowPerf = ShowPerformanceBox->Value() ? "1" : "0";
 }
 
 // ---- Quote filter ----

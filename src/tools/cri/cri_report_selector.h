@@ -5,18 +5,17 @@
 // raises the caller's cancel flag. Every field refuses the straight double
 // quote (the preferences file delimits its texts with it).
 #pragma once
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <functional>
 
+#include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
+#include "app/widgets/radio_button.h"
 #include "app/widgets/text_field.h"
 
 // A thumbnail: the shell's picture in a label that reports presses.
@@ -47,13 +46,11 @@ public:
     QPlainTextEdit* NotesArea = nullptr;
     QPushButton* PushButton1 = nullptr;  // "Cancel"
     QFrame* Separator1 = nullptr;
-    ControlArray<QRadioButton> ReportStyleButton;  // 0 Simple, 1 Intermediate, 2 Full
+    ControlArray<RadioButton> ReportStyleButton;  // 0 Simple, 1 Intermediate, 2 Full
     QGroupBox* ResolutionGroupBox = nullptr;
-    ControlArray<QRadioButton> ReportDpiButton;    // 0 96, 1 150, 2 300, 3 600 dpi
+    ControlArray<RadioButton> ReportDpiButton;    // 0 96, 1 150, 2 300, 3 600 dpi
     ControlArray<ReportCanvas> ReportCanvasArray;  // thumbnails of the levels
-    QCheckBox* ShowPerformanceBox = nullptr;
-    QButtonGroup* styleGroup = nullptr;
-    QButtonGroup* dpiGroup = nullptr;
+    CheckBox* ShowPerformanceBox = nullptr;
 
     void ReportStyleButton_Open(int index);
     void ReportDpiButton_Open(int index);

@@ -13,6 +13,7 @@
 #include "app/tune_timer.h"
 #include "app/drop_queue.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 
 namespace {
@@ -42,6 +43,8 @@ CRI::CRI() : ToolWindow(ToolTable::CRI, QStringLiteral("CRI"), Design{QSize(972,
     createControls();
     wireGraphCanvases();
     LayoutFonts::applyCompactStyle(*content());
+    WindowHistory::of(this).setWindowState([this] { return historyState(); },
+                                           [this](const QVariant& state) { putHistoryState(state); });
     moveSettle_.setSingleShot(true);
     moveSettle_.setInterval(kMoveSettleMs);
     connect(&moveSettle_, &QTimer::timeout, this,

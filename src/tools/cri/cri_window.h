@@ -16,6 +16,7 @@
 // builders of both editions), cri_tm30_canvases.cpp (which TM-30 picture
 // a canvas shows, the hue-bin menu, the TM-30 patch click), cri_input.cpp (measuring, tune,
 // loading and drops), cri_reports.cpp (the report button, panels and pages),
+// cri_history.cpp (what the window's history keeps besides the controls),
 // cri_export.cpp (the one-file export), cri_export_action.cpp (the Export
 // button), cri_export_separate.cpp (one file per row).
 #pragma once
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -176,6 +178,7 @@ public:
     // ---- Layout ----
     void LayoutClear();
     void LayoutSet(const QString& upper, const QString& lower);
+    void showTM30Version();
     void MetricMenu_Open(PopupMenu& menu);
     void MetricMenu_Change(PopupMenu& menu);
     void TM3015_ShowButton_Open(RadioButton& button);
@@ -337,6 +340,9 @@ private:
     void placeRegularPane(const QString& metric, int origin);
     void placeTM30Pane(int origin);
     bool sameAsStored() const;
+    // What the window keeps in its history besides its controls (cri_history.cpp).
+    QVariant historyState() const;
+    void putHistoryState(const QVariant& state);
     int checkedRow() const;
     void checkOnly(int row);
     void editName(int row);

@@ -84,6 +84,7 @@ struct DensityDataSet {
     Arr<double, 7, 3> HGSout{};
     Arr<std::string, 7, 4> HGSrank{};
     std::array<std::string, 7> HGSoutStr{};
+    bool operator==(const DensityDataSet&) const = default;
 };
 
 // The preview colours, shared by both data sets: [test][measurement][patch].
@@ -91,6 +92,7 @@ struct PatchColours {
     Arr<unsigned, 5, 5, 3> color{};
     Arr<std::string, 5, 5, 3> clip{};
     Arr<unsigned, 5, 5, 3> clipColor{};
+    bool operator==(const PatchColours&) const = default;
 };
 
 // Greys patch p of measurement m of test t and removes its mark.

@@ -45,8 +45,7 @@ void Density::D_TestSel_Change() {
     select(D_measNum[0], [this] { D_measNum_Action(0); });
     flagsLocked = false;
     manageNextFlags("On");
-    D_listbox->setFixedHeight(DensityLayout::kListHeight);
-    D_listbox->setCell(0, 0, QStringLiteral("C"));
+    layOutListStart();
     if (t < 0 || t > 4) {
         update();
         return;
@@ -54,21 +53,59 @@ void Density::D_TestSel_Change() {
     const DensityLayout::TestLayout& L = DensityLayout::forTest(t);
 
     updateFlags(L.lastPatch, true);
+    layOutTestUpper(L, true);
+    if (t == 1 || t == 2) {
+        const int rows = D_EqSel->ListCount();
+        D_EqSel->setListIndex(static_cast<int>(std::clamp<Integer>(D_setting[t][2], 0, rows - 1)));
+    }
+    layOutTestLower(L);
+
+    if (L.whiteBase == DensityLayout::WhiteBase::Restore) {
+        D_WBASEsel[0]->setEnabled(true);
+        const int k = static_cast<int>(std::clamp<Integer>(D_setting[t][0], 0, 1));
+        select(D_WBASEsel[k], [this, k] { D_WBASEsel_Action(k); });
+    } else {
+        select(D_WBASEsel[1], [this] { D_WBASEsel_Action(1); });
+        D_WBASEsel[0]->setEnabled(false);
+    }
+    if (L.filterMode == DensityLayout::FilterMode::Restore) {
+        densityFilterMode[1]->setEnabled(true);
+        densityShowAll->setEnabled(true);
+        const int k = static_cast<int>(std::clamp<Integer>(D_setting[t][1], 0, 1));
+        select(densityFilterMode[k], [this, k] { densityFilterMode_Action(k); });
+    } else if (L.filterMode == DensityLayout::FilterMode::ForceAuto) {
+        select(densityFilterMode[0], [this] { densityFilterMode_Action(0); });
+        densityFilterMode[1]->setEnabled(false);
+        densityShowAll->setEnabled(false);
+    }
+    update();
+}
+
+// The list's first look, whatever the test.
+void Density::layOutListStart() {
+    D_listbox->setFixedHeight(DensityLayout::kListHeight);
+    D_listbox->setCell(0, 0, QStringLiteral("C"));
+}
+
+// The test's list, groups and formula menu (its rows, when fill is set).
+void Density::layOutTestUpper(const DensityLayout::TestLayout& L, bool fill) {
+    const Integer t = test_;
     D_listbox->setFixedWidth(L.listWidth);
     for (int c = 0; c < 3; ++c)
         if (L.headings[c]) D_listbox->setHeading(2 + c, q(*L.headings[c]));
     place(densityFilterGroup, L.filterGroupLeft, 104, 75, 217);
-    if (!L.formulas.empty()) {
+    if (fill && !L.formulas.empty()) {
         D_EqSel->DeleteAllRows();
         for (const std::string& f : L.formulas) D_EqSel->AddRow(q(f));
     }
     D_FormulaGroup->setVisible(L.formulaGroupVisible);
     if (L.formulaGroupVisible) place(D_FormulaGroup, 225, 11, 150, L.formulaGroupHeight);
     if (t == 1) D_nFactorText->show();
-    if (t == 1 || t == 2) {
-        const int rows = D_EqSel->ListCount();
-        D_EqSel->setListIndex(static_cast<int>(std::clamp<Integer>(D_setting[t][2], 0, rows - 1)));
-    }
+}
+
+// The test's buttons, flags, captions, result boxes and lamps.
+void Density::layOutTestLower(const DensityLayout::TestLayout& L) {
+    const Integer t = test_;
     if (t == 2) {
         D_nFactorText->hide();
         D_nFactorIN->hide();
@@ -94,26 +131,6 @@ void Density::D_TestSel_Change() {
         D_MEASstatus[10 + m]->setVisible(L.statusColumns[1]);
     }
     D_copyToAll->setVisible(L.copyToAllVisible);
-
-    if (L.whiteBase == DensityLayout::WhiteBase::Restore) {
-        D_WBASEsel[0]->setEnabled(true);
-        const int k = static_cast<int>(std::clamp<Integer>(D_setting[t][0], 0, 1));
-        select(D_WBASEsel[k], [this, k] { D_WBASEsel_Action(k); });
-    } else {
-        select(D_WBASEsel[1], [this] { D_WBASEsel_Action(1); });
-        D_WBASEsel[0]->setEnabled(false);
-    }
-    if (L.filterMode == DensityLayout::FilterMode::Restore) {
-        densityFilterMode[1]->setEnabled(true);
-        densityShowAll->setEnabled(true);
-        const int k = static_cast<int>(std::clamp<Integer>(D_setting[t][1], 0, 1));
-        select(densityFilterMode[k], [this, k] { densityFilterMode_Action(k); });
-    } else if (L.filterMode == DensityLayout::FilterMode::ForceAuto) {
-        select(densityFilterMode[0], [this] { densityFilterMode_Action(0); });
-        densityFilterMode[1]->setEnabled(false);
-        densityShowAll->setEnabled(false);
-    }
-    update();
 }
 
 void Density::densitySelect_Open() {
@@ -158,32 +175,7 @@ void Density::D_EqSel_Change() {
     const int t = static_cast<int>(test_);
     if (t >= 0 && t < 5) D_setting[t][2] = row;
     if (t == 1 && row <= 2) {
-        const DensityLayout::FormulaLayout& F = DensityLayout::forFormula(row);
-        auto labelSettings = [&] {
-            D_nFactorText->resize(F.labelWidth, D_nFactorText->height());
-            D_nFactorText->setText(q(F.label));
-            D_nFactorText->setAlignment((F.labelCentred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
-        };
-        if (row < 2) {
-            labelSettings();
-            D_nFactorIN->show();
-            D_nFactorIN->setReadOnly(row == 0);
-            D_nFactorIN->setBackgroundColor(row == 0 ? QColor(0xDA, 0xDA, 0xDA) : QColor(Qt::white));
-            D_nFactorIN->setText(q(Text::formatMask(row == 0 ? 1.0 : D_nFactor, "#.00")));
-        } else {
-            D_nFactorIN->hide();
-            labelSettings();
-        }
-        D_listbox->setFixedHeight(F.listHeight);
-        D_listbox->setCell(0, 0, q(F.firstRowLabel));
-        for (int c = 0; c < 3; ++c) D_listbox->setHeading(2 + c, q(F.headings[c]));
-        for (int i = 0; i < 2; ++i) densityGet[i]->setText(q(F.getCaptions[i]));
-        for (int i = 0; i < 3; ++i) nextD_flag[i]->setToolTip(q(F.flagTags[i]));
-        for (int i = 0; i < 3; ++i) {
-            D_measText[4 + i]->setText(q(F.patchLabels[i]));
-            LayoutFonts::fitCaption(*D_measText[4 + i]);
-        }
-        D_copyToAll->setText(q(F.copyCaption));
+        layOutFormula(row, true);
         if (row < 2) {
             densityFilterMode[1]->setEnabled(true);
             densityShowAll->setEnabled(true);
@@ -197,6 +189,37 @@ void Density::D_EqSel_Change() {
         }
     }
     refreshTest(*this);
+}
+
+// The n-factor box, the list and the captions of the Yule-Nielsen formula
+// row of test 1; writeBox writes the box's factor too.
+void Density::layOutFormula(int row, bool writeBox) {
+    const DensityLayout::FormulaLayout& F = DensityLayout::forFormula(row);
+    auto labelSettings = [&] {
+        D_nFactorText->resize(F.labelWidth, D_nFactorText->height());
+        D_nFactorText->setText(q(F.label));
+        D_nFactorText->setAlignment((F.labelCentred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+    };
+    if (row < 2) {
+        labelSettings();
+        D_nFactorIN->show();
+        D_nFactorIN->setReadOnly(row == 0);
+        D_nFactorIN->setBackgroundColor(row == 0 ? QColor(0xDA, 0xDA, 0xDA) : QColor(Qt::white));
+        if (writeBox) D_nFactorIN->setText(q(Text::formatMask(row == 0 ? 1.0 : D_nFactor, "#.00")));
+    } else {
+        D_nFactorIN->hide();
+        labelSettings();
+    }
+    D_listbox->setFixedHeight(F.listHeight);
+    D_listbox->setCell(0, 0, q(F.firstRowLabel));
+    for (int c = 0; c < 3; ++c) D_listbox->setHeading(2 + c, q(F.headings[c]));
+    for (int i = 0; i < 2; ++i) densityGet[i]->setText(q(F.getCaptions[i]));
+    for (int i = 0; i < 3; ++i) nextD_flag[i]->setToolTip(q(F.flagTags[i]));
+    for (int i = 0; i < 3; ++i) {
+        D_measText[4 + i]->setText(q(F.patchLabels[i]));
+        LayoutFonts::fitCaption(*D_measText[4 + i]);
+    }
+    D_copyToAll->setText(q(F.copyCaption));
 }
 
 void Density::D_nFactorIN_Open() {

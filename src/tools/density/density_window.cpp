@@ -12,6 +12,7 @@
 #include "app/exception_text.h"
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 
 namespace {
@@ -32,6 +33,8 @@ Density::Density() : ToolWindow(ToolTable::Density, QStringLiteral("Density"), D
     createControls();
     LayoutFonts::applyCompactStyle(*content());
     runOpenHandlers();
+    WindowHistory::of(this).setWindowState([this] { return historyState(); },
+                                           [this](const QVariant& state) { putHistoryState(state); });
 }
 
 Density::~Density() = default;

@@ -14,13 +14,15 @@
 // (next-input flags), density_preview.cpp (the colour-managed patches),
 // density_copy.cpp (copy menus), density_measure.cpp (measuring),
 // density_services.cpp (computing), density_results.cpp (the result
-// display of either data set), density_export.cpp (the Density Report).
+// display of either data set), density_export.cpp (the Density Report),
+// density_history.cpp (what the window's history keeps besides the controls).
 #pragma once
 #include "app/measuring_sequence.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QVariant>
 #include <array>
 #include <string>
 
@@ -44,6 +46,7 @@
 #include "tools/density/density_display.h"
 #include "tools/density/density_report.h"
 #include "tools/density/density_settings.h"
+#include "tools/density/density_test_layout.h"
 
 class QFrame;
 
@@ -165,6 +168,17 @@ public:
     static TextField::EntryRules nFactorRules();
     // The packed control state of the controls as they stand.
     std::string packedState() const;
+    // The layout of the test in force: the list's first look, the parts
+    // above the formula menu's row (its rows, when fill is set) and below it,
+    // and the layout of a formula row of test 1.
+    void layOutListStart();
+    void layOutTestUpper(const DensityLayout::TestLayout& L, bool fill);
+    void layOutTestLower(const DensityLayout::TestLayout& L);
+    void layOutFormula(int row, bool writeBox);
+
+    // ---- History: what the window computed, kept with each step ----
+    QVariant historyState() const;
+    void putHistoryState(const QVariant& state);
 
     // ---- White base, filter and view options ----
     void D_WBASEsel_Action(int index);

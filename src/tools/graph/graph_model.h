@@ -60,6 +60,7 @@ struct GraphData {
     // The kind of each side's reading: empty, "Emission", "Ambient", "Flash"
     // or "Reflectance (Mx)"; the side's title is rendered from it.
     std::array<std::string, 2> kind;
+    bool operator==(const GraphData&) const = default;
 };
 
 // The title of a side: "Sample #1 (S1)" while empty, else "S1: " and the kind.

@@ -12,6 +12,7 @@
 #include "app/poll_pause.h"
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "app/desktop.h"
 #include "state/GlobalVariables.h"
 
@@ -43,6 +44,8 @@ Graph::Graph() : ToolWindow(ToolTable::Graph, QStringLiteral("Graph"), Design{QS
     createControls();
     LayoutFonts::applyCompactStyle(*content());
     runOpenHandlers();
+    WindowHistory::of(this).setWindowState([this] { return historyState(); },
+                                           [this](const QVariant& state) { putHistoryState(state); });
 }
 
 Graph::~Graph() = default;

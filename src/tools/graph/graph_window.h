@@ -10,7 +10,8 @@
 // patch colours, spectrum math), graph_plot.cpp (the plots, image saving,
 // the readout and the patch canvas), graph_plot_menu.cpp (the grid menus),
 // graph_copy.cpp (the data texts' copy menu and the colour space),
-// graph_export_window.cpp (the data file), graph_model.*,
+// graph_export_window.cpp (the data file), graph_history.cpp (what the
+// window's history keeps besides the controls), graph_model.*,
 // graph_spectrum_math.* and graph_export.* (the pure rules).
 #pragma once
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVariant>
 #include <array>
 #include <string>
 
@@ -126,6 +128,10 @@ public:
     void GRAPHexport();
     // The packed control state of the controls as they stand.
     std::string packedState() const;
+
+    // ---- History: what the window computed, kept with each step ----
+    QVariant historyState() const;
+    void putHistoryState(const QVariant& state);
 
     // ---- Next-input flags ----
     void nextGraph_flag_Click(int index);

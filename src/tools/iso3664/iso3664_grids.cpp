@@ -1,6 +1,7 @@
 // The monitor grid canvases of the ISO 3664 window: painting from the store,
 // cell selection by mouse, and the tone and view radios beside them.
 #include "app/exception_text.h"
+#include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_grid_canvas.h"
 #include "tools/iso3664/iso3664_window.h"
@@ -23,11 +24,16 @@ void ISO3664::wireGrids() {
     // A press answers true so that its release comes back as MouseUp.
     MonitorBU_Canvas->MouseDown = [](int, int) { return true; };
     ColorTone_Canvas->MouseDown = [](int, int) { return true; };
+    // A position chosen on a grid is a step of the window's history, as one chosen by its button.
     MonitorBU_Canvas->MouseUp = [this](int x, int y) {
-        Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { MonitorBU_Canvas_MouseUp(x, y); });
+        WindowHistory::of(this).step(MonitorBU_Canvas, [&] {
+            Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { MonitorBU_Canvas_MouseUp(x, y); });
+        });
     };
     ColorTone_Canvas->MouseUp = [this](int x, int y) {
-        Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { ColorTone_Canvas_MouseUp(x, y); });
+        WindowHistory::of(this).step(ColorTone_Canvas, [&] {
+            Errors::guarded(Errors::kHandlerHeadline, [this, x, y] { ColorTone_Canvas_MouseUp(x, y); });
+        });
     };
     auto guardedRadio = [this](RadioButton* r, auto handler) {
         connect(r, &RadioButton::Action, this, [this, handler] { Errors::guarded(Errors::kHandlerHeadline, handler); });
@@ -66,14 +72,14 @@ void ISO3664::MonitorBU_ToneSel_Action() { ISO_PassFail_Unif(store.ISO_test); }
 void ISO3664::ColorTone_ToneSel_Action() { ISO_PassFail_Unif(store.ISO_test); }
 
 void ISO3664::ColorTone_TestSel_Action(int index) {
-    if (index == 0) {
-        ColorTone_specText->setText(QStringLiteral("Goal (Color): DE00 <= 4 relative to center"));
-        ColorTone_ToneSel[2]->setEnabled(true);
-    } else {
-        ColorTone_specText->setText(QStringLiteral("Goal (Tone): Deviation from center G/W ratio < 10%"));
-        // The tonality view compares grey with white: dark grey has no view.
-        if (ColorTone_ToneSel[2]->Value()) ColorTone_ToneSel[1]->setValue(true);
-        ColorTone_ToneSel[2]->setEnabled(false);
-    }
+    // The tonality view compares grey with white: dark grey has no view.
+    if (index != 0 && ColorTone_ToneSel[2]->Value()) ColorTone_ToneSel[1]->setValue(true);
+    showToneTestGoal(index == 0);
     ISO_PassFail_Unif(store.ISO_test);
+}
+
+void ISO3664::showToneTestGoal(bool colour) {
+    ColorTone_specText->setText(colour ? QStringLiteral("Goal (Color): DE00 <= 4 relative to center")
+                                       : QStringLiteral("Goal (Tone): Deviation from center G/W ratio < 10%"));
+    ColorTone_ToneSel[2]->setEnabled(colour);
 }

@@ -7,6 +7,7 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/quote_filter.h"
+#include "app/widgets/button_step.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -139,7 +140,7 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
         connect(Fields[static_cast<std::size_t>(i)], &TextField::TextChange, this,
                 Errors::guardedSlot([this, i] { Field_TextChange(i); }));
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
-    connect(ClearButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { ClearButton_Action(); }));
+    ButtonStep::onClick(ClearButton, [this] { ClearButton_Action(); });  // one step: every field cleared
     LayoutFonts::applyCompactStyle(*this);
 }
 

@@ -39,6 +39,7 @@ struct BoothPosition {
     bool testStatus = false;
     std::array<Integer, 4> PFcode{};  // brightness, chromaticity, rendering, metamerism
     std::array<Integer, 8> PFSIcode{};
+    bool operator==(const BoothPosition&) const = default;
 };
 
 struct Store {
@@ -82,6 +83,7 @@ struct Store {
     Grid<bool, kTones, kPositions5x5> status5x5_Bright{};
 
     std::array<double, 2> ISO_uvCenter{};
+    bool operator==(const Store&) const = default;
 };
 
 }  // namespace ISO3664Model

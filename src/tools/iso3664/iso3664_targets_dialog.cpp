@@ -10,6 +10,8 @@
 
 #include "app/about_box.h"
 #include "app/widgets/number_rules.h"
+#include "app/widgets/button_step.h"
+#include "app/widgets/window_history.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/image_save.h"
@@ -166,7 +168,7 @@ ISO_Targets::ISO_Targets(QWidget* parent) : QDialog(parent) {
         connect(f, &TextField::GotFocus, this, Errors::guardedSlot([this, k] { MonitorDim_GotFocus(k); }));
         connect(f, &TextField::LostFocus, this, Errors::guardedSlot([this, k] { MonitorDim_LostFocus(k); }));
     }
-    connect(AssignButton, &QPushButton::clicked, this, Errors::guardedSlot([this] { AssignButton_Action(); }));
+    ButtonStep::onClick(AssignButton, [this] { AssignButton_Action(); });
     for (int k = 0; k < 2; ++k)
         connect(FileTypeButton[k], &RadioButton::Action, this,
                 Errors::guardedSlot([this, k] { FileTypeButton_Action(k); }));
@@ -175,6 +177,12 @@ ISO_Targets::ISO_Targets(QWidget* parent) : QDialog(parent) {
     // Over the middle of the calling window, whose screen Assign then reads.
     if (parent) move(parent->geometry().center() - QPoint(width() / 2, height() / 2));
     for (int k = 0; k < 3; ++k) MonitorDim_Open(k);
+    // An undo or a redo puts the boxes and buttons back; the sizes and the
+    // file type kept in the preferences follow them.
+    WindowHistory::of(this).setWindowState([] { return QVariant(); }, [this](const QVariant&) {
+        for (int k = 0; k < 3; ++k) preferenceOf(k) = std::max<long long>(1, MonitorDim[k]->Text().toLongLong());
+        GV::PrefISO_TargetFileType = FileTypeButton[FileTypeButton[1]->Value() ? 1 : 0]->text().toStdString();
+    });
 }
 
 void ISO_Targets::MonitorDim_Open(int index) {
@@ -185,7 +193,7 @@ void ISO_Targets::MonitorDim_Open(int index) {
     if (stored != 0)
         MonitorDim[index]->setText(QString::number(stored));
     else
-        AssignButton->click();
+        AssignButton_Action();
 }
 
 // The person's text stays as typed, the size it gives stored (at least 1,

@@ -6,6 +6,7 @@
 #include "app/shared_services.h"
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "platform/key_codes.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -88,6 +89,7 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     store.ISO_viewSetting = ISO3664Model::restoreGUI(GV::ST_GUI_ISO);
     GV::PrefISO_GridSelect = ISO3664Model::gridChoice(GV::PrefISO_GridSelect);
     ISO_gridSel[static_cast<std::size_t>(GV::PrefISO_GridSelect)]->setValue(true);
+    keepHistory();
 }
 
 void ISO3664::Event_Open() {
@@ -278,7 +280,9 @@ void ISO3664::keyPressEvent(QKeyEvent* event) {
         ISO_loadData->click();
         return;
     }
-    if (!SelectMeasPos(Keys::text(*event))) ToolWindow::keyPressEvent(event);
+    bool moved = false;
+    WindowHistory::of(this).step(this, [&] { moved = SelectMeasPos(Keys::text(*event)); });
+    if (!moved) ToolWindow::keyPressEvent(event);
 }
 
 void ISO3664::setTextStyle(QLabel& label, const QColor& colour, bool bold) {

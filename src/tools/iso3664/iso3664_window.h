@@ -195,6 +195,9 @@ private:
     void buildMonitorControls();
     void wireGrids();
     void layOutForTest();
+    // The store kept with each step of the window's history, put back and shown on an undo or redo.
+    void keepHistory();
+    void showToneTestGoal(bool colour);  // the 5x5 grid's goal and tones for the colour or the tone test
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();
     void measure();

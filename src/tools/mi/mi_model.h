@@ -97,6 +97,7 @@ struct Data {
     bool eitherHasData() const { return hasData(0) || hasData(1); }
     // An "Amb-n" code whose lamp is red; every other code is usable.
     bool unloadedAmbient(const std::string& code) const;
+    bool operator==(const Data&) const = default;
 };
 
 // Whether a side whose lamp is not red holds a spectrum under condition c

@@ -57,12 +57,15 @@ void MI::manageMeasCondButtons() {
     }
 }
 
-void MI::MeasCondButton_Action(int index) {
+// The connected instrument lets the person choose the condition, which is then saved.
+bool MI::conditionChosen() const {
     const std::string& name = GlobalVariables::InstrumentNameInternal;
-    const bool choice = ((name == "i1Pro2" || name == "i1Pro2NoAmb") && GlobalVariables::Instrument_UVfilter != "1") ||
-                        name == "i1Pro3(SA)" || name == "i1Pro3(SA)NoAmb" || name == "i1Pro3(LA)" ||
-                        name == "i1Pro3(LA)NoAmb";
-    if (choice && !selectingConditions_) GlobalVariables::PrefMeasCondMI = "M" + std::to_string(index);
+    return ((name == "i1Pro2" || name == "i1Pro2NoAmb") && GlobalVariables::Instrument_UVfilter != "1") ||
+           name == "i1Pro3(SA)" || name == "i1Pro3(SA)NoAmb" || name == "i1Pro3(LA)" || name == "i1Pro3(LA)NoAmb";
+}
+
+void MI::MeasCondButton_Action(int index) {
+    if (conditionChosen() && !selectingConditions_) GlobalVariables::PrefMeasCondMI = "M" + std::to_string(index);
     recomputeSides();
 }
 

@@ -45,6 +45,7 @@ MI::MI() : ToolWindow(ToolTable::MI, kTitle, Design{QSize(580, 540), false, true
     MI_illuminCII_Open();
     wireControls();
     showData();
+    keepHistory();
 }
 
 MI::~MI() = default;

@@ -13,7 +13,8 @@
 // and calibration), mi_patches.cpp (display colour and canvas),
 // mi_files.cpp (loading reflectance files, the measurement file, copy and
 // report commands), mi_ambient_files.cpp (ambient files), mi_drops.cpp
-// (dropped files); mi_model.* holds the data and the computations,
+// (dropped files), mi_history.cpp (the model kept with each step of the
+// window's history); mi_model.* holds the data and the computations,
 // mi_canvas.* the canvas geometry, mi_import_choice.* and mi_import_dialog.*
 // the spectrum selection dialog, mi_meas_file.* and mi_ambient_file.* the
 // two CGATS files.
@@ -218,6 +219,9 @@ private:
     void wireControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void showData();  // the model's texts, colours and lamps into the controls
+    // The model kept with each step of the window's history, put back and shown on an undo or redo.
+    void keepHistory();
+    bool conditionChosen() const;
     void recomputeSides();  // MI_input of every side that holds data
     void setStatus(int side, unsigned colour);
     void setAmbientStatus(int slot, unsigned colour);

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/button_step.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "colour/validate.h"
@@ -344,7 +345,7 @@ void Munsell::createControls() {
     }
     for (int i = 0; i < 2; ++i) {
         connect(AutoInputBox[i], &CheckBox::Action, this, guardedSlot([this, i] { AutoInputBox_Action(i); }));
-        connect(InsertButton[i], &QPushButton::clicked, this, guardedSlot([this, i] { InsertButton_Action(i); }));
+        ButtonStep::onClick(InsertButton[i], [this, i] { InsertButton_Action(i); });
         connect(UnitsButton[i], &RadioButton::Action, this, guardedSlot([this, i] { UnitsButton_Action(i); }));
     }
     for (auto& [i, l] : DeltaText) {

@@ -52,6 +52,7 @@ Munsell::Munsell() : ToolWindow(ToolTable::Munsell, QStringLiteral("Munsell"), D
     createControls();
     LayoutFonts::applyCompactStyle(*content());
     runOpenHandlers();
+    keepHistory();
 }
 
 Munsell::~Munsell() {

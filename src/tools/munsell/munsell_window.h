@@ -12,14 +12,16 @@
 // input, colour difference, custom rows), munsell_conversion.cpp (choices and
 // conversions), munsell_patches.cpp (display transform and patches),
 // munsell_measure.cpp (measuring, calibrating, the measured conversion),
-// munsell_export.cpp ("Save to file..."); munsell_text.* holds the pure
-// number and copy-text rules, munsell_export_text.* the export's texts.
+// munsell_export.cpp ("Save to file..."), munsell_history.cpp (what the
+// window's history keeps besides the controls); munsell_text.* holds the
+// pure number and copy-text rules, munsell_export_text.* the export's texts.
 #pragma once
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <string>
@@ -231,6 +233,10 @@ public:
     QImage patchImage(int canvas) const;
     bool hasDisplayTransform() const;
 
+    // ---- History: what the window computed, kept with each step ----
+    QVariant historyState() const;
+    void putHistoryState(const QVariant& state);
+
     // Nesting of the chained change handlers; a deeper chain is cut off.
     static constexpr int kMaxDepth = 32;
 
@@ -245,6 +251,7 @@ private:
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void runOpenHandlers();
+    void keepHistory();
     void setPatchHelpTag();
     // Display colour, mark and mark colour of a colour under its white.
     void applyPatch(int canvas, const std::array<double, 3>& xyz, const std::string& white);

@@ -35,6 +35,7 @@ struct Data {
 
     // The first-data test of FI, FMI and the Option-key clear: the side's M0 text.
     bool hasText(int side) const { return !text[4 * side].empty(); }
+    bool operator==(const Data&) const = default;
 };
 
 // The seven FI formulas in the order of the formula menu.

@@ -35,6 +35,7 @@ FC::FC() : ToolWindow(ToolTable::FC, kTitle, Design{QSize(580, 540), false, true
     LayoutFonts::applyCompactStyle(*content());
     FC_DeltaSel_Open();
     FC_Observer_Open();
+    keepHistory();
 }
 
 FC::~FC() = default;

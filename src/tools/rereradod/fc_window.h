@@ -8,7 +8,8 @@
 // controls), fc_compute.cpp (observer, formula, FI and FMI), fc_measure.cpp
 // (measuring, clearing, calibration, Option-key timer), fc_flags.cpp
 // (next-input flags and gating), fc_patches.cpp (display colour and canvas),
-// fc_copy.cpp (copy menus); fc_model.* holds the data and the computations.
+// fc_copy.cpp (copy menus), fc_history.cpp (the model kept with each step of
+// the window's history); fc_model.* holds the data and the computations.
 #pragma once
 #include <QGroupBox>
 #include <QImage>
@@ -141,6 +142,8 @@ private:
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void showData();  // the model's texts into the controls
+    // The model kept with each step of the window's history, put back and shown on an undo or redo.
+    void keepHistory();
     void computeIndices();  // FI and FMI from the rows, then shown once
     void setStatus(int side, unsigned colour);
     void setPatchHelpTag();

@@ -30,6 +30,7 @@ struct Results {
     std::array<std::string, 3> message{};
     std::array<double, 2> brightness{};  // 0 on white, 1 with the UV filter
     double opacity = 0;
+    bool operator==(const Results&) const = default;
 };
 
 // Whiteness, tint, validity and message of the three formulas (paper on white present).

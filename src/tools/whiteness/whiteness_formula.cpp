@@ -100,6 +100,17 @@ void Whiteness::WhFilterButton_Action(int index) {
     setUVfilterGUI(index);
 }
 
+// The UV-excluded reading as its buttons show it: the saved choice, the
+// flag's tooltip and the filter controls (an undo or a redo puts the buttons back).
+void Whiteness::showFilterChoice() {
+    const int index = WhFilterButton[1]->Value() ? 1 : 0;
+    if (offersBoth()) {
+        GlobalVariables::PrefWhUVfilter = index == 0 ? "External" : "M2";
+        WhNextFlag[0]->setToolTip(index == 0 ? kFlag0External : kFlag0M2);
+    }
+    setUVfilterGUI(index);
+}
+
 void Whiteness::setUVfilterGUI(Integer mode) {
     if (mode != 0 && mode != 1) return;
     const bool external = mode == 0;

@@ -9,6 +9,7 @@
 #include "app/exception_text.h"
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "app/widgets/option_key_clear.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -48,6 +49,8 @@ Whiteness::Whiteness()
     WhBackField->setToolTip(QStringLiteral(
         "Current UV filter name that will be saved in the user preferences. Click in the window to edit the name."));
     WhiteFormSel_Open();
+    WindowHistory::of(this).setWindowState([this] { return historyState(); },
+                                           [this](const QVariant& state) { putHistoryState(state); });
 }
 
 Whiteness::~Whiteness() = default;

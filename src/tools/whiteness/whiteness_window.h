@@ -10,13 +10,15 @@
 // whiteness_canvas.cpp (curve points), whiteness_graph.cpp (the graph on
 // the canvas, its read-out, grid menu and saved image),
 // whiteness_export.cpp (the report), whiteness_filter_files.cpp (the
-// UV-filter file saved and loaded).
+// UV-filter file saved and loaded), whiteness_history.cpp (what the window's
+// history keeps besides the controls).
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <string>
@@ -152,6 +154,7 @@ public:
     void WhiteFormSel_MouseEnter();
     void WhFilterButton_Action(int index);
     void setUVfilterGUI(Integer mode);
+    void showFilterChoice();
 
     // ---- Graph ----
     // Curve points in layout units: [curve][0 x, 1 y][band].
@@ -188,6 +191,10 @@ public:
     // Runs steps that take a filter in; on an exception puts back everything
     // they may change and reports it. False when it did.
     bool withFilterRollback(const std::function<void()>& steps);
+
+    // ---- History: what the window computed, kept with each step ----
+    QVariant historyState() const;
+    void putHistoryState(const QVariant& state);
 
     void Wh_Timer_Action();
     void OK_Action();

@@ -1,0 +1,82 @@
+// What the Munsell window keeps in its history besides its controls: the
+// values read from the boxes, the three patches with their gamut marks, the
+// labels the conversions write, the difference formula and the units of the
+// measured results, and the choices kept as preferences. An undo or a redo puts them back after the controls and
+// repaints the patches; no handler runs, so no box is written again.
+#include <QVariant>
+
+#include "app/widgets/history_values.h"
+#include "app/widgets/window_history.h"
+#include "state/GlobalVariables.h"
+#include "tools/munsell/munsell_window.h"
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QVariant Munsell::historyState() const {
+    QVariantList patches;
+    for (int c = 1; c <= 3; ++c) {
+        const std::array<double, 3>& rgb = c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3;
+        const std::string& mark = c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3;
+        const QRgb markColour = c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3;
+        patches << QVariant(HistoryValues::list(rgb)) << q(mark) << QVariant::fromValue(markColour);
+    }
+    QVariantList labels;
+    for (int i = 1; i <= 3; ++i) labels << NaC_label[i]->text();
+    labels << DeltaText[1]->text() << DeltaText[2]->text() << RGBspaceLabel->text() << LabIllumLabel->text();
+    return QVariantList{HistoryValues::list(RGBin),
+                        HistoryValues::list(LABin),
+                        HistoryValues::list(HVCin),
+                        patches,
+                        labels,
+                        q(GlobalVariables::PrefMunsell_DeltaFormula),
+                        q(GlobalVariables::PrefMunsell_MeasSpace)};
+}
+
+void Munsell::putHistoryState(const QVariant& state) {
+    using namespace GlobalVariables;
+    const QVariantList s = state.toList();
+    if (s.size() != 7) return;
+    HistoryValues::read(s[0], RGBin);
+    HistoryValues::read(s[1], LABin);
+    HistoryValues::read(s[2], HVCin);
+    const QVariantList patches = s[3].toList();
+    for (int c = 1; c <= 3 && patches.size() == 9; ++c) {
+        const qsizetype k = qsizetype(3 * (c - 1));
+        HistoryValues::read(patches[k], c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3);
+        (c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3) = patches[k + 1].toString().toStdString();
+        (c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3) = patches[k + 2].value<QRgb>();
+    }
+    const QVariantList labels = s[4].toList();
+    if (labels.size() == 7) {
+        for (int i = 1; i <= 3; ++i) NaC_label[i]->setText(labels[i - 1].toString());
+        DeltaText[1]->setText(labels[3].toString());
+        DeltaText[2]->setText(labels[4].toString());
+        RGBspaceLabel->setText(labels[5].toString());
+        LabIllumLabel->setText(labels[6].toString());
+    }
+    PrefMunsell_DeltaFormula = s[5].toString().toStdString();
+    PrefMunsell_MeasSpace = s[6].toString().toStdString();
+    // The choices kept as preferences follow the controls put back.
+    PrefMunsell_RGBin = RGBin;
+    PrefMunsell_LABin = LABin;
+    PrefMunsell_HVCin = HVCin;
+    PrefMunsell_RGBspace = RGBspaceList->Text().toStdString();
+    PrefMunsell_Illuminant = illuminSel->Text().toStdString();
+    PrefMunsell_Hue = HueMenu->Text().toStdString();
+    // A neutral notation has no hue number nor chroma to type or step.
+    const bool neutral = HueMenu->Text() == QStringLiteral("N");
+    for (int i : {0, 2}) {
+        HVCbox[i]->setEnabled(!neutral);
+        HVCarrows[i]->setVisible(!neutral);
+    }
+    for (Canvas* c : {PatchCanvas1, PatchCanvas2, PatchCanvas3}) c->update();
+}
+
+void Munsell::keepHistory() {
+    WindowHistory::of(this).setWindowState([this] { return historyState(); },
+                                           [this](const QVariant& state) { putHistoryState(state); });
+}

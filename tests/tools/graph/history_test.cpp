@@ -1,0 +1,53 @@
+// The Graph window's one history through real mouse and key events: a
+// magnification arrow's step is undone and redone with the plot it drew,
+// after and before a name typed in a sample box.
+#include <QApplication>
+#include <QTest>
+
+#include "graph_fixture.h"
+#include "support/desktop_keys.h"
+
+namespace {
+
+using GraphTest::Fixture;
+using TestSupport::ctrlKey;
+
+class GraphHistoryTest : public Fixture {};
+
+void arrowUp(UpDownArrows* a) {
+    const QPoint at(a->width() / 2, 3);
+    QTest::mousePress(a, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(a, Qt::LeftButton, {}, at);
+    AppTestSupport::processEvents();
+}
+
+TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
+    Graph& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TextField* name = w.GraphSampleName[0];
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    ctrlKey(name, Qt::Key_A);
+    QTest::keyClicks(name, QStringLiteral("paper"));
+    const double mag = w.data.S_Ymag[2];
+    const QImage plot = w.spectrumPict;
+    arrowUp(w.S_YmagArrow[2]);
+    ASSERT_EQ(w.data.S_Ymag[2], 2 * mag);
+    const QImage magnified = w.spectrumPict;
+    ASSERT_NE(magnified, plot) << "the axis of the magnified plot reads otherwise";
+
+    ctrlKey(name, Qt::Key_Z);
+    EXPECT_EQ(w.data.S_Ymag[2], mag);
+    EXPECT_EQ(w.spectrumPict, plot);
+    EXPECT_EQ(name->Text(), QStringLiteral("paper")) << "the typing is the step before";
+    ctrlKey(name, Qt::Key_Z);
+    EXPECT_NE(name->Text(), QStringLiteral("paper"));
+    TestSupport::press(*name, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    TestSupport::press(*name, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(name->Text(), QStringLiteral("paper"));
+    EXPECT_EQ(w.data.S_Ymag[2], 2 * mag);
+    EXPECT_EQ(w.spectrumPict, magnified);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The Metamerism Index window's one history through real mouse events and
+// the Edit menu: the observer and the difference formula chosen are undone
+// one by one, the model, its texts and patches as they were.
+#include <QApplication>
+#include <QTest>
+
+#include "mi_fixture.h"
+#include "support/edit_menu.h"
+#include "support/popup_choice.h"
+#include "support/pointer_park.h"
+
+namespace {
+
+using MiTest::Fixture;
+
+class MIHistory : public Fixture {
+protected:
+    void TearDown() override {
+        TestSupport::parkPointer();
+        Fixture::TearDown();
+    }
+};
+
+std::vector<QString> shown(const MI& w) {
+    std::vector<QString> out;
+    for (int i = 0; i < 4; ++i) out.push_back(w.MI_CIIText[i]->text());
+    for (int i = 0; i < 4; ++i) out.push_back(w.MI_PatchText[i]->text());
+    out.push_back(w.MI_GenText[13]->text());
+    return out;
+}
+
+TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
+    measured(0, 0.2, 0.4, 0.6);
+    measured(1, 0.5, 0.3, 0.6);
+    MI& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const MiModel::Data first = w.data;
+    const std::vector<QString> firstTexts = shown(w);
+    RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    ASSERT_FALSE(w.data == first) << "the other observer gives other values";
+    const MiModel::Data second = w.data;
+    PopupMenu* formula = w.MI_DeltaSel;
+    ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(formula, formula->ListIndex() == 0 ? 1 : 0));
+    ASSERT_FALSE(w.data == second) << "another formula gives other differences";
+
+    TestSupport::chooseFromEditMenu(w, "EditUndo");
+    EXPECT_TRUE(w.data == second);
+    TestSupport::chooseFromEditMenu(w, "EditUndo");
+    EXPECT_TRUE(w.data == first);
+    EXPECT_EQ(shown(w), firstTexts);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The Munsell window's one history, through real key and mouse events: an
+// arrow step, a typed run and a deletion undone in order from the box, each
+// giving back the notation and the patch of its state; every kind of step
+// (arrow, pop-up, check box, radio button, Get button, context menu) undone
+// back to the start and redone to the end, every box, choice, computed value
+// and patch as it was when that state was first reached; and a correction
+// right after typing, at the caret, as a person makes it.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTest>
+#include <functional>
+
+#include "app/widgets/contextual_menu.h"
+#include "munsell_fixture.h"
+#include "support/desktop_keys.h"
+
+namespace {
+
+using MunsellTest::Fixture;
+using TestSupport::ctrlKey;
+using TestSupport::press;
+
+const TestSupport::Keystroke kRedo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)),
+                                   "Ctrl+Shift+Z"};
+
+// Everything a person sees of the window's typed colours and what it keeps of them.
+struct Seen {
+    std::vector<QString> boxes;
+    std::vector<bool> enabled;
+    std::vector<int> choices;
+    std::vector<bool> checks;
+    std::vector<QString> labels;
+    std::array<GlobalVariables::Integer, 3> rgb{};
+    std::array<double, 3> lab{}, hvc{};
+    std::vector<QImage> patches;
+    std::string prefs;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    for (const QString& b : s.boxes) out << '[' << b.toStdString() << ']';
+    out << " choices";
+    for (int c : s.choices) out << ' ' << c;
+    out << " labels";
+    for (const QString& l : s.labels) out << " [" << l.toStdString() << ']';
+    return out << " RGB " << s.rgb[0] << ' ' << s.rgb[1] << ' ' << s.rgb[2] << " L*a*b* " << s.lab[0] << ' '
+               << s.lab[1] << ' ' << s.lab[2] << " HVC " << s.hvc[0] << ' ' << s.hvc[1] << ' ' << s.hvc[2] << ' '
+               << s.prefs;
+}
+
+class MunsellHistoryTest : public Fixture {
+protected:
+    Munsell& shown() {
+        Munsell& w = window();
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(w, button, {}, w->rect().center());
+        AppTestSupport::processEvents();
+    }
+    // A press and release on the upper or the lower half of the arrows.
+    static void arrow(UpDownArrows* a, bool up) {
+        const QPoint at(a->width() / 2, up ? 3 : a->height() - 3);
+        QTest::mousePress(a, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(a, Qt::LeftButton, {}, at);
+        AppTestSupport::processEvents();
+    }
+    static void keys(QWidget* w, const char* typed) {
+        for (const char* k = typed; *k; ++k) QTest::keyClicks(w, QString(QChar::fromLatin1(*k)));
+    }
+    // A click into the box, Ctrl+A, the keys one by one; Tab when tab is set.
+    static void typeOver(TextField* box, const char* typed, bool tab) {
+        click(box);
+        ctrlKey(box, Qt::Key_A);
+        keys(box, typed);
+        if (tab) press(*box, TestSupport::kTab);
+    }
+    static Seen seen(const Munsell& w) {
+        using namespace GlobalVariables;
+        Seen s;
+        for (const TextField* t : w.findChildren<TextField*>()) {
+            s.boxes.push_back(t->Text());
+            s.enabled.push_back(t->isEnabled());
+        }
+        for (const PopupMenu* p : w.findChildren<PopupMenu*>()) s.choices.push_back(p->ListIndex());
+        for (const CheckBox* c : w.findChildren<CheckBox*>()) s.checks.push_back(c->Value());
+        for (const RadioButton* r : w.findChildren<RadioButton*>()) s.checks.push_back(r->Value());
+        for (int i = 1; i <= 3; ++i) s.labels.push_back(w.NaC_label[i]->text());
+        s.labels.push_back(w.DeltaText[1]->text());
+        s.labels.push_back(w.DeltaText[2]->text());
+        s.labels.push_back(w.RGBspaceLabel->text());
+        s.labels.push_back(w.LabIllumLabel->text());
+        for (int i : {0, 2}) s.checks.push_back(w.HVCarrows[i]->isVisible());
+        s.rgb = w.RGBin;
+        s.lab = w.LABin;
+        s.hvc = w.HVCin;
+        for (int c = 1; c <= 3; ++c) s.patches.push_back(w.patchImage(c));
+        for (std::size_t i = 0; i < 3; ++i)
+            s.prefs += std::to_string(PrefMunsell_RGBin[i]) + " " + std::to_string(PrefMunsell_LABin[i]) + " " +
+                       std::to_string(PrefMunsell_HVCin[i]) + " ";
+        s.prefs += PrefMunsell_RGBspace + "|" + PrefMunsell_Illuminant + "|" + PrefMunsell_Hue + "|" +
+                   PrefMunsell_MeasSpace + "|" + PrefMunsell_DeltaFormula;
+        return s;
+    }
+};
+
+// R 137 Tab; back in R, End BackSpace gives 13; the up arrow 14. Ctrl+Z
+// twice gives 137 with the notation and the patch of 137, Ctrl+Shift+Z the
+// later states again.
+TEST_F(MunsellHistoryTest, AnArrowStepIsUndoneBeforeTheTypingUnderIt) {
+    Munsell& w = shown();
+    TextField* r = w.RGBbox[0];
+    typeOver(r, "137", true);
+    ASSERT_EQ(QApplication::focusWidget(), w.RGBbox[1]);
+    const Seen s137 = seen(w);
+    click(r);
+    QTest::keyClick(r, Qt::Key_End);
+    QTest::keyClick(r, Qt::Key_Backspace);
+    ASSERT_EQ(text(r), "13");
+    const Seen s13 = seen(w);
+    arrow(w.RGBArrows[0], true);
+    ASSERT_EQ(text(r), "14");
+    const Seen s14 = seen(w);
+    ASSERT_NE(s13.patches[0], s137.patches[0]) << "the steps change the colour";
+    ASSERT_EQ(QApplication::focusWidget(), r) << "the arrows take no focus";
+
+    ctrlKey(r, Qt::Key_Z);
+    EXPECT_EQ(seen(w), s13);
+    ctrlKey(r, Qt::Key_Z);
+    EXPECT_EQ(text(r), "137");
+    EXPECT_EQ(seen(w), s137);
+    press(*r, kRedo);
+    EXPECT_EQ(seen(w), s13);
+    press(*r, kRedo);
+    EXPECT_EQ(seen(w), s14);
+}
+
+// A minus, a digit, the point and a digit, then two BackSpaces where the
+// typing left the caret: the box reads "-4" and the notation is that of -4;
+// the format is written only as the box is left.
+TEST_F(MunsellHistoryTest, ACorrectionRightAfterTypingTakesOutWhatWasTyped) {
+    Munsell& w = shown();
+    TextField* a = w.LabBox[1];
+    typeOver(a, "-4", true);
+    ASSERT_EQ(text(a), "-4.00");
+    const std::vector<QString> notation{w.HVC2out[0]->Text(), w.HVC2out[1]->Text(), w.HVC2out[2]->Text()};
+    const QImage patch = w.patchImage(2);
+
+    typeOver(a, "-4.5", false);
+    EXPECT_EQ(text(a), "-4.5");
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    EXPECT_EQ(text(a), "-4");
+    EXPECT_EQ(w.LABin[1], -4.0);
+    EXPECT_EQ((std::vector<QString>{w.HVC2out[0]->Text(), w.HVC2out[1]->Text(), w.HVC2out[2]->Text()}), notation);
+    EXPECT_EQ(w.patchImage(2), patch);
+    press(*a, TestSupport::kTab);
+    EXPECT_EQ(text(a), "-4.00");
+}
+
+// One step of each kind after another; undone one by one back to the start
+// from a box, then redone to the end, the whole window as it was each time.
+TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComputed) {
+    Munsell& w = shown();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const auto choose = [](PopupMenu* p, Qt::Key key) {
+        p->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p, key);
+        AppTestSupport::processEvents();
+    };
+    const auto rightClick = [](QWidget* target, int row) {
+        ContextualMenu::setChooser([row](QMenu& m) { return m.actions().value(row); });
+        const QPoint at = target->rect().center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &e);
+        ContextualMenu::setChooser({});
+        AppTestSupport::processEvents();
+    };
+    const Step steps[] = {
+        {"R typed", [&] { typeOver(w.RGBbox[0], "200", true); }},
+        {"G arrow down", [&] { arrow(w.RGBArrows[1], false); }},
+        {"value arrow up", [&] { arrow(w.HVCarrows[1], true); }},
+        {"chroma arrow down", [&] { arrow(w.HVCarrows[2], false); }},
+        {"hue family chosen by key", [&] { choose(w.HueMenu, Qt::Key_Down); }},
+        {"the neutral family", [&] { choose(w.HueMenu, Qt::Key_End); }},
+        {"a family again", [&] { choose(w.HueMenu, Qt::Key_Home); }},
+        {"Get RGB", [&] { click(w.InsertButton[0]); }},
+        {"working space chosen", [&] { choose(w.RGBspaceList, Qt::Key_Down); }},
+        {"illuminant chosen", [&] { choose(w.illuminSel, Qt::Key_Down); }},
+        {"L*a*b* auto-input checked", [&] { click(w.AutoInputBox[1]); }},
+        {"hue arrow up", [&] { arrow(w.HVCarrows[0], true); }},
+        {"difference formula from its menu", [&] { rightClick(w.DeltaText[2], 0); }},
+        {"HVC from the RGB results' menu", [&] { rightClick(w.HVC1out[0], 0); }},
+        {"units of the measured results", [&] { click(w.UnitsButton[1]); }},
+    };
+    std::vector<Seen> states{seen(w)};
+    for (const Step& s : steps) {
+        s.act();
+        states.push_back(seen(w));
+        EXPECT_NE(states.back(), states[states.size() - 2]) << s.name << " changes the window";
+    }
+    TextField* box = w.LabBox[0];
+    click(box);
+    ASSERT_EQ(seen(w), states.back()) << "a click into a box is no step";
+    for (std::size_t k = std::size(steps); k > 0; --k) {
+        ctrlKey(box, Qt::Key_Z);
+        EXPECT_EQ(seen(w), states[k - 1]) << "undo of " << steps[k - 1].name;
+    }
+    for (std::size_t k = 1; k <= std::size(steps); ++k) {
+        press(*box, kRedo);
+        EXPECT_EQ(seen(w), states[k]) << "redo of " << steps[k - 1].name;
+    }
+}
+
+}  // namespace
