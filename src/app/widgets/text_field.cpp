@@ -244,18 +244,17 @@ TextField::Place TextField::place() const {
 }
 
 QVariant TextField::historyState() const {
-    return QVariantList{text(), textColour_, background_, isModified(), isReadOnly()};
+    return QVariantList{text(), textColour_, background_, isReadOnly()};
 }
 
 void TextField::putHistoryState(const QVariant& state) {
     const QVariantList s = state.toList();
-    if (s.size() != 5) return;
+    if (s.size() != 4) return;
     lastTyped_ = false;
     setTextQuietly(s[0].toString());
-    setModified(s[3].toBool());
     textColour_ = s[1].value<QColor>();
     background_ = s[2].value<QColor>();
-    QLineEdit::setReadOnly(s[4].toBool());
+    QLineEdit::setReadOnly(s[3].toBool());
     restyle();
 }
 

@@ -143,6 +143,9 @@ public:
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
     void raiseRestored() override { emit TextChange(); }
+    // The typed flag: whether the text is the person's, not yet in the box's format.
+    QVariant historyNote() const override { return isModified(); }
+    void putHistoryNote(const QVariant& note) override { setModified(note.toBool()); }
 
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).

@@ -70,7 +70,7 @@ bool WindowHistory::State::operator==(const State& o) const {
 WindowHistory::State WindowHistory::capture() const {
     State s;
     for (QObject* o : window_->findChildren<QObject*>())
-        if (auto* c = dynamic_cast<HistoryControl*>(o)) s.values.push_back({o, c, c->historyState()});
+        if (auto* c = dynamic_cast<HistoryControl*>(o)) s.values.push_back({o, c, c->historyState(), c->historyNote()});
     if (captureWindow_) s.window = captureWindow_();
     return s;
 }
@@ -151,11 +151,14 @@ void WindowHistory::programChange() {
 void WindowHistory::put(const State& state, const Step& step, bool undoing) {
     restoring_ = true;
     std::vector<Value> changed;
-    for (const Value& v : state.values)
-        if (v.control && v.access->historyState() != v.state) {
+    for (const Value& v : state.values) {
+        if (!v.control) continue;
+        if (v.access->historyState() != v.state) {
             v.access->putHistoryState(v.state);
             changed.push_back(v);
         }
+        v.access->putHistoryNote(v.note);
+    }
     if (restoreWindow_) restoreWindow_(state.window);
     if (raise_)
         for (const Value& v : changed)
@@ -178,6 +181,8 @@ void WindowHistory::move(std::vector<Step>& from, std::vector<Step>& to, bool un
         if (visible) put(target, s, undoing);
         to.push_back(std::move(s));
         if (visible) {
+            // A restore ends every run: the next typed key is a step of its own.
+            if (!undo_.empty()) undo_.back().join = Join::New;
             emit restored();
             return;
         }

@@ -27,6 +27,10 @@ public:
     virtual QVariant historyState() const = 0;
     // Puts a kept value back, raising none of the control's events.
     virtual void putHistoryState(const QVariant& state) = 0;
+    // What the control keeps beside its value that the person does not see
+    // (a box's typed flag): put back with each state, but no step of its own.
+    virtual QVariant historyNote() const { return {}; }
+    virtual void putHistoryNote(const QVariant&) {}
     // Puts the caret (or what the person was at) back after an undo or redo
     // of a step of this control's own.
     virtual void putHistoryPlace(const QVariant&) {}
@@ -94,6 +98,7 @@ private:
         QPointer<QObject> control;
         HistoryControl* access;
         QVariant state;
+        QVariant note;
     };
     struct State {
         std::vector<Value> values;
