@@ -200,4 +200,28 @@ TEST(WindowHistory, APopUpTakesTheWheelOnlyOnceThePersonClickedOrTabbedIntoIt) {
     EXPECT_EQ(f.box.text(), "10");
 }
 
+// A box left with its text already in its format changes nothing the person
+// sees: no step of its own, so the next undo takes back the step before it.
+TEST(WindowHistory, LeavingABoxWhoseTextIsInItsFormatIsNoStep) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TextField::EntryRules rules;
+    rules.format = [](const QString& t) { return QString::number(t.toDouble(), 'f', 2); };
+    f.box.setEntryRules(rules);
+    QTest::mouseClick(&f.box, Qt::LeftButton);
+    f.box.selectAll();
+    QTest::keyClicks(&f.box, "7.00");
+    wheelNotch(f.slider, 1);  // a step elsewhere while the box keeps the keys
+    const int moved = f.slider.Value();
+    ASSERT_GT(moved, 0);
+    QTest::keyClick(&f.box, Qt::Key_Tab);
+    ASSERT_EQ(f.box.text(), "7.00");
+    f.box.setFocus(Qt::MouseFocusReason);
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.slider.Value(), 0) << "the wheel's step is the latest";
+    EXPECT_EQ(f.box.text(), "7.00");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "10");
+}
+
 }  // namespace
