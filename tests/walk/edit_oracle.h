@@ -4,9 +4,10 @@
 // plain edit's is, or the text unchanged (refused); a typed key leaves the
 // key inserted as the plain edit would (a decimal mark as the system's), or
 // the text unchanged (refused; a selection typed over may go with the
-// refused key), or in a number box the typed text with characters left out
-// and none added (digits past the decimals cut at its end, a zero that says
-// nothing dropped) or a value held at one of the box's limits. Anything else,
+// refused key), or in a number box the typed text with characters taken out
+// and none added (a minus not in front, a further separator, digits past
+// the decimals), a minus typed at the start in front of the whole text, or
+// a value held at one of the box's limits. Anything else,
 // such as the box's format written while the person types, is a fault.
 #pragma once
 #include <QLineEdit>
@@ -100,13 +101,12 @@ inline std::string typingFault(const QLineEdit& e, const Caret& c, QChar typed, 
         Caret asMark = platformEdit(c, {Qt::Key(mark.unicode()), Qt::NoModifier, QString(mark), "typed"});
         if (now == asMark.text) return {};
     }
-    if (limits && isNumber(now) && shortens(wanted.text, now)) {
-        // Digits past the decimals cut at the end, the typed key kept; a
-        // zero that says nothing left out: what was typed, nothing added.
-        if (wanted.text.startsWith(now) && now.size() >= wanted.caret) return {};
-        const char m = Text::systemDecimalSeparator();
-        if (isNumber(wanted.text) && Text::toNumber(now.toStdString(), m) == Text::toNumber(wanted.text.toStdString(), m))
-            return {};
+    if (limits) {
+        // What cannot belong to the number taken out (a minus not in front,
+        // a further separator, digits past the decimals): nothing added.
+        if (shortens(wanted.text, now)) return {};
+        // A minus typed at the start puts the sign in front of the whole text.
+        if (typed == '-' && c.selStart == 0 && now == "-" + c.text) return {};
     }
     if (limits && isNumber(now)) {  // held at a limit
         const double v = Text::toNumber(now.toStdString(), Text::systemDecimalSeparator());
