@@ -14,6 +14,7 @@
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
+#include "app/widgets/window_history.h"
 #include "app/menu_items.h"
 #include "app/overlays.h"
 #include "app/page_setup.h"
@@ -95,6 +96,8 @@ void editCommand(const QString& name) {
                        : name == QLatin1String("EditCopy") ? "copy"
                                                            : "paste";
     if (hasSlot(slot)) QMetaObject::invokeMethod(w, slot);
+    // Undo acts on the window's history from any of its controls.
+    else if (name == QLatin1String("EditUndo")) WindowHistory::of(w).undo();
 }
 
 }  // namespace

@@ -110,7 +110,6 @@ Boxes boxesOf(QWidget* window) {
 std::string firstDifference(const Boxes& wanted, const Boxes& now, const QLineEdit* edited) {
     for (const auto& [box, text] : wanted) {
         if (!box || box == edited) continue;
-        if (const auto* f = qobject_cast<const TextField*>(box.data()); f && !f->undoneWithOthers()) continue;
         for (const auto& [b, t] : now)
             if (b == box && t != text) {
                 std::string name = box->objectName().toStdString();

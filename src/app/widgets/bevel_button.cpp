@@ -62,13 +62,25 @@ void BevelButton::setMenuValue(int row) { menuValue_ = (row >= 0 && row < rows_.
 
 void BevelButton::chooseRow(int row) {
     if (row < 0 || row >= rows_.size()) return;
-    menuValue_ = row;
-    emit Action();
+    WindowHistory::of(this).step(this, [this, row] {
+        menuValue_ = row;
+        emit Action();
+    });
+}
+
+void BevelButton::putHistoryState(const QVariant& state) {
+    const QVariantList s = state.toList();
+    if (s.size() != 2) return;
+    const QSignalBlocker quiet(this);
+    setChecked(s[0].toBool());
+    menuValue_ = s[1].toInt();
+    update();
 }
 
 void BevelButton::nextCheckState() {
     // A sticky button stays pressed once clicked; a menu button's pressed
     // state follows the menu, not the click.
+    wasPressed_ = isChecked();
     if (type_ == Sticky && menuStyle_ == NoMenu) setChecked(true);
 }
 
@@ -77,7 +89,10 @@ void BevelButton::clickedHere() {
         popUp();
         return;
     }
-    emit Action();
+    // The step's state before holds the button as it was before the click pressed it.
+    const QVariant before = QVariantList{wasPressed_, menuValue_};
+    WindowHistory::of(this).step(this, [this] { emit Action(); }, WindowHistory::Join::New, &before);
+    wasPressed_ = isChecked();
 }
 
 void BevelButton::popUp() {

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 
-class BevelButton : public QAbstractButton {
+#include "app/widgets/window_history.h"
+
+class BevelButton : public QAbstractButton, public HistoryControl {
     Q_OBJECT
 public:
     enum Bevel { SmallBevel = 0, NormalBevel = 1 };
@@ -54,6 +56,10 @@ public:
     // Chooses a row as the user does: sets the menu value and raises Action.
     void chooseRow(int row);
 
+    // A click or a row chosen is a step of the window's history.
+    QVariant historyState() const override { return QVariantList{isChecked(), menuValue_}; }
+    void putHistoryState(const QVariant& state) override;
+
 signals:
     void Action();
 
@@ -63,6 +69,7 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    bool wasPressed_ = false;  // pressed before the click being handled
     void clickedHere();
     void popUp();
     bool bold_ = false;

@@ -5,4 +5,16 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
     connect(this, &QCheckBox::toggled, this, [this] { emit Action(); });
 }
 
-void CheckBox::setValue(bool on) { setChecked(on); }
+void CheckBox::setValue(bool on) {
+    if (on != isChecked()) WindowHistory::of(this).programChange();
+    setChecked(on);
+}
+
+void CheckBox::nextCheckState() {
+    WindowHistory::of(this).step(this, [this] { QCheckBox::nextCheckState(); });
+}
+
+void CheckBox::putHistoryState(const QVariant& state) {
+    const QSignalBlocker quiet(this);
+    setChecked(state.toBool());
+}

@@ -5,7 +5,9 @@
 #pragma once
 #include <QCheckBox>
 
-class CheckBox : public QCheckBox {
+#include "app/widgets/window_history.h"
+
+class CheckBox : public QCheckBox, public HistoryControl {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
@@ -13,6 +15,13 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool on);
 
+    // A click or Space is a step of the window's history.
+    QVariant historyState() const override { return isChecked(); }
+    void putHistoryState(const QVariant& state) override;
+
 signals:
     void Action();
+
+protected:
+    void nextCheckState() override;
 };

@@ -216,8 +216,27 @@ QString ListBox::Cell(int row, int column) const {
     return it ? it->text() : QString();
 }
 
+QVariant ListBox::historyState() const {
+    QStringList texts;
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) texts << Cell(r, c);
+    return QVariantList{rowCount(), columnCount(), texts};
+}
+
+void ListBox::putHistoryState(const QVariant& state) {
+    const QVariantList s = state.toList();
+    if (s.size() != 3 || s[0].toInt() != rowCount() || s[1].toInt() != columnCount()) return;
+    const QStringList texts = s[2].toStringList();
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            const QString& t = texts.at(r * columnCount() + c);
+            if (Cell(r, c) != t) itemAt(r, c)->setText(t);
+        }
+}
+
 void ListBox::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
+    if (Cell(row, column) != text) WindowHistory::of(this).programChange();
     itemAt(row, column)->setText(text);
     if (editor_ && row == editRow_ && column == editColumn_) writeEditor(*editor_, text);
 }

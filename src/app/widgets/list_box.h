@@ -33,7 +33,7 @@
 #include "app/widgets/text_field.h"
 
 
-class ListBox : public QTableWidget {
+class ListBox : public QTableWidget, public HistoryControl {
     Q_OBJECT
 public:
     enum CellType { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
@@ -64,6 +64,11 @@ public:
     // Removes the rows from `count` on at once.
     void KeepRows(int count);
     void DeleteAllRows();
+    // The cells' texts are kept by the window's history: an undo of a cell's
+    // edit puts the cell back with its editor.
+    QVariant historyState() const override;
+    void putHistoryState(const QVariant& state) override;
+
     int ListCount() const { return rowCount(); }
     int LastIndex() const { return rowCount() - 1; }
     QString Cell(int row, int column) const;

@@ -2,10 +2,16 @@
 // DeleteAllRows) raises nothing; a selection by code (setListIndex) raises
 // Change, also when it selects the row already selected; a user's choice of
 // another row raises Change. No row is selected (-1) until one is chosen.
+// A choice of the person's is a step of the window's history. The wheel
+// chooses only in a pop-up that the person clicked or tabbed into, not one
+// that has the keys as its window's first focus; elsewhere it goes on to
+// what holds the pop-up (a page that scrolls).
 #pragma once
 #include <QComboBox>
 
-class PopupMenu : public QComboBox {
+#include "app/widgets/window_history.h"
+
+class PopupMenu : public QComboBox, public HistoryControl {
     Q_OBJECT
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
@@ -18,9 +24,21 @@ public:
     void setListIndex(int row);
     QString Text() const { return currentText(); }
 
+    QVariant historyState() const override;
+    void putHistoryState(const QVariant& state) override;
+
 signals:
     void Change();
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    QStringList rows() const;
     bool filling_ = false;
+    int shown_ = -1;         // the row selected before the change being handled
+    bool entered_ = false;   // the person clicked or tabbed into the pop-up
 };

@@ -7,6 +7,7 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
 
 void RadioButton::setValue(bool on) {
     if (on == isChecked()) return;
+    WindowHistory::of(this).programChange();
     setChecked(on);
     if (on) {
         turnOthersOff();
@@ -17,9 +18,16 @@ void RadioButton::setValue(bool on) {
 // A click turns the button on (never off) and the others of its set off.
 void RadioButton::nextCheckState() {
     if (isChecked()) return;
-    setChecked(true);
-    turnOthersOff();
-    emit Action();
+    WindowHistory::of(this).step(this, [this] {
+        setChecked(true);
+        turnOthersOff();
+        emit Action();
+    });
+}
+
+void RadioButton::putHistoryState(const QVariant& state) {
+    const QSignalBlocker quiet(this);
+    setChecked(state.toBool());
 }
 
 bool RadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }

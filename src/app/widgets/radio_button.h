@@ -5,13 +5,19 @@
 #pragma once
 #include <QRadioButton>
 
-class RadioButton : public QRadioButton {
+#include "app/widgets/window_history.h"
+
+class RadioButton : public QRadioButton, public HistoryControl {
     Q_OBJECT
 public:
     explicit RadioButton(QWidget* parent = nullptr);
 
     bool Value() const { return isChecked(); }
     void setValue(bool on);
+
+    // A click is a step of the window's history.
+    QVariant historyState() const override { return isChecked(); }
+    void putHistoryState(const QVariant& state) override;
 
 signals:
     void Action();

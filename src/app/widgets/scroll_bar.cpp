@@ -1,5 +1,7 @@
 #include "app/widgets/scroll_bar.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -10,7 +12,44 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 
 int ScrollBar::wheelSteps(int angleDelta) { return -int(std::lround(angleDelta / 30.0)); }
 
+void ScrollBar::setValue(int v) {
+    if (v != value()) WindowHistory::of(this).programChange();
+    QScrollBar::setValue(v);
+}
+
+void ScrollBar::putHistoryState(const QVariant& state) {
+    const QVariantList s = state.toList();
+    if (s.size() != 3) return;
+    const QSignalBlocker quiet(this);
+    setRange(s[0].toInt(), s[1].toInt());
+    QScrollBar::setValue(s[2].toInt());
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+    WindowHistory::of(this).step(this, [&] { QScrollBar::mousePressEvent(event); }, WindowHistory::Join::Starts);
+}
+
+void ScrollBar::mouseMoveEvent(QMouseEvent* event) {
+    WindowHistory::of(this).step(this, [&] { QScrollBar::mouseMoveEvent(event); }, WindowHistory::Join::Run);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    WindowHistory::of(this).step(this, [&] { QScrollBar::mouseReleaseEvent(event); }, WindowHistory::Join::Run);
+}
+
+void ScrollBar::timerEvent(QTimerEvent* event) {
+    WindowHistory::of(this).step(this, [&] { QScrollBar::timerEvent(event); }, WindowHistory::Join::Run);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    WindowHistory::of(this).step(this, [&] { QScrollBar::keyPressEvent(event); });
+}
+
 void ScrollBar::wheelEvent(QWheelEvent* event) {
+    WindowHistory::of(this).step(this, [&] { wheel(event); });
+}
+
+void ScrollBar::wheel(QWheelEvent* event) {
     if (MouseWheel) {
         const QPoint at = event->position().toPoint();
         if (MouseWheel(at.x(), at.y(), wheelSteps(event->angleDelta().x()), wheelSteps(event->angleDelta().y()))) {

@@ -6,13 +6,15 @@
 #include <QScrollBar>
 #include <functional>
 
-class ScrollBar : public QScrollBar {
+#include "app/widgets/window_history.h"
+
+class ScrollBar : public QScrollBar, public HistoryControl {
     Q_OBJECT
 public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     int Value() const { return value(); }
-    void setValue(int v) { QScrollBar::setValue(v); }
+    void setValue(int v);
     // The framework's step sizes.
     void setLineStep(int step) { setSingleStep(step); }
     void setPageStep(int step) { QScrollBar::setPageStep(step); }
@@ -22,9 +24,22 @@ public:
     // Wheel steps of an angle delta (eighths of a degree), as MouseWheel gets them.
     static int wheelSteps(int angleDelta);
 
+    // Each click, key, wheel notch or drag of the person's is a step of the
+    // window's history (a drag and a held arrow's repeats one step).
+    QVariant historyState() const override { return QVariantList{minimum(), maximum(), value()}; }
+    void putHistoryState(const QVariant& state) override;
+
 signals:
     void ValueChanged();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void wheel(QWheelEvent* event);
 };

@@ -70,18 +70,10 @@ private:
 
 }  // namespace
 
-class TextField::History : public QObject {
-public:
-    using QObject::QObject;
-    std::vector<Step> undo, redo;
-    int editing = 0;  // depth of the edits of the window's boxes being handled
-};
-
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // read-only, a text wider than the box ends in "…"
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
-        countChange();
         textBefore_ = now;
         if (writing_) return;
         // The person's text, also where the acceptance wrote it back (which
@@ -98,16 +90,18 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::writeText(const QString& text) {
-    noteChange();
-    // A write from code outside every edit of the window starts its history anew.
-    if (history().editing == 0) clearHistory();
+    // A write from code outside every step of the window starts its history anew.
+    WindowHistory::of(this).programChange();
     writing_ = true;
     QLineEdit::setText(text);
     writing_ = false;
     emit TextChange();
 }
 
-void TextField::setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
+void TextField::setReadOnly(bool on) {
+    if (on != isReadOnly()) WindowHistory::of(this).programChange();
+    QLineEdit::setReadOnly(on);
+}
 
 void TextField::setLimitText(int characters) { setMaxLength(characters > 0 ? characters : 32767); }
 
@@ -140,13 +134,11 @@ void TextField::setBold(bool bold) {
 }
 
 void TextField::setTextColor(const QColor& colour) {
-    if (colour != textColour_) lookChanges();
     textColour_ = colour;
     restyle();
 }
 
 void TextField::setBackgroundColor(const QColor& colour) {
-    if (colour != background_) lookChanges();
     background_ = colour;
     restyle();
 }
@@ -243,48 +235,38 @@ void TextField::deletion(const std::function<void()>& change) {
     if (std::exchange(refused_, false)) Desktop::beep();  // the text stays as it was
 }
 
-// The framework's own history is cleared by every setText, which most boxes
-// call while checking a keystroke; the box keeps the texts between edits.
-bool TextField::asEdit(const std::function<void()>& change) {
-    const QPointer<TextField> alive(this);
-    const QPointer<History> window(&history());
-    ++editing_;
-    ++window->editing;
-    change();
-    if (window) --window->editing;
-    if (!alive) return false;
-    --editing_;
-    return true;
-}
-
 TextField::Place TextField::place() const {
     return {text(), cursorPosition(), hasSelectedText() ? int(selectionStart()) : cursorPosition(),
             int(selectedText().size())};
 }
 
-TextField::Look TextField::look() const { return {text(), textColour_, background_}; }
-
-namespace {
-const char* const kChanges = "velquorBoxChanges";
-}  // namespace
-
-quint64 TextField::changes() const { return window()->property(kChanges).toULongLong(); }
-
-void TextField::countChange() { window()->setProperty(kChanges, changes() + 1); }
-
-void TextField::lookChanges() {
-    noteChange();
-    countChange();
+QVariant TextField::historyState() const {
+    return QVariantList{text(), textColour_, background_, isModified(), isReadOnly()};
 }
 
-bool TextField::holds(const std::vector<OtherWrite>& writes, const TextField* box) {
-    return std::any_of(writes.begin(), writes.end(), [box](const OtherWrite& w) { return w.box == box; });
+void TextField::putHistoryState(const QVariant& state) {
+    const QVariantList s = state.toList();
+    if (s.size() != 5) return;
+    lastTyped_ = false;
+    setTextQuietly(s[0].toString());
+    setModified(s[3].toBool());
+    textColour_ = s[1].value<QColor>();
+    background_ = s[2].value<QColor>();
+    QLineEdit::setReadOnly(s[4].toBool());
+    restyle();
 }
 
-void TextField::noteChange() {
-    TextField* r = recorder_.data();
-    if (!r || r == this || !undoneWithOthers_ || r->window() != window()) return;
-    if (!holds(r->recorded_, this)) r->recorded_.push_back({this, look(), {}});  // its look before the edit
+QVariant TextField::historyPlace() const {
+    const Place p = place();
+    return QVariantList{p.caret, p.selStart, p.selLength};
+}
+
+void TextField::putHistoryPlace(const QVariant& place) {
+    const QVariantList p = place.toList();
+    if (p.size() != 3) return;
+    const int n = int(text().size());
+    if (p[2].toInt() > 0) setSelection(std::min(p[1].toInt(), n), p[2].toInt());
+    else setCursorPosition(std::min(p[0].toInt(), n));
 }
 
 void TextField::setTextQuietly(const QString& text) {
@@ -294,177 +276,37 @@ void TextField::setTextQuietly(const QString& text) {
     writing_ = false;
 }
 
-bool TextField::startRecording() {
-    if (recorder_) return false;
-    recorder_ = this;
-    recorded_.clear();
-    return true;
-}
-
-// The boxes that the edit changed, with their looks before and after it.
-std::vector<TextField::OtherWrite> TextField::stopRecording() {
-    if (recorder_ == this) recorder_ = nullptr;
-    std::vector<OtherWrite> changed;
-    for (OtherWrite& w : recorded_) {
-        if (!w.box) continue;
-        w.after = w.box->look();
-        if (w.after != w.before) changed.push_back(w);
-    }
-    recorded_.clear();
-    return changed;
-}
-
-// Adds writes to a step's: a box already in it keeps its look before the step.
-void TextField::merge(std::vector<OtherWrite>& into, const std::vector<OtherWrite>& writes) {
-    for (const OtherWrite& w : writes) {
-        auto it = std::find_if(into.begin(), into.end(), [&](const OtherWrite& o) { return o.box == w.box; });
-        if (it == into.end()) into.push_back(w);
-        else it->after = w.after;
-    }
-}
-
-void TextField::putBack(const Look& l) {
-    lastTyped_ = false;
-    setTextQuietly(l.text);
-    setModified(false);
-    if (textColour_ != l.textColour || background_ != l.background) countChange();
-    textColour_ = l.textColour;
-    background_ = l.background;
-    restyle();
-}
-
-// A rewrite of the box's own (a check on Tab or focus loss): its history
-// stays, and what it writes into other boxes joins the last step, the edit
-// whose end it completes.
-
-namespace {
-const char* const kHistory = "velquorEditHistory";
-}  // namespace
-
-TextField::History& TextField::history() const {
-    QWidget* w = window();
-    for (QObject* c : w->children())
-        if (c->objectName() == QLatin1String(kHistory))
-            if (auto* h = dynamic_cast<History*>(c)) return *h;
-    auto* h = new History(w);
-    h->setObjectName(QString::fromLatin1(kHistory));
-    return *h;
-}
-
-std::vector<TextField::Step>& TextField::undoSteps() const { return history().undo; }
-std::vector<TextField::Step>& TextField::redoSteps() const { return history().redo; }
-
-void TextField::clearHistory() {
-    History& h = history();
-    h.undo.clear();
-    h.redo.clear();
-    lastTyped_ = false;
-}
-
-// A rewrite of the box's own (a check on Tab or focus loss): the history
-// stays, and what it writes into other boxes joins the last step when that
-// step is this box's edit, whose end it completes.
+// A rewrite of the box's own (a check on Tab or focus loss) completes the
+// person's edit: part of its step when that is the window's latest.
 void TextField::runKeepingHistory(const std::function<void()>& change) {
-    std::vector<Step>& undo = undoSteps();
-    const bool joins = !undo.empty() && undo.back().box == this && latest(undo.back());
-    const bool recording = startRecording();
-    if (!asEdit(change)) return;
-    if (!recording) return;
-    const std::vector<OtherWrite> writes = stopRecording();
-    if (!joins) return;
-    std::vector<Step>& steps = undoSteps();
-    if (steps.empty()) return;
-    merge(steps.back().others, writes);
-    steps.back().changes = changes();
-    if (!writes.empty()) redoSteps().clear();
+    WindowHistory::of(this).complete(this, change);
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
 // last key left it, caret and selection included: a check that rewrote a key
 // and selected its text (an emptied name's default, a size's 1) leaves the
-// next key in the run, while a caret or selection the person moved, or an
-// edit in another box, starts a new step.
+// next key in the run, while a caret or selection the person moved, or a
+// step elsewhere in the window, starts a new step.
 void TextField::edit(bool typing, const std::function<void()>& change) {
-    const Place before = place();
-    const Look colours = look();
-    const bool modifiedBefore = isModified();
-    const quint64 changesBefore = changes();
-    const std::vector<Step>& was = undoSteps();
-    const bool onLatest = !was.empty() && was.back().box == this && latest(was.back());
-    const bool recording = startRecording();
-    if (!asEdit(change) || editing_ > 0) return;
-    const std::vector<OtherWrite> writes = recording ? stopRecording() : std::vector<OtherWrite>{};
-    const bool goesOn = typing && lastTyped_ && onLatest && before == afterLast_;
-    std::vector<Step>& undo = undoSteps();
-    if (text() == before.text && writes.empty()) {
+    const bool goesOn = typing && lastTyped_ && place() == afterLast_;
+    const QPointer<TextField> alive(this);
+    const bool changed = WindowHistory::of(this).step(this, change,
+                                                      goesOn   ? WindowHistory::Join::Run
+                                                      : typing ? WindowHistory::Join::Starts
+                                                               : WindowHistory::Join::New);
+    if (!alive) return;
+    if (!changed) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
-        if (goesOn && !undo.empty()) {
-            afterLast_ = place();
-            undo.back().changes = changes();
-        }
+        if (goesOn) afterLast_ = place();
         return;
     }
-    if (goesOn && !undo.empty()) merge(undo.back().others, writes);
-    else undo.push_back({this, before.text, colours.textColour, colours.background, before.caret, modifiedBefore, writes,
-                         changesBefore});
-    undo.back().changes = changes();
-    redoSteps().clear();
     lastTyped_ = typing;
     afterLast_ = place();
 }
 
-// The step's text is written as an edit, so that the box checks it as it
-// checks typing and the history stays. When the step is the window's latest
-// change, every box is then put back as the step found it: the boxes that
-// the step wrote, those that this restore's check wrote (the step left them
-// as they were), and this box where its check rewrote the step's text. An
-// older step (the window changed since, outside the history) gives back this
-// box's text alone, and the check derives the rest from what the window
-// holds now. The step back records every box that the restore changed; the
-// step before it becomes the window's latest when nothing came between them.
-void TextField::restore(std::vector<Step>& from, std::vector<Step>& to) {
-    const Step step = from.back();
-    from.pop_back();
-    const bool wholeWindow = latest(step);
-    Step back{this, text(), textColour_, background_, cursorPosition(), isModified(), {}, changes()};
-    const bool recording = startRecording();
-    if (!asEdit([&] { restoreText(step.text); })) return;
-    std::vector<OtherWrite> touched = recording ? stopRecording() : std::vector<OtherWrite>{};
-    if (wholeWindow) {
-        // touched holds each box as it stood before this restore.
-        for (auto w = step.others.rbegin(); w != step.others.rend(); ++w) {
-            if (!w->box) continue;
-            if (!holds(touched, w->box)) touched.push_back({w->box, w->box->look(), {}});
-            w->box->putBack(w->before);
-        }
-        for (const OtherWrite& d : touched)
-            if (d.box && !holds(step.others, d.box)) d.box->putBack(d.before);
-    }
-    if (wholeWindow) putBack({step.text, step.textColour, step.background});
-    setTextQuietly(step.text);
-    setModified(step.modified);
-    setCursorPosition(std::min(step.caret, int(text().size())));
-    for (const OtherWrite& t : touched)
-        if (t.box && t.box->look() != t.before) back.others.push_back({t.box, t.before, t.box->look()});
-    back.changes = changes();
-    if (wholeWindow && !from.empty() && from.back().changes == step.changesBefore) from.back().changes = changes();
-    to.push_back(back);
-    lastTyped_ = false;
-    emit HistoryRestored();
-}
-
-void TextField::step(bool undoing) {
-    std::vector<Step>& from = undoing ? undoSteps() : redoSteps();
-    // Steps of boxes that are gone (a list cell's editor) or read-only now are passed over.
-    while (!from.empty() && (!from.back().box || from.back().box->isReadOnly())) from.pop_back();
-    if (from.empty()) return;
-    TextField* box = from.back().box;
-    box->restore(from, undoing ? redoSteps() : undoSteps());
-}
-
-void TextField::undo() { step(true); }
-void TextField::redo() { step(false); }
+void TextField::undo() { WindowHistory::of(this).undo(); }
+void TextField::redo() { WindowHistory::of(this).redo(); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {

@@ -5,16 +5,12 @@
 // KeyDown sees each typed key first (true: consumed), as the shared key
 // texts give it (platform/key_codes.h): editing shortcuts are the box's own,
 // as in any text box. A paste (Ctrl+V, the Edit menu, a middle click or a
-// drop) is typed key by key, so that the length limit and the box's checks
-// treat it as they treat typing the same text. Undo and redo (the
-// desktop's keys, Ctrl+Z and Ctrl+Shift+Z on X11, and Edit > Undo) step
-// through the person's edits in the window's boxes, in order, from any of
-// them, even where a box rewrote its text while checking them; a run of
-// typed keys is one step, and Edit > Clear is one edit as Delete is; a
-// write from code outside every edit of the window starts the history anew. What an edit's check (or the rewrite when the box is left) writes
-// into the other boxes of the window is part of the edit's step: an undo
-// puts every box back as it stood before the step, a redo as it stood after
-// it (the owner hears HistoryRestored to redraw what it derives from them).
+// drop) is one edit. Each edit of the person's (a run of typed keys, a
+// deletion, a paste, a cut, Edit > Clear) is a step of the window's one
+// history (window_history.h), holding what the edit's checks wrote into the
+// other controls and the window; Ctrl+Z and Ctrl+Shift+Z (the desktop's
+// keys) and Edit > Undo step through that history from any box. A write
+// from code outside every step of the window starts its history anew.
 // A box's entry rules (setEntryRules) judge every key the person types and
 // every deletion, and write the box's format when the editing ends.
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
@@ -30,9 +26,10 @@
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/window_history.h"
 #include "platform/pasted_text.h"
 
-class TextField : public QLineEdit {
+class TextField : public QLineEdit, public HistoryControl {
     Q_OBJECT
 public:
     explicit TextField(QWidget* parent = nullptr);
@@ -72,10 +69,6 @@ public:
     // the box does itself; GO or a window's apply, which call it): a text the
     // person edited is written in the box's format; a text the program wrote stays.
     void finishEditing();
-    // A box whose text follows the window's choices (a pop-up's row, which
-    // an undo leaves as it is) takes no part in other boxes' steps.
-    void setUndoneWithOthers(bool on) { undoneWithOthers_ = on; }
-    bool undoneWithOthers() const { return undoneWithOthers_; }
     void setBold(bool bold);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);
@@ -120,17 +113,14 @@ public slots:
     // The selection (or the character after the caret) removed, as one edit,
     // as the Delete key does (Edit > Clear).
     void del();
-    // Back to the window before the person's last edit in any of its boxes,
-    // and forth again (a field with its own step may add to them).
-    virtual void undo();
-    virtual void redo();
+    // Back to the window before the person's latest step in it, and forth again.
+    void undo();
+    void redo();
 
 signals:
     void TextChange();
     void GotFocus();
     void LostFocus();
-    // An undo or a redo has put this box and the boxes that its step wrote back.
-    void HistoryRestored();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -139,49 +129,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    // For a box that handles its own keys: change runs as an edit by the
-    // person (an undo step; typing continues a run of typed characters), or
-    // as a rewrite of the box's own (a check on Tab or focus loss), which
-    // keeps the history and adds no step.
-    void runAsEdit(bool typing, const std::function<void()>& change) { edit(typing, change); }
+    // For a box that handles its own keys: change runs as the box's own
+    // completion of the person's edit (a rewrite on Tab), part of its step.
     void runKeepingHistory(const std::function<void()>& change);
-    // Writes a step's text back: a box whose check must know it runs as a
-    // restore may add to it.
-    virtual void restoreText(const QString& text) { writeText(text); }
+
+public:
+    QVariant historyState() const override;
+    void putHistoryState(const QVariant& state) override;
+    QVariant historyPlace() const override;
+    void putHistoryPlace(const QVariant& place) override;
 
 private:
-    // What a box shows: its text and colours.
-    struct Look {
-        QString text;
-        QColor textColour, background;
-        bool operator==(const Look&) const = default;
-    };
-    // A write into another box of the window during an edit.
-    struct OtherWrite {
-        QPointer<TextField> box;
-        Look before, after;
-    };
-    struct Step {
-        QPointer<TextField> box;  // the box the person edited
-        QString text;
-        QColor textColour, background;  // its colours, which its check may change
-        int caret = 0;
-        bool modified = false;  // the person's text, not yet written in the box's format
-        std::vector<OtherWrite> others;
-        quint64 changesBefore = 0;  // the window's count of box changes when the step began...
-        quint64 changes = 0;        // ...and when it ended
-    };
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
     std::function<Paste::NumberKind()> numberKind_;
-    // The window's one history of the person's edits in its boxes, in order.
-    class History;
-    History& history() const;
-    std::vector<Step>& undoSteps() const;
-    std::vector<Step>& redoSteps() const;
-    void clearHistory();
-    // Undoes (or redoes) the window's latest step, in whichever box it was made.
-    void step(bool undoing);
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;
@@ -189,43 +150,18 @@ private:
         bool operator==(const Place&) const = default;
     };
     Place place() const;
-    // Runs change with the history kept through the box's own rewrites;
-    // false when the box is gone after it (a key handler may close its window).
-    bool asEdit(const std::function<void()>& change);
-    // Runs an edit by the person and keeps the text before it as an undo
-    // step; consecutive typed characters make one step.
+    // Runs an edit by the person as a step of the window's history;
+    // consecutive typed characters make one step.
     void edit(bool typing, const std::function<void()>& change);
-    void restore(std::vector<Step>& from, std::vector<Step>& to);
-    void restyle();
-    Look look() const;
-    // A box's look put back from the history, raising nothing; its own history starts anew.
-    void putBack(const Look& look);
-    // Notes that this box is about to change while another box's edit runs.
-    void noteChange();
-    // The box's colours are about to change: noted and counted as a text change is.
-    void lookChanges();
-    static bool holds(const std::vector<OtherWrite>& writes, const TextField* box);
+    // The edit deletes: kept only as far as the entry rules allow.
+    void deletion(const std::function<void()>& change);
     // Writes the text raising nothing (a text put back from the history).
     void setTextQuietly(const QString& text);
-    // Starts recording the writes into other boxes (false when another box records).
-    bool startRecording();
-    std::vector<OtherWrite> stopRecording();
-    static void merge(std::vector<OtherWrite>& into, const std::vector<OtherWrite>& writes);
-    // Every change of a box's look counts in its window: a step is the
-    // window's latest change while the count stands where the step left it.
-    quint64 changes() const;
-    void countChange();
-    bool latest(const Step& step) const { return step.changes == changes(); }
-    // The edit deletes: kept only as far as the deletion check allows.
-    void deletion(const std::function<void()>& change);
-    static inline QPointer<TextField> recorder_;  // the box whose edit is running
-    std::vector<OtherWrite> recorded_;
-    int editing_ = 0;          // depth of the edits being handled
-    bool lastTyped_ = false;   // the last step was typed characters...
+    void restyle();
+    bool lastTyped_ = false;   // the last edit was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)
     bool writing_ = false;
     bool deleting_ = false;
-    bool undoneWithOthers_ = true;
     bool refused_ = false;  // the deletion being checked was refused
     int typingLimit_ = 0;
     EntryRules rules_;

@@ -10,8 +10,11 @@ UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
 }
 
 void UpDownArrows::fire() {
-    if (pressed_ > 0) emit Up();
-    else if (pressed_ < 0) emit Down();
+    // Each step of the arrows is a step of the window's history.
+    WindowHistory::of(this).step(this, [this] {
+        if (pressed_ > 0) emit Up();
+        else if (pressed_ < 0) emit Down();
+    });
 }
 
 void UpDownArrows::mousePressEvent(QMouseEvent* event) {

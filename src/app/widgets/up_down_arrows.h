@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/widgets/window_history.h"
+
 class UpDownArrows : public QWidget {
     Q_OBJECT
 public:

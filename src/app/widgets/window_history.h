@@ -44,13 +44,15 @@ public:
     void setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore);
 
     enum class Join {
-        New,  // a step of its own
-        Run   // goes on with the latest step when it is the same control's run and nothing changed since
+        New,     // a step of its own
+        Starts,  // a step that later steps of the same control may go on with (a typed key, a drag's press)
+        Run      // goes on with the latest step when that is the same control's run and nothing changed since
     };
     // Runs a step of the person's in control. A step within a running step
-    // is part of it. before, when given, is the control's value before the
+    // is part of it (and counts as a change). before, when given, is the control's value before the
     // step (for a control that hears of the person's change only after it).
-    void step(QObject* control, const std::function<void()>& change, Join join = Join::New,
+    // True when the step changed the window (kept, or joined to the latest).
+    bool step(QObject* control, const std::function<void()>& change, Join join = Join::New,
               const QVariant* before = nullptr);
     // Runs a control's completion of its edit (a box's format written as it
     // is left): part of the latest step when that is the control's and nothing

@@ -23,14 +23,6 @@ void EntryField::setSelStart(int position) {
     setCursorPosition(std::clamp(position, 0, static_cast<int>(text().size())));
 }
 
-bool EntryField::takeRestored() { return std::exchange(restored_, false); }
-
-void EntryField::restoreText(const QString& text) {
-    restored_ = true;
-    TextField::restoreText(text);
-    restored_ = false;
-}
-
 void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
     setReadOnly(readOnly);
     setBackgroundColor(background);

@@ -1,8 +1,7 @@
 // The numeric and name fields of the custom-space editor: the kit's text
 // field with the field's index. Its keys, paste, cut and the Edit menu's
 // commands reach the editor's filter (KeyDown) as in any box of the kit;
-// what differs is Tab, which the filter hears first, and an undo or redo,
-// which the field's check reads as the person's own text.
+// what differs is Tab, which the filter hears first.
 #pragma once
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -19,17 +18,12 @@ public:
     void setSelStart(int position);  // clamped to the text; clears the selection
     void setReadOnlyLook(bool readOnly, const QColor& background);
     void setSkippedByTab(bool skipped);
-    // True once for the text change that an undo or a redo writes: the text
-    // is the person's own as it stood, to be checked as typed, not rewritten.
-    bool takeRestored();
 
 protected:
     bool event(QEvent* e) override;
-    void restoreText(const QString& text) override;
 
 private:
     int index_;
-    bool restored_ = false;
 };
 
 // Selects a row from code; the popup's Change runs only when the row changes.

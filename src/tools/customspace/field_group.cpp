@@ -306,13 +306,6 @@ void FieldGroup::TextChange(int index) {
     const Numbers& n = d_.numbers();
     EntryField* f = fields_.at(index);
     if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
-    if (f->takeRestored()) {
-        // An undo or a redo gives back a text as the person left it: it is
-        // checked as the filter checks a typed text, not rewritten.
-        held_.at(index).release();
-        CheckData(index, 0);
-        return;
-    }
     if (f->isModified()) {
         // What a deletion leaves stays as it stands while the person edits;
         // the field's bounds and pattern are written when it is left.

@@ -216,15 +216,12 @@ void SpaceDefine::buildControls() {
     spaceSel = popup(25, 30, 140, 20);
     spaceName = field(0, 218, 30, 153, 20);
     spaceName->setMaxLength(22);
-    // The names follow the rows of the pop-ups, which an undo of a value leaves as they are.
-    spaceName->setUndoneWithOthers(false);
 
     illuminSel = popup(25, 101, 81, 20);
     illuminDesc[1] = field(1, 115, 101, 256, 20);
     illuminDesc[1]->setReadOnlyLook(true, kGreyAtCreation);
     illuminDesc[0] = field(0, 25, 142, 81, 20);
     illuminDesc[0]->setMaxLength(6);
-    for (EntryField* f : illuminDesc) f->setUndoneWithOthers(false);
     for (int i = 0; i < 3; ++i) illuminInfo[i] = field(i, 115 + 62 * i, 142, 57, 20);
     illuminInfo[2]->setReadOnlyLook(true, kGreyAtCreation);
     illuminInfo[2]->setSkippedByTab(true);
@@ -287,14 +284,14 @@ void SpaceDefine::buildControls() {
             connect(f, &EntryField::TextChange, this, [g, i] { g->TextChange(i); });
             connect(f, &EntryField::GotFocus, this, [g, i] { g->GotFocus(i); });
             connect(f, &EntryField::LostFocus, this, [g, i] { g->LostFocus(i); });
-            // An undo or redo puts back fields the diagrams draw from.
-            connect(f, &EntryField::HistoryRestored, this, [this] {
-                redrawCIE();
-                redrawGamma();
-            });
         }
     }
 
+    // An undo or redo puts back fields the diagrams draw from.
+    connect(&WindowHistory::of(this), &WindowHistory::restored, this, [this] {
+        redrawCIE();
+        redrawGamma();
+    });
     connect(OK, &QPushButton::clicked, this, [this] { OK_Action(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Action(); });
     connect(Revert, &QPushButton::clicked, this, [this] { Revert_Action(); });

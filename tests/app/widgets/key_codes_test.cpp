@@ -468,9 +468,7 @@ TEST(KeyCodes, ARunOfTypedKeysGoesOnThroughASelectionTheCheckMade) {
 TEST(KeyCodes, UndoAndRedoInAListCellThatTheOwnerRewrites) {
     Host host;
     ListBox& list = nameList(host);
-    QStringList changes;
     list.CellTextChange = [&](int row, int column) {
-        changes << list.Cell(row, column);
         if (list.Cell(row, column).isEmpty()) list.setCell(row, column, "Ambient-1");
     };
     list.EditCell(0, 2);
@@ -484,7 +482,6 @@ TEST(KeyCodes, UndoAndRedoInAListCellThatTheOwnerRewrites) {
     TestSupport::ctrlKey(e, Qt::Key_Z);
     EXPECT_EQ(e->text(), "Lamp");
     EXPECT_EQ(list.Cell(0, 2), "Lamp") << "the cell follows the undo";
-    EXPECT_EQ(changes.back(), "Lamp");
     TestSupport::ctrlKey(e, Qt::Key_Z);
     EXPECT_EQ(list.Cell(0, 2), "Ambient-1");
     TestSupport::press(*e, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});

@@ -1,0 +1,141 @@
+#include "app/widgets/window_history.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+const char* const kHistory = "velquorWindowHistory";
+}  // namespace
+
+WindowHistory::WindowHistory(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QString::fromLatin1(kHistory));
+}
+
+WindowHistory& WindowHistory::of(const QWidget* widget) {
+    QWidget* w = widget->window();
+    for (QObject* c : w->children())
+        if (c->objectName() == QLatin1String(kHistory))
+            if (auto* h = qobject_cast<WindowHistory*>(c)) return *h;
+    return *new WindowHistory(w);
+}
+
+void WindowHistory::setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore) {
+    captureWindow_ = std::move(capture);
+    restoreWindow_ = std::move(restore);
+    undo_.clear();
+    redo_.clear();
+}
+
+bool WindowHistory::State::operator==(const State& o) const {
+    if (window != o.window || values.size() != o.values.size()) return false;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i].control != o.values[i].control || values[i].state != o.values[i].state) return false;
+    return true;
+}
+
+WindowHistory::State WindowHistory::capture() const {
+    State s;
+    for (QObject* o : window_->findChildren<QObject*>())
+        if (auto* c = dynamic_cast<HistoryControl*>(o)) s.values.push_back({o, c, c->historyState()});
+    if (captureWindow_) s.window = captureWindow_();
+    return s;
+}
+
+bool WindowHistory::changes(const State& state) const {
+    for (const Value& v : state.values)
+        if (v.control && v.access->historyState() != v.state) return true;
+    return captureWindow_ && captureWindow_() != state.window;
+}
+
+bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
+    if (depth_ > 0 || restoring_) {
+        change();
+        return true;
+    }
+    State was = capture();
+    if (before)
+        for (Value& v : was.values)
+            if (v.control == control) v.state = *before;
+    auto* c = dynamic_cast<HistoryControl*>(control);
+    const QVariant place = c ? c->historyPlace() : QVariant();
+    const QPointer<WindowHistory> alive(this);
+    ++depth_;
+    change();
+    if (!alive) return true;  // the step closed the window
+    --depth_;
+    State now = capture();
+    const QVariant placeNow = c ? c->historyPlace() : QVariant();
+    if (join == Join::Run && !undo_.empty() && undo_.back().control == control && undo_.back().join != Join::New &&
+        undo_.back().after == was) {
+        if (now == was) return false;
+        undo_.back().after = std::move(now);
+        undo_.back().placeAfter = placeNow;
+        redo_.clear();
+        return true;
+    }
+    if (now == was) return false;
+    undo_.push_back({control, join, std::move(was), std::move(now), place, placeNow});
+    redo_.clear();
+    return true;
+}
+
+void WindowHistory::complete(QObject* control, const std::function<void()>& change) {
+    if (depth_ > 0 || restoring_ || undo_.empty() || undo_.back().control != control) {
+        step(control, change);
+        return;
+    }
+    const State was = capture();
+    if (!(undo_.back().after == was)) {
+        step(control, change);
+        return;
+    }
+    const QPointer<WindowHistory> alive(this);
+    ++depth_;
+    change();
+    if (!alive) return;
+    --depth_;
+    State now = capture();
+    if (now == was) return;
+    undo_.back().after = std::move(now);
+    // A completion ends a run: the next typed key is a step of its own.
+    undo_.back().join = Join::New;
+    redo_.clear();
+}
+
+void WindowHistory::programChange() {
+    if (running()) return;
+    undo_.clear();
+    redo_.clear();
+}
+
+void WindowHistory::put(const State& state, const Step& step, bool undoing) {
+    restoring_ = true;
+    for (const Value& v : state.values)
+        if (v.control) v.access->putHistoryState(v.state);
+    if (restoreWindow_) restoreWindow_(state.window);
+    if (step.control)
+        if (auto* c = dynamic_cast<HistoryControl*>(step.control.data()))
+            c->putHistoryPlace(undoing ? step.placeBefore : step.placeAfter);
+    restoring_ = false;
+}
+
+// Steps whose state is no longer there to put back (a closed cell editor's)
+// are passed over, so that each undo changes what the person sees.
+void WindowHistory::move(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
+    if (running()) return;
+    while (!from.empty()) {
+        Step s = std::move(from.back());
+        from.pop_back();
+        const State& target = undoing ? s.before : s.after;
+        const bool visible = changes(target);
+        if (visible) put(target, s, undoing);
+        to.push_back(std::move(s));
+        if (visible) {
+            emit restored();
+            return;
+        }
+    }
+}
+
+void WindowHistory::undo() { move(undo_, redo_, true); }
+void WindowHistory::redo() { move(redo_, undo_, false); }

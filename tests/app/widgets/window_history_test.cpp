@@ -1,0 +1,177 @@
+// The window's one history through the kit's controls, driven by real key,
+// mouse and wheel events: each step of the person's (typing, a pop-up's
+// choice, a check box, a slider, a button) gives back the whole window on
+// undo, including what the window computed from its controls, from any of
+// its boxes and after later steps; a write by the program starts anew; a
+// pop-up takes the wheel only once the person clicked or tabbed into it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/check_box.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/scroll_bar.h"
+#include "app/widgets/text_field.h"
+#include "app/widgets/window_history.h"
+#include "support/desktop_keys.h"
+
+namespace {
+
+using TestSupport::ctrlKey;
+using TestSupport::press;
+
+// A small window: a box whose value a pop-up rewrites, a check box, a
+// slider, and a GO button that computes a "colour" the window holds in a
+// member, kept through the window's state hook.
+struct Form : QWidget {
+    TextField box{this}, result{this};
+    PopupMenu popup{this};
+    CheckBox check{this};
+    ScrollBar slider{Qt::Horizontal, this};
+    BevelButton go{this};
+    int applied = 0;  // what GO computed: not shown in any control
+    Form() {
+        resize(400, 300);
+        box.setGeometry(10, 10, 100, 24);
+        popup.setGeometry(10, 50, 100, 24);
+        check.setGeometry(10, 90, 100, 24);
+        slider.setGeometry(10, 130, 200, 20);
+        go.setGeometry(10, 170, 60, 24);
+        result.setGeometry(150, 10, 100, 24);
+        result.setReadOnly(true);
+        for (const char* row : {"10", "20", "30"}) popup.AddRow(row);
+        popup.setListIndex(0);
+        slider.setRange(0, 100);
+        slider.setLineStep(1);
+        box.setText("10");
+        QObject::connect(&popup, &PopupMenu::Change, &box, [this] { box.setText(popup.Text()); });
+        QObject::connect(&slider, &ScrollBar::ValueChanged, &result, [this] { result.setText(QString::number(slider.Value())); });
+        QObject::connect(&go, &BevelButton::Action, &result, [this] {
+            applied = box.text().toInt() * (check.Value() ? 2 : 1);
+            result.setText(QString::number(applied));
+        });
+        WindowHistory::of(this).setWindowState([this] { return QVariant(applied); },
+                                              [this](const QVariant& v) { applied = v.toInt(); });
+        show();
+        activateWindow();
+    }
+    struct Seen {
+        QString box, result;
+        int popup;
+        bool check;
+        int slider, applied;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() const { return {box.text(), result.text(), popup.ListIndex(), check.Value(), slider.Value(), applied}; }
+};
+
+void wheelNotch(QWidget& w, int notches) {
+    const QPoint at = w.rect().center();
+    QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &e);
+}
+
+void PrintTo(const Form::Seen& s, std::ostream* os) {
+    *os << "box " << s.box.toStdString() << ", result " << s.result.toStdString() << ", popup " << s.popup
+        << ", check " << s.check << ", slider " << s.slider << ", applied " << s.applied;
+}
+
+TEST(WindowHistory, EveryStepOfTheWindowIsUndoneWholeAndRedoneInOrderFromAnyBox) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    std::vector<Form::Seen> states{f.seen()};
+    // A typed run, the format-free text kept as typed.
+    QTest::mouseClick(&f.box, Qt::LeftButton);
+    f.box.selectAll();
+    QTest::keyClicks(&f.box, "7");
+    states.push_back(f.seen());
+    // GO: the window's own value follows.
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    ASSERT_EQ(f.applied, 7);
+    states.push_back(f.seen());
+    // A check box, by Space.
+    f.check.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.check, Qt::Key_Space);
+    ASSERT_TRUE(f.check.Value());
+    states.push_back(f.seen());
+    // A pop-up's choice by key, which rewrites the box.
+    f.popup.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.popup, Qt::Key_Down);
+    ASSERT_EQ(f.box.text(), "20");
+    states.push_back(f.seen());
+    // Two slider steps by a click on its arrow, and one by the wheel.
+    const QPoint arrow(f.slider.width() - 4, f.slider.height() / 2);
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, arrow);
+    ASSERT_EQ(f.slider.Value(), 1);
+    states.push_back(f.seen());
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, arrow);
+    states.push_back(f.seen());
+    wheelNotch(f.slider, 1);
+    ASSERT_NE(f.seen(), states.back()) << "the wheel moves the slider";
+    states.push_back(f.seen());
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    ASSERT_EQ(f.applied, 40);
+    states.push_back(f.seen());
+
+    // Undone to the start from the box, each state whole as first reached.
+    f.box.setFocus();
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        ctrlKey(&f.box, Qt::Key_Z);
+        EXPECT_EQ(f.seen(), states[i]) << "undo back to state " << i;
+    }
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.seen(), states.front()) << "nothing before the first step";
+    const TestSupport::Keystroke redo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        press(f.box, redo);
+        EXPECT_EQ(f.seen(), states[i]) << "redo to state " << i;
+    }
+    // An undo after later steps reaches the older ones in order.
+    ctrlKey(&f.box, Qt::Key_Z);
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.seen(), states[states.size() - 3]);
+    // A new step drops what was undone.
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    press(f.box, redo);
+    EXPECT_EQ(f.applied, 20 * 2) << "nothing left to redo after a new step";
+}
+
+TEST(WindowHistory, AWriteByTheProgramStartsTheHistoryAnew) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.popup.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.popup, Qt::Key_Down);
+    ASSERT_EQ(f.box.text(), "20");
+    f.popup.setListIndex(2);  // the program (a file read) chooses
+    f.box.setFocus();
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.popup.ListIndex(), 2);
+    EXPECT_EQ(f.box.text(), "30");
+}
+
+TEST(WindowHistory, APopUpTakesTheWheelOnlyOnceThePersonClickedOrTabbedIntoIt) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.popup.setFocus(Qt::ActiveWindowFocusReason);  // the window's first focus
+    wheelNotch(f.popup, 1);
+    EXPECT_EQ(f.popup.ListIndex(), 0) << "a first focus is not the person's";
+    f.box.setFocus(Qt::TabFocusReason);
+    wheelNotch(f.popup, 1);
+    EXPECT_EQ(f.popup.ListIndex(), 0) << "a pop-up under the pointer only";
+    f.popup.setFocus(Qt::TabFocusReason);
+    wheelNotch(f.popup, 1);
+    EXPECT_EQ(f.popup.ListIndex(), 1) << "tabbed into";
+    EXPECT_EQ(f.box.text(), "20");
+    f.box.setFocus(Qt::MouseFocusReason);
+    wheelNotch(f.popup, 1);
+    EXPECT_EQ(f.popup.ListIndex(), 1) << "left again";
+    // Each notch is a step: undo gives the typed box back.
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.popup.ListIndex(), 0);
+    EXPECT_EQ(f.box.text(), "10");
+}
+
+}  // namespace
