@@ -95,6 +95,7 @@ inline std::string typingFault(const QLineEdit& e, const Caret& c, QChar typed, 
     const Caret wanted = platformEdit(c, {Qt::Key(typed.toUpper().unicode()), typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
                                           QString(typed), "typed"});
     if (now == wanted.text) return {};
+    if (!limits && wanted.text.trimmed().isEmpty()) return {};  // a name left blank may take its default
     if (c.selLength > 0 && now == platformEdit(c, kDelete).text) return {};  // the selection typed over, the key dropped
     const QChar mark = QChar(Text::systemDecimalSeparator());
     if ((typed == '.' || typed == ',') && typed != mark) {  // a decimal mark typed as the system's
