@@ -120,7 +120,8 @@ protected:
             last_ = nullptr;
             typedLast_ = false;
             const int length = 4 + rnd.below(8);
-            for (int i = 0; i < length && done < steps; ++i, ++done, ++steps_) {
+            for (int i = 0; i < length && done < steps; ++i, ++done) {
+                ++steps_;
                 if (!step(rnd)) return;
                 if (kept_.size() > 1 && rnd.chance(0.3) && !undoAndRedo(1 + rnd.below(5), rnd)) return;
             }
