@@ -42,6 +42,8 @@
 #include "support/edit_menu.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/space_templates.h"
+#include "tools/density/density_window.h"
+#include "tools/graph/graph_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 #include "walk/control_steps.h"
@@ -631,6 +633,18 @@ TEST_F(WindowHistoryWalk, CustomSpace) {
     }, rules);
     walkWindow(d, "template " + d.tables.spaceStr[0], [&d] { CustomSpace::selectRow(d.spaceSel, 0); }, rules);
     d.hide();
+    expectNoFaults();
+}
+
+// Windows whose state is all in their controls: Density with the
+// Yule-Nielsen n-factor, Graph's sample names and choices.
+TEST_F(WindowHistoryWalk, DensityAndGraph) {
+    Density& d = Density::instance();
+    walkWindow(d, "Yule-Nielsen", [&d] {
+        if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);
+        if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);
+    });
+    walkWindow(Graph::instance(), "as opened", [] {});
     expectNoFaults();
 }
 
