@@ -201,13 +201,12 @@ protected:
         }
     }
 
-    // Before a click on a control that takes the keys: a box that holds the
-    // person's unfinished text is left by Tab first, so that its format and
-    // the click are two steps that the walk sees apart.
-    void leaveUnfinishedBox(QWidget& target) {
+    // Before a click on a control that takes the keys: the box that has
+    // them is left by Tab first, so that the format it writes as it is left
+    // and the click are two steps that the walk sees apart.
+    void leaveBox(QWidget& target) {
         auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
-        if (!box || box->window() != window_ || !box->isModified()) return;
-        if (!(target.focusPolicy() & Qt::ClickFocus)) return;
+        if (!box || box->window() != window_ || !(target.focusPolicy() & Qt::ClickFocus)) return;
         focusMove("Tab", [box] { press(*box, kTab); });
     }
 
@@ -243,7 +242,7 @@ protected:
         case 1: return popupStep(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
         case 2: {
             QAbstractButton& c = *checks[std::size_t(rnd.below(int(checks.size())))];
-            leaveUnfinishedBox(c);
+            leaveBox(c);
             clickButton(c);
             keep(&c, "click on " + name(&c));
             return true;
@@ -259,7 +258,7 @@ protected:
         case 5: return popupWheel(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
         default: {
             QAbstractButton& a = *apply[std::size_t(rnd.below(int(apply.size())))];
-            leaveUnfinishedBox(a);
+            leaveBox(a);
             clickButton(a);
             keep(&a, "click on " + name(&a) + " \"" + a.text().toStdString() + "\"");
             return true;
@@ -432,7 +431,7 @@ protected:
             if (r != popup.currentIndex() && walkable(popup, r)) rows.push_back(r);
         if (rows.empty()) return true;
         const int row = rows[std::size_t(rnd.below(int(rows.size())))];
-        leaveUnfinishedBox(popup);
+        leaveBox(popup);
         const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
         if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
         keep(&popup, what);
@@ -464,7 +463,7 @@ protected:
         const int kind = rnd.weighted({4, 4, slider.hasFocus() ? 3 : 0});
         if (kind == 0) {
             const double f = std::uniform_real_distribution<double>(0, 1)(rnd.g);
-            leaveUnfinishedBox(slider);
+            leaveBox(slider);
             clickSlider(slider, f);
             what = "click in the groove of " + name(&slider) + " at " + std::to_string(int(f * 100)) + "%";
         } else if (kind == 1) {
