@@ -96,7 +96,10 @@ inline std::string typingFault(const QLineEdit& e, const Caret& c, QChar typed, 
                                           QString(typed), "typed"});
     if (now == wanted.text) return {};
     if (!limits && wanted.text.trimmed().isEmpty()) return {};  // a name left blank may take its default
-    if (c.selLength > 0 && now == platformEdit(c, kDelete).text) return {};  // the selection typed over, the key dropped
+    if (c.selLength > 0) {  // the selection typed over, the key dropped (a name left blank may take its default)
+        const QString dropped = platformEdit(c, kDelete).text;
+        if (now == dropped || (!limits && dropped.trimmed().isEmpty())) return {};
+    }
     const QChar mark = QChar(Text::systemDecimalSeparator());
     if ((typed == '.' || typed == ',') && typed != mark) {  // a decimal mark typed as the system's
         Caret asMark = platformEdit(c, {Qt::Key(mark.unicode()), Qt::NoModifier, QString(mark), "typed"});
