@@ -1,7 +1,7 @@
 // What a window computed from its controls and shows beside them, under
 // names a failure can report: RGB vs RGB's side colours, modes and swatch,
 // Munsell's notation inputs and patches, the custom space's space as its
-// fields give it, its template choices and diagrams. Numbers are written to
+// fields give it, its template choices and diagrams, Graph's magnification. Numbers are written to
 // six significant digits, pictures as a digest of their pixels.
 #pragma once
 #include <QCryptographicHash>
@@ -13,6 +13,7 @@
 
 #include "state/GlobalVariables.h"
 #include "tools/customspace/space_define.h"
+#include "tools/graph/graph_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 
@@ -90,12 +91,15 @@ inline ComputedState customSpaceState(const CustomSpace::SpaceDefine& d) {
     return out;
 }
 
+inline ComputedState graphState(const Graph& g) { return {{"magnification of the plots", numbers(g.data.S_Ymag, 3)}}; }
+
 // The computed state of the windows that have one; empty for the others,
 // whose controls are all they show.
 inline ComputedState computedState(const QWidget& window) {
     if (const auto* w = qobject_cast<const Window1*>(&window)) return rgbVsRgbState(*w);
     if (const auto* m = qobject_cast<const Munsell*>(&window)) return munsellState(*m);
     if (const auto* d = qobject_cast<const CustomSpace::SpaceDefine*>(&window)) return customSpaceState(*d);
+    if (const auto* g = qobject_cast<const Graph*>(&window)) return graphState(*g);
     return {};
 }
 
