@@ -105,6 +105,7 @@ void editCommand(const QString& name) {
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     WindowRegistry::instance().install();
     ListKeys::install();
+    WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {
         const QString name = QString::fromUtf8(b.name);

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/app.h"
+#include "app/widgets/window_history.h"
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/frame_fit.h"
@@ -156,6 +157,8 @@ TopWindow::TopWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("TopWindow"));
     setWindowTitle(QStringLiteral("Orvanel Velquor"));
+    // The launcher's choices connect instruments: no undo takes one back.
+    WindowHistory::of(this).setKept(false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setMenuBar(MenuBar1::instance().createBar(this));

@@ -99,12 +99,6 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     return std::string(text.substr(0, end));
 }
 
-bool LimitHold::refuses(std::string_view typed) const {
-    if (!on_ || typed.size() <= held_.size() || typed.substr(0, held_.size()) != held_) return false;
-    const std::string_view added = typed.substr(held_.size());
-    return added.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 int carryCaret(const std::string& before, int caret, const std::string& after, char sep) {
     const auto separatorAt = [sep](const std::string& s) {
         const std::size_t at = s.find_first_of(std::string{sep, '.'});

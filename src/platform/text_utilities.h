@@ -47,25 +47,4 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes);
 // that rewrote "0.2" as ".20" keeps typing after the 2.
 int carryCaret(const std::string& before, int caret, const std::string& after, char sep);
 
-// A value that an entry box's check cut to a limit stays there while digits
-// are typed past its end: "0.26" in a box whose minimum is .50 reads .50,
-// not .51 (the 6 a third decimal that rounds up). The box holds the text
-// that the check left and asks before it takes a typed text.
-class LimitHold {
-public:
-    void hold(std::string shown) {
-        held_ = std::move(shown);
-        on_ = true;
-    }
-    void release() { on_ = false; }
-    const std::string& held() const { return held_; }
-    // True when typed is the held text with digits added at its end: the
-    // box keeps the held text.
-    bool refuses(std::string_view typed) const;
-
-private:
-    std::string held_;
-    bool on_ = false;
-};
-
 }  // namespace Text

@@ -18,6 +18,7 @@ public:
     // A click or Space is a step of the window's history.
     QVariant historyState() const override { return isChecked(); }
     void putHistoryState(const QVariant& state) override;
+    void raiseRestored() override { emit Action(); }
 
 signals:
     void Action();

@@ -216,10 +216,13 @@ QString ListBox::Cell(int row, int column) const {
     return it ? it->text() : QString();
 }
 
+// The texts of the editable cells, the ones the person changes (a list of
+// tens of thousands of lamps is read at every step: the others stay out).
 QVariant ListBox::historyState() const {
     QStringList texts;
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) texts << Cell(r, c);
+        for (int c = 0; c < columnCount(); ++c)
+            if (cellType(r, c) == TypeEditable) texts << Cell(r, c);
     return QVariantList{rowCount(), columnCount(), texts};
 }
 
@@ -227,9 +230,12 @@ void ListBox::putHistoryState(const QVariant& state) {
     const QVariantList s = state.toList();
     if (s.size() != 3 || s[0].toInt() != rowCount() || s[1].toInt() != columnCount()) return;
     const QStringList texts = s[2].toStringList();
+    qsizetype i = 0;
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
-            const QString& t = texts.at(r * columnCount() + c);
+            if (cellType(r, c) != TypeEditable) continue;
+            if (i >= texts.size()) return;
+            const QString& t = texts.at(i++);
             if (Cell(r, c) != t) itemAt(r, c)->setText(t);
         }
 }

@@ -64,8 +64,8 @@ public:
     // Removes the rows from `count` on at once.
     void KeepRows(int count);
     void DeleteAllRows();
-    // The cells' texts are kept by the window's history: an undo of a cell's
-    // edit puts the cell back with its editor.
+    // The editable cells' texts are kept by the window's history: an undo
+    // of a cell's edit puts the cell back with its editor.
     QVariant historyState() const override;
     void putHistoryState(const QVariant& state) override;
 

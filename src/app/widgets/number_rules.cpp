@@ -50,6 +50,7 @@ TextField::EntryRules rules(std::function<TextField::Limits()> limits, GV::Valid
     r.accept = [limits, options](QString& text, int& caret) { return accept(text, caret, limits(), options); };
     r.limits = limits;
     r.format = [limits, options](const QString& typed) { return format(typed, limits(), options); };
+    r.digits = int(options.digits);
     return r;
 }
 

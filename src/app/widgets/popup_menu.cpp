@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include "app/widgets/cut_text.h"
+#include "app/widgets/focus_reasons.h"
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -78,25 +79,18 @@ void PopupMenu::mousePressEvent(QMouseEvent* event) {
 }
 
 void PopupMenu::focusInEvent(QFocusEvent* event) {
-    switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason: entered_ = true; break;
-        case Qt::PopupFocusReason:  // back from its own list, a menu or another window
-        case Qt::ActiveWindowFocusReason:
-        case Qt::MenuBarFocusReason: break;
-        default: entered_ = false;  // a focus given by code
-    }
+    const Qt::FocusReason r = event->reason();
+    if (FocusReasons::byPerson(r)) entered_ = true;
+    // Back from its own list, a menu or another window it stays as it was;
+    // a focus given by code is no entry.
+    else if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::MenuBarFocusReason)
+        entered_ = false;
     QComboBox::focusInEvent(event);
 }
 
 void PopupMenu::focusOutEvent(QFocusEvent* event) {
     // The person leaves it for another control; its own list opening (which
     // takes the focus by code too) and other windows leave it entered.
-    const Qt::FocusReason r = event->reason();
-    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
-        r == Qt::ShortcutFocusReason)
-        entered_ = false;
+    if (FocusReasons::byPerson(event->reason())) entered_ = false;
     QComboBox::focusOutEvent(event);
 }

@@ -26,6 +26,7 @@ public:
 
     QVariant historyState() const override;
     void putHistoryState(const QVariant& state) override;
+    void raiseRestored() override { emit Change(); }
 
 signals:
     void Change();

@@ -18,6 +18,9 @@ public:
     // A click is a step of the window's history.
     QVariant historyState() const override { return isChecked(); }
     void putHistoryState(const QVariant& state) override;
+    void raiseRestored() override {
+        if (isChecked()) emit Action();
+    }
 
 signals:
     void Action();

@@ -28,6 +28,7 @@ public:
     // window's history (a drag and a held arrow's repeats one step).
     QVariant historyState() const override { return QVariantList{minimum(), maximum(), value()}; }
     void putHistoryState(const QVariant& state) override;
+    void raiseRestored() override { emit ValueChanged(); }
 
 signals:
     void ValueChanged();

@@ -16,14 +16,17 @@
 
 #include "app/desktop.h"
 #include "app/widgets/cut_text.h"
+#include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"
 
 namespace {
 
 // Judges the person's edits by the box's entry rules: typed and pasted keys
 // that make the text longer than the typing limit are refused, the others
-// go to the box's acceptance; a deletion is refused only where it leaves a
-// number past a limit. A text written from code passes whole.
+// go to the box's acceptance; a deletion is refused only where it takes a
+// number past a limit (a value the program wrote past one, a suggestion,
+// can still be edited). A text written from code passes whole, and so does
+// the text as it stands (the line edit asks again on Return and on leaving).
 class EditCheck : public QValidator {
 public:
     EditCheck(const int& limit, const QString& before, const bool& writing, const bool& deleting,
@@ -31,11 +34,11 @@ public:
         : QValidator(parent), limit_(limit), before_(before), writing_(writing), deleting_(deleting),
           rules_(rules), refused_(refused) {}
     State validate(QString& input, int& caret) const override {
-        if (writing_) return Acceptable;
+        if (writing_ || input == before_) return Acceptable;
         const qsizetype n = input.size();
         if (limit_ > 0 && n > limit_ && n > before_.size()) return Invalid;
         if (deleting_) {
-            if (rules_.limits && pastLimit(input, rules_.limits())) {
+            if (rules_.limits && pastLimit(input, rules_.limits()) && !pastLimit(before_, rules_.limits())) {
                 refused_ = true;
                 return Invalid;
             }
@@ -261,9 +264,15 @@ QVariant TextField::historyPlace() const {
     return QVariantList{p.caret, p.selStart, p.selLength};
 }
 
+// Only the box that has the keys shows where the person was; another keeps no selection.
 void TextField::putHistoryPlace(const QVariant& place) {
     const QVariantList p = place.toList();
     if (p.size() != 3) return;
+    if (!hasFocus()) {
+        deselect();
+        setCursorPosition(0);
+        return;
+    }
     const int n = int(text().size());
     if (p[2].toInt() > 0) setSelection(std::min(p[1].toInt(), n), p[2].toInt());
     else setCursorPosition(std::min(p[0].toInt(), n));
@@ -369,14 +378,9 @@ void TextField::dropEvent(QDropEvent* event) {
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {
-    switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason: personEntered_ = true; break;
-        case Qt::ActiveWindowFocusReason: personEntered_ = !away_; break;  // a window's first focus
-        default: personEntered_ = false;
-    }
+    const Qt::FocusReason r = event->reason();
+    // A window's first focus counts as an entry unless the focus only came back.
+    personEntered_ = FocusReasons::byPerson(r) || (r == Qt::ActiveWindowFocusReason && !away_);
     away_ = false;
     QLineEdit::focusInEvent(event);
     emit GotFocus();

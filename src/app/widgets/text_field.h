@@ -57,12 +57,17 @@ public:
         // limit (writing text and caret back); false refuses the key.
         std::function<bool(QString& text, int& caret)> accept;
         // A deletion (BackSpace, Delete, their word and line forms, Cut,
-        // Edit > Clear) that leaves a number past a limit that more digits
+        // Edit > Clear) that takes a number past a limit that more digits
         // cannot bring back is refused with a beep ("625" from "62.5" where
-        // 100 is the most); below a minimum above 0 it is kept (".5" of 0.5).
+        // 100 is the most); below a minimum above 0 it is kept (".5" of 0.5),
+        // and so is a number the program wrote past a limit (a suggestion).
         std::function<Limits()> limits;
         // The person's text in the box's format, written when the editing ends.
         std::function<QString(const QString& typed)> format;
+        // The decimals the format shows (0 whole numbers, n > 0 n decimals,
+        // -1 three significant digits): with the limits and the system's
+        // decimal mark, the kind of number a paste gives (numberKind).
+        int digits = 0;
     };
     void setEntryRules(EntryRules rules);
     // Ends the editing (the box left by the person, Return or Enter, which
@@ -91,11 +96,10 @@ public:
     bool personEntered() const { return personEntered_; }
     bool personLeft() const { return !away_; }
 
-    // A box of numbers tells its kind (its limits, decimals and mark, as its
-    // own check reads them now): a paste then gives the number it says or
-    // is refused whole (text_field_paste.cpp). A box without one takes a
+    // The kind of number a box with entry rules takes, from their limits (as
+    // they stand now) and decimals: a paste then gives the number it says or
+    // is refused whole (text_field_paste.cpp). A box without limits takes a
     // pasted text with its line ends and tabs as blanks.
-    void setNumberKind(std::function<Paste::NumberKind()> kind) { numberKind_ = std::move(kind); }
     std::optional<Paste::NumberKind> numberKind() const;
 
     // Types a text key by key at the caret (its printable characters, each
@@ -138,11 +142,11 @@ public:
     void putHistoryState(const QVariant& state) override;
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
+    void raiseRestored() override { emit TextChange(); }
 
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
-    std::function<Paste::NumberKind()> numberKind_;
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;

@@ -1,11 +1,45 @@
 #include "app/widgets/window_history.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 const char* const kHistory = "velquorWindowHistory";
 }  // namespace
+
+namespace {
+
+// The undo and redo keys in a control without a text history of its own.
+class HistoryKeys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w != QApplication::focusWidget() || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->matches(QKeySequence::Undo)) WindowHistory::of(w).undo();
+        else if (k->matches(QKeySequence::Redo)) WindowHistory::of(w).redo();
+        else return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+void WindowHistory::installKeys() {
+    static HistoryKeys* keys = nullptr;  // lives until the program ends
+    if (keys || !qApp) return;
+    keys = new HistoryKeys;
+    qApp->installEventFilter(keys);
+}
 
 WindowHistory::WindowHistory(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QString::fromLatin1(kHistory));
@@ -47,8 +81,14 @@ bool WindowHistory::changes(const State& state) const {
     return captureWindow_ && captureWindow_() != state.window;
 }
 
+void WindowHistory::setKept(bool on) {
+    kept_ = on;
+    undo_.clear();
+    redo_.clear();
+}
+
 bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
-    if (depth_ > 0 || restoring_) {
+    if (depth_ > 0 || restoring_ || !kept_) {
         change();
         return true;
     }
@@ -80,7 +120,7 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
 }
 
 void WindowHistory::complete(QObject* control, const std::function<void()>& change) {
-    if (depth_ > 0 || restoring_ || undo_.empty() || undo_.back().control != control) {
+    if (depth_ > 0 || restoring_ || !kept_ || undo_.empty() || undo_.back().control != control) {
         step(control, change);
         return;
     }
@@ -110,9 +150,16 @@ void WindowHistory::programChange() {
 
 void WindowHistory::put(const State& state, const Step& step, bool undoing) {
     restoring_ = true;
+    std::vector<Value> changed;
     for (const Value& v : state.values)
-        if (v.control) v.access->putHistoryState(v.state);
+        if (v.control && v.access->historyState() != v.state) {
+            v.access->putHistoryState(v.state);
+            changed.push_back(v);
+        }
     if (restoreWindow_) restoreWindow_(state.window);
+    if (raise_)
+        for (const Value& v : changed)
+            if (v.control) v.access->raiseRestored();
     if (step.control)
         if (auto* c = dynamic_cast<HistoryControl*>(step.control.data()))
             c->putHistoryPlace(undoing ? step.placeBefore : step.placeAfter);

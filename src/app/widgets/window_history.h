@@ -31,6 +31,9 @@ public:
     // of a step of this control's own.
     virtual void putHistoryPlace(const QVariant&) {}
     virtual QVariant historyPlace() const { return {}; }
+    // Raises the control's change event for a value put back, in a window
+    // whose handlers apply each control at once (raiseOnRestore).
+    virtual void raiseRestored() {}
 };
 
 class WindowHistory : public QObject {
@@ -38,10 +41,22 @@ class WindowHistory : public QObject {
 public:
     // The history of the window that holds widget.
     static WindowHistory& of(const QWidget* widget);
+    // Ctrl+Z and Ctrl+Shift+Z (the desktop's undo and redo keys) step
+    // through the history from any control that is not a text of its own
+    // (a pop-up, a check box, a slider); one rule on the application,
+    // installed as the program starts.
+    static void installKeys();
 
     // What the window computed from its controls (a colour, a patch, a
     // working space), kept with every step and put back after the controls.
     void setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore);
+    // A window whose controls each take effect at once (the preferences):
+    // after an undo or redo every control put back raises its change event,
+    // so that the window applies it as it applied the person's step.
+    void setRaiseOnRestore(bool on) { raise_ = on; }
+    // A window that keeps no history (the launcher, whose choices connect
+    // instruments): its steps only run.
+    void setKept(bool on);
 
     enum class Join {
         New,     // a step of its own
@@ -103,4 +118,6 @@ private:
     std::vector<Step> undo_, redo_;
     int depth_ = 0;
     bool restoring_ = false;
+    bool raise_ = false;
+    bool kept_ = true;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/exception_text.h"
+#include "app/widgets/window_history.h"
 #include "dialogs/options/tool_refresh.h"
 #include "instruments/instrument_settings.h"
 #include "platform/message_service.h"
@@ -39,6 +40,8 @@ Options::Options() : ReferenceDialog(QStringLiteral("Preferences"), QSize(395, 5
     wireHandlers();
     runOpenHandlers();
     Event_Open();
+    // Every preference takes effect as it is changed, and again as an undo or redo puts it back.
+    WindowHistory::of(this).setRaiseOnRestore(true);
 }
 
 // The controls' Open handlers in creation order, with the change handlers

@@ -64,7 +64,6 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Kelvin->setObjectName(QStringLiteral("Kelvin"));
     Kelvin->setGeometry(225, 12, 50, 20);
     Kelvin->setLimitText(6);
-    Kelvin->setNumberKind([this] { return Paste::numberKind(0, illuminSel->ListIndex() == kDaylightRow ? 25000 : 99999, 0); });
     Kelvin->setEntryRules(NumberRules::wholeNumbers(
         [this] { return TextField::Limits{0, illuminSel->ListIndex() == kDaylightRow ? 25000.0 : 99999.0}; }));
     Kelvin->setAlignment(Qt::AlignCenter);

@@ -1,11 +1,8 @@
 #include "tools/customspace/dialog_controls.h"
 
-#include <QKeyEvent>
 #include <algorithm>
-#include <utility>
 
 #include "app/widgets/control_array.h"
-#include "platform/key_codes.h"
 
 namespace CustomSpace {
 
@@ -29,20 +26,6 @@ void EntryField::setReadOnlyLook(bool readOnly, const QColor& background) {
 }
 
 void EntryField::setSkippedByTab(bool skipped) { setFocusPolicy(skipped ? Qt::ClickFocus : Qt::StrongFocus); }
-
-bool EntryField::event(QEvent* e) {
-    // Tab moves the focus before keyPressEvent sees it; KeyDown hears it
-    // first, and its rewrite in the group's pattern keeps the history.
-    if (e->type() == QEvent::KeyPress && KeyDown) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
-            bool consumed = false;
-            runKeepingHistory([&] { consumed = KeyDown(QString(QChar(Keys::Tab))); });
-            if (consumed) return true;
-        }
-    }
-    return TextField::event(e);
-}
 
 void selectRow(PopupMenu* popup, int row) {
     if (popup->ListIndex() != row) popup->setListIndex(row);

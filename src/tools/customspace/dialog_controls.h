@@ -1,7 +1,6 @@
 // The numeric and name fields of the custom-space editor: the kit's text
 // field with the field's index. Its keys, paste, cut and the Edit menu's
-// commands reach the editor's filter (KeyDown) as in any box of the kit;
-// what differs is Tab, which the filter hears first.
+// commands are judged by the field's entry rules as in any box of the kit.
 #pragma once
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -18,9 +17,6 @@ public:
     void setSelStart(int position);  // clamped to the text; clears the selection
     void setReadOnlyLook(bool readOnly, const QColor& background);
     void setSkippedByTab(bool skipped);
-
-protected:
-    bool event(QEvent* e) override;
 
 private:
     int index_;

@@ -13,108 +13,59 @@ double Numbers::read(std::string_view text) const { return Text::toNumber(text, 
 
 namespace {
 
-bool accepted(Member m, char c, char sep) {
-    if (c >= '0' && c <= '9') return true;
-    if (c == ',' || c == '.' || c == sep) return true;
-    return m == Member::Primary && c == '-';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The key inserted at the caret, replacing the selection (step 6).
-KeyEdit insertKey(Member m, const std::string& t, char key, int selStart, std::size_t selLen, char sep) {
-    KeyEdit e;
-    if (!accepted(m, key, sep)) {
-        e.beep = true;
-        return e;
-    }
-    e.write = true;
-    e.text = t.substr(0, selStart) + key + t.substr(std::min(t.size(), selStart + selLen));
-    e.checkCaret = selStart;
-    e.caret = selStart + 1;
-    return e;
-}
+bool accepted(Member m, char c, char sep) { return isDigit(c) || c == sep || (m == Member::Primary && c == '-'); }
+
+std::string plain(double limit) { return std::to_string(static_cast<long long>(limit)); }
 
 }  // namespace
 
-KeyEdit editKey(Member m, int /*index: one rule for every field of a group*/, const std::string& t, const std::string& keyText, int selStart,
-                const std::string& selText, const Numbers& n) {
-    KeyEdit e;
-    if (keyText.size() != 1) {
-        e.beep = true;
-        return e;
+Typed acceptTyped(Member m, int index, std::string& text, int& caret, const Numbers& n) {
+    const Typed refused{false, true};
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    for (char& c : text)
+        if (c == ',' || c == '.') c = n.sep;
+    for (const char c : text)
+        if (!accepted(m, c, n.sep)) return refused;
+    const std::size_t minus = text.find('-');
+    if (minus != std::string::npos && (minus != 0 || text.find('-', 1) != std::string::npos)) return refused;
+    const std::size_t mark = text.find(n.sep);
+    if (mark != std::string::npos && text.find(n.sep, mark + 1) != std::string::npos) {
+        // The key is the mark before the caret; just after the field's own it changes nothing.
+        const bool justAfter = caret >= 2 && text[std::size_t(caret) - 2] == n.sep;
+        return {false, !justAfter};
     }
-    char key = keyText[0];
-    selStart = std::clamp(selStart, 0, static_cast<int>(t.size()));
-    const std::size_t selLen = std::min(selText.size(), t.size() - selStart);
-    const bool wholeText = selText.size() == t.size();
 
-    if (key == ',' || key == '.') {  // step 1
-        key = n.sep;
-        if (wholeText) {
-            // The separator alone, as typed: a "0" in front would make the
-            // typed text read otherwise than the texts the field writes
-            // (".2100" typed would read "0.2100").
-            e.write = true;
-            e.text = std::string(1, key);
-            e.checkCaret = selStart;
-            e.caret = selStart + 1;
-            return e;
-        }
-        const std::size_t at = t.find(key);
-        if (at != std::string::npos) {
-            // Judged by where the separator stands, as the texts are written
-            // without a leading zero (".31273", not "0.31273").
-            const int p = static_cast<int>(at) + 1;  // one-based place of the separator
-            if (p == selStart) return e;
-            if (p == selStart + 1) {
-                e.moveCaret = true;
-                e.caret = selStart + 1;
-                return e;
-            }
-            e.beep = true;
-            return e;
-        }
-        return insertKey(m, t, key, selStart, selLen, n.sep);
+    const int decimals = decimalsOf(text, n.sep);
+    const int shown = shownDecimals(m, text, n);
+    if (decimals > shown) {
+        // A digit typed past the decimals is refused; zeros that a key in front
+        // of the mark pushed past them say nothing.
+        const bool keyInDecimals = caret > 0 && std::size_t(caret) > mark;
+        const std::size_t extra = std::size_t(decimals - shown);
+        if (keyInDecimals || text.find_first_not_of('0', text.size() - extra) != std::string::npos) return refused;
+        text.erase(text.size() - extra);
+        caret = std::min(caret, static_cast<int>(text.size()));
     }
-    if (key == '-' && m == Member::Primary) {  // step 2
-        if (wholeText) {
-            e.write = true;
-            e.text = "-";
-            e.checkCaret = selStart;
-            e.caret = selStart + 2;
-        } else if (t.find('-') != std::string::npos || selStart != 0) {
-            e.beep = true;
-        } else {
-            e.write = true;
-            e.text = "-" + t;
-            e.checkCaret = selStart;
-            e.caret = selStart + 1;
-        }
-        return e;
+    if (static_cast<int>(text.size()) > lengthLimit(m, text, n)) return refused;
+
+    const Bounds b = bounds(m, index);
+    const double v = n.read(text);
+    if (m == Member::Primary) {
+        if (v < b.minimum || v > b.maximum) return refused;  // no text within the length limit shows it
+    } else if (v > b.maximum) {
+        text = plain(b.maximum);
+        caret = static_cast<int>(text.size());
     }
-    // A deletion removes what it removes and nothing else: no zero is put in
-    // front of a leading separator and the caret stays where the deletion
-    // was, so that the next key goes where the deleted character stood.
-    if ((key == Key::Backspace || key == Key::Delete) && !selText.empty()) {  // step 3
-        e.write = true;
-        e.text = t.substr(0, selStart) + t.substr(selStart + selLen);
-        e.checkCaret = e.caret = selStart;
-        return e;
-    }
-    if (key == Key::Backspace) {  // step 4
-        if (selStart == 0) return e;
-        e.write = true;
-        e.text = t.substr(0, selStart - 1) + t.substr(selStart);
-        e.checkCaret = e.caret = selStart - 1;
-        return e;
-    }
-    if (key == Key::Delete) {  // step 5
-        if (selStart >= static_cast<int>(t.size())) return e;
-        e.write = true;
-        e.text = t.substr(0, selStart) + t.substr(selStart + 1);
-        e.checkCaret = e.caret = selStart;
-        return e;
-    }
-    return insertKey(m, t, key, selStart, selLen, n.sep);  // step 6
+    return {};
+}
+
+std::string finishedText(Member m, int index, const std::string& typed, const Numbers& n) {
+    double v = n.read(typed);
+    if (m == Member::Primary && index == 1 && v == 0) v = 0.0001;  // the red y stays away from 0
+    else v = changeBound(m, index, v);
+    return n.format(v, rewritePattern(m, v));
 }
 
 int lengthLimit(Member m, const std::string& text, const Numbers& n) {
@@ -164,21 +115,14 @@ const char* rewritePattern(Member m, double v) {
     return "";
 }
 
-double upperBound(Member m, int index) {
+Bounds bounds(Member m, int index) {
     switch (m) {
-        case Member::Primary: return 9.9999;  // 10 has no text within the length limit
-        case Member::White: return 1;
-        case Member::Gamma: return index == 3 ? 200 : 1;
-        case Member::Simple: return 10;
+        case Member::Primary: return {-9.9999, 9.9999};  // 10 has no text within the length limit
+        case Member::White: return {0, 1};
+        case Member::Gamma: return {0, index == 3 ? 200.0 : 1.0};  // a gamma below 0.1 resets the curve when left
+        case Member::Simple: return {1, 10};
     }
-    return HUGE_VAL;
-}
-
-Paste::NumberKind numberKind(Member m, int index, char sep) {
-    Paste::NumberKind k{0, upperBound(m, index), shownDecimals(m, "", Numbers{sep}), static_cast<char16_t>(sep)};
-    if (m == Member::Primary) k.minimum = -(k.maximum = 9.9999);  // the longest texts: "9.9999", "-9.9999"
-    if (m == Member::Simple) k.minimum = 1;
-    return k;
+    return {-HUGE_VAL, HUGE_VAL};
 }
 
 MemberStep whiteStep(int index, double v, double x, double y, double z) {

@@ -1,14 +1,13 @@
-// The pure rules of the custom-space editor's numeric fields: the per-key
-// edit of a field's text, the length limits and number patterns of the four
-// field groups, the clamps and derived values of their checks, and the slope
-// fit of the detailed tone curve. The editor's field groups run them under
-// the text-change guard (field_group.h).
+// The pure rules of the custom-space editor's numeric fields: what a typed
+// key may leave in a field, the text a field is left with, the length limits
+// and number patterns of the four field groups, the clamps and derived values
+// of their checks, and the slope fit of the detailed tone curve. The
+// editor's field groups register them with the kit's text field and run the
+// checks under the text-change guard (field_group.h).
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/pasted_text.h"
 
 namespace CustomSpace {
 
@@ -22,38 +21,37 @@ struct Numbers {
     double read(std::string_view text) const;
 };
 
-// Key codes as the field passes them.
-namespace Key {
-inline constexpr char Home = 1, End = 4, Backspace = 8, Tab = 9, Left = 28, Right = 29, Delete = 127;
-}
-
-// The outcome of one key in a field. When write is set the text is written
-// (under the guard) and the group's check runs with checkCaret; the caret
-// then goes to caret. When only moveCaret is set the caret moves to caret.
-struct KeyEdit {
-    bool write = false;
-    bool moveCaret = false;
+// A key typed into a field (or a key of a paste), judged with the text and
+// caret as the key leaves them, which are put right in place: "," and "."
+// enter the system's mark; a character that cannot belong to the group's
+// numbers, a second mark, a minus anywhere but in front of a primary, a
+// digit past the decimals the field shows, a text past the length limit and
+// a primary past its bounds are refused (beep: with the system beep; a mark
+// typed just after the field's own changes nothing and is silent); zeros
+// past the decimals that a key in front of the mark pushed there are dropped
+// (10.00000 from 1.000000); another value past a field's largest is held
+// there, written plainly with the caret after it. No pattern is written.
+struct Typed {
+    bool taken = true;
     bool beep = false;
-    std::string text;
-    int checkCaret = 0;
-    int caret = 0;
 };
+Typed acceptTyped(Member m, int index, std::string& text, int& caret, const Numbers& n);
 
-// One key of a field: t its text, selStart the caret (start of the
-// selection) and selText the selected text. index is the field's index in
-// its group (the slope is gamma field 3).
-KeyEdit editKey(Member m, int index, const std::string& t, const std::string& key, int selStart,
-                const std::string& selText, const Numbers& n);
+// The text a field is left with when its editing ends: its value within the
+// field's bounds in the group's pattern; a gamma below 0.1 becomes 0 (the
+// curve is reset) and a red y of 0 becomes 0.0001.
+std::string finishedText(Member m, int index, const std::string& typed, const Numbers& n);
 
 // Length limit of a field's text and the pattern of an over-long text.
 int lengthLimit(Member m, const std::string& text, const Numbers& n);
-// The pattern of a value v of the group, also written on Tab and focus loss.
+// The pattern of a value v of the group, written when a field is left.
 const char* rewritePattern(Member m, double v = 0);
-// The largest value of a field (a primary's is also its most negative one):
-// a deletion that joins digits past it is refused.
-double upperBound(Member m, int index);
-// What a field takes from a paste: its bounds, decimals and mark.
-Paste::NumberKind numberKind(Member m, int index, char sep);
+// The values a field takes, typed, pasted or left by a deletion (a
+// primary's are those of its longest texts, "9.9999" and "-9.9999").
+struct Bounds {
+    double minimum, maximum;
+};
+Bounds bounds(Member m, int index);
 
 // The decimals that a field shows for the value of text (its pattern's), and
 // the digits that text holds after its separator (sep, ',' or '.').

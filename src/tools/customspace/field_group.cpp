@@ -1,11 +1,10 @@
 #include "tools/customspace/field_group.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
-#include "platform/text_utilities.h"
+#include "platform/key_codes.h"
 #include "tools/customspace/space_define.h"
 
 namespace CustomSpace {
@@ -65,15 +64,27 @@ private:
 }  // namespace
 
 FieldGroup::FieldGroup(SpaceDefine& dialog, Member member, std::vector<EntryField*> fields)
-    : d_(dialog), member_(member), fields_(std::move(fields)), held_(fields_.size()) {
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setNumberKind([this, i] { return numberKind(member_, int(i), d_.numbers().sep); });
-    // A deletion that joins digits past a field's largest value is refused.
+    : d_(dialog), member_(member), fields_(std::move(fields)) {
+    // The kit judges each key by the group's rules (TextChange then checks
+    // what it left), refuses a deletion that joins digits past a field's
+    // bounds, takes a paste of a number within them and writes the group's
+    // pattern when the editing ends.
     for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const int index = int(i);
         TextField::EntryRules rules;
-        const double most = upperBound(member_, int(i));
-        const double least = member_ == Member::Primary ? -most : -HUGE_VAL;
-        rules.limits = [least, most] { return TextField::Limits{least, most}; };
+        rules.accept = [this, index](QString& text, int& caret) {
+            std::string t = text.toStdString();
+            const Typed typed = acceptTyped(member_, index, t, caret, d_.numbers());
+            if (typed.beep) d_.beep();
+            text = QString::fromStdString(t);
+            return typed.taken;
+        };
+        const Bounds b = bounds(member_, index);
+        rules.limits = [b] { return TextField::Limits{b.minimum, b.maximum}; };
+        rules.format = [this, index](const QString& typed) {
+            return QString::fromStdString(finishedText(member_, index, typed.toStdString(), d_.numbers()));
+        };
+        rules.digits = shownDecimals(member_, "", d_.numbers());
         fields_[i]->setEntryRules(std::move(rules));
     }
 }
@@ -83,20 +94,6 @@ std::string FieldGroup::text(int index) const { return fields_.at(index)->Text()
 double FieldGroup::value(int index) const { return d_.numbers().read(text(index)); }
 
 void FieldGroup::write(int index, const std::string& t) { fields_.at(index)->setText(QString::fromStdString(t)); }
-
-void FieldGroup::writeGuarded(int index, const std::string& t) {
-    const bool before = d_.TextChangeCancel;
-    d_.TextChangeCancel = true;
-    write(index, t);
-    d_.TextChangeCancel = before;
-}
-
-// The text of a field that the person leaves: its value within the field's
-// bounds (a minimum left for when the editing ends), in the group's pattern.
-std::string FieldGroup::finishedText(int index) const {
-    const double v = member_ == Member::Gamma && index == 1 ? value(index) : changeBound(member_, index, value(index));
-    return d_.numbers().format(v, rewritePattern(member_, v));
-}
 
 bool FieldGroup::editable(int index) const {
     switch (member_) {
@@ -108,49 +105,24 @@ bool FieldGroup::editable(int index) const {
     return false;
 }
 
+// The keys that are no part of a number's text (Return, Escape, the up and
+// down arrows) do nothing in these fields but beep; a mark typed just before
+// the field's own steps over it. Every other key is the kit's.
 bool FieldGroup::KeyDown(int index, const QString& key) {
-    if (!editable(index)) return false;  // read-only fields: the platform's own handling
-    EntryField* f = fields_.at(index);
-    const int p = f->SelStart();
-    const QString s = f->SelText();
-    const QChar k = key.size() == 1 ? key[0] : QChar();
-    // The caret keys (with Shift, the selection) are the line edit's own.
-    if (k == QChar(Key::Left) || k == QChar(Key::Right) || k == QChar(Key::Home) || k == QChar(Key::End)) return false;
-    // Deletions are the line edit's own, judged as every box's are (TextChange reads what they leave).
-    if (k == QChar(Key::Backspace) || k == QChar(Key::Delete)) return false;
-    if (k == QChar(Key::Tab)) {
-        write(index, finishedText(index));
-        return false;
-    }
-    return EnterData(index, key.toStdString(), p, s.toStdString());
-}
-
-bool FieldGroup::EnterData(int index, const std::string& key, int selStart, const std::string& selText) {
-    // A value cut to a limit stays there while the digits go on past its end:
-    // "0.5" in a box whose minimum is 1 reads 1, not 1.000001.
-    const std::string now = text(index);
-    if (selText.empty() && selStart == static_cast<int>(now.size()) && held_.at(index).refuses(now + key)) return true;
-    const KeyEdit e = editKey(member_, index, text(index), key, selStart, selText, d_.numbers());
-    if (e.write && refusedEdit(now, e.text)) {
+    if (!editable(index) || key.size() != 1) return false;  // read-only fields: the platform's own handling
+    const char16_t k = key[0].unicode();
+    if (k == Keys::Return || k == Keys::Enter || k == Keys::Escape || k == Keys::Up || k == Keys::Down) {
         d_.beep();
         return true;
     }
-    if (e.beep) d_.beep();
-    int caret = e.caret;
-    if (e.write) {
-        writeGuarded(index, e.text);
-        CheckData(index, e.checkCaret);
-        // The check may rewrite the text ("0." as ".00000"): the caret keeps
-        // its place among the digits; a value it cut to a limit puts the
-        // caret at the end, so that further digits cannot move it off.
-        const bool cut = d_.newValue != d_.numbers().read(e.text);
-        if (cut) held_.at(index).hold(text(index));
-        else held_.at(index).release();
-        caret = cut ? static_cast<int>(text(index).size())
-                    : Text::carryCaret(e.text, e.caret, text(index), d_.numbers().sep);
+    EntryField* f = fields_.at(index);
+    const QChar sep = QLatin1Char(d_.numbers().sep);
+    const int p = f->cursorPosition();
+    if ((k == u',' || k == u'.') && !f->hasSelectedText() && p < f->text().size() && f->text()[p] == sep) {
+        f->setSelStart(p + 1);
+        return true;
     }
-    if (e.write || e.moveCaret) fields_.at(index)->setSelStart(caret);
-    return true;
+    return false;
 }
 
 void FieldGroup::CheckData(int index, int caretPos) {
@@ -207,29 +179,12 @@ void FieldGroup::CheckData(int index, int caretPos) {
 
     bool changed = d_.newValue != d_.oldValue;
     if (member_ == Member::White && index == 2) changed = false;
-    if (changed || slopeChanged) actOnChange(index);
+    if (changed || slopeChanged) actOnChange();
 }
 
-// An edit that the field could not write back as typed is refused, with the
-// beep of the limit, as a box with fixed decimals refuses it: a digit past
-// the decimals the field shows (rounding it would change the digits before
-// it), and a primary of 10 or more (or -10 or less), which no text within
-// the length limit shows in the pattern (797 would be left as 797.0000).
-// An edit that makes neither worse than the text before it is taken.
-bool FieldGroup::refusedEdit(const std::string& before, const std::string& typed) const {
-    const Numbers& n = d_.numbers();
-    const int decimals = decimalsOf(typed, n.sep);
-    if (decimals > shownDecimals(member_, typed, n) && decimals > decimalsOf(before, n.sep)) return true;
-    if (member_ != Member::Primary) return false;
-    const auto over = [&](const std::string& t) {
-        return static_cast<int>(n.format(n.read(t), rewritePattern(member_, n.read(t))).size()) - lengthLimit(member_, t, n);
-    };
-    const int typedOver = over(typed);
-    return typedOver > 0 && typedOver > over(before);
-}
-
+// The gamma still being edited: the person's text, whose editing has not ended.
 bool FieldGroup::gammaBeingTyped(int index) const {
-    return member_ == Member::Gamma && index == 1 && (fields_[1]->hasFocus() || actingOn_ == 1);
+    return member_ == Member::Gamma && index == 1 && fields_[1]->isModified();
 }
 
 // A finished gamma below 0.1: offset, gamma, transition and slope become 0.
@@ -262,11 +217,9 @@ bool FieldGroup::applyFit() {
     return text(3) != before;
 }
 
-void FieldGroup::actOnChange(int index) {
-    const int outer = actingOn_;
-    actingOn_ = index;
-    // The field that has the focus gets it back (an undo from another field changes this one).
-    QWidget* had = QApplication::focusWidget();
+void FieldGroup::actOnChange() {
+    // The popups moved by a check take the keys from no field: its edit goes on.
+    const bool kept = std::exchange(d_.focusKept, true);
     selectRow(d_.spaceSel, kCustomSpaceRow);
     switch (member_) {
         case Member::White:
@@ -295,9 +248,7 @@ void FieldGroup::actOnChange(int index) {
         d_.redrawCIE();
     else
         d_.redrawGamma();
-    if (had && had->window() == fields_.at(index)->window()) had->setFocus();
-    else fields_.at(index)->setFocus();
-    actingOn_ = outer;
+    d_.focusKept = kept;
 }
 
 void FieldGroup::TextChange(int index) {
@@ -307,10 +258,10 @@ void FieldGroup::TextChange(int index) {
     EntryField* f = fields_.at(index);
     if (member_ == Member::Simple && index == 1) return;  // the exponent is only ever written
     if (f->isModified()) {
-        // What a deletion leaves stays as it stands while the person edits;
-        // the field's bounds and pattern are written when it is left.
+        // What the person typed or a deletion left stays as it stands while
+        // the person edits; the field's bounds and pattern are written when
+        // the editing ends (the rules' format).
         const int caret = f->cursorPosition();
-        held_.at(index).release();
         CheckData(index, caret);
         f->setSelStart(caret);
         return;
@@ -334,23 +285,18 @@ void FieldGroup::TextChange(int index) {
 }
 
 void FieldGroup::GotFocus(int index) {
-    held_.at(index).release();
     d_.oldValue = value(index);
     if (member_ == Member::Gamma && index == 1) fields_[1]->setSelStart(2);
     d_.setMessage(hint(member_, index));
 }
 
+// The pattern is the kit's to write as the field is left (the rules'
+// format); a gamma below 0.1 resets the curve also where its text was
+// already in the pattern, and a red y of 0 written by the program is kept away from 0.
 void FieldGroup::LostFocus(int index) {
-    // The move to the custom rows takes the focus for a moment and gives it
-    // back: the field is not left, and a text still being typed ("-", "0.")
-    // stays as typed, as it does when the custom rows are already shown.
-    if (actingOn_ == index) return;
-    const Numbers& n = d_.numbers();
-    if (member_ == Member::Gamma && index == 1 && actingOn_ != 1 && value(1) < 0.1) resetCurve();
-    if (member_ == Member::Primary && index == 1 && value(index) == 0) write(1, n.format(0.0001, "-#.0000"));
-    if (member_ != Member::Simple || index == 0) {
-        const std::string formatted = finishedText(index);
-        if (text(index) != formatted) write(index, formatted);
+    if (fields_.at(index)->personLeft()) {
+        if (member_ == Member::Gamma && index == 1 && value(1) < 0.1) resetCurve();
+        if (member_ == Member::Primary && index == 1 && value(index) == 0) write(1, d_.numbers().format(0.0001, "-#.0000"));
     }
     d_.setMessage(QString());
 }

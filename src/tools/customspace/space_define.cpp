@@ -100,6 +100,14 @@ SpaceDefine::SpaceDefine() {
     numbers_.sep = GlobalVariables::DecSepCheck().front();
     buildControls();
     runOpenHandlers();
+    // The templates the primaries and the curve came from go back with an undo.
+    WindowHistory::of(this).setWindowState([this] { return QVariant(QVariantList{primaryID, gammaID}); },
+                                          [this](const QVariant& v) {
+                                              const QVariantList ids = v.toList();
+                                              if (ids.size() != 2) return;
+                                              primaryID = ids[0].toInt();
+                                              gammaID = ids[1].toInt();
+                                          });
 }
 
 SpaceDefine::~SpaceDefine() = default;
@@ -453,7 +461,7 @@ void SpaceDefine::setMessage(const QString& text) {
 }
 
 void SpaceDefine::dropFocus() {
-    if (QWidget* f = focusWidget()) f->clearFocus();
+    if (QWidget* f = focusWidget(); f && !focusKept) f->clearFocus();
 }
 
 void SpaceDefine::beep() { Desktop::beep(); }

@@ -141,6 +141,7 @@ public:
     const Numbers& numbers() const { return numbers_; }
     void setMessage(const QString& text);
     void dropFocus();  // takes the keyboard focus away, so that a field finishes its edit
+    bool focusKept = false;  // while a field's check moves the popups, dropFocus keeps the keys where they are
     void beep();
     // The two diagrams: each paint rebuilds its picture and copies it to the canvas.
     QImage CIEpict;

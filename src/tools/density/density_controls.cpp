@@ -298,7 +298,6 @@ void Density::createControls() {
     connect(D_EqSel, &PopupMenu::Change, this, Errors::guardedSlot([this] { D_EqSel_Change(); }));
     connect(D_nFactorIN, &TextField::TextChange, this, Errors::guardedSlot([this] { D_nFactorIN_TextChange(); }));
     D_nFactorIN->setEntryRules(nFactorRules());
-    D_nFactorIN->setNumberKind([] { return nFactorKind(); });
     connect(D_nFactorIN, &TextField::GotFocus, this, Errors::guardedSlot([this] { D_nFactorIN_GotFocus(); }));
     connect(D_nFactorIN, &TextField::LostFocus, this, Errors::guardedSlot([this] { D_nFactorIN_LostFocus(); }));
     PatchCanvas->Paint = [this](QPainter& g, const QRegion&) { PatchCanvas_Paint(g); };

@@ -208,8 +208,6 @@ namespace {
 constexpr double kNFactorMin = 0.5, kNFactorMax = 9.9;
 }  // namespace
 
-Paste::NumberKind Density::nFactorKind() { return Paste::numberKind(kNFactorMin, kNFactorMax, -1); }
-
 TextField::EntryRules Density::nFactorRules() {
     return NumberRules::rules([] { return TextField::Limits{kNFactorMin, kNFactorMax}; }, GlobalVariables::ValidateOptions{});
 }

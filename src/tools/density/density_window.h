@@ -162,7 +162,6 @@ public:
     void D_nFactorIN_TextChange();
     void D_nFactorIN_GotFocus();
     void D_nFactorIN_LostFocus();
-    static Paste::NumberKind nFactorKind();
     static TextField::EntryRules nFactorRules();
     // The packed control state of the controls as they stand.
     std::string packedState() const;

@@ -162,7 +162,6 @@ ISO_Targets::ISO_Targets(QWidget* parent) : QDialog(parent) {
 
     for (int k = 0; k < 3; ++k) {
         TextField* f = MonitorDim[k];
-        f->setNumberKind([] { return Paste::numberKind(1, 99999, 0); });
         connect(f, &TextField::TextChange, this, Errors::guardedSlot([this, k] { MonitorDim_TextChange(k); }));
         connect(f, &TextField::GotFocus, this, Errors::guardedSlot([this, k] { MonitorDim_GotFocus(k); }));
         connect(f, &TextField::LostFocus, this, Errors::guardedSlot([this, k] { MonitorDim_LostFocus(k); }));

@@ -296,9 +296,6 @@ void Munsell::createControls() {
         connect(RGBbox[i], &TextField::GotFocus, this, guardedSlot([this, i] { RGBbox_GotFocus(i); }));
         connect(RGBbox[i], &TextField::LostFocus, this, guardedSlot([this, i] { RGBbox_LostFocus(i); }));
         connect(LabBox[i], &TextField::TextChange, this, guardedSlot([this, i] { LabBox_TextChange(i); }));
-        RGBbox[i]->setNumberKind([] { return Paste::numberKind(0, 255, 0); });
-        LabBox[i]->setNumberKind([this, i] { return Paste::numberKind(labLimits(i).first, labLimits(i).second, -1); });
-        HVCbox[i]->setNumberKind([this, i] { return Paste::numberKind(0, hvcLimits(i).second, 1); });
         RGBbox[i]->setEntryRules(boxRules([] { return std::pair{0.0f, 255.0f}; }, 0));
         LabBox[i]->setEntryRules(boxRules([this, i] { return labLimits(i); }, -1));
         TextField::EntryRules hvc = boxRules([this, i] { return hvcLimits(i); }, 1, &chromaCut_[std::size_t(i)]);

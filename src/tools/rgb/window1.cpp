@@ -16,6 +16,7 @@
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/custom_space_sides.h"
+#include "tools/rgb/window_state.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), De
     // The custom space dialog's OK carries these sides over to a new custom space.
     customSides_ = std::make_unique<CustomSpaceSides>(*this);
     CustomSpace::setRgbSides([]() -> CustomSpace::RgbSides& { return *Window1::instance().customSides_; });
+    keepHistory();
 }
 
 Window1::~Window1() = default;

@@ -51,6 +51,9 @@
 namespace Decks {
 struct FlagUpdate;
 }
+namespace RgbWindowState {
+struct State;
+}
 class CustomSpaceSides;
 
 class Window1 : public ToolWindow, public RgbWindowServices, public Instruments::ToolPort {
@@ -267,6 +270,8 @@ public:
     void enableRGBsp2();
     void disableLab(int firstBox);
     void enableLab(int firstBox);
+    // The R'G'B' boxes of a destination side and of a side in L*a*b* entry.
+    static constexpr QRgb kDestinationBoxes = 0xE7E800, kLabEntryBoxes = 0xDADADA;
 
     // ---- Displays of a space side ----
     void displaySpace1();
@@ -414,6 +419,7 @@ private:
     void w2_MouseMove(Canvas& c, int x, int y);
     void w2_MouseExit(Canvas& c);
     void w2_MouseUp(Canvas& c, int x, int y);
+    bool diagramClicked(Canvas& c, int x, int y);
     void ModeButton_Open(BevelButton& c);
     void ModeButton_Action(BevelButton& c);
     void ModeButtonLR_Open(BevelButton& c);
@@ -711,7 +717,6 @@ private:
     void checkLabBoxes(int s);
     // The typing limits of L*a*b* / L*u*v* box i, and the text a person's
     // unfinished edit of it gets when the editing ends (its format, its limits).
-    Paste::NumberKind labBoxKind(int i) const;
     TextField::EntryRules labBoxRules(int i) const;
     TextField::EntryRules rgbBoxRules() const;
     void labListChanged(int s);
@@ -719,8 +724,30 @@ private:
     void xyzListChanged(int s);
     void spaceListChanged(int s);
     void fillSpaceList(int s);
+    void showSpaceWhite(int s);  // the label naming the white of the side's space
+    void showFormula(Integer row);  // the formula menu's caption and the component labels
     void fillLabList(int s);
     void fillXYZlist(int s);
+
+    // Looks of a side's inputs: the L*a*b* boxes, the measurement group (with
+    // the buttons of its mode) and the whole side as its mode and entry make it.
+    void labBoxesLook(int s, bool entry);
+    void measurementGroupLook(int s, bool shown);
+    void measureModeLook(int s);
+    enum class SideLook { RgbEntry, LabEntry, Destination, Deck };
+    SideLook sideLook(int s) const;
+    void applySideLook(int s, SideLook look);
+
+    // The window's history (window1_history.cpp): what the window computed
+    // from its controls, kept with each of the person's steps and put back,
+    // with what it shows, without the handlers that rewrite boxes.
+    void keepHistory();
+    // A click on a canvas that picks a colour, as one step of the person's.
+    bool click(Canvas& c, const std::function<bool()>& handle);
+    QVariant captureWindowState();
+    void restoreWindowState(const QVariant& kept);
+    std::vector<QWidget*> enabledByHandlers() const;
+    std::unique_ptr<RgbWindowState::State> keptState_;  // the large parts of the latest state, shared
 
     // Shared pieces of the handlers above.
     void diagramReadout();

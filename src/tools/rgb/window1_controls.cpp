@@ -355,7 +355,6 @@ void Window1::createSpacePage(int side) {
             TextField* t = addMember(rgbBox, newBox(page(), {Font::System, false, 2}, false, true, 3),
                                      pick(side, "RGBboxSp1", "RGBboxSp2"), i, 72 + 57 * i + dx, 400, 38, 25, 8 + i);
             t->setEntryRules(NumberRules::wholeNumbers(0, 255));
-            t->setNumberKind([] { return Paste::numberKind(0, 255, 0); });
             if (side == 0) {
                 WIRE(t, LostFocus, RGBboxSp1_LostFocus);
                 OPEN(t, RGBboxSp1_Open);
@@ -395,7 +394,6 @@ void Window1::createSpacePage(int side) {
             MENU(t, LabBox_ConstructContextualMenu, LabBox_ContextualMenuAction);
             t->KeyDown = [this, t](const QString& key) { return LabBox_KeyDown(*t, key); };
             t->setEntryRules(labBoxRules(3 * side + i));
-            t->setNumberKind([this, t] { return labBoxKind(ControlIndex::of(t)); });
         });
     row(pick(side, "Sp1XYZlist", "Sp2XYZlist"), [=, this] {
         PopupMenu* p = add(newPopup(page(), Font::Small), pick(side, "Sp1XYZlist", "Sp2XYZlist"), -1, 0 + dx, 441, 67, 20, 17);

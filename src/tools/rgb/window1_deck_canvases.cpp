@@ -100,8 +100,8 @@ void Window1::deckArrowsStep(int s, UpDownArrows& c, int step) {
 
 void Window1::D1deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(0, c, g); }
 void Window1::D2deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(1, c, g); }
-bool Window1::D1deckStrip_MouseDown(Canvas& c, int, int y) { return deckStripClicked(0, c, y); }
-bool Window1::D2deckStrip_MouseDown(Canvas& c, int, int y) { return deckStripClicked(1, c, y); }
+bool Window1::D1deckStrip_MouseDown(Canvas& c, int, int y) { return click(c, [&] { return deckStripClicked(0, c, y); }); }
+bool Window1::D2deckStrip_MouseDown(Canvas& c, int, int y) { return click(c, [&] { return deckStripClicked(1, c, y); }); }
 void Window1::D1deckArrows_Up(UpDownArrows& c) { deckArrowsStep(0, c, -6); }
 void Window1::D1deckArrows_Down(UpDownArrows& c) { deckArrowsStep(0, c, 6); }
 void Window1::D2deckArrows_Up(UpDownArrows& c) { deckArrowsStep(1, c, -6); }
@@ -143,8 +143,8 @@ bool Window1::padCellClicked(int s, Canvas& c) {
 
 void Window1::D1PadCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintPadCell(0, c, g); }
 void Window1::D2PadCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintPadCell(1, c, g); }
-bool Window1::D1PadCan_MouseDown(Canvas& c, int, int) { return padCellClicked(0, c); }
-bool Window1::D2PadCan_MouseDown(Canvas& c, int, int) { return padCellClicked(1, c); }
+bool Window1::D1PadCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return padCellClicked(0, c); }); }
+bool Window1::D2PadCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return padCellClicked(1, c); }); }
 
 // ---- List ----
 
@@ -183,8 +183,8 @@ bool Window1::listRowClicked(int s, Canvas& c) {
 
 void Window1::D1PatchCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintListRow(0, c, g); }
 void Window1::D2PatchCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintListRow(1, c, g); }
-bool Window1::D1PatchCan_MouseDown(Canvas& c, int, int) { return listRowClicked(0, c); }
-bool Window1::D2PatchCan_MouseDown(Canvas& c, int, int) { return listRowClicked(1, c); }
+bool Window1::D1PatchCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return listRowClicked(0, c); }); }
+bool Window1::D2PatchCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return listRowClicked(1, c); }); }
 
 // ---- View switch ----
 

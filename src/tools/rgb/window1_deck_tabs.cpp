@@ -2,13 +2,10 @@
 // that turn a side between its RGB space and a colour deck, and the side
 // page panels (page 0 RGB space, 1 deck as L*C*h pad, 2 deck as list) with
 // the mouse-input pair and the deck view buttons that depend on the page.
+#include "app/widgets/window_history.h"
 #include "tools/rgb/deck_side.h"
 
 namespace GV = GlobalVariables;
-
-namespace {
-constexpr QRgb kDestinationBoxes = 0xE7E800;
-}  // namespace
 
 // The tab's two rows; the caption and menu value say what the side shows.
 void Window1::spaceTabOpened(int s, BevelButton& c) {
@@ -108,6 +105,7 @@ void Window1::panelOpened(int s) {
 // what the side now shows.
 void Window1::panelChanged(int s) {
     using namespace GlobalVariables;
+    if (WindowHistory::of(this).restoring()) return;  // the restore puts the inputs back itself
     const SpaceSide own = side(s), other = side(1 - s);
     DeckSide d = deckSide(s);
     if (d.panel->Value() == 0) {

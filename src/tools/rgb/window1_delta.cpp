@@ -101,9 +101,13 @@ void Window1::DeltaElistBox2_Open(BevelButton& c) {
     GV::PrefRGBvsRGB_DeltaEmode = RgbDelta::validFormulaRow(long(GV::PrefRGBvsRGB_DeltaEmode));
     const int p = int(GV::PrefRGBvsRGB_DeltaEmode);
     for (const char* row : RgbDelta::kFormulaRows) c.AddRow(QString::fromLatin1(row));
-    c.setCaption(QString::fromLatin1(RgbDelta::kFormulaRows[p]));
     c.setMenuValue(p);
-    setComponentLabels(DeltaText, p);
+    showFormula(p);
+}
+
+void Window1::showFormula(Integer row) {
+    DeltaElistBox2->setCaption(QString::fromLatin1(RgbDelta::kFormulaRows[row]));
+    setComponentLabels(DeltaText, row);
 }
 
 void Window1::DeltaElistBox2_Action(BevelButton& c) {
@@ -111,8 +115,8 @@ void Window1::DeltaElistBox2_Action(BevelButton& c) {
     const int v = c.MenuValue();
     if (v < 0 || v > 13) return;
     if (v != PrefRGBvsRGB_DeltaEmode) {
-        c.setCaption(QString::fromLatin1(RgbDelta::kFormulaRows[v]));
         PrefRGBvsRGB_DeltaEmode = v;
+        showFormula(v);
         if (space1mode == 1 || space2mode == 1) {
             if (GUImode == 0) {
                 if (space1mode == 1) recalcLeft();
@@ -126,6 +130,5 @@ void Window1::DeltaElistBox2_Action(BevelButton& c) {
             displayDelta();
         }
     }
-    setComponentLabels(DeltaText, v);
     c.update();
 }

@@ -131,7 +131,11 @@ void Window1::w2_MouseMove(Canvas&, int x, int y) {
 void Window1::w2_MouseExit(Canvas&) { w2->update(); }
 void Window1::w2_MouseUp(Canvas&, int, int) { w2->update(); }
 
-bool Window1::w2_MouseDown(Canvas& c, int X, int Y) {
+bool Window1::w2_MouseDown(Canvas& c, int X, int Y) { return click(c, [&] { return diagramClicked(c, X, Y); }); }
+
+// A click at a positive x, y gives the mouse-input side that chromaticity at
+// its largest channel's full value (ctrl or the secondary button: the other side).
+bool Window1::diagramClicked(Canvas& c, int X, int Y) {
     using namespace GlobalVariables;
     const auto refuse = [this] {
         if (MouseInMsgDone) return;

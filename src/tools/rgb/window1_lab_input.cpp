@@ -63,12 +63,6 @@ TextField::EntryRules Window1::labBoxRules(int i) const {
     return rules;
 }
 
-Paste::NumberKind Window1::labBoxKind(int i) const {
-    const int s = i < 3 ? 0 : 1;
-    const Range range = labRange(GV::LabMode[s] != 0, i - 3 * s);
-    return Paste::numberKind(range.minimum, range.maximum, -1);
-}
-
 void Window1::LabBox_TextChange(TextField& c) {
     using namespace GlobalVariables;
     const int i = ControlIndex::of(&c);
@@ -114,7 +108,7 @@ void Window1::labInChanged(int s) {
     if (sd.labIn->Value()) {
         InputMode[s] = 1;
         sd.prefLabInput = 1;
-        disableRGB(s, 0xDADADA);
+        disableRGB(s, kLabEntryBoxes);
         enableLab(3 * s);
         checkLabBoxes(s);
         sd.radio->setValue(false);
@@ -223,38 +217,15 @@ void Window1::xyzListChanged(int s) {
 
 void Window1::disableLab(int first) {
     const int s = first == 3 ? 1 : 0;
-    for (int i = first; i < first + 3; ++i) {
-        LabBox[i]->setBackgroundColor(QColor(0xDA, 0xDA, 0xDA));
-        LabBox[i]->setTextColor(Qt::black);
-        LabBox[i]->setReadOnly(true);
-    }
-    RGBsampleGroup[s]->hide();
-    manageMeasCondButtons(s);
-    Calibrate[s]->hide();
-    RGB_get[s]->hide();
-    RGB_get[s + 2]->hide();
-    RGB_i1getText[s]->hide();
-    if (!RGBsampleGroup[0]->isHidden()) updateFlags(1, true);
-    else if (!RGBsampleGroup[1]->isHidden()) updateFlags(0, true);
-    else updateFlags(2, true);
+    labBoxesLook(s, false);
+    measurementGroupLook(s, false);
 }
 
 void Window1::enableLab(int first) {
     using namespace GlobalVariables;
     const int s = first == 3 ? 1 : 0;
-    for (int i = first; i < first + 3; ++i) {
-        LabBox[i]->setReadOnly(false);
-        LabBox[i]->setBackgroundColor(QColor(0xB6, 0xEE, 0xAE));
-        LabBox[i]->setTextColor(Qt::black);
-    }
-    RGBsampleGroup[s]->show();
-    manageMeasCondButtons(s);
-    Calibrate[s]->show();
-    RGB_get[s]->show();
-    RGB_get[s + 2]->show();
-    const bool both = !RGBsampleGroup[0]->isHidden() && !RGBsampleGroup[1]->isHidden();
-    if (both) updateFlags(s == 0 ? 1 : 0, true);
-    else updateFlags(!RGBsampleGroup[0]->isHidden() ? 1 : 0, true);
+    labBoxesLook(s, true);
+    measurementGroupLook(s, true);
     PopupMenu& modes = *RGB_modeSel[s];
     if (modes.ListCount() == 0) return;
     const QString wanted = QString::fromStdString(s == 0 ? PrefMeasModeSp1 : PrefMeasModeSp2);
@@ -265,4 +236,32 @@ void Window1::enableLab(int first) {
             break;
         }
     modes.setListIndex(row);
+}
+
+void Window1::labBoxesLook(int s, bool entry) {
+    for (int i = 3 * s; i < 3 * s + 3; ++i) {
+        LabBox[i]->setReadOnly(!entry);
+        LabBox[i]->setBackgroundColor(entry ? QColor(0xB6, 0xEE, 0xAE) : QColor(0xDA, 0xDA, 0xDA));
+        LabBox[i]->setTextColor(Qt::black);
+    }
+}
+
+// The group and its buttons show while the side takes L*a*b* entry; the
+// next-input flags follow the groups shown.
+void Window1::measurementGroupLook(int s, bool shown) {
+    RGBsampleGroup[s]->setVisible(shown);
+    manageMeasCondButtons(s);
+    Calibrate[s]->setVisible(shown);
+    RGB_get[s]->setVisible(shown);
+    RGB_get[s + 2]->setVisible(shown);
+    const bool left = !RGBsampleGroup[0]->isHidden(), right = !RGBsampleGroup[1]->isHidden();
+    if (shown) {
+        if (left && right) updateFlags(s == 0 ? 1 : 0, true);
+        else updateFlags(left ? 1 : 0, true);
+        return;
+    }
+    RGB_i1getText[s]->hide();
+    if (left) updateFlags(1, true);
+    else if (right) updateFlags(0, true);
+    else updateFlags(2, true);
 }

@@ -55,7 +55,14 @@ void Window1::BuildModeSelMenu(Integer side) {
 void Window1::RGB_modeSel_Change(PopupMenu& c) {
     if (!c.isEnabled()) return;
     const int s = ControlIndex::of(&c);
-    const QString text = c.Text();
+    measureModeLook(s);
+    modePref(s) = c.Text().toStdString();
+}
+
+// The measure buttons of the mode chosen (a flash reading is started on the
+// instrument) and the condition buttons of a reflectance reading.
+void Window1::measureModeLook(int s) {
+    const QString text = RGB_modeSel[s]->Text();
     if (text == QLatin1String("Emission") || text == QLatin1String("Ambient") || text == QLatin1String("Reflectance")) {
         RGB_i1getText[s]->hide();
         RGB_get[s]->show();
@@ -66,7 +73,6 @@ void Window1::RGB_modeSel_Change(PopupMenu& c) {
         RGB_i1getText[s]->show();
     }
     manageMeasCondButtons(s);
-    modePref(s) = text.toStdString();
 }
 
 // ---- Condition buttons ----

@@ -13,10 +13,6 @@
 
 namespace GV = GlobalVariables;
 
-namespace {
-constexpr QRgb kDestinationBoxes = 0xE7E800;
-}
-
 void Window1::ModeCompare_set() {
     if (GV::GUImode == 0) return;
     switchToCompare();

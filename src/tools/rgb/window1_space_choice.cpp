@@ -32,6 +32,12 @@ void Window1::fillSpaceList(int s) {
     sd.spaceList->setListIndex(int(sd.spaceID));
 }
 
+void Window1::showSpaceWhite(int s) {
+    const SpaceSide sd = side(s);
+    sd.illumBox->setText(whiteText(sd.spaceID));
+    LayoutFonts::fitCaption(*sd.illumBox);
+}
+
 void Window1::Sp1SpaceList_Change(PopupMenu&) { spaceListChanged(0); }
 void Window1::Sp2SpaceList_Change(PopupMenu&) { spaceListChanged(1); }
 
@@ -50,8 +56,7 @@ void Window1::spaceListChanged(int s) {
     if (row == sd.spaceID && row != kCustomRow) return;
     sd.spaceID = row;
     sd.illuminantID = spaceIlluminant[std::size_t(row)];
-    sd.illumBox->setText(whiteText(row));
-    LayoutFonts::fitCaption(*sd.illumBox);
+    showSpaceWhite(s);
     auto& point = drawdata[std::size_t(s + 1)];
     point[0] = float(sd.spaceID);
     point[1] = float(sd.illuminantID);

@@ -139,6 +139,32 @@ TEST(WindowHistory, EveryStepOfTheWindowIsUndoneWholeAndRedoneInOrderFromAnyBox)
     EXPECT_EQ(f.applied, 20 * 2) << "nothing left to redo after a new step";
 }
 
+// The desktop's undo and redo keys reach the history from a pop-up or a
+// check box that has the keys, in a window without a menu bar too.
+TEST(WindowHistory, TheUndoAndRedoKeysActFromAnyControl) {
+    WindowHistory::installKeys();
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.popup.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.popup, Qt::Key_Down);
+    f.check.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.check, Qt::Key_Space);
+    ASSERT_TRUE(f.check.Value());
+    ctrlKey(&f.check, Qt::Key_Z);
+    EXPECT_FALSE(f.check.Value());
+    EXPECT_EQ(f.box.text(), "20");
+    f.popup.setFocus(Qt::TabFocusReason);
+    ctrlKey(&f.popup, Qt::Key_Z);
+    EXPECT_EQ(f.popup.ListIndex(), 0);
+    EXPECT_EQ(f.box.text(), "10");
+    const TestSupport::Keystroke redo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
+    press(f.popup, redo);
+    press(f.popup, redo);
+    EXPECT_EQ(f.popup.ListIndex(), 1);
+    EXPECT_TRUE(f.check.Value());
+    EXPECT_FALSE(f.box.hasSelectedText()) << "a box without the keys shows no selection put back";
+}
+
 TEST(WindowHistory, AWriteByTheProgramStartsTheHistoryAnew) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/widgets/window_history.h"
 #include "options_fixture.h"
 #include "support/focus_keys.h"
 
@@ -125,6 +126,27 @@ TEST_F(OptionsWindow, OkWithAFailingSaveTellsTheWritersMessageAndKeepsTheSetting
     EXPECT_EQ(texts()[0].rfind("(Exception error) There was a problem saving the preferences file.", 0), 0u)
         << texts()[0];
     EXPECT_EQ(GV::PrefRGBvsRGB_clipXYZ, "0");
+}
+
+// Undo steps back through the person's changes, each taking effect again as
+// it is put back, and redo forth; the preference follows the box it shows.
+TEST_F(OptionsWindow, UndoAndRedoTakeEffectAsTheyPutAChangeBack) {
+    Options& o = open();
+    const int gamma = GV::gammaMode;
+    const std::string clip = GV::PrefRGBvsRGB_clipXYZ;
+    QTest::mouseClick(o.gammaOption, Qt::LeftButton, Qt::NoModifier, QPoint(6, o.gammaOption->height() / 2));
+    ASSERT_NE(GV::gammaMode, gamma);
+    QTest::mouseClick(o.clipZeroOption, Qt::LeftButton, Qt::NoModifier, QPoint(6, o.clipZeroOption->height() / 2));
+    ASSERT_NE(GV::PrefRGBvsRGB_clipXYZ, clip);
+    WindowHistory::of(&o).undo();
+    EXPECT_EQ(GV::PrefRGBvsRGB_clipXYZ, clip);
+    EXPECT_NE(GV::gammaMode, gamma) << "the earlier change stays";
+    WindowHistory::of(&o).undo();
+    EXPECT_EQ(GV::gammaMode, gamma);
+    EXPECT_EQ(o.gammaOption->Value(), gamma == 0);
+    WindowHistory::of(&o).redo();
+    EXPECT_NE(GV::gammaMode, gamma);
+    EXPECT_EQ(o.gammaOption->Value(), GV::gammaMode == 0);
 }
 
 TEST_F(OptionsWindow, TheCloseBoxKeepsTheChangesForTheNextOpening) {

@@ -117,7 +117,7 @@ TEST_F(Entry, PasteCutAndFocusLoss) {
 TEST_F(Entry, WhitePointStaysWithinZeroToOne) {
     SpaceDefine& d = open("22NANANA");  // D65
     type(d.illuminInfo[0], "1.5");
-    EXPECT_EQ(text(d.illuminInfo[0]), "1.00000");
+    EXPECT_EQ(text(d.illuminInfo[0]), "1") << "held at the most, in the pattern only when left";
     EXPECT_EQ(text(d.illuminInfo[1]), ".00000");
     EXPECT_EQ(text(d.illuminInfo[2]), ".00000");
     EXPECT_EQ(d.illuminSel->ListIndex(), 7);
@@ -160,11 +160,12 @@ TEST_F(Entry, DetailedCurveAndItsSlopeFit) {
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ff0000");
     EXPECT_EQ(colour(d.gammaInfo[3]->TextColor()), "#ffffff");
     type(d.gammaInfo[3], "250");
-    EXPECT_EQ(text(d.gammaInfo[3]), "200.000000");
+    EXPECT_EQ(text(d.gammaInfo[3]), "200");
     EXPECT_EQ(colour(d.gammaInfo[3]->BackgroundColor()), "#ffffff");
     type(d.gammaInfo[0], "1.5");
-    EXPECT_EQ(text(d.gammaInfo[0]), "1.000000");
+    EXPECT_EQ(text(d.gammaInfo[0]), "1");
     type(d.gammaInfo[2], "abc0");  // the letters refused, the 0 taken
+    EXPECT_EQ(text(d.gammaInfo[0]), "1.000000") << "left";
     EXPECT_EQ(text(d.gammaInfo[2]), "0");
     EXPECT_EQ(text(d.gammaInfo[3]), ".000000");  // no transition: no slope
 
@@ -235,15 +236,15 @@ TEST_F(Entry, SimpleGammaFromOneToTen) {
     EXPECT_EQ(text(d.gammaSimple), "1.000000");
     EXPECT_EQ(g->cursorPosition(), 1);
     QTest::keyClick(g, '2');
-    EXPECT_EQ(text(g), "10.00000");
+    EXPECT_EQ(text(g), "10");
     EXPECT_EQ(text(d.gammaSimple), ".1000000");
-    EXPECT_EQ(g->cursorPosition(), 8) << "a value cut to its limit keeps the caret at its end";
+    EXPECT_EQ(g->cursorPosition(), 2) << "a value cut to its limit keeps the caret at its end";
     EXPECT_EQ(d.gammaSel->ListIndex(), 10);
     type(g, "0.5");
-    EXPECT_EQ(text(g), "1.000000");
+    EXPECT_EQ(text(g), "0.5") << "the least is written when the field is left";
     EXPECT_EQ(text(d.gammaSimple), "1.000000");
     type(g, "12");
-    EXPECT_EQ(text(g), "10.00000");
+    EXPECT_EQ(text(g), "10");
     d.gammaInfo[0]->setFocus();  // leaving at 10 leaves 10.00000
     EXPECT_EQ(text(g), "10.00000");
     type(g, "5");

@@ -64,4 +64,22 @@ protected:
     static std::string colour(const QColor& c) { return c.name().toStdString(); }
 };
 
+// A field of the dialog by its name: "white x", "offset", "R y", "space name"...
+inline CustomSpace::EntryField* fieldNamed(CustomSpace::SpaceDefine& d, const std::string& name) {
+    if (name == "white x") return d.illuminInfo[0];
+    if (name == "white y") return d.illuminInfo[1];
+    if (name == "offset") return d.gammaInfo[0];
+    if (name == "gamma") return d.gammaInfo[1];
+    if (name == "transition") return d.gammaInfo[2];
+    if (name == "slope") return d.gammaInfo[3];
+    if (name == "simple gamma") return d.gammaSimpleInv;
+    if (name == "space name") return d.spaceName;
+    if (name == "white name") return d.illuminDesc[0];
+    const char* primaries[] = {"R x", "R y", "", "G x", "G y", "", "B x", "B y"};
+    for (int i = 0; i < 8; ++i)
+        if (name == primaries[i]) return d.primaryInfo[std::size_t(i)];
+    ADD_FAILURE() << name;
+    return nullptr;
+}
+
 }  // namespace CustomSpaceTest

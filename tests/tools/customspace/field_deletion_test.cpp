@@ -159,6 +159,48 @@ TEST_F(FieldDeletion, WordDeletionsAreDeletions) {
     }
 }
 
+// The same where typing leaves the caret, without End: the word goes, the
+// digits typed after it are taken one by one, and the fields the dialog
+// derives follow each key.
+TEST_F(FieldDeletion, WordDeletionsWhereTypingLeavesTheCaret) {
+    SpaceDefine& d = open("99999999");  // red .6400 .3300
+    CustomSpace::selectRow(d.gammaSel, simpleRow(d));
+    const struct {
+        const char *where, *typed, *left, *digits, *shown, *derived, *finished;
+    } cases[] = {
+        {"white x", ".31273", ".", "3456", ".3456", ".29591", ".34560"},  // white z: 1 - .3456 - .35849
+        {"simple gamma", "2.600000", "2.", "55", "2.55", ".3921569", "2.550000"},
+        {"red x", ".6800", ".", "75", ".75", "-.0800", ".7500"},  // red z
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const char w = c.where[0];
+        EntryField* f = w == 'w' ? d.illuminInfo[0] : w == 's' ? d.gammaSimpleInv : d.primaryInfo[0];
+        EntryField* derived = w == 'w' ? d.illuminInfo[2] : w == 's' ? d.gammaSimple : d.primaryInfo[2];
+        clickAndSelectAll(f);
+        typeKeys(f, c.typed);
+        ASSERT_EQ(str(f), c.typed);
+        QTest::keyClick(f, Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(str(f), c.left);
+        typeKeys(f, c.digits);
+        EXPECT_EQ(str(f), c.shown);
+        EXPECT_EQ(str(derived), c.derived);
+        press(*f, TestSupport::kTab);
+        EXPECT_EQ(str(f), c.finished);
+    }
+    // At the front, Ctrl+Delete would join the digits past 1: refused, y as it was.
+    EntryField *x = d.illuminInfo[0], *y = d.illuminInfo[1];
+    clickAndSelectAll(x);
+    typeKeys(x, ".31273");
+    const std::string yBefore = str(y);
+    key(x, Qt::Key_Home);
+    beeps() = 0;
+    QTest::keyClick(x, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(str(x), ".31273");
+    EXPECT_EQ(str(y), yBefore);
+    EXPECT_EQ(beeps(), 1);
+}
+
 // A deletion takes no length rewrite: "200.000000" without its "2" stays
 // "00.000000" until the field is left (found by the edit walk).
 TEST_F(FieldDeletion, ADeletionTakesNoLengthRewrite) {

@@ -75,23 +75,13 @@ TEST_F(FieldPaste, PasteInEveryGroupReadsAsTyped) {
         {"B y", "-0.077 ", "-0.077"},     {"R y", "abc", ""},               {"G x", "12345678", ""},
         {"slope", " 12.92", "12.92"},     {"simple gamma", "2,2", ""},
     };
-    const auto pick = [](SpaceDefine& d, const std::string& n) -> EntryField* {
-        if (n == "white x") return d.illuminInfo[0];
-        if (n == "white y") return d.illuminInfo[1];
-        if (n == "R x") return d.primaryInfo[0];
-        if (n == "R y") return d.primaryInfo[1];
-        if (n == "G x") return d.primaryInfo[3];
-        if (n == "B y") return d.primaryInfo[7];
-        if (n == "slope") return d.gammaInfo[3];
-        return d.gammaSimpleInv;
-    };
     for (const auto& c : cases)
         for (const bool whole : {true, false}) {
             SCOPED_TRACE(std::string(c.field) + " \"" + c.text + (whole ? "\" over the whole text" : "\" at the caret"));
             std::string result[2];
             for (const bool paste : {false, true}) {
                 SpaceDefine& d = open("99999999");
-                EntryField* f = pick(d, c.field);
+                EntryField* f = fieldNamed(d, c.field);
                 QTest::mouseClick(f, Qt::LeftButton);
                 if (whole) press(*f, TestSupport::kSelectAll);
                 else f->setSelStart(1);

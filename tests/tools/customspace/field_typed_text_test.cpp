@@ -16,20 +16,6 @@ namespace {
 
 class FieldTypedText : public DialogFixture {};
 
-EntryField* numberField(SpaceDefine& d, const std::string& name) {
-    if (name == "white x") return d.illuminInfo[0];
-    if (name == "white y") return d.illuminInfo[1];
-    if (name == "offset") return d.gammaInfo[0];
-    if (name == "transition") return d.gammaInfo[2];
-    if (name == "slope") return d.gammaInfo[3];
-    if (name == "simple gamma") return d.gammaSimpleInv;
-    if (name == "R x") return d.primaryInfo[0];
-    if (name == "R y") return d.primaryInfo[1];
-    if (name == "B x") return d.primaryInfo[6];
-    ADD_FAILURE() << name;
-    return nullptr;
-}
-
 TEST_F(FieldTypedText, TypedTextsReadAsTypedAndAreFixedPoints) {
     const struct {
         const char* field;
@@ -58,7 +44,7 @@ TEST_F(FieldTypedText, TypedTextsReadAsTypedAndAreFixedPoints) {
         SpaceDefine& d = open("99999999");
         // A detailed curve whose gamma is no reset.
         selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        EntryField* f = numberField(d, c.field);
+        EntryField* f = fieldNamed(d, c.field);
         beeps() = 0;
         clickAndSelectAll(f);
         typeKeys(f, QString::fromLatin1(c.keys));

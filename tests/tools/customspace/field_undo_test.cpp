@@ -14,23 +14,6 @@ namespace {
 
 class FieldUndo : public DialogFixture {};
 
-TextField* field(SpaceDefine& d, const std::string& name) {
-    if (name == "white x") return d.illuminInfo[0];
-    if (name == "white y") return d.illuminInfo[1];
-    if (name == "offset") return d.gammaInfo[0];
-    if (name == "gamma") return d.gammaInfo[1];
-    if (name == "transition") return d.gammaInfo[2];
-    if (name == "slope") return d.gammaInfo[3];
-    if (name == "simple gamma") return d.gammaSimpleInv;
-    if (name == "space name") return d.spaceName;
-    if (name == "white name") return d.illuminDesc[0];
-    const char* primaries[] = {"R x", "R y", "", "G x", "G y", "", "B x", "B y"};
-    for (int i = 0; i < 8; ++i)
-        if (name == primaries[i]) return d.primaryInfo[std::size_t(i)];
-    ADD_FAILURE() << name;
-    return nullptr;
-}
-
 // Type one text, Tab, type another: Ctrl+Z, Edit > Undo and Ctrl+Shift+Z
 // step between the opening text, the first as the field's check shows it
 // and the second.
@@ -55,7 +38,7 @@ TEST_F(FieldUndo, UndoAndRedoStepThroughTheTypedTexts) {
         SpaceDefine& d = open("99999999");
         // A detailed curve whose gamma is no reset: leaving a gamma of 0 would reset the curve.
         selectByName(d.gammaSel, "sRGB - IEC 61966-2-1");
-        TextField* f = field(d, c.field);
+        TextField* f = fieldNamed(d, c.field);
         const std::string opening = str(f);
         clickAndSelectAll(f);
         typeKeys(f, QString::fromLatin1(c.first));
@@ -142,6 +125,62 @@ TEST_F(FieldUndo, CustomIlluminantTemperature) {
     press(*k, kUndo);
     EXPECT_EQ(str(k), "6500");
     il->Cancel_Action();
+}
+
+}  // namespace
+
+namespace {
+
+// What the dialog shows: every field, pop-up and the tone curve's template.
+std::vector<std::string> shown(SpaceDefine& d) {
+    std::vector<std::string> out;
+    for (const TextField* f : d.findChildren<TextField*>()) out.push_back(f->objectName().toStdString() + "=" + str(f));
+    for (const PopupMenu* p : d.findChildren<PopupMenu*>()) out.push_back(p->Text().toStdString());
+    out.push_back("primary " + std::to_string(d.primaryID) + ", gamma " + std::to_string(d.gammaID));
+    return out;
+}
+
+// One history for the dialog: six steps of the person's (typed values whose
+// checks write other fields, a pop-up's choice by key) are undone one by one
+// from other fields, each giving back the whole dialog as it stood when that
+// step began, down to the opening; redo goes forth the same way.
+TEST_F(FieldUndo, EveryStepGivesBackTheWholeDialogFromAnyField) {
+    SpaceDefine& d = open("99999999");
+    settle();
+    std::vector<std::vector<std::string>> states{shown(d)};
+    const auto typed = [&](TextField* f, const char* text) {
+        clickAndSelectAll(f);
+        typeKeys(f, QString::fromLatin1(text));
+        press(*f, TestSupport::kTab);
+        states.push_back(shown(d));
+    };
+    typed(d.illuminInfo[1], ".9");  // white y: x is forced down
+    ASSERT_EQ(str(d.illuminInfo[0]), ".10000");
+    typed(d.primaryInfo[0], ".65");
+    typed(d.gammaInfo[3], "13");
+    d.gammaSel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.gammaSel, Qt::Key_Up);  // another curve, above "Custom..."
+    states.push_back(shown(d));
+    ASSERT_NE(states.back(), states[states.size() - 2]) << d.gammaSel->ListIndex() << "/" << d.gammaSel->ListCount() << d.gammaSel->isEnabled();
+    typed(d.illuminInfo[0], ".3");
+    d.primariesSel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.primariesSel, Qt::Key_Up);
+    states.push_back(shown(d));
+
+    TextField* from[] = {d.primaryInfo[0], d.illuminInfo[1], d.gammaInfo[3]};
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        TextField* f = from[i % 3];
+        f->setFocus(Qt::MouseFocusReason);
+        press(*f, kUndo);
+        EXPECT_EQ(shown(d), states[i]) << "undone to step " << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        TextField* f = from[i % 3];
+        press(*f, kRedo);
+        EXPECT_EQ(shown(d), states[i]) << "redone to step " << i;
+    }
+    d.Cancel_Action();
+    settle();
 }
 
 }  // namespace

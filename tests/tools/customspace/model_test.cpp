@@ -133,59 +133,71 @@ TEST(SlopeFit, SuggestsTheSlopeWhereBothPartsMeet) {
     EXPECT_EQ(optimizeSlope(0.416667, 0.003131, 0.055, 12.92, Numbers{','}).text, "12,919918");
 }
 
-TEST(KeyEdit, OneKeyInAField) {
+// A typed key judged with the text and caret as it leaves them.
+TEST(TypedKey, JudgedAsItLeavesTheField) {
     const Numbers n{'.'};
     struct Case {
-        Member m; int index; const char* text; const char* key; int sel; const char* selText;
-        bool write; const char* result; int caret; bool beep;
+        Member m; int index; const char* typed; int caret;
+        bool taken; const char* result; int resultCaret; bool beep;
     };
-    const std::string bs(1, Key::Backspace), del(1, Key::Delete);
     const Case cases[] = {
-        {Member::Primary, 0, ".6400", "1", 5, "", true, ".64001", 6, false},
-        {Member::Primary, 0, ".6400", ".", 1, "", false, ".6400", 0, false},  // just after the separator
-        {Member::Primary, 0, ".6400", ".", 0, "", false, ".6400", 1, false},  // steps over it
-        {Member::Primary, 0, ".6400", ".", 3, "", false, ".6400", 0, true},
-        {Member::Primary, 0, ".6400", ".", 0, ".6400", true, ".", 1, false},  // as typed
-        {Member::Primary, 0, ".6400", "-", 0, ".6400", true, "-", 2, false},
-        {Member::Primary, 0, ".1500", "-", 0, "", true, "-.1500", 1, false},
-        {Member::Primary, 0, ".1500", "-", 2, "", false, ".1500", 0, true},
-        {Member::Primary, 0, "-.1500", "-", 0, "", false, "-.1500", 0, true},
-        {Member::Primary, 0, "0.5", bs.c_str(), 1, "", true, ".5", 0, false},  // no "0" comes back
-        {Member::Primary, 0, "0.6400", bs.c_str(), 0, "0", true, ".6400", 0, false},
-        {Member::Primary, 0, "0.6400", "a", 2, "", false, "0.6400", 0, true},
-        {Member::Primary, 0, "0.6400", "\r", 2, "", false, "0.6400", 0, true},
-        {Member::White, 0, "", ".", 0, "", true, ".", 1, false},
-        {Member::White, 0, ".31270", "-", 0, "", false, ".31270", 0, true},
-        {Member::White, 0, "0.45", ".", 1, "", false, "0.45", 2, false},
-        {Member::White, 0, "0.45", ".", 3, "", false, "0.45", 0, true},
-        {Member::White, 0, ".3127", ".", 0, "", false, ".3127", 1, false},  // by the separator's place
-        {Member::White, 0, ".3127", ".", 1, "", false, ".3127", 0, false},
-        {Member::Gamma, 1, "0.45", ".", 2, "", false, "0.45", 0, false},
-        {Member::Gamma, 0, "5.5", del.c_str(), 0, "", true, ".5", 0, false},
-        {Member::Gamma, 0, ".2650", bs.c_str(), 5, "", true, ".265", 4, false},  // the caret stays where the deletion was
-        {Member::White, 0, ".31270", bs.c_str(), 0, "", false, "", 0, false},  // nothing before the caret
-        {Member::Gamma, 3, "", "0", 0, "", true, "0", 1, false},
-        {Member::Gamma, 3, "4.5", "0", 1, "", true, "40.5", 2, false},
-        {Member::Simple, 0, "10.00000", bs.c_str(), 3, "", true, "1000000", 2, false},
-        {Member::Simple, 0, "1.5", bs.c_str(), 1, "", true, ".5", 0, false},
-        {Member::Simple, 0, "5", bs.c_str(), 1, "", true, "", 0, false},
-        {Member::Simple, 0, "2", ",", 1, "", true, "2.", 2, false},
-        {Member::Simple, 0, "2.2", ".", 1, "", false, "2.2", 2, false},
+        {Member::Primary, 0, ".64001", 6, false, "", 0, true},       // a fifth decimal
+        {Member::Primary, 0, "0.56400", 3, false, "", 0, true},      // also in the middle
+        {Member::Primary, 0, "..6400", 2, false, "", 0, false},      // a mark just after the field's own
+        {Member::Primary, 0, ".6.400", 3, false, "", 0, true},
+        {Member::Primary, 0, ".", 1, true, ".", 1, false},           // as typed
+        {Member::Primary, 0, "-", 1, true, "-", 1, false},
+        {Member::Primary, 0, "-.1500", 1, true, "-.1500", 1, false},
+        {Member::Primary, 0, ".1-500", 3, false, "", 0, true},
+        {Member::Primary, 0, "--.1500", 1, false, "", 0, true},
+        {Member::Primary, 0, "0.6a400", 4, false, "", 0, true},
+        {Member::Primary, 0, "79", 2, false, "", 0, true},           // 10 or more has no text within the limit
+        {Member::Primary, 0, "-12", 3, false, "", 0, true},
+        {Member::Primary, 0, "00.6400", 1, false, "", 0, true},      // past the length limit
+        {Member::Primary, 1, "0,5", 2, true, "0.5", 2, false},       // either mark key enters the system's
+        {Member::White, 0, "-.31270", 1, false, "", 0, true},
+        {Member::White, 0, ".312786", 7, false, "", 0, true},
+        {Member::White, 0, "1.5", 3, true, "1", 1, false},           // held at the most, plainly
+        {Member::White, 1, "1", 1, true, "1", 1, false},             // the most as typed
+        {Member::Gamma, 3, "250", 3, true, "200", 3, false},
+        {Member::Gamma, 3, "4.5000001", 9, false, "", 0, true},
+        {Member::Gamma, 1, "0.05", 4, true, "0.05", 4, false},       // a gamma below 0.1 waits for the field to be left
+        {Member::Simple, 0, "10.000000", 2, true, "10.00000", 2, false},  // zeros pushed past the decimals
+        {Member::Simple, 0, "10.000001", 9, false, "", 0, true},
+        {Member::Simple, 0, "12", 2, true, "10", 2, false},
+        {Member::Simple, 0, "0.5", 3, true, "0.5", 3, false},        // below the least: more digits may follow
     };
     for (const Case& c : cases) {
-        const KeyEdit e = editKey(c.m, c.index, c.text, c.key, c.sel, c.selText, n);
-        const std::string label = std::string(c.text) + " key " + std::to_string(int(c.key[0])) + " at " + std::to_string(c.sel);
-        EXPECT_EQ(e.write, c.write) << label;
-        EXPECT_EQ(e.beep, c.beep) << label;
-        if (c.write) {
-            EXPECT_EQ(e.text, c.result) << label;
-        }
-        if (c.write || e.moveCaret) {
-            EXPECT_EQ(e.caret, c.caret) << label;
+        std::string text = c.typed;
+        int caret = c.caret;
+        const Typed t = acceptTyped(c.m, c.index, text, caret, n);
+        const std::string label = std::string(c.typed) + " caret " + std::to_string(c.caret);
+        EXPECT_EQ(t.taken, c.taken) << label;
+        EXPECT_EQ(t.beep, c.beep) << label;
+        if (c.taken) {
+            EXPECT_EQ(text, c.result) << label;
+            EXPECT_EQ(caret, c.resultCaret) << label;
         }
     }
     // On a system whose mark is ",", a typed "." enters ",".
-    EXPECT_EQ(editKey(Member::Primary, 0, "5", ".", 1, "", Numbers{','}).text, "5,");
+    std::string typed = "5.";
+    int caret = 2;
+    EXPECT_TRUE(acceptTyped(Member::Primary, 0, typed, caret, Numbers{','}).taken);
+    EXPECT_EQ(typed, "5,");
+}
+
+// The text a field is left with: its bounds and the group's pattern.
+TEST(TypedKey, TheFieldLeftInItsPattern) {
+    const Numbers n{'.'};
+    const struct {
+        Member m; int index; const char* typed; const char* left;
+    } cases[] = {
+        {Member::Primary, 0, "0.65", ".6500"}, {Member::Primary, 1, "0", ".0001"}, {Member::Primary, 4, "0", ".0000"},
+        {Member::White, 0, "1", "1.00000"},    {Member::White, 1, ".", ".00000"},  {Member::Gamma, 1, ".05", ".000000"},
+        {Member::Gamma, 1, "0.45", ".450000"}, {Member::Gamma, 3, "200", "200.000000"},
+        {Member::Simple, 0, "0.5", "1.000000"}, {Member::Simple, 0, "10", "10.00000"}, {Member::Simple, 0, "", "1.000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(finishedText(c.m, c.index, c.typed, n), c.left) << c.typed;
 }
 
 TEST(MemberSteps, BoundsAndDerivedValues) {

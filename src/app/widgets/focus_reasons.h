@@ -1,0 +1,14 @@
+// The focus moves that are the person's own: Tab, Backtab, a click and a
+// shortcut (a window's first focus, a menu's or a popup's return and a focus
+// given by code are not).
+#pragma once
+#include <Qt>
+
+namespace FocusReasons {
+
+inline bool byPerson(Qt::FocusReason r) {
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+           r == Qt::ShortcutFocusReason;
+}
+
+}  // namespace FocusReasons

@@ -1,0 +1,130 @@
+// The RGB vs RGB window's kept state: read from the module, compared, put back.
+#include "tools/rgb/window_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GV = GlobalVariables;
+
+namespace RgbWindowState {
+
+namespace {
+
+bool same(const Decks::Chip& a, const Decks::Chip& b);
+bool same(const RgbDecks::HeldChips& a, const RgbDecks::HeldChips& b);
+
+// Equal values; two NaNs (the hue of a grey) are the same value.
+template <class T>
+bool same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
+    else return a == b;
+}
+
+template <class T, std::size_t N>
+bool same(const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
+bool same(const Array2D<T>& a, const Array2D<T>& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+    for (std::size_t r = 0; r < a.rows(); ++r)
+        for (std::size_t c = 0; c < a.cols(); ++c)
+            if (!same(a(r, c), b(r, c))) return false;
+    return true;
+}
+
+bool same(const Decks::Chip& a, const Decks::Chip& b) {
+    return same(a.rowID, b.rowID) && same(a.X, b.X) && same(a.Y, b.Y) && same(a.Z, b.Z) && a.code == b.code;
+}
+
+bool same(const RgbDecks::HeldChips& a, const RgbDecks::HeldChips& b) {
+    return same(a.chips, b.chips) && a.white == b.white;
+}
+
+// The shared copy in kept when it holds the live value, else a new one.
+template <class T>
+Shared<T> share(const Shared<T>& kept, T&& now) {
+    if (kept.value && *kept.value == now) return kept;
+    return {std::make_shared<const T>(std::move(now))};
+}
+
+DeckTables liveDecks() {
+    DeckTables d;
+#define GET(name) d.name = GV::name;
+    RGB_WINDOW_DECK_TABLES(GET)
+#undef GET
+    for (int s = 0; s < 2; ++s) {
+        d.heldCompare[std::size_t(s)] = RgbDecks::heldCompare(s);
+        d.heldConvert[std::size_t(s)] = RgbDecks::heldConvert(s);
+    }
+    return d;
+}
+
+}  // namespace
+
+bool DeckTables::operator==(const DeckTables& o) const {
+#define SAME(name) same(name, o.name) &&
+    return RGB_WINDOW_DECK_TABLES(SAME) same(heldCompare, o.heldCompare) && same(heldConvert, o.heldConvert);
+#undef SAME
+}
+
+bool Rankings::operator==(const Rankings& o) const { return same(D1_Sort, o.D1_Sort) && same(D2_Sort, o.D2_Sort); }
+
+bool State::operator==(const State& o) const {
+#define SAME(name) same(name, o.name) &&
+    return RGB_WINDOW_MODULE_STATE(SAME) decks == o.decks && rankings == o.rankings && clipMarks == o.clipMarks &&
+           readingLabels == o.readingLabels && enabled == o.enabled;
+#undef SAME
+}
+
+// Columns 5 and 6 of a diagram point are where the diagram's paint last
+// drew it: no state of the window.
+constexpr std::size_t kPaintedPlace = 5;
+
+State live(State& kept) {
+    State s;
+#define GET(name) s.name = GV::name;
+    RGB_WINDOW_MODULE_STATE(GET)
+#undef GET
+    for (auto& point : s.drawdata) std::fill(point.begin() + kPaintedPlace, point.end(), 0.0f);
+    s.decks = share(kept.decks, liveDecks());
+    s.rankings = share(kept.rankings, Rankings{GV::D1_Sort, GV::D2_Sort});
+    kept.decks = s.decks;
+    kept.rankings = s.rankings;
+    return s;
+}
+
+void put(const State& state) {
+    const auto painted = GV::drawdata;
+#define PUT(name) GV::name = state.name;
+    RGB_WINDOW_MODULE_STATE(PUT)
+#undef PUT
+    for (std::size_t k = 0; k < painted.size(); ++k)
+        std::copy(painted[k].begin() + kPaintedPlace, painted[k].end(), GV::drawdata[k].begin() + kPaintedPlace);
+    if (const DeckTables* d = state.decks.value.get()) {
+#define PUT(name) GV::name = d->name;
+        RGB_WINDOW_DECK_TABLES(PUT)
+#undef PUT
+        for (int s = 0; s < 2; ++s) {
+            RgbDecks::heldCompare(s) = d->heldCompare[std::size_t(s)];
+            RgbDecks::heldConvert(s) = d->heldConvert[std::size_t(s)];
+        }
+    }
+    if (const Rankings* r = state.rankings.value.get()) {
+        GV::D1_Sort = r->D1_Sort;
+        GV::D2_Sort = r->D2_Sort;
+    }
+}
+
+}  // namespace RgbWindowState
