@@ -6,7 +6,13 @@
 // on the window's menu bar, in a list's cell editor too), a write by the
 // program, Tab out and back. After each BackSpace or Delete the text is the
 // text before with exactly the deleted characters gone (or unchanged, where
-// the key was refused), the caret where the deletion was. After each step one
+// the key was refused), the caret where the deletion was; Ctrl+BackSpace and
+// Ctrl+Delete take out the word that a plain line edit takes out. Each typed
+// key leaves the text as typed (or refused, or held at a limit): the box's
+// format is not written while the person types, and a deletion right after
+// typing, at the caret where typing left it, meets the text as typed. A
+// paste of the paste table over a number box's text gives the number it says
+// or is refused whole with one beep. After each step one
 // Ctrl+Z gives back the text before an edit and Ctrl+Shift+Z the text after
 // it, and every other box of the window with it; undo then redo, and redo
 // then undo, give back the texts. At the end of each sequence the text left by
@@ -49,8 +55,12 @@
 #include "tools/iso3664/iso3664_targets_dialog.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
+#include "walk/edit_oracle.h"
 #include "walk/number_box_table.h"
+#include "walk/paste_table.h"
 #include "walk/walk_fixture.h"
+#include "walk/walk_keys.h"
+#include "walk/walk_random.h"
 
 using namespace AppTestSupport;
 using namespace WalkSupport;
@@ -58,78 +68,6 @@ using namespace TestSupport;
 namespace GV = GlobalVariables;
 
 namespace {
-
-std::uint64_t walkSeed() {
-    bool ok = false;
-    const qulonglong s = qEnvironmentVariable("VELQUOR_WALK_SEED").toULongLong(&ok);
-    return ok ? s : 71;
-}
-
-int walkSteps() {
-    bool ok = false;
-    const int n = qEnvironmentVariable("VELQUOR_WALK_STEPS").toInt(&ok);
-    return ok && n > 0 ? n : 24;
-}
-
-// The seed of one text's walk: the run's seed and the text's key, so that a
-// text walks the same whatever the walk met before it.
-std::uint64_t textSeed(std::uint64_t seed, const std::string& key) {
-    std::uint64_t h = 1469598103934665603ull ^ seed;
-    for (const unsigned char c : key) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
-struct Random {
-    std::mt19937_64 g;
-    int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(g); }
-    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(g) < p; }
-    // An index by weight.
-    int weighted(const std::vector<int>& weights) {
-        int sum = 0;
-        for (int w : weights) sum += w;
-        int r = below(sum);
-        for (std::size_t i = 0; i < weights.size(); ++i)
-            if ((r -= weights[i]) < 0) return int(i);
-        return 0;
-    }
-};
-
-// A text as a person reads it in a report: quoted, control characters named.
-std::string quoted(const QString& s) {
-    std::string out = "\"";
-    for (const QChar c : s) {
-        if (c == QChar('\n')) out += "\\n";
-        else if (c == QChar('\t')) out += "\\t";
-        else if (c == QChar('"')) out += "\\\"";
-        else out += QString(c).toStdString();
-    }
-    return out + "\"";
-}
-
-// Keys as the X11 desktop gives them (desktop_keys.h).
-const Keystroke kBackSpace{Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)), "BackSpace"};
-const Keystroke kDelete{Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)), "Delete"};
-const Keystroke kHome{Qt::Key_Home, Qt::NoModifier, QString(), "Home"};
-const Keystroke kEnd{Qt::Key_End, Qt::NoModifier, QString(), "End"};
-const Keystroke kRight{Qt::Key_Right, Qt::NoModifier, QString(), "Right"};
-const Keystroke kLeft{Qt::Key_Left, Qt::NoModifier, QString(), "Left"};
-const Keystroke kShiftRight{Qt::Key_Right, Qt::ShiftModifier, QString(), "Shift+Right"};
-const Keystroke kCut{Qt::Key_X, Qt::ControlModifier, QString(QChar(24)), "Ctrl+X"};
-const Keystroke kUndo{Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)), "Ctrl+Z"};
-const Keystroke kRedo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
-
-// One typed character as its key gives it.
-void typeKey(QWidget& w, QChar c) {
-    Qt::Key key = Qt::Key(c.toUpper().unicode());
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (c.isUpper()) mods = Qt::ShiftModifier;
-    QTest::sendKeyEvent(QTest::Click, &w, key, QString(c), mods);
-}
-
-// Characters that numbers are made of, and some that no number has.
-const QString kNumberKeys = QStringLiteral("01234567890123456789-.,");
-const QString kOtherKeys = QStringLiteral("eE+ ax/%") + QChar(0x0663) + QChar(0x00B5);
-const QString kLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABC _-()");
 
 // An editable text: a box, or a cell of a list with the editor it opens.
 struct Editable {
@@ -183,12 +121,6 @@ std::string firstDifference(const Boxes& wanted, const Boxes& now, const QLineEd
     }
     return {};
 }
-
-// Where the caret and the selection stand before a deletion.
-struct Caret {
-    QString text;
-    int caret = 0, selStart = 0, selLength = 0;
-};
 
 class EditWalk : public WalkSupport::Walk {
 protected:
@@ -245,7 +177,7 @@ protected:
     void walk(Editable& t) {
         ++walked_;
         if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) std::cout << "walks " << t.key << std::endl;
-        Random rnd{std::mt19937_64(textSeed(seed_, t.key))};
+        Random rnd{std::mt19937_64(walkSeedOf(seed_, t.key))};
         log_.clear();
         const int steps = walkSteps();
         for (int done = 0; done < steps && t.alive();) {
@@ -386,71 +318,106 @@ protected:
         return QString::fromStdString(Text::formatMask(v, mask));
     }
 
-    // One random step and the history's checks after it.
     Caret caretOf(Editable& t) {
-        Caret c;
-        c.text = t.text();
-        if (QLineEdit* e = t.editor()) {
-            c.caret = e->cursorPosition();
-            c.selStart = e->hasSelectedText() ? e->selectionStart() : c.caret;
-            c.selLength = int(e->selectedText().size());
-        }
-        return c;
+        if (QLineEdit* e = t.editor()) return WalkSupport::caretOf(*e);
+        return {t.text()};
     }
 
-    // What a BackSpace or Delete from c left: the text with exactly its
-    // characters gone and the caret where they were, or the text unchanged
-    // (refused, or nothing to delete); a name left blank may take its default.
-    std::string deletionFault(Editable& t, const Caret& c, bool backSpace) {
-        QString wanted = c.text;
-        int at = c.selStart;
-        if (c.selLength > 0) wanted.remove(c.selStart, c.selLength);
-        else if (backSpace && c.caret > 0) wanted.remove(at = c.caret - 1, 1);
-        else if (!backSpace && c.caret < c.text.size()) wanted.remove(c.caret, 1);
-        const QString now = t.text();
-        if (now == c.text) return {};
-        if (wanted.trimmed().isEmpty() && !t.number) return {};  // a name left blank takes its default
-        if (now != wanted) return "the deletion left " + quoted(now) + ", wanted " + quoted(wanted);
-        QLineEdit* e = t.editor();
-        if (e && e->cursorPosition() != at)
-            return "the caret stands at " + std::to_string(e->cursorPosition()) + " after the deletion, wanted " +
-                   std::to_string(at);
+    // What a deletion from c left: exactly what a plain line edit leaves,
+    // or the text unchanged (refused, or nothing to delete); a name left
+    // blank may take its default.
+    std::string deletionFault(Editable& t, const Caret& c, const Keystroke& k) {
+        if (QLineEdit* e = t.editor()) return WalkSupport::deletionFault(*e, c, k, t.number != nullptr);
+        const QString now = t.text(), wanted = platformEdit(c, k).text;  // the cell's editor closed
+        if (now == c.text || now == wanted || (wanted.trimmed().isEmpty() && !t.number)) return {};
+        return std::string(k.name) + " left " + quoted(now) + ", wanted " + quoted(wanted);
+    }
+
+    // Typed keys, each judged as it is typed; the first fault.
+    std::string type(Editable& t, const QString& keys) {
+        const std::optional<Limits> limits =
+            t.number && t.editor() ? std::optional<Limits>(t.number->limits(*t.editor())) : std::nullopt;
+        for (const QChar c : keys) {
+            QLineEdit* e = t.editor();
+            if (!e) break;
+            const Caret before = WalkSupport::caretOf(*e);
+            typeKey(*e, c);
+            processEvents();
+            if (QLineEdit* after = t.editor())
+                if (std::string f = typingFault(*after, before, c, limits); !f.empty()) return f;
+        }
         return {};
     }
 
+    // A paste of the paste table over the whole number box: the number it
+    // says, or refused whole with one beep; the fault, or empty.
+    std::string pasteFromTable(Editable& t, Random& rnd, std::string& what) {
+        const PastedNumber& p = pastedNumbers()[std::size_t(rnd.below(int(pastedNumbers().size())))];
+        key(t, kSelectAll);
+        const QString before = t.text();
+        const int beepsBefore = beeps();
+        QApplication::clipboard()->setText(p.text);
+        what = "Ctrl+A " + (rnd.chance(0.25) ? menu(t, "EditPaste") : (key(t, kPaste), kPaste.name)) + " of " +
+               quoted(p.text);
+        QLineEdit* e = t.editor();
+        if (!e) return "the box lost its editor at the paste";
+        const std::optional<double> takes = pasteTakes(p, *t.number, t.number->limits(*e));
+        const QString now = t.text();
+        if (takes) {
+            const double v = Text::toNumber(now.toStdString(), Text::systemDecimalSeparator());
+            if (isNumber(now) && std::fabs(v - *takes) < 1e-9 && beeps() == beepsBefore) return {};
+            return "the paste reads " + quoted(now) + (beeps() != beepsBefore ? " with a beep" : "") + ", wanted " +
+                   QString::number(*takes).toStdString();
+        }
+        if (now == before && beeps() == beepsBefore + 1) return {};
+        return "the paste, which the box does not take, left " + quoted(now) + " after " +
+               std::to_string(beeps() - beepsBefore) + " beeps, wanted " + quoted(before) + " and one beep";
+    }
+
+    // One random step and the history's checks after it.
     bool step(Editable& t, Random& rnd) {
         if (!t.editor() && !enter(t, "click")) return false;
-        const QString before = t.text();
-        const Boxes beforeAll = boxesOf(t.window());
+        QString before = t.text();
+        Boxes beforeAll = boxesOf(t.window());
         std::string what, deletion;
         Kind kind = Kind::Edit;
-        switch (rnd.weighted({30, 10, 8, 10, 6, 6, 10, 6, 4, 5})) {
-        case 0: {  // typed characters
+        const int choice = rnd.weighted({30, 10, 8, 10, 6, 6, 10, 6, 4, 5, t.number ? 6 : 0});
+        switch (choice) {
+        case 0: {  // typed characters, and now and then a deletion right where typing left the caret
             what = place(t, rnd, false);
             const QString keys = randomKeys(rnd, t, 1 + rnd.below(4));
-            for (const QChar c : keys) {
-                if (QLineEdit* e = t.editor()) typeKey(*e, c);
-                processEvents();
-            }
+            deletion = type(t, keys);
             what += "typed " + quoted(keys);
+            if (!deletion.empty() || !rnd.chance(0.5)) break;
+            log_.push_back(what + " -> " + quoted(t.text()));
+            before = t.text();
+            beforeAll = boxesOf(t.window());
+            const Keystroke* deletions[] = {&kBackSpace, &kDelete, &kWordBackSpace, &kWordDelete};
+            const Keystroke& k = *deletions[rnd.weighted({6, 2, 2, 1})];
+            const int times = 1 + rnd.below(2);
+            for (int i = 0; i < times && deletion.empty() && t.editor(); ++i) {
+                const Caret c = caretOf(t);
+                key(t, k);
+                deletion = deletionFault(t, c, k);
+            }
+            what = std::string("then ") + k.name + (times > 1 ? " x" + std::to_string(times) : "") + " at the caret";
+            if (times > 1) kind = Kind::Other;  // whether two deletions are one step or two is the history's own
             break;
         }
-        case 1: {
-            what = place(t, rnd, false);
-            const Caret c = caretOf(t);
-            key(t, kBackSpace);
-            what += "BackSpace";
-            deletion = deletionFault(t, c, true);
-            break;
-        }
+        case 1:
         case 2: {
             what = place(t, rnd, false);
+            const bool word = rnd.chance(0.25);
+            const Keystroke& k = choice == 1 ? (word ? kWordBackSpace : kBackSpace) : (word ? kWordDelete : kDelete);
             const Caret c = caretOf(t);
-            key(t, kDelete);
-            what += "Delete";
-            deletion = deletionFault(t, c, false);
+            key(t, k);
+            what += k.name;
+            deletion = deletionFault(t, c, k);
             break;
         }
+        case 10:
+            deletion = pasteFromTable(t, rnd, what);
+            break;
         case 3: {
             what = place(t, rnd, false);
             const QString s = randomPaste(rnd, t);

@@ -143,13 +143,22 @@ inline const std::set<std::string>& textBoxes() {
     return names;
 }
 
-// Names for the pop-ups that the program leaves unnamed, so that a rule can name them.
+// Names for the controls that the program leaves unnamed, so that a rule or a failure can name them.
 inline void nameControls(QWidget& w) {
     if (auto* d = qobject_cast<CustomSpace::SpaceDefine*>(&w))
         for (const auto& [popup, name] : {std::pair{d->spaceSel, "spaceSel"}, {d->illuminSel, "illuminSel"},
                                           {d->primariesSel, "primariesSel"}, {d->gammaSel, "gammaSel"},
                                           {d->TemplateSel, "TemplateSel"}, {d->gammaDisplay, "gammaDisplay"}})
             popup->setObjectName(QString::fromLatin1(name));
+    if (auto* m = qobject_cast<Munsell*>(&w)) {
+        for (const auto& [popup, name] :
+             {std::pair{m->HueMenu, "HueMenu"}, {m->RGBspaceList, "RGBspaceList"}, {m->illuminSel, "illuminSel"}})
+            popup->setObjectName(QString::fromLatin1(name));
+        for (const auto& [i, a] : m->HVCarrows) a->setObjectName(QStringLiteral("HVCarrows"));
+        for (const auto& [i, a] : m->RGBArrows) a->setObjectName(QStringLiteral("RGBArrows"));
+        for (const auto& [i, c] : m->AutoInputBox) c->setObjectName(QStringLiteral("AutoInputBox"));
+        for (const auto& [i, r] : m->UnitsButton) r->setObjectName(QStringLiteral("UnitsButton"));
+    }
 }
 
 }  // namespace WalkSupport

@@ -1,0 +1,650 @@
+// A seeded random walk over whole windows as a person works in them: typed
+// runs, deletions right where typing left the caret, pastes of the paste
+// table, Ctrl+X and Edit > Clear in any box, Tab out of a box, pop-up
+// choices, check box and radio button clicks, slider clicks, arrow keys and
+// wheel notches, the up-down arrows, GO, and a wheel notch over a pop-up
+// (which changes nothing unless the person clicked or tabbed into it).
+// After each step the window's whole state (window_state.h: every control
+// and what the window computed from them) is kept. Now and then one to five
+// Ctrl+Z (or Edit > Undo) from a box must give back the states before the
+// latest steps one by one, as they were when first reached, and as many
+// Ctrl+Shift+Z the states after them; at the end of each sequence undo goes
+// back to its start and redo forth to its end.
+//
+// A box's format, written when the person leaves it, belongs to the box's
+// own step when that is the latest; after another control's step it is a
+// step of its own (where an undo or redo came between, either is taken).
+//
+// VELQUOR_WALK_SEED and VELQUOR_WALK_STEPS as for the edit walk; a failure
+// names the seed, the window and its mode, every step with the control it
+// acted on and what it left, and the control or computed value that differs.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "app/menu_bar.h"
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/check_box.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/radio_button.h"
+#include "app/widgets/scroll_bar.h"
+#include "app/widgets/text_field.h"
+#include "app/widgets/up_down_arrows.h"
+#include "support/edit_menu.h"
+#include "tools/customspace/space_define.h"
+#include "tools/customspace/space_templates.h"
+#include "tools/density/density_window.h"
+#include "tools/graph/graph_window.h"
+#include "tools/munsell/munsell_window.h"
+#include "tools/rgb/window1.h"
+#include "walk/control_steps.h"
+#include "walk/edit_oracle.h"
+#include "walk/number_box_table.h"
+#include "walk/paste_table.h"
+#include "walk/state_difference.h"
+#include "walk/walk_fixture.h"
+#include "walk/walk_keys.h"
+#include "walk/walk_random.h"
+
+using namespace AppTestSupport;
+using namespace WalkSupport;
+using TestSupport::kPaste;
+using TestSupport::kSelectAll;
+using TestSupport::kTab;
+using TestSupport::press;
+namespace GV = GlobalVariables;
+
+namespace {
+
+// A state of the window that a step reached, as it was first reached.
+struct Kept {
+    WindowState state;
+    std::string step;
+    bool ownCompletion = false;             // a box's format written after another control's step
+    std::optional<WindowState> unfinished;  // the state before the box's format, taken into this step
+};
+
+// What a window's walk leaves alone: controls by key (a prefix), and the
+// buttons that are its steps (GO), each with whether it is armed.
+struct WindowRules {
+    std::set<std::string> skipped;
+    std::function<std::vector<QAbstractButton*>()> applyButtons = [] { return std::vector<QAbstractButton*>{}; };
+};
+
+class WindowHistoryWalk : public Walk {
+protected:
+    void SetUp() override {
+        Walk::SetUp();
+        GV::PrefRGBvsRGB_clipXYZ = "1";
+        guard_.stop();  // the walk closes only the dialogs that it did not mean to open
+        QObject::connect(&dialogs_, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m != window_) {
+                opened_.push_back(m->windowTitle().toStdString());
+                m->close();
+            }
+        });
+        dialogs_.start(50);
+    }
+    void TearDown() override {
+        dialogs_.stop();
+        if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG")) {
+            std::cout << steps_ << " window steps, " << undos_ << " undos and redos checked\n";
+            for (const std::string& f : faults_) std::cout << "FAULT " << f << "\n";
+        }
+        Walk::TearDown();
+    }
+
+    // The walk of one window in one mode (set again before each sequence).
+    void walkWindow(QWidget& window, const std::string& modeName, const std::function<void()>& mode,
+                    WindowRules rules = {}) {
+        window_ = &window;
+        rules_ = std::move(rules);
+        key_ = std::string(window.metaObject()->className()) + " [" + modeName + "]";
+        nameControls(window);
+        Random rnd{std::mt19937_64(walkSeedOf(seed_, key_))};
+        const int steps = walkSteps();
+        for (int done = 0; done < steps;) {
+            if (mode) mode();
+            show(window);
+            log_.clear();
+            kept_.assign(1, Kept{windowState(window), "the start"});
+            at_ = 0;
+            last_ = nullptr;
+            typedLast_ = false;
+            const int length = 4 + rnd.below(8);
+            for (int i = 0; i < length && done < steps; ++i, ++done) {
+                ++steps_;
+                if (!step(rnd)) return;
+                if (kept_.size() > 1 && rnd.chance(0.3) && !undoAndRedo(1 + rnd.below(5), rnd)) return;
+            }
+            if (!undoAndRedo(int(kept_.size()), rnd)) return;
+            if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
+            processEvents();
+        }
+    }
+
+    void show(QWidget& window) {
+        if (!window.isVisible()) window.show();
+        window.raise();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        processEvents();
+    }
+
+    std::string name(const QWidget* w) const { return w ? controlKey(*w) : std::string("(nothing)"); }
+
+    bool skipped(const QWidget& w) const {
+        const std::string k = controlKey(w);
+        for (const std::string& s : rules_.skipped)
+            if (k.rfind(s, 0) == 0) return true;
+        return false;
+    }
+
+    template <class T>
+    std::vector<T*> controls(const std::function<bool(const T&)>& usable = {}) const {
+        std::vector<T*> out;
+        for (T* c : window_->findChildren<T*>())
+            if (c->isVisibleTo(window_) && c->isEnabled() && !skipped(*c) && (!usable || usable(*c))) out.push_back(c);
+        return out;
+    }
+
+    std::vector<TextField*> boxes() const {
+        return controls<TextField>([](const TextField& b) {
+            return !b.isReadOnly() && !qobject_cast<const QComboBox*>(b.parentWidget());
+        });
+    }
+
+    // ---- Keeping the states ----
+
+    // After a step on control: its state kept when it changed anything.
+    void keep(QWidget* control, const std::string& what) {
+        const WindowState now = windowState(*window_);
+        log_.push_back(what + describe(control));
+        if (now == kept_.back().state) {
+            log_.back() += " (changed nothing)";
+            return;
+        }
+        kept_.push_back({now, what});
+        at_ = kept_.size() - 1;
+        last_ = control;
+    }
+
+    // A move of the focus from a box (a click into another control, Tab):
+    // the format the box writes as it is left is part of its own latest
+    // step, else a step of its own.
+    void focusMove(const std::string& what, const std::function<void()>& move) {
+        QWidget* from = QApplication::focusWidget();
+        move();
+        processEvents();
+        const WindowState now = windowState(*window_);
+        if (now == kept_.back().state) return;
+        log_.push_back(what + ": " + name(from) + " left" + describe(from));
+        if (from && from == last_) {
+            Kept& k = kept_.back();
+            if (!k.unfinished) k.unfinished = k.state;
+            k.state = now;
+            k.step += ", then left";
+        } else {
+            kept_.push_back({now, name(from) + " left", true});
+            at_ = kept_.size() - 1;
+            last_ = from;
+        }
+    }
+
+    // Before a click on a control that takes the keys: the box that has
+    // them is left by Tab first, so that the format it writes as it is left
+    // and the click are two steps that the walk sees apart.
+    void leaveBox(QWidget& target) {
+        auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
+        if (!box || box->window() != window_ || !(target.focusPolicy() & Qt::ClickFocus)) return;
+        focusMove("Tab", [box] { press(*box, kTab); });
+    }
+
+    std::string describe(const QWidget* control) const {
+        if (const auto* box = qobject_cast<const QLineEdit*>(control)) return " -> " + quoted(box->text());
+        if (const auto* popup = qobject_cast<const QComboBox*>(control))
+            return " -> " + quoted(popup->currentText());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(control); b && b->isCheckable())
+            return b->isChecked() ? " -> on" : " -> off";
+        if (const auto* s = qobject_cast<const QAbstractSlider*>(control)) return " -> " + std::to_string(s->value());
+        return {};
+    }
+
+    // ---- The steps ----
+
+    bool step(Random& rnd) {
+        const std::vector<TextField*> b = boxes();
+        const std::vector<PopupMenu*> popups = controls<PopupMenu>([](const PopupMenu& p) { return p.count() > 1; });
+        std::vector<QAbstractButton*> checks;
+        for (CheckBox* c : controls<CheckBox>()) checks.push_back(c);
+        for (RadioButton* r : controls<RadioButton>()) checks.push_back(r);
+        const std::vector<ScrollBar*> sliders =
+            controls<ScrollBar>([](const ScrollBar& s) { return s.maximum() > s.minimum(); });
+        const std::vector<UpDownArrows*> arrows = controls<UpDownArrows>();
+        std::vector<QAbstractButton*> apply;
+        for (QAbstractButton* a : rules_.applyButtons())
+            if (a->isVisibleTo(window_) && a->isEnabled()) apply.push_back(a);
+        const auto some = [](std::size_t n, int w) { return n ? w : 0; };
+        switch (rnd.weighted({some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
+                              some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
+                              some(apply.size(), 8)})) {
+        case 0: return boxStep(*b[std::size_t(rnd.below(int(b.size())))], rnd);
+        case 1: return popupStep(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
+        case 2: {
+            QAbstractButton& c = *checks[std::size_t(rnd.below(int(checks.size())))];
+            leaveBox(c);
+            clickButton(c);
+            keep(&c, "click on " + name(&c));
+            return true;
+        }
+        case 3: return sliderStep(*sliders[std::size_t(rnd.below(int(sliders.size())))], rnd);
+        case 4: {
+            UpDownArrows& a = *arrows[std::size_t(rnd.below(int(arrows.size())))];
+            const bool up = rnd.chance(0.5);
+            clickArrows(a, up);
+            keep(&a, std::string("click on ") + (up ? "the up arrow of " : "the down arrow of ") + name(&a));
+            return true;
+        }
+        case 5: return popupWheel(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
+        default: {
+            QAbstractButton& a = *apply[std::size_t(rnd.below(int(apply.size())))];
+            leaveBox(a);
+            clickButton(a);
+            keep(&a, "click on " + name(&a) + " \"" + a.text().toStdString() + "\"");
+            return true;
+        }
+        }
+    }
+
+    // The box clicked and given the keys (a move of the focus from another box).
+    void enterBox(TextField& box) {
+        if (QApplication::focusWidget() == &box) return;
+        focusMove("click into " + name(&box), [&box] {
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
+            box.setFocus(Qt::MouseFocusReason);
+        });
+    }
+
+    const NumberBox* numberBox(const TextField& box) const {
+        const std::string cls = window_->metaObject()->className();
+        std::string n = box.objectName().toStdString();
+        n = n.substr(0, n.find('('));
+        for (const NumberBox& nb : numberBoxes())
+            if (cls == nb.window && n == nb.name) return &nb;
+        return nullptr;
+    }
+
+    // A caret, a selection or the whole text: its keys.
+    std::string place(TextField& box, Random& rnd) {
+        const int n = int(box.text().size());
+        std::string keys;
+        const auto repeat = [&](const Keystroke& k, int times) {
+            for (int i = 0; i < times; ++i) press(box, k);
+            if (times > 0) keys += std::string(k.name) + (times > 1 ? "x" + std::to_string(times) : "") + " ";
+        };
+        switch (rnd.weighted({4, 3, 3, 2})) {
+        case 0: break;  // where the caret is
+        case 1: repeat(kSelectAll, 1); break;
+        case 2: {
+            const int at = rnd.below(n + 1);
+            repeat(kEnd, 1);
+            repeat(kLeft, n - at);
+            break;
+        }
+        default: {
+            const int from = rnd.below(n + 1);
+            repeat(kHome, 1);
+            repeat(kRight, from);
+            repeat(kShiftRight, 1 + rnd.below(std::max(1, n - from)));
+        }
+        }
+        processEvents();
+        return keys;
+    }
+
+    bool boxStep(TextField& box, Random& rnd) {
+        enterBox(box);
+        const NumberBox* number = numberBox(box);
+        const std::optional<Limits> limits = number ? std::optional<Limits>(number->limits(box)) : std::nullopt;
+        const bool afterTyping = typedLast_ && last_ == &box;
+        typedLast_ = false;
+        const std::string at = name(&box) + " " + quoted(box.text()) + ": ";
+        // Right after typing: a deletion where typing left the caret, more often than not.
+        const int kind = afterTyping ? rnd.weighted({0, 12, 3, 2, 2, 1, 1, 2})
+                                     : rnd.weighted({30, 8, 3, 2, 8, 3, 3, 6});
+        switch (kind) {
+        case 0: {
+            std::string what = at + place(box, rnd) + "typed \"";
+            const int count = 1 + rnd.below(4);
+            for (int i = 0; i < count; ++i) {
+                const QString& from = number ? (rnd.chance(0.85) ? kNumberKeys : kOtherKeys)
+                                             : (rnd.chance(0.6) ? kLetters : kNumberKeys);
+                const QChar c = from[rnd.below(int(from.size()))];
+                const Caret before = caretOf(box);
+                typeKey(box, c);
+                processEvents();
+                what += QString(c).toStdString();
+                if (const std::string f = typingFault(box, before, c, limits); !f.empty()) {
+                    log_.push_back(what + "\" -> " + quoted(box.text()));
+                    return fail(at + f);
+                }
+            }
+            keep(&box, what + "\"");
+            typedLast_ = true;
+            return true;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
+            const Keystroke& k = kind == 1 ? kBackSpace : kind == 2 ? kDelete : kind == 3 ? kWordBackSpace : kWordDelete;
+            const std::string where = afterTyping ? "" : place(box, rnd);
+            const Caret before = caretOf(box);
+            press(box, k);
+            processEvents();
+            const std::string what = at + where + k.name;
+            if (const std::string f = deletionFault(box, before, k, number != nullptr); !f.empty()) {
+                log_.push_back(what + " -> " + quoted(box.text()));
+                return fail(at + f + " (from " + quoted(before.text) + ", caret " + std::to_string(before.caret) + ")");
+            }
+            keep(&box, what);
+            return true;
+        }
+        case 5:
+            press(box, kCut);
+            keep(&box, at + place(box, rnd) + "Ctrl+X");
+            return true;
+        case 6: {
+            const std::string where = place(box, rnd);
+            editMenu("EditClear");
+            keep(&box, at + where + "Edit > Clear");
+            return true;
+        }
+        default:
+            if (number && rnd.chance(0.7)) return pasteStep(box, *number, rnd);
+            focusMove("Tab", [&box] { press(box, kTab); });
+            log_.push_back(at + "Tab -> " + name(QApplication::focusWidget()));
+            return true;
+        }
+    }
+
+    // A text of the paste table over the whole text: the number it says, or
+    // the paste refused whole with one beep.
+    bool pasteStep(TextField& box, const NumberBox& number, Random& rnd) {
+        const PastedNumber& p = pastedNumbers()[std::size_t(rnd.below(int(pastedNumbers().size())))];
+        press(box, kSelectAll);
+        const QString before = box.text();
+        const int beepsBefore = beeps();
+        QApplication::clipboard()->setText(p.text);
+        const bool byMenu = rnd.chance(0.3);
+        if (byMenu) editMenu("EditPaste");
+        else press(box, kPaste);
+        processEvents();
+        const std::string what = name(&box) + ": Ctrl+A " + (byMenu ? "Edit > Paste" : "Ctrl+V") + " of " + quoted(p.text);
+        const std::optional<double> takes = pasteTakes(p, number, number.limits(box));
+        if (takes) {
+            const double v = Text::toNumber(box.text().toStdString(), Text::systemDecimalSeparator());
+            if (!isNumber(box.text()) || std::fabs(v - *takes) > 1e-9 || beeps() != beepsBefore) {
+                log_.push_back(what + " -> " + quoted(box.text()));
+                return fail(name(&box) + ": the paste of " + quoted(p.text) + " over " + quoted(before) + " reads " +
+                            quoted(box.text()) + (beeps() != beepsBefore ? " with a beep" : "") + ", wanted " +
+                            shortNumber(*takes));
+            }
+        } else if (box.text() != before || beeps() != beepsBefore + 1) {
+            log_.push_back(what + " -> " + quoted(box.text()));
+            return fail(name(&box) + ": the paste of " + quoted(p.text) + ", which the box does not take, left " +
+                        quoted(box.text()) + " after " + std::to_string(beeps() - beepsBefore) +
+                        " beeps, wanted " + quoted(before) + " and one beep");
+        }
+        keep(&box, what);
+        return true;
+    }
+
+    // An Edit menu item on the box that has the keys: by the mouse on the
+    // window's menu bar, or triggered in a dialog, which has none.
+    void editMenu(const char* item) {
+        auto* main = qobject_cast<QMainWindow*>(window_);
+        if (main && main->menuBar() && main->menuBar()->isVisible()) TestSupport::chooseFromEditMenu(*main, item);
+        else MenuBar1::instance().item(QString::fromLatin1(item))->trigger();
+        processEvents();
+    }
+
+    // A row that a person may choose in the walk: one that opens a dialog is left.
+    static bool walkable(const QComboBox& popup, int row) {
+        const QString t = popup.itemText(row);
+        return choosable(popup, row) && !t.endsWith(QLatin1String("...")) && !t.endsWith(QChar(0x2026));
+    }
+
+    bool popupStep(PopupMenu& popup, Random& rnd) {
+        std::vector<int> rows;
+        for (int r = 0; r < popup.count(); ++r)
+            if (r != popup.currentIndex() && walkable(popup, r)) rows.push_back(r);
+        if (rows.empty()) return true;
+        const int row = rows[std::size_t(rnd.below(int(rows.size())))];
+        leaveBox(popup);
+        const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
+        if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
+        keep(&popup, what);
+        return true;
+    }
+
+    // A notch over a pop-up: a step when the person gave it the keys, else nothing at all.
+    bool popupWheel(PopupMenu& popup, Random& rnd) {
+        const int angle = rnd.chance(0.5) ? 120 : -120;
+        const int next = popup.currentIndex() + (angle > 0 ? -1 : 1);
+        const bool focused = popup.hasFocus();
+        if (focused && (next < 0 || next >= popup.count() || !walkable(popup, next))) return true;
+        const WindowState before = windowState(*window_);
+        wheelNotch(popup, angle);
+        const std::string what = "a wheel notch " + std::string(angle > 0 ? "up" : "down") + " over " + name(&popup) +
+                                 (focused ? ", which has the keys" : "");
+        if (!focused) {
+            log_.push_back(what + describe(&popup));
+            const std::string d = stateDifference(before, windowState(*window_));
+            if (!d.empty()) return fail(what + ", which the person had not clicked or tabbed into, changed: " + d);
+            return true;
+        }
+        keep(&popup, what);
+        return true;
+    }
+
+    bool sliderStep(ScrollBar& slider, Random& rnd) {
+        std::string what;
+        const int kind = rnd.weighted({4, 4, slider.hasFocus() ? 3 : 0});
+        if (kind == 0) {
+            const double f = std::uniform_real_distribution<double>(0, 1)(rnd.g);
+            leaveBox(slider);
+            clickSlider(slider, f);
+            what = "click in the groove of " + name(&slider) + " at " + std::to_string(int(f * 100)) + "%";
+        } else if (kind == 1) {
+            const int angle = rnd.chance(0.5) ? 120 : -120;
+            wheelNotch(slider, angle);
+            what = "a wheel notch " + std::string(angle > 0 ? "up" : "down") + " over " + name(&slider);
+        } else {
+            const Keystroke& k = rnd.chance(0.5) ? kUp : kDown;
+            press(slider, k);
+            processEvents();
+            what = std::string(k.name) + " in " + name(&slider);
+        }
+        keep(&slider, what);
+        return true;
+    }
+
+    // ---- Undo and redo ----
+
+    // Up to count Ctrl+Z from a box, each giving back the state before the
+    // latest step as it was first reached, then as many Ctrl+Shift+Z.
+    bool undoAndRedo(int count, Random& rnd) {
+        auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
+        if (!box || box->window() != window_ || box->isReadOnly()) {
+            const std::vector<TextField*> b = boxes();
+            if (b.empty()) return true;
+            box = b[std::size_t(rnd.below(int(b.size())))];
+            enterBox(*box);
+        }
+        QPointer<TextField> keys = box;
+        int undone = 0;
+        for (; undone < count && at_ > 0; ++undone)
+            if (!undo(keys, rnd)) return false;
+        for (; undone > 0; --undone)
+            if (!redo(keys)) return false;
+        return true;
+    }
+
+    // The box that has the keys, or the one the run began in.
+    TextField* keyTarget(QPointer<TextField>& keys) {
+        if (auto* f = qobject_cast<TextField*>(QApplication::focusWidget()); f && f->window() == window_) keys = f;
+        return keys;
+    }
+
+    bool undo(QPointer<TextField>& keys, Random& rnd) {
+        TextField* box = keyTarget(keys);
+        if (!box) return fail("the box the undo began in is gone");
+        const bool byMenu = rnd.chance(0.25);
+        if (byMenu) editMenu("EditUndo");
+        else press(*box, kUndo);
+        processEvents();
+        ++undos_;
+        const std::string how = std::string(byMenu ? "Edit > Undo" : "Ctrl+Z") + " in " + name(box);
+        const WindowState now = windowState(*window_);
+        Kept& here = kept_[at_];
+        if (now == kept_[at_ - 1].state) {
+            --at_;
+        } else if (here.ownCompletion && at_ >= 2 && now == kept_[at_ - 2].state) {
+            kept_.erase(kept_.begin() + std::ptrdiff_t(at_ - 1));  // the format joined its box's step
+            at_ -= 2;
+        } else if (here.unfinished && now == *here.unfinished) {
+            Kept before{*here.unfinished, here.step + " (before it was left)"};
+            here.unfinished.reset();
+            kept_.insert(kept_.begin() + std::ptrdiff_t(at_), before);  // the format was a step of its own
+        } else {
+            log_.push_back(how + " | wanted the state after: " + kept_[at_ - 1].step);
+            return fail(how + " (back to the state after \"" + kept_[at_ - 1].step +
+                        "\"): " + stateDifference(kept_[at_ - 1].state, now));
+        }
+        log_.push_back(how + " -> the state after: " + kept_[at_].step);
+        return true;
+    }
+
+    bool redo(QPointer<TextField>& keys) {
+        TextField* box = keyTarget(keys);
+        if (!box) return fail("the box the redo began in is gone");
+        press(*box, kRedo);
+        processEvents();
+        ++undos_;
+        const std::string how = std::string("Ctrl+Shift+Z in ") + name(box);
+        const WindowState now = windowState(*window_);
+        if (now != kept_[at_ + 1].state) {
+            log_.push_back(how + " | wanted the state after: " + kept_[at_ + 1].step);
+            return fail(how + " (forth to the state after \"" + kept_[at_ + 1].step +
+                        "\"): " + stateDifference(kept_[at_ + 1].state, now));
+        }
+        ++at_;
+        log_.push_back(how + " -> the state after: " + kept_[at_].step);
+        return true;
+    }
+
+    // A fault with what replays it; the window's walk stops there.
+    bool fail(const std::string& what) {
+        std::ostringstream s;
+        s << "VELQUOR_WALK_SEED=" << seed_ << " VELQUOR_WALK_STEPS=" << walkSteps() << ", " << key_ << ": " << what
+          << "\n    steps:";
+        for (std::size_t i = 0; i < log_.size(); ++i) s << "\n      " << i + 1 << ". " << log_[i];
+        faults_.push_back(s.str());
+        return false;
+    }
+
+    void expectNoFaults() {
+        EXPECT_GT(steps_, 0) << "steps walked";
+        std::string all;
+        for (std::size_t i = 0; i < faults_.size() && i < 8; ++i) all += "\n  " + faults_[i];
+        EXPECT_TRUE(faults_.empty()) << faults_.size()
+                                     << " windows failed (undo gives back each state as first reached, redo the "
+                                        "states after), the first:"
+                                     << all;
+        EXPECT_TRUE(opened_.empty()) << "a step opened the dialog " << (opened_.empty() ? "" : opened_.front());
+    }
+
+    const std::uint64_t seed_ = walkSeed();
+    QPointer<QWidget> window_;
+    WindowRules rules_;
+    std::string key_;
+    std::vector<Kept> kept_;
+    std::size_t at_ = 0;              // the kept state the window is in
+    QPointer<QWidget> last_;          // the control of the latest kept step
+    bool typedLast_ = false;          // the latest step typed into last_
+    std::vector<std::string> faults_, opened_;
+    int steps_ = 0, undos_ = 0;
+    QTimer dialogs_;
+};
+
+// RGB vs RGB's GO buttons while they are armed.
+WindowRules rgbVsRgbRules(Window1& w) {
+    WindowRules r;
+    r.skipped = {"RGB_modeSel", "MeasCond", "SpaceTab", "ModeButton", "DeltaElistBox2"};
+    r.applyButtons = [&w] {
+        std::vector<QAbstractButton*> go;
+        if (GV::GObutton[1] == 1) go.push_back(w.GoButtonSp1);
+        if (GV::GObutton[2] == 1) go.push_back(w.GoButtonSp2);
+        return go;
+    };
+    return r;
+}
+
+TEST_F(WindowHistoryWalk, RgbVsRgb) {
+    Window1& w = Window1::instance();
+    w.Show();
+    walkWindow(w, "R'G'B' entry", [&w] {
+        if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
+        if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
+    }, rgbVsRgbRules(w));
+    walkWindow(w, "side 1 L*a*b* entry, side 2 L*u*v* entry", [&w] {
+        if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
+        if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
+        if (!w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(true);
+        if (w.Sp2LabList->ListIndex() != 1) w.Sp2LabList->setListIndex(1);
+    }, rgbVsRgbRules(w));
+    expectNoFaults();
+}
+
+TEST_F(WindowHistoryWalk, Munsell) {
+    Munsell& m = Munsell::instance();
+    walkWindow(m, "as opened", [] {}, {{"MunsellData", "InsertButton"}});
+    expectNoFaults();
+}
+
+TEST_F(WindowHistoryWalk, CustomSpace) {
+    CustomSpace::SpaceDefine& d = CustomSpace::SpaceDefine::instance();
+    const WindowRules rules{{"TemplateSel", "ExtensionButton"}};
+    walkWindow(d, "custom space, detailed curve", [&d] {
+        CustomSpace::selectRow(d.spaceSel, CustomSpace::kCustomSpaceRow);
+        CustomSpace::selectRow(d.gammaSel, CustomSpace::kCustomGammaRow);
+    }, rules);
+    walkWindow(d, "template " + d.tables.spaceStr[0], [&d] { CustomSpace::selectRow(d.spaceSel, 0); }, rules);
+    d.hide();
+    expectNoFaults();
+}
+
+// Windows whose state is all in their controls: Density with the
+// Yule-Nielsen n-factor, Graph's sample names and choices.
+TEST_F(WindowHistoryWalk, DensityAndGraph) {
+    Density& d = Density::instance();
+    walkWindow(d, "Yule-Nielsen", [&d] {
+        if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);
+        if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);
+    });
+    walkWindow(Graph::instance(), "as opened", [] {});
+    expectNoFaults();
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The whole state of a window as a step of its history leaves it: every
+// control a person sees (window_values.h: boxes, pop-ups, check boxes and
+// radio buttons, with whether each takes input) and every slider's value,
+// and what the window computed from them (computed_state.h).
+#pragma once
+#include <QAbstractSlider>
+
+#include "walk/computed_state.h"
+#include "walk/window_values.h"
+
+namespace WalkSupport {
+
+struct WindowState {
+    WindowValues controls;
+    ComputedState computed;
+    bool operator==(const WindowState&) const = default;
+};
+
+inline WindowState windowState(const QWidget& window) {
+    WindowState s{valuesOf(window), computedState(window)};
+    for (const QAbstractSlider* slider : window.findChildren<QAbstractSlider*>())
+        if (slider->isVisibleTo(&window)) {
+            std::string key = controlKey(*slider);
+            while (s.controls.count(key)) key += "'";
+            s.controls[key] = {std::to_string(slider->value()), slider->isEnabled()};
+        }
+    return s;
+}
+
+}  // namespace WalkSupport
