@@ -6,6 +6,7 @@
 #pragma once
 #include <QCryptographicHash>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <cstdio>
 #include <map>
@@ -74,6 +75,9 @@ inline ComputedState munsellState(const Munsell& m) {
     out["patch 1"] = numbers(m.RGB_display1, 3) + " " + m.RGB_clip1;
     out["patch 2"] = numbers(m.RGB_display2, 3) + " " + m.RGB_clip2;
     out["patch 3"] = numbers(m.RGB_display3, 3) + " " + m.RGB_clip3;
+    // The notes beside the results (a chroma cut to its family's most says so until the next key).
+    for (int i = 1; i <= 3; ++i) out["note " + std::to_string(i)] = m.NaC_label[i]->text().toStdString();
+    for (int i = 1; i <= 2; ++i) out["difference " + std::to_string(i)] = m.DeltaText[i]->text().toStdString();
     return out;
 }
 

@@ -71,6 +71,7 @@ struct Kept {
     std::string step;
     bool ownCompletion = false;             // a box's format written after another control's step
     std::optional<WindowState> unfinished;  // the state before the box's format, taken into this step
+    QPointer<QWidget> control;              // the control the step acted on
 };
 
 // What a window's walk leaves alone: controls by key (a prefix), and the
@@ -174,7 +175,7 @@ protected:
             log_.back() += " (changed nothing)";
             return;
         }
-        kept_.push_back({now, what});
+        kept_.push_back({now, what, false, std::nullopt, control});
         at_ = kept_.size() - 1;
         last_ = control;
     }
@@ -194,8 +195,15 @@ protected:
             if (!k.unfinished) k.unfinished = k.state;
             k.state = now;
             k.step += ", then left";
+            if (kept_.size() > 1 && now == kept_[kept_.size() - 2].state) {
+                // The edit ended as it began ("0" emptied and left): no step.
+                log_.back() += " (no step: as before it)";
+                kept_.pop_back();
+                at_ = kept_.size() - 1;
+                last_ = kept_.back().control;
+            }
         } else {
-            kept_.push_back({now, name(from) + " left", true});
+            kept_.push_back({now, name(from) + " left", true, std::nullopt, from});
             at_ = kept_.size() - 1;
             last_ = from;
         }

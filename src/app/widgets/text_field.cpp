@@ -346,10 +346,13 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
+    const QPointer<TextField> alive(this);
     edit(Keys::kind(*event) == Keys::Kind::Character, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
     });
+    // A deletion ends the run of typing, also where it found nothing to delete.
+    if (alive && deletes) lastTyped_ = false;
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
@@ -388,7 +391,9 @@ void TextField::focusInEvent(QFocusEvent* event) {
 // The rewrite of a box that is left is the box's own: its history stays.
 void TextField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
-    away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
+    // A pop-up's list that opens takes the keys by code: the box is not left.
+    away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
+            QApplication::activePopupWidget();
     runKeepingHistory([&] {
         if (!away_) finishEditing();
         QLineEdit::focusOutEvent(event);

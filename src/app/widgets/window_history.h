@@ -7,10 +7,11 @@
 // (setWindowState). Undo puts the state before the latest step back, redo
 // the state after it, so that no box disagrees with what the window shows;
 // an older step is reached by undoing the later ones first. A step that
-// changes nothing is not kept, and a step whose restore would change nothing
-// that still exists (a closed cell editor's) is passed over. A change of a
-// control by the program outside every step (a measurement, a file read, a
-// window filled) starts the history anew.
+// changes nothing, or whose edit ends as it began, is not kept, and a step
+// whose restore would change nothing that still exists (a closed cell
+// editor's) is passed over. A change of a control by the program outside
+// every step (a measurement, a file read, a window filled) starts the
+// history anew.
 #pragma once
 #include <QObject>
 #include <QPointer>

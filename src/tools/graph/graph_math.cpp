@@ -46,7 +46,9 @@ void Graph::GraphScale_Action(int index) {
 // Simple steps: twice or half the magnification, from 1 to 64.
 void Graph::S_YmagArrow_Step(int index, bool up) {
     double& mag = data.S_Ymag[index];
-    mag = std::clamp(up ? mag * 2 : mag / 2, 1.0, kMaxMagnification);
+    const double next = std::clamp(up ? mag * 2 : mag / 2, 1.0, kMaxMagnification);
+    if (next == mag) return;  // at its end the arrow changes nothing
+    mag = next;
     if (index < 2) {
         spectrumRecalc(index);
     } else {
