@@ -394,6 +394,8 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     // A pop-up's list that opens takes the keys by code: the box is not left.
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
             QApplication::activePopupWidget();
+    // A box left ends its run of typing: keys typed on coming back are a step of their own.
+    if (!away_) lastTyped_ = false;
     runKeepingHistory([&] {
         if (!away_) finishEditing();
         QLineEdit::focusOutEvent(event);
