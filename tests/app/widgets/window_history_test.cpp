@@ -16,6 +16,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 #include "support/desktop_keys.h"
+#include "support/popup_choice.h"
 
 namespace {
 
@@ -224,4 +225,51 @@ TEST(WindowHistory, LeavingABoxWhoseTextIsInItsFormatIsNoStep) {
     EXPECT_EQ(f.box.text(), "10");
 }
 
+// A pop-up that the person does not tab into (it takes no click focus)
+// opens its list by a click without ending the edit of the box that has
+// the keys: the undo of its choice gives the box back as typed.
+TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.popup.setFocusPolicy(Qt::TabFocus);
+    TextField::EntryRules rules;
+    rules.format = [](const QString& t) { return QString::number(t.toDouble(), 'f', 2); };
+    f.box.setEntryRules(rules);
+    QTest::mouseClick(&f.box, Qt::LeftButton);
+    f.box.selectAll();
+    QTest::keyClicks(&f.box, "7.5");
+    TestSupport::chooseRow(&f.popup, 2);
+    ASSERT_EQ(f.box.text(), "30");
+    f.box.setFocus(Qt::MouseFocusReason);
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "7.5");
+    EXPECT_EQ(f.popup.ListIndex(), 0);
+    QTest::keyClick(&f.box, Qt::Key_Tab);
+    EXPECT_EQ(f.box.text(), "7.50") << "still the person's text: its format comes when the box is left";
+}
+
+// A run of typing ends with a deletion, also one that finds nothing to
+// delete, and with the box left: what is typed next is a step of its own.
+TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(&f.box, Qt::LeftButton);
+    f.box.selectAll();
+    QTest::keyClicks(&f.box, "12");
+    QTest::keyClick(&f.box, Qt::Key_End);
+    QTest::keyClick(&f.box, Qt::Key_Delete);  // nothing after the caret
+    QTest::keyClicks(&f.box, "3");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "12");
+    QTest::keyClicks(&f.box, "4");
+    QTest::keyClick(&f.box, Qt::Key_Tab);
+    f.box.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&f.box, Qt::Key_End);
+    QTest::keyClicks(&f.box, "5");
+    ASSERT_EQ(f.box.text(), "1245");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "124");
+}
+
 }  // namespace
+

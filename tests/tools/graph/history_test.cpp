@@ -1,11 +1,13 @@
 // The Graph window's one history through real mouse and key events: a
 // magnification arrow's step is undone and redone with the plot it drew,
-// after and before a name typed in a sample box.
+// after and before a name typed in a sample box; an arrow at its end is no
+// step.
 #include <QApplication>
 #include <QTest>
 
 #include "graph_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/popup_choice.h"
 
 namespace {
 
@@ -14,8 +16,8 @@ using TestSupport::ctrlKey;
 
 class GraphHistoryTest : public Fixture {};
 
-void arrowUp(UpDownArrows* a) {
-    const QPoint at(a->width() / 2, 3);
+void arrow(UpDownArrows* a, bool up) {
+    const QPoint at(a->width() / 2, up ? 3 : a->height() - 3);
     QTest::mousePress(a, Qt::LeftButton, {}, at);
     QTest::mouseRelease(a, Qt::LeftButton, {}, at);
     AppTestSupport::processEvents();
@@ -32,7 +34,7 @@ TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     QTest::keyClicks(name, QStringLiteral("paper"));
     const double mag = w.data.S_Ymag[2];
     const QImage plot = w.spectrumPict;
-    arrowUp(w.S_YmagArrow[2]);
+    arrow(w.S_YmagArrow[2], true);
     ASSERT_EQ(w.data.S_Ymag[2], 2 * mag);
     const QImage magnified = w.spectrumPict;
     ASSERT_NE(magnified, plot) << "the axis of the magnified plot reads otherwise";
@@ -48,6 +50,25 @@ TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     EXPECT_EQ(name->Text(), QStringLiteral("paper"));
     EXPECT_EQ(w.data.S_Ymag[2], 2 * mag);
     EXPECT_EQ(w.spectrumPict, magnified);
+}
+
+// The down arrow at the least magnification changes nothing, so the next
+// undo takes back the step before it (here the mode chosen).
+TEST_F(GraphHistoryTest, AnArrowAtItsEndIsNoStep) {
+    Graph& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const int mode = w.Graph_modeSel->ListIndex();
+    const int other = mode == 2 ? 0 : 2;
+    TestSupport::chooseRow(w.Graph_modeSel, other);
+    ASSERT_EQ(w.data.S_Ymag[0], 1.0);
+    arrow(w.S_YmagArrow[0], false);
+    ASSERT_EQ(w.data.S_Ymag[0], 1.0);
+    TextField* name = w.GraphSampleName[0];
+    name->setFocus(Qt::MouseFocusReason);
+    ctrlKey(name, Qt::Key_Z);
+    EXPECT_EQ(w.Graph_modeSel->ListIndex(), mode);
 }
 
 }  // namespace
