@@ -39,6 +39,7 @@
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
+#include "app/widgets/window_history.h"
 #include "support/edit_menu.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/space_templates.h"
@@ -117,6 +118,8 @@ protected:
         for (int done = 0; done < steps;) {
             if (mode) mode();
             show(window);
+            // Each sequence starts the window's history anew, as a window opened afresh.
+            WindowHistory::of(&window).programChange();
             log_.clear();
             kept_.assign(1, Kept{windowState(window), "the start"});
             at_ = 0;

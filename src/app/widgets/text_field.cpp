@@ -84,6 +84,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
         setModified(true);
         emit TextChange();
     });
+    // A caret or selection moved other than by typing (a key, a click, a
+    // write) ends the run of typing, also where it comes back to where the
+    // run left it.
+    const auto moved = [this] {
+        if (!typing_) lastTyped_ = false;
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, this, moved);
+    connect(this, &QLineEdit::selectionChanged, this, moved);
     restyle();
 }
 
@@ -205,8 +213,11 @@ void TextField::typeText(const QString& text) {
     setInputMethodHints(hints);
 }
 
+// A paste, a cut or a clear ends the run of typing, also where it is refused.
 void TextField::paste() {
+    const QPointer<TextField> alive(this);
     edit(false, [this] { typePasted(QApplication::clipboard()->text()); });
+    if (alive) lastTyped_ = false;
 }
 
 // The clipboard takes the selection only when the deletion is taken.
@@ -221,11 +232,13 @@ void TextField::cut() {
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::del() {
     if (isReadOnly()) return;
+    const QPointer<TextField> alive(this);
     edit(false, [this] {
         deletion([this] {
             if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
         });
     });
+    if (alive) lastTyped_ = false;
 }
 
 void TextField::deletion(const std::function<void()>& change) {
@@ -298,11 +311,13 @@ void TextField::runKeepingHistory(const std::function<void()>& change) {
 void TextField::edit(bool typing, const std::function<void()>& change) {
     const bool goesOn = typing && lastTyped_ && place() == afterLast_;
     const QPointer<TextField> alive(this);
+    const bool wasTyping = std::exchange(typing_, typing);
     const bool changed = WindowHistory::of(this).step(this, change,
                                                       goesOn   ? WindowHistory::Join::Run
                                                       : typing ? WindowHistory::Join::Starts
                                                                : WindowHistory::Join::New);
     if (!alive) return;
+    typing_ = wasTyping;
     if (!changed) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
@@ -347,11 +362,12 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
     const QPointer<TextField> alive(this);
-    edit(Keys::kind(*event) == Keys::Kind::Character, [this, &key, deletes] {
+    const bool typing = Keys::kind(*event) == Keys::Kind::Character;
+    edit(typing, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
     });
-    // A deletion ends the run of typing, also where it found nothing to delete.
+    // A deletion ends the run of typing, also one that found nothing to delete.
     if (alive && deletes) lastTyped_ = false;
 }
 

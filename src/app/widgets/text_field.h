@@ -167,6 +167,7 @@ private:
     void restyle();
     bool lastTyped_ = false;   // the last edit was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)
+    bool typing_ = false;      // a typed key's edit runs
     bool writing_ = false;
     bool deleting_ = false;
     bool refused_ = false;  // the deletion being checked was refused
