@@ -54,7 +54,7 @@ inline ComputedState rgbVsRgbState(const Window1& w) {
         out[side + "entry (input, D50, list, XYZ list)"] = std::to_string(GV::InputMode[s]) + " " +
                                                            std::to_string(GV::D50mode[s]) + " " +
                                                            std::to_string(GV::LabMode[s]) + " " + std::to_string(GV::XYZmode[s]);
-        out[side + "GO armed"] = std::to_string(GV::GObutton[std::size_t(s + 1)]);
+        out[side + "GO armed"] = std::to_string(GV::GObutton[std::size_t(s)]);
         out[side + "R'G'B'"] = numbers(GV::spRGB[s], 3);
         out[side + "XYZ"] = numbers(GV::XYZ[s], 3);
         out[side + "L*a*b*"] = numbers(GV::Lab[s], 3);

@@ -1,9 +1,11 @@
 // The whole state of a window as a step of its history leaves it: every
 // control a person sees (window_values.h: boxes, pop-ups, check boxes and
-// radio buttons, with whether each takes input) and every slider's value,
-// and what the window computed from them (computed_state.h).
+// radio buttons, with whether each takes input), every box's colours, every
+// slider's value, and what the window computed from them (computed_state.h).
 #pragma once
 #include <QAbstractSlider>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "walk/computed_state.h"
 #include "walk/window_values.h"
@@ -18,6 +20,15 @@ struct WindowState {
 
 inline WindowState windowState(const QWidget& window) {
     WindowState s{valuesOf(window), computedState(window)};
+    // A box's colours are shown too (a fitted slope's green, a value out of range).
+    for (const QLineEdit* e : window.findChildren<QLineEdit*>())
+        if (e->isVisibleTo(&window) && !qobject_cast<QComboBox*>(e->parentWidget())) {
+            std::string key = controlKey(*e) + " colours";
+            while (s.controls.count(key)) key += "'";
+            s.controls[key] = {e->palette().color(QPalette::Text).name().toStdString() + " on " +
+                                   e->palette().color(QPalette::Base).name().toStdString(),
+                               false};
+        }
     for (const QAbstractSlider* slider : window.findChildren<QAbstractSlider*>())
         if (slider->isVisibleTo(&window)) {
             std::string key = controlKey(*slider);

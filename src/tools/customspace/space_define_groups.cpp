@@ -93,8 +93,10 @@ void SpaceDefine::spaceName_GotFocus() {
                               "to specify the Space name."));
 }
 
+// The name is cleaned when the person leaves it, not while a list, a menu
+// or another window has the keys.
 void SpaceDefine::spaceName_LostFocus() {
-    if (spaceName->isReadOnly()) return;
+    if (spaceName->isReadOnly() || !spaceName->personLeft()) return;
     spaceName->setText(q(cleanSpaceName(spaceName->Text().toStdString())));
     setMessage(QString());
 }
@@ -147,7 +149,7 @@ void SpaceDefine::illuminDesc_GotFocus(int index) {
 }
 
 void SpaceDefine::illuminDesc_LostFocus(int index) {
-    if (illuminDesc[index]->isReadOnly()) return;
+    if (illuminDesc[index]->isReadOnly() || !illuminDesc[index]->personLeft()) return;
     illuminDesc[index]->setText(q(cleanWhiteName(illuminDesc[index]->Text().toStdString())));
     setMessage(QString());
 }

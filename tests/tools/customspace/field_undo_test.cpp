@@ -4,6 +4,7 @@
 #include "app/menu_bar.h"
 #include "dialog_fixture.h"
 #include "field_keys.h"
+#include "support/popup_choice.h"
 #include "tools/customspace/custom_illuminant.h"
 
 using namespace CustomSpace;
@@ -179,6 +180,25 @@ TEST_F(FieldUndo, EveryStepGivesBackTheWholeDialogFromAnyField) {
         press(*f, kRedo);
         EXPECT_EQ(shown(d), states[i]) << "redone to step " << i;
     }
+    d.Cancel_Action();
+    settle();
+}
+
+// A name is cleaned when the person leaves it, not while a pop-up's list
+// has the keys: the choice made there is undone back to the name as typed.
+TEST_F(FieldUndo, ANameIsNotCleanedWhileAPopUpsListIsOpen) {
+    SpaceDefine& d = open("99999999");
+    settle();
+    clickAndSelectAll(d.spaceName);
+    typeKeys(d.spaceName, QStringLiteral("My,space"));
+    ASSERT_EQ(str(d.spaceName), "My,space");
+    const int row = d.primariesSel->ListIndex();
+    TestSupport::chooseRow(d.primariesSel, row == 1 ? 2 : 1);
+    settle();
+    d.spaceName->setFocus(Qt::MouseFocusReason);
+    press(*d.spaceName, kUndo);
+    EXPECT_EQ(d.primariesSel->ListIndex(), row);
+    EXPECT_EQ(str(d.spaceName), "My,space");
     d.Cancel_Action();
     settle();
 }
