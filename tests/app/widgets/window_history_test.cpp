@@ -249,7 +249,8 @@ TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
 }
 
 // A run of typing ends with a deletion, also one that finds nothing to
-// delete, and with the box left: what is typed next is a step of its own.
+// delete, with the box left and with the caret moved, also back to where
+// the run left it: what is typed next is a step of its own.
 TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -269,6 +270,14 @@ TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
     ASSERT_EQ(f.box.text(), "1245");
     ctrlKey(&f.box, Qt::Key_Z);
     EXPECT_EQ(f.box.text(), "124");
+    // The caret moved away and back: the run ends as well.
+    QTest::keyClicks(&f.box, "6");
+    QTest::keyClick(&f.box, Qt::Key_Left);
+    QTest::keyClick(&f.box, Qt::Key_Right);
+    QTest::keyClicks(&f.box, "7");
+    ASSERT_EQ(f.box.text(), "12467");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "1246");
 }
 
 }  // namespace
