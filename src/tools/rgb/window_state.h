@@ -19,11 +19,12 @@
 #include "tools/rgb/pad_search.h"
 
 // The module variables of every step's state, by name (not the places the
-// paints keep: a strip's marker row, a diagram point's pixel).
+// paints keep: a strip's marker row, a diagram point's pixel, nor a side's
+// largest channel, a scratch value each use computes afresh).
 #define RGB_WINDOW_MODULE_STATE(X)                                                                                  \
     X(GUImode) X(space1mode) X(space2mode) X(space1ID) X(space2ID) X(illuminantID1) X(illuminantID2) X(InputMode)  \
-    X(GObutton) X(spRGB) X(spCLIP) X(sRGBpatch) X(sRGBclip) X(sp1color) X(sp2color) X(CLIPstring) X(MAXsp1)        \
-    X(MAXsp2) X(XYZ) X(xyY) X(Lab) X(LabD50) X(Luv) X(LuvD50) X(LCHab) X(LCHabD50) X(LCHuv) X(LCHuvD50) X(HSB)    \
+    X(GObutton) X(spRGB) X(spCLIP) X(sRGBpatch) X(sRGBclip) X(sp1color) X(sp2color) X(CLIPstring) X(XYZ)         \
+    X(xyY) X(Lab) X(LabD50) X(Luv) X(LuvD50) X(LCHab) X(LCHabD50) X(LCHuv) X(LCHuvD50) X(HSB)                     \
     X(HVC) X(D50mode) X(LabMode) X(XYZmode) X(i1_EmissionMode) X(i1_EmissionCCT2) X(i1_EmissionLum2)              \
     X(i1_EmissionCCT2temp) X(i1_EmissionLum2temp) X(Delta) X(drawdata) X(PrefRGBvsRGB_RGBsp1)                     \
     X(PrefRGBvsRGB_RGBsp2) X(PrefRGBvsRGB_LABsp1) X(PrefRGBvsRGB_LABsp2) X(PrefLabInputSp1) X(PrefLabInputSp2)    \

@@ -227,6 +227,31 @@ TEST_F(WindowHistoryTest, EverySliderClickArrowKeyAndWheelNotchIsAStep) {
     }
 }
 
+// An R'G'B' box emptied and left after a luminance step ends as it began:
+// no step, so the next undo takes back the luminance step (the side's
+// largest channel, which the step leaves behind, is no state of its own).
+TEST_F(WindowHistoryTest, ABoxEmptiedAndLeftAfterALuminanceStepIsNoStep) {
+    Window1& w = window();
+    TextField* box = w.RGBboxSp1[2];
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, "0");
+    QTest::keyClick(box, Qt::Key_Tab);
+    note();
+    wheel(w.YscrollSp1, 120);
+    note();
+    ASSERT_EQ(reached.size(), 2u) << "the luminance step changed the colour";
+    ASSERT_EQ(box->text(), "0");
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(viewOf(w), reached.back()) << differences(reached.back(), viewOf(w));
+    QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);
+    undo();
+    EXPECT_EQ(viewOf(w), reached.front()) << differences(reached.front(), viewOf(w));
+}
+
 // The space pop-up the person is not at takes no wheel: the side keeps its
 // typed values and space, however many notches turn, and no custom space
 // dialog opens. Chosen with its keys, the space is a step whose undo gives
