@@ -4,6 +4,8 @@
 // front go when the field is left), an empty name shown as "(no name)",
 // and the name stored for the preferences file. A name the program writes
 // shows from its first character.
+#include <QScopedValueRollback>
+
 #include "app/desktop.h"
 #include "state/GlobalVariables.h"
 #include "tools/whiteness/whiteness_window.h"
@@ -15,26 +17,35 @@ void Whiteness::showFilterName(const QString& name, QColor colour) {
 }
 
 void Whiteness::WhBackField_TextChange() {
+    // The rewrites below raise this handler again: the outer run cleans the whole text.
+    static bool cleaning = false;
+    if (cleaning) return;
+    const QScopedValueRollback<bool> once(cleaning, true);
     int caret = WhBackField->cursorPosition();
+    // Read before the refused characters are taken out: that rewrite keeps the person's text theirs.
+    const bool persons = WhBackField->isModified();
     static const QChar kNotAllowed[] = {u'/', u'\\', u'<', u'>', u'*', u'?', u':', u'|', u'"'};
+    bool removed = false;
     for (QChar c : kNotAllowed) {
         QString text = WhBackField->text();
         if (!text.contains(c)) continue;
         WhBackField->setText(text.remove(c));
+        WhBackField->setModified(persons);
         Desktop::beep();
         --caret;
+        removed = true;
     }
     const QString text = WhBackField->text();
     qsizetype lead = 0;
     while (lead < text.size() && text[lead].isSpace()) ++lead;
     // Blanks that the person brings to the front stay while the person
     // edits; the name is stored without them and they go when the field is left.
-    const bool persons = WhBackField->isModified();
     if (lead > 0 && !persons) {
         WhBackField->setText(text.mid(lead));
         --caret;
     }
-    if (!persons) WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
+    if (!persons || removed)
+        WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
     if (WhBackField->text().isEmpty()) {
         WhBackField->setText(QStringLiteral("(no name)"));
         WhBackField->selectAll();

@@ -396,6 +396,14 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
     w.WhBackField->del();
     EXPECT_EQ(w.WhBackField->text(), "(no name)");
     EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
+    // Typed keys: a refused "/" leaves the person's leading blank as typed.
+    w.WhBackField->setFocus(Qt::MouseFocusReason);
+    w.WhBackField->selectAll();
+    AppTestSupport::beeps() = 0;
+    QTest::keyClicks(w.WhBackField, " q/");
+    EXPECT_EQ(w.WhBackField->text(), " q");
+    EXPECT_EQ(AppTestSupport::beeps(), 1);
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "q");
 }
 
 TEST_F(WhWindowTest, CloseHidesAndKeepsTheWindow) {
