@@ -213,11 +213,8 @@ void TextField::typeText(const QString& text) {
     setInputMethodHints(hints);
 }
 
-// A paste, a cut or a clear ends the run of typing, also where it is refused.
 void TextField::paste() {
-    const QPointer<TextField> alive(this);
-    edit(false, [this] { typePasted(QApplication::clipboard()->text()); });
-    if (alive) lastTyped_ = false;
+    edit(Edit::Change, [this] { typePasted(QApplication::clipboard()->text()); });
 }
 
 // The clipboard takes the selection only when the deletion is taken.
@@ -232,13 +229,11 @@ void TextField::cut() {
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::del() {
     if (isReadOnly()) return;
-    const QPointer<TextField> alive(this);
-    edit(false, [this] {
+    edit(Edit::Change, [this] {
         deletion([this] {
             if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
         });
     });
-    if (alive) lastTyped_ = false;
 }
 
 void TextField::deletion(const std::function<void()>& change) {
@@ -308,7 +303,8 @@ void TextField::runKeepingHistory(const std::function<void()>& change) {
 // and selected its text (an emptied name's default, a size's 1) leaves the
 // next key in the run, while a caret or selection the person moved, or a
 // step elsewhere in the window, starts a new step.
-void TextField::edit(bool typing, const std::function<void()>& change) {
+void TextField::edit(Edit kind, const std::function<void()>& change) {
+    const bool typing = kind == Edit::Typed;
     const bool goesOn = typing && lastTyped_ && place() == afterLast_;
     const QPointer<TextField> alive(this);
     const bool wasTyping = std::exchange(typing_, typing);
@@ -318,6 +314,7 @@ void TextField::edit(bool typing, const std::function<void()>& change) {
                                                                : WindowHistory::Join::New);
     if (!alive) return;
     typing_ = wasTyping;
+    if (kind == Edit::Change) lastTyped_ = false;
     if (!changed) {
         // A key that the box's check wrote back to the same text ("2." over
         // "2.00") still moves the caret along the run of typing.
@@ -361,14 +358,11 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
-    const QPointer<TextField> alive(this);
-    const bool typing = Keys::kind(*event) == Keys::Kind::Character;
-    edit(typing, [this, &key, deletes] {
+    const Edit kind = Keys::kind(*event) == Keys::Kind::Character ? Edit::Typed : deletes ? Edit::Change : Edit::Key;
+    edit(kind, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
     });
-    // A deletion ends the run of typing, also one that found nothing to delete.
-    if (alive && deletes) lastTyped_ = false;
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
@@ -376,7 +370,7 @@ void TextField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* c = QApplication::clipboard();
     if (event->button() == Qt::MiddleButton && c->supportsSelection() && !isReadOnly()) {
         deselect();
-        edit(false, [this, c] { typePasted(c->text(QClipboard::Selection)); });
+        edit(Edit::Change, [this, c] { typePasted(c->text(QClipboard::Selection)); });
         event->accept();
         return;
     }
@@ -390,7 +384,7 @@ void TextField::dropEvent(QDropEvent* event) {
     }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    edit(false, [this, event] { typePasted(event->mimeData()->text()); });
+    edit(Edit::Change, [this, event] { typePasted(event->mimeData()->text()); });
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

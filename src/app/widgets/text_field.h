@@ -157,9 +157,15 @@ private:
         bool operator==(const Place&) const = default;
     };
     Place place() const;
+    // What an edit of the person's is to the run of typing.
+    enum class Edit {
+        Typed,   // a printable key: goes on with the run
+        Key,     // another key (a caret move ends the run as it moves the caret)
+        Change,  // a deletion, a paste, a cut, a clear: ends the run, also where refused
+    };
     // Runs an edit by the person as a step of the window's history;
     // consecutive typed characters make one step.
-    void edit(bool typing, const std::function<void()>& change);
+    void edit(Edit kind, const std::function<void()>& change);
     // The edit deletes: kept only as far as the entry rules allow.
     void deletion(const std::function<void()>& change);
     // Writes the text raising nothing (a text put back from the history).

@@ -108,13 +108,7 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
     if (join == Join::Run && !undo_.empty() && undo_.back().control == control && undo_.back().join != Join::New &&
         undo_.back().after == was) {
         if (now == was) return false;
-        redo_.clear();
-        if (now == undo_.back().before) {
-            undo_.pop_back();  // the run ends as it began: no step
-            return true;
-        }
-        undo_.back().after = std::move(now);
-        undo_.back().placeAfter = placeNow;
+        if (goOn(std::move(now))) undo_.back().placeAfter = placeNow;
         return true;
     }
     if (now == was) return false;
@@ -140,14 +134,19 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
     --depth_;
     State now = capture();
     if (now == was) return;
+    // A completion ends a run: the next typed key is a step of its own.
+    if (goOn(std::move(now))) undo_.back().join = Join::New;
+}
+
+// A run or an edit that ends as it began ("0" emptied and left) is no step.
+bool WindowHistory::goOn(State now) {
     redo_.clear();
     if (now == undo_.back().before) {
-        undo_.pop_back();  // the edit ends as it began ("0" emptied and left): no step
-        return;
+        undo_.pop_back();
+        return false;
     }
     undo_.back().after = std::move(now);
-    // A completion ends a run: the next typed key is a step of its own.
-    undo_.back().join = Join::New;
+    return true;
 }
 
 void WindowHistory::programChange() {

@@ -113,6 +113,9 @@ private:
         QVariant placeBefore, placeAfter;
     };
     State capture() const;
+    // The latest step goes on to now, or goes where it ends as it began;
+    // true when it is still there.
+    bool goOn(State now);
     // Puts a state back: every control that still exists, then the window's own.
     void put(const State& state, const Step& step, bool undoing);
     // True when putting state back would change a control that still exists.

@@ -80,14 +80,26 @@ void PrintTo(const Form::Seen& s, std::ostream* os) {
         << ", check " << s.check << ", slider " << s.slider << ", applied " << s.applied;
 }
 
+// The box clicked, its text selected and typed over.
+void typeOver(TextField& box, const char* keys) {
+    QTest::mouseClick(&box, Qt::LeftButton);
+    box.selectAll();
+    QTest::keyClicks(&box, keys);
+}
+
+// The box's format: two decimals, written when the editing ends.
+void twoDecimals(TextField& box) {
+    TextField::EntryRules rules;
+    rules.format = [](const QString& t) { return QString::number(t.toDouble(), 'f', 2); };
+    box.setEntryRules(rules);
+}
+
 TEST(WindowHistory, EveryStepOfTheWindowIsUndoneWholeAndRedoneInOrderFromAnyBox) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     std::vector<Form::Seen> states{f.seen()};
     // A typed run, the format-free text kept as typed.
-    QTest::mouseClick(&f.box, Qt::LeftButton);
-    f.box.selectAll();
-    QTest::keyClicks(&f.box, "7");
+    typeOver(f.box, "7");
     states.push_back(f.seen());
     // GO: the window's own value follows.
     QTest::mouseClick(&f.go, Qt::LeftButton);
@@ -206,12 +218,8 @@ TEST(WindowHistory, APopUpTakesTheWheelOnlyOnceThePersonClickedOrTabbedIntoIt) {
 TEST(WindowHistory, LeavingABoxWhoseTextIsInItsFormatIsNoStep) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    TextField::EntryRules rules;
-    rules.format = [](const QString& t) { return QString::number(t.toDouble(), 'f', 2); };
-    f.box.setEntryRules(rules);
-    QTest::mouseClick(&f.box, Qt::LeftButton);
-    f.box.selectAll();
-    QTest::keyClicks(&f.box, "7.00");
+    twoDecimals(f.box);
+    typeOver(f.box, "7.00");
     wheelNotch(f.slider, 1);  // a step elsewhere while the box keeps the keys
     const int moved = f.slider.Value();
     ASSERT_GT(moved, 0);
@@ -232,12 +240,8 @@ TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.popup.setFocusPolicy(Qt::TabFocus);
-    TextField::EntryRules rules;
-    rules.format = [](const QString& t) { return QString::number(t.toDouble(), 'f', 2); };
-    f.box.setEntryRules(rules);
-    QTest::mouseClick(&f.box, Qt::LeftButton);
-    f.box.selectAll();
-    QTest::keyClicks(&f.box, "7.5");
+    twoDecimals(f.box);
+    typeOver(f.box, "7.5");
     TestSupport::chooseRow(&f.popup, 2);
     ASSERT_EQ(f.box.text(), "30");
     f.box.setFocus(Qt::MouseFocusReason);
@@ -254,9 +258,7 @@ TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
 TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QTest::mouseClick(&f.box, Qt::LeftButton);
-    f.box.selectAll();
-    QTest::keyClicks(&f.box, "12");
+    typeOver(f.box, "12");
     QTest::keyClick(&f.box, Qt::Key_End);
     QTest::keyClick(&f.box, Qt::Key_Delete);  // nothing after the caret
     QTest::keyClicks(&f.box, "3");
