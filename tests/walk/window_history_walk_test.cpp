@@ -512,14 +512,18 @@ protected:
         return true;
     }
 
-    // The box that has the keys, or the one the run began in.
-    TextField* keyTarget(QPointer<TextField>& keys) {
-        if (auto* f = qobject_cast<TextField*>(QApplication::focusWidget()); f && f->window() == window_) keys = f;
+    // Where the keys go: the window's focus widget (an undo that disables the
+    // box moves the focus on, as to Munsell's hue menu), else the box the run
+    // began in.
+    QWidget* keyTarget(QPointer<TextField>& keys) {
+        QWidget* f = QApplication::focusWidget();
+        if (auto* t = qobject_cast<TextField*>(f); t && t->window() == window_) keys = t;
+        if (f && f->window() == window_) return f;
         return keys;
     }
 
     bool undo(QPointer<TextField>& keys, Random& rnd) {
-        TextField* box = keyTarget(keys);
+        QWidget* box = keyTarget(keys);
         if (!box) return fail("the box the undo began in is gone");
         const bool byMenu = rnd.chance(0.25);
         if (byMenu) editMenu("EditUndo");
@@ -548,7 +552,7 @@ protected:
     }
 
     bool redo(QPointer<TextField>& keys) {
-        TextField* box = keyTarget(keys);
+        QWidget* box = keyTarget(keys);
         if (!box) return fail("the box the redo began in is gone");
         press(*box, kRedo);
         processEvents();

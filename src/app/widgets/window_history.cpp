@@ -138,11 +138,13 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
     if (goOn(std::move(now))) undo_.back().join = Join::New;
 }
 
-// A run or an edit that ends as it began ("0" emptied and left) is no step.
+// A run or an edit that ends as it began ("0" emptied and left) is no step;
+// the step before it had a later one, so the keys typed next never join it.
 bool WindowHistory::goOn(State now) {
     redo_.clear();
     if (now == undo_.back().before) {
         undo_.pop_back();
+        if (!undo_.empty()) undo_.back().join = Join::New;
         return false;
     }
     undo_.back().after = std::move(now);

@@ -282,5 +282,31 @@ TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
     EXPECT_EQ(f.box.text(), "1246");
 }
 
+// A run that comes back to where it began is no step, and the keys typed
+// after it are a run of their own: they never join the step before it.
+TEST(WindowHistory, ARunThatCameBackToItsStartJoinsNoEarlierStep) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TextField::EntryRules rules;
+    rules.accept = [](QString& text, int& caret) {  // held at the most, 9.9
+        if (text.toDouble() > 9.9) {
+            text = "9.9";
+            caret = 3;
+        }
+        return true;
+    };
+    f.box.setEntryRules(rules);
+    typeOver(f.box, "9.9");
+    QTest::keyClick(&f.box, Qt::Key_Home);
+    QTest::keyClick(&f.box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(&f.box, "077");  // "0", "07", then held: "9.9" as the run began
+    QTest::keyClicks(&f.box, "0");
+    ASSERT_EQ(f.box.text(), "9.90");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "9.9");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "10");
+}
+
 }  // namespace
 
