@@ -127,7 +127,9 @@ inline const std::vector<NumberBox>& numberBoxes() {
              if (i == 3) return customSpace({"gammaSel"});
              if (i == 1 && v < 0.1) return customSpace({"gammaSel", "gammaInfo("});
              return customSpace({"gammaSel", "gammaInfo(3)"});
-         }},
+         },
+         OnReturn::Nothing, "", std::numeric_limits<double>::infinity(),
+         true},  // the slope suggested for the curve may be negative (white on red)
         {"CustomSpace::SpaceDefine", "gammaSimpleInv", fixed(1, 10), 6, 8, kKeep,
          [](int, double) { return customSpace({"gammaSel"}); }},
     };
