@@ -219,4 +219,37 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
     }
 }
 
+// Focus in the hue number; an undo to the neutral family disables it and the
+// focus goes on to the hue menu: the next Ctrl+Z, pressed where the focus is,
+// goes on through the history, and so does Ctrl+Shift+Z.
+TEST_F(MunsellHistoryTest, TheKeysGoOnAfterAnUndoDisablesTheBoxThatHadThem) {
+    Munsell& w = shown();
+    const auto choose = [](PopupMenu* p, Qt::Key key) {
+        p->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p, key);
+        AppTestSupport::processEvents();
+    };
+    const Seen start = seen(w);
+    choose(w.HueMenu, Qt::Key_End);
+    ASSERT_EQ(w.HueMenu->Text(), "N");
+    const Seen neutral = seen(w);
+    choose(w.HueMenu, Qt::Key_Up);
+    const Seen family = seen(w);
+    TextField* hue = w.HVCbox[0];
+    click(hue);
+    ASSERT_EQ(QApplication::focusWidget(), hue);
+
+    ctrlKey(hue, Qt::Key_Z);
+    EXPECT_EQ(seen(w), neutral);
+    ASSERT_FALSE(hue->isEnabled());
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys && keys != hue && keys->window() == &w) << "the focus stays in the window";
+    ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(seen(w), start);
+    press(*QApplication::focusWidget(), kRedo);
+    EXPECT_EQ(seen(w), neutral);
+    press(*QApplication::focusWidget(), kRedo);
+    EXPECT_EQ(seen(w), family);
+}
+
 }  // namespace
