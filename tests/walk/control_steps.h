@@ -1,22 +1,23 @@
 // A person's steps on the controls beside the boxes, by the mouse and the
 // wheel: a pop-up clicked open and a row chosen in its list, a check box or
-// radio button clicked, a slider clicked in its groove, a notch of the wheel
-// over a control (as the window system gives it, so that a notch a control
-// leaves goes on to its parents), and up-down arrows clicked on one half.
+// radio button clicked, a slider clicked in its groove; a notch of the wheel
+// and up-down arrows clicked on one half are the tests' own (control_clicks.h).
 #pragma once
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QSpontaneKeyEvent>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "app/app_fixture.h"
+#include "support/control_clicks.h"
 
 namespace WalkSupport {
+
+using TestSupport::clickArrow;
+using TestSupport::wheelNotch;
 
 // True when row of the pop-up is a choice a person can click (no separator,
 // no disabled row).
@@ -57,23 +58,6 @@ inline void clickSlider(QScrollBar& s, double f) {
     const int length = across ? s.width() : s.height();
     const int at = std::clamp(int(length * f), 1, length - 2);
     QTest::mouseClick(&s, Qt::LeftButton, {}, across ? QPoint(at, s.height() / 2) : QPoint(s.width() / 2, at));
-    AppTestSupport::processEvents();
-}
-
-// One wheel notch at the control's centre (angle in eighths of a degree:
-// -120 a notch towards the person).
-inline void wheelNotch(QWidget& w, int angle) {
-    const QPointF at(w.width() / 2.0, w.height() / 2.0);
-    QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                  false);
-    QSpontaneKeyEvent::setSpontaneous(&e);
-    QApplication::sendEvent(&w, &e);
-    AppTestSupport::processEvents();
-}
-
-// A click on the upper (up) or lower half of up-down arrows.
-inline void clickArrows(QWidget& arrows, bool up) {
-    QTest::mouseClick(&arrows, Qt::LeftButton, {}, QPoint(arrows.width() / 2, up ? arrows.height() / 4 : arrows.height() * 3 / 4));
     AppTestSupport::processEvents();
 }
 

@@ -361,17 +361,8 @@ protected:
                quoted(p.text);
         QLineEdit* e = t.editor();
         if (!e) return "the box lost its editor at the paste";
-        const std::optional<double> takes = pasteTakes(p, *t.number, t.number->limits(*e));
-        const QString now = t.text();
-        if (takes) {
-            const double v = Text::toNumber(now.toStdString(), Text::systemDecimalSeparator());
-            if (isNumber(now) && std::fabs(v - *takes) < 1e-9 && beeps() == beepsBefore) return {};
-            return "the paste reads " + quoted(now) + (beeps() != beepsBefore ? " with a beep" : "") + ", wanted " +
-                   QString::number(*takes).toStdString();
-        }
-        if (now == before && beeps() == beepsBefore + 1) return {};
-        return "the paste, which the box does not take, left " + quoted(now) + " after " +
-               std::to_string(beeps() - beepsBefore) + " beeps, wanted " + quoted(before) + " and one beep";
+        return pasteFault("the paste", before, t.text(), beeps() - beepsBefore,
+                          pasteTakes(p, *t.number, t.number->limits(*e)));
     }
 
     // One random step and the history's checks after it.

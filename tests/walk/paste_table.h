@@ -15,6 +15,7 @@
 
 #include "platform/number_format.h"
 #include "platform/number_text.h"
+#include "walk/edit_oracle.h"
 #include "walk/number_box_table.h"
 
 namespace WalkSupport {
@@ -79,6 +80,22 @@ inline std::optional<double> pasteTakes(const PastedNumber& p, const NumberBox& 
     if (*v < l.minimum || *v > l.maximum || std::fabs(*v) >= b.refusedFrom) return std::nullopt;
     if (p.decimals > shownDecimals(b, *v)) return std::nullopt;
     return v;
+}
+
+// What a paste left, told of subject: the number the box takes, with no
+// beep, or where it refuses the paste the text before and one beep; the
+// fault, or empty.
+inline std::string pasteFault(const std::string& subject, const QString& before, const QString& now, int beeps,
+                              std::optional<double> takes) {
+    if (takes) {
+        const double v = Text::toNumber(now.toStdString(), Text::systemDecimalSeparator());
+        if (isNumber(now) && std::fabs(v - *takes) < 1e-9 && beeps == 0) return {};
+        return subject + " reads " + quoted(now) + (beeps ? " with a beep" : "") + ", wanted " +
+               QString::number(*takes).toStdString();
+    }
+    if (now == before && beeps == 1) return {};
+    return subject + ", which the box does not take, left " + quoted(now) + " after " + std::to_string(beeps) +
+           " beeps, wanted " + quoted(before) + " and one beep";
 }
 
 }  // namespace WalkSupport

@@ -262,7 +262,7 @@ protected:
         case 4: {
             UpDownArrows& a = *arrows[std::size_t(rnd.below(int(arrows.size())))];
             const bool up = rnd.chance(0.5);
-            clickArrows(a, up);
+            clickArrow(a, up);
             keep(&a, std::string("click on ") + (up ? "the up arrow of " : "the down arrow of ") + name(&a));
             return true;
         }
@@ -402,20 +402,12 @@ protected:
         else press(box, kPaste);
         processEvents();
         const std::string what = name(&box) + ": Ctrl+A " + (byMenu ? "Edit > Paste" : "Ctrl+V") + " of " + quoted(p.text);
-        const std::optional<double> takes = pasteTakes(p, number, number.limits(box));
-        if (takes) {
-            const double v = Text::toNumber(box.text().toStdString(), Text::systemDecimalSeparator());
-            if (!isNumber(box.text()) || std::fabs(v - *takes) > 1e-9 || beeps() != beepsBefore) {
-                log_.push_back(what + " -> " + quoted(box.text()));
-                return fail(name(&box) + ": the paste of " + quoted(p.text) + " over " + quoted(before) + " reads " +
-                            quoted(box.text()) + (beeps() != beepsBefore ? " with a beep" : "") + ", wanted " +
-                            shortNumber(*takes));
-            }
-        } else if (box.text() != before || beeps() != beepsBefore + 1) {
+        if (const std::string f = pasteFault(name(&box) + ": the paste of " + quoted(p.text) + " over " + quoted(before),
+                                             before, box.text(), beeps() - beepsBefore,
+                                             pasteTakes(p, number, number.limits(box)));
+            !f.empty()) {
             log_.push_back(what + " -> " + quoted(box.text()));
-            return fail(name(&box) + ": the paste of " + quoted(p.text) + ", which the box does not take, left " +
-                        quoted(box.text()) + " after " + std::to_string(beeps() - beepsBefore) +
-                        " beeps, wanted " + quoted(before) + " and one beep");
+            return fail(f);
         }
         keep(&box, what);
         return true;

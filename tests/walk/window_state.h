@@ -20,21 +20,18 @@ struct WindowState {
 
 inline WindowState windowState(const QWidget& window) {
     WindowState s{valuesOf(window), computedState(window)};
+    const auto add = [&s](std::string key, ShownValue value) {
+        while (s.controls.count(key)) key += "'";  // members of one name apart
+        s.controls[key] = std::move(value);
+    };
     // A box's colours are shown too (a fitted slope's green, a value out of range).
     for (const QLineEdit* e : window.findChildren<QLineEdit*>())
-        if (e->isVisibleTo(&window) && !qobject_cast<QComboBox*>(e->parentWidget())) {
-            std::string key = controlKey(*e) + " colours";
-            while (s.controls.count(key)) key += "'";
-            s.controls[key] = {e->palette().color(QPalette::Text).name().toStdString() + " on " +
-                                   e->palette().color(QPalette::Base).name().toStdString(),
-                               false};
-        }
+        if (e->isVisibleTo(&window) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            add(controlKey(*e) + " colours", {e->palette().color(QPalette::Text).name().toStdString() + " on " +
+                                                  e->palette().color(QPalette::Base).name().toStdString(),
+                                              false});
     for (const QAbstractSlider* slider : window.findChildren<QAbstractSlider*>())
-        if (slider->isVisibleTo(&window)) {
-            std::string key = controlKey(*slider);
-            while (s.controls.count(key)) key += "'";
-            s.controls[key] = {std::to_string(slider->value()), slider->isEnabled()};
-        }
+        if (slider->isVisibleTo(&window)) add(controlKey(*slider), {std::to_string(slider->value()), slider->isEnabled()});
     return s;
 }
 

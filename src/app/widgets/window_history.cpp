@@ -135,7 +135,11 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
     State now = capture();
     if (now == was) return;
     // A completion ends a run: the next typed key is a step of its own.
-    if (goOn(std::move(now))) undo_.back().join = Join::New;
+    if (goOn(std::move(now))) endRun();
+}
+
+void WindowHistory::endRun() {
+    if (!undo_.empty()) undo_.back().join = Join::New;
 }
 
 // A run or an edit that ends as it began ("0" emptied and left) is no step;
@@ -144,7 +148,7 @@ bool WindowHistory::goOn(State now) {
     redo_.clear();
     if (now == undo_.back().before) {
         undo_.pop_back();
-        if (!undo_.empty()) undo_.back().join = Join::New;
+        endRun();
         return false;
     }
     undo_.back().after = std::move(now);
@@ -190,8 +194,7 @@ void WindowHistory::move(std::vector<Step>& from, std::vector<Step>& to, bool un
         if (visible) put(target, s, undoing);
         to.push_back(std::move(s));
         if (visible) {
-            // A restore ends every run: the next typed key is a step of its own.
-            if (!undo_.empty()) undo_.back().join = Join::New;
+            endRun();  // a restore ends every run: the next typed key is a step of its own
             emit restored();
             return;
         }

@@ -116,6 +116,8 @@ private:
     // The latest step goes on to now, or goes where it ends as it began;
     // true when it is still there.
     bool goOn(State now);
+    // The latest step takes no more typed keys.
+    void endRun();
     // Puts a state back: every control that still exists, then the window's own.
     void put(const State& state, const Step& step, bool undoing);
     // True when putting state back would change a control that still exists.

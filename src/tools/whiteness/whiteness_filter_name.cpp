@@ -18,9 +18,8 @@ void Whiteness::showFilterName(const QString& name, QColor colour) {
 
 void Whiteness::WhBackField_TextChange() {
     // The rewrites below raise this handler again: the outer run cleans the whole text.
-    static bool cleaning = false;
-    if (cleaning) return;
-    const QScopedValueRollback<bool> once(cleaning, true);
+    if (cleaningFilterName_) return;
+    const QScopedValueRollback<bool> once(cleaningFilterName_, true);
     int caret = WhBackField->cursorPosition();
     // Read before the refused characters are taken out: that rewrite keeps the person's text theirs.
     const bool persons = WhBackField->isModified();

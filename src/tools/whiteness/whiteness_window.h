@@ -121,6 +121,7 @@ public:
     int routedInput(Integer index) const;
 
     void WhBackField_TextChange();
+    bool cleaningFilterName_ = false;  // its rewrites raise the handler again
     void WhBackField_LostFocus();
     // Writes a filter name into its field in the given colour, shown from its
     // first character however wide it is (typing keeps its own caret).

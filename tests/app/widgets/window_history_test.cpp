@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QWheelEvent>
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/check_box.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
+#include "support/control_clicks.h"
 #include "support/desktop_keys.h"
 #include "support/popup_choice.h"
 
@@ -22,6 +22,7 @@ namespace {
 
 using TestSupport::ctrlKey;
 using TestSupport::press;
+using TestSupport::wheelNotch;
 
 // A small window: a box whose value a pop-up rewrites, a check box, a
 // slider, and a GO button that computes a "colour" the window holds in a
@@ -67,13 +68,6 @@ struct Form : QWidget {
     };
     Seen seen() const { return {box.text(), result.text(), popup.ListIndex(), check.Value(), slider.Value(), applied}; }
 };
-
-void wheelNotch(QWidget& w, int notches) {
-    const QPoint at = w.rect().center();
-    QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&w, &e);
-}
 
 void PrintTo(const Form::Seen& s, std::ostream* os) {
     *os << "box " << s.box.toStdString() << ", result " << s.result.toStdString() << ", popup " << s.popup
@@ -122,7 +116,7 @@ TEST(WindowHistory, EveryStepOfTheWindowIsUndoneWholeAndRedoneInOrderFromAnyBox)
     states.push_back(f.seen());
     QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, arrow);
     states.push_back(f.seen());
-    wheelNotch(f.slider, 1);
+    wheelNotch(f.slider, -120);
     ASSERT_NE(f.seen(), states.back()) << "the wheel moves the slider";
     states.push_back(f.seen());
     QTest::mouseClick(&f.go, Qt::LeftButton);
@@ -195,17 +189,17 @@ TEST(WindowHistory, APopUpTakesTheWheelOnlyOnceThePersonClickedOrTabbedIntoIt) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.popup.setFocus(Qt::ActiveWindowFocusReason);  // the window's first focus
-    wheelNotch(f.popup, 1);
+    wheelNotch(f.popup, -120);
     EXPECT_EQ(f.popup.ListIndex(), 0) << "a first focus is not the person's";
     f.box.setFocus(Qt::TabFocusReason);
-    wheelNotch(f.popup, 1);
+    wheelNotch(f.popup, -120);
     EXPECT_EQ(f.popup.ListIndex(), 0) << "a pop-up under the pointer only";
     f.popup.setFocus(Qt::TabFocusReason);
-    wheelNotch(f.popup, 1);
+    wheelNotch(f.popup, -120);
     EXPECT_EQ(f.popup.ListIndex(), 1) << "tabbed into";
     EXPECT_EQ(f.box.text(), "20");
     f.box.setFocus(Qt::MouseFocusReason);
-    wheelNotch(f.popup, 1);
+    wheelNotch(f.popup, -120);
     EXPECT_EQ(f.popup.ListIndex(), 1) << "left again";
     // Each notch is a step: undo gives the typed box back.
     ctrlKey(&f.box, Qt::Key_Z);
@@ -220,7 +214,7 @@ TEST(WindowHistory, LeavingABoxWhoseTextIsInItsFormatIsNoStep) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     twoDecimals(f.box);
     typeOver(f.box, "7.00");
-    wheelNotch(f.slider, 1);  // a step elsewhere while the box keeps the keys
+    wheelNotch(f.slider, -120);  // a step elsewhere while the box keeps the keys
     const int moved = f.slider.Value();
     ASSERT_GT(moved, 0);
     QTest::keyClick(&f.box, Qt::Key_Tab);

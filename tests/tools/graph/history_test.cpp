@@ -6,22 +6,18 @@
 #include <QTest>
 
 #include "graph_fixture.h"
+#include "support/control_clicks.h"
 #include "support/desktop_keys.h"
 #include "support/popup_choice.h"
 
 namespace {
 
 using GraphTest::Fixture;
+using TestSupport::clickArrow;
 using TestSupport::ctrlKey;
 
 class GraphHistoryTest : public Fixture {};
 
-void arrow(UpDownArrows* a, bool up) {
-    const QPoint at(a->width() / 2, up ? 3 : a->height() - 3);
-    QTest::mousePress(a, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(a, Qt::LeftButton, {}, at);
-    AppTestSupport::processEvents();
-}
 
 TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     Graph& w = window();
@@ -34,7 +30,7 @@ TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     QTest::keyClicks(name, QStringLiteral("paper"));
     const double mag = w.data.S_Ymag[2];
     const QImage plot = w.spectrumPict;
-    arrow(w.S_YmagArrow[2], true);
+    clickArrow(*w.S_YmagArrow[2], true);
     ASSERT_EQ(w.data.S_Ymag[2], 2 * mag);
     const QImage magnified = w.spectrumPict;
     ASSERT_NE(magnified, plot) << "the axis of the magnified plot reads otherwise";
@@ -63,7 +59,7 @@ TEST_F(GraphHistoryTest, AnArrowAtItsEndIsNoStep) {
     const int other = mode == 2 ? 0 : 2;
     TestSupport::chooseRow(w.Graph_modeSel, other);
     ASSERT_EQ(w.data.S_Ymag[0], 1.0);
-    arrow(w.S_YmagArrow[0], false);
+    clickArrow(*w.S_YmagArrow[0], false);
     ASSERT_EQ(w.data.S_Ymag[0], 1.0);
     TextField* name = w.GraphSampleName[0];
     name->setFocus(Qt::MouseFocusReason);

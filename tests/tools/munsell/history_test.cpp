@@ -12,11 +12,13 @@
 
 #include "app/widgets/contextual_menu.h"
 #include "munsell_fixture.h"
+#include "support/control_clicks.h"
 #include "support/desktop_keys.h"
 
 namespace {
 
 using MunsellTest::Fixture;
+using TestSupport::clickArrow;
 using TestSupport::ctrlKey;
 using TestSupport::press;
 
@@ -62,11 +64,10 @@ protected:
         QTest::mouseClick(w, button, {}, w->rect().center());
         AppTestSupport::processEvents();
     }
-    // A press and release on the upper or the lower half of the arrows.
-    static void arrow(UpDownArrows* a, bool up) {
-        const QPoint at(a->width() / 2, up ? 3 : a->height() - 3);
-        QTest::mousePress(a, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(a, Qt::LeftButton, {}, at);
+    // A pop-up tabbed into and its row changed by a key.
+    static void choose(PopupMenu* p, Qt::Key key) {
+        p->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p, key);
         AppTestSupport::processEvents();
     }
     static void keys(QWidget* w, const char* typed) {
@@ -122,7 +123,7 @@ TEST_F(MunsellHistoryTest, AnArrowStepIsUndoneBeforeTheTypingUnderIt) {
     QTest::keyClick(r, Qt::Key_Backspace);
     ASSERT_EQ(text(r), "13");
     const Seen s13 = seen(w);
-    arrow(w.RGBArrows[0], true);
+    clickArrow(*w.RGBArrows[0], true);
     ASSERT_EQ(text(r), "14");
     const Seen s14 = seen(w);
     ASSERT_NE(s13.patches[0], s137.patches[0]) << "the steps change the colour";
@@ -170,11 +171,6 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
         const char* name;
         std::function<void()> act;
     };
-    const auto choose = [](PopupMenu* p, Qt::Key key) {
-        p->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p, key);
-        AppTestSupport::processEvents();
-    };
     const auto rightClick = [](QWidget* target, int row) {
         ContextualMenu::setChooser([row](QMenu& m) { return m.actions().value(row); });
         const QPoint at = target->rect().center();
@@ -185,9 +181,9 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
     };
     const Step steps[] = {
         {"R typed", [&] { typeOver(w.RGBbox[0], "200", true); }},
-        {"G arrow down", [&] { arrow(w.RGBArrows[1], false); }},
-        {"value arrow up", [&] { arrow(w.HVCarrows[1], true); }},
-        {"chroma arrow down", [&] { arrow(w.HVCarrows[2], false); }},
+        {"G arrow down", [&] { clickArrow(*w.RGBArrows[1], false); }},
+        {"value arrow up", [&] { clickArrow(*w.HVCarrows[1], true); }},
+        {"chroma arrow down", [&] { clickArrow(*w.HVCarrows[2], false); }},
         {"hue family chosen by key", [&] { choose(w.HueMenu, Qt::Key_Down); }},
         {"the neutral family", [&] { choose(w.HueMenu, Qt::Key_End); }},
         {"a family again", [&] { choose(w.HueMenu, Qt::Key_Home); }},
@@ -195,7 +191,7 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
         {"working space chosen", [&] { choose(w.RGBspaceList, Qt::Key_Down); }},
         {"illuminant chosen", [&] { choose(w.illuminSel, Qt::Key_Down); }},
         {"L*a*b* auto-input checked", [&] { click(w.AutoInputBox[1]); }},
-        {"hue arrow up", [&] { arrow(w.HVCarrows[0], true); }},
+        {"hue arrow up", [&] { clickArrow(*w.HVCarrows[0], true); }},
         {"difference formula from its menu", [&] { rightClick(w.DeltaText[2], 0); }},
         {"HVC from the RGB results' menu", [&] { rightClick(w.HVC1out[0], 0); }},
         {"units of the measured results", [&] { click(w.UnitsButton[1]); }},
@@ -224,11 +220,6 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
 // goes on through the history, and so does Ctrl+Shift+Z.
 TEST_F(MunsellHistoryTest, TheKeysGoOnAfterAnUndoDisablesTheBoxThatHadThem) {
     Munsell& w = shown();
-    const auto choose = [](PopupMenu* p, Qt::Key key) {
-        p->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(p, key);
-        AppTestSupport::processEvents();
-    };
     const Seen start = seen(w);
     choose(w.HueMenu, Qt::Key_End);
     ASSERT_EQ(w.HueMenu->Text(), "N");
