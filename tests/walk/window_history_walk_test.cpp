@@ -626,6 +626,10 @@ TEST_F(WindowHistoryWalk, RgbVsRgb) {
 
 TEST_F(WindowHistoryWalk, Munsell) {
     Munsell& m = Munsell::instance();
+    // The window opens on a random colour where no preferences hold one:
+    // the walk starts from one of its seed's, so that a seed walks alike.
+    std::mt19937_64 start(walkSeedOf(seed_, "Munsell start"));
+    for (int i = 0; i < 3; ++i) m.RGBbox[i]->setText(QString::number(int(start() % 256)));
     walkWindow(m, "as opened", [] {}, {{"MunsellData", "InsertButton"}});
     expectNoFaults();
 }

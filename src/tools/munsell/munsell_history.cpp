@@ -1,8 +1,9 @@
 // What the Munsell window keeps in its history besides its controls: the
-// values read from the boxes, the three patches with their gamut marks, the
-// labels the conversions write, the difference formula and the units of the
-// measured results, and the choices kept as preferences. An undo or a redo puts them back after the controls and
-// repaints the patches; no handler runs, so no box is written again.
+// values read from the boxes, the three patches with their gamut marks (a
+// mark's colour only while it shows), the labels the conversions write, the
+// difference formula and the units of the measured results, and the choices
+// kept as preferences. An undo or a redo puts them back after the controls
+// and repaints the patches; no handler runs, so no box is written again.
 #include <QVariant>
 
 #include "app/widgets/history_values.h"
@@ -22,7 +23,9 @@ QVariant Munsell::historyState() const {
         const std::array<double, 3>& rgb = c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3;
         const std::string& mark = c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3;
         const QRgb markColour = c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3;
-        patches << QVariant(HistoryValues::list(rgb)) << q(mark) << QVariant::fromValue(markColour);
+        // A mark's colour is kept while no mark shows (a clip undone): no state then.
+        patches << QVariant(HistoryValues::list(rgb)) << q(mark)
+                << (mark.empty() ? QVariant() : QVariant::fromValue(markColour));
     }
     QVariantList labels;
     for (int i = 1; i <= 3; ++i) labels << NaC_label[i]->text();
@@ -48,7 +51,8 @@ void Munsell::putHistoryState(const QVariant& state) {
         const qsizetype k = qsizetype(3 * (c - 1));
         HistoryValues::read(patches[k], c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3);
         (c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3) = patches[k + 1].toString().toStdString();
-        (c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3) = patches[k + 2].value<QRgb>();
+        if (patches[k + 2].isValid())
+            (c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3) = patches[k + 2].value<QRgb>();
     }
     const QVariantList labels = s[4].toList();
     if (labels.size() == 7) {

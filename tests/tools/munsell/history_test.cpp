@@ -243,4 +243,24 @@ TEST_F(MunsellHistoryTest, TheKeysGoOnAfterAnUndoDisablesTheBoxThatHadThem) {
     EXPECT_EQ(seen(w), family);
 }
 
+// A run of typing in the value that passes through a clipped patch (its mark
+// in black) and comes back to where it began is no step: the mark's colour,
+// kept while no mark shows, is nothing the person sees.
+TEST_F(MunsellHistoryTest, ARunBackToItsStartThroughAClippedPatchIsNoStep) {
+    Munsell& w = shown();
+    typeOver(w.HVCbox[2], "6", true);
+    typeOver(w.HVCbox[1], "10", true);
+    ASSERT_TRUE(w.RGB_clip3.empty()) << "value 10 is in the gamut";
+    const Seen before = seen(w);
+    click(w.HVCbox[1]);
+    ctrlKey(w.HVCbox[1], Qt::Key_A);
+    keys(w.HVCbox[1], "9");
+    ASSERT_FALSE(w.RGB_clip3.empty()) << "value 9 is clipped";
+    keys(w.HVCbox[1], "9");  // 99, held at 10
+    ASSERT_EQ(text(w.HVCbox[1]), "10.0");
+    ctrlKey(w.HVCbox[1], Qt::Key_Z);
+    EXPECT_EQ(text(w.HVCbox[1]), "6.5") << "the value typed before, not the run that came back";
+    EXPECT_NE(seen(w), before);
+}
+
 }  // namespace
