@@ -95,10 +95,42 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-// The whole file as text, decoded as a text stream does by default (UTF-8,
-// or the encoding its byte-order mark names). Well-formed UTF-8 without a
-// byte-order mark is already that text and is kept as read, so that a large
-// file is held once; anything else is decoded piece by piece.
+// Windows-1252 as UTF-8. The bytes 0xA0-0xFF are U+00A0-U+00FF, as in
+// Latin-1 (which Windows-1252 holds); 0x80-0x9F are Windows-1252's own
+// characters, and its five undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// keep their Latin-1 meaning, the C1 controls of the same number, so that
+// no byte is lost or replaced.
+std::string windows1252ToUtf8(std::string_view bytes) {
+    static constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        const char16_t u = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
+        if (u < 0x80) {
+            out.push_back(char(u));
+        } else if (u < 0x800) {
+            out.push_back(char(0xC0 | (u >> 6)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(char(0xE0 | (u >> 12)));
+            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// The whole file as text: UTF-8, or the encoding its byte-order mark names
+// (UTF-8, UTF-16, UTF-32). A file without a byte-order mark whose bytes are
+// not UTF-8 as a whole comes from a spreadsheet or an instrument program of
+// the Windows world and is read as Windows-1252, so that its names arrive as
+// written. Well-formed UTF-8 without a byte-order mark is already that text
+// and is kept as read, so that a large file is held once; a text with a
+// byte-order mark is decoded piece by piece.
 std::string readWholeFile(QFile& file, const std::string& displayName) {
     std::string bytes;
     bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
@@ -121,7 +153,9 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
     if (!bytes.starts_with("\xEF\xBB\xBF") && isUtf8(bytes)) return bytes;
 
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
-    const auto encoding = QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8);
+    const auto marked = QStringConverter::encodingForData(head);
+    if (!marked) return windows1252ToUtf8(bytes);
+    const auto encoding = *marked;
     QStringDecoder decoder(encoding);
     // UTF-8 pieces end behind an ASCII byte, where no sequence is open, so
     // that they decode exactly as the whole would; other encodings in one piece.

@@ -27,6 +27,59 @@ std::string protectQuotedBlanks(std::string_view line) {
     return out;
 }
 
+void quotedFields(std::string_view line, char delimiter, std::string& storage, std::vector<std::string_view>& fields,
+                  GlobalVariables::Integer nameField) {
+    fields.clear();
+    storage.clear();
+    if (nameField < 0 && line.find('"') == std::string_view::npos) {
+        storage.assign(line);
+        removeChars(storage, " \t");
+        for (std::size_t from = 0;;) {
+            const std::size_t at = storage.find(delimiter, from);
+            if (at == std::string::npos) {
+                fields.push_back(std::string_view(storage).substr(from));
+                return;
+            }
+            fields.push_back(std::string_view(storage).substr(from, at - from));
+            from = at + 1;
+        }
+    }
+    // The fields are never longer than the line: the views stay valid.
+    storage.reserve(line.size());
+    const std::size_t n = line.size();
+    for (std::size_t i = 0, k = 0;; ++k) {
+        const std::size_t start = storage.size();
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i < n && line[i] == '"') {
+            // The closing quote: one that is not doubled.
+            std::size_t close = i + 1;
+            while (close < n && !(line[close] == '"' && (close + 1 >= n || line[close + 1] != '"')))
+                close += line[close] == '"' ? 2 : 1;
+            if (close < n) {
+                for (std::size_t c = i + 1; c < close; ++c) {
+                    storage.push_back(line[c]);
+                    if (line[c] == '"') ++c;  // "" stands for one quote
+                }
+                i = close + 1;
+            }
+        }
+        std::size_t stop = line.find(delimiter, i);
+        if (stop == std::string_view::npos) stop = n;
+        if (GlobalVariables::Integer(k) == nameField) {
+            // The name keeps the blanks between its words.
+            const std::size_t kept = storage.size();  // a quoted part stays as it stands
+            storage.append(line.substr(i, stop - i));
+            while (storage.size() > kept && (storage.back() == ' ' || storage.back() == '\t')) storage.pop_back();
+            i = stop;
+        }
+        for (; i < stop; ++i)
+            if (line[i] != ' ' && line[i] != '\t') storage.push_back(line[i]);
+        fields.push_back(std::string_view(storage).substr(start));
+        if (stop == n) return;
+        i = stop + 1;
+    }
+}
+
 }  // namespace ImportText
 
 namespace GlobalVariables {
@@ -42,6 +95,7 @@ struct RowLayout {
     Integer fieldCount;  // Text: the header's fields; a sample line has no more that hold anything
     Integer idColumn, nameColumn, firstSpectralColumn;
     Integer namedFields = 0;  // Text: the header's fields up to its last named one; a sample line has these
+    bool quotesRead = false;  // Text: the fields come without their quotes (comma and semicolon files)
 };
 
 std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k) {
@@ -147,17 +201,54 @@ void cgatsFields(std::string_view raw, std::vector<std::string_view>& fields) {
     forEachCgatsField(raw, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
+// A delimited-text line that would be read shifted.
+struct Mismatch {
+    Integer fields = 0;     // the fields that the line has; 0: none
+    Integer nameless = -1;  // the first field that holds a value under a header field without a name, or -1
+    std::string cause;      // what the line shows of the cause, or empty
+
+    explicit operator bool() const { return fields != 0; }
+};
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a shifted line of a comma or semicolon file shows of its cause: a
+// name cut at a delimiter leaves text where the header puts a spectral
+// value; a decimal comma between commas leaves two fields of digits side by
+// side, the value's whole part and its fraction.
+std::string shiftCause(const std::vector<std::string_view>& fields, const RowLayout& layout) {
+    if (layout.delimiter != ',' && layout.delimiter != ';') return {};
+    const auto size = Integer(fields.size());
+    const Integer behind = layout.nameColumn + 1;
+    if (layout.nameColumn >= 0 && layout.firstSpectralColumn >= 0 && behind >= layout.firstSpectralColumn &&
+        behind < size && !fields[std::size_t(behind)].empty() &&
+        std::isnan(spectralNumber(fields[std::size_t(behind)])))
+        return std::string("A name that holds a ") + (layout.delimiter == ',' ? "comma" : "semicolon") +
+               " must stand in double quotes.";
+    if (layout.delimiter == ',')
+        for (Integer k = std::max<Integer>(layout.firstSpectralColumn, 0); k + 1 < size; ++k) {
+            std::string_view whole = fields[std::size_t(k)];
+            if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) whole.remove_prefix(1);
+            if (allDigits(whole) && allDigits(fields[std::size_t(k + 1)]))
+                return "With commas between the fields, the decimal mark must be a point.";
+        }
+    return {};
+}
+
 // Fills fields with the line's fields, or leaves it empty when the line is
 // not a sample. A delimited-text line that holds something and whose fields
-// do not match the header's in number (more of them than empty ones at its
-// end, or fewer than the header names) would be read shifted: its number of
-// fields is returned, else 0.
-Integer sampleFields(std::string_view raw, const RowLayout& layout, std::string& line,
-                     std::vector<std::string_view>& fields) {
+// do not match the header's would be read shifted: fewer of them than the
+// header names, a value under a header field without a name at the header's
+// end, or more fields than the header has with one that is not empty. Such a
+// line gives its mismatch, any other none.
+Mismatch sampleFields(std::string_view raw, const RowLayout& layout, std::string& line,
+                      std::vector<std::string_view>& fields) {
     fields.clear();
     if (layout.flavour == Flavour::Cgats) {
         cgatsFields(raw, fields);
-        return 0;
+        return {};
     }
     // A line of nothing but delimiters, blanks and tabs that cannot make
     // enough fields is no sample, whatever the normalisation below does (a
@@ -170,7 +261,7 @@ Integer sampleFields(std::string_view raw, const RowLayout& layout, std::string&
         else
             content = true;
     }
-    if (!content && separators + 1 < layout.fieldCount) return 0;
+    if (!content && separators + 1 < layout.fieldCount) return {};
     switch (layout.delimiter) {
         case '\t': {
             line.assign(trimLeft(raw, " "));
@@ -206,27 +297,33 @@ Integer sampleFields(std::string_view raw, const RowLayout& layout, std::string&
             collapseRuns(line, ' ');
             break;
         default:
-            line.assign(trimLeft(raw, " \t"));
-            removeChars(line, " \t");
+            // Comma or semicolon: a spreadsheet's quoted fields are read whole.
+            quotedFields(trimLeft(raw, " \t"), layout.delimiter, line, fields, layout.nameColumn);
             break;
     }
-    for (std::size_t from = 0;;) {
-        const std::size_t at = line.find(layout.delimiter, from);
-        if (at == std::string::npos) {
-            fields.push_back(std::string_view(line).substr(from));
-            break;
+    if (fields.empty())
+        for (std::size_t from = 0;;) {
+            const std::size_t at = line.find(layout.delimiter, from);
+            if (at == std::string::npos) {
+                fields.push_back(std::string_view(line).substr(from));
+                break;
+            }
+            fields.push_back(std::string_view(line).substr(from, at - from));
+            from = at + 1;
         }
-        fields.push_back(std::string_view(line).substr(from, at - from));
-        from = at + 1;
-    }
     const Integer count = Integer(fields.size());
     if (count < layout.namedFields || (!content && count < layout.fieldCount)) {
         fields.clear();
-        return content ? count : 0;
+        if (!content) return {};
+        return {count, -1, {}};
     }
-    for (std::size_t k = std::size_t(layout.fieldCount); k < fields.size(); ++k)
-        if (!fields[k].empty()) return count;
-    return 0;
+    for (std::size_t k = std::size_t(layout.namedFields); k < fields.size(); ++k)
+        if (!fields[k].empty()) {
+            Mismatch m{count, Integer(k) < layout.fieldCount ? Integer(k) : -1, shiftCause(fields, layout)};
+            fields.clear();
+            return m;
+        }
+    return {};
 }
 
 }  // namespace
@@ -263,22 +360,23 @@ struct NotANumber {
     std::string text;
 };
 
-// A data line whose fields do not match the header's in number.
+// A data line whose fields do not match the header's.
 struct FieldCountMismatch {
     std::size_t dataLine;  // line of the data text, from 0
-    Integer fields;        // the fields that the line has
+    Mismatch mismatch;
 };
 
 std::string mismatchMessage(const std::string& fileName, const FieldCountMismatch& f, const RowLayout& layout,
                             const FileLineOf& fileLine) {
     const std::string line = fileLine ? std::to_string(fileLine(f.dataLine)) : std::to_string(f.dataLine + 1);
-    const bool more = f.fields > layout.fieldCount;
-    std::string reason = " > has " + std::to_string(f.fields) + " fields in line " + line +
-                         ", but its header line has " +
-                         std::to_string(more ? layout.fieldCount : layout.namedFields) + ".";
-    // The usual cause: decimal commas in a comma-delimited file.
-    if (layout.delimiter == ',' && more)
-        reason += kLineEnd + std::string("With commas between the fields, the decimal mark must be a point.");
+    const Mismatch& m = f.mismatch;
+    std::string reason =
+        m.nameless >= 0
+            ? " > has a value in line " + line + ", field " + std::to_string(m.nameless + 1) +
+                  ", under a header field without a name."
+            : " > has " + std::to_string(m.fields) + " fields in line " + line + ", but its header line has " +
+                  std::to_string(m.fields > layout.fieldCount ? layout.fieldCount : layout.namedFields) + ".";
+    if (!m.cause.empty()) reason += kLineEnd + m.cause;
     return fileError(fileName, reason);
 }
 
@@ -330,8 +428,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         };
         auto forEachSample = [&](auto&& take) {
             forEachLine([&](std::string_view raw) {
-                if (const Integer wrong = sampleFields(raw, layout, line, fields))
-                    throw FieldCountMismatch{dataLine, wrong};
+                if (Mismatch wrong = sampleFields(raw, layout, line, fields))
+                    throw FieldCountMismatch{dataLine, std::move(wrong)};
                 if (!fields.empty()) take(fields);
             });
         };
@@ -370,7 +468,8 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                 if (wantName) {
                     // A quoted name is the string's content; '_' and a blank or
                     // tab kept inside quotes become blanks.
-                    std::string name(unquoted(fieldAt(fields, layout.nameColumn)));
+                    std::string name(layout.quotesRead ? fieldAt(fields, layout.nameColumn)
+                                                       : unquoted(fieldAt(fields, layout.nameColumn)));
                     for (char& c : name)
                         if (c == '_' || c == '\t') c = ' ';
                     names.at(i) = std::move(name);
@@ -457,7 +556,8 @@ bool parseTEXT(const std::string& dataText, const std::string& delimiter, Intege
         return false;
     }
     const RowLayout layout{Flavour::Text, delimiter[0], fieldCount, idColumn, nameColumn, firstSpectralColumn,
-                           namedFields < 0 ? fieldCount : std::min(namedFields, fieldCount)};
+                           namedFields < 0 ? fieldCount : std::min(namedFields, fieldCount),
+                           delimiter[0] == ',' || delimiter[0] == ';'};
     return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 

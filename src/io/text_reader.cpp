@@ -18,11 +18,24 @@ bool refuse(const std::string& fileName, const std::string& ending) {
     return false;
 }
 
-// Column that holds the first occurrence of word in the cleaned header line, or -1.
-Integer columnOf(const std::string& header, char delimiter, std::string_view word) {
-    const std::size_t at = ifind(header, word);
-    if (at == npos) return -1;
-    return Integer(std::count(header.begin(), header.begin() + std::ptrdiff_t(at), delimiter));
+// Column that holds the first occurrence of word in the cleaned header line
+// (the first field that holds it), or -1.
+Integer columnOf(const std::vector<std::string_view>& fields, std::string_view word) {
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (ifind(fields[k], word) != npos) return Integer(k);
+    return -1;
+}
+
+// The header line with the text between each pair of double quotes blanked
+// out, so that a delimiter inside a quoted name does not count.
+std::string outsideQuotes(std::string header) {
+    for (std::size_t open = header.find('"'); open != npos;) {
+        const std::size_t close = header.find('"', open + 1);
+        if (close == npos) break;
+        std::fill(header.begin() + std::ptrdiff_t(open + 1), header.begin() + std::ptrdiff_t(close), 'x');
+        open = header.find('"', close + 1);
+    }
+    return header;
 }
 
 bool read(const std::string& fileText, const std::string& fileName, Integer requiredCount,
@@ -43,26 +56,44 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
 
     // Phase 3: field delimiter and field count.
     char delimiter = 0;
-    for (char candidate : {'\t', ';', ',', ' '})
-        if (header.find(candidate) != std::string::npos) {
-            delimiter = candidate;
-            break;
-        }
+    {
+        const std::string searched = header.find('"') == npos ? std::string() : outsideQuotes(header);
+        const std::string& line = searched.empty() ? header : searched;
+        for (char candidate : {'\t', ';', ',', ' '})
+            if (line.find(candidate) != std::string::npos) {
+                delimiter = candidate;
+                break;
+            }
+    }
     if (!delimiter) return refuse(fileName, " > has no identifiable field delimiter.");
-    if (delimiter == ' ')
-        collapseRuns(header, ' ');
-    else
-        removeChars(header, " ");
-    const Integer fieldCount = Integer(std::count(header.begin(), header.end(), delimiter)) + 1;
+    // The header's fields, blanks removed; with ',' or ';' a quoted field is
+    // one field, as in the data lines.
+    std::vector<std::string_view> fields;
+    std::vector<std::string> cleaned;
+    if (delimiter == ',' || delimiter == ';') {
+        std::string storage;
+        quotedFields(header, delimiter, storage, fields);
+        for (const auto field : fields) {
+            cleaned.emplace_back(field);
+            removeChars(cleaned.back(), " \t");
+        }
+        fields.assign(cleaned.begin(), cleaned.end());
+    } else {
+        if (delimiter == ' ')
+            collapseRuns(header, ' ');
+        else
+            removeChars(header, " ");
+        fields = split(header, delimiter);
+    }
+    const Integer fieldCount = Integer(fields.size());
     if (fieldCount < 3) return refuse(fileName, " > has not enough data fields.");
 
     // Phase 4: identifier and name columns.
-    const auto fields = split(header, delimiter);
     // Empty fields at the header's end name nothing: a data line may leave them out.
     Integer namedFields = fieldCount;
     while (namedFields > 0 && fields[std::size_t(namedFields - 1)].empty()) --namedFields;
-    const Integer idColumn = columnOf(header, delimiter, "ID");
-    const Integer nameColumn = columnOf(header, delimiter, "NAME");
+    const Integer idColumn = columnOf(fields, "ID");
+    const Integer nameColumn = columnOf(fields, "NAME");
 
     // Phase 5: spectral fields.
     const SpectralFields spectral = findSpectralFields(fields);

@@ -237,6 +237,24 @@ TEST_F(ImportEntry, DataLinesWhoseFieldsDoNotMatchTheHeaderRefuseTheFile) {
          "has 2 fields in line 3, but its header line has 38."},
         {"commas.txt", ",," + cgatsHead + "1,,A" + tenNm(',', ',') + "\nEND_DATA\n",
          "has 74 fields in line 6, but its data format declares 38."},
+        // Mended fault: empty fields at the header's end (as exporters write
+        // them) took the fields that decimal commas add, so the line was read
+        // shifted; a value under such a field refuses the file.
+        {"onecomma.csv", tenNmHeader(',', "SAMPLE_NAME") + ",\nF2" + tenNm(',', '.', 1, ",0,45") + "\n",
+         "has a value in line 2, field 38, under a header field without a name.\n"
+         "With commas between the fields, the decimal mark must be a point."},
+        {"36commas.csv", tenNmHeader(',', "SAMPLE_NAME") + std::string(36, ',') + "\nF2" + tenNm(',', ',') + "\n",
+         "has a value in line 2, field 38, under a header field without a name.\n"
+         "With commas between the fields, the decimal mark must be a point."},
+        {"nameless.txt", tenNmHeader('\t', "ID\tNAME") + "\t\n1\tA" + tenNm('\t', '.', 0, "\t0.9") + "\n",
+         "has a value in line 2, field 39, under a header field without a name."},
+        // Mended fault: the refusal named decimal commas whatever the cause.
+        {"unquoted.csv", tenNmHeader(',', "ID,NAME") + "\n1,F2, cool white" + tenNm(',') + "\n",
+         "has 39 fields in line 2, but its header line has 38.\n"
+         "A name that holds a comma must stand in double quotes."},
+        {"unquoted;.csv", tenNmHeader(';', "ID;NAME") + "\n1;F2; cool white" + tenNm(';', ',') + "\n",
+         "has 39 fields in line 2, but its header line has 38.\n"
+         "A name that holds a semicolon must stand in double quotes."},
         // Layouts that still load.
         {"points.csv",
          tenNmHeader(',', "ID,NAME") + "\r\n1,A" + tenNm(',', '.', 0, ",") + "\r\n2,B" + tenNm(',') + "\r\n, ,\r\n", ""},
@@ -245,6 +263,12 @@ TEST_F(ImportEntry, DataLinesWhoseFieldsDoNotMatchTheHeaderRefuseTheFile) {
         {"tabs.txt", tenNmHeader('\t', "ID\tNAME") + "\n1\tRed sample" + tenNm('\t') + "\t\n   \n2\tB" + tenNm('\t') + "\n",
          ""},
         {"blanks.txt", tenNmHeader(' ', "ID  NAME") + " \n1 A" + tenNm(' ') + " \n  2   B" + tenNm(' ') + "\n", ""},
+        // A name in double quotes may hold the delimiter, as spreadsheets write it.
+        {"quoted.csv", tenNmHeader(',', "ID,NAME") + "\n1,\"F2, cool white\"" + tenNm(',') + "\n2,\"B\"" + tenNm(',') + "\n",
+         ""},
+        {"quoted;.csv", tenNmHeader(';', "\"ID\";\"NAME; of it\"") + "\n1;\"A; B\"" + tenNm(';', ',') + "\n2;B" +
+                            tenNm(';', ',', 0, ";") + "\n",
+         ""},
     };
     const std::string previous = write("previous.csv", tenNmHeader(';', "ID;NAME") + "\n7;P" + tenNm(';') + "\n");
     for (const auto& c : cases) {
@@ -306,10 +330,13 @@ TEST_F(ImportEntry, ExceptionsFromTheReaderGiveOfc2) {
               "message box failed Error No.: 0\nImport was cancelled. Please contact Orvanel for help.");
 }
 
-// The file is decoded as a text stream does: UTF-8 is kept as it is, a
-// byte-order mark is dropped and bytes that are not UTF-8 become replacement
-// characters (the entry keeps well-formed UTF-8 as read, without a copy).
-TEST_F(ImportEntry, TextIsDecodedAsATextStreamDoes) {
+// Mended fault: a file from a spreadsheet or an instrument program in
+// Windows-1252 or Latin-1 loaded with every name turned into U+FFFD. UTF-8
+// is kept as it is and a byte-order mark names the encoding (UTF-8, UTF-16);
+// a file without one whose bytes are not UTF-8 as a whole is Windows-1252,
+// whose five undefined bytes are the Latin-1 C1 controls of the same number
+// (the entry keeps well-formed UTF-8 as read, without a copy).
+TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
     struct Case {
         std::string name, prefix;
         const char* stored;
@@ -317,15 +344,47 @@ TEST_F(ImportEntry, TextIsDecodedAsATextStreamDoes) {
     const Case cases[] = {
         {"Caf\xC3\xA9", "", "Caf\xC3\xA9"},
         {"Caf\xC3\xA9", "\xEF\xBB\xBF", "Caf\xC3\xA9"},
-        {"Caf\xE9", "", "Caf\xEF\xBF\xBD"},
-        {"\xED\xA0\x80x", "", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+        {"Caf\xE9", "", "Caf\xC3\xA9"},
+        {"\x80 \x8A\x9F\xFF", "", "\xE2\x82\xAC \xC5\xA0\xC5\xB8\xC3\xBF"},        // € Š Ÿ ÿ
+        {"\x81\x8D\x8F\x90\x9D", "", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined: C1
+        {"\xED\xA0\x80x", "", "\xC3\xAD\xC2\xA0\xE2\x82\xACx"},  // a surrogate is no UTF-8
+        {"Gr\xC3\xBCn \xFC", "", "Gr\xC3\x83\xC2\xBCn \xC3\xBC"},  // not UTF-8 as a whole
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
         std::string text = plainText();
         text.replace(text.find("Lamp"), 4, c.name);
         ASSERT_TRUE(drop(write("enc.txt", c.prefix + text)));
         EXPECT_EQ(Sample_NameArray, std::vector<std::string>{c.stored});
     }
+    // UTF-16 with its byte-order mark stays UTF-16.
+    std::string text = plainText(), utf16 = "\xFF\xFE";
+    text.replace(text.find("Lamp"), 4, "Caf\xE9");
+    for (const char c : text) utf16 += c, utf16 += '\0';
+    ASSERT_TRUE(drop(write("utf16.txt", utf16)));
+    EXPECT_EQ(Sample_NameArray, std::vector<std::string>{"Caf\xC3\xA9"});
+
+    // A German spreadsheet's semicolon file and an instrument program's CGATS file.
+    ASSERT_TRUE(drop(iotest::fixturePath("windows1252_semicolon.csv")));
+    EXPECT_EQ(Sample_NameArray,
+              (std::vector<std::string>{"Muster \xC3\xA4", "Muster \xC3\xB6", "Muster \xC3\xBC"}));
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 2), 0.65);
+    ASSERT_TRUE(drop(iotest::fixturePath("cgats_latin1.txt")));
+    EXPECT_EQ(Sample_NameArray, std::vector<std::string>{"caf\xC3\xA9 \xC3\xA9"});
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// Mended fault: a quoted name holding a comma was cut at it. In a comma or
+// semicolon file a field in double quotes is one field, as spreadsheets
+// write it: delimiters, blanks and doubled quotes inside are its own, the
+// quotes go, and a quoted number reads as a number.
+TEST_F(ImportEntry, SpreadsheetQuotedFieldsAreReadWhole) {
+    ASSERT_TRUE(drop(iotest::fixturePath("spreadsheet_quoted.csv")));
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"F2, cool white", "Lamp \"A\"", "Bench 3"}));
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 0), 1.0);
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 1), 2.35);
+    EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(0, 2), 3.0);
 }
 
 // A file above the size limit is refused before it is read (a sparse file:

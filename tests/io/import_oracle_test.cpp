@@ -250,6 +250,10 @@ TEST_F(ImportOracle, GeneratedCgatsFiles) {
     const std::string plain = cgatsFile(5, 380, 730, 10, reflectance, "\"Gr\xC3\xBCn %d\"");
     sameFile("bom.txt", "\xEF\xBB\xBF" + plain, "UTF-8 byte-order mark");
     sameFile("latin1.txt", cgatsFile(5, 380, 730, 10, reflectance, "\"Gr\xFCn %d\""), "Latin-1 bytes");
+    // Every byte above ASCII, read as Windows-1252 against the system's table.
+    std::string high = "\"";
+    for (int b = 0x80; b <= 0xFF; ++b) high += char(b);
+    sameFile("cp1252.txt", cgatsFile(2, 380, 730, 10, reflectance, high + " %d\""), "Windows-1252 bytes");
     std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
     for (char c : plain) {
         if (static_cast<unsigned char>(c) >= 0x80) continue;
@@ -271,7 +275,10 @@ TEST_F(ImportOracle, GeneratedDelimitedTextFiles) {
         for (int w = 380; w <= 730; w += 10) text += delimiter + std::to_string(w) + "nm";
         text += "\n";
         for (int i = 1; i <= 25; ++i) {
-            text += std::to_string(i) + delimiter + (i % 3 ? "Sample " : "S_") + std::to_string(i);
+            if (i % 5 == 1)  // a quoted name that holds the delimiter, a doubled quote and blanks
+                text += std::to_string(i) + delimiter + "\"Q" + delimiter + " \"\"x\"\" " + std::to_string(i) + "\"";
+            else
+                text += std::to_string(i) + delimiter + (i % 3 ? "Sample " : "S_") + std::to_string(i);
             for (int k = 0; k < 36; ++k)
                 text += delimiter + (odd && i % 5 == 0 ? oddNumbers()[std::size_t(i + k) % oddNumbers().size()]
                                                        : fixed(0.1 + 0.02 * k, 3));

@@ -148,12 +148,12 @@ TEST_F(RowParsers, SpectraArePaddedTo380And730) {
 
 TEST_F(RowParsers, TextDelimitersAndTheirNormalisation) {
     std::string message;
-    // ";": blanks go, an empty field stays and reads 0; a short line of
-    // nothing but delimiters and blanks is no sample.
+    // ";": blanks go but for those inside the name, an empty field stays and
+    // reads 0; a short line of nothing but delimiters and blanks is no sample.
     ASSERT_TRUE(
         parseTEXT("1;Red sample;;" + values(0.3, 0, ";").substr(9) + "\n ; ;\n", ";", 38, 0, 0, 1, 2, "f", message))
         << message;
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Redsample"}));
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Red sample"}));
     EXPECT_EQ(Sample_spectrumArray.at(0, 0), 0.0);
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(1, 0), 0.3);
 

@@ -69,7 +69,7 @@ TEST_F(TextReader, ExcelSemicolonTextWithDecimalCommas) {
     EXPECT_EQ(spectrumStart, 400);
     EXPECT_EQ(spectrumEnd, 700);
     EXPECT_EQ(Sample_IDarray, (std::vector<Integer>{1, 2})) << "the third line of semicolons and blanks is no sample";
-    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Lightblue", "Ochre"}));
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{"Light blue", "Ochre"}));
     EXPECT_NEAR(Sample_spectrumArray.at(0, 0), 0.1, 1e-12);    // 380 nm repeats 400 nm
     EXPECT_NEAR(Sample_spectrumArray.at(2, 0), 0.1, 1e-12);    // 400 nm
     EXPECT_NEAR(Sample_spectrumArray.at(32, 1), 0.23, 1e-12);  // 700 nm

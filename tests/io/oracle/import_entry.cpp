@@ -4,6 +4,7 @@
 #include "platform/error_number.h"
 
 #include <QByteArray>
+#include <iconv.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +114,26 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
     if (!bytes.starts_with("\xEF\xBB\xBF") && isUtf8(bytes)) return bytes;
 
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
+    // Since the mend of texts read as other text: no byte-order mark and not
+    // UTF-8 is Windows-1252, byte by byte through the system's own table
+    // (iconv); its five undefined bytes are the Latin-1 C1 controls.
+    if (!QStringConverter::encodingForData(head)) {
+        iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
+        if (cd == iconv_t(-1)) throw std::runtime_error("no WINDOWS-1252 in iconv");
+        std::string text;
+        for (const char byte : bytes) {
+            char in = byte, out[8];
+            char* inp = &in;
+            char* outp = out;
+            std::size_t inLeft = 1, outLeft = sizeof out;
+            if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == std::size_t(-1))
+                text += QString(QChar(char16_t(static_cast<unsigned char>(byte)))).toStdString();
+            else
+                text.append(out, std::size_t(outp - out));
+        }
+        iconv_close(cd);
+        return text;
+    }
     const auto encoding = QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8);
     QStringDecoder decoder(encoding);
     // UTF-8 pieces end behind an ASCII byte, where no sequence is open, so

@@ -28,6 +28,45 @@ std::string protectQuotedBlanks(std::string_view line) {
     return out;
 }
 
+// Since the mend of quoted fields: a comma or semicolon line as a
+// spreadsheet writes it, quoted fields whole and without their quotes,
+// blanks and tabs outside quotes dropped.
+std::vector<std::string> spreadsheetFields(std::string_view s, char delimiter, GlobalVariables::Integer nameField) {
+    std::vector<std::string> out;
+    const std::size_t n = s.size();
+    for (std::size_t i = 0;;) {
+        const bool name = GlobalVariables::Integer(out.size()) == nameField;
+        std::string field;
+        while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i < n && s[i] == '"') {
+            std::string content;
+            bool closed = false;
+            std::size_t k = i + 1;
+            while (k < n) {
+                if (s[k] == '"') {
+                    if (k + 1 < n && s[k + 1] == '"') {
+                        content += '"';
+                        k += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                content += s[k++];
+            }
+            if (closed) field = content, i = k + 1;
+        }
+        std::string rest;
+        for (; i < n && s[i] != delimiter; ++i)
+            if (name || (s[i] != ' ' && s[i] != '\t')) rest += s[i];
+        // Since the mend of names: a name keeps its inner blanks, not those at its end.
+        if (name) rest = rest.substr(0, rest.find_last_not_of(" \t") + 1);
+        out.push_back(field + rest);
+        if (i >= n) return out;
+        ++i;
+    }
+}
+
 }  // namespace OracleText
 
 namespace OracleGV {
@@ -45,6 +84,8 @@ struct RowLayout {
     Integer idColumn, nameColumn, firstSpectralColumn;
     Integer namedFields = 0;  // Text: the header's fields up to its last named one
 };
+
+
 
 std::string_view fieldAt(const std::vector<std::string_view>& fields, Integer k) {
     if (k < 0 || k >= Integer(fields.size())) return {};
@@ -81,17 +122,44 @@ std::vector<std::string_view> sampleFields(std::string_view raw, const RowLayout
     return fields;
 }
 
-// Since the mend of shifted lines: the number of fields of a text line that
-// holds more than delimiters and white space and whose fields are fewer than
-// the header names, or more than it has with one that is not empty; else 0.
-Integer mismatchedFields(std::string_view raw, const RowLayout& layout, std::string& line) {
+bool spectralField(std::string_view field);
+
+// Since the mend of shifted lines: a text line that holds more than
+// delimiters and white space and whose fields are fewer than the header
+// names, or more than it has with one that is not empty; since the mend of
+// nameless fields also one with a value under an empty field at the
+// header's end, and the cause that the line shows.
+struct Shift {
+    Integer count = 0;  // 0: none
+    Integer nameless = -1;
+    std::string cause;
+};
+
+Shift mismatchedFields(std::string_view raw, const RowLayout& layout, std::string& line) {
     const auto fields = textFields(raw, layout, line);
     const Integer count = Integer(fields.size());
     const bool content = raw.find_first_not_of(std::string(" \t") + layout.delimiter) != std::string_view::npos;
-    if (count < layout.namedFields) return content ? count : 0;
-    for (Integer k = layout.fieldCount; k < count; ++k)
-        if (!fields[std::size_t(k)].empty()) return count;
-    return 0;
+    if (count < layout.namedFields) return {content ? count : 0, -1, {}};
+    Integer first = -1;
+    for (Integer k = layout.namedFields; k < count && first < 0; ++k)
+        if (!fields[std::size_t(k)].empty()) first = k;
+    if (first < 0) return {};
+    Shift shift{count, first < layout.fieldCount ? first : -1, {}};
+    if (layout.delimiter != ',' && layout.delimiter != ';') return shift;
+    const Integer behind = layout.nameColumn + 1;
+    static const std::regex whole("[+-]?[0-9]+"), fraction("[0-9]+");
+    if (layout.nameColumn >= 0 && layout.firstSpectralColumn >= 0 && behind >= layout.firstSpectralColumn &&
+        behind < count && !fields[std::size_t(behind)].empty() && !spectralField(fields[std::size_t(behind)]))
+        shift.cause = std::string("A name that holds a ") + (layout.delimiter == ',' ? "comma" : "semicolon") +
+                      " must stand in double quotes.";
+    else if (layout.delimiter == ',')
+        for (Integer k = std::max<Integer>(layout.firstSpectralColumn, 0); k + 1 < count; ++k)
+            if (std::regex_match(std::string(fields[std::size_t(k)]), whole) &&
+                std::regex_match(std::string(fields[std::size_t(k + 1)]), fraction)) {
+                shift.cause = "With commas between the fields, the decimal mark must be a point.";
+                break;
+            }
+    return shift;
 }
 
 // The fields of a text line after its normalisation.
@@ -130,10 +198,19 @@ std::vector<std::string_view> textFields(std::string_view raw, const RowLayout& 
                 if (c == '\t') c = ' ';
             collapseRuns(line, ' ');
             break;
-        default:
-            line = std::string(trimLeft(raw, " \t"));
-            removeChars(line, " \t");
-            break;
+        default: {
+            // The fields one after the other in line, as views of it.
+            const auto fields = spreadsheetFields(raw, layout.delimiter, layout.nameColumn);
+            line.clear();
+            for (const auto& f : fields) line += f;
+            std::vector<std::string_view> views;
+            std::size_t at = 0;
+            for (const auto& f : fields) {
+                views.push_back(std::string_view(line).substr(at, f.size()));
+                at += f.size();
+            }
+            return views;
+        }
     }
     return split(line, layout.delimiter);
 }
@@ -210,19 +287,22 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             for (std::size_t pos = 0;; ++lineNo) {
                 const std::size_t end = dataText.find(kLineEnd, pos);
                 if (end == std::string::npos) break;
-                const Integer count = mismatchedFields(std::string_view(dataText.data() + pos, end - pos), layout, line);
+                const Shift shift = mismatchedFields(std::string_view(dataText.data() + pos, end - pos), layout, line);
                 pos = end + 1;
+                const Integer count = shift.count;
                 if (count == 0) continue;
-                message = fileError(fileName, " > has " + std::to_string(count) + " fields in line " +
-                                                  std::to_string(fileLine ? fileLine(lineNo) : Integer(lineNo) + 1) +
-                                                  ", but its header line has " +
-                                                  std::to_string(count > layout.fieldCount ? layout.fieldCount
-                                                                                           : layout.namedFields) +
-                                                  "." +
-                                                  (layout.delimiter == ',' && count > layout.fieldCount
-                                                       ? "\nWith commas between the fields, the decimal mark must "
-                                                         "be a point."
-                                                       : ""));
+                const std::string lineText = std::to_string(fileLine ? fileLine(lineNo) : Integer(lineNo) + 1);
+                message = fileError(
+                    fileName,
+                    (shift.nameless >= 0 ? " > has a value in line " + lineText + ", field " +
+                                               std::to_string(shift.nameless + 1) +
+                                               ", under a header field without a name."
+                                         : " > has " + std::to_string(count) + " fields in line " + lineText +
+                                               ", but its header line has " +
+                                               std::to_string(count > layout.fieldCount ? layout.fieldCount
+                                                                                        : layout.namedFields) +
+                                               ".") +
+                        (shift.cause.empty() ? "" : "\n" + shift.cause));
                 return false;
             }
         }
@@ -267,10 +347,13 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
             if (wantId) Sample_IDarray.at(i) = truncateToInteger(readNumber(fieldAt(fields, layout.idColumn)));
             if (wantName) {
                 std::string name(fieldAt(fields, layout.nameColumn));
-                // Since the mend of quoted names: a quoted name is the string's content.
-                if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+                // Since the mend of quoted names: a quoted name is the string's
+                // content (comma and semicolon files have read their quotes).
+                if (name.size() >= 2 && name.front() == '"' && name.back() == '"' &&
+                    !(layout.flavour == Flavour::Text && (layout.delimiter == ',' || layout.delimiter == ';')))
+                    name = name.substr(1, name.size() - 2);
                 for (char& c : name)
-                    if (c == '_') c = ' ';
+                    if (c == '_' || c == '\t') c = ' ';  // a tab only stands in a quoted name
                 Sample_NameArray.at(i) = std::move(name);
             }
             if (wantSpectrum) {

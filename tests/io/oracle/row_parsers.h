@@ -7,6 +7,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "state/types.h"
 
@@ -35,6 +37,10 @@ bool parseTEXT(const std::string& dataText, const std::string& delimiter, Intege
 }  // namespace OracleGV
 
 namespace OracleText {
+
+// Since the mend of quoted fields: the fields of a comma or semicolon line,
+// quoted fields whole and without their quotes.
+std::vector<std::string> spreadsheetFields(std::string_view s, char delimiter, GlobalVariables::Integer nameField = -1);
 
 // Turns every blank and tab that stands between a pair of double quotes
 // into '_', so that a quoted name stays one field; quotes are paired from

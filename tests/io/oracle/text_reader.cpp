@@ -3,6 +3,7 @@
 #include "io/oracle/text_reader.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "io/oracle/import_text.h"
 #include "io/oracle/row_parsers.h"
@@ -45,27 +46,44 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     std::string header = text.substr(0, firstLineEnd);
 
     // Phase 3: field delimiter and field count.
+    // Since the mend of quoted fields: a delimiter between a pair of double
+    // quotes does not count.
+    const std::string unquoted = std::regex_replace(header, std::regex("\"[^\"]*\""), "\"\"");
     char delimiter = 0;
     for (char candidate : {'\t', ';', ',', ' '})
-        if (header.find(candidate) != std::string::npos) {
+        if (unquoted.find(candidate) != std::string::npos) {
             delimiter = candidate;
             break;
         }
     if (!delimiter) return refuse(fileName, " > has no identifiable field delimiter.");
-    if (delimiter == ' ')
+    std::vector<std::string> spreadsheet;
+    if (delimiter == ',' || delimiter == ';') {
+        // Since the mend of quoted fields: a quoted field is one field.
+        spreadsheet = spreadsheetFields(header, delimiter);
+        for (auto& f : spreadsheet) removeChars(f, " \t");
+    } else if (delimiter == ' ') {
         collapseRuns(header, ' ');
-    else
+    } else {
         removeChars(header, " ");
-    const Integer fieldCount = Integer(std::count(header.begin(), header.end(), delimiter)) + 1;
+    }
+    const Integer fieldCount = spreadsheet.empty() ? Integer(std::count(header.begin(), header.end(), delimiter)) + 1
+                                                   : Integer(spreadsheet.size());
     if (fieldCount < 3) return refuse(fileName, " > has not enough data fields.");
 
     // Phase 4: identifier and name columns.
-    const auto fields = split(header, delimiter);
+    const auto fields =
+        spreadsheet.empty() ? split(header, delimiter) : std::vector<std::string_view>(spreadsheet.begin(), spreadsheet.end());
     // Since the mend of shifted lines: empty fields at the header's end name nothing.
     Integer namedFields = fieldCount;
     while (namedFields > 0 && fields[std::size_t(namedFields - 1)].empty()) --namedFields;
-    const Integer idColumn = columnOf(header, delimiter, "ID");
-    const Integer nameColumn = columnOf(header, delimiter, "NAME");
+    const auto columnOfWord = [&](std::string_view word) -> Integer {
+        if (spreadsheet.empty()) return columnOf(header, delimiter, word);
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (ifind(fields[k], word) != npos) return Integer(k);
+        return -1;
+    };
+    const Integer idColumn = columnOfWord("ID");
+    const Integer nameColumn = columnOfWord("NAME");
 
     // Phase 5: spectral fields.
     const SpectralFields spectral = findSpectralFields(fields);
