@@ -1,0 +1,92 @@
+// Files from other systems' spreadsheets and instrument programs through
+// Load... and its real dialogs: the names reach the list as written, and a
+// comma file that would be read shifted is refused with its true cause.
+#include <fstream>
+
+#include "cri_fixture.h"
+#include "support/dialog_answerer.h"
+
+namespace {
+
+using CriTest::illuminant;
+
+class CriLoadWrittenNames : public CriTest::Fixture {
+protected:
+    void SetUp() override {
+        CriTest::Fixture::SetUp();
+        Messages::setHandler({});  // the real dialogs
+    }
+    // A 10 nm file of lamps: the header, then per lamp its name field and
+    // its values, each value written by `value`.
+    std::string file(const std::string& name, const std::string& header, const std::vector<std::string>& lamps,
+                     char delimiter, const std::function<std::string(double)>& value) {
+        std::string text = header + "\r\n";
+        for (std::size_t j = 0; j < lamps.size(); ++j) {
+            const CRIProcessing::Spectrum5nm s = illuminant(j % 2 ? "A" : "D65", 300 + 100 * double(j));
+            text += lamps[j];
+            for (int i = 0; i < 71; i += 2) text += delimiter + value(s[std::size_t(i)]);
+            text += "\r\n";
+        }
+        const auto path = dir.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    static std::string header(char delimiter, const std::string& first, const std::string& end = "") {
+        std::string h = first;
+        for (int nm = 380; nm <= 730; nm += 10) h += delimiter + std::to_string(nm);
+        return h + end;
+    }
+    static std::string point(double v) { return std::to_string(v); }
+    static std::string comma(double v) {
+        std::string s = std::to_string(v);
+        s[s.find('.')] = ',';
+        return s;
+    }
+    // Load... with the file; the texts of the messages after the open dialog.
+    std::vector<std::string> load(const std::string& path) {
+        TestSupport::DialogAnswerer answerer(path);
+        window().CRI_loadData->click();
+        std::vector<std::string> texts = answerer.texts();
+        if (!texts.empty()) texts.erase(texts.begin());
+        return texts;
+    }
+};
+
+// Mended fault: a German spreadsheet's semicolon file in Windows-1252 loaded
+// as "Muster\uFFFD" three times, without a word.
+TEST_F(CriLoadWrittenNames, AWindows1252FileKeepsItsNames) {
+    const std::string path = file("Messung.csv", header(';', "Nr;Name"),
+                                  {"1;Muster \xE4", "2;Muster \xF6", "3;Muster \xFC"}, ';', comma);
+    EXPECT_EQ(load(path), std::vector<std::string>{});
+    EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8("Muster \xC3\xA4"), QString::fromUtf8("Muster \xC3\xB6"),
+                                             QString::fromUtf8("Muster \xC3\xBC")}));
+    EXPECT_NEAR(window().processed.TEST_Brightness, 500, 0.5);
+}
+
+// Mended faults: a quoted name holding a comma was refused for decimal
+// commas; a header that ends in empty fields took the fields of a decimal
+// comma, so the lamp was read shifted without a word.
+TEST_F(CriLoadWrittenNames, CommaFilesAreReadWholeOrRefusedWithTheirCause) {
+    EXPECT_EQ(load(file("quoted.csv", header(',', "SAMPLE_NAME"), {"\"F2, cool white\"", "\"Lamp \"\"A\"\"\""}, ',',
+                        point)),
+              std::vector<std::string>{});
+    const std::vector<QString> loaded{"F2, cool white", "Lamp \"A\""};
+    EXPECT_EQ(names(), loaded);
+    const double lux = window().processed.TEST_Brightness;
+
+    int calls = 0;
+    const auto oneDecimalComma = [&](double v) { return ++calls == 20 ? comma(v) : point(v); };
+    EXPECT_EQ(load(file("trailing.csv", header(',', "SAMPLE_NAME", ","), {"F2"}, ',', oneDecimalComma)),
+              std::vector<std::string>{"ERROR: File < trailing.csv > has a value in line 2, field 38, under a header "
+                                       "field without a name.\nWith commas between the fields, the decimal mark must "
+                                       "be a point.\nImport was cancelled."});
+    EXPECT_EQ(load(file("unquoted.csv", header(',', "SAMPLE_NAME", std::string(36, ',')), {"F2, cool white"}, ',',
+                        point)),
+              std::vector<std::string>{"ERROR: File < unquoted.csv > has a value in line 2, field 38, under a header "
+                                       "field without a name.\nA name that holds a comma must stand in double "
+                                       "quotes.\nImport was cancelled."});
+    EXPECT_EQ(names(), loaded) << "nothing of the refused files";
+    EXPECT_EQ(window().processed.TEST_Brightness, lux);
+}
+
+}  // namespace
