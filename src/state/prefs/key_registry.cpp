@@ -190,8 +190,9 @@ const std::vector<Stored>& initialValues() {
     return values;
 }
 
-// Taken during static initialisation: the settings are defined above in this
-// file (GlobalVariables.h), so they are made before this line runs.
+// Taken while the program's statics are made, before anything assigns a
+// setting: the settings' definitions (GlobalVariables.h, included above)
+// come first in this file, so they are initialised before this line runs.
 [[maybe_unused]] const bool initialValuesTaken = (initialValues(), true);
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST_F(PrefsLoad, FileWithSomeKeysGivesTheOthersTheirFirstRunValuesAndWritesNoth
     const std::string text = "Velquor version: \"1.0\"\nPrefInstrument: \"SpyderX\"\n";
     writeFile(current, text);
     G::DIMmode = 5;  // what a setting held before the start plays no part
+    G::PrefMunsell_DeltaFormula = "CIELAB";
+    G::Wh_UVfilter.assign(36, 1.0);
     EXPECT_TRUE(Prefs::loadTXT());
     EXPECT_EQ(readFile(current), text);
     EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});
