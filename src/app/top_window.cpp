@@ -385,7 +385,8 @@ bool TopWindow::Event_CancelClose() {
         PrefOpenWinLeft += "," + std::to_string(Left());
         PrefOpenWinTop += "," + std::to_string(Top());
     }
-    if (!Prefs::saveTXT(false)) {
+    // Withheld saves have said why themselves, once.
+    if (!Prefs::saveTXT(false) && !Prefs::savesWithheld()) {
         Desktop::beep();
         Messages::show(Messages::Icon::Caution, "WARNING: Preferences could not be saved.", {}, "Velquor");
     }

@@ -106,6 +106,26 @@ TEST_F(QuitRoad, SaveFailureWarnsAndStillQuits) {
     EXPECT_FALSE(TopWindow::exists());
 }
 
+// Mended fault: the quit wrote the session's settings over a preferences
+// file that the start could not read. It now says so once, without the
+// warning of a failed save, and leaves the file as it was.
+TEST_F(QuitRoad, AfterAFileThatCouldNotBeReadItSaysOnceThatNothingIsKept) {
+    std::filesystem::create_directories(prefsFile() / "keep");  // there, and root cannot read it either
+    ASSERT_FALSE(Prefs::loadTXT());
+    const std::size_t atStart = messages.texts().size();
+    top().Show();
+    EXPECT_TRUE(top().close());
+    const auto texts = messages.texts();
+    ASSERT_EQ(texts.size(), atStart + 1);
+    EXPECT_EQ(texts.back().rfind("WARNING: This session's changes to the preferences are not kept: the preferences "
+                                 "file \"" + prefsFile().string() + "\"", 0),
+              0u)
+        << texts.back();
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_FALSE(TopWindow::exists());
+    EXPECT_TRUE(std::filesystem::exists(prefsFile() / "keep"));
+}
+
 TEST_F(QuitRoad, AfterAFatalStartErrorItOnlyClosesAndReleases) {
     top().Show();
     ToolTable::window(ToolTable::Graph);

@@ -3,6 +3,7 @@
 #include "app/splash_screen.h"
 #include "app_fixture.h"
 #include "refdata/colour_decks.h"
+#include "state/prefs/key_registry.h"
 #include "state/prefs/preferences_file.h"
 #include "support/file_size_limit.h"
 
@@ -17,6 +18,15 @@ protected:
         AppTest::TearDown();
     }
     std::filesystem::path prefsFile() const { return dir.path() / "data" / "Orvanel" / "data8.kzp"; }
+    // A whole preferences file as the program writes it: the first-run
+    // settings with the changes that set makes.
+    template <class Set>
+    void writePrefs(Set set) {
+        Prefs::restoreInitialValues();
+        Prefs::setDefaults();
+        set();
+        writeFile(prefsFile(), Prefs::preferencesText());
+    }
 };
 
 TEST_F(Startup, FirstRunCreatesThePreferencesAndEndsWithTheHiddenLauncherAndTheSplash) {
@@ -54,7 +64,11 @@ TEST_F(Startup, FirstRunCreatesThePreferencesAndEndsWithTheHiddenLauncherAndTheS
 // The preferences come first: the illuminant loader copies the custom white's
 // texts into row 7, and the graph background follows the saved dim option.
 TEST_F(Startup, PreferencesAreReadBeforeTheLoadersAndTheGraphColours) {
-    writeFile(prefsFile(), "Velquor\nDIMmode: \"1\"\nCustom_IllumStr1: \"MyWhite\"\nPrefOpenedWindows: \",Graph\"\n");
+    writePrefs([] {
+        GlobalVariables::DIMmode = 1;
+        GlobalVariables::Custom_IlluminantStr[0] = "MyWhite";
+        GlobalVariables::PrefOpenedWindows = ",Graph";
+    });
     ASSERT_TRUE(app().Event_Open());
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(GlobalVariables::DIMmode, 1);
@@ -90,7 +104,7 @@ TEST_F(Startup, UnreadablePreferencesWarnOnceAndStartAnyway) {
 // Here another program holds the working copy locked, so it cannot be read
 // now but is not damaged either.
 TEST_F(Startup, FatalDatabaseErrorEndsStartUpAfterItsOneMessage) {
-    writeFile(prefsFile(), "DIMmode: \"1\"\n");
+    writePrefs([] { GlobalVariables::DIMmode = 1; });
     const std::string before = readFile(prefsFile());
     const auto copy = dir.path() / "data" / "Orvanel" / "ColorDecks_R2.kzq";
     std::filesystem::copy_file(Decks::applicationFolder() / "ColorDecks_R2.kzq", copy);

@@ -4,6 +4,7 @@
 // are collected, its standard input is a pipe the test may close.
 #pragma once
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,8 +22,12 @@ namespace TestSupport {
 class ProbeRun {
 public:
     struct Options {
-        std::optional<rlim_t> fileSizeLimit;  // RLIMIT_FSIZE of the child
+        std::optional<rlim_t> fileSizeLimit = std::nullopt;  // RLIMIT_FSIZE of the child
         bool hold = false;                    // VELQUOR_PROBE_HOLD: runs until its input closes
+        // The user (and the group of the same number) the child runs as when
+        // the test runs as root, who reads every file: an ordinary user's
+        // view of permissions. The home is made the user's.
+        std::optional<uid_t> asUser = std::nullopt;
     };
 
     ProbeRun(const std::filesystem::path& home, Options options) {
@@ -30,6 +35,13 @@ public:
         const fs::path runtime = home / "runtime";
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
+        const bool dropToUser = options.asUser && ::geteuid() == 0;
+        const uid_t user = options.asUser.value_or(0);
+        if (dropToUser) {
+            // The home and all that the test put there become the user's.
+            ::lchown(home.c_str(), user, user);
+            for (const auto& e : fs::recursive_directory_iterator(home)) ::lchown(e.path().c_str(), user, user);
+        }
         std::vector<std::string> env = {"HOME=" + home.string(),
                                         "XDG_DATA_HOME=" + (home / "data").string(),
                                         "XDG_CONFIG_HOME=" + (home / "config").string(),
@@ -65,6 +77,8 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             ::signal(SIGXFSZ, SIG_DFL);  // an ignored signal would survive the exec
+            if (dropToUser && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+                ::_exit(126);
             if (limited) {
                 rlimit limit{};
                 ::getrlimit(RLIMIT_FSIZE, &limit);

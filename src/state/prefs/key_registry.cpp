@@ -1,5 +1,7 @@
 #include "state/prefs/key_registry.h"
 
+#include <type_traits>
+
 #include "state/GlobalVariables.h"
 
 namespace Prefs {
@@ -172,6 +174,34 @@ std::vector<PrefKey> build() {
 const std::vector<PrefKey>& keyRegistry() {
     static const std::vector<PrefKey> keys = build();
     return keys;
+}
+
+namespace {
+
+using Stored = std::variant<std::string, Integer, double, std::array<double, 3>, std::array<Integer, 3>,
+                            GlobalVariables::Mat3, std::array<double, 5>, std::vector<double>>;
+
+const std::vector<Stored>& initialValues() {
+    static const std::vector<Stored> values = [] {
+        std::vector<Stored> out;
+        for (const PrefKey& k : keyRegistry()) std::visit([&out](auto* p) { out.emplace_back(*p); }, k.property);
+        return out;
+    }();
+    return values;
+}
+
+// Taken while the program's statics are made, before anything assigns a
+// setting: the settings' definitions (GlobalVariables.h, included above)
+// come first in this file, so they are initialised before this line runs.
+[[maybe_unused]] const bool initialValuesTaken = (initialValues(), true);
+
+}  // namespace
+
+void restoreInitialValues() {
+    const auto& keys = keyRegistry();
+    const auto& values = initialValues();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        std::visit([&](auto* p) { *p = std::get<std::remove_reference_t<decltype(*p)>>(values[i]); }, keys[i].property);
 }
 
 }  // namespace Prefs

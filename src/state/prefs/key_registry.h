@@ -54,4 +54,8 @@ struct PrefKey {
 // The keys in file order, 135 entries.
 const std::vector<PrefKey>& keyRegistry();
 
+// Every setting back to the value it holds as the program starts (taken
+// while the program's statics are made, before anything assigns one).
+void restoreInitialValues();
+
 }  // namespace Prefs

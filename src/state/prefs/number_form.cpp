@@ -25,7 +25,19 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-double readNumber(std::string_view t) {
+namespace {
+
+// The leading number of a text: where its digits start and end.
+struct Scan {
+    bool negative = false;
+    std::size_t start = 0;   // first digit (or point)
+    std::size_t intEnd = 0;  // end of the whole-number digits
+    std::size_t end = 0;     // end of the number; 0 when there is none
+    long long exponent = 0;
+};
+
+Scan scanNumber(std::string_view t) {
+    Scan s;
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
@@ -38,7 +50,7 @@ double readNumber(std::string_view t) {
         while (j < t.size() && isDigit(t[j])) ++j, ++fracDigits;
         if (intDigits > 0 || fracDigits > 0) i = j;
     }
-    if (intDigits == 0 && fracDigits == 0) return 0.0;
+    if (intDigits == 0 && fracDigits == 0) return s;
     long long exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
@@ -54,6 +66,27 @@ double readNumber(std::string_view t) {
             if (expNegative) exponent = -exponent;
         }
     }
+    s.negative = negative;
+    s.start = start;
+    s.intEnd = intEnd;
+    s.end = i;
+    s.exponent = exponent;
+    return s;
+}
+
+}  // namespace
+
+bool isNumber(std::string_view t) {
+    const Scan s = scanNumber(t);
+    return s.end > 0 && s.end == t.size();
+}
+
+double readNumber(std::string_view t) {
+    const Scan s = scanNumber(t);
+    if (s.end == 0) return 0.0;
+    const std::size_t start = s.start, intEnd = s.intEnd, i = s.end;
+    const long long exponent = s.exponent;
+    const bool negative = s.negative;
     double value = 0.0;
     const auto r = std::from_chars(t.data() + start, t.data() + i, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {

@@ -17,6 +17,10 @@ std::string formatInteger(GlobalVariables::Integer value);
 // number gives 0; "1,7" gives 1; too large a number gives an infinity.
 double readNumber(std::string_view text);
 
+// True when the whole text is one number of that form ("12", "-0.5", "1e-07"):
+// no blank, no other character before or after it.
+bool isNumber(std::string_view text);
+
 // Cut toward zero (2.9 gives 2, -2.9 gives -2); NaN gives 0 and values
 // beyond the Integer range give its nearest end.
 GlobalVariables::Integer truncateToInteger(double value);

@@ -27,14 +27,17 @@ namespace {
 
 using GlobalVariables::Integer;
 
-// A failure with the number that the message shows.
+// A failure with the number that the message shows and its cause told
+// without the file ("Permission denied").
 struct FileError : std::runtime_error {
-    FileError(const std::string& what, int number) : std::runtime_error(what), number(number) {}
+    FileError(const std::string& what, int number, std::string cause = {})
+        : std::runtime_error(what), number(number), cause(std::move(cause)) {}
     int number;
+    std::string cause;
 };
 
 FileError systemError(const std::string& action, const fs::path& p, int err) {
-    return FileError(action + " \"" + p.string() + "\": " + std::strerror(err), err);
+    return FileError(action + " \"" + p.string() + "\": " + std::strerror(err), err, std::strerror(err));
 }
 
 std::string failureText(const char* headline, const std::exception& e) {
@@ -111,6 +114,7 @@ std::string unescape(std::string_view raw) {
 struct Value {
     std::string text;
     std::size_t resume;  // where the scan goes on (the rest of that line is skipped)
+    bool closed = true;  // false: no closing quote (a file cut short), the value is not read
 };
 
 // The value from start to its closing quote; a doubled quote is one quote of
@@ -133,7 +137,7 @@ Value readValue(std::string_view t, std::size_t start, std::size_t firstEol) {
         if (closes) return {unescape(t.substr(start, q - start)), q + 1};
         break;
     }
-    return {unescape(t.substr(start, firstEol - start)), firstEol};
+    return {unescape(t.substr(start, firstEol - start)), firstEol, false};
 }
 
 const std::unordered_map<std::string, std::size_t>& keyIndex() {
@@ -148,8 +152,8 @@ const std::unordered_map<std::string, std::size_t>& keyIndex() {
 
 // The value of every key that begins a line (letter case ignored); the
 // first such line of a key counts. Text inside a value is never taken as a key.
-std::vector<std::optional<std::string>> scanKeyLines(std::string_view t) {
-    std::vector<std::optional<std::string>> values(keyRegistry().size());
+std::vector<std::optional<Value>> scanKeyLines(std::string_view t) {
+    std::vector<std::optional<Value>> values(keyRegistry().size());
     const auto& index = keyIndex();
     std::size_t pos = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     while (pos < t.size()) {
@@ -164,8 +168,8 @@ std::vector<std::optional<std::string>> scanKeyLines(std::string_view t) {
                 // The colon, the blank and the opening quote are skipped unseen.
                 const std::size_t start = std::min(q + 3, eol);
                 Value v = readValue(t, start, eol);
-                if (!values[it->second]) values[it->second] = std::move(v.text);
                 next = nextLineStart(t, lineEnd(t, v.resume));
+                if (!values[it->second]) values[it->second] = std::move(v);
             }
         }
         pos = next;
@@ -207,87 +211,96 @@ bool allFinite(const double* values, std::size_t n) {
 }
 
 // The fields of an array value read as numbers: none unless there are
-// exactly count of them and each is a finite number.
+// exactly count of them and each is a whole number text of a finite number.
 std::optional<std::vector<double>> finiteFields(const std::string& v, std::size_t count) {
     const auto f = Text::split(v, '\t');
     if (f.size() != count) return std::nullopt;
     std::vector<double> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = readNumber(f[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isNumber(f[i])) return std::nullopt;
+        out[i] = readNumber(f[i]);
+    }
     if (!allFinite(out.data(), count)) return std::nullopt;
     return out;
 }
 
-void applyValue(const PrefKey& k, const std::string& v) {
+// Assigns the value when it is of the key's kind: a number where the key
+// holds one (the whole text, "sRGB" or "" is none), the right count of such
+// numbers in an array. False leaves the property as it was.
+bool applyValue(const PrefKey& k, const std::string& v) {
     switch (k.kind) {
         case Kind::Text:
             *std::get<std::string*>(k.property) = v;
-            break;
+            return true;
         case Kind::Integer: {
+            if (!isNumber(v)) return false;
             Integer n = readInteger(v);  // infinities give the Integer range's ends
             if (k.range && (double(n) < k.range->low || double(n) > k.range->high)) n = Integer(k.range->low);
             *std::get<Integer*>(k.property) = n;
-            break;
+            return true;
         }
         case Kind::Double: {
+            if (!isNumber(v)) return false;
             const double x = readNumber(v);
             if (std::isfinite(x)) *std::get<double*>(k.property) = x;
             else if (k.range) *std::get<double*>(k.property) = x > 0 ? k.range->high : k.range->low;
-            else applyMissing(k);
-            break;
+            else return false;
+            return true;
         }
         case Kind::Triple: {
+            const auto f = finiteFields(v, 3);
+            if (!f) return false;
             auto& a = *std::get<std::array<double, 3>*>(k.property);
-            if (const auto f = finiteFields(v, 3)) {
-                for (std::size_t i = 0; i < 3; ++i) a[i] = (*f)[i];
-            } else {
-                applyMissing(k);  // malformed: the same as a missing key
-            }
-            break;
+            for (std::size_t i = 0; i < 3; ++i) a[i] = (*f)[i];
+            return true;
         }
         case Kind::IntTriple: {
-            auto& a = *std::get<std::array<Integer, 3>*>(k.property);
             const auto f = Text::split(v, '\t');
-            if (f.size() == 3) {
-                for (std::size_t i = 0; i < 3; ++i) a[i] = readInteger(f[i]);
-            } else {
-                applyMissing(k);
-            }
-            break;
+            if (f.size() != 3) return false;
+            for (const auto& field : f)
+                if (!isNumber(field)) return false;
+            auto& a = *std::get<std::array<Integer, 3>*>(k.property);
+            for (std::size_t i = 0; i < 3; ++i) a[i] = readInteger(f[i]);
+            return true;
         }
         case Kind::Primaries: {
             const auto f = finiteFields(v, 6);
-            if (!f) break;
+            if (!f) return false;
             GlobalVariables::Mat3 m{};
             for (std::size_t r = 0; r < 3; ++r) {
                 m[r][0] = (*f)[2 * r];
                 m[r][1] = (*f)[2 * r + 1];
                 m[r][2] = 1 - m[r][0] - m[r][1];
-                if (!std::isfinite(m[r][2])) return;
+                if (!std::isfinite(m[r][2])) return false;
             }
             *std::get<GlobalVariables::Mat3*>(k.property) = m;
-            break;
+            return true;
         }
         case Kind::Gamma: {
             const auto f = finiteFields(v, 5);
-            if (!f) break;
+            if (!f) return false;
             auto& a = *std::get<std::array<double, 5>*>(k.property);
             for (std::size_t i = 0; i < 5; ++i) a[i] = (*f)[i];
-            break;
+            return true;
         }
         case Kind::WhitePoint: {
             const auto f = finiteFields(v, 2);
-            if (!f || !std::isfinite(1 - (*f)[0] - (*f)[1])) break;
+            if (!f || !std::isfinite(1 - (*f)[0] - (*f)[1])) return false;
             auto& a = *std::get<std::array<double, 3>*>(k.property);
             a[0] = (*f)[0];
             a[1] = (*f)[1];
             a[2] = 1 - a[0] - a[1];
-            break;
+            return true;
         }
         case Kind::Spectrum: {
-            if (auto f = finiteFields(v, 36)) *std::get<std::vector<double>*>(k.property) = std::move(*f);
-            break;
+            if (v.empty()) return true;  // the written form of no filter (two zeros): left as it is
+            auto f = finiteFields(v, 36);
+            if (!f) return false;
+            *std::get<std::vector<double>*>(k.property) = std::move(*f);
+            return true;
         }
     }
+    return false;
 }
 
 // --- Writing ------------------------------------------------------------------
@@ -358,15 +371,21 @@ std::string valueText(const PrefKey& k) {
     return {};
 }
 
-void applyKeys(const std::vector<std::optional<std::string>>& values) {
+// Assigns every key read; a key that is missing, has no closing quote or
+// holds a value not of its kind takes its own fallback where the registry
+// names one, else keeps what its property holds. True for each key not read.
+std::vector<bool> applyKeys(const std::vector<std::optional<Value>>& values) {
     const auto& keys = keyRegistry();
+    std::vector<bool> notRead(keys.size(), false);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (values[i]) applyValue(keys[i], *values[i]);
-        else applyMissing(keys[i]);
+        if (values[i] && values[i]->closed && applyValue(keys[i], values[i]->text)) continue;
+        applyMissing(keys[i]);
+        notRead[i] = true;
     }
+    return notRead;
 }
 
-bool holdsAnyKey(const std::vector<std::optional<std::string>>& values) {
+bool holdsAnyKey(const std::vector<std::optional<Value>>& values) {
     for (const auto& v : values)
         if (v) return true;
     return false;
@@ -384,93 +403,13 @@ fs::path setAside(const fs::path& file) {
 void makeFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) throw FileError("Cannot create the folder \"" + folder.string() + "\": " + ec.message(), ec.value());
+    if (ec)
+        throw FileError("Cannot create the folder \"" + folder.string() + "\": " + ec.message(), ec.value(),
+                        ec.message());
 }
 
-}  // namespace
-
-fs::path dataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }
-fs::path configHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
-fs::path currentFile() { return dataHome() / "Orvanel" / "data8.kzp"; }
-fs::path olderFile() { return configHome() / "Orvanel" / "data8.kzp"; }
-
-void parsePRF(std::string_view text) {
-    applyKeys(scanKeyLines(text));
-}
-
-std::string preferencesText() {
-    std::string out = "Velquor version: \"" + std::string(Build::versionString) + "\"\n";
-    for (const PrefKey& k : keyRegistry()) {
-        out += k.key;
-        out += ": \"";
-        out += valueText(k);
-        out += "\"\n";
-    }
-    out += " \n\n";
-    return out;
-}
-
-bool saveTXT(bool /*newFile*/) {
-    try {
-        const fs::path file = currentFile();
-        fs::create_directories(file.parent_path());
-        Files::writeWhole(file, preferencesText());
-        return true;
-    } catch (const std::exception& e) {
-        Messages::show(failureText("(Exception error) There was a problem saving the preferences file.", e));
-        return false;
-    }
-}
-
-bool loadTXT() {
-    const char* const readFailed = "(Exception error) There was a problem reading the preferences file.";
-    fs::path file;
-    fs::path damaged;  // where a damaged file was kept
-    bool damagedFile = false;
-    try {
-        file = currentFile();
-        if (fs::exists(file)) {
-            const auto values = scanKeyLines(readWhole(file));
-            if (holdsAnyKey(values)) {
-                applyKeys(values);
-                return true;
-            }
-            // Not one known key (random bytes, an empty file): reading it
-            // would give zeros and empty texts. The file is kept aside and
-            // the program starts as on a first run.
-            damagedFile = true;
-            damaged = setAside(file);
-        }
-        // Without a config home there is no older file to move.
-        std::optional<fs::path> older;
-        try {
-            older = olderFile();
-        } catch (const FileError&) {
-        }
-        if (older && fs::exists(*older)) parsePRF(readWhole(*older));
-    } catch (const std::exception& e) {
-        Messages::show(failureText(readFailed, e));
-        if (damagedFile) setDefaults();  // nothing usable was read
-        return false;
-    }
-    // The first-run defaults hold in memory also when no file can be made.
-    setDefaults();
-    try {
-        makeFolder(file.parent_path());
-    } catch (const std::exception& e) {
-        Messages::show(failureText(readFailed, e));
-        return false;
-    }
-    // The file is created by its first save, whole, so a failed save leaves
-    // no empty file behind that would skip the defaults at the next start.
-    const bool saved = saveTXT(true);
-    if (damagedFile)
-        Messages::show("WARNING: The preferences file could not be read: it holds no known setting. "
-                       "It was kept as \"" + damaged.string() + "\", and the default preferences are used.");
-    return saved;
-}
-
-void setDefaults() {
+// The defaults that a first run sets whatever the settings hold.
+void setEveryRunDefaults() {
     using namespace GlobalVariables;
     PrefDisplayType = "LCD";
     PrefMeasurements = "PRECISION";
@@ -490,7 +429,12 @@ void setDefaults() {
     RefSampleMode = 0;
     PrefMeasModeSp1 = "Reflectance";
     PrefMeasModeSp2 = "Reflectance";
+}
 
+// The defaults of the stored texts that are too short for their use, with
+// the settings that go with them.
+void setShortTextDefaults() {
+    using namespace GlobalVariables;
     // The custom space as a whole, only when no full code is stored.
     if (Custom_SpaceCode.size() < 8) {
         Custom_SpaceCode = "99020101";
@@ -518,6 +462,194 @@ void setDefaults() {
     if (ST_GUI_Graph.size() < 6) ST_GUI_Graph = "203001";
     if (ST_GUI_ISO.size() < 18) ST_GUI_ISO = "312060120601206009";
     if (ST_GUI_Wh.empty()) ST_GUI_Wh = "0";
+}
+
+std::vector<std::string> keyTexts() {
+    std::vector<std::string> out;
+    for (const PrefKey& k : keyRegistry()) out.push_back(valueText(k));
+    return out;
+}
+
+// Stored texts read too short for their use take their first-run values as
+// on a first run; those keys count as not read.
+void replaceShortTexts(std::vector<bool>& notRead) {
+    const auto before = keyTexts();
+    setShortTextDefaults();
+    const auto after = keyTexts();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i]) notRead[i] = true;
+}
+
+std::vector<std::string> keyNames(const std::vector<bool>& notRead) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < notRead.size(); ++i)
+        if (notRead[i]) names.emplace_back(keyRegistry()[i].key);
+    return names;
+}
+
+std::string notReadText(const fs::path& file, const std::vector<std::string>& keys) {
+    std::string list;
+    for (const auto& k : keys) list += (list.empty() ? "" : ", ") + k;
+    return "WARNING: The preferences file \"" + file.string() +
+           "\" lacks these settings or holds them in a form that cannot be read; they take their first-run "
+           "values: " + list + ".";
+}
+
+// What a failure says of its cause, without the file.
+std::string causeOf(const std::exception& e) {
+    if (const auto* fe = dynamic_cast<const FileError*>(&e); fe && !fe->cause.empty()) return fe->cause;
+    if (const auto* fse = dynamic_cast<const fs::filesystem_error*>(&e)) return fse->code().message();
+    return e.what();
+}
+
+// A preferences file that is there but could not be read at start is never
+// written over in that session: its saves are withheld, and the first one
+// says so. Also without a home folder, where there is no file to write.
+struct Withheld {
+    std::optional<fs::path> file;  // the current file; none without a home folder
+    fs::path unread;               // the file that could not be read (the current or the older one)
+    std::string cause;
+    bool told = false;
+};
+
+std::optional<Withheld>& withheld() {
+    static std::optional<Withheld> w;
+    return w;
+}
+
+std::optional<fs::path> locatedFile() {
+    try {
+        return currentFile();
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+bool withholds(const std::optional<fs::path>& file) { return withheld() && withheld()->file == file; }
+
+std::string withheldText(const Withheld& w) {
+    if (w.unread.empty())
+        return "WARNING: This session's changes to the preferences are not kept: there is no place for the "
+               "preferences file (" + w.cause + ").";
+    return "WARNING: This session's changes to the preferences are not kept: the preferences file \"" +
+           w.unread.string() + "\" could not be read at start (" + w.cause +
+           "), and it is not written over, so that nothing in it is lost.";
+}
+
+}  // namespace
+
+fs::path dataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }
+fs::path configHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
+fs::path currentFile() { return dataHome() / "Orvanel" / "data8.kzp"; }
+fs::path olderFile() { return configHome() / "Orvanel" / "data8.kzp"; }
+
+std::vector<std::string> parsePRF(std::string_view text) {
+    return keyNames(applyKeys(scanKeyLines(text)));
+}
+
+std::string preferencesText() {
+    std::string out = "Velquor version: \"" + std::string(Build::versionString) + "\"\n";
+    for (const PrefKey& k : keyRegistry()) {
+        out += k.key;
+        out += ": \"";
+        out += valueText(k);
+        out += "\"\n";
+    }
+    out += " \n\n";
+    return out;
+}
+
+bool savesWithheld() { return withholds(locatedFile()); }
+
+bool saveTXT(bool /*newFile*/) {
+    if (withholds(locatedFile())) {
+        if (!withheld()->told) {
+            withheld()->told = true;
+            Messages::show(withheldText(*withheld()));
+        }
+        return false;
+    }
+    try {
+        const fs::path file = currentFile();
+        fs::create_directories(file.parent_path());
+        Files::writeWhole(file, preferencesText());
+        return true;
+    } catch (const std::exception& e) {
+        Messages::show(failureText("(Exception error) There was a problem saving the preferences file.", e));
+        return false;
+    }
+}
+
+bool loadTXT() {
+    const char* const readFailed = "(Exception error) There was a problem reading the preferences file.";
+    // A start: the settings from their initial values, nothing withheld yet.
+    withheld().reset();
+    restoreInitialValues();
+    std::optional<fs::path> file;
+    fs::path reading;  // the file being read
+    fs::path damaged;  // where a damaged file was kept
+    bool damagedFile = false;
+    std::vector<std::string> olderNotRead;
+    try {
+        file = currentFile();
+        reading = *file;
+        if (fs::exists(*file)) {
+            const auto values = scanKeyLines(readWhole(*file));
+            if (holdsAnyKey(values)) {
+                // What the file does not give, or gives in a form that
+                // cannot be read, takes its first-run value.
+                setDefaults();
+                auto notRead = applyKeys(values);
+                replaceShortTexts(notRead);
+                if (const auto names = keyNames(notRead); !names.empty()) Messages::show(notReadText(*file, names));
+                return true;
+            }
+            // Not one known key (random bytes, an empty file): reading it
+            // would give zeros and empty texts. The file is kept aside and
+            // the program starts as on a first run.
+            damagedFile = true;
+            damaged = setAside(*file);
+        }
+        // Without a config home there is no older file to move.
+        std::optional<fs::path> older;
+        try {
+            older = olderFile();
+        } catch (const FileError&) {
+        }
+        if (older && fs::exists(*older)) {
+            reading = *older;
+            olderNotRead = parsePRF(readWhole(*older));
+        }
+    } catch (const std::exception& e) {
+        Messages::show(failureText(readFailed, e));
+        // The session runs on the first-run values, and a file that may hold
+        // the person's settings is never written over by them.
+        restoreInitialValues();
+        setDefaults();
+        withheld() = Withheld{file, reading, causeOf(e)};
+        return false;
+    }
+    // The first-run defaults hold in memory also when no file can be made.
+    setDefaults();
+    try {
+        makeFolder(file->parent_path());
+    } catch (const std::exception& e) {
+        Messages::show(failureText(readFailed, e));
+        return false;
+    }
+    // The file is created by its first save, whole, so a failed save leaves
+    // no empty file behind that would skip the defaults at the next start.
+    const bool saved = saveTXT(true);
+    if (damagedFile)
+        Messages::show("WARNING: The preferences file could not be read: it holds no known setting. "
+                       "It was kept as \"" + damaged.string() + "\", and the default preferences are used.");
+    if (!olderNotRead.empty()) Messages::show(notReadText(reading, olderNotRead));
+    return saved;
+}
+
+void setDefaults() {
+    setEveryRunDefaults();
+    setShortTextDefaults();
 }
 
 }  // namespace Prefs

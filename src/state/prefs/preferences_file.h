@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Prefs {
 
@@ -23,24 +24,37 @@ std::filesystem::path currentFile();  // <data home>/Orvanel/data8.kzp
 std::filesystem::path olderFile();    // <config home>/Orvanel/data8.kzp
 
 // Reads the current file, or creates it with the defaults (after reading the
-// older file when there is one). A current file that holds no known key is
-// damaged: it is kept as "data8.kzp.damaged" (replacing an earlier one), one
-// message says so, and the file is created as on a first run. The defaults
-// also hold in memory when the folder cannot be made. True when the current
-// file was read or created and written; False after a failure, whose
-// message it shows.
+// older file when there is one). The settings start from their initial
+// values; a key that the file lacks, that is cut short or whose value is not
+// of its kind takes its first-run value (its own fallback where the registry
+// names one), and one message names the file with those keys. A current file
+// that holds no known key is damaged: it is kept as "data8.kzp.damaged"
+// (replacing an earlier one), one message says so, and the file is created
+// as on a first run. The defaults also hold in memory when the folder cannot
+// be made. A file that is there but cannot be read (or no home folder) gives
+// the first-run values too, and the session's saves are withheld: that file
+// is never written over. True when the current file was read or created and
+// written; False after a failure, whose message it shows.
 bool loadTXT();
 
 // Assigns the property of every key found in text, at the start of a line,
-// in key order; keys that are missing keep their values except where the
-// registry names a fallback.
-void parsePRF(std::string_view text);
+// in key order; a key that is missing, has no closing quote or holds a value
+// not of its kind keeps its value except where the registry names a
+// fallback. Returns those keys, in file order.
+std::vector<std::string> parsePRF(std::string_view text);
 
 // Writes the whole file through a unique temporary file renamed over the old one,
 // making the folder when it is missing. A failure leaves the old file as it
-// was, shows its message and returns False. newFile: called right after the
-// loader created the file (the lines do not depend on it).
+// was, shows its message and returns False. While the session's saves are
+// withheld (see loadTXT) it writes nothing and returns False; the first such
+// save says why, naming the file, and the later ones say nothing.
+// newFile: called right after the loader created the file (the lines do not
+// depend on it).
 bool saveTXT(bool newFile);
+
+// True while this session's saves are withheld: the preferences file (of the
+// present home) could not be read at start, or there is no home folder.
+bool savesWithheld();
 
 // The text that saveTXT writes.
 std::string preferencesText();

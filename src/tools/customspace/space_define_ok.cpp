@@ -53,7 +53,7 @@ void SpaceDefine::OK_Action() {
     }
     attachSides(sides, parked);
     if (Munsell* m = Munsell::existing()) refreshMunsell(*m);
-    if (!Prefs::saveTXT(false))
+    if (!Prefs::saveTXT(false) && !Prefs::savesWithheld())
         Messages::show("The custom RGB space is in use until you quit, but it could not be saved in the preferences.");
     done(QDialog::Accepted);
 }

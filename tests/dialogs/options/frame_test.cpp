@@ -9,6 +9,7 @@
 
 #include "app/widgets/window_history.h"
 #include "options_fixture.h"
+#include "state/prefs/preferences_file.h"
 #include "support/focus_keys.h"
 
 using namespace OptionsTest;
@@ -126,6 +127,33 @@ TEST_F(OptionsWindow, OkWithAFailingSaveTellsTheWritersMessageAndKeepsTheSetting
     EXPECT_EQ(texts()[0].rfind("(Exception error) There was a problem saving the preferences file.", 0), 0u)
         << texts()[0];
     EXPECT_EQ(GV::PrefRGBvsRGB_clipXYZ, "0");
+}
+
+// Mended fault: after a start that could not read the preferences file, OK
+// wrote the session's settings over it. Now the first OK says that this
+// session's changes are not kept, naming the file; a later OK and the quit
+// say nothing more, and the file is left as it was.
+TEST_F(OptionsWindow, OkAfterAFileThatCouldNotBeReadSaysOnceThatNothingIsKept) {
+    const auto file = dir.path() / "data" / "Orvanel" / "data8.kzp";
+    std::filesystem::create_directories(file / "keep");  // there, and root cannot read it either
+    ASSERT_FALSE(Prefs::loadTXT());
+    const std::size_t atStart = texts().size();
+    Options& o = open();
+    o.CAToptionButton[0]->click();
+    o.OK->click();
+    AppTestSupport::processEvents();
+    EXPECT_EQ(Options::existing(), nullptr);
+    ASSERT_EQ(texts().size(), atStart + 1);
+    EXPECT_EQ(texts().back(), "WARNING: This session's changes to the preferences are not kept: the preferences file \"" +
+                                  file.string() + "\" could not be read at start (Is a directory), and it is not "
+                                  "written over, so that nothing in it is lost.");
+    open().OK->click();
+    AppTestSupport::processEvents();
+    top().Show();
+    top().close();
+    EXPECT_EQ(texts().size(), atStart + 1);
+    EXPECT_EQ(AppTestSupport::beeps(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(file / "keep"));
 }
 
 // Undo steps back through the person's changes, each taking effect again as

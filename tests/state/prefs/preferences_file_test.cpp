@@ -32,19 +32,29 @@ TEST_F(PrefsLoad, FirstRunCreatesTheFolderAndFileWithTheDefaults) {
     EXPECT_TRUE(messages->requests().empty());
 }
 
-TEST_F(PrefsLoad, FileWithSomeKeysAppliesNoDefaultsAndWritesNothing) {
+// Mended fault: the keys that a file lacked were read as zeros and empty
+// texts (DeltaPad 0, the custom space collapsed) without a word.
+TEST_F(PrefsLoad, FileWithSomeKeysGivesTheOthersTheirFirstRunValuesAndWritesNothing) {
     const std::string text = "Velquor version: \"1.0\"\nPrefInstrument: \"SpyderX\"\n";
     writeFile(current, text);
-    G::DIMmode = 5;  // a key without a fallback keeps what it holds
+    G::DIMmode = 5;  // what a setting held before the start plays no part
+    G::PrefMunsell_DeltaFormula = "CIELAB";
+    G::Wh_UVfilter.assign(36, 1.0);
     EXPECT_TRUE(Prefs::loadTXT());
     EXPECT_EQ(readFile(current), text);
     EXPECT_EQ(entries(current.parent_path()), std::vector<std::string>{"data8.kzp"});
-    EXPECT_TRUE(messages->requests().empty());
+    ASSERT_EQ(messages->texts().size(), 1u);
+    EXPECT_NE(messages->texts()[0].find("\"" + current.string() + "\""), std::string::npos);
+    EXPECT_NE(messages->texts()[0].find(": PrefDisplayType, PrefMeasurements,"), std::string::npos);
+    EXPECT_EQ(messages->texts()[0].find("PrefInstrument"), std::string::npos);
     EXPECT_EQ(G::PrefInstrument, "SpyderX");
-    EXPECT_EQ(G::gammaMode, 0);
-    EXPECT_EQ(G::DeltaExtent, 0);
-    EXPECT_EQ(G::DIMmode, 5);
-    EXPECT_EQ(G::Custom_SpaceCode, "");
+    EXPECT_EQ(G::gammaMode, 1);
+    EXPECT_EQ(G::DeltaExtent, 22);
+    EXPECT_EQ(G::DIMmode, 0);
+    EXPECT_EQ(G::Custom_SpaceCode, "99020101");
+    EXPECT_EQ(G::Custom_primaries[1][1], 0.71);
+    EXPECT_EQ(G::ST_GUI_ISO, "312060120601206009");
+    EXPECT_EQ(G::PrefMunsell_DeltaFormula, "CIEDE2000");
     EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(2, 0.0));
     // The keys with a fallback of their own.
     EXPECT_EQ(G::space1ID, 1);
@@ -206,17 +216,33 @@ TEST_F(PrefsParse, KeysAreFoundByLineInAnyOrderAndCase) {
         "ST_nFactor: \"1,7\"\n"
         "DeltaExtent:\"123\"\n"  // no blank after the colon: the first character is lost
         "ST_GUI_D: \"0300\"\n"
+        "PrefCRI_stdCAT02: \"\"\n"
         "PrefInstrument: \"second occurrence\"\n");
     EXPECT_EQ(G::PrefInstrument, "SpyderX");
     EXPECT_EQ(G::Pref_Interpolation, 1);
     EXPECT_EQ(G::DeltaPad, 3.9);
     EXPECT_EQ(G::DIMmode, -1);
     EXPECT_EQ(G::PrefSpyderX_CalSource, -3);
-    EXPECT_EQ(G::PrefFC_Observer, 10);
-    EXPECT_EQ(G::PrefCRI_RptResolution, 0);
     EXPECT_EQ(G::PrefOpenedWindows, "");
-    EXPECT_EQ(G::ST_nFactor, 1);
     EXPECT_EQ(G::DeltaExtent, 23);
+    // A value that is not wholly a number is not read: the setting keeps
+    // what it holds (the loader gives it its first-run value).
+    G::PrefFC_Observer = 2;
+    G::PrefCRI_RptResolution = 300;
+    G::ST_nFactor = 1.7;
+    G::PrefCRI_stdCAT02 = 1;
+    const auto notRead = Prefs::parsePRF(
+        "PrefFC_Observer: \"10 degrees\"\nPrefCRI_RptResolution: \"abc\"\nST_nFactor: \"1,7\"\n"
+        "PrefCRI_stdCAT02: \"\"\nDIMmode: \" 1\"\nPrefSpyder5_CalSource: \"+4\"\n");
+    EXPECT_EQ(G::PrefFC_Observer, 2);
+    EXPECT_EQ(G::PrefCRI_RptResolution, 300);
+    EXPECT_EQ(G::ST_nFactor, 1.7);
+    EXPECT_EQ(G::PrefCRI_stdCAT02, 1);
+    EXPECT_EQ(G::DIMmode, -1);
+    EXPECT_EQ(G::PrefSpyder5_CalSource, 4);
+    for (const char* key : {"PrefFC_Observer", "PrefCRI_RptResolution", "ST_nFactor", "PrefCRI_stdCAT02", "DIMmode"})
+        EXPECT_NE(std::find(notRead.begin(), notRead.end(), key), notRead.end()) << key;
+    EXPECT_EQ(std::find(notRead.begin(), notRead.end(), "PrefSpyder5_CalSource"), notRead.end());
     EXPECT_EQ(G::ST_GUI_D, "0300") << "a short control state is kept as read";
 }
 
@@ -243,7 +269,7 @@ TEST_F(PrefsParse, ArrayValuesWithTheWrongFieldCountTakeTheirFallbacks) {
     for (double v : G::PrefRGBvsRGB_RGBsp1) EXPECT_TRUE(isWholeByte(v)) << v;
     for (double v : G::PrefRGBvsRGB_RGBsp2) EXPECT_TRUE(isWholeByte(v)) << v;
     EXPECT_NE(G::PrefRGBvsRGB_RGBsp1, (std::array<double, 3>{12, 34, 0}));
-    EXPECT_EQ(G::PrefRGBvsRGB_LABsp1, (std::array<double, 3>{60, 0, -5}));
+    EXPECT_EQ(G::PrefRGBvsRGB_LABsp1, (std::array<double, 3>{50, 1, 1})) << "a field that is no number";
     EXPECT_EQ(G::PrefRGBvsRGB_LABsp2, (std::array<double, 3>{50, -1, -1}));
     EXPECT_EQ(G::Custom_primaries, primaries);
     EXPECT_EQ(G::Custom_gamma, gamma);
@@ -252,17 +278,16 @@ TEST_F(PrefsParse, ArrayValuesWithTheWrongFieldCountTakeTheirFallbacks) {
     EXPECT_EQ(G::PrefMunsell_HVCin, (std::array<double, 3>{5, 6.5, 12}));
     EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(36, 0.5));
 
-    // Seven fields (a trailing Tab) leave the primaries too; a field without a
-    // number gives 0 where the count is right.
+    // Seven fields (a trailing Tab) leave the primaries too; so does a field
+    // that is no number where the count is right.
     std::string uv;
     for (int w = 0; w < 36; ++w) uv += (w ? "\t" : "") + std::string(w == 2 ? "x" : std::to_string(w));
     Prefs::parsePRF("Custom_primaries: \"0.1\t0.2\t0.3\t0.4\t0.5\t0.6\t\"\n"
                     "Custom_gamma: \"1\t2\tx\t4\t5\"\n"
                     "Wh_UVfilter: \"" + uv + "\"\n");
     EXPECT_EQ(G::Custom_primaries, primaries);
-    EXPECT_EQ(G::Custom_gamma, (std::array<double, 5>{1, 2, 0, 4, 5}));
-    EXPECT_EQ(G::Wh_UVfilter[2], 0);
-    EXPECT_EQ(G::Wh_UVfilter[35], 35);
+    EXPECT_EQ(G::Custom_gamma, gamma);
+    EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(36, 0.5));
 }
 
 TEST_F(PrefsParse, TwoElementFilterStaysAsItWasAfterASaveAndLoad) {
@@ -366,6 +391,8 @@ TEST_F(PrefsMended, FailedSaveLeavesTheOldFileWholeAndIsReported) {
 
 // "1e999" was read as an infinity, written as "inf" and read back as 0.
 TEST_F(PrefsMended, NonFiniteNumbersAreNeitherKeptNorWritten) {
+    G::Custom_SpaceCode = "99020101";  // full texts: the space and n factor are read back
+    G::ST_GUI_D = "03001001000000";
     G::ST_nFactor = 1.7;
     G::PrefCRI_TunePeriod = 2;
     G::Custom_gamma = {1, 2, 3, 4, 5};
@@ -430,7 +457,7 @@ TEST_F(PrefsMended, NonFiniteNumbersAreNeitherKeptNorWritten) {
     EXPECT_EQ(G::ST_nFactor, 0);
     EXPECT_EQ(G::PrefRGBvsRGB_LABsp2, (std::array<double, 3>{50, -1, -1}));
     EXPECT_EQ(G::PrefMunsell_LABin, (std::array<double, 3>{70.8, 0, 0}));
-    EXPECT_EQ(G::Custom_gamma, (std::array<double, 5>{}));
+    EXPECT_EQ(G::Custom_gamma, (std::array<double, 5>{0, 0, 0, 0, 0.555556})) << "its first-run value";
     EXPECT_EQ(G::Wh_UVfilter, std::vector<double>(2, 0.0));
 }
 
@@ -462,14 +489,19 @@ TEST_F(PrefsMended, WriterRecreatesAMissingFolderAndFile) {
     EXPECT_TRUE(messages->requests().empty());
 }
 
-TEST_F(PrefsMended, ValueWithoutClosingQuoteEndsWithItsLine) {
-    Prefs::parsePRF("space1ID: \"7\nspace2ID: \"9\"\nPrefInstrument: \"open\tvalue  \nDIMmode: \"1\"\n"
-                    "PrefCRI_RptNotes: \"cut short");
-    EXPECT_EQ(G::space1ID, 7);
+// A value without its closing quote (a file cut short) is not read: a key
+// with a fallback takes it, the others keep what they hold.
+TEST_F(PrefsMended, ValueWithoutClosingQuoteIsNotReadAndEndsWithItsLine) {
+    const auto notRead =
+        Prefs::parsePRF("space1ID: \"7\nspace2ID: \"9\"\nPrefInstrument: \"open\tvalue  \nDIMmode: \"1\"\n"
+                        "PrefCRI_RptNotes: \"cut short");
+    EXPECT_EQ(G::space1ID, 1);
     EXPECT_EQ(G::space2ID, 9);
-    EXPECT_EQ(G::PrefInstrument, "open\tvalue  ");
+    EXPECT_EQ(G::PrefInstrument, "");
     EXPECT_EQ(G::DIMmode, 1);
-    EXPECT_EQ(G::PrefCRI_RptNotes, "cut short");
+    EXPECT_EQ(G::PrefCRI_RptNotes, "");
+    for (const char* key : {"space1ID", "PrefInstrument", "PrefCRI_RptNotes"})
+        EXPECT_NE(std::find(notRead.begin(), notRead.end(), key), notRead.end()) << key;
 
     // A file cut at any byte is read without a failure, and every line
     // completed before the cut is read whole.
@@ -486,6 +518,173 @@ TEST_F(PrefsMended, ValueWithoutClosingQuoteEndsWithItsLine) {
         }
     }
     EXPECT_EQ(G::PrefCRI_RptNotes, "a\nb");
+}
+
+// --- Settings never lost ------------------------------------------------------------
+
+using PrefsKept = PrefsFileTest;
+
+const char* const kNotKept = "WARNING: This session's changes to the preferences are not kept: ";
+
+// Some of the first-run values, which the zeros of an unread file were not.
+void expectFirstRunValues(const std::string& name) {
+    EXPECT_EQ(G::space1ID, 1) << name;
+    EXPECT_EQ(G::space2ID, 22) << name;
+    EXPECT_EQ(G::DeltaPad, 0.2) << name;
+    EXPECT_EQ(G::Custom_SpaceCode, "99020101") << name;
+    EXPECT_EQ(G::Custom_primaries[0][0], 0.64) << name;
+    EXPECT_EQ(G::Custom_Illuminant[1], 0.35848671) << name;
+    EXPECT_EQ(G::ST_GUI_ISO, "312060120601206009") << name;
+    EXPECT_EQ(G::PrefMunsell_DeltaFormula, "CIEDE2000") << name;
+}
+
+// Mended fault: a file that could not be read (no permission, here a folder
+// in its place, which root cannot read either) left the session on zeros and
+// empty texts, and the quit wrote them over it; so did an older file that
+// could not be read, which a current file then hid for good.
+TEST_F(PrefsKept, FileThatCannotBeReadIsNeverWrittenOver) {
+    const struct {
+        const char* name;
+        bool older;  // the older file is the unreadable one
+    } cases[] = {{"current file", false}, {"older file", true}};
+    for (const auto& c : cases) {
+        resetSettings();
+        messages.emplace();
+        fs::remove_all(root / "data");
+        fs::remove_all(root / "config");
+        const fs::path unread = c.older ? older : current;
+        fs::create_directories(unread / "keep");
+        G::DeltaExtent = 3;  // settings held before the start play no part
+
+        EXPECT_FALSE(Prefs::loadTXT()) << c.name;
+        ASSERT_EQ(messages->texts().size(), 1u) << c.name;
+        EXPECT_EQ(messages->texts()[0].rfind(kReadFailed, 0), 0u) << c.name;
+        expectFirstRunValues(c.name);
+        EXPECT_EQ(G::DeltaExtent, 22) << c.name;
+        EXPECT_TRUE(Prefs::savesWithheld()) << c.name;
+
+        // Every save of the session writes nothing; the first one says why.
+        G::PrefRGBvsRGB_CAT = "Bradford";
+        EXPECT_FALSE(Prefs::saveTXT(false)) << c.name;
+        EXPECT_FALSE(Prefs::saveTXT(false)) << c.name;
+        ASSERT_EQ(messages->texts().size(), 2u) << c.name;
+        const std::string said = messages->texts()[1];
+        EXPECT_EQ(said.rfind(kNotKept, 0), 0u) << said;
+        EXPECT_NE(said.find("\"" + unread.string() + "\" could not be read at start (Is a directory)"),
+                  std::string::npos) << said;
+        EXPECT_EQ(entries(unread), std::vector<std::string>{"keep"}) << c.name;
+        if (c.older) {
+            EXPECT_FALSE(fs::exists(current)) << "a current file would hide the older one for good";
+        }
+
+        // The next start that can read the file reads it; saves go on.
+        fs::remove_all(unread);
+        EXPECT_TRUE(Prefs::loadTXT()) << c.name;
+        EXPECT_FALSE(Prefs::savesWithheld()) << c.name;
+        EXPECT_TRUE(Prefs::saveTXT(false)) << c.name;
+    }
+}
+
+// Mended fault: without HOME the session ran on zeros.
+TEST_F(PrefsKept, NoHomeFolderGivesTheFirstRunValuesAndSaysOnceThatNothingIsKept) {
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_FALSE(Prefs::loadTXT());
+    expectFirstRunValues("no home");
+    EXPECT_FALSE(Prefs::saveTXT(false));
+    EXPECT_FALSE(Prefs::saveTXT(false));
+    ASSERT_EQ(messages->texts().size(), 2u);
+    EXPECT_EQ(messages->texts()[1].rfind(kNotKept, 0), 0u) << messages->texts()[1];
+    EXPECT_NE(messages->texts()[1].find("nor HOME is set"), std::string::npos) << messages->texts()[1];
+}
+
+// Mended fault: a key that a file lacked, misspelled, cut short or held in
+// another kind ("sRGB" for a space row) was read as zero or empty without a
+// word. Each takes its first-run value, the rest of the file is read as it
+// stands, and one message names the file and those keys.
+TEST_F(PrefsKept, KeysNotReadTakeTheirFirstRunValuesAndAreNamed) {
+    // A file of a person's own settings, as the program writes it.
+    G::space1ID = 5;
+    G::DeltaExtent = 30;
+    G::PrefRGBvsRGB_CAT = "Bradford";
+    G::ST_GUI_ISO = "312060120601206001";
+    G::Custom_SpaceCode = "99990199";
+    G::Custom_SpaceName = "Mine";
+    G::Custom_primaries = {{{0.7, 0.3, 0.0}, {0.2, 0.7, 0.1}, {0.15, 0.05, 0.8}}};
+    G::Custom_Illuminant = {0.3127, 0.329, 1 - 0.3127 - 0.329};
+    G::Custom_gamma = {0, 2.2, 0, 0, 0.4545};
+    G::ST_GUI_D = "03001001000000";
+    G::ST_nFactor = 2;
+    G::ST_GUI_MI = "110003";
+    G::ST_GUI_Graph = "203001";
+    G::ST_GUI_Wh = "1";
+    G::PrefLastFolderSaveUVfilter = "/home/u/filters";
+    const std::string written = Prefs::preferencesText();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = written;
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return t.replace(at, from.size(), to);
+    };
+    const std::string half = written.substr(0, written.size() / 2);
+    // The keys whose closing quote the cut took away.
+    std::vector<std::string> cutKeys;
+    for (const auto& k : Prefs::keyRegistry()) {
+        const std::size_t line = written.find("\n" + std::string(k.key) + ": \"");
+        if (written.find("\"\n", line + 1) + 1 > half.size()) cutKeys.emplace_back(k.key);
+    }
+    ASSERT_GT(cutKeys.size(), 40u);
+
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"a misspelled key", replaced("DeltaExtent: ", "DeltaExtnet: "), {"DeltaExtent"}},
+        {"a word for a space row", replaced("space1ID: \"5\"", "space1ID: \"sRGB\""), {"space1ID"}},
+        {"an empty control state", replaced("ST_GUI_ISO: \"312060120601206001\"", "ST_GUI_ISO: \"\""),
+         {"ST_GUI_ISO"}},
+        {"no custom space code", replaced("Custom_SpaceCode: \"99990199\"", "Custom_SpaceCode: \"\""),
+         {"Custom_SpaceCode", "Custom_SpaceName", "Custom_primaries", "Custom_gamma", "Custom_IllumStr1",
+          "Custom_IllumStr2", "Custom_Illuminant"}},
+        {"a file cut at half", half, cutKeys},
+    };
+    for (const auto& c : cases) {
+        resetSettings();
+        messages.emplace();
+        writeFile(current, c.text);
+        EXPECT_TRUE(Prefs::loadTXT()) << c.name;
+        EXPECT_EQ(readFile(current), c.text) << c.name << ": the file is written only by a save";
+        std::string list;
+        for (const auto& k : c.keys) list += (list.empty() ? "" : ", ") + k;
+        EXPECT_EQ(messages->texts(),
+                  std::vector<std::string>{"WARNING: The preferences file \"" + current.string() +
+                                           "\" lacks these settings or holds them in a form that cannot be "
+                                           "read; they take their first-run values: " + list + "."})
+            << c.name;
+
+        const auto notRead = [&](const char* key) {
+            return std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+        };
+        EXPECT_EQ(G::DeltaExtent, notRead("DeltaExtent") ? 22 : 30) << c.name;
+        EXPECT_EQ(G::space1ID, notRead("space1ID") ? 1 : 5) << c.name;
+        EXPECT_EQ(G::PrefRGBvsRGB_CAT, notRead("PrefRGBvsRGB_CAT") ? "" : "Bradford") << c.name;
+        EXPECT_EQ(G::ST_GUI_ISO, notRead("ST_GUI_ISO") ? "312060120601206009" : "312060120601206001") << c.name;
+        EXPECT_EQ(G::Custom_SpaceName, notRead("Custom_SpaceName") ? "Adobe D50 g18" : "Mine") << c.name;
+        EXPECT_EQ(G::Custom_primaries[0][0], notRead("Custom_primaries") ? 0.64 : 0.7) << c.name;
+        EXPECT_EQ(G::Custom_Illuminant[0], notRead("Custom_Illuminant") ? 0.345666841 : 0.3127) << c.name;
+        EXPECT_EQ(G::PrefLastFolderSaveUVfilter, notRead("PrefLastFolderSaveUVfilter") ? "" : "/home/u/filters")
+            << c.name;
+        EXPECT_EQ(G::PrefMunsell_DeltaFormula, "CIEDE2000") << c.name;
+    }
+
+    // The whole file reads without a word.
+    resetSettings();
+    messages.emplace();
+    writeFile(current, written);
+    EXPECT_TRUE(Prefs::loadTXT());
+    EXPECT_EQ(messages->texts(), std::vector<std::string>{});
+    EXPECT_EQ(Prefs::preferencesText().substr(written.find('\n')), written.substr(written.find('\n')));
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ void fillEverySetting() {
         ++i;
     }
     GlobalVariables::Custom_Illuminant[2] = 1 - GlobalVariables::Custom_Illuminant[0] - GlobalVariables::Custom_Illuminant[1];
+    // The custom space's code and the packed control states at their full
+    // length: a shorter one is not read (it takes its first-run value).
+    GlobalVariables::Custom_SpaceCode = "\"\n\t\"99010";
+    GlobalVariables::ST_GUI_D = "0300100100000\"";
+    GlobalVariables::ST_GUI_MI = "\"ST_GUI_Graph\"";
+    GlobalVariables::ST_GUI_Graph = "203\n001";
+    GlobalVariables::ST_GUI_ISO = "312060120601206009 ";
+    GlobalVariables::ST_GUI_Wh = "\"";
 }
 
 using PrefsRoundTrip = PrefsFileTest;
@@ -104,7 +112,7 @@ TEST_F(PrefsRoundTrip, EveryKeyReadsBackExactly) {
     EXPECT_EQ(GlobalVariables::Custom_Illuminant, white);
     EXPECT_EQ(GlobalVariables::PrefCRI_RptNotes, notes);
     EXPECT_EQ(GlobalVariables::Wh_UVfilter.size(), 36u);
-    EXPECT_TRUE(messages->requests().empty());
+    EXPECT_EQ(messages->texts(), std::vector<std::string>{});
 }
 
 TEST_F(PrefsRoundTrip, FileHasTheVersionLineKeyLinesAndClosingLines) {
