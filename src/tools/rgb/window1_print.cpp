@@ -1,8 +1,11 @@
 // The printed diagram: page set-up (once per run, kept in PrinterSettings),
 // the print dialog, the page scale from the page's printable area and the
 // plot's page twins, then, with the print option 1, the report text in a
-// column at the left. Any failure gives the one printing message.
+// column at the left. Any failure gives the one printing message; a print
+// to a PDF file goes through the shared print output, whose save tells a
+// file that could not be written.
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -11,6 +14,7 @@
 
 #include "app/exception_text.h"
 #include "app/page_setup.h"
+#include "app/print_output.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/print_target.h"
@@ -35,7 +39,7 @@ namespace {
 // The report text from the top left of the printable area, sized so that
 // the section rule spans 55 % of the page width; lines that pass the foot
 // of the page go on at the top of a new page.
-void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
+void drawReportText(QPagedPaintDevice& device, QPainter& g, const std::string& text) {
     using namespace GlobalVariables;
     const double W = g.device()->width();
     QFont f = RgbPrintText::font(fontDataPrint, int(FS_DataPrint), FW_DataPrint);
@@ -52,7 +56,7 @@ void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
     int page = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (places[i].page != page) {
-            if (!printer.newPage()) throw std::runtime_error("A new page could not be started.");
+            if (!device.newPage()) throw std::runtime_error("A new page could not be started.");
             page = places[i].page;
         }
         g.drawText(QPointF(0, places[i].y), QString::fromStdString(lines[i]));
@@ -97,8 +101,9 @@ void Window1::PrintGraphic() {
         if (r != QDialog::Accepted) return;
         PrinterSettings = PageSetup::toText(printer);
 
+        PrintOutput out(printer);
         QPainter g;
-        if (!g.begin(&printer)) throw std::runtime_error("The printer could not be opened.");
+        out.begin(g);
         const ChromaticityPlot::Scale s =
             ChromaticityPlot::printScale(g.device()->width(), g.device()->height(), printMode, DW);
         DoxP = s.Dox, DoyP = s.Doy, sbp = s.sb;
@@ -108,9 +113,8 @@ void Window1::PrintGraphic() {
         drawAxesP(g);
         drawLegendP(g);
         drawSpaceP(g);
-        if (printMode == 1) drawReportText(printer, g, ReportGenerator(1));
-        if (!g.end() || printer.printerState() == QPrinter::Error)
-            throw std::runtime_error("The page could not be sent to the printer.");
+        if (printMode == 1) drawReportText(out.device(), g, ReportGenerator(1));
+        out.finish(g);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when printing the file.", e));
     }
