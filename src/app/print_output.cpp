@@ -1,45 +1,63 @@
 #include "app/print_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QPainter>
-#include <QPdfWriter>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer) {
     if (!toFile(printer)) return;
     file_ = printer.outputFileName().toStdString();
-    // The printer's own PDF engine writes straight to the file and does not
-    // see a failed write; the PDF is made in memory instead.
-    bytes_.open(QIODevice::WriteOnly);
-    pdf_ = std::make_unique<QPdfWriter>(&bytes_);
-    pdf_->setPdfVersion(printer.pdfVersion());
-    pdf_->setResolution(printer.resolution());
-    pdf_->setPageLayout(printer.pageLayout());
-    pdf_->setTitle(printer.docName());
-    pdf_->setCreator(printer.creator());
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("The PDF could not be prepared: ") + std::strerror(errno));
+    writeEnd_ = ends[1];
+    // Drained while the printer writes, so that it never waits on a full pipe.
+    drain_ = std::thread([this, readEnd = ends[0]] {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(readEnd, chunk, sizeof chunk);
+            if (n > 0) bytes_.append(chunk, static_cast<std::size_t>(n));
+            else if (n == 0) break;
+            else if (errno != EINTR) {
+                drainError_ = errno;
+                break;
+            }
+        }
+        ::close(readEnd);
+    });
+    // The printer opens the pipe by its name as it opens any file.
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(writeEnd_));
 }
 
-PrintOutput::~PrintOutput() = default;
+PrintOutput::~PrintOutput() {
+    if (drain_.joinable()) collect();
+}
 
 bool PrintOutput::toFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-QPagedPaintDevice& PrintOutput::device() {
-    if (pdf_) return *pdf_;
-    return printer_;
+void PrintOutput::begin(QPainter& g) {
+    if (!g.begin(&printer_)) throw std::runtime_error("The printer could not be opened.");
 }
 
-void PrintOutput::begin(QPainter& g) {
-    if (!g.begin(&device())) throw std::runtime_error("The printer could not be opened.");
+void PrintOutput::collect() {
+    ::close(writeEnd_);
+    writeEnd_ = -1;
+    drain_.join();
+    printer_.setOutputFileName(QString::fromStdString(file_));
 }
 
 ReportSave::Outcome PrintOutput::finish(QPainter& g) {
-    if (!pdf_) {
-        if (!g.end() || printer_.printerState() == QPrinter::Error)
-            throw std::runtime_error("The page could not be sent to the printer.");
-        return ReportSave::Outcome::Saved;
-    }
-    if (!g.end()) throw std::runtime_error("The PDF could not be made.");
-    const QByteArray& pdf = bytes_.data();
-    return ReportSave::write(file_, std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (!g.end() || printer_.printerState() == QPrinter::Error)
+        throw std::runtime_error("The page could not be sent to the printer.");
+    if (!drain_.joinable()) return ReportSave::Outcome::Saved;
+    collect();
+    if (drainError_ != 0)
+        throw std::runtime_error(std::string("The PDF could not be read back: ") + std::strerror(drainError_));
+    return ReportSave::write(file_, bytes_);
 }

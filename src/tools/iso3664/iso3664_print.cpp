@@ -72,7 +72,7 @@ void print(const Job& job) {
         if (chosen != QDialog::Accepted) return;
 
         PrintOutput out(printer);
-        if (!report->Run(&data, out.device())) {
+        if (!report->Run(&data, printer)) {
             Messages::show(kNotRendered);
             return;
         }

@@ -5,7 +5,6 @@
 // to a PDF file goes through the shared print output, whose save tells a
 // file that could not be written.
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -39,7 +38,7 @@ namespace {
 // The report text from the top left of the printable area, sized so that
 // the section rule spans 55 % of the page width; lines that pass the foot
 // of the page go on at the top of a new page.
-void drawReportText(QPagedPaintDevice& device, QPainter& g, const std::string& text) {
+void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
     using namespace GlobalVariables;
     const double W = g.device()->width();
     QFont f = RgbPrintText::font(fontDataPrint, int(FS_DataPrint), FW_DataPrint);
@@ -56,7 +55,7 @@ void drawReportText(QPagedPaintDevice& device, QPainter& g, const std::string& t
     int page = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (places[i].page != page) {
-            if (!device.newPage()) throw std::runtime_error("A new page could not be started.");
+            if (!printer.newPage()) throw std::runtime_error("A new page could not be started.");
             page = places[i].page;
         }
         g.drawText(QPointF(0, places[i].y), QString::fromStdString(lines[i]));
@@ -113,7 +112,7 @@ void Window1::PrintGraphic() {
         drawAxesP(g);
         drawLegendP(g);
         drawSpaceP(g);
-        if (printMode == 1) drawReportText(out.device(), g, ReportGenerator(1));
+        if (printMode == 1) drawReportText(printer, g, ReportGenerator(1));
         out.finish(g);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when printing the file.", e));

@@ -6,7 +6,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "app/desktop.h"
 #include "app/page_setup.h"
@@ -134,6 +137,22 @@ bool wholePdf(const std::string& bytes) {
     return bytes.rfind("%PDF-", 0) == 0 && end != std::string::npos && end >= 4 && bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
+// The fill and stroke colours the first page's drawing sets ("r g b scn"),
+// each as "gray" when its three parts are equal, else "colour".
+std::vector<std::string> pageColours(const std::string& pdf) {
+    const std::size_t start = pdf.find("stream\n");
+    const std::size_t end = pdf.find("endstream", start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    QByteArray packed("\x00\x10\x00\x00", 4);  // a size hint for qUncompress
+    packed.append(pdf.data() + start + 7, qsizetype(end - start - 7));
+    const std::string page = qUncompress(packed).toStdString();
+    const std::regex colour(R"(([0-9.]+) ([0-9.]+) ([0-9.]+) (SCN|scn))");
+    std::vector<std::string> kinds;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), colour); it != std::sregex_iterator(); ++it)
+        kinds.push_back((*it)[1] == (*it)[2] && (*it)[2] == (*it)[3] ? "gray" : "colour");
+    return kinds;
+}
+
 const char* const kCannotWrite =
     "(EM-35) The < page.pdf > file may be opened in another program, or set as read-only, or hidden.\n"
     "The data was NOT saved!\nReason: File too large";
@@ -164,17 +183,20 @@ TEST_F(DiagramPrint, APrintToAFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) 
     window().PrintGraphic();
     EXPECT_TRUE(wholePdf(TestSupport::readFile(pdf)));
     EXPECT_GT(std::filesystem::file_size(pdf), 4096u);
+    const auto colours = pageColours(TestSupport::readFile(pdf));
+    EXPECT_GT(std::count(colours.begin(), colours.end(), "colour"), 0) << "printed in colour";
 }
 
 // The same through the real print dialog, as a person prints to a file:
-// Print to File (PDF), the file's name, Print; Qt's dialog asks once whether
-// to replace the file (Yes), and the save asks nothing more.
+// Print to File (PDF), Grayscale, the file's name, Print; Qt's dialog asks
+// once whether to replace the file (Yes), and the save asks nothing more.
+// A print that can be written keeps the dialog's choices (Grayscale).
 TEST_F(DiagramPrint, PrintToFileInTheRealDialogAsksOnceAndTellsAFailedWrite) {
     TestSupport::writeFile(pdf, "the old page");
     GV::PrinterSettings = "pageSize=A4;orientation=portrait;margins=10.00,10.00,10.00,10.00";
     PrintTarget::setPdfFile(std::nullopt);
     Messages::setHandler({});
-    std::string fileChoice, printButton;
+    std::string fileChoice, printButton, target = pdf;
     TestSupport::DialogAnswerer answerer({}, 300, [&](QWidget& shown) {
         auto* dialog = qobject_cast<QPrintDialog*>(&shown);
         ASSERT_NE(dialog, nullptr) << shown.windowTitle().toStdString();
@@ -184,7 +206,10 @@ TEST_F(DiagramPrint, PrintToFileInTheRealDialogAsksOnceAndTellsAFailedWrite) {
         fileChoice = printers->currentText().toStdString();
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         ASSERT_NE(name, nullptr);
-        name->setText(QString::fromStdString(pdf));
+        name->setText(QString::fromStdString(target));
+        auto* gray = dialog->findChild<QRadioButton*>(QStringLiteral("grayscale"));
+        ASSERT_NE(gray, nullptr);
+        gray->setChecked(true);
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         QPushButton* print = buttons->button(QDialogButtonBox::Ok);
@@ -213,6 +238,15 @@ TEST_F(DiagramPrint, PrintToFileInTheRealDialogAsksOnceAndTellsAFailedWrite) {
     EXPECT_EQ(answerer.seen()[2].text, kCannotWrite);
     for (const auto& s : answerer.seen()) EXPECT_EQ(s.faults(), "") << s.title << ": " << s.text;
     EXPECT_EQ(TestSupport::readFile(pdf), "the old page");
+
+    target = (dir.path() / "gray.pdf").string();
+    window().PrintGraphic();
+    EXPECT_EQ(answerer.seen().size(), 4u) << "the print dialog alone";
+    const std::string gray = TestSupport::readFile(target);
+    EXPECT_TRUE(wholePdf(gray));
+    const auto colours = pageColours(gray);
+    EXPECT_FALSE(colours.empty());
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), "colour"), 0) << "the dialog's Grayscale is kept";
 }
 
 }  // namespace
