@@ -16,19 +16,25 @@ PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer) {
         throw std::runtime_error(std::string("The PDF could not be prepared: ") + std::strerror(errno));
     writeEnd_ = ends[1];
     // Drained while the printer writes, so that it never waits on a full pipe.
-    drain_ = std::thread([this, readEnd = ends[0]] {
-        char chunk[65536];
-        for (;;) {
-            const ssize_t n = ::read(readEnd, chunk, sizeof chunk);
-            if (n > 0) bytes_.append(chunk, static_cast<std::size_t>(n));
-            else if (n == 0) break;
-            else if (errno != EINTR) {
-                drainError_ = errno;
-                break;
+    try {
+        drain_ = std::thread([this, readEnd = ends[0]] {
+            char chunk[65536];
+            for (;;) {
+                const ssize_t n = ::read(readEnd, chunk, sizeof chunk);
+                if (n > 0) bytes_.append(chunk, static_cast<std::size_t>(n));
+                else if (n == 0) break;
+                else if (errno != EINTR) {
+                    drainError_ = errno;
+                    break;
+                }
             }
-        }
-        ::close(readEnd);
-    });
+            ::close(readEnd);
+        });
+    } catch (...) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        throw;
+    }
     // The printer opens the pipe by its name as it opens any file.
     printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(writeEnd_));
 }
