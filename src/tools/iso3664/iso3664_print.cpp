@@ -7,6 +7,7 @@
 
 #include "app/exception_text.h"
 #include "app/page_setup.h"
+#include "app/print_output.h"
 #include "instruments/display/system_queries.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -70,15 +71,15 @@ void print(const Job& job) {
         });
         if (chosen != QDialog::Accepted) return;
 
+        PrintOutput out(printer);
         if (!report->Run(&data, printer)) {
             Messages::show(kNotRendered);
             return;
         }
         QPainter g;
-        if (!g.begin(&printer)) throw std::runtime_error("The printer could not be opened.");
+        out.begin(g);
         report->Document().Print(g);
-        if (!g.end() || printer.printerState() == QPrinter::Error)
-            throw std::runtime_error("The page could not be sent to the printer.");
+        out.finish(g);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport(kHeadline, e));
     } catch (...) {

@@ -1,8 +1,10 @@
 // The print frame of the ISO 3664 reports (the booth report and the 3x3 and
 // 5x5 monitor reports): build the layout, check the data, set the printer's
 // resolution by the system's AppKit version, fill, then the page setup
-// dialog, the print dialog, the engine's run and the print. Any exception on
-// the way ends the print with the one printing message.
+// dialog, the print dialog, the engine's run and the print (through the
+// shared print output: a print to a PDF file is written whole or told as
+// failed). Any exception on the way ends the print with the one printing
+// message.
 //
 // How to use it: fill a Job with the three hooks of one report and call
 // ISOPrint::print(job). Tests send the page to a PDF file (setPdfFile),

@@ -1,7 +1,9 @@
 // The printed diagram: page set-up (once per run, kept in PrinterSettings),
 // the print dialog, the page scale from the page's printable area and the
 // plot's page twins, then, with the print option 1, the report text in a
-// column at the left. Any failure gives the one printing message.
+// column at the left. Any failure gives the one printing message; a print
+// to a PDF file goes through the shared print output, whose save tells a
+// file that could not be written.
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +13,7 @@
 
 #include "app/exception_text.h"
 #include "app/page_setup.h"
+#include "app/print_output.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/print_target.h"
@@ -97,8 +100,9 @@ void Window1::PrintGraphic() {
         if (r != QDialog::Accepted) return;
         PrinterSettings = PageSetup::toText(printer);
 
+        PrintOutput out(printer);
         QPainter g;
-        if (!g.begin(&printer)) throw std::runtime_error("The printer could not be opened.");
+        out.begin(g);
         const ChromaticityPlot::Scale s =
             ChromaticityPlot::printScale(g.device()->width(), g.device()->height(), printMode, DW);
         DoxP = s.Dox, DoyP = s.Doy, sbp = s.sb;
@@ -109,8 +113,7 @@ void Window1::PrintGraphic() {
         drawLegendP(g);
         drawSpaceP(g);
         if (printMode == 1) drawReportText(printer, g, ReportGenerator(1));
-        if (!g.end() || printer.printerState() == QPrinter::Error)
-            throw std::runtime_error("The page could not be sent to the printer.");
+        out.finish(g);
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when printing the file.", e));
     }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
+#include <fstream>
 #include <QImage>
 #include <QPainter>
 
 #include "app/page_setup.h"
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
+#include "support/file_size_limit.h"
 #include "support/modal_closer.h"
 #include "support/qt_warnings.h"
 #include "tools/iso3664/iso3664_print.h"
@@ -97,6 +100,45 @@ TEST_F(ISOPrintReport, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     window().ISO_printFull();
     EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
     EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
+}
+
+// Mended fault: a report printed to a PDF file on a full disk left a cut
+// file in place of the old one, without a word. The page is made whole
+// before the file is written: the failure is told with the system's reason
+// and the old file stays as it was; then a print that fits replaces it.
+TEST_F(ISOPrintReport, APrintToAFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+    measureCentre();
+    {
+        std::ofstream old(pdf, std::ios::binary);
+        old << "the old report";
+    }
+    auto printReport = [this] {
+        messages.queue({0});                  // the form
+        messages.queue({QDialog::Accepted});  // page setup
+        messages.queue({QDialog::Accepted});  // print
+        window().SaveImage->click();
+    };
+    const std::size_t before = messages.texts().size();
+    {
+        const TestSupport::FileSizeLimit limit(4096);
+        printReport();
+    }
+    ASSERT_EQ(messages.texts().size(), before + 1);
+    EXPECT_EQ(messages.texts().back(),
+              "(EM-35) The < report.pdf > file may be opened in another program, or set as read-only, or hidden.\n"
+              "The data was NOT saved!\nReason: File too large");
+    QFile kept(QString::fromStdString(pdf));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the old report"));
+    kept.close();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file left: " << entry.path();
+
+    printReport();
+    EXPECT_EQ(messages.texts().size(), before + 1) << "no message for a print that fits";
+    EXPECT_EQ(pdfPages(), 1);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().trimmed().endsWith("%%EOF")) << "a whole PDF";
 }
 
 TEST_F(ISOPrintReport, ResolutionByAppKitVersionAndCancelledDialogs) {

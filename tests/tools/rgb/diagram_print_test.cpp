@@ -1,12 +1,22 @@
 // Printing the diagram: page set-up once per run, the print dialog through
-// the message service, the page written to a PDF, cancel silent, one
-// message for a failure, and no page set-up without a printer.
+// the message service, the page written to a PDF, cancel silent, the save's
+// message for a PDF file that cannot be written (the old file kept), and no
+// page set-up without a printer.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "app/desktop.h"
 #include "app/page_setup.h"
 #include "controller_fixture.h"
 #include "platform/message_service.h"
+#include "support/dialog_answerer.h"
+#include "support/file_size_limit.h"
 #include "support/modal_closer.h"
 #include "support/qt_warnings.h"
 #include "support/temp_files.h"
@@ -85,14 +95,17 @@ TEST_F(DiagramPrint, CancelInThePrintDialogIsSilent) {
     EXPECT_EQ(messages.requests().back().text, "Print") << "no second page set-up";
 }
 
-TEST_F(DiagramPrint, AFailureGivesThePrintingMessage) {
+// A PDF file that cannot be created (its folder is gone) is refused by the
+// save with its message, as every save of the program refuses it.
+TEST_F(DiagramPrint, AFileThatCannotBeCreatedGetsTheSavesRefusal) {
     PrintTarget::setPdfFile((dir.path() / "missing" / "page.pdf").string());
     messages.queue(answer(1));
     messages.queue(answer(1));
     window().PrintGraphic();
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0].rfind("(Exception error) An Exception error occured when printing the file.\n", 0), 0u);
-    EXPECT_NE(messages.texts()[0].find("Please contact Orvanel for help."), std::string::npos);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "(EM-36) The < page.pdf > file may be opened in another program, or set as "
+                                    "read-only, or hidden.\nThe data was NOT saved!"});
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
 // Mended fault: without a printer the first print built Qt's page setup
@@ -116,6 +129,124 @@ TEST_F(DiagramPrint, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     w.PrintGraphic();
     EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
     EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
+}
+
+// A whole PDF: its header at the start and its end-of-file mark at the end.
+bool wholePdf(const std::string& bytes) {
+    const std::size_t end = bytes.find_last_not_of("\r\n");
+    return bytes.rfind("%PDF-", 0) == 0 && end != std::string::npos && end >= 4 && bytes.compare(end - 4, 5, "%%EOF") == 0;
+}
+
+// The fill and stroke colours the first page's drawing sets ("r g b scn"),
+// each as "gray" when its three parts are equal, else "colour".
+std::vector<std::string> pageColours(const std::string& pdf) {
+    const std::size_t start = pdf.find("stream\n");
+    const std::size_t end = pdf.find("endstream", start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    QByteArray packed("\x00\x10\x00\x00", 4);  // a size hint for qUncompress
+    packed.append(pdf.data() + start + 7, qsizetype(end - start - 7));
+    const std::string page = qUncompress(packed).toStdString();
+    const std::regex colour(R"(([0-9.]+) ([0-9.]+) ([0-9.]+) (SCN|scn))");
+    std::vector<std::string> kinds;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), colour); it != std::sregex_iterator(); ++it)
+        kinds.push_back((*it)[1] == (*it)[2] && (*it)[2] == (*it)[3] ? "gray" : "colour");
+    return kinds;
+}
+
+const char* const kCannotWrite =
+    "(EM-35) The < page.pdf > file may be opened in another program, or set as read-only, or hidden.\n"
+    "The data was NOT saved!\nReason: File too large";
+
+// Mended fault: a print to a PDF file that could not be written whole (a
+// full disk) left a cut file in place of the old one and closed as after a
+// success. The page is now made whole before the file is written: the
+// failure is told with the system's reason and the old file stays as it was;
+// a print that can be written replaces it with the whole PDF.
+TEST_F(DiagramPrint, APrintToAFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+    TestSupport::writeFile(pdf, "the old page");
+    GV::PrinterSettings = "pageSize=A4;orientation=portrait;margins=10.00,10.00,10.00,10.00";
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        GV::printMode = mode;
+        const std::size_t before = messages.texts().size();
+        messages.queue(answer(1));
+        {
+            const TestSupport::FileSizeLimit limit(4096);
+            window().PrintGraphic();
+        }
+        ASSERT_EQ(messages.texts().size(), before + 1);
+        EXPECT_EQ(messages.texts().back(), kCannotWrite);
+        EXPECT_EQ(TestSupport::readFile(pdf), "the old page");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+    }
+    messages.queue(answer(1));
+    window().PrintGraphic();
+    EXPECT_TRUE(wholePdf(TestSupport::readFile(pdf)));
+    EXPECT_GT(std::filesystem::file_size(pdf), 4096u);
+    const auto colours = pageColours(TestSupport::readFile(pdf));
+    EXPECT_GT(std::count(colours.begin(), colours.end(), "colour"), 0) << "printed in colour";
+}
+
+// The same through the real print dialog, as a person prints to a file:
+// Print to File (PDF), Grayscale, the file's name, Print; Qt's dialog asks
+// once whether to replace the file (Yes), and the save asks nothing more.
+// A print that can be written keeps the dialog's choices (Grayscale).
+TEST_F(DiagramPrint, PrintToFileInTheRealDialogAsksOnceAndTellsAFailedWrite) {
+    TestSupport::writeFile(pdf, "the old page");
+    GV::PrinterSettings = "pageSize=A4;orientation=portrait;margins=10.00,10.00,10.00,10.00";
+    PrintTarget::setPdfFile(std::nullopt);
+    Messages::setHandler({});
+    std::string fileChoice, printButton, target = pdf;
+    TestSupport::DialogAnswerer answerer({}, 300, [&](QWidget& shown) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr) << shown.windowTitle().toStdString();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        fileChoice = printers->currentText().toStdString();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(target));
+        auto* gray = dialog->findChild<QRadioButton*>(QStringLiteral("grayscale"));
+        ASSERT_NE(gray, nullptr);
+        gray->setChecked(true);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+        ASSERT_NE(print, nullptr);
+        printButton = print->text().toStdString();
+        print->click();
+    });
+    // Yes to the replace question, then OK to the message that follows.
+    answerer.answerMessagesWith(Qt::Key_Y);
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        // Y clicks Yes a moment later (animated): Return once the question is gone.
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const bool asking = box && box->text().contains(QStringLiteral("already exists"));
+        if (answerer.seen().size() >= 2 && !asking) answerer.answerMessagesWith(Qt::Key_Return);
+    });
+    keys.start(20);
+    {
+        const TestSupport::FileSizeLimit limit(4096);
+        window().PrintGraphic();
+    }
+    EXPECT_EQ(fileChoice, "Print to File (PDF)");
+    EXPECT_EQ(printButton, "&Print");
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[1].text, pdf + " already exists.\nDo you want to overwrite it?");
+    EXPECT_EQ(answerer.seen()[2].text, kCannotWrite);
+    for (const auto& s : answerer.seen()) EXPECT_EQ(s.faults(), "") << s.title << ": " << s.text;
+    EXPECT_EQ(TestSupport::readFile(pdf), "the old page");
+
+    target = (dir.path() / "gray.pdf").string();
+    window().PrintGraphic();
+    EXPECT_EQ(answerer.seen().size(), 4u) << "the print dialog alone";
+    const std::string gray = TestSupport::readFile(target);
+    EXPECT_TRUE(wholePdf(gray));
+    const auto colours = pageColours(gray);
+    EXPECT_FALSE(colours.empty());
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), "colour"), 0) << "the dialog's Grayscale is kept";
 }
 
 }  // namespace
