@@ -13,9 +13,13 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
+#include "support/x_session.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -218,6 +222,66 @@ TEST(SecondStart, AProgramRunningHereThatDoesNotAnswerIsSaidNotToAnswer) {
         << next.output();
     EXPECT_EQ(next.exitCode(), 1) << next.output();
     EXPECT_EQ(next.output().find("LAUNCHER"), std::string::npos) << next.output();
+}
+
+// Mended fault: under a window manager a second start restored the
+// minimised launcher but left it under the tool windows that came back with
+// it. It now comes to the front, above them and active, as from behind a
+// tool window. Needs a real display: Xvfb with openbox.
+TEST(SecondStart, AMinimisedLauncherComesAboveTheToolWindowsThatComeBackWithIt) {
+    TestSupport::XSession x;
+    if (!x.ready()) GTEST_SKIP() << x.whyNot();
+    TestSupport::TempDir home;
+    {
+        ProbeRun made(home.path(), {});
+        ASSERT_TRUE(made.end(60s)) << made.output();
+    }
+    // CRI was open at the last quit: the start opens it again.
+    const fs::path prefs = dataFolder(home) / "data8.kzp";
+    std::string text = TestSupport::readFile(prefs);
+    for (const auto& [key, value] : {std::pair{"PrefOpenedWindows", ",CRI"}, {"PrefOpenWinLeft", ",150"},
+                                     {"PrefOpenWinTop", ",150"}}) {
+        const std::string empty = std::string(key) + ": \"\"";
+        ASSERT_NE(text.find(empty), std::string::npos) << key;
+        text.replace(text.find(empty), empty.size(), std::string(key) + ": \"" + value + "\"");
+    }
+    TestSupport::writeFile(prefs, text);
+
+    auto find = [&x](const std::string& title) {
+        for (const auto& w : x.stacking())
+            if (w.title.rfind(title, 0) == 0) return w.id;
+        return 0UL;
+    };
+    ProbeRun first(home.path(), {.hold = true, .display = x.display()});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+    unsigned long launcher = 0, cri = 0;
+    for (int i = 0; i < 100 && !(launcher && x.state(launcher) == "Iconic"); ++i) {
+        launcher = find("Orvanel Velquor");
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(x.state(launcher), "Iconic") << "the launcher was not minimised";
+
+    ProbeRun second(home.path(), {.display = x.display()});
+    ASSERT_TRUE(second.end(30s)) << second.output();
+    EXPECT_EQ(second.exitCode(), 0) << second.output();
+    // The window manager settles the windows after the program's calls.
+    std::vector<TestSupport::XSession::Window> order;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(100ms);
+        order = x.stacking();
+        cri = find("CRI");
+        if (cri && x.state(cri) == "Normal" && !order.empty() && order.back().id == launcher &&
+            x.activeWindow() == launcher)
+            break;
+    }
+    ASSERT_NE(cri, 0UL) << "the CRI window did not come back";
+    EXPECT_EQ(x.state(launcher), "Normal");
+    EXPECT_EQ(x.state(cri), "Normal");
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back().id, launcher) << "the launcher is not in front: " << order.back().title;
+    EXPECT_EQ(x.activeWindow(), launcher);
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
 }
 
 }  // namespace

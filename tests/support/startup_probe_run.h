@@ -1,7 +1,7 @@
 // The program's start-up probe (support/startup_probe.cpp) run as a child
-// process on a home of the test's choosing, with the offscreen platform and
-// the signal dispositions a shell gives it; its standard output and error
-// are collected, its standard input is a pipe the test may close. Run as
+// process on a home of the test's choosing, with the offscreen platform (or
+// on an X display of the test's) and the signal dispositions a shell gives
+// it; its standard output and error are collected, its standard input is a pipe the test may close. Run as
 // root, it can be made to run as an ordinary user (nobody), for whom file
 // permissions hold as for any person.
 #pragma once
@@ -41,6 +41,7 @@ public:
         bool hold = false;                      // VELQUOR_PROBE_HOLD: runs until its input closes
         std::string answer{};                   // VELQUOR_PROBE_ANSWER: the button a question is answered with
         bool ordinaryUser = false;              // runs as probeUser(); the home must be given to it
+        std::string display{};                  // an X display to run on, else the offscreen platform
     };
 
     ProbeRun(const std::filesystem::path& home, Options options) {
@@ -55,8 +56,13 @@ public:
                                         "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
                                         "XDG_RUNTIME_DIR=" + runtime.string(),
-                                        "QT_QPA_PLATFORM=offscreen",
                                         "LC_ALL=C.UTF-8"};
+        if (options.display.empty()) {
+            env.push_back("QT_QPA_PLATFORM=offscreen");
+        } else {
+            env.push_back("QT_QPA_PLATFORM=xcb");
+            env.push_back("DISPLAY=" + options.display);
+        }
         if (options.hold) env.push_back("VELQUOR_PROBE_HOLD=1");
         if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
         std::vector<char*> envp;
