@@ -23,6 +23,19 @@ QString dataFolder() {
     }
 }
 
+// Asked when the preferences folder is held by a copy on another machine.
+bool startAnyway(const SingleInstance::Holder& holder) {
+    const std::string since = holder.since.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    const int answer = Messages::ask(
+        Messages::Icon::Caution,
+        "Velquor has been running with the same preferences on the computer \"" + holder.machine.toStdString() +
+            "\" since " + since + ".",
+        "If it still runs there, the two copies write over each other's preferences. Start anyway only if it "
+        "no longer runs there.",
+        {"Start Anyway", "Quit"}, 1, 1, "Velquor");
+    return answer == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,8 +55,16 @@ int main(int argc, char** argv) {
     // preferences, so that neither copy overwrites the other's.
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
-        switch (one.claim(folder, [] { TopWindow::comeToFront(); })) {
+        SingleInstance::Outcome outcome = one.claim(folder, [] { TopWindow::comeToFront(); });
+        // A lock of another machine (a home two machines share, a machine
+        // renamed after a crash) cannot be judged from here: the person says.
+        while (outcome == SingleInstance::Outcome::OtherMachine) {
+            if (!startAnyway(one.otherMachine())) return 0;
+            outcome = one.takeOver();
+        }
+        switch (outcome) {
         case SingleInstance::Outcome::First:
+        case SingleInstance::Outcome::OtherMachine:
             break;
         case SingleInstance::Outcome::HandedOver:
             return 0;

@@ -3,8 +3,11 @@
 // folder; a later start with the same folder finds the lock held, tells the
 // running copy to come to the front and ends, before it has read or written
 // anything there. A lock left by a copy that ended without releasing it (a
-// crash, a kill) is taken over.
+// crash, a kill) never stops a start: it is taken over, or, where it cannot
+// be replaced (a read-only or full folder), the copy runs without it. A lock
+// that names another machine is not judged here: the caller asks the person.
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,9 +18,16 @@ class QLockFile;
 class SingleInstance {
 public:
     enum class Outcome {
-        First,        // this copy runs; a later start calls the hand-over
-        HandedOver,   // another copy runs and was told; this one ends
-        Unreachable,  // another copy holds the lock but does not answer; this one ends
+        First,         // this copy runs; a later start calls the hand-over
+        HandedOver,    // another copy runs and was told; this one ends
+        Unreachable,   // a copy that runs on this machine holds the lock but does not answer; this one ends
+        OtherMachine,  // the lock names a copy on another machine (otherMachine()); takeOver() or end
+    };
+
+    // The holder of a lock taken on another machine.
+    struct Holder {
+        QString machine;
+        QDateTime since;  // when it took the lock (the lock file's time), local
     };
 
     SingleInstance();
@@ -26,15 +36,27 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Claims the folder (made when missing). A folder where no lock can be
-    // made (no permission) gives First: there is nothing to guard. While this
-    // object lives after First, a later start runs onHandOver (on the event
-    // loop).
+    // made or replaced (no permission, no room) gives First without a lock:
+    // the copy runs, and a later start still finds it by its socket. While
+    // this object lives after First, a later start runs onHandOver (on the
+    // event loop).
     Outcome claim(const QString& folder, std::function<void()> onHandOver);
+
+    // After OtherMachine: the lock's holder.
+    const Holder& otherMachine() const { return holder_; }
+    // After OtherMachine, the person chose to start anyway: the lock is
+    // replaced by this copy's and the claim made again.
+    Outcome takeOver();
 
     // The local socket's name for a folder: the same for every spelling of it.
     static QString socketName(const QString& folder);
 
 private:
+    Outcome listen();
+
+    QString folder_;
+    std::function<void()> onHandOver_;
+    Holder holder_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
 };

@@ -2,14 +2,24 @@
 // a child process (support/startup_probe_run.h), so that two real starts
 // meet over one home.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
 
+#include <QString>
+#include <QSysInfo>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
+#include "support/x_session.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -84,6 +94,194 @@ TEST(SecondStart, ALockLeftByAKilledCopyDoesNotStopTheNextStart) {
     ASSERT_TRUE(next.end(60s)) << next.output();
     EXPECT_NE(next.output().find("LAUNCHER"), std::string::npos) << next.output();
     EXPECT_EQ(next.exitCode(), 0) << next.output();
+}
+
+const std::string kNoAnswer = "does not answer";
+
+void writeLock(const fs::path& folder, const std::string& lines) {
+    fs::create_directories(folder);
+    TestSupport::writeFile(folder / "velquor.lock", lines);
+}
+
+std::string thisMachine() { return QSysInfo::machineHostName().toStdString(); }
+
+// Mended fault: a lock left by a copy that ended without releasing it was
+// taken over only where QLockFile could write beside it; in a read-only
+// folder or one without room, and for a lock file cut empty, every start
+// said a copy "does not answer" and closed, though none ran. Such a start
+// now runs, as it does where the folder cannot be written (its quit says the
+// preferences could not be saved), and a later start still finds it.
+TEST(SecondStart, ALockWhoseHolderIsGoneNeverStopsAStart) {
+    struct Case {
+        const char* what;
+        bool emptied;                         // the killed copy's lock file cut empty
+        bool readOnlyFolder;
+        std::optional<rlim_t> fileSizeLimit;  // stands for a full disk: no lock line can be written
+        bool preferencesKept;
+    };
+    const Case cases[] = {
+        {"a killed copy's lock, read-only folder", false, true, {}, false},
+        {"a killed copy's lock, no room", false, false, rlim_t(16), false},
+        {"an empty lock file", true, false, {}, true},
+    };
+    // One case; a failed assertion ends only its own.
+    auto run = [](const Case& c) {
+        TestSupport::TempDir home;
+        const fs::path folder = dataFolder(home);
+        struct Writable {  // again at the end, so that the home can be removed
+            fs::path folder;
+            ~Writable() {
+                std::error_code ec;
+                fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        } writable{folder};
+        TestSupport::giveToProbeUser(home.path());
+        {
+            ProbeRun killed(home.path(), {.hold = true, .ordinaryUser = true});
+            ASSERT_TRUE(killed.waitForLine("LAUNCHER", 60s)) << killed.output();
+            killed.kill(SIGKILL);
+            ASSERT_TRUE(killed.end(10s));
+        }
+        if (c.emptied) TestSupport::writeFile(folder / "velquor.lock", "");
+        ASSERT_TRUE(fs::exists(folder / "velquor.lock"));
+        if (c.readOnlyFolder) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+
+        ProbeRun next(home.path(),
+                      {.fileSizeLimit = c.fileSizeLimit, .hold = true, .ordinaryUser = true});
+        ASSERT_TRUE(next.waitForLine("LAUNCHER", 60s)) << next.output();
+        {
+            ProbeRun later(home.path(), {.ordinaryUser = true});
+            ASSERT_TRUE(later.end(30s)) << later.output();
+            EXPECT_EQ(later.exitCode(), 0) << later.output();
+            EXPECT_EQ(later.output().find("LAUNCHER"), std::string::npos) << "a second copy ran:\n"
+                                                                            << later.output();
+        }
+        EXPECT_TRUE(next.waitForLine("FRONT", 10s)) << next.output();
+        next.closeInput();
+        ASSERT_TRUE(next.end(30s)) << next.output();
+        EXPECT_EQ(next.exitCode(), 0) << next.output();
+        EXPECT_EQ(next.output().find(kNoAnswer), std::string::npos) << next.output();
+        EXPECT_EQ(next.output().find("Preferences could not be saved") == std::string::npos, c.preferencesKept)
+            << next.output();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c);
+    }
+}
+
+// Mended fault: a lock that names another machine (a home two machines
+// share, a machine renamed after a crash) was never taken over and every
+// start said a copy "does not answer". The start now names the machine and
+// since when, and the person chooses: Quit (the default) leaves the lock as
+// it is; Start Anyway takes it over.
+TEST(SecondStart, ALockOfAnotherMachineIsNamedWithTheChoiceToStartAnyway) {
+    TestSupport::TempDir home;
+    const fs::path lock = dataFolder(home) / "velquor.lock";
+    const std::string lines = "4242\nvelquor\nlab-mac-2\n";
+    writeLock(dataFolder(home), lines);
+    const std::time_t since = std::time(nullptr) - 3 * 86400;
+    const utimbuf times{since, since};
+    ASSERT_EQ(::utime(lock.c_str(), &times), 0);
+    char sinceText[32];
+    std::strftime(sinceText, sizeof sinceText, "%Y-%m-%d %H:%M", std::localtime(&since));
+    const std::string question = "MESSAGE: Velquor has been running with the same preferences on the computer "
+                                 "\"lab-mac-2\" since " + std::string(sinceText) + ".";
+    {
+        ProbeRun quit(home.path(), {});
+        ASSERT_TRUE(quit.end(30s)) << quit.output();
+        EXPECT_NE(quit.output().find(question), std::string::npos) << quit.output();
+        EXPECT_EQ(quit.output().find(kNoAnswer), std::string::npos) << quit.output();
+        EXPECT_EQ(quit.output().find("LAUNCHER"), std::string::npos) << quit.output();
+        EXPECT_EQ(quit.exitCode(), 0) << quit.output();
+        EXPECT_EQ(TestSupport::readFile(lock), lines);
+    }
+    {
+        ProbeRun anyway(home.path(), {.answer = "Start Anyway"});
+        ASSERT_TRUE(anyway.end(60s)) << anyway.output();
+        EXPECT_NE(anyway.output().find(question), std::string::npos) << anyway.output();
+        EXPECT_NE(anyway.output().find("LAUNCHER"), std::string::npos) << anyway.output();
+        EXPECT_EQ(anyway.exitCode(), 0) << anyway.output();
+    }
+    EXPECT_FALSE(fs::exists(lock)) << "taken over, and released at the quit";
+}
+
+// Only a copy that runs here and does not answer is said not to answer.
+TEST(SecondStart, AProgramRunningHereThatDoesNotAnswerIsSaidNotToAnswer) {
+    TestSupport::TempDir home;
+    // This test's own process: it holds the lock and never answers.
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    writeLock(dataFolder(home), std::to_string(::getpid()) + "\n" + fs::path(self).filename().string() + "\n" +
+                                    thisMachine() + "\n");
+    ProbeRun next(home.path(), {});
+    ASSERT_TRUE(next.end(60s)) << next.output();
+    EXPECT_NE(next.output().find("MESSAGE: Velquor is already running with the same preferences, but it does not "
+                                 "answer. This copy will close."),
+              std::string::npos)
+        << next.output();
+    EXPECT_EQ(next.exitCode(), 1) << next.output();
+    EXPECT_EQ(next.output().find("LAUNCHER"), std::string::npos) << next.output();
+}
+
+// Mended fault: under a window manager a second start restored the
+// minimised launcher but left it under the tool windows that came back with
+// it. It now comes to the front, above them and active, as from behind a
+// tool window. Needs a real display: Xvfb with openbox.
+TEST(SecondStart, AMinimisedLauncherComesAboveTheToolWindowsThatComeBackWithIt) {
+    TestSupport::XSession x;
+    if (!x.ready()) GTEST_SKIP() << x.whyNot();
+    TestSupport::TempDir home;
+    {
+        ProbeRun made(home.path(), {});
+        ASSERT_TRUE(made.end(60s)) << made.output();
+    }
+    // CRI was open at the last quit: the start opens it again.
+    const fs::path prefs = dataFolder(home) / "data8.kzp";
+    std::string text = TestSupport::readFile(prefs);
+    for (const auto& [key, value] : {std::pair{"PrefOpenedWindows", ",CRI"}, {"PrefOpenWinLeft", ",150"},
+                                     {"PrefOpenWinTop", ",150"}}) {
+        const std::string empty = std::string(key) + ": \"\"";
+        ASSERT_NE(text.find(empty), std::string::npos) << key;
+        text.replace(text.find(empty), empty.size(), std::string(key) + ": \"" + value + "\"");
+    }
+    TestSupport::writeFile(prefs, text);
+
+    auto find = [&x](const std::string& title) {
+        for (const auto& w : x.stacking())
+            if (w.title.rfind(title, 0) == 0) return w.id;
+        return 0UL;
+    };
+    ProbeRun first(home.path(), {.hold = true, .display = x.display()});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+    unsigned long launcher = 0, cri = 0;
+    for (int i = 0; i < 100 && !(launcher && x.state(launcher) == "Iconic"); ++i) {
+        launcher = find("Orvanel Velquor");
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(x.state(launcher), "Iconic") << "the launcher was not minimised";
+
+    ProbeRun second(home.path(), {.display = x.display()});
+    ASSERT_TRUE(second.end(30s)) << second.output();
+    EXPECT_EQ(second.exitCode(), 0) << second.output();
+    // The window manager settles the windows after the program's calls.
+    std::vector<TestSupport::XSession::Window> order;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(100ms);
+        order = x.stacking();
+        cri = find("CRI");
+        if (cri && x.state(cri) == "Normal" && !order.empty() && order.back().id == launcher &&
+            x.activeWindow() == launcher)
+            break;
+    }
+    ASSERT_NE(cri, 0UL) << "the CRI window did not come back";
+    EXPECT_EQ(x.state(launcher), "Normal");
+    EXPECT_EQ(x.state(cri), "Normal");
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back().id, launcher) << "the launcher is not in front: " << order.back().title;
+    EXPECT_EQ(x.activeWindow(), launcher);
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kOrdinaryUser = 65534;  // "nobody"
-
 std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -29,9 +27,10 @@ std::size_t count(const std::string& text, const std::string& part) {
 TEST(UnreadablePreferences, AreNeverWrittenOverAndTheNextStartReadsThemWhole) {
     TestSupport::TempDir home;
     const fs::path file = home.path() / "data" / "Orvanel" / "data8.kzp";
-    const TestSupport::ProbeRun::Options asUser{.asUser = kOrdinaryUser};
+    const TestSupport::ProbeRun::Options ordinary{.ordinaryUser = true};
+    TestSupport::giveToProbeUser(home.path());
     {
-        TestSupport::ProbeRun first(home.path(), asUser);
+        TestSupport::ProbeRun first(home.path(), ordinary);
         ASSERT_TRUE(first.end(std::chrono::seconds(60))) << first.output();
         ASSERT_EQ(first.exitCode(), 0) << first.output();
     }
@@ -50,7 +49,7 @@ TEST(UnreadablePreferences, AreNeverWrittenOverAndTheNextStartReadsThemWhole) {
 
     std::string said;
     {
-        TestSupport::ProbeRun unread(home.path(), asUser);
+        TestSupport::ProbeRun unread(home.path(), ordinary);
         ASSERT_TRUE(unread.end(std::chrono::seconds(60))) << unread.output();
         EXPECT_EQ(unread.exitCode(), 0) << unread.output();
         said = unread.output();
@@ -72,7 +71,7 @@ TEST(UnreadablePreferences, AreNeverWrittenOverAndTheNextStartReadsThemWhole) {
                               fs::perms::others_read);
     EXPECT_EQ(TestSupport::readFile(file), text) << "the quit wrote over the file";
 
-    TestSupport::ProbeRun next(home.path(), asUser);
+    TestSupport::ProbeRun next(home.path(), ordinary);
     ASSERT_TRUE(next.end(std::chrono::seconds(60))) << next.output();
     EXPECT_EQ(next.output().find("MESSAGE:"), std::string::npos) << next.output();
     const std::string after = TestSupport::readFile(file);

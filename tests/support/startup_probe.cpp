@@ -1,6 +1,7 @@
 // The program's own start, to be watched from outside: built from the
 // program's main, it writes every message to standard output as
-// "MESSAGE: <text>" (answered with its default button), and a line
+// "MESSAGE: <text>" (answered with its default button, or with the button
+// captioned as VELQUOR_PROBE_ANSWER in its environment says), and a line
 // "LAUNCHER" once the launcher shows, then quits through the launcher's
 // close, the quit road that saves the preferences. Nothing else differs
 // from the program: the shell's tests run it as a child process under
@@ -32,6 +33,9 @@ const bool messagesWritten = [] {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
         a.button = r.defaultButton;
+        const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
+        for (std::size_t i = 0; i < r.buttons.size(); ++i)
+            if (!chosen.empty() && r.buttons[i] == chosen) a.button = int(i);
         return a;
     });
     return true;

@@ -1,7 +1,9 @@
 // The program's start-up probe (support/startup_probe.cpp) run as a child
-// process on a home of the test's choosing, with the offscreen platform and
-// the signal dispositions a shell gives it; its standard output and error
-// are collected, its standard input is a pipe the test may close.
+// process on a home of the test's choosing, with the offscreen platform (or
+// on an X display of the test's) and the signal dispositions a shell gives
+// it; its standard output and error are collected, its standard input is a pipe the test may close. Run as
+// root, it can be made to run as an ordinary user (nobody), for whom file
+// permissions hold as for any person.
 #pragma once
 #include <fcntl.h>
 #include <grp.h>
@@ -19,15 +21,27 @@
 
 namespace TestSupport {
 
+// The user an ordinary-user probe runs as: nobody when the tests run as
+// root, else the tests' own user.
+inline uid_t probeUser() { return ::geteuid() == 0 ? uid_t(65534) : ::geteuid(); }
+inline gid_t probeGroup() { return ::geteuid() == 0 ? gid_t(65534) : ::getegid(); }
+
+// Gives a folder and everything in it to the ordinary-user probe's user.
+inline void giveToProbeUser(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return;
+    if (::lchown(folder.c_str(), probeUser(), probeGroup()) != 0) return;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (::lchown(e.path().c_str(), probeUser(), probeGroup()) != 0) return;
+}
+
 class ProbeRun {
 public:
     struct Options {
-        std::optional<rlim_t> fileSizeLimit = std::nullopt;  // RLIMIT_FSIZE of the child
-        bool hold = false;                    // VELQUOR_PROBE_HOLD: runs until its input closes
-        // The user (and the group of the same number) the child runs as when
-        // the test runs as root, who reads every file: an ordinary user's
-        // view of permissions. The home is made the user's.
-        std::optional<uid_t> asUser = std::nullopt;
+        std::optional<rlim_t> fileSizeLimit{};  // RLIMIT_FSIZE of the child
+        bool hold = false;                      // VELQUOR_PROBE_HOLD: runs until its input closes
+        std::string answer{};                   // VELQUOR_PROBE_ANSWER: the button a question is answered with
+        bool ordinaryUser = false;              // runs as probeUser(); the home must be given to it
+        std::string display{};                  // an X display to run on, else the offscreen platform
     };
 
     ProbeRun(const std::filesystem::path& home, Options options) {
@@ -35,21 +49,22 @@ public:
         const fs::path runtime = home / "runtime";
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
-        const bool dropToUser = options.asUser && ::geteuid() == 0;
-        const uid_t user = options.asUser.value_or(0);
-        if (dropToUser) {
-            // The home and all that the test put there become the user's.
-            ::lchown(home.c_str(), user, user);
-            for (const auto& e : fs::recursive_directory_iterator(home)) ::lchown(e.path().c_str(), user, user);
-        }
+        const bool dropRoot = options.ordinaryUser && ::geteuid() == 0;
+        if (dropRoot && ::chown(runtime.c_str(), probeUser(), probeGroup()) != 0) return;
         std::vector<std::string> env = {"HOME=" + home.string(),
                                         "XDG_DATA_HOME=" + (home / "data").string(),
                                         "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
                                         "XDG_RUNTIME_DIR=" + runtime.string(),
-                                        "QT_QPA_PLATFORM=offscreen",
                                         "LC_ALL=C.UTF-8"};
+        if (options.display.empty()) {
+            env.push_back("QT_QPA_PLATFORM=offscreen");
+        } else {
+            env.push_back("QT_QPA_PLATFORM=xcb");
+            env.push_back("DISPLAY=" + options.display);
+        }
         if (options.hold) env.push_back("VELQUOR_PROBE_HOLD=1");
+        if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -77,14 +92,15 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             ::signal(SIGXFSZ, SIG_DFL);  // an ignored signal would survive the exec
-            if (dropToUser && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
-                ::_exit(126);
             if (limited) {
                 rlimit limit{};
                 ::getrlimit(RLIMIT_FSIZE, &limit);
                 limit.rlim_cur = limitBytes;
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
+            if (dropRoot && (::setgroups(0, nullptr) != 0 || ::setgid(probeGroup()) != 0 ||
+                             ::setuid(probeUser()) != 0))
+                ::_exit(126);
             ::execve(argv[0], argv, envp.data());
             ::_exit(127);
         }

@@ -1,0 +1,152 @@
+// A real X display with a window manager for a test: Xvfb on a free display
+// number with openbox on it, ended with the test. Where either program (or
+// xprop, which reads the manager's view of the windows) is missing, the
+// session is not ready and says why, and the test is skipped.
+#pragma once
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace TestSupport {
+
+class XSession {
+public:
+    // A window the manager holds, by its id and title.
+    struct Window {
+        unsigned long id = 0;
+        std::string title;
+    };
+
+    XSession() {
+        for (const char* program : {"Xvfb", "openbox", "xprop"})
+            if (!onPath(program)) {
+                why_ = std::string(program) + " is not installed";
+                return;
+            }
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        const std::string fd = std::to_string(ready[1]);
+        server_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, ready[0]);
+        ::close(ready[1]);
+        std::string number;
+        pollfd p{ready[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 10000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(ready[0]);
+        if (number.empty()) {
+            why_ = "Xvfb did not start";
+            return;
+        }
+        display_ = ":" + number;
+        manager_ = spawn({"openbox"}, {"DISPLAY=" + display_}, -1);
+        for (int i = 0; i < 100 && !ready_; ++i) {
+            ready_ = run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+            if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!ready_) why_ = "openbox did not start";
+    }
+    ~XSession() {
+        for (pid_t pid : {manager_, server_})
+            if (pid > 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+    }
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool ready() const { return ready_; }
+    const std::string& whyNot() const { return why_; }
+    const std::string& display() const { return display_; }
+
+    // The managed windows from the back to the front.
+    std::vector<Window> stacking() const {
+        std::vector<Window> windows;
+        for (unsigned long id : ids(run("xprop -root _NET_CLIENT_LIST_STACKING"))) {
+            const std::string name = run("xprop -id " + std::to_string(id) + " WM_NAME");
+            const auto open = name.find('"'), close = name.rfind('"');
+            windows.push_back({id, open < close ? name.substr(open + 1, close - open - 1) : std::string()});
+        }
+        return windows;
+    }
+    unsigned long activeWindow() const {
+        const std::vector<unsigned long> active = ids(run("xprop -root _NET_ACTIVE_WINDOW"));
+        return active.empty() ? 0 : active.front();
+    }
+    // The window's ICCCM state: "Normal", "Iconic" or empty.
+    std::string state(unsigned long id) const {
+        const std::string text = run("xprop -id " + std::to_string(id) + " WM_STATE");
+        for (const char* s : {"Normal", "Iconic"})
+            if (text.find(std::string("window state: ") + s) != std::string::npos) return s;
+        return {};
+    }
+
+private:
+    static bool onPath(const std::string& program) {
+        const char* path = std::getenv("PATH");
+        std::stringstream dirs(path ? path : "");
+        for (std::string dir; std::getline(dirs, dir, ':');)
+            if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+        return false;
+    }
+    // Starts a program with arguments (no shell) and more environment,
+    // closing in the child the given descriptor (a pipe's read end).
+    static pid_t spawn(std::vector<std::string> args, std::vector<std::string> extra, int closeInChild) {
+        std::vector<std::string> env(extra);
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<char*> argv, envp;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (closeInChild >= 0) ::close(closeInChild);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                ::dup2(quiet, 1);
+                ::dup2(quiet, 2);
+            }
+            ::execvpe(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+    // The output of an xprop call on this display (fixed words and numbers only).
+    std::string run(const std::string& command) const {
+        std::string out;
+        if (FILE* f = ::popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+            ::pclose(f);
+        }
+        return out;
+    }
+    static std::vector<unsigned long> ids(const std::string& text) {
+        std::vector<unsigned long> found;
+        for (std::size_t at = text.find("0x"); at != std::string::npos; at = text.find("0x", at + 2))
+            found.push_back(std::stoul(text.substr(at), nullptr, 16));
+        return found;
+    }
+
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    std::string display_;
+    std::string why_;
+    bool ready_ = false;
+};
+
+}  // namespace TestSupport
