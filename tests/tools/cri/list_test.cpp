@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <functional>
 
 #include "app/menu_bar.h"
 #include "app/widgets/contextual_menu.h"
@@ -233,12 +234,68 @@ TEST_F(CriList, NamesAreTrimmedDefaultedAndRefuseFileCharacters) {
     click(1, 2);
     ASSERT_TRUE(l.isEditing());
     QTest::keyClick(l.activeEditor(), Qt::Key_Backspace);  // the selected name erased
-    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+    EXPECT_EQ(l.Cell(1, 2), "");
     l.EndEditCell();
+    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
     click(1, 2);
     l.activeEditor()->setText("   ");
     l.EndEditCell();
     EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+}
+
+// Mended fault: an emptied name took its default while it was still being
+// edited, with the caret after it, so Ctrl+A, BackSpace and "Lamp A" named
+// the lamp "Ambient-10Lamp A". An emptied name stays empty while it is
+// edited, whichever key empties it; the default is written only when the
+// editing ends with an empty name, as part of the person's step: one undo
+// brings back the name the editing began with.
+TEST_F(CriList, AnEmptiedNameStaysEmptyUntilTheEditingEnds) {
+    for (int i = 1; i <= 12; ++i) addRow(illuminant("A", 100.0 * i), QStringLiteral("F%1").arg(i));
+    ListBox& l = *window().MeasList;
+    struct Emptying {
+        const char* keys;
+        std::function<void(QWidget*)> press;
+    };
+    const Emptying ways[] = {
+        {"Ctrl+A BackSpace", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); QTest::keyClick(e, Qt::Key_Backspace); }},
+        {"Ctrl+A Delete", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); QTest::keyClick(e, Qt::Key_Delete); }},
+        {"Shift+Home Delete", [](QWidget* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
+             QTest::keyClick(e, Qt::Key_Delete);
+         }},
+        {"Ctrl+A Ctrl+X", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); TestSupport::ctrlKey(e, Qt::Key_X); }},
+    };
+    for (const Emptying& way : ways) {
+        SCOPED_TRACE(way.keys);
+        l.setCell(9, 2, QStringLiteral("F10"));
+        QLineEdit* e = openName(9);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->text(), "F10");
+        way.press(e);
+        EXPECT_EQ(e->text(), "");
+        EXPECT_EQ(l.Cell(9, 2), "");
+        QTest::keyClicks(e, "Lamp A");
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(l.Cell(9, 2), "Lamp A");
+    }
+    // Ended empty, by Return or by leaving the name: the default, one step with the emptying.
+    for (bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "Tab");
+        l.setCell(9, 2, QStringLiteral("F10"));
+        QLineEdit* e = openName(9);
+        ASSERT_NE(e, nullptr);
+        ways[0].press(e);
+        if (byReturn) QTest::keyClick(e, Qt::Key_Return);
+        else TestSupport::pressTab();
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(l.Cell(9, 2), "Ambient-10");
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        TestSupport::ctrlKey(keys, Qt::Key_Z);
+        EXPECT_EQ(l.Cell(9, 2), "F10") << "one undo";
+    }
 }
 
 // Mended fault: a double click on a name opened two editors (Qt warned
@@ -410,8 +467,8 @@ TEST_F(CriList, CopyIsNoEnter) {
 }
 
 // A name is edited in the kit's text field: Ctrl+Z, Ctrl+Shift+Z and Edit >
-// Undo step through the edits, also past the default name that the window
-// wrote into an emptied cell, and the cell follows each step.
+// Undo step through the edits, also past an emptied name, and the cell
+// follows each step.
 TEST_F(CriList, UndoAndRedoInANameCell) {
     addRow(illuminant("A", 100));
     addRow(illuminant("A", 200));
@@ -429,7 +486,7 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
     QTest::keyClicks(e, "Office");
     TestSupport::ctrlKey(e, Qt::Key_A);
     QTest::keyClick(e, Qt::Key_Backspace);
-    ASSERT_EQ(l.Cell(1, 2), "Ambient-2") << "an emptied name reads its default";
+    ASSERT_EQ(l.Cell(1, 2), "") << "an emptied name stays empty while it is edited";
     TestSupport::ctrlKey(e, Qt::Key_Z);
     EXPECT_EQ(e->text(), "Office");
     EXPECT_EQ(l.Cell(1, 2), "Office");
