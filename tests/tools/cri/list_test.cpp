@@ -18,6 +18,7 @@
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "support/focus_keys.h"
+#include "support/fresh_process.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -628,6 +629,30 @@ TEST_F(CriNameCellEditMenu, EveryCommandActsAsItsKey) {
             EXPECT_EQ(texts[1], texts[0]);
             EXPECT_EQ(clips[1], clips[0]);
         }
+}
+
+// Mended fault: the first Edit menu of a session opened by Alt+E dropped the
+// name's selection, so "F8" all selected and Paste of "Q" gave "F8Q" and
+// Clear removed nothing. Each command runs in a session of its own, where
+// its menu is the first.
+TEST_F(CriNameCellEditMenu, TheFirstMenuByAltEActsOnTheSelection) {
+    for (const auto& [item, name] : {std::pair{"EditPaste", "Q"}, std::pair{"EditClear", ""}}) {
+        SCOPED_TRACE(item);
+        const auto session = [&, item = item, name = name]() -> std::string {
+            TextField* e = editF11();
+            if (!e) return "the name cell opens";
+            for (const char* time : {"the first time", "the second time"}) {
+                e->setText(QStringLiteral("F8"));
+                TestSupport::ctrlKey(e, Qt::Key_A);
+                QApplication::clipboard()->setText(QStringLiteral("Q"));
+                TestSupport::chooseFromEditMenuByKeys(*e, item);
+                if (e->text() != QLatin1String(name))
+                    return std::string(time) + ": \"" + e->text().toStdString() + "\", not \"" + name + "\"";
+            }
+            return {};
+        };
+        EXPECT_IN_FRESH_PROCESS(session);
+    }
 }
 
 }  // namespace
