@@ -25,8 +25,8 @@ namespace TestSupport {
 
 }  // namespace TestSupport
 
-#define EXPECT_IN_FRESH_PROCESS(...)                                                                   \
-    do {                                                                                              \
-        GTEST_FLAG_SET(death_test_style, "threadsafe");                                               \
-        EXPECT_EXIT(::TestSupport::exitWithFault(__VA_ARGS__), ::testing::ExitedWithCode(0), "");            \
+#define EXPECT_IN_FRESH_PROCESS(...)                                                                \
+    do {                                                                                           \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");                                            \
+        EXPECT_EXIT(::TestSupport::exitWithFault(__VA_ARGS__), ::testing::ExitedWithCode(0), ""); \
     } while (0)

@@ -258,7 +258,10 @@ TEST_F(CriList, AnEmptiedNameStaysEmptyUntilTheEditingEnds) {
         std::function<void(QWidget*)> press;
     };
     const Emptying ways[] = {
-        {"Ctrl+A BackSpace", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); QTest::keyClick(e, Qt::Key_Backspace); }},
+        {"Ctrl+A BackSpace", [](QWidget* e) {
+             TestSupport::ctrlKey(e, Qt::Key_A);
+             QTest::keyClick(e, Qt::Key_Backspace);
+         }},
         {"Ctrl+A Delete", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); QTest::keyClick(e, Qt::Key_Delete); }},
         {"Shift+Home Delete", [](QWidget* e) {
              QTest::keyClick(e, Qt::Key_End);
