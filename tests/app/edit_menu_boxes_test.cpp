@@ -11,7 +11,9 @@
 #include "app_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
+#include "support/fresh_process.h"
 #include "tool_window_boxes.h"
+#include "tools/rgb/window1.h"
 
 using namespace AppTestSupport;
 
@@ -83,6 +85,61 @@ TEST_F(EditMenuBoxes, EveryBoxsEditCommandsActAsItsKeys) {
         closeAllWindows();
     }
     EXPECT_GE(boxes, 25) << "the windows' boxes were found";
+}
+
+// Mended fault: the first Edit menu of a session opened by Alt+E dropped the
+// box's selection (Qt's menu bar takes the keys from the box then, and the
+// line edit deselects for that), so R "12" all selected and Paste of "7"
+// gave "127", and Clear removed nothing; from the second menu on it acted
+// on the selection. Each command runs in a session of its own, where its
+// menu is the first, and acts as its key does, the first time as the next.
+TEST_F(EditMenuBoxes, TheFirstEditMenuByAltEActsOnTheSelection) {
+    struct Command {
+        const char* item;
+        std::function<void(TextField&)> keys;
+    };
+    const Command commands[] = {
+        {"EditPaste", [](TextField& box) { TestSupport::ctrlKey(&box, Qt::Key_V); }},
+        {"EditClear", [](TextField& box) { QTest::keyClick(&box, Qt::Key_Delete); }},
+        {"EditCut", [](TextField& box) { TestSupport::ctrlKey(&box, Qt::Key_X); }},
+        {"EditCopy", [](TextField& box) { TestSupport::ctrlKey(&box, Qt::Key_C); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.item);
+        const auto session = [&]() -> std::string {
+            auto& w = static_cast<Window1&>(ToolTable::window(ToolTable::RGB));
+            w.show();
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w)) return "the window is active";
+            TextField& r = *w.RGBboxSp1[0];
+            QTest::mouseClick(&r, Qt::LeftButton, {}, r.rect().center());
+            if (QApplication::focusWidget() != &r) return "the click gives R the keys";
+            // R "12" all selected, the clipboard "7": by the command's key, then twice by the menu.
+            const auto start = [&r] {
+                TestSupport::ctrlKey(&r, Qt::Key_A);
+                QTest::keyClicks(&r, "12");
+                TestSupport::ctrlKey(&r, Qt::Key_A);
+                QApplication::clipboard()->setText(QStringLiteral("7"));
+            };
+            start();
+            c.keys(r);
+            const QString byKeys = r.text(), clipByKeys = QApplication::clipboard()->text();
+            for (const char* time : {"the first time", "the second time"}) {
+                start();
+                TestSupport::chooseFromEditMenuByKeys(r, c.item);
+                if (r.text() != byKeys || QApplication::clipboard()->text() != clipByKeys)
+                    return std::string(time) + ": R \"" + r.text().toStdString() + "\", the clipboard \"" +
+                           QApplication::clipboard()->text().toStdString() + "\"; by the key: \"" +
+                           byKeys.toStdString() + "\", \"" + clipByKeys.toStdString() + "\"";
+            }
+            if (std::string(c.item) == "EditPaste") {
+                QTest::keyClick(&r, Qt::Key_Return);
+                if (w.RGBboxSp1[0]->text() != "7") return "the pasted R is kept";
+            }
+            return {};
+        };
+        EXPECT_IN_FRESH_PROCESS(session);
+    }
 }
 
 }  // namespace

@@ -395,11 +395,14 @@ void ListBox::editorOpened(TextField* editor, int row, int column) {
 void ListBox::editorClosed() {
     if (!editor_) return;
     const int r = editRow_, c = editColumn_;
-    if (r < rowCount()) itemAt(r, c)->setText(editCancelled_ ? editOriginal_ : editor_->text());
+    TextField* editor = editor_;
+    if (r < rowCount()) itemAt(r, c)->setText(editCancelled_ ? editOriginal_ : editor->text());
     editCancelled_ = false;
     editor_ = nullptr;
     editRow_ = editColumn_ = -1;
-    if (CellLostFocus && r < rowCount()) CellLostFocus(r, c);
+    // What the owner writes as the editing ends (a name trimmed, an emptied
+    // name's default) completes the person's edit: part of its step.
+    if (CellLostFocus && r < rowCount()) WindowHistory::of(this).complete(editor, [&] { CellLostFocus(r, c); });
 }
 
 bool ListBox::editorKey(QKeyEvent& event) {

@@ -12,7 +12,9 @@
 // consumes the key); one not consumed Return or Enter ends the editing with
 // the text, Escape with the text the cell had when it opened. Each change of the text raises
 // CellTextChange and the end of the editing CellLostFocus, with the text
-// already in the cell. One cell is edited at a time. Keys while no cell is
+// already in the cell: a text that the owner fills in for an empty one (a
+// default name) is written there, as the editing ends, and is part of the
+// person's step in the window's history. One cell is edited at a time. Keys while no cell is
 // edited go to KeyDown. Keys come as the shared key texts give them
 // (platform/key_codes.h). Coordinates are the list's own, heading included.
 //

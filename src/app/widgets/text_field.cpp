@@ -408,7 +408,16 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     if (!away_) lastTyped_ = false;
     runKeepingHistory([&] {
         if (!away_) finishEditing();
-        QLineEdit::focusOutEvent(event);
+        // A menu opened by its key (Alt+E) takes the keys for the menu bar,
+        // the first one of a session from the box itself: the line edit drops
+        // its selection for that reason alone. The box keeps it, as for a
+        // popup, so that the Edit command acts on it.
+        if (r == Qt::MenuBarFocusReason) {
+            QFocusEvent kept(QEvent::FocusOut, Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&kept);
+        } else {
+            QLineEdit::focusOutEvent(event);
+        }
         emit LostFocus();
     });
 }

@@ -48,7 +48,6 @@ void CRI::MeasList_Open() {
     l.MouseDown = [this](int x, int y) { return MeasList_MouseDown(x, y); };
     l.CellClick = [this](int r, int c, int x, int y) { return MeasList_CellClick(r, c, x, y); };
     l.CellKeyDown = [this](int r, int c, const QString& k) { return MeasList_CellKeyDown(r, c, k); };
-    l.CellTextChange = [this](int r, int c) { MeasList_CellTextChange(r, c); };
     l.CellLostFocus = [this](int r, int c) { MeasList_CellLostFocus(r, c); };
     l.KeyDown = [this](const QString& k) { return MeasList_KeyDown(k); };
     l.viewport()->installEventFilter(this);  // tells a contextual press before the list sees it
@@ -194,8 +193,9 @@ bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     switch (code) {
     case Keys::Enter:
     case Keys::Return:
-        processMeasList();
+        // The name first (its ending belongs to the person's edit), then the row shown.
         l.EndEditCell();
+        processMeasList();
         l.setFocus();
         return true;
     case Keys::Down:
@@ -216,11 +216,9 @@ bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     }
 }
 
-void CRI::MeasList_CellTextChange(int row, int column) {
-    if (column == kName && row < MeasList->ListCount() && MeasList->Cell(row, column).isEmpty())
-        MeasList->setCell(row, column, defaultName(row));
-}
-
+// An emptied name stays empty while it is edited, so that what the person
+// types next is the name; the default is written as the editing ends, as
+// part of the person's edit.
 void CRI::MeasList_CellLostFocus(int row, int column) {
     if (column != kName || row >= MeasList->ListCount()) return;
     const QString trimmed = MeasList->Cell(row, column).trimmed();

@@ -195,7 +195,6 @@ public:
     bool MeasList_MouseDown(int x, int y);
     bool MeasList_CellClick(int row, int column, int x, int y);
     bool MeasList_CellKeyDown(int row, int column, const QString& key);
-    void MeasList_CellTextChange(int row, int column);
     void MeasList_CellLostFocus(int row, int column);
     bool MeasList_KeyDown(const QString& key);
     void processMeasList();

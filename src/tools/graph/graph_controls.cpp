@@ -300,7 +300,9 @@ void Graph::createControls() {
         place(t, 107 + 230 * s, 403, 142, 20);
         GraphSampleName.add(s, t);
         connect(t, &TextField::TextChange, this, Errors::guardedSlot([this, s] { GraphSampleName_TextChange(s); }));
-        connect(t, &TextField::LostFocus, this, Errors::guardedSlot([this, s] { GraphSampleName_LostFocus(s); }));
+        TextField::EntryRules nameRules;
+        nameRules.format = [s](const QString& typed) { return finishedSampleName(typed, s); };
+        t->setEntryRules(std::move(nameRules));
     }
     GraphGenText.add(1, label(w, "GraphGenText", {7, 403, 95, 20}, QStringLiteral("Name:"), Qt::AlignRight));
 

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include "app/exception_text.h"
@@ -231,23 +232,30 @@ void Graph::GraphObserver_Action(int index) {
 
 void Graph::GraphDeltaSel_Change() { GRAPH_DeltaE(); }
 
+// The person's name stays as typed while the person edits, but for the
+// characters a name may not hold: blanks brought to the front go and an
+// emptied name is named "sample" 1 or 2 as the editing ends (the box's
+// format), so that what the person types into an emptied box is the name.
 void Graph::GraphSampleName_TextChange(int index) {
+    if (cleaningName_) return;  // the clean text written below
     TextField* f = GraphSampleName[index];
-    const GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), f->cursorPosition(), index);
-    // Blanks the person brings to the front go when the box is left.
-    if (f->isModified() && r.alerts == 0 && !r.selectAll) return;
+    const bool persons = f->isModified();
+    GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), f->cursorPosition(), index);
+    if (persons && r.alerts == 0) return;
+    if (persons && r.selectAll) r = {std::string(), 0, r.alerts, false};
     for (int i = 0; i < r.alerts; ++i) Desktop::beep();
+    const QScopedValueRollback<bool> once(cleaningName_, true);
     const QString text = QString::fromStdString(r.text);
-    if (text != f->Text()) f->setText(text);  // the clean text is clean: its own change ends here
+    if (text != f->Text()) {
+        f->setText(text);
+        f->setModified(persons);
+    }
     f->setCursorPosition(r.caret);
     if (r.selectAll) f->selectAll();
 }
 
-void Graph::GraphSampleName_LostFocus(int index) {
-    TextField* f = GraphSampleName[index];
-    if (!f->personLeft()) return;
-    const GraphModel::NameCleanup r = GraphModel::cleanSampleName(f->Text().toStdString(), 0, index);
-    if (QString::fromStdString(r.text) != f->Text()) f->setText(QString::fromStdString(r.text));
+QString Graph::finishedSampleName(const QString& typed, int index) {
+    return QString::fromStdString(GraphModel::cleanSampleName(typed.toStdString(), 0, index).text);
 }
 
 // ---- Instrument port and next-input flags ----

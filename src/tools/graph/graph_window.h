@@ -121,7 +121,9 @@ public:
     void GraphList_Change();
     void GraphDeltaSel_Change();
     void GraphSampleName_TextChange(int index);
-    void GraphSampleName_LostFocus(int index);
+    bool cleaningName_ = false;
+    // A sample name as the person's editing ends: cleaned, "sample" 1 or 2 when empty.
+    static QString finishedSampleName(const QString& typed, int index);
     void Help_Action();
     void OK_Action();
     void Export_Action();

@@ -121,7 +121,7 @@ void Whiteness::Wh_inputBacking(int index) {
             WhSpectrum[5][j] = spectrumVector[j] / WhSpectrum[4][j];
             Wh_UVfilter[j] = WhSpectrum[5][j];
         }
-        WhBackField->setText(QStringLiteral("(no name)"));
+        WhBackField->setText(kNoName);
         WhBackField->setTextColor(QColor::fromRgb(kRed));
         WhData[2]->setText(QString());
         WhData[6]->setText(QString());

@@ -277,7 +277,10 @@ void Whiteness::createControls() {
     for (int i = 0; i < 2; ++i)
         connect(WhFilterButton[i], &RadioButton::Action, this, Errors::guardedSlot([this, i] { WhFilterButton_Action(i); }));
     connect(WhBackField, &TextField::TextChange, this, Errors::guardedSlot([this] { WhBackField_TextChange(); }));
-    connect(WhBackField, &TextField::LostFocus, this, Errors::guardedSlot([this] { WhBackField_LostFocus(); }));
+    // The person's name without its leading blanks, or "(no name)", as the editing ends.
+    TextField::EntryRules nameRules;
+    nameRules.format = &Whiteness::filterNameOf;
+    WhBackField->setEntryRules(std::move(nameRules));
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));
     connectGraph();

@@ -1,9 +1,10 @@
 // The UV-filter name field: every change is cleaned of the characters file
 // names cannot hold (one beep per kind removed) and of leading blanks, the
 // caret kept where the user left it (blanks that the person brings to the
-// front go when the field is left), an empty name shown as "(no name)",
-// and the name stored for the preferences file. A name the program writes
-// shows from its first character.
+// front go when the editing ends), an empty name shown as "(no name)" (an
+// emptied name stays empty while the person edits and is named so as the
+// editing ends), and the name stored for the preferences file. A name the
+// program writes shows from its first character.
 #include <QScopedValueRollback>
 
 #include "app/desktop.h"
@@ -38,25 +39,24 @@ void Whiteness::WhBackField_TextChange() {
     qsizetype lead = 0;
     while (lead < text.size() && text[lead].isSpace()) ++lead;
     // Blanks that the person brings to the front stay while the person
-    // edits; the name is stored without them and they go when the field is left.
+    // edits; the name is stored without them and they go as the editing ends.
     if (lead > 0 && !persons) {
         WhBackField->setText(text.mid(lead));
         --caret;
     }
     if (!persons || removed)
         WhBackField->setCursorPosition(std::clamp(caret, 0, static_cast<int>(WhBackField->text().size())));
-    if (WhBackField->text().isEmpty()) {
-        WhBackField->setText(QStringLiteral("(no name)"));
+    if (WhBackField->text().isEmpty() && !persons) {
+        WhBackField->setText(kNoName);
         WhBackField->selectAll();
     }
     WhBackField->setTextColor(QColor::fromRgb(kRed));
-    GlobalVariables::Wh_filterName = WhBackField->text().mid(persons ? lead : 0).toStdString();
+    GlobalVariables::Wh_filterName = filterNameOf(WhBackField->text()).toStdString();
 }
 
-void Whiteness::WhBackField_LostFocus() {
-    if (!WhBackField->personLeft()) return;
-    const QString text = WhBackField->text();
+// The name as the person's editing ends: without leading blanks, "(no name)" when empty.
+QString Whiteness::filterNameOf(const QString& typed) {
     qsizetype lead = 0;
-    while (lead < text.size() && text[lead].isSpace()) ++lead;
-    if (lead > 0) WhBackField->setText(text.mid(lead));
+    while (lead < typed.size() && typed[lead].isSpace()) ++lead;
+    return lead == typed.size() ? kNoName : typed.mid(lead);
 }

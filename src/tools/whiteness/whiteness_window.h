@@ -122,7 +122,8 @@ public:
 
     void WhBackField_TextChange();
     bool cleaningFilterName_ = false;  // its rewrites raise the handler again
-    void WhBackField_LostFocus();
+    static inline const QString kNoName = QStringLiteral("(no name)");
+    static QString filterNameOf(const QString& typed);
     // Writes a filter name into its field in the given colour, shown from its
     // first character however wide it is (typing keeps its own caret).
     void showFilterName(const QString& name, QColor colour);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <functional>
 
 #include "app/menu_bar.h"
 #include "app/widgets/contextual_menu.h"
@@ -17,6 +18,7 @@
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "support/focus_keys.h"
+#include "support/fresh_process.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -233,12 +235,71 @@ TEST_F(CriList, NamesAreTrimmedDefaultedAndRefuseFileCharacters) {
     click(1, 2);
     ASSERT_TRUE(l.isEditing());
     QTest::keyClick(l.activeEditor(), Qt::Key_Backspace);  // the selected name erased
-    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+    EXPECT_EQ(l.Cell(1, 2), "");
     l.EndEditCell();
+    EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
     click(1, 2);
     l.activeEditor()->setText("   ");
     l.EndEditCell();
     EXPECT_EQ(l.Cell(1, 2), "Ambient-2");
+}
+
+// Mended fault: an emptied name took its default while it was still being
+// edited, with the caret after it, so Ctrl+A, BackSpace and "Lamp A" named
+// the lamp "Ambient-10Lamp A". An emptied name stays empty while it is
+// edited, whichever key empties it; the default is written only when the
+// editing ends with an empty name, as part of the person's step: one undo
+// brings back the name the editing began with.
+TEST_F(CriList, AnEmptiedNameStaysEmptyUntilTheEditingEnds) {
+    for (int i = 1; i <= 12; ++i) addRow(illuminant("A", 100.0 * i), QStringLiteral("F%1").arg(i));
+    ListBox& l = *window().MeasList;
+    struct Emptying {
+        const char* keys;
+        std::function<void(QWidget*)> press;
+    };
+    const Emptying ways[] = {
+        {"Ctrl+A BackSpace", [](QWidget* e) {
+             TestSupport::ctrlKey(e, Qt::Key_A);
+             QTest::keyClick(e, Qt::Key_Backspace);
+         }},
+        {"Ctrl+A Delete", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); QTest::keyClick(e, Qt::Key_Delete); }},
+        {"Shift+Home Delete", [](QWidget* e) {
+             QTest::keyClick(e, Qt::Key_End);
+             QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
+             QTest::keyClick(e, Qt::Key_Delete);
+         }},
+        {"Ctrl+A Ctrl+X", [](QWidget* e) { TestSupport::ctrlKey(e, Qt::Key_A); TestSupport::ctrlKey(e, Qt::Key_X); }},
+    };
+    for (const Emptying& way : ways) {
+        SCOPED_TRACE(way.keys);
+        l.setCell(9, 2, QStringLiteral("F10"));
+        QLineEdit* e = openName(9);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->text(), "F10");
+        way.press(e);
+        EXPECT_EQ(e->text(), "");
+        EXPECT_EQ(l.Cell(9, 2), "");
+        QTest::keyClicks(e, "Lamp A");
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(l.Cell(9, 2), "Lamp A");
+    }
+    // Ended empty, by Return or by leaving the name: the default, one step with the emptying.
+    for (bool byReturn : {true, false}) {
+        SCOPED_TRACE(byReturn ? "Return" : "Tab");
+        l.setCell(9, 2, QStringLiteral("F10"));
+        QLineEdit* e = openName(9);
+        ASSERT_NE(e, nullptr);
+        ways[0].press(e);
+        if (byReturn) QTest::keyClick(e, Qt::Key_Return);
+        else TestSupport::pressTab();
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(l.Cell(9, 2), "Ambient-10");
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        TestSupport::ctrlKey(keys, Qt::Key_Z);
+        EXPECT_EQ(l.Cell(9, 2), "F10") << "one undo";
+    }
 }
 
 // Mended fault: a double click on a name opened two editors (Qt warned
@@ -410,8 +471,8 @@ TEST_F(CriList, CopyIsNoEnter) {
 }
 
 // A name is edited in the kit's text field: Ctrl+Z, Ctrl+Shift+Z and Edit >
-// Undo step through the edits, also past the default name that the window
-// wrote into an emptied cell, and the cell follows each step.
+// Undo step through the edits, also past an emptied name, and the cell
+// follows each step.
 TEST_F(CriList, UndoAndRedoInANameCell) {
     addRow(illuminant("A", 100));
     addRow(illuminant("A", 200));
@@ -429,7 +490,7 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
     QTest::keyClicks(e, "Office");
     TestSupport::ctrlKey(e, Qt::Key_A);
     QTest::keyClick(e, Qt::Key_Backspace);
-    ASSERT_EQ(l.Cell(1, 2), "Ambient-2") << "an emptied name reads its default";
+    ASSERT_EQ(l.Cell(1, 2), "") << "an emptied name stays empty while it is edited";
     TestSupport::ctrlKey(e, Qt::Key_Z);
     EXPECT_EQ(e->text(), "Office");
     EXPECT_EQ(l.Cell(1, 2), "Office");
@@ -571,6 +632,30 @@ TEST_F(CriNameCellEditMenu, EveryCommandActsAsItsKey) {
             EXPECT_EQ(texts[1], texts[0]);
             EXPECT_EQ(clips[1], clips[0]);
         }
+}
+
+// Mended fault: the first Edit menu of a session opened by Alt+E dropped the
+// name's selection, so "F8" all selected and Paste of "Q" gave "F8Q" and
+// Clear removed nothing. Each command runs in a session of its own, where
+// its menu is the first.
+TEST_F(CriNameCellEditMenu, TheFirstMenuByAltEActsOnTheSelection) {
+    for (const auto& [item, name] : {std::pair{"EditPaste", "Q"}, std::pair{"EditClear", ""}}) {
+        SCOPED_TRACE(item);
+        const auto session = [&, item = item, name = name]() -> std::string {
+            TextField* e = editF11();
+            if (!e) return "the name cell opens";
+            for (const char* time : {"the first time", "the second time"}) {
+                e->setText(QStringLiteral("F8"));
+                TestSupport::ctrlKey(e, Qt::Key_A);
+                QApplication::clipboard()->setText(QStringLiteral("Q"));
+                TestSupport::chooseFromEditMenuByKeys(*e, item);
+                if (e->text() != QLatin1String(name))
+                    return std::string(time) + ": \"" + e->text().toStdString() + "\", not \"" + name + "\"";
+            }
+            return {};
+        };
+        EXPECT_IN_FRESH_PROCESS(session);
+    }
 }
 
 }  // namespace

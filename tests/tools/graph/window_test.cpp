@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "graph_fixture.h"
+#include "support/desktop_keys.h"
 
 namespace {
 
@@ -227,10 +228,26 @@ TEST_F(GraphWindow, SampleNameCleanupInTheField) {
     EXPECT_EQ(f->Text(), "abc");
     EXPECT_EQ(f->cursorPosition(), 3);
     EXPECT_EQ(AppTestSupport::beeps(), before + 1);
+    // Mended fault: an emptied name took its default while it was edited. It
+    // stays empty, and takes the default as the editing ends (Return, or the
+    // box left), in the person's step.
     f->selectAll();
     QTest::keyClick(f, Qt::Key_Delete);
-    EXPECT_EQ(f->Text(), "sample1");
-    EXPECT_EQ(f->selectedText(), "sample1");
+    EXPECT_EQ(f->Text(), "") << "an emptied name stays empty while it is edited";
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClicks(f, "Lamp A");
+    EXPECT_EQ(f->Text(), "Lamp A");
+    TestSupport::ctrlKey(f, Qt::Key_A);
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_EQ(f->Text(), "sample1") << "the default as the editing ends";
+    TestSupport::ctrlKey(f, Qt::Key_Z);
+    EXPECT_EQ(f->Text(), "Lamp A") << "one undo: the emptying and its default are one step";
+    TestSupport::ctrlKey(f, Qt::Key_A);
+    QTest::keyClicks(f, "  ");
+    EXPECT_EQ(f->Text(), "  ");
+    w.GraphSampleName[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->Text(), "sample1") << "a name of blanks, left";
     f->setText(QString(30, 'x'));
     EXPECT_EQ(f->Text().size(), 23);
 }

@@ -12,6 +12,7 @@
 #include "app/app_fixture.h"
 #include "state/GlobalVariables.h"
 #include "state/work_vectors.h"
+#include "support/desktop_keys.h"
 #include "support/caption_fit.h"
 #include "tools/whiteness/whiteness_window.h"
 
@@ -375,7 +376,7 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
         {"abcd", 2, ":", "abcd", 2, 1},          // a colon typed mid-name
         {"xyz", 0, "a/b/c", "abcxyz", 4, 1},     // one step back per kind removed
         {"", 0, "x:y*z", "xyz", 3, 2},
-        {"", 0, " ", " ", 1, 0, ""},              // a leading blank stays until the field is left
+        {"", 0, " ", " ", 1, 0, "(no name)"},     // a leading blank stays until the editing ends
         {"ab", 2, "\"q\"", "abq", 3, 1},
     };
     Whiteness& w = window();
@@ -392,10 +393,29 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
         EXPECT_EQ(w.WhBackField->TextColor(), QColor(255, 0, 0));
         EXPECT_EQ(GlobalVariables::Wh_filterName, c.stored ? c.stored : c.after);
     }
-    w.WhBackField->selectAll();
-    w.WhBackField->del();
+    w.WhBackField->setText(QStringLiteral("abc"));  // a program's empty text: "(no name)", selected
+    w.WhBackField->setText(QString());
     EXPECT_EQ(w.WhBackField->text(), "(no name)");
     EXPECT_EQ(w.WhBackField->selectedText(), "(no name)");
+    // Mended fault: the person's emptied name took "(no name)" while it was
+    // edited. It stays empty (the name kept meanwhile is "(no name)") and
+    // takes "(no name)" as the editing ends, in the person's step.
+    w.WhBackField->setFocus(Qt::MouseFocusReason);
+    w.WhBackField->setText(QStringLiteral("F1"));
+    w.WhBackField->selectAll();
+    w.WhBackField->del();
+    EXPECT_EQ(w.WhBackField->text(), "") << "an emptied name stays empty while it is edited";
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "(no name)");
+    QTest::keyClick(w.WhBackField, Qt::Key_End);
+    QTest::keyClicks(w.WhBackField, "Lamp A");
+    EXPECT_EQ(w.WhBackField->text(), "Lamp A");
+    TestSupport::ctrlKey(w.WhBackField, Qt::Key_A);
+    QTest::keyClick(w.WhBackField, Qt::Key_Backspace);
+    QTest::keyClick(w.WhBackField, Qt::Key_Return);
+    EXPECT_EQ(w.WhBackField->text(), "(no name)") << "as the editing ends";
+    TestSupport::ctrlKey(w.WhBackField, Qt::Key_Z);
+    EXPECT_EQ(w.WhBackField->text(), "Lamp A") << "one undo: the emptying and its default are one step";
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "Lamp A");
     // Typed keys: a refused "/" leaves the person's leading blank as typed.
     w.WhBackField->setFocus(Qt::MouseFocusReason);
     w.WhBackField->selectAll();
