@@ -2,13 +2,18 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "platform/typed_save_name.h"
@@ -129,6 +134,45 @@ private:
     SaveNaming naming_;
 };
 
+// The screen a box without a parent shows on: the one under the pointer.
+const QScreen* boxScreen() {
+    if (const QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// Room kept on the screen beside the box's own height: its title bar and
+// frame, and its details area when the person opens it.
+constexpr int kFrameRoom = 40;
+constexpr int kDetailsRoom = 220;
+
+// A text taller than the screen would push the box's buttons off it: the
+// box shows as many of the text's first lines as fit, then "...", and holds
+// the whole text in its details (a scrolling area behind "Show Details...").
+void fitOnScreen(QMessageBox& box, const QString& text) {
+    const QScreen* screen = boxScreen();
+    if (!screen) return;
+    const int room = screen->availableGeometry().height() - kFrameRoom;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // More lines than the screen can hold never fit: no need to lay them out.
+    const qsizetype most = room / std::max(1, QFontMetrics(box.font()).lineSpacing()) + 1;
+    if (lines.size() <= most && box.sizeHint().height() <= room) return;
+    const auto cutAt = [&lines](qsizetype n) {
+        return QStringList(lines.mid(0, n)).join(QLatin1Char('\n')) + QStringLiteral("\n...");
+    };
+    box.setDetailedText(text);
+    const int detailsRoom = kDetailsRoom;
+    const auto fitsWithDetails = [&box, room, detailsRoom] { return box.sizeHint().height() + detailsRoom <= room; };
+    // The most lines that fit, found by halving.
+    qsizetype low = 0, high = std::min(lines.size(), most);
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        box.setText(cutAt(mid));
+        if (fitsWithDetails()) low = mid;
+        else high = mid - 1;
+    }
+    box.setText(cutAt(low));
+}
+
 }  // namespace
 
 QString filterExtension(const QString& nameFilter) {
@@ -187,6 +231,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
     } else {
         buttons.push_back(box->addButton(QMessageBox::Ok));
     }
+    fitOnScreen(*box, q(r.text));
     return box;
 }
 
