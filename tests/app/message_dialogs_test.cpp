@@ -78,7 +78,7 @@ TEST(MessageDialogs, ATallMessageKeepsItsButtonsOnTheScreen) {
         EXPECT_TRUE(onScreen()) << box->geometry().height() << " px on " << area.height();
         EXPECT_TRUE(box->text().startsWith("The < Lamp-1.txt > file"));
         EXPECT_TRUE(box->text().endsWith("\n..."));
-        EXPECT_EQ(box->detailedText().toStdString(), text) << "the whole text in the details";
+        EXPECT_TRUE(box->detailedText().toStdString() == text) << "the whole text in the details";
         EXPECT_EQ(box->informativeText(), "Click 'Cancel' to close.");
         for (QAbstractButton* b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::ActionRole && b->text().startsWith("Show Details")) b->click();
@@ -86,13 +86,39 @@ TEST(MessageDialogs, ATallMessageKeepsItsButtonsOnTheScreen) {
         EXPECT_TRUE(onScreen()) << "details open: " << box->geometry().height() << " px on " << area.height();
         box->hide();
     }
-    // A message that fits is shown as it is.
+    // One line of 10,000 names: as much of its start as fits.
+    std::string names = "Not exported: Lamp-1";
+    for (int i = 2; i <= 10000; ++i) names += ", Lamp-" + std::to_string(i);
+    Messages::Request line;
+    line.text = names;
+    std::vector<QPushButton*> okOnly;
+    const auto wide = Messages::buildMessageBox(line, okOnly);
+    wide->show();
+    QCoreApplication::processEvents();
+    const QRect area = wide->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(QRect(okOnly[0]->mapToGlobal(QPoint(0, 0)), okOnly[0]->size())));
+    EXPECT_TRUE(wide->text().startsWith("Not exported: Lamp-1, Lamp-2, "));
+    EXPECT_TRUE(wide->text().endsWith("..."));
+    EXPECT_TRUE(area.contains(wide->geometry())) << wide->geometry().height() << " px on " << area.height();
+    EXPECT_TRUE(wide->detailedText().toStdString() == names);
+    wide->hide();
+
+    // A message that fits is shown as it is: the ten files that a list of
+    // many failures names, with how many more.
     Messages::Request r;
-    r.text = "The < Lamp-1.txt > file may be opened in another program.\nThe file was NOT saved!";
+    for (int i = 1; i <= 10; ++i)
+        r.text += "The < Lamp-" + std::to_string(i) +
+                  ".txt > file may be opened in another program, or access may be restricted.\n"
+                  "Reason: Permission denied\n";
+    r.text += "... and 9990 more.\nThe file was NOT saved!";
     std::vector<QPushButton*> buttons;
     const auto box = Messages::buildMessageBox(r, buttons);
     EXPECT_EQ(box->text().toStdString(), r.text);
     EXPECT_TRUE(box->detailedText().isEmpty());
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
+    box->hide();
 }
 
 TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
