@@ -59,7 +59,7 @@ About::About() : QDialog(TopWindow::exists() ? &TopWindow::instance() : nullptr)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Velquor"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(350, 260);
 

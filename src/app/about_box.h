@@ -1,7 +1,7 @@
 // The about box: the program's name and version, the maker's logo and
-// copyright notice and two links (web page and e-mail). A modal dialog
-// without title-bar buttons, closed only by OK (or Return); each opening
-// builds a fresh box.
+// copyright notice and two links (web page and e-mail). A modal dialog with
+// a close box only; OK, Return, Escape, the close box and Alt+F4 close it
+// alike; each opening builds a fresh box.
 #pragma once
 #include <QDialog>
 #include <QLabel>
@@ -34,8 +34,8 @@ public:
     void Canvas1_Paint(QPainter& g);
 
 protected:
-    // OK is the only way out: Escape does not close the box.
-    void reject() override {}
+    // Escape, the close box and Alt+F4 close the box as OK does.
+    void reject() override { OK_Action(); }
 
 private:
     About();

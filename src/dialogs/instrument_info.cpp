@@ -76,8 +76,8 @@ InstrumentInfo::InstrumentInfo()
 
 void InstrumentInfo::Layout() {
     setObjectName(QStringLiteral("InstrumentInfo"));
-    // A title bar without close, minimise or zoom button; the standard background.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar with a close box only; the standard background.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(false);
     setPalette(QApplication::palette());
 }
@@ -161,19 +161,17 @@ void InstrumentInfo::PushButton1_Action() {
     close();
 }
 
+// The close box, Alt+F4 and Escape close the window as "OK" does.
 void InstrumentInfo::closeEvent(QCloseEvent* event) {
-    // Only "OK" closes the window.
-    if (!okPressed_) {
-        event->ignore();
-        return;
-    }
+    okPressed_ = true;
     i1D3Timer_->stop();
     ReferenceDialog::closeEvent(event);
 }
 
-void InstrumentInfo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;  // no cancel button
-    ReferenceDialog::keyPressEvent(event);
+void InstrumentInfo::reject() {
+    okPressed_ = true;
+    i1D3Timer_->stop();
+    ReferenceDialog::reject();
 }
 
 void InstrumentInfo::Event_Open() {

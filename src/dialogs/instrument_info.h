@@ -82,7 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
 
 private:
     InstrumentInfo();

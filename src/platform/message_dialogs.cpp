@@ -2,13 +2,19 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/typed_save_name.h"
@@ -129,6 +135,71 @@ private:
     SaveNaming naming_;
 };
 
+// The screen a box without a parent shows on: the one under the pointer.
+const QScreen* boxScreen() {
+    if (const QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// Room kept on the screen beside the box's own height: its title bar and
+// frame, and its details area when the person opens it.
+constexpr int kFrameRoom = 40;
+constexpr int kDetailsRoom = 220;
+
+// The largest n in [0, most] for which fits(n) holds, fits being true up to
+// some n and false after it.
+qsizetype largestFitting(qsizetype most, const std::function<bool(qsizetype)>& fits) {
+    qsizetype low = 0, high = most;
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (fits(mid)) low = mid;
+        else high = mid - 1;
+    }
+    return low;
+}
+
+// A text taller than the screen would push the box's buttons off it: the
+// box shows as many of the text's first lines as fit (of one long line, as
+// much of its start as fits), then "...", and holds the whole text in its
+// details (a scrolling area behind "Show Details..."). The text's height is
+// taken as the box lays it out: wrapped a little narrower than the box's
+// widest text line on that screen, so that the estimate errs on the tall side.
+void fitOnScreen(QMessageBox& box, const QString& text) {
+    const QScreen* screen = boxScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const int room = area.height() - kFrameRoom;
+    const QFontMetrics fm(box.font());
+    const int wrapWidth = std::max(200, std::min(500, area.width() / 2) - 50);
+    const auto textHeight = [&fm, wrapWidth](const QString& t) {
+        return fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 24), Qt::TextWordWrap, t).height();
+    };
+    // The box without its text: icon, margins, informative text, buttons.
+    box.setText(QStringLiteral("X"));
+    const int chrome = std::max(0, box.sizeHint().height() - fm.lineSpacing());
+    box.setText(text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // More lines than the screen can hold never fit: no need to lay them out.
+    const qsizetype most = room / std::max(1, fm.lineSpacing()) + 1;
+    if (lines.size() <= most && chrome + textHeight(text) <= room) return;
+    box.setDetailedText(text);
+    const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
+    const auto firstLines = [&lines](qsizetype n) {
+        return QStringList(lines.mid(0, n)).join(QLatin1Char('\n')) + QStringLiteral("\n...");
+    };
+    const qsizetype n = largestFitting(std::min(lines.size(), most), [&](qsizetype k) { return fits(firstLines(k)); });
+    if (n > 0) {
+        box.setText(firstLines(n));
+        return;
+    }
+    const QString& first = lines.constFirst();
+    const auto start = [&first](qsizetype k) { return first.left(k) + QStringLiteral("..."); };
+    const qsizetype perLine = wrapWidth / std::max(1, fm.horizontalAdvance(QLatin1Char('i')));
+    const qsizetype chars =
+        largestFitting(std::min(first.size(), most * perLine), [&](qsizetype k) { return fits(start(k)); });
+    box.setText(start(chars));
+}
+
 }  // namespace
 
 QString filterExtension(const QString& nameFilter) {
@@ -187,6 +258,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
     } else {
         buttons.push_back(box->addButton(QMessageBox::Ok));
     }
+    fitOnScreen(*box, q(r.text));
     return box;
 }
 

@@ -165,6 +165,13 @@ Answer answer(const Request& r) { return installed() ? installed()(r) : qtAnswer
 
 void setHandler(Handler handler) { installed() = std::move(handler); }
 
+std::vector<std::string> firstEntries(const std::vector<std::string>& entries, std::size_t shown) {
+    if (entries.size() <= shown) return entries;
+    std::vector<std::string> out(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(shown));
+    out.push_back("... and " + std::to_string(entries.size() - shown) + " more.");
+    return out;
+}
+
 void show(const std::string& text, const std::string& title) { show(Icon::None, text, {}, title); }
 
 void show(Icon icon, const std::string& text, const std::string& detail, const std::string& title) {

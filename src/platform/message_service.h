@@ -2,6 +2,7 @@
 // folder dialog. In the program the Qt dialog is shown; a test installs a
 // handler that records the request and gives the answer, so nothing blocks.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,7 +48,16 @@ using Handler = std::function<Answer(const Request&)>;
 // Qt dialogs (or, without a QApplication, a line on stderr and the default answer).
 void setHandler(Handler handler);
 
-// A message box with the single button "OK".
+// A message that lists many entries (files not written, lamps not exported)
+// names the first kListedEntries of them, then how many more there are, so
+// that it stays readable and its buttons on the screen: the entries given
+// back, ending in "... and 9990 more." when there were more.
+inline constexpr std::size_t kListedEntries = 10;
+std::vector<std::string> firstEntries(const std::vector<std::string>& entries, std::size_t shown = kListedEntries);
+
+// A message box with the single button "OK". A box whose text is taller
+// than the screen leaves room for its buttons: it shows the lines that fit,
+// then "...", and holds the whole text in its details.
 void show(const std::string& text, const std::string& title = {});
 // The same with an icon and an explanation under the message.
 void show(Icon icon, const std::string& text, const std::string& detail, const std::string& title = {});

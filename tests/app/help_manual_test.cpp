@@ -48,6 +48,18 @@ TEST(HelpManual, EveryHeadingSurvivesTheMarkdownImport) {
     EXPECT_GT(headings, 30);
 }
 
+// Mended fault: the help said every preference takes effect at once in the
+// open tools, which the Math tab's interpolation does not: it applies to
+// spectra measured or loaded after it. The sentence says so.
+TEST(HelpManual, PreferencesSayWhenTheInterpolationTakesEffect) {
+    const std::string prefs = HelpManual::section("Preferences");
+    const std::size_t at = prefs.find("Every change takes effect at once");
+    ASSERT_NE(at, std::string::npos);
+    const std::string sentence = prefs.substr(at, prefs.find(';', at) - at);
+    EXPECT_NE(sentence.find("except the spectral interpolation"), std::string::npos) << sentence;
+    EXPECT_NE(sentence.find("applies to spectra measured or loaded after the change"), std::string::npos) << sentence;
+}
+
 TEST(HelpManual, SaveProfileNamesTheVersionTheProfileIsWrittenIn) {
     const std::string manual = HelpManual::text();
     const std::size_t at = manual.find("**Save profile**");

@@ -3,11 +3,13 @@
 // its folder view, and where the file dialogs start.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -43,6 +45,80 @@ TEST(MessageDialogs, EachIconKindGivesItsBoxIcon) {
         EXPECT_EQ(box->escapeButton(), buttons[2]);
         EXPECT_EQ(box->informativeText(), "Click 'Cancel' to close.");
     }
+}
+
+// Mended fault: a message of 10,000 failed files was one box 418,014 px
+// tall whose OK button was off the screen. A box taller than the screen
+// shows the lines that fit and "...", holds the whole text in its details,
+// and keeps its buttons on the screen, the details opened too.
+TEST(MessageDialogs, ATallMessageKeepsItsButtonsOnTheScreen) {
+    std::string text;
+    for (int i = 1; i <= 10000; ++i)
+        text += "The < Lamp-" + std::to_string(i) +
+                ".txt > file may be opened in another program, or access may be restricted.\n"
+                "Reason: No space left on device\n";
+    text += "The file was NOT saved!";
+    for (const auto kind : {Messages::Kind::Message, Messages::Kind::Question}) {
+        Messages::Request r;
+        r.kind = kind;
+        r.icon = Messages::Icon::Caution;
+        r.text = text;
+        r.detail = "Click 'Cancel' to close.";
+        r.buttons = {"Continue", "Cancel"};
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        QCoreApplication::processEvents();
+        const QRect area = box->screen()->availableGeometry();
+        const auto onScreen = [&] {
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible() && !area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) return false;
+            return area.contains(box->geometry());
+        };
+        EXPECT_TRUE(onScreen()) << box->geometry().height() << " px on " << area.height();
+        EXPECT_TRUE(box->text().startsWith("The < Lamp-1.txt > file"));
+        EXPECT_TRUE(box->text().endsWith("\n..."));
+        EXPECT_TRUE(box->detailedText().toStdString() == text) << "the whole text in the details";
+        EXPECT_EQ(box->informativeText(), "Click 'Cancel' to close.");
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole && b->text().startsWith("Show Details")) b->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(onScreen()) << "details open: " << box->geometry().height() << " px on " << area.height();
+        box->hide();
+    }
+    // One line of 10,000 names: as much of its start as fits.
+    std::string names = "Not exported: Lamp-1";
+    for (int i = 2; i <= 10000; ++i) names += ", Lamp-" + std::to_string(i);
+    Messages::Request line;
+    line.text = names;
+    std::vector<QPushButton*> okOnly;
+    const auto wide = Messages::buildMessageBox(line, okOnly);
+    wide->show();
+    QCoreApplication::processEvents();
+    const QRect area = wide->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(QRect(okOnly[0]->mapToGlobal(QPoint(0, 0)), okOnly[0]->size())));
+    EXPECT_TRUE(wide->text().startsWith("Not exported: Lamp-1, Lamp-2, "));
+    EXPECT_TRUE(wide->text().endsWith("..."));
+    EXPECT_TRUE(area.contains(wide->geometry())) << wide->geometry().height() << " px on " << area.height();
+    EXPECT_TRUE(wide->detailedText().toStdString() == names);
+    wide->hide();
+
+    // A message that fits is shown as it is: the ten files that a list of
+    // many failures names, with how many more.
+    Messages::Request r;
+    for (int i = 1; i <= 10; ++i)
+        r.text += "The < Lamp-" + std::to_string(i) +
+                  ".txt > file may be opened in another program, or access may be restricted.\n"
+                  "Reason: Permission denied\n";
+    r.text += "... and 9990 more.\nThe file was NOT saved!";
+    std::vector<QPushButton*> buttons;
+    const auto box = Messages::buildMessageBox(r, buttons);
+    EXPECT_EQ(box->text().toStdString(), r.text);
+    EXPECT_TRUE(box->detailedText().isEmpty());
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
+    box->hide();
 }
 
 TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {

@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "app/about_box.h"
 #include "app/pictures.h"
 #include "app/splash_screen.h"
 #include "app_fixture.h"
 #include "state/version.h"
+#include "support/window_close.h"
 
 using namespace AppTestSupport;
 
@@ -104,7 +106,8 @@ TEST_F(AboutBox, LayoutTextsAndLinks) {
     EXPECT_EQ(box.windowTitle(), "About Velquor");
     EXPECT_EQ(box.size(), QSize(350, 260));
     EXPECT_TRUE(box.isModal());
-    EXPECT_FALSE(box.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint) << "a close box only";
+    EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box.StaticText1[0]->text().toStdString(), "Velquor - Version " + std::string(Build::versionString));
     EXPECT_TRUE(box.StaticText1[1]->text().startsWith(QChar(0x00A9)));
     EXPECT_TRUE(box.StaticText1[1]->text().contains("Orvanel"));
@@ -125,20 +128,25 @@ TEST_F(AboutBox, LayoutTextsAndLinks) {
     EXPECT_TRUE(box.isVisible()) << "a link leaves the box open";
 }
 
-TEST_F(AboutBox, OnlyOkOrReturnCloseItAndEachOpeningIsFresh) {
-    About* first = &About::instance();
-    first->show();
-    processEvents();
-    QTest::keyClick(first, Qt::Key_Escape);
-    EXPECT_TRUE(first->isVisible());
-    QTest::keyClick(first, Qt::Key_Return);
-    processEvents();
-    EXPECT_FALSE(About::exists());
-    About& second = About::instance();
-    EXPECT_EQ(second.StaticText1[0]->text().toStdString(), "Velquor - Version " + std::string(Build::versionString));
-    second.OK->click();
-    processEvents();
-    EXPECT_FALSE(About::exists());
+// Mended fault: only OK closed the box; Escape, the close box and Alt+F4
+// left it open. Each way closes it as OK does, and each opening is fresh.
+TEST_F(AboutBox, EveryWayOutClosesItAsOkAndEachOpeningIsFresh) {
+    const std::pair<const char*, std::function<void(About&)>> ways[] = {
+        {"Escape", [](About& b) { QTest::keyClick(&b, Qt::Key_Escape); }},
+        {"the close box or Alt+F4", [](About& b) { TestSupport::closeByWindowManager(b); }},
+        {"Return", [](About& b) { QTest::keyClick(&b, Qt::Key_Return); }},
+        {"OK", [](About& b) { b.OK->click(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        ASSERT_FALSE(About::exists());
+        About& box = About::instance();
+        EXPECT_EQ(box.StaticText1[0]->text().toStdString(), "Velquor - Version " + std::string(Build::versionString));
+        box.show();
+        processEvents();
+        close(box);
+        processEvents();
+        EXPECT_FALSE(About::exists()) << way;
+    }
 }
 
 TEST_F(AboutBox, LogoIsDrawnUnscaledAtTheCanvasCorner) {

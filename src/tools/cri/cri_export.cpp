@@ -64,7 +64,7 @@ bool CRI::export_CRI_OneFile() {
         text = builder.text(text);
         if (!skipped.empty()) {
             std::string names;
-            for (const std::string& s : skipped) names += (names.empty() ? "" : ", ") + s;
+            for (const std::string& s : Messages::firstEntries(skipped)) names += (names.empty() ? "" : ", ") + s;
             Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
         }
 

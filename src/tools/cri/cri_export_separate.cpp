@@ -69,22 +69,25 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
     using namespace GlobalVariables;
     std::vector<std::string> skipped;
     std::vector<NotWritten> notWritten;
-    // One message at the end names every file that could not be written.
+    // One message at the end names the files that could not be written
+    // (the first ones of many, and how many more).
     const auto tellNotWritten = [&] {
         if (notWritten.empty()) return;
-        std::string text;
+        std::vector<std::string> lines;
         bool allInputOutput = true;
         for (const NotWritten& n : notWritten) {
-            text += notSavedLine(n.name) + n.reason + "\n";
+            lines.push_back(notSavedLine(n.name) + n.reason);
             allInputOutput = allInputOutput && n.inputOutput;
         }
+        std::string text;
+        for (const std::string& line : Messages::firstEntries(lines)) text += line + "\n";
         Messages::show(text + (allInputOutput ? "The file was NOT saved!" : "The data was NOT saved!"));
         notWritten.clear();
     };
     const auto tellSkipped = [&] {
         if (skipped.empty()) return;
         std::string names;
-        for (const std::string& s : skipped) names += (names.empty() ? "" : ", ") + s;
+        for (const std::string& s : Messages::firstEntries(skipped)) names += (names.empty() ? "" : ", ") + s;
         Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
         skipped.clear();
     };

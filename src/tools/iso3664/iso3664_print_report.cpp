@@ -14,10 +14,9 @@ void ISO3664::SaveImage_Action() {
     PollPause pause;  // the poll comes back on every way out, an exception included
     const Integer test = store.ISO_test;
     if (test >= 0 && test <= 2) {
-        ISOReportForm::showModal(ISOReportForm::Kind::Print);
-        ISO_printFull();
+        if (ISOReportForm::showModal(ISOReportForm::Kind::Print)) ISO_printFull();
     } else if (test == 3) {
-        ISOReportForm::showModal(ISOReportForm::Kind::Monitor);
+        if (!ISOReportForm::showModal(ISOReportForm::Kind::Monitor)) return;  // a cancelled print
         if (GV::PrefISO_GridSelect == 0)
             ISO_printMon3x3();
         else

@@ -1,7 +1,6 @@
 #include "tools/iso3664/iso3664_report_form.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPointer>
 
 #include "app/desktop.h"
@@ -69,22 +68,23 @@ ISOReportForm& ISOReportForm::instance(Kind kind) {
 
 bool ISOReportForm::exists(Kind kind) { return !holder(kind).isNull(); }
 
-void ISOReportForm::showModal(Kind kind) {
+bool ISOReportForm::showModal(Kind kind) {
     ISOReportForm& form = instance(kind);
-    Messages::modal(formOf(kind).modalName, [&form] { return form.exec(); });
+    const int result = Messages::modal(formOf(kind).modalName, [&form] { return form.exec(); });
     // The show has ended: a form still open (a test answered for it) goes too.
     if (QPointer<ISOReportForm>& h = holder(kind)) {
         ISOReportForm* f = h;
         h.clear();
         delete f;
     }
+    return result == QDialog::Accepted;
 }
 
 ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
     const Form& form = formOf(kind);
     setObjectName(QString::fromLatin1(form.modalName));
     setWindowTitle(QStringLiteral("ISO Report data fields"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(580, 325);
     const QFont small = LayoutFonts::smallSystem(), system = LayoutFonts::system();
@@ -172,9 +172,15 @@ void ISOReportForm::Field_LostFocus(int) { MsgLabel->hide(); }
 void ISOReportForm::OKbutton_Action() {
     const Form& form = formOf(kind_);
     for (std::size_t i = 0; i < 7; ++i) *form.rows[i].stored = Fields[i]->text().toStdString();
+    finish(QDialog::Accepted);
+}
+
+void ISOReportForm::reject() { finish(QDialog::Rejected); }
+
+void ISOReportForm::finish(int result) {
+    if (closing_) return;
     closing_ = true;
-    done(QDialog::Accepted);
-    // Closed means gone: the next opening starts again from the stored texts.
+    done(result);
     QPointer<ISOReportForm>& h = holder(kind_);
     if (h == this) h.clear();
     deleteLater();
@@ -184,13 +190,10 @@ void ISOReportForm::ClearButton_Action() {
     for (TextField* f : Fields) f->setText(QString());
 }
 
-void ISOReportForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
 void ISOReportForm::closeEvent(QCloseEvent* event) {
-    if (!closing_) event->ignore();
+    // The close box or Alt+F4: cancelled, as Escape is.
+    if (!closing_) reject();
+    event->accept();
 }
 
 bool ISOReportForm::eventFilter(QObject* watched, QEvent* event) {

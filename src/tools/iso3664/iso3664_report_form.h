@@ -2,8 +2,8 @@
 // of the booth report (ISO_FormPrint) or of the monitor report
 // (ISO_FormMonitor), one dialog class driven by a field table. Each opening
 // builds a new dialog filled from the stored texts; OK stores them and closes
-// it (there is no other way out: no close box, Escape does nothing, Return
-// presses OK). The fields are the kit's text fields (a paste typed key by
+// it (Return presses OK); Escape, the close box and Alt+F4 close it without
+// storing anything, and the print is cancelled. The fields are the kit's text fields (a paste typed key by
 // key, so its line breaks drop out; the undo history). The straight double
 // quote is removed as it is typed, with the red message and one beep; line
 // breaks and other control characters written into a field become blanks,
@@ -26,8 +26,8 @@ public:
     static ISOReportForm& instance(Kind kind);
     static bool exists(Kind kind);
     // Shows the instance modally through the message service; when the show
-    // ends the instance is gone.
-    static void showModal(Kind kind);
+    // ends the instance is gone. True when it closed by OK: the print goes on.
+    static bool showModal(Kind kind);
 
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Labels{};  // Label2 ... Label8
@@ -43,13 +43,14 @@ public:
     void ClearButton_Action();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override {}  // no Cancel: Escape and the window's close do nothing
+    void reject() override;  // Escape, the close box, Alt+F4: a cancelled print
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit ISOReportForm(Kind kind);
+    // Closed means gone: the next opening starts again from the stored texts.
+    void finish(int result);
     Kind kind_;
     bool closing_ = false;
 };

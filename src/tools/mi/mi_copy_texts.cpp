@@ -19,13 +19,19 @@ std::string under(double v, bool signedValue, bool unloaded) {
     return unloaded ? MiModel::kNotAvailable : twoDecimals(v, signedValue);
 }
 
+// Both sides hold a spectrum under condition m: a difference has a value.
+bool both(const MiModel::Data& d, int m) { return d.holds(0, m) && d.holds(1, m); }
+
 std::string block(const MiModel::Data& d, const Context& c, int m) {
     const std::string s1 = shortLabel(illuminantLabel(c.illuminant[0]));
     const std::string s2 = shortLabel(illuminantLabel(c.illuminant[1]));
-    const bool u1 = c.unloaded[0], u2 = c.unloaded[1];
+    // A value that needs a side without a spectrum under m has none either.
+    const bool pair = both(d, m);
+    const bool u1 = c.unloaded[0] || !pair, u2 = c.unloaded[1] || !pair;
     auto lab = [&](int slot, bool unloaded) {
         std::vector<std::string> out;
-        for (int k = 0; k < 3; ++k) out.push_back(under(d.MI_Lab[k][m][slot], true, unloaded));
+        const bool missing = !d.holds(slot / 2, m);
+        for (int k = 0; k < 3; ++k) out.push_back(under(d.MI_Lab[k][m][slot], true, unloaded || missing));
         return out;
     };
     auto line = [](std::string first, std::vector<std::string> a, std::vector<std::string> b, std::string last) {
@@ -42,9 +48,9 @@ std::string block(const MiModel::Data& d, const Context& c, int m) {
     const std::string& e = c.eol;
     return "Metamerism Index (M" + std::to_string(m) + ", " + c.observer + " deg. Obs.)" + e +
            join({"Illum.", "Ref_L*", "Ref_a*", "Ref_b*", "Sam_L*", "Sam_a*", "Sam_b*", "DeltaE*(" + c.formula + ")"}) +
-           e + line(s1, lab(0, u1), lab(2, u1), under(d.MI_DEvalue[m][0], false, u1)) + e +
-           line(s2, lab(1, u2), lab(3, u2), under(d.MI_DEvalue[m][1], false, u2)) + e +
-           line(s2 + "-corr.", lab(1, u2), corrected, mi) + e + join({"MI (CIE15-" + c.formula + "):", mi}) + e +
+           e + line(s1, lab(0, c.unloaded[0]), lab(2, c.unloaded[0]), under(d.MI_DEvalue[m][0], false, u1)) + e +
+           line(s2, lab(1, c.unloaded[1]), lab(3, c.unloaded[1]), under(d.MI_DEvalue[m][1], false, u2)) + e +
+           line(s2 + "-corr.", lab(1, c.unloaded[1]), corrected, mi) + e + join({"MI (CIE15-" + c.formula + "):", mi}) + e +
            join({"MI (HunterLab): ", under(d.MI_value[m], false, u1 || u2)});
 }
 
@@ -86,7 +92,8 @@ std::string hunterLabValues(const MiModel::Data& d, const Context& c) {
     const bool na = c.unloaded[0] || c.unloaded[1];
     std::string out = "Metamerism Index (HunterLab, " + illuminantLabel(c.illuminant[0]) + " and " +
                       illuminantLabel(c.illuminant[1]) + ", " + c.observer + " deg. Obs.)" + c.eol + "Mx\tMI";
-    for (int m = 0; m < 3; ++m) out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_value[m], false, na);
+    for (int m = 0; m < 3; ++m)
+        out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_value[m], false, na || !both(d, m));
     return out;
 }
 
@@ -106,30 +113,33 @@ std::string smiValues(const MiModel::Data& d, const Context& c, int area) {
                                   : "Metamerism Index (CIE15, " + l1 + " and " + l2 + "-corr., " + obs + ")";
     out += c.eol + (area == 2 ? "Mx\tMI" : "Mx\tDeltaE*");
     for (int m = 0; m < 3; ++m)
-        out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_DEvalue[m][area], false, smiUnloaded(c, area));
+        out += c.eol + "M" + std::to_string(m) + "\t" +
+               under(d.MI_DEvalue[m][area], false, smiUnloaded(c, area) || !both(d, m));
     return out;
 }
 
 std::string smiData(const MiModel::Data& d, const Context& c, int area, bool allConditions) {
     const bool na = smiUnloaded(c, area);
-    auto lab = [&](const char* caption, auto value) {
-        std::vector<std::string> f{caption};
-        for (int k = 0; k < 3; ++k) f.push_back(under(value(k), true, na));
-        return join(f);
-    };
     return blocks(c, allConditions, [&](int m) {
+        // Under m a side without a spectrum has no L*a*b*, and the pair no difference.
+        auto lab = [&](const char* caption, bool held, auto value) {
+            std::vector<std::string> f{caption};
+            for (int k = 0; k < 3; ++k) f.push_back(under(value(k), true, na || !held));
+            return join(f);
+        };
+        const bool pair = both(d, m);
         const std::string& e = c.eol;
         if (area == 2)
             return "DeltaE*/SMI/MI (M" + std::to_string(m) + ", " + illuminantLabel(c.illuminant[1]) + "-corr., " +
                    c.observer + " deg. Obs.)" + e + "Patch\tL*\ta*\tb*" + e +
-                   lab("Ref.", [&](int k) { return d.MI_Lab[k][m][1]; }) + e +
-                   lab("Sample", [&](int k) { return d.MI_Lab_MC[k][m]; }) + e + "DeltaE*(" + c.formula + "): \t" +
-                   under(d.MI_DEvalue[m][2], false, na);
+                   lab("Ref.", d.holds(0, m), [&](int k) { return d.MI_Lab[k][m][1]; }) + e +
+                   lab("Sample", pair, [&](int k) { return d.MI_Lab_MC[k][m]; }) + e + "DeltaE*(" + c.formula +
+                   "): \t" + under(d.MI_DEvalue[m][2], false, na || !pair);
         return "DeltaE*/SMI (M" + std::to_string(m) + ", " + illuminantLabel(c.illuminant[area]) + ", " + c.observer +
                " deg. Obs.)" + e + "Patch\tL*\ta*\tb*" + e +
-               lab("Ref.", [&](int k) { return d.MI_Lab[k][m][area]; }) + e +
-               lab("Sample", [&](int k) { return d.MI_Lab[k][m][area + 2]; }) + e + "DeltaE*(" + c.formula + "): \t" +
-               under(d.MI_DEvalue[m][area], false, na);
+               lab("Ref.", d.holds(0, m), [&](int k) { return d.MI_Lab[k][m][area]; }) + e +
+               lab("Sample", d.holds(1, m), [&](int k) { return d.MI_Lab[k][m][area + 2]; }) + e + "DeltaE*(" +
+               c.formula + "): \t" + under(d.MI_DEvalue[m][area], false, na || !pair);
     });
 }
 
@@ -173,7 +183,8 @@ std::string sideData(const MiModel::Data& d, const Context& c, int area, bool al
     const int illuminant = area == 4 ? 1 : area % 2;
     const bool na = area == 4 ? c.unloaded[0] || c.unloaded[1] : c.unloaded[illuminant];
     auto value = [&](int k, int m) {
-        return under(area == 4 ? d.MI_Lab_MC[k][m] : d.MI_Lab[k][m][area], true, na);
+        const bool held = area == 4 ? both(d, m) : d.holds(area / 2, m);
+        return under(area == 4 ? d.MI_Lab_MC[k][m] : d.MI_Lab[k][m][area], true, na || !held);
     };
     auto row = [&](int m) { return join({value(0, m), value(1, m), value(2, m)}); };
     if (!allConditions) return row(c.condition);
@@ -193,7 +204,8 @@ std::string ciiValues(const MiModel::Data& d, const Context& c, int label) {
                       illuminantLabel(c.illuminant[label % 2]) + " vs " + illuminantLabel(c.ciiReference) + ", " +
                       c.observer + " deg. Obs.)" + c.eol + "Mx\tCII";
     for (int m = 0; m < 3; ++m)
-        out += c.eol + "M" + std::to_string(m) + "\t" + under(d.MI_CIIvalue[m][label], false, ciiUnloaded(c, label));
+        out += c.eol + "M" + std::to_string(m) + "\t" +
+               under(d.MI_CIIvalue[m][label], false, ciiUnloaded(c, label) || !d.holds(label / 2, m));
     return out;
 }
 

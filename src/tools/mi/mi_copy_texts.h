@@ -1,7 +1,8 @@
 // The tab-separated texts that the copy menus of the result areas put on
 // the clipboard, built from the results and a context of the window's
 // settings at the moment an item is chosen. Values that depend on an
-// ambient illuminant without a spectrum read "N.A.".
+// ambient illuminant without a spectrum, or on a side that holds no
+// spectrum under their condition, read "N.A.".
 #pragma once
 #include <array>
 #include <string>

@@ -58,6 +58,12 @@ void zeroCorrected(Data& d, int c) {
     for (int k = 0; k < 3; ++k) d.MI_XYZ_MC[k][c] = d.MI_Lab_MC[k][c] = 0;
 }
 
+bool spectrumHeld(const Spectrum36& spectrum) {
+    for (double v : spectrum)
+        if (std::isfinite(v) && v != 0.0) return true;
+    return false;
+}
+
 std::string formulaName(int row) { return row >= 0 && row < 7 ? formulaNames()[static_cast<std::size_t>(row)] : ""; }
 
 }  // namespace
@@ -80,13 +86,12 @@ bool Data::unloadedAmbient(const std::string& code) const {
     return false;
 }
 
+bool Data::holds(int side, int c) const { return spectrumHeld(spectrum[side][c]); }
+
 bool conditionHeld(const std::array<bool, 2>& present, const std::array<std::array<Spectrum36, 3>, 2>& spectrum,
                    int c) {
-    for (int side = 0; side < 2; ++side) {
-        if (!present[side]) continue;
-        for (double v : spectrum[side][c])
-            if (std::isfinite(v) && v != 0.0) return true;
-    }
+    for (int side = 0; side < 2; ++side)
+        if (present[side] && spectrumHeld(spectrum[side][c])) return true;
     return false;
 }
 
@@ -99,10 +104,17 @@ void MI_input(Data& d, int side, const Settings& s, const PatchConverter& look) 
             zeroCorrected(d, c);
             continue;
         }
+        // A condition without a spectrum has no colour: its figures stay empty.
+        const bool held = d.holds(side, c);
         for (int w = 0; w < 36; ++w) spectrumVector[w] = d.spectrum[side][c][w];
         for (int n = 0; n < 2; ++n) {
             const int r = 2 * side + n;
             const std::string& t = s.illuminant[n];
+            if (!held) {
+                zeroColumn(d, c, r);
+                if (s.shown(c)) d.MI_data[r].clear();
+                continue;
+            }
             if (d.unloadedAmbient(t)) {
                 zeroColumn(d, c, r);
                 if (s.shown(c)) d.MI_data[r] = kNotAvailable;
@@ -115,13 +127,14 @@ void MI_input(Data& d, int side, const Settings& s, const PatchConverter& look) 
                 d.MI_Lab[k][c][r] = spaceVector[k];
             }
         }
-        // The corrected sample of condition c.
-        if (d.MI_data[0].empty() && side == 1) {
+        // The corrected sample of condition c: it needs the sample's and the
+        // reference's spectrum under it.
+        if (!d.holds(1, c)) {
             zeroCorrected(d, c);
-            d.MI_data[4] = kReferenceRequired;
-        } else if (d.MI_data[2].empty() && side == 0) {
+            if (s.shown(c)) d.MI_data[4].clear();
+        } else if (!d.holds(0, c)) {
             zeroCorrected(d, c);
-            d.MI_data[4].clear();
+            if (s.shown(c)) d.MI_data[4] = kReferenceRequired;
         } else {
             for (int k = 0; k < 3; ++k) {
                 const double sampleRef = d.MI_XYZ[k][c][2];
@@ -163,8 +176,10 @@ void MI_deltaE(Data& d, const Settings& s) {
     }
     const bool unloaded[2] = {d.unloadedAmbient(s.illuminant[0]), d.unloadedAmbient(s.illuminant[1])};
     for (int c = 0; c < 3; ++c) {
-        if (!s.processed(c)) {
+        if (!s.processed(c) || !d.holds(0, c) || !d.holds(1, c)) {
             d.MI_DEvalue[c] = {0, 0, 0};
+            if (s.processed(c) && s.shown(c))
+                for (auto& t : d.MI_dataSMI) t.clear();
             continue;
         }
         for (int n = 0; n < 2; ++n) {
@@ -191,8 +206,9 @@ void MI_MIcompute(Data& d, const Settings& s) {
     }
     const bool unloaded = d.unloadedAmbient(s.illuminant[0]) || d.unloadedAmbient(s.illuminant[1]);
     for (int c = 0; c < 3; ++c) {
-        if (!s.processed(c)) {
+        if (!s.processed(c) || !d.holds(0, c) || !d.holds(1, c)) {
             d.MI_value[c] = 0;
+            if (s.processed(c) && s.shown(c)) d.MI_dataMI.clear();
             continue;
         }
         double sum = 0;
@@ -227,8 +243,14 @@ void MI_CIIcompute(Data& d, int side, const Settings& s, const PatchConverter& l
     const std::string& reference = s.ciiReference;
     const bool referenceUnloaded = d.unloadedAmbient(reference);
     for (int c = 0; c < 3; ++c) {
-        if (!s.processed(c)) {
+        if (!s.processed(c) || !d.holds(side, c)) {
             d.MI_CIIvalue[c][2 * side] = d.MI_CIIvalue[c][2 * side + 1] = 0;
+            if (s.processed(c) && s.shown(c))
+                for (int k = 0; k < 2; ++k) {
+                    d.MI_CIIText[2 * side + k] = "CII:";
+                    d.PatchColor[2 * side + k] = kGrey;
+                    d.MI_PatchText[2 * side + k].clear();
+                }
             continue;
         }
         for (int w = 0; w < 36; ++w) spectrumVector[w] = d.spectrum[side][c][w];

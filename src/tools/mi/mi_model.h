@@ -92,8 +92,11 @@ struct Data {
     // Origin of each side's data.
     std::array<std::string, 2> MI_Instrument{}, MI_Instrument_SN{}, MI_InputFileName{};
 
-    // The window's one presence test: the side's first L*a*b* text.
-    bool hasData(int side) const { return !MI_data[2 * side].empty(); }
+    // Whether side holds a spectrum under condition c (a band that is finite
+    // and not zero): a condition it holds none for shows no figures.
+    bool holds(int side, int c) const;
+    // Whether side holds data: a spectrum under any condition.
+    bool hasData(int side) const { return holds(side, 0) || holds(side, 1) || holds(side, 2); }
     bool eitherHasData() const { return hasData(0) || hasData(1); }
     // An "Amb-n" code whose lamp is red; every other code is usable.
     bool unloadedAmbient(const std::string& code) const;

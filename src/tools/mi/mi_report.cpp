@@ -92,7 +92,7 @@ private:
         line(kSeparator);
         out_ += "ISO 13655 Measurement Condition: \t\"M" + std::to_string(c) + "\"" + e_ + e_;
         line("Illuminant         \tRef_L* \tRef_a* \tRef_b* \tSam_L* \tSam_a* \tSam_b* \tDeltaE*/SMI");
-        const bool ref = s_.present[0], sam = s_.present[1];
+        const bool ref = present(0, c), sam = present(1, c);
         const bool u1 = unloaded(s_, s_.illuminant[0]), u2 = unloaded(s_, s_.illuminant[1]);
         auto lab = [&](bool has, bool na, auto value) {
             std::string cells;
@@ -113,6 +113,9 @@ private:
         out_ += "MI (HunterLab): \t" + (both && !(u1 || u2) ? fmt(d_.MI_value[c], "#.00") : kNA);
     }
 
+    // A side with data under condition c: its lamp lit and a spectrum held.
+    bool present(int side, int c) const { return s_.present[side] && d_.holds(side, c); }
+
     void ciiTable(int c) {
         const std::string& r = s_.ciiReference;
         std::string label = r;
@@ -123,11 +126,11 @@ private:
             const std::string& x = s_.illuminant[j];
             const bool number = !unloaded(s_, r) && !unloaded(s_, x);
             std::string row = (j == 0 ? "Ref_" : "Test_") + x + "           \t";
-            if (!s_.present[0]) {
-                row += wideNA + "\t" + (number ? fmt(d_.MI_CIIvalue[c][2 + j], "#.00") : shortNA);
+            if (!present(0, c)) {
+                row += wideNA + "\t" + (number && present(1, c) ? fmt(d_.MI_CIIvalue[c][2 + j], "#.00") : shortNA);
             } else {
                 row += (number ? fmt(d_.MI_CIIvalue[c][j], "#.00") : wideNA) + "    \t";
-                row += !s_.present[1] || !number ? shortNA : fmt(d_.MI_CIIvalue[c][2 + j], "#.00");
+                row += !present(1, c) || !number ? shortNA : fmt(d_.MI_CIIvalue[c][2 + j], "#.00");
             }
             out_ += row + e_ + (j == 1 ? e_ : "");
         }

@@ -1,6 +1,6 @@
 // "Instrument info" as the user opens it: from the Instrument menu and the
-// launcher's information button, modal, fixed in size, closed by "OK" (or
-// Return) only and built anew at every opening; the panel chosen by the
+// launcher's information button, modal, fixed in size, closed as by "OK"
+// by OK, Return, Escape, the close box and Alt+F4, built anew at every opening; the panel chosen by the
 // instrument and mode; and grabs that show the controls in their places.
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "instrument_dialogs_fixture.h"
+#include "support/window_close.h"
 
 namespace InstrumentDialogsTest {
 namespace {
@@ -16,23 +17,23 @@ namespace {
 class InstrumentInfoWindow : public InstrumentDialogTest {
 protected:
     // Runs `open`; while the modal window is up, `inspect` looks at it, then
-    // Escape (ignored) and Return (OK). Returns whether the window was seen.
-    bool whileOpen(const std::function<void()>& open, const std::function<void(InstrumentInfo&)>& inspect) {
-        bool seen = false;
+    // `leave` closes it (Return, OK's key, by default); a window still open
+    // then is closed by OK. Returns whether the window was seen and `leave`
+    // closed it.
+    bool whileOpen(const std::function<void()>& open, const std::function<void(InstrumentInfo&)>& inspect,
+                   const std::function<void(InstrumentInfo&)>& leave = {}) {
+        bool closed = false;
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<InstrumentInfo*>(QApplication::activeModalWidget());
             if (!w) return;
-            seen = true;
             inspect(*w);
-            QTest::keyClick(w, Qt::Key_Escape);
-            EXPECT_TRUE(w->isVisible()) << "no cancel: Escape does not close it";
-            w->close();
-            EXPECT_TRUE(w->isVisible()) << "only OK closes it";
-            QTest::keyClick(w, Qt::Key_Return);
+            if (leave) leave(*w);
+            else QTest::keyClick(w, Qt::Key_Return);
+            closed = !w->isVisible();
             if (w->isVisible()) w->PushButton1_Action();
         });
         open();
-        return seen;
+        return closed;
     }
     // Fraction of the pixels of `r` in the grab that differ from the window's background.
     static double inked(const QImage& image, QRect r, QColor background) {
@@ -61,8 +62,8 @@ TEST_F(InstrumentInfoWindow, OpensModallyFromTheMenuAndTheLauncher) {
         EXPECT_TRUE(w.isModal());
         EXPECT_EQ(w.size(), QSize(390, 428));
         EXPECT_EQ(w.minimumSize(), w.maximumSize());
-        EXPECT_FALSE(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                        Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(w.PushButton1()->isDefault());
         EXPECT_EQ(row(w, 0), "SpyderX") << "the panel filled before the window shows";
         EXPECT_NE(&w, first) << "a new window at every opening";
@@ -75,6 +76,27 @@ TEST_F(InstrumentInfoWindow, OpensModallyFromTheMenuAndTheLauncher) {
     EXPECT_TRUE(whileOpen([this] { top().InfoButton_Action(); }, check));
     AppTestSupport::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<InstrumentInfo*>(w), nullptr);
+    Messages::setHandler([](const Messages::Request&) { return Messages::Answer{0}; });
+}
+
+// Mended fault: only OK closed the window; Escape, the close box and Alt+F4
+// left it open. Each closes it as OK does: the modal show ends and the next
+// opening builds a new window.
+TEST_F(InstrumentInfoWindow, EscapeTheCloseBoxAndAltF4CloseItAsOk) {
+    GV::PrefInstrument = "SpyderX";
+    addSpyder(Sdk::SpyderX);
+    top();
+    Messages::setHandler({});
+    const std::pair<const char*, std::function<void(InstrumentInfo&)>> ways[] = {
+        {"Escape", [](InstrumentInfo& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"the close box or Alt+F4", [](InstrumentInfo& w) { TestSupport::closeByWindowManager(w); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        EXPECT_TRUE(whileOpen([this] { app()._InstrumentAbout_Action(); }, [](InstrumentInfo&) {}, leave)) << way;
+        AppTestSupport::processEvents();
+        EXPECT_EQ(InstrumentInfo::existing(), nullptr) << way;
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<InstrumentInfo*>(w), nullptr) << way;
+    }
     Messages::setHandler([](const Messages::Request&) { return Messages::Answer{0}; });
 }
 

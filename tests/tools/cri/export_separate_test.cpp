@@ -209,6 +209,36 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
     EXPECT_EQ(TestSupport::readFile(locked), "old");
 }
 
+// Mended fault: a failed export of 10,000 lamps showed one message naming
+// every file, 418,014 px tall with its OK button off the screen. A message
+// of many failures names the first ones and how many more.
+TEST_F(CriSeparate, ManyFailuresAreToldByTheFirstOnesAndHowManyMore) {
+    for (int i = 1; i <= 25; ++i) addRow(illuminant("D65", 500), QStringLiteral("Lamp %1").arg(i));
+    CRI& w = window();
+    const auto dim = illuminant("A", 0.5);
+    for (int i = 1; i <= 12; ++i) {
+        for (std::size_t k = 0; k < 71; ++k)
+            w.SAMPLES_spectrum5nm(k, static_cast<std::size_t>(w.SAMPLES_Number)) = dim[k];
+        w.appendRow(QStringLiteral("Dim %1").arg(i));
+    }
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    {
+        TestSupport::FileSizeLimit limit(64);
+        EXPECT_FALSE(w.export_CRI_CGATS());
+    }
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[0], "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: "
+                                   "Dim 1, Dim 2, Dim 3, Dim 4, Dim 5, Dim 6, Dim 7, Dim 8, Dim 9, Dim 10, "
+                                   "... and 2 more.");
+    std::string expected;
+    for (int i = 1; i <= 10; ++i)
+        expected += "The < Lamp " + std::to_string(i) +
+                    ".txt > file may be opened in another program, or access may be restricted.\n"
+                    "Reason: File too large\n";
+    EXPECT_EQ(messages.texts()[1], expected + "... and 15 more.\nThe file was NOT saved!");
+    EXPECT_TRUE(files().empty());
+}
+
 // Mended fault: a row whose name makes no file (empty, "." or "..") was
 // skipped with the message of a file that cannot be written, and the run
 // reported failure although every other row was written. Such a row is

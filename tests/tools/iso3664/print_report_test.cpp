@@ -56,6 +56,7 @@ protected:
 TEST_F(ISOPrintReport, NothingMeasuredShowsTheFormThenOnlyTheMessage) {
     ISO3664& w = window();
     w.store.booth[1][0].testStatus = true;  // another test's data does not count
+    messages.queue({QDialog::Accepted});    // the form
     w.SaveImage->click();
     EXPECT_EQ(modals(), (std::vector<std::string>{"ISO_FormPrint"}));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"There is no data to print!\nPlease make at least one measurement."}));
@@ -66,7 +67,7 @@ TEST_F(ISOPrintReport, NothingMeasuredShowsTheFormThenOnlyTheMessage) {
 
 TEST_F(ISOPrintReport, MeasuredTestPrintsOnePageThroughBothDialogs) {
     measureCentre();
-    messages.queue({0});                  // the form
+    messages.queue({QDialog::Accepted});  // the form
     messages.queue({QDialog::Accepted});  // page setup
     messages.queue({QDialog::Accepted});  // print
     const std::size_t before = messages.texts().size();
@@ -85,7 +86,7 @@ TEST_F(ISOPrintReport, MeasuredTestPrintsOnePageThroughBothDialogs) {
 TEST_F(ISOPrintReport, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     Desktop::setPrinterCheck([] { return false; });
     measureCentre();
-    messages.queue({0});                  // the form
+    messages.queue({QDialog::Accepted});  // the form
     messages.queue({0});                  // the message
     messages.queue({QDialog::Accepted});  // print
     window().SaveImage->click();

@@ -2,9 +2,14 @@
 
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
+#include "support/modal_closer.h"
+#include "support/window_close.h"
 #include "tools/iso3664/iso3664_report_data_set.h"
 #include "tools/iso3664/iso3664_report_form.h"
 
@@ -93,7 +98,7 @@ TEST_F(ISOReportForms, QuotesAreRemovedWithTheCaretKeptAndOneBeep) {
     EXPECT_FALSE(f.MsgLabel->isVisible());
 }
 
-TEST_F(ISOReportForms, ClearAllThenOkEmptiesTheTextsAndEscapeDoesNothing) {
+TEST_F(ISOReportForms, ClearAllThenOkEmptiesTheTexts) {
     GV::PrefISO_RptCustomer = "Acme";
     GV::PrefISO_RptUserName = "Jo";
     ISOReportForm& f = ISOReportForm::instance(Kind::Print);
@@ -101,9 +106,6 @@ TEST_F(ISOReportForms, ClearAllThenOkEmptiesTheTextsAndEscapeDoesNothing) {
     f.ClearButton->click();
     EXPECT_EQ(GV::PrefISO_RptCustomer, "Acme") << "stored only by OK";
     f.Fields[1]->setText("Lab 2");
-    QTest::keyClick(&f, Qt::Key_Escape);
-    EXPECT_TRUE(ISOReportForm::exists(Kind::Print));
-    EXPECT_TRUE(f.isVisible());
     QTest::keyClick(f.Fields[1], Qt::Key_Return);  // the default button
     EXPECT_FALSE(ISOReportForm::exists(Kind::Print));
     EXPECT_EQ(GV::PrefISO_RptCustomer, "");
@@ -113,6 +115,42 @@ TEST_F(ISOReportForms, ClearAllThenOkEmptiesTheTextsAndEscapeDoesNothing) {
     EXPECT_EQ(d.Field("FormCustomer"), "Customer: ");
     EXPECT_EQ(d.Field("FormLocation"), "Test location: Lab 2");
     EXPECT_EQ(d.Field("FormUserName"), "Test performed by: ");
+}
+
+// Mended fault: the form closed only by OK; Escape, the close box and
+// Alt+F4 left it open. Each closes it as a cancelled print: nothing typed is
+// stored, no print dialog or message follows, and the form is gone.
+TEST_F(ISOReportForms, EscapeTheCloseBoxAndAltF4CancelThePrint) {
+    GV::PrefISO_RptCustomer = "Acme";
+    ISO3664& w = window();
+    Messages::setHandler({});  // the real dialogs
+    const std::pair<const char*, std::function<void(ISOReportForm&)>> ways[] = {
+        {"Escape", [](ISOReportForm& f) { QTest::keyClick(f.Fields[0], Qt::Key_Escape); }},
+        {"the close box or Alt+F4", [](ISOReportForm& f) { TestSupport::closeByWindowManager(f); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        bool cancelled = false;
+        std::unique_ptr<TestSupport::ModalCloser> closer;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<ISOReportForm*>(QApplication::activeModalWidget());
+            if (!f) return;
+            EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+            f->Fields[0]->setFocus();
+            QTest::keyClicks(f->Fields[0], "Other");
+            leave(*f);
+            cancelled = !f->isVisible();
+            closer = std::make_unique<TestSupport::ModalCloser>();  // names and closes what would follow
+            if (!cancelled) f->OKbutton_Action();
+        });
+        w.SaveImage->click();
+        AppTestSupport::processEvents();
+        EXPECT_TRUE(cancelled) << way;
+        ASSERT_TRUE(closer) << way;
+        EXPECT_EQ(closer->titles(), std::vector<std::string>{}) << way << ": no print after a cancelled form";
+        EXPECT_EQ(GV::PrefISO_RptCustomer, "Acme") << way;
+        EXPECT_FALSE(ISOReportForm::exists(Kind::Print)) << way;
+    }
+    Messages::setHandler([](const Messages::Request&) { return Messages::Answer{0}; });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The copy texts of the MI (HunterLab) area: labels, the value and M0-M2
 // texts, the all-data table of one and of three conditions, "N.A." for an
-// ambient without a spectrum, and the menu in the window.
+// ambient without a spectrum and for a condition a side holds none under,
+// and the menu in the window.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -28,6 +29,8 @@ MiModel::Data results() {
         d.MI_Lab_MC[2][m] = 7.89;
         d.MI_DEvalue[m] = {0.614, 1.2, 2.345};
         d.MI_value[m] = 0.37 + m;
+        d.spectrum[0][m].fill(0.4);  // both sides hold every condition
+        d.spectrum[1][m].fill(0.5);
     }
     return d;
 }
@@ -45,6 +48,40 @@ TEST(MiCopy, LabelsAndNumbers) {
     EXPECT_EQ(MiCopy::twoDecimals(0.614, false), ".61");
     EXPECT_EQ(MiCopy::twoDecimals(-0.5, true), "-.50");
     EXPECT_EQ(MiCopy::twoDecimals(0, false), ".00");
+}
+
+// Mended fault: the M0, M1 and M2 copies wrote ".00" and zeros for a
+// condition a side holds no spectrum under. They write "N.A." for every value
+// that needs that side, and keep the other side's own values.
+TEST(MiCopy, AConditionWithoutASpectrumCopiesNotAvailable) {
+    MiModel::Data d = results();
+    for (int m : {0, 1}) d.spectrum[1][m].fill(0);  // the sample only under M2
+    for (int m : {0, 1}) {
+        for (int k = 0; k < 3; ++k) d.MI_Lab[k][m][2] = d.MI_Lab[k][m][3] = d.MI_Lab_MC[k][m] = 0;
+        d.MI_DEvalue[m] = {0, 0, 0};
+        d.MI_value[m] = 0;
+        d.MI_CIIvalue[m] = {0.5, 0.25, 0, 0};
+    }
+    MiCopy::Context c;
+    c.illuminant = {"D50", "A"};
+    EXPECT_EQ(MiCopy::hunterLabValues(d, c),
+              "Metamerism Index (HunterLab, D50 and Illuminant-A, 10 deg. Obs.)\nMx\tMI\nM0\tN.A.\nM1\tN.A.\nM2\t2.37");
+    EXPECT_EQ(MiCopy::smiValues(d, c, 2).substr(MiCopy::smiValues(d, c, 2).find("Mx")),
+              "Mx\tMI\nM0\tN.A.\nM1\tN.A.\nM2\t2.35");
+    EXPECT_EQ(MiCopy::sideData(d, c, 2, true).substr(MiCopy::sideData(d, c, 2, true).find("Mx")),
+              "Mx\tL*\ta*\tb*\nM0\tN.A.\tN.A.\tN.A.\nM1\tN.A.\tN.A.\tN.A.\nM2\t72.31\t-.50\t7.89");
+    EXPECT_EQ(MiCopy::sideData(d, c, 0, true).substr(MiCopy::sideData(d, c, 0, true).find("Mx")),
+              "Mx\tL*\ta*\tb*\nM0\t50.31\t-.50\t7.89\nM1\t60.31\t-.50\t7.89\nM2\t70.31\t-.50\t7.89")
+        << "the reference's own values stay";
+    EXPECT_EQ(MiCopy::ciiValues(d, c, 2).substr(MiCopy::ciiValues(d, c, 2).find("Mx")),
+              "Mx\tCII\nM0\tN.A.\nM1\tN.A.\nM2\t.00");
+    EXPECT_EQ(MiCopy::ciiValues(d, c, 0).substr(MiCopy::ciiValues(d, c, 0).find("Mx")),
+              "Mx\tCII\nM0\t.50\nM1\t.50\nM2\t.00");
+    const std::string all = MiCopy::allData(d, c, true);
+    const std::string m0 = all.substr(0, all.find("(M1,"));
+    EXPECT_NE(m0.find("D50\t50.31\t-.50\t7.89\tN.A.\tN.A.\tN.A.\tN.A.\n"), std::string::npos) << m0;
+    EXPECT_NE(m0.find("MI (CIE15-CIE94):\tN.A.\nMI (HunterLab): \tN.A."), std::string::npos) << m0;
+    EXPECT_EQ(all.find("N.A.", all.find("(M2,")), std::string::npos) << "M2 is whole";
 }
 
 TEST(MiCopy, HunterLabTexts) {
@@ -244,14 +281,18 @@ TEST(MiCopy, LabDataCaptionsAndTexts) {
     d.MI_Lab[2][2][1] = 7.891;
     c.condition = 2;
     EXPECT_EQ(MiCopy::sideData(d, c, 1, false), "61.50\t-.04\t7.89");
+    // M2 never computed: the reference holds no spectrum under it, so its
+    // row names no figures (it read ".00", values that do not exist).
     MiModel::Data e;
     const double m0[3] = {95.1, -0.456, 2.3}, m1[3] = {94.87, 0.52, -1.2};
     for (int k = 0; k < 3; ++k) {
         e.MI_Lab[k][0][0] = m0[k];
         e.MI_Lab[k][1][0] = m1[k];
     }
+    e.spectrum[0][0].fill(0.9);
+    e.spectrum[0][1].fill(0.9);
     EXPECT_EQ(MiCopy::sideData(e, c, 0, true), "Reference data (D50, 10 deg. Obs.)\nMx\tL*\ta*\tb*\n"
-                                               "M0\t95.10\t-.46\t2.30\nM1\t94.87\t.52\t-1.20\nM2\t.00\t.00\t.00");
+                                               "M0\t95.10\t-.46\t2.30\nM1\t94.87\t.52\t-1.20\nM2\tN.A.\tN.A.\tN.A.");
     c.illuminant = {"D50", "A"};
     EXPECT_TRUE(MiCopy::sideData(e, c, 4, true).starts_with("Sample data (Illuminant-A-corr., 10 deg. Obs.)\n"));
     EXPECT_EQ(MiCopy::smiAreaOf(0), 0);

@@ -173,6 +173,42 @@ TEST_F(Fixture, LoadButtonAssignsChosenSpectraAndZeroesTheSidesOtherConditions) 
     EXPECT_EQ(MIimport::existing(), nullptr);
 }
 
+// Mended fault: a pair loaded with only M2 readings showed, under M0,
+// ".00 / .00 / .00" in every L*a*b* field and ".00" for the differences and
+// both indices: a perfect match for data that do not exist. A condition for
+// which a side holds no spectrum shows its figures empty.
+TEST_F(Fixture, APairLoadedUnderM2ShowsNoFiguresUnderM0) {
+    MI& w = window();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "pair.txt", 2, true, "M2");
+    drv.onDialog = [&](MIimport& d) {
+        click(d, 0, "Ref-M2");
+        click(d, 1, "Sam-M2");
+        d.OKButton_Action();
+    };
+    w.MI_loadData_Action(0);
+    ASSERT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
+    ASSERT_EQ(fillOf(w.MI_status[1]), 0x00FF00u);
+    const auto figures = [&w] {
+        Strings out;
+        for (int i = 0; i < 5; ++i) out.push_back(w.MI_data[i]->Text().toStdString());
+        for (int i = 0; i < 3; ++i) out.push_back(w.MI_dataSMI[i]->Text().toStdString());
+        out.push_back(w.MI_dataMI->Text().toStdString());
+        for (int i = 0; i < 4; ++i) out.push_back(w.MI_CIIText[i]->text().toStdString());
+        return out;
+    };
+    QTest::mouseClick(w.MeasCondButton[0], Qt::LeftButton);
+    ASSERT_TRUE(w.MeasCondButton[0]->Value());
+    EXPECT_EQ(figures(), (Strings{"", "", "", "", "", "", "", "", "", "CII:", "CII:", "CII:", "CII:"}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.data.PatchColor[i], MiModel::kGrey) << i;
+    // M2 shows the pair; back on M0 nothing is left of it.
+    QTest::mouseClick(w.MeasCondButton[2], Qt::LeftButton);
+    for (const std::string& f : figures()) EXPECT_NE(f.substr(0, 4), "") << f;
+    EXPECT_NE(w.MI_dataSMI[0]->Text(), ".00") << "two different tiles";
+    QTest::mouseClick(w.MeasCondButton[0], Qt::LeftButton);
+    EXPECT_EQ(figures(), (Strings{"", "", "", "", "", "", "", "", "", "CII:", "CII:", "CII:", "CII:"}));
+}
+
 TEST_F(Fixture, OneSpectrumServesBothSidesAndOnlyDisabledUnchosenConditionsAreBlocked) {
     connect(false, "i1Pro");  // one condition: M2 (no UV cut: M0)
     MI& w = window();

@@ -155,23 +155,24 @@ TEST_F(MiModelTest, ConditionsInUseAndTheShownOne) {
 }
 
 TEST_F(MiModelTest, CorrectedSampleNeedsTheReferenceAndAvoidsZeroDivisors) {
-    Data d = sides({0.5, 0.5, 0.5}, {0.3, 0.3, 0.3});
+    Data d = sides({0, 0, 0}, {0.3, 0.3, 0.3});
     MI_input(d, 1, s, {});
     EXPECT_EQ(d.MI_data[4], kReferenceRequired);
     EXPECT_EQ(d.MI_Lab_MC[0][2], 0);
     EXPECT_TRUE(d.MI_dataSMI[0].empty());
     EXPECT_TRUE(d.MI_dataMI.empty());
 
+    d.spectrum[0] = {flat(0.5), flat(0.5), flat(0.5)};
     MI_input(d, 0, s, {});
     // Flat spectra: the correction scales the sample onto the reference.
     EXPECT_NEAR(d.MI_Lab_MC[0][2], d.MI_Lab[0][2][1], 1e-9);
     EXPECT_EQ(d.MI_dataSMI[2], ".00");
 
-    // A black sample: zero divisors give zero, without a division.
+    // A sample of zeros holds no spectrum: zero values, without a division, and no figures.
     d.spectrum[1] = {flat(0), flat(0), flat(0)};
     MI_input(d, 1, s, {});
     for (int k = 0; k < 3; ++k) EXPECT_EQ(d.MI_XYZ_MC[k][2], 0);
-    EXPECT_EQ(d.MI_data[4], ".00 / .00 / .00");
+    EXPECT_EQ(d.MI_data[4], "");
 
     // A corrected L* from 99.95 up takes one decimal.
     Data white = sides({1, 1, 1}, {1, 1, 1});
@@ -180,14 +181,14 @@ TEST_F(MiModelTest, CorrectedSampleNeedsTheReferenceAndAvoidsZeroDivisors) {
     EXPECT_EQ(white.MI_data[4].substr(0, 8), "100.0 / ");
 
     // A reference computed without a sample empties the corrected field.
-    Data alone = sides({0.5, 0.5, 0.5}, {0.3, 0.3, 0.3});
+    Data alone = sides({0.5, 0.5, 0.5}, {0, 0, 0});
     alone.MI_data[4] = "old";
     MI_input(alone, 0, s, {});
     EXPECT_TRUE(alone.MI_data[4].empty());
 }
 
 TEST_F(MiModelTest, HunterLabIndexIsTheAdditiveCorrection) {
-    Data d;
+    Data d = sides({0.5, 0.5, 0.5}, {0.5, 0.5, 0.5});
     d.MI_data = {"x", "x", "x", "x", ""};
     // Equal differences under both illuminants: MI (HunterLab) is zero.
     const double lab[4][3] = {{50, 0, 0}, {60, 2, 2}, {52, 1, 1}, {62, 3, 3}};
@@ -206,7 +207,7 @@ TEST_F(MiModelTest, HunterLabIndexIsTheAdditiveCorrection) {
 }
 
 TEST_F(MiModelTest, DifferencesWeighByTheReferenceOptionAloneAndRowOutsideGivesZero) {
-    Data d;
+    Data d = sides({0.5, 0.5, 0.5}, {0.5, 0.5, 0.5});
     d.MI_data = {"x", "x", "x", "x", ""};
     const double lab[4][3] = {{50, 40, 10}, {50, 40, 10}, {55, 20, 30}, {55, 20, 30}};
     for (int col = 0; col < 4; ++col)
@@ -275,11 +276,64 @@ TEST_F(MiModelTest, CiiLabelsByTheReferenceIlluminant) {
         EXPECT_EQ(d.MI_CIIText[0], "CII: .00") << row;
     }
     // A side without data: bare labels and grey patches, stored values kept.
+    d.spectrum[1] = {};
     d.MI_CIIvalue[2][2] = 7;
     MI_CIIcompute(d, 1, s, {});
     EXPECT_EQ(d.MI_CIIText[2], "CII:");
     EXPECT_EQ(d.PatchColor[2], kGrey);
     EXPECT_EQ(d.MI_CIIvalue[2][2], 7);
+}
+
+// Mended fault: a condition for which the sides held no spectrum showed
+// ".00" everywhere, a perfect match of data that do not exist. Such a
+// condition shows its figures empty, as a side without data does, while the
+// conditions held are computed for the report and the copies.
+TEST_F(MiModelTest, AConditionWithoutASpectrumShowsNoFigures) {
+    const auto shownEmpty = [](const Data& d, int side) {
+        return d.MI_data[2 * side].empty() && d.MI_data[2 * side + 1].empty() && d.MI_CIIText[2 * side] == "CII:" &&
+               d.MI_CIIText[2 * side + 1] == "CII:" && d.PatchColor[2 * side] == kGrey &&
+               d.PatchColor[2 * side + 1] == kGrey;
+    };
+    // Both sides only under M2, M0 shown.
+    Data d = sides({0, 0, 0.5}, {0, 0, 0.3});
+    s.selectedCondition = 0;
+    MI_input(d, 0, s, {});
+    MI_input(d, 1, s, {});
+    EXPECT_TRUE(shownEmpty(d, 0));
+    EXPECT_TRUE(shownEmpty(d, 1));
+    EXPECT_EQ(d.MI_data[4], "");
+    EXPECT_EQ(d.MI_dataSMI, (std::array<std::string, 3>{}));
+    EXPECT_EQ(d.MI_dataMI, "");
+    EXPECT_EQ(crossColour(d, 0), 0x000000u) << "the cross of patches without data";
+    EXPECT_GT(d.MI_DEvalue[2][0], 1) << "M2 is computed all the same";
+    EXPECT_GT(d.MI_DEvalue[2][1], 1);
+    EXPECT_EQ(d.MI_DEvalue[0][0], 0);
+    // Shown as held: M2 has its figures.
+    s.selectedCondition = 2;
+    MI_input(d, 0, s, {});
+    MI_input(d, 1, s, {});
+    EXPECT_FALSE(shownEmpty(d, 0));
+    EXPECT_FALSE(shownEmpty(d, 1));
+    EXPECT_NE(d.MI_dataMI, "");
+    EXPECT_NE(d.MI_data[4], "");
+
+    // The reference under every condition, the sample under M2 only, M0 shown.
+    Data mixed = sides({0.5, 0.5, 0.5}, {0, 0, 0.3});
+    s.selectedCondition = 0;
+    MI_input(mixed, 0, s, {});
+    MI_input(mixed, 1, s, {});
+    EXPECT_FALSE(shownEmpty(mixed, 0)) << "the reference shows its M0";
+    EXPECT_TRUE(shownEmpty(mixed, 1));
+    EXPECT_EQ(mixed.MI_data[4], "");
+    EXPECT_EQ(mixed.MI_dataSMI, (std::array<std::string, 3>{}));
+    EXPECT_EQ(mixed.MI_dataMI, "");
+    // And the other way round: the sample's corrected figures need the reference.
+    Data noReference = sides({0, 0, 0.5}, {0.3, 0.3, 0.3});
+    MI_input(noReference, 0, s, {});
+    MI_input(noReference, 1, s, {});
+    EXPECT_TRUE(shownEmpty(noReference, 0));
+    EXPECT_EQ(noReference.MI_data[4], kReferenceRequired);
+    EXPECT_EQ(noReference.MI_dataMI, "");
 }
 
 TEST_F(MiModelTest, CiiNoteFollowsTheAdaptation) {

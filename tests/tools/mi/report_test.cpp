@@ -118,6 +118,24 @@ TEST(MiReport, OneSideMasksAndCiiLayouts) {
     EXPECT_NE(r2.find("Ref_D65           \t.50    \tN.A.\nTest_A           \t1.25    \tN.A.\n\n"), std::string::npos);
     EXPECT_NE(r2.find("REFERENCE patch spectrum:\n"), std::string::npos);
 
+    // A present side without a spectrum under a reported condition: its
+    // cells there read N.A., as a side without data does.
+    s.present = {true, true};
+    s.conditionsEnabled = true;
+    s.data.spectrum[0][0].fill(0.2);
+    s.data.MI_Lab[0][0][0] = 40;
+    s.data.MI_Lab[0][0][2] = 0;  // what a sample without M0 leaves
+    const std::string r3 = MiReport::build(s, "\n");
+    const std::size_t m0 = r3.find("Condition: \t\"M0\"");
+    ASSERT_NE(m0, std::string::npos);
+    const std::string block = r3.substr(m0, r3.find("Condition: \t\"M2\"") - m0);
+    EXPECT_NE(block.find("Ref_D65           \t40.00\t.00\t.00\tN.A.   \tN.A.   \tN.A.   \tN.A.\n"), std::string::npos)
+        << block;
+    EXPECT_NE(block.find("\tN.A.\nTest_A  "), std::string::npos) << "no sample CII under M0\n" << block;
+    EXPECT_NE(block.find("MI (CIE15):     \tN.A.\nMI (HunterLab): \tN.A."), std::string::npos) << block;
+    s.data.spectrum[0][0].fill(0);
+    s.present = {true, false};
+
     // Conditions: buttons enabled report every condition a present side holds
     // a spectrum under, whatever the colorimetry gives.
     s.conditionsEnabled = true;
