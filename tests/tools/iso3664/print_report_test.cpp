@@ -114,7 +114,7 @@ TEST_F(ISOPrintReport, APrintToAFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile
         old << "the old report";
     }
     auto printReport = [this] {
-        messages.queue({0});                  // the form
+        messages.queue({QDialog::Accepted});  // the form
         messages.queue({QDialog::Accepted});  // page setup
         messages.queue({QDialog::Accepted});  // print
         window().SaveImage->click();
