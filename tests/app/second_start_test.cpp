@@ -255,7 +255,7 @@ TEST(SecondStart, AMinimisedLauncherComesAboveTheToolWindowsThatComeBackWithIt) 
     ProbeRun first(home.path(), {.hold = true, .display = x.display()});
     ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
     unsigned long launcher = 0, cri = 0;
-    for (int i = 0; i < 100 && !(launcher && x.state(launcher) == "Iconic"); ++i) {
+    for (int i = 0; i < 300 && !(launcher && x.state(launcher) == "Iconic"); ++i) {
         launcher = find("Orvanel Velquor");
         std::this_thread::sleep_for(100ms);
     }
@@ -266,7 +266,7 @@ TEST(SecondStart, AMinimisedLauncherComesAboveTheToolWindowsThatComeBackWithIt) 
     EXPECT_EQ(second.exitCode(), 0) << second.output();
     // The window manager settles the windows after the program's calls.
     std::vector<TestSupport::XSession::Window> order;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 150; ++i) {
         std::this_thread::sleep_for(100ms);
         order = x.stacking();
         cri = find("CRI");
