@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -137,10 +138,11 @@ TEST_F(ISOReportForms, EscapeTheCloseBoxAndAltF4CancelThePrint) {
             EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
             f->Fields[0]->setFocus();
             QTest::keyClicks(f->Fields[0], "Other");
+            const QPointer<ISOReportForm> form = f;  // a closed form deletes itself
             leave(*f);
-            cancelled = !f->isVisible();
+            cancelled = !form || !form->isVisible();
             closer = std::make_unique<TestSupport::ModalCloser>();  // names and closes what would follow
-            if (!cancelled) f->OKbutton_Action();
+            if (!cancelled) form->OKbutton_Action();
         });
         w.SaveImage->click();
         AppTestSupport::processEvents();
