@@ -27,6 +27,24 @@ std::string protectQuotedBlanks(std::string_view line) {
     return out;
 }
 
+namespace {
+
+// The fields of a text between its delimiters, into fields (kept from line
+// to line, so that a file's lines reuse its room).
+void splitInto(std::string_view text, char delimiter, std::vector<std::string_view>& fields) {
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(delimiter, from);
+        if (at == std::string_view::npos) {
+            fields.push_back(text.substr(from));
+            return;
+        }
+        fields.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+}  // namespace
+
 void quotedFields(std::string_view line, char delimiter, std::string& storage, std::vector<std::string_view>& fields,
                   GlobalVariables::Integer nameField) {
     fields.clear();
@@ -34,15 +52,8 @@ void quotedFields(std::string_view line, char delimiter, std::string& storage, s
     if (nameField < 0 && line.find('"') == std::string_view::npos) {
         storage.assign(line);
         removeChars(storage, " \t");
-        for (std::size_t from = 0;;) {
-            const std::size_t at = storage.find(delimiter, from);
-            if (at == std::string::npos) {
-                fields.push_back(std::string_view(storage).substr(from));
-                return;
-            }
-            fields.push_back(std::string_view(storage).substr(from, at - from));
-            from = at + 1;
-        }
+        splitInto(storage, delimiter, fields);
+        return;
     }
     // The fields are never longer than the line: the views stay valid.
     storage.reserve(line.size());
@@ -301,16 +312,7 @@ Mismatch sampleFields(std::string_view raw, const RowLayout& layout, std::string
             quotedFields(trimLeft(raw, " \t"), layout.delimiter, line, fields, layout.nameColumn);
             break;
     }
-    if (fields.empty())
-        for (std::size_t from = 0;;) {
-            const std::size_t at = line.find(layout.delimiter, from);
-            if (at == std::string::npos) {
-                fields.push_back(std::string_view(line).substr(from));
-                break;
-            }
-            fields.push_back(std::string_view(line).substr(from, at - from));
-            from = at + 1;
-        }
+    if (fields.empty()) splitInto(line, layout.delimiter, fields);
     const Integer count = Integer(fields.size());
     if (count < layout.namedFields || (!content && count < layout.fieldCount)) {
         fields.clear();

@@ -64,6 +64,15 @@ bool spectrumHeld(const Spectrum36& spectrum) {
     return false;
 }
 
+// A side without a colour: its CII texts bare, its patches grey and unmarked.
+void noColour(Data& d, int side) {
+    for (int k = 0; k < 2; ++k) {
+        d.MI_CIIText[2 * side + k] = "CII:";
+        d.PatchColor[2 * side + k] = kGrey;
+        d.MI_PatchText[2 * side + k].clear();
+    }
+}
+
 std::string formulaName(int row) { return row >= 0 && row < 7 ? formulaNames()[static_cast<std::size_t>(row)] : ""; }
 
 }  // namespace
@@ -231,11 +240,7 @@ void MI_CIIcompute(Data& d, int side, const Settings& s, const PatchConverter& l
         d.note = "Color Inconstancy Index. Recommended ref. illum.: D65.";
     }
     if (!d.hasData(side)) {
-        for (int k = 0; k < 2; ++k) {
-            d.MI_CIIText[2 * side + k] = "CII:";
-            d.PatchColor[2 * side + k] = kGrey;
-            d.MI_PatchText[2 * side + k].clear();
-        }
+        noColour(d, side);
         return;
     }
     const Integer o = s.observer;
@@ -245,12 +250,7 @@ void MI_CIIcompute(Data& d, int side, const Settings& s, const PatchConverter& l
     for (int c = 0; c < 3; ++c) {
         if (!s.processed(c) || !d.holds(side, c)) {
             d.MI_CIIvalue[c][2 * side] = d.MI_CIIvalue[c][2 * side + 1] = 0;
-            if (s.processed(c) && s.shown(c))
-                for (int k = 0; k < 2; ++k) {
-                    d.MI_CIIText[2 * side + k] = "CII:";
-                    d.PatchColor[2 * side + k] = kGrey;
-                    d.MI_PatchText[2 * side + k].clear();
-                }
+            if (s.processed(c) && s.shown(c)) noColour(d, side);
             continue;
         }
         for (int w = 0; w < 36; ++w) spectrumVector[w] = d.spectrum[side][c][w];
