@@ -93,7 +93,7 @@ TEST_F(CriLoadMessages, ValuesTooLargeAreToldAndAnswered) {
 // back and the light red. A file of 32,000 spectra with five too dim, the
 // second 12,000 spectra in and the third 12,000 after it, so that on a fast
 // machine too the progress is up when the second message comes and the load
-// still runs 700 ms after it: the second press 250 ms after the first is no
+// (each spectrum held a little) still runs 700 ms after it: the second press 250 ms after the first is no
 // answer to the progress, which
 // takes keys only once it has been up half a second; a second press 700 ms
 // after the first gives the load up, as Escape then should.
@@ -106,6 +106,9 @@ TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
         SCOPED_TRACE(::testing::Message() << "second Escape after " << againMs << " ms");
         closeAll();
         CRI& w = window();
+        // Each spectrum takes at least 0.15 ms, so the 12,000 between two
+        // messages run 1.8 s at the least, however fast or idle the machine.
+        LoadProgress::testHook() = [](QProgressDialog&, int) { QThread::usleep(150); };
         TestSupport::DialogAnswerer answerer(file, 300);
         answerer.answerMessagesWith(Qt::Key_Escape, againMs);
         w.CRI_loadData->click();
