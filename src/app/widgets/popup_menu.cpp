@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include "app/widgets/cut_text.h"
@@ -15,8 +16,51 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         if (filling_) return;
         // Only the person's choice (the list, a key, the wheel) changes the row unfilled.
         const QVariant was = QVariantList{before, rows()};
-        WindowHistory::of(this).step(this, [this] { emit Change(); }, WindowHistory::Join::New, &was);
+        const bool keys = window()->focusWidget() == this;
+        WindowHistory::of(this).step(this, [this, keys] {
+            const QPointer<QWidget> holder(keys ? this : nullptr);
+            const bool entered = entered_;
+            emit Change();
+            keepKeys(holder, entered);
+        }, WindowHistory::Join::New, &was);
     });
+}
+
+void PopupMenu::raiseRestored() {
+    const QPointer<QWidget> holder(window()->focusWidget());
+    const auto* popup = qobject_cast<PopupMenu*>(holder.data());
+    const bool entered = popup && popup->entered_;
+    emit Change();
+    keepKeys(holder, entered);
+}
+
+// The person's choice, and its undo or redo, leave the keys where the person
+// is, whatever the pop-up's handler did to the window (took the keys off a
+// box to end its edit, disabled, hid or rebuilt controls): on the control
+// that had them, so that Ctrl+Z from it undoes the choice, or, when that
+// control can no longer take them, on the next one that can, as Tab would
+// move them. entered: the holder, a pop-up, was the person's before the
+// handler ran (a focus moved by the handler does not end that).
+void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered) {
+    if (!holder) return;
+    QWidget* w = holder->window();
+    if (!w->isVisible()) return;
+    const auto takes = [w](QWidget* c) {
+        return c && c->window() == w && c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+    };
+    if (takes(holder)) {
+        if (w->focusWidget() == holder) return;
+        auto* popup = qobject_cast<PopupMenu*>(holder.data());
+        holder->setFocus(Qt::OtherFocusReason);
+        if (popup) popup->entered_ = entered;  // still the person's pop-up: the wheel goes on choosing in it
+        return;
+    }
+    if (takes(w->focusWidget())) return;
+    for (QWidget* c = holder->nextInFocusChain(); c && c != holder; c = c->nextInFocusChain())
+        if (takes(c)) {
+            c->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 QStringList PopupMenu::rows() const {

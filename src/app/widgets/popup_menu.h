@@ -5,9 +5,12 @@
 // A choice of the person's is a step of the window's history. The wheel
 // chooses only in a pop-up that the person clicked or tabbed into, not one
 // that has the keys as its window's first focus; elsewhere it goes on to
-// what holds the pop-up (a page that scrolls).
+// what holds the pop-up (a page that scrolls). After the person's choice
+// (and its undo or redo) the keys stay where they were whatever the handler
+// did, or go to the next control when the handler disabled or hid that one.
 #pragma once
 #include <QComboBox>
+#include <QPointer>
 
 #include "app/widgets/window_history.h"
 
@@ -26,7 +29,7 @@ public:
 
     QVariant historyState() const override;
     void putHistoryState(const QVariant& state) override;
-    void raiseRestored() override { emit Change(); }
+    void raiseRestored() override;
 
 signals:
     void Change();
@@ -39,6 +42,7 @@ protected:
 
 private:
     QStringList rows() const;
+    static void keepKeys(const QPointer<QWidget>& holder, bool entered);
     bool filling_ = false;
     int shown_ = -1;         // the row selected before the change being handled
     bool entered_ = false;   // the person clicked or tabbed into the pop-up

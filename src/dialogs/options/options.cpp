@@ -173,9 +173,12 @@ bool Options::eventFilter(QObject* watched, QEvent* event) {
             // One notch (120 eighths of a degree) is 8 framework steps, positive towards the user.
             const auto steps = [](int angle) { return -int(std::lround(angle / 15.0)); };
             const int index = i;
-            Errors::guarded(Errors::kHandlerHeadline, [&] {
-                LChPadScroll_MouseWheel(index, p.x(), p.y(), steps(wheel->angleDelta().x()),
-                                        steps(wheel->angleDelta().y()));
+            // The bar's handler of the person's notch is the person's step, as the bar's own wheel is.
+            WindowHistory::of(s).step(s, [&] {
+                Errors::guarded(Errors::kHandlerHeadline, [&] {
+                    LChPadScroll_MouseWheel(index, p.x(), p.y(), steps(wheel->angleDelta().x()),
+                                            steps(wheel->angleDelta().y()));
+                });
             });
             return true;  // the bar itself does not scroll again
         }
