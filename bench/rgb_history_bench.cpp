@@ -1,15 +1,15 @@
 // The RGB vs RGB window's history after 10,000 slider steps: the red slider
 // of the left side stepped by its arrow keys, turning at each end, each key
-// one step of the history. The figures: the
-// process's resident memory before and after the steps and the time a step
-// takes until the window is idle again. The goal: within 15 MB of where it
-// began.
+// one step of the history. The figures: the process's resident memory
+// before and after the steps and the time a step takes until the window is
+// idle again. The goal: within 15 MB of where it began.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTest>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/screens.h"
@@ -22,7 +22,10 @@
 
 namespace {
 
+// What the process holds, freed memory given back first so that an earlier
+// benchmark's leftovers are not taken for room the steps used.
 double residentMB() {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
