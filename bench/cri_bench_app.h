@@ -1,11 +1,14 @@
 // The offscreen application the CRI window benchmarks run in, and the CRI
-// window holding one processed lamp for the picture benchmarks.
+// window holding one processed lamp for the picture benchmarks, and a file
+// of many lamps for the list benchmarks.
 #pragma once
 #include <QCoreApplication>
 #include <cmath>
+#include <string>
 
 #include "app/screens.h"
 #include "bench_app.h"
+#include "platform/number_format.h"
 #include "state/loaders.h"
 #include "tools/cri/cri_window.h"
 #include "tools/tool_windows.h"
@@ -31,6 +34,23 @@ inline CRI& windowWithOneLamp() {
     w.appendRow("Lamp");
     w.displayUpdate();
     return w;
+}
+
+// A CGATS file of n spectra (10 nm), black bodies from 2700 K upwards (the
+// 10,001st starting again), each scaled to 0.9 at 560 nm so that no
+// percentage question comes up.
+inline std::string manyLamps(int n) {
+    std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
+    for (int nm = 380; nm <= 730; nm += 10) text += " nm" + std::to_string(nm);
+    text += "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    for (int k = 0; k < n; ++k) {
+        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 4.0 * (k % 10000));
+        const double scale = 0.9 / lamp[36];
+        text += std::to_string(k + 1) + " Lamp" + std::to_string(k + 1);
+        for (std::size_t i = 0; i < lamp.size(); i += 2) text += " " + Text::formatMask(lamp[i] * scale, "#.00000");
+        text += "\n";
+    }
+    return text + "END_DATA\n";
 }
 
 }  // namespace CriBench
