@@ -20,6 +20,15 @@ protected:
         TestSupport::parkPointer();
         Fixture::TearDown();
     }
+    // Both sides measured, the window shown and active.
+    void showTwoSides() {
+        measured(0, 0.2, 0.4, 0.6);
+        measured(1, 0.5, 0.3, 0.6);
+        MI& w = window();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
 };
 
 std::vector<QString> shown(const MI& w) {
@@ -31,12 +40,8 @@ std::vector<QString> shown(const MI& w) {
 }
 
 TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
-    measured(0, 0.2, 0.4, 0.6);
-    measured(1, 0.5, 0.3, 0.6);
+    ASSERT_NO_FATAL_FAILURE(showTwoSides());
     MI& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const MiModel::Data first = w.data;
     const std::vector<QString> firstTexts = shown(w);
     RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
@@ -59,12 +64,8 @@ TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
 // that Save... wrote an empty light over the real one. The load starts the
 // history anew: Ctrl+Z changes nothing.
 TEST_F(MIHistory, ALightLoadedStartsTheHistoryAnew) {
-    measured(0, 0.2, 0.4, 0.6);
-    measured(1, 0.5, 0.3, 0.6);
+    ASSERT_NO_FATAL_FAILURE(showTwoSides());
     MI& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
     QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
     ASSERT_TRUE(WindowHistory::of(&w).canUndo());
