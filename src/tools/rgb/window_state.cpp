@@ -1,6 +1,8 @@
 // The RGB vs RGB window's kept state: read from the module, compared, put back.
 #include "tools/rgb/window_state.h"
 
+#include "app/widgets/history_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,25 +103,6 @@ constexpr std::size_t kCellDisplay = 1;
 std::array<Cells*, 4> cellTables() { return {&GV::D1PadIndex, &GV::D2PadIndex, &GV::D1PatchIndex, &GV::D2PatchIndex}; }
 std::array<Cells*, 4> cellTables(State& s) { return {&s.D1PadIndex, &s.D2PadIndex, &s.D1PatchIndex, &s.D2PatchIndex}; }
 
-// A part of the state in the history's list: compares as the state does.
-template <class T>
-struct Part {
-    T value;
-    bool operator==(const Part& o) const { return same(value, o.value); }
-};
-
-template <class T>
-QVariant part(const T& value) {
-    return QVariant::fromValue(Part<T>{value});
-}
-
-template <class T>
-bool take(const QVariantList& list, qsizetype& i, T& to) {
-    if (i >= list.size() || list[i].metaType() != QMetaType::fromType<Part<T>>()) return false;
-    to = list[i++].value<Part<T>>().value;
-    return true;
-}
-
 }  // namespace
 
 State live(State& kept) {
@@ -163,6 +146,9 @@ void put(const State& state) {
         GV::D2_Sort = r->D2_Sort;
     }
 }
+
+using HistoryValues::part;
+using HistoryValues::take;
 
 QVariant parts(const State& s) {
     QVariantList list;

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <sstream>
 
-#include <lcms2.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -20,6 +19,7 @@
 #include "controller_fixture.h"
 #include "refdata/colour_decks.h"
 #include "support/desktop_keys.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -382,22 +382,6 @@ TEST_F(WindowHistoryTest, ATypedRunStaysOneStepOverTheDiagramsPaint) {
     EXPECT_EQ(r->text(), before);
 }
 
-// Two screens side by side: the left without a profile (sRGB assumed), the
-// right with the sRGB primaries under a plain 1.8 gamma, so that one colour
-// has other display values on each.
-std::vector<DisplayProfile::Screen> screensOfTwoProfiles() {
-    cmsHPROFILE h = cmsCreate_sRGBProfile();
-    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
-    for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, gamma);
-    cmsFreeToneCurve(gamma);
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", "Gamma 1.8 Display");
-    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
-    cmsMLUfree(mlu);
-    const LCMS2ProfileMBS right(h);
-    return {{0, 0, 1440, 875, std::nullopt}, {1440, 0, 1440, 875, right.SaveProfileToMemory()}};
-}
-
 // The view with the display colours of the deck cells of both sides.
 View viewWithCells(Window1& w) {
     View v = viewOf(w);
@@ -415,6 +399,17 @@ std::string patchLine(const View& v, int s) {
     return {};
 }
 
+// The entries of two kept states that differ, by place (their count when
+// that differs).
+std::string changedParts(const QVariant& a, const QVariant& b) {
+    const QVariantList x = a.toList(), y = b.toList();
+    if (x.size() != y.size() || x.isEmpty()) return "parts " + std::to_string(x.size()) + " / " + std::to_string(y.size());
+    std::string out;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) out += std::to_string(i) + " ";
+    return out;
+}
+
 // An edit, then the window moved onto the screen of the other profile (its
 // own road: the move event reads the profile and recomputes): the move
 // changes nothing the history keeps, so Ctrl+Z still takes back the edit,
@@ -424,16 +419,16 @@ class DisplayHistoryTest : public WindowHistoryTest {
 protected:
     void movedAndUndone(const std::function<void()>& edit, int s) {
         Window1& w = window();
-        DisplayProfile::setSource(screensOfTwoProfiles);
+        DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
         ASSERT_EQ(w.ICCprofile_Name(), DisplayProfile::kNotFound);
         View start = viewWithCells(w);
         edit();
         ASSERT_NE(viewWithCells(w), start) << "the edit changed the window";
         const QVariant kept = w.captureWindowState();
-        w.move(1600, 100);
+        w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
         QCoreApplication::processEvents();
-        ASSERT_EQ(w.ICCprofile_Name(), "Gamma 1.8 Display");
-        EXPECT_TRUE(w.captureWindowState() == kept) << "the move changed what the history keeps";
+        ASSERT_EQ(w.ICCprofile_Name(), TestSupport::kRightScreenProfile);
+        EXPECT_EQ(changedParts(kept, w.captureWindowState()), "") << "the move changed what the history keeps";
         QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);
         undo();
         const View undone = viewWithCells(w);
