@@ -3,11 +3,14 @@
 // one by one, the model, its texts and patches as they were.
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
+#include "instruments/display/display_profile.h"
 #include "mi_fixture.h"
 #include "support/edit_menu.h"
 #include "support/popup_choice.h"
 #include "support/pointer_park.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -51,6 +54,36 @@ TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
     TestSupport::chooseFromEditMenu(w, "EditUndo");
     EXPECT_TRUE(w.data == first);
     EXPECT_EQ(shown(w), firstTexts);
+}
+
+// The other observer chosen, then the window moved onto the screen of the
+// other profile (its own road: the move reads the profile and computes the
+// patches again): Ctrl+Z there gives the first observer back with the
+// patches of the new screen, as the window computes them there.
+TEST_F(MIHistory, AnUndoOnAnotherScreenShowsThatScreensPatches) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    measured(0, 0.2, 0.4, 0.6);
+    measured(1, 0.5, 0.3, 0.6);
+    MI& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const MiModel::Data left = w.data;
+    RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    ASSERT_FALSE(w.data == left);
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    AppTestSupport::processEvents();
+    ASSERT_TRUE(w.MI_Canvas->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)));
+
+    TestSupport::chooseFromEditMenu(w, "EditUndo");
+    const MiModel::Data undone = w.data;
+    EXPECT_EQ(undone.MI_CIIvalue, left.MI_CIIvalue) << "the observer step undone";
+    EXPECT_NE(undone.PatchColor, left.PatchColor) << "the left screen's patches";
+    w.MI_CIIcompute(0);
+    w.MI_CIIcompute(1);
+    EXPECT_TRUE(w.data == undone) << "the patches as the window computes them on this screen";
 }
 
 }  // namespace
