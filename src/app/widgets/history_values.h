@@ -1,8 +1,15 @@
-// Fixed arrays of plain values (numbers, colours) as a window keeps them in
-// the state it gives its history, and back.
+// Values as a window keeps them in the state it gives its history, and back:
+// fixed arrays of plain values (numbers, colours) as lists, and the parts of
+// a large state. A window whose own state is large gives it as a list of
+// parts, one per field or small group, so that a step keeps only the parts
+// it changed; each part compares by value, two NaNs (the hue of a grey, the
+// density of no spectrum) being the same value.
 #pragma once
 #include <QVariant>
 #include <array>
+#include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace HistoryValues {
 
@@ -17,6 +24,51 @@ template <class T, std::size_t N>
 void read(const QVariant& list, std::array<T, N>& values) {
     const QVariantList in = list.toList();
     for (std::size_t i = 0; i < N && i < std::size_t(in.size()); ++i) values[i] = in[qsizetype(i)].value<T>();
+}
+
+// Equal values, element by element through arrays and vectors.
+template <class T>
+bool same(const T& a, const T& b);
+
+template <class T, std::size_t N>
+bool same(const std::array<T, N>& a, const std::array<T, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
+bool same(const T& a, const T& b) {
+    if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
+    else return a == b;
+}
+
+// One part of a state list.
+template <class T>
+struct Part {
+    T value;
+    bool operator==(const Part& o) const { return same(value, o.value); }
+};
+
+template <class T>
+QVariant part(const T& value) {
+    return QVariant::fromValue(Part<T>{value});
+}
+
+// The part at i into to, i moving on; false when it holds no such part.
+template <class T>
+bool take(const QVariantList& list, qsizetype& i, T& to) {
+    if (i < 0 || i >= list.size() || list[i].metaType() != QMetaType::fromType<Part<T>>()) return false;
+    to = list[i++].value<Part<T>>().value;
+    return true;
 }
 
 }  // namespace HistoryValues

@@ -61,6 +61,12 @@ void Density::DM3_RECOMP(bool colours) {
     DM3_Display();
 }
 
+void Density::patchesAfresh() {
+    DensityData::DensityDataSet set = DM3_mode ? DM3_data : D_data;  // a copy: only the previews are taken
+    recompute(*this, set, DM3_mode ? 3 : conditionInForce(*this), true);
+    PatchCanvas->update();
+}
+
 void Density::D_COMPcolor(Integer test, Integer meas, Integer patch, const std::array<double, 36>& spectrum) {
     using namespace GlobalVariables;
     if (test < 0 || test > 4 || meas < 0 || meas > 4 || patch < 0 || patch > 2) return;

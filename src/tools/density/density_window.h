@@ -246,6 +246,7 @@ public:
     void D_COMP(Integer test, Integer meas);
     void DM3_COMP(Integer test, Integer meas);
     void D_RECOMP(bool colours);
+    void patchesAfresh();  // the previews for the screen the window is on, nothing else computed again
     void DM3_RECOMP(bool colours);
     void D_COMPcolor(Integer test, Integer meas, Integer patch, const std::array<double, 36>& spectrum);
     // The results of the M0/M1/M2 set, of the M3 set.

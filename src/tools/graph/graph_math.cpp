@@ -102,6 +102,11 @@ void Graph::displayPatch(int index) {
 }
 
 void Graph::GRAPH_RECOMPcolor() {
+    patchColours();
+    spectrumMath();
+}
+
+void Graph::patchColours() {
     static constexpr const char* kinds[] = {"Emission", "Ambient", "Reflectance", "Flash"};
     for (int side = 0; side < 2; ++side) {
         const QString title = QString::fromStdString(data.kind[side]);
@@ -112,7 +117,6 @@ void Graph::GRAPH_RECOMPcolor() {
             break;
         }
     }
-    spectrumMath();
 }
 
 int Graph::mathChoice() const {

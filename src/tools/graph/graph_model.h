@@ -38,7 +38,8 @@ inline constexpr int kLeft = 38;
 inline constexpr int kRight = 30;
 inline constexpr int kTop = 30;
 
-// Everything the window keeps about its spectra.
+// Everything the window keeps about its spectra (its history keeps each
+// field as a part: graph_history.cpp lists them).
 struct GraphData {
     std::array<std::array<double, kPoints>, kRows> GraphSpectrum{};
     std::array<std::array<std::array<int, kPoints>, 2>, kRows> GraphSpectrumCanvas{};

@@ -157,6 +157,7 @@ public:
     void GRAPH_DeltaE();
     void GRAPH_COMPcolor(int side, const std::string& modeWord);
     void GRAPH_RECOMPcolor();
+    void patchColours();  // each side's patch for the screen the window is on
     void setMathOptions();
     void spectrumMath();
     void graphMath_Action();

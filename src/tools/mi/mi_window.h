@@ -221,6 +221,7 @@ private:
     void showData();  // the model's texts, colours and lamps into the controls
     // The model kept with each step of the window's history, put back and shown on an undo or redo.
     void keepHistory();
+    void patchesAfresh();  // the patches for the screen the window is on
     bool conditionChosen() const;
     void recomputeSides();  // MI_input of every side that holds data
     void setStatus(int side, unsigned colour);

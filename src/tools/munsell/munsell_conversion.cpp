@@ -148,22 +148,49 @@ void Munsell::Lab2HVC() {
     applyPatch(2, r.patchXYZ, r.white);
 }
 
-void Munsell::Munsell_HVC2Lab() {
-    using namespace GlobalVariables;
-    if (!hasDisplayTransform()) return;
+// The colour of the typed notation (hue family from the hue menu).
+Colour::MunsellNotation::Result Munsell::notationColour() const {
     int family = 10;
     for (int f = 0; f < 11; ++f)
         if (HueMenu->Text().compare(q(HueNamesArray[std::size_t(f)]), Qt::CaseInsensitive) == 0) family = f;
-    const auto r = Colour::MunsellNotation::toLab(table, family, HVCin[0], HVCin[1], HVCin[2], PrefRGBvsRGB_clipXYZ);
+    return Colour::MunsellNotation::toLab(table, family, HVCin[0], HVCin[1], HVCin[2],
+                                          GlobalVariables::PrefRGBvsRGB_clipXYZ);
+}
+
+// Patch 3 of a notation without a colour (unusable renotation data).
+void Munsell::noNotationPatch() {
+    RGB_display3 = {218, 218, 218};
+    RGB_clip3.clear();
+    PatchCanvas3->update();
+}
+
+// The three conversion patches afresh for the screen the window is on, from
+// the values the boxes hold, by the conversions' own steps; no box is written.
+void Munsell::patchesAfresh() {
+    if (!hasDisplayTransform()) return;
+    const int s = RGBspaceList->ListIndex();
+    if (s >= 0) {
+        const auto r = Colour::MunsellDrivers::fromRGB(RGBin, s, hasCustom(RGBspaceList->Text()));
+        applyPatch(1, r.patchXYZ, r.white);
+    }
+    const auto lab = Colour::MunsellDrivers::fromLab(LABin, illuminSel->Text().toStdString());
+    applyPatch(2, lab.patchXYZ, lab.white);
+    const auto hvc = notationColour();
+    if (hvc.available) applyPatch(3, hvc.xyz, "C");
+    else noNotationPatch();
+}
+
+void Munsell::Munsell_HVC2Lab() {
+    using namespace GlobalVariables;
+    if (!hasDisplayTransform()) return;
+    const auto r = notationColour();
     if (!r.available) {
         // Unusable renotation data: no colour, and nothing for auto-input to copy.
         for (int i = 0; i < 3; ++i) {
             LabOut[i]->setText(QStringLiteral("N.A."));
             RGBout[i]->setText(QStringLiteral("N.A."));
         }
-        RGB_display3 = {218, 218, 218};
-        RGB_clip3.clear();
-        PatchCanvas3->update();
+        noNotationPatch();
         return;
     }
     XYZvector[0] = r.xyz[0];

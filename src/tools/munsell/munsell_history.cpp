@@ -1,9 +1,10 @@
 // What the Munsell window keeps in its history besides its controls: the
-// values read from the boxes, the three patches with their gamut marks (a
-// mark's colour only while it shows), the labels the conversions write, the
+// values read from the boxes, the labels the conversions write, the
 // difference formula and the units of the measured results, and the choices
-// kept as preferences. An undo or a redo puts them back after the controls
-// and repaints the patches; no handler runs, so no box is written again.
+// kept as preferences, one part each. The three patches and their gamut
+// marks are read from the screen: an undo or a redo puts the rest back after
+// the controls and computes the patches afresh for the screen the window is
+// on; no handler runs, so no box is written again.
 #include <QVariant>
 
 #include "app/widgets/history_values.h"
@@ -18,22 +19,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 QVariant Munsell::historyState() const {
-    QVariantList patches;
-    for (int c = 1; c <= 3; ++c) {
-        const std::array<double, 3>& rgb = c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3;
-        const std::string& mark = c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3;
-        const QRgb markColour = c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3;
-        // A mark's colour is kept while no mark shows (a clip undone): no state then.
-        patches << QVariant(HistoryValues::list(rgb)) << q(mark)
-                << (mark.empty() ? QVariant() : QVariant::fromValue(markColour));
-    }
     QVariantList labels;
     for (int i = 1; i <= 3; ++i) labels << NaC_label[i]->text();
     labels << DeltaText[1]->text() << DeltaText[2]->text() << RGBspaceLabel->text() << LabIllumLabel->text();
     return QVariantList{HistoryValues::list(RGBin),
                         HistoryValues::list(LABin),
                         HistoryValues::list(HVCin),
-                        patches,
                         labels,
                         q(GlobalVariables::PrefMunsell_DeltaFormula),
                         q(GlobalVariables::PrefMunsell_MeasSpace)};
@@ -42,19 +33,11 @@ QVariant Munsell::historyState() const {
 void Munsell::putHistoryState(const QVariant& state) {
     using namespace GlobalVariables;
     const QVariantList s = state.toList();
-    if (s.size() != 7) return;
+    if (s.size() != 6) return;
     HistoryValues::read(s[0], RGBin);
     HistoryValues::read(s[1], LABin);
     HistoryValues::read(s[2], HVCin);
-    const QVariantList patches = s[3].toList();
-    for (int c = 1; c <= 3 && patches.size() == 9; ++c) {
-        const qsizetype k = qsizetype(3 * (c - 1));
-        HistoryValues::read(patches[k], c == 1 ? RGB_display1 : c == 2 ? RGB_display2 : RGB_display3);
-        (c == 1 ? RGB_clip1 : c == 2 ? RGB_clip2 : RGB_clip3) = patches[k + 1].toString().toStdString();
-        if (patches[k + 2].isValid())
-            (c == 1 ? RGB_clipColor1 : c == 2 ? RGB_clipColor2 : RGB_clipColor3) = patches[k + 2].value<QRgb>();
-    }
-    const QVariantList labels = s[4].toList();
+    const QVariantList labels = s[3].toList();
     if (labels.size() == 7) {
         for (int i = 1; i <= 3; ++i) NaC_label[i]->setText(labels[i - 1].toString());
         DeltaText[1]->setText(labels[3].toString());
@@ -62,8 +45,8 @@ void Munsell::putHistoryState(const QVariant& state) {
         RGBspaceLabel->setText(labels[5].toString());
         LabIllumLabel->setText(labels[6].toString());
     }
-    PrefMunsell_DeltaFormula = s[5].toString().toStdString();
-    PrefMunsell_MeasSpace = s[6].toString().toStdString();
+    PrefMunsell_DeltaFormula = s[4].toString().toStdString();
+    PrefMunsell_MeasSpace = s[5].toString().toStdString();
     // The choices kept as preferences follow the controls put back.
     PrefMunsell_RGBin = RGBin;
     PrefMunsell_LABin = LABin;
@@ -77,6 +60,7 @@ void Munsell::putHistoryState(const QVariant& state) {
         HVCbox[i]->setEnabled(!neutral);
         HVCarrows[i]->setVisible(!neutral);
     }
+    patchesAfresh();
     for (Canvas* c : {PatchCanvas1, PatchCanvas2, PatchCanvas3}) c->update();
 }
 

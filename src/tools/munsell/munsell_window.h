@@ -216,6 +216,9 @@ public:
     void RGBprime2HVC();
     void Lab2HVC();
     void Munsell_HVC2Lab();
+    Colour::MunsellNotation::Result notationColour() const;
+    void noNotationPatch();
+    void patchesAfresh();  // the conversion patches for the screen the window is on
     void Munsell_HVC2RGB(const std::array<double, 3>& xyzC);
     void Munsell_display();
     void Munsell_input();

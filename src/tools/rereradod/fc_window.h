@@ -144,6 +144,7 @@ private:
     void showData();  // the model's texts into the controls
     // The model kept with each step of the window's history, put back and shown on an undo or redo.
     void keepHistory();
+    void patchesAfresh();  // the patches for the screen the window is on
     void computeIndices();  // FI and FMI from the rows, then shown once
     void setStatus(int side, unsigned colour);
     void setPatchHelpTag();

@@ -44,6 +44,8 @@ struct Window1::DeckSide {
     bool destination() const { return GlobalVariables::GUImode == destinationMode(); }
     // The chips the side shows: the Convert list as the destination, else its Compare deck.
     const Array2D<double>& shown() const { return destination() ? convert : compare; }
+    // The cells the side shows: the pad as the destination or in pad view, else the list row.
+    Cells& shownCells() const { return destination() || mode == 1 ? padIndex : patchIndex; }
     const std::vector<std::string>& shownNames() const { return destination() ? convertN : compareN; }
     long chipCount(const Array2D<double>& deck) const { return long(deck.cols()); }
 };

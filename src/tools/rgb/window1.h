@@ -233,6 +233,9 @@ public:
     // profile renews help tags and transforms and recomputes (unless values
     // are being set without processing). True when it recomputed.
     bool DisplayProfileChanged() override;
+    // What the window's history keeps of the window beside its kit controls
+    // (window1_history.cpp): a list of parts, none read from the screen.
+    QVariant captureWindowState();
 
     // ---- Services to the shell ----
     void ModeCompare_set() override;
@@ -648,6 +651,7 @@ private:
     void carryOver();                      // Convert: SPindex side into the other side
     void deriveOwnWhite(int s);
     void deriveD50MunsellSwatch(int s);
+    void deriveDisplay(int s);             // a space side's display patch
     void placeDiagramPoints();             // both points of drawdata, then w2 repaints
     void rewriteRGBboxes(int s);           // the three R'G'B' boxes, one recomputation
     void dropPendingLab(int s);            // disarm GO and redisplay the stored values
@@ -678,6 +682,9 @@ private:
     void lchSort(int s);
     void listSort(int s);
     void deckValues(int s);
+    void deckChipDisplay(int s);   // a deck side's display patch
+    void deckCellsDisplay(int s);  // the display colours of the cells it shows
+    void displayValues();          // every display value, for the screen the window is on
     void displayDeck(int s);
     void displayDeckXYZ(int s);
     void displayDeckLab(int s);
@@ -744,7 +751,6 @@ private:
     void keepHistory();
     // A click on a canvas that picks a colour, as one step of the person's.
     bool click(Canvas& c, const std::function<bool()>& handle);
-    QVariant captureWindowState();
     void restoreWindowState(const QVariant& kept);
     std::vector<QWidget*> enabledByHandlers() const;
     std::unique_ptr<RgbWindowState::State> keptState_;  // the large parts of the latest state, shared

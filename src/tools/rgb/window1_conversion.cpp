@@ -131,8 +131,15 @@ void Window1::deriveD50MunsellSwatch(int s) {
     Munsell_Convert();
     copy3(HVC[s], Munsell_vector);
 
+    deriveDisplay(s);
+}
+
+// The side's display R'G'B' and gamut flags from its XYZ under its white,
+// for the screen the window is on.
+void Window1::deriveDisplay(int s) {
+    using namespace GlobalVariables;
     copy3(XYZvector, XYZ[s]);
-    illuminantID = sd.illuminantID;
+    illuminantID = side(s).illuminantID;
     source = illuminantID;
     RGB_COMPcolor();
     for (int i = 0; i < 4; ++i) sRGBclip[s][i] = CLIPstatus[i];

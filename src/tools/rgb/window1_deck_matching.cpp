@@ -204,6 +204,14 @@ void Window1::deckValues(int s) {
     Munsell_Convert();
     copy3(d.HVC, Munsell_vector);
 
+    deckChipDisplay(s);
+}
+
+// The display R'G'B' and gamut flags of the side's chip (its XYZ under the
+// deck illuminant), for the screen the window is on.
+void Window1::deckChipDisplay(int s) {
+    using namespace GlobalVariables;
+    const DeckSide d = deckSide(s);
     copy3(XYZvector, d.XYZ);
     source = d.illuminant;
     RGB_COMPcolor();
@@ -231,7 +239,17 @@ void Window1::deckCOMP() {
     if (t[0][0] == RgbPad::kNoChip) return;
     chipToWork(deck, long(t[0][0]));
     deckValues(s);
-    for (int j = 0; j < 3; ++j) t[0][std::size_t(j + 1)] = roundedHalfUp(RGBprime[std::size_t(j)]);
+    deckCellsDisplay(s);
+}
+
+// The display R'G'B' of the cells the side shows: the first cell's is the
+// chip's, each other's its own chip's.
+void Window1::deckCellsDisplay(int s) {
+    using namespace GlobalVariables;
+    const DeckSide d = deckSide(s);
+    const Array2D<double>& deck = d.shown();
+    DeckSide::Cells& t = d.shownCells();
+    for (int j = 0; j < 3; ++j) t[0][std::size_t(j + 1)] = roundedHalfUp(sRGBpatch[std::size_t(s)][std::size_t(j)]);
     for (std::size_t k = 1; k < 7; ++k) {
         if (t[k][0] == RgbPad::kNoChip) continue;
         chipToWork(deck, long(t[k][0]));
@@ -239,6 +257,22 @@ void Window1::deckCOMP() {
         RGB_COMPcolor();
         for (int j = 0; j < 3; ++j) t[k][std::size_t(j + 1)] = roundedHalfUp(RGBprime[std::size_t(j)]);
     }
+}
+
+// Every display value of both sides for the screen the window is on, from
+// the colour state: each side's patch and gamut flags, a deck side's cells
+// and the two swatch colours.
+void Window1::displayValues() {
+    using namespace GlobalVariables;
+    for (int s = 0; s < 2; ++s) {
+        if (side(s).spaceMode == 0) {
+            deriveDisplay(s);
+        } else if (deckSide(s).shownCells()[0][0] != RgbPad::kNoChip) {  // an empty deck has no chip to show
+            deckChipDisplay(s);
+            deckCellsDisplay(s);
+        }
+    }
+    setSwatchColours();
 }
 
 void Window1::deckSUB() {

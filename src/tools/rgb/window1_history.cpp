@@ -1,8 +1,9 @@
 // Window1 in its history: beside the kit controls' values, each step keeps
 // the colour state the handlers computed from them and what the window shows
-// outside them; an undo or redo writes that state back and redraws the
-// patches, the diagram and the deck canvases, and gives each side the looks
-// of its mode and entry, without the handlers that rewrite boxes.
+// outside them; an undo or redo writes that state back, computes the display
+// values afresh for the screen the window is on, redraws the patches, the
+// diagram and the deck canvases, and gives each side the looks of its mode
+// and entry, without the handlers that rewrite boxes.
 #include "app/widgets/window_history.h"
 
 #include "state/GlobalVariables.h"
@@ -44,7 +45,7 @@ QVariant Window1::captureWindowState() {
         state.clipMarks[std::size_t(i)] = SpClipDisplay[i]->palette().color(QPalette::WindowText).rgb() == QColor(kClipLit).rgb();
     for (int s = 0; s < 2; ++s) state.readingLabels[std::size_t(s)] = i1_LumCCT[s]->text();
     for (QWidget* w : enabledByHandlers()) state.enabled.push_back(w->isEnabled());
-    return QVariant::fromValue(state);
+    return RgbWindowState::parts(state);
 }
 
 Window1::SideLook Window1::sideLook(int s) const {
@@ -76,11 +77,12 @@ void Window1::applySideLook(int s, SideLook look) {
 
 void Window1::restoreWindowState(const QVariant& kept) {
     using namespace GlobalVariables;
-    if (!kept.canConvert<State>()) return;
-    const State state = kept.value<State>();
+    State state;
+    if (!RgbWindowState::fromParts(kept, state)) return;
     const State now = RgbWindowState::live(*keptState_);
     const std::array<SideLook, 2> looksBefore{sideLook(0), sideLook(1)};
     RgbWindowState::put(state);
+    displayValues();
 
     if (state.GUImode != now.GUImode) setModeLook(GUImode);
     const auto measureMode = [](const State& st, int s) { return s == 0 ? st.PrefMeasModeSp1 : st.PrefMeasModeSp2; };

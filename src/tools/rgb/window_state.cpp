@@ -1,6 +1,8 @@
 // The RGB vs RGB window's kept state: read from the module, compared, put back.
 #include "tools/rgb/window_state.h"
 
+#include "app/widgets/history_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,12 +94,25 @@ bool State::operator==(const State& o) const {
 // drew it: no state of the window.
 constexpr std::size_t kPaintedPlace = 5;
 
+namespace {
+
+// Columns 1-3 of a deck side's cell are the display R'G'B' of its chip.
+using Cells = std::array<std::array<GV::Integer, 4>, 7>;
+constexpr std::size_t kCellDisplay = 1;
+
+std::array<Cells*, 4> cellTables() { return {&GV::D1PadIndex, &GV::D2PadIndex, &GV::D1PatchIndex, &GV::D2PatchIndex}; }
+std::array<Cells*, 4> cellTables(State& s) { return {&s.D1PadIndex, &s.D2PadIndex, &s.D1PatchIndex, &s.D2PatchIndex}; }
+
+}  // namespace
+
 State live(State& kept) {
     State s;
 #define GET(name) s.name = GV::name;
     RGB_WINDOW_MODULE_STATE(GET)
 #undef GET
     for (auto& point : s.drawdata) std::fill(point.begin() + kPaintedPlace, point.end(), 0.0f);
+    for (Cells* t : cellTables(s))
+        for (auto& cell : *t) std::fill(cell.begin() + kCellDisplay, cell.end(), 0);
     s.decks = share(kept.decks, liveDecks());
     s.rankings = share(kept.rankings, Rankings{GV::D1_Sort, GV::D2_Sort});
     kept.decks = s.decks;
@@ -107,11 +122,16 @@ State live(State& kept) {
 
 void put(const State& state) {
     const auto painted = GV::drawdata;
+    std::array<Cells, 4> shown;
+    for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = *cellTables()[k];
 #define PUT(name) GV::name = state.name;
     RGB_WINDOW_MODULE_STATE(PUT)
 #undef PUT
     for (std::size_t k = 0; k < painted.size(); ++k)
         std::copy(painted[k].begin() + kPaintedPlace, painted[k].end(), GV::drawdata[k].begin() + kPaintedPlace);
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        for (std::size_t c = 0; c < shown[k].size(); ++c)
+            std::copy(shown[k][c].begin() + kCellDisplay, shown[k][c].end(), (*cellTables()[k])[c].begin() + kCellDisplay);
     if (const DeckTables* d = state.decks.value.get()) {
 #define PUT(name) GV::name = d->name;
         RGB_WINDOW_DECK_TABLES(PUT)
@@ -125,6 +145,27 @@ void put(const State& state) {
         GV::D1_Sort = r->D1_Sort;
         GV::D2_Sort = r->D2_Sort;
     }
+}
+
+using HistoryValues::part;
+using HistoryValues::take;
+
+QVariant parts(const State& s) {
+    QVariantList list;
+#define PART(name) list << part(s.name);
+    RGB_WINDOW_MODULE_STATE(PART)
+#undef PART
+    list << part(s.decks) << part(s.rankings) << part(s.clipMarks) << part(s.readingLabels) << part(s.enabled);
+    return list;
+}
+
+bool fromParts(const QVariant& kept, State& s) {
+    const QVariantList list = kept.toList();
+    qsizetype i = 0;
+#define TAKE(name) take(list, i, s.name) &&
+    return RGB_WINDOW_MODULE_STATE(TAKE) take(list, i, s.decks) && take(list, i, s.rankings) &&
+           take(list, i, s.clipMarks) && take(list, i, s.readingLabels) && take(list, i, s.enabled) && i == list.size();
+#undef TAKE
 }
 
 }  // namespace RgbWindowState

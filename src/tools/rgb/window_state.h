@@ -4,11 +4,17 @@
 // applied, the working spaces, modes and inputs, the differences, the
 // diagram points, the deck sides' chips and picks, the preferences that
 // follow them) and what it shows outside the kit controls (the clip marks,
-// the reading labels, which inputs are enabled). The deck tables and the pad
-// rankings are large and change seldom: consecutive states share one copy.
+// the reading labels, which inputs are enabled). Nothing the window reads
+// from the screen is kept (the display patches, their gamut flags, the swatch
+// colours, a deck cell's display colour): the window computes those afresh
+// for the screen it is on. The history gets the state as a list of parts,
+// one per value, so that a step keeps only the parts it changed; the deck
+// tables and the pad rankings are large and change seldom: consecutive
+// states share one copy.
 #pragma once
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <memory>
 #include <type_traits>
@@ -20,10 +26,11 @@
 
 // The module variables of every step's state, by name (not the places the
 // paints keep: a strip's marker row, a diagram point's pixel, nor a side's
-// largest channel, a scratch value each use computes afresh).
+// largest channel, a scratch value each use computes afresh, nor the display
+// values: sRGBpatch, sRGBclip, sp1color, sp2color, CLIPstring).
 #define RGB_WINDOW_MODULE_STATE(X)                                                                                  \
     X(GUImode) X(space1mode) X(space2mode) X(space1ID) X(space2ID) X(illuminantID1) X(illuminantID2) X(InputMode)  \
-    X(GObutton) X(spRGB) X(spCLIP) X(sRGBpatch) X(sRGBclip) X(sp1color) X(sp2color) X(CLIPstring) X(XYZ)         \
+    X(GObutton) X(spRGB) X(spCLIP) X(XYZ)                                                                      \
     X(xyY) X(Lab) X(LabD50) X(Luv) X(LuvD50) X(LCHab) X(LCHabD50) X(LCHuv) X(LCHuvD50) X(HSB)                     \
     X(HVC) X(D50mode) X(LabMode) X(XYZmode) X(i1_EmissionMode) X(i1_EmissionCCT2) X(i1_EmissionLum2)              \
     X(i1_EmissionCCT2temp) X(i1_EmissionLum2temp) X(Delta) X(drawdata) X(PrefRGBvsRGB_RGBsp1)                     \
@@ -81,8 +88,13 @@ struct State {
 // The module state now; a large part equal to the one in kept is shared
 // with it (and kept becomes the latest).
 State live(State& kept);
-// Writes the module state back.
+// Writes the module state back (the display values stay as they are).
 void put(const State& state);
+
+// The state as the history keeps it, one entry per part, each comparing by
+// value; and back (false when the list is not such a state).
+QVariant parts(const State& state);
+bool fromParts(const QVariant& kept, State& state);
 
 }  // namespace RgbWindowState
 

@@ -4,11 +4,15 @@
 // was at each state.
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
+#include "app/widgets/window_history.h"
 #include "density_fixture.h"
+#include "instruments/display/display_profile.h"
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "support/pointer_park.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -94,6 +98,43 @@ TEST_F(DensityHistoryTest, TestFormulaAndWhiteBaseStepsAreUndoneWithTheirLayout)
         TestSupport::chooseFromEditMenu(w, "EditUndo");
         EXPECT_EQ(look(w), states[k - 1]) << "undo to state " << k - 1;
     }
+}
+
+// A measured patch, the other white base chosen, then the window moved onto
+// the screen of the other profile (its own road: the move reads the profile
+// and computes the previews again): the move changes nothing the history
+// keeps, and Ctrl+Z there gives the first white base back with the preview
+// of the new screen, as the window computes it there.
+TEST_F(DensityHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPreview) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    Density& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(w.D_test(), 0);
+    for (int i = 0; i < 36; ++i)
+        for (int c = 0; c < 4; ++c) w.D_densSpectrum[i][c][0] = 0.1 + 0.7 * i / 35.0;
+    measure(0, {0});
+    w.D_RECOMP(true);
+    WindowHistory::of(&w).programChange();
+    const unsigned left = w.patches.color[0][0][0];
+    RadioButton* base = w.D_WBASEsel[w.D_WBASEsel[0]->Value() ? 1 : 0];
+    QTest::mouseClick(base, Qt::LeftButton, {}, base->rect().center());
+    ASSERT_TRUE(base->Value());
+    const QVariant kept = w.historyState();
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    AppTestSupport::processEvents();
+    ASSERT_TRUE(w.PatchCanvas->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)));
+    ASSERT_NE(w.patches.color[0][0][0], left) << "the patch has other display values there";
+    EXPECT_EQ(w.historyState(), kept) << "the move changed what the history keeps";
+
+    TestSupport::chooseFromEditMenu(w, "EditUndo");
+    EXPECT_FALSE(base->Value()) << "the white base step undone";
+    const DensityData::PatchColours undone = w.patches;
+    w.D_RECOMP(true);
+    EXPECT_TRUE(w.patches == undone) << "the preview as the window computes it on this screen";
+    EXPECT_NE(undone.color[0][0][0], left);
 }
 
 }  // namespace

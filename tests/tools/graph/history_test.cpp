@@ -4,11 +4,15 @@
 // step.
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
+#include "app/widgets/window_history.h"
 #include "graph_fixture.h"
+#include "instruments/display/display_profile.h"
 #include "support/control_clicks.h"
 #include "support/desktop_keys.h"
 #include "support/popup_choice.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -65,6 +69,38 @@ TEST_F(GraphHistoryTest, AnArrowAtItsEndIsNoStep) {
     name->setFocus(Qt::MouseFocusReason);
     ctrlKey(name, Qt::Key_Z);
     EXPECT_EQ(w.Graph_modeSel->ListIndex(), mode);
+}
+
+// A magnification step over a reading, then the window moved onto the
+// screen of the other profile (its own road: the move reads the profile and
+// draws the patches again): the move changes nothing the history keeps, and
+// Ctrl+Z there gives the patch of the new screen, as the window computes it.
+TEST_F(GraphHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatch) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    Graph& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.data.kind[0] = "Reflectance (M0)";
+    for (int k = 0; k < 36; ++k) w.data.GraphSpectrum[0][k] = 0.2 + 0.6 * k / 35.0;
+    w.GRAPH_RECOMPcolor();
+    WindowHistory::of(&w).programChange();
+    const unsigned left = w.GraphPatchColor[0];
+    clickArrow(*w.S_YmagArrow[0], true);
+    ASSERT_EQ(w.data.S_Ymag[0], 2.0);
+    const QVariant kept = w.historyState();
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    AppTestSupport::processEvents();
+    ASSERT_TRUE(w.PatchCanvas->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)));
+    ASSERT_NE(w.GraphPatchColor[0], left) << "the reading has other display values there";
+    EXPECT_EQ(w.historyState(), kept) << "the move changed what the history keeps";
+    ctrlKey(w.GraphSampleName[0], Qt::Key_Z);
+    EXPECT_EQ(w.data.S_Ymag[0], 1.0) << "the step undone";
+    const auto undone = w.GraphPatchColor;
+    w.patchColours();
+    EXPECT_EQ(w.GraphPatchColor, undone) << "the patch as the window computes it on this screen";
+    EXPECT_NE(undone[0], left);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // one by one, the model, its texts and patches as they were.
 #include <QApplication>
 #include <QTest>
+#include <memory>
 
+#include "instruments/display/display_profile.h"
 #include "mi_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "support/popup_choice.h"
 #include "support/pointer_park.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -79,6 +82,32 @@ TEST_F(MIHistory, ALightLoadedStartsTheHistoryAnew) {
     EXPECT_EQ(w.MI_GenText[17]->text(), QStringLiteral("lamp.txt"));
     EXPECT_TRUE(w.MI_saveAMBIENT[1]->isEnabled());
     EXPECT_TRUE(other->Value()) << "the observer clicked before the load stays";
+}
+
+// The other observer chosen, then the window moved onto the screen of the
+// other profile (its own road: the move reads the profile and computes the
+// patches again): Ctrl+Z there gives the first observer back with the
+// patches of the new screen, as the window computes them there.
+TEST_F(MIHistory, AnUndoOnAnotherScreenShowsThatScreensPatches) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    ASSERT_NO_FATAL_FAILURE(showTwoSides());
+    MI& w = window();
+    const MiModel::Data left = w.data;
+    RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    ASSERT_FALSE(w.data == left);
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    AppTestSupport::processEvents();
+    ASSERT_TRUE(w.MI_Canvas->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)));
+
+    TestSupport::chooseFromEditMenu(w, "EditUndo");
+    const MiModel::Data undone = w.data;
+    EXPECT_EQ(undone.MI_CIIvalue, left.MI_CIIvalue) << "the observer step undone";
+    EXPECT_NE(undone.PatchColor, left.PatchColor) << "the left screen's patches";
+    w.MI_CIIcompute(0);
+    w.MI_CIIcompute(1);
+    EXPECT_TRUE(w.data == undone) << "the patches as the window computes them on this screen";
 }
 
 }  // namespace

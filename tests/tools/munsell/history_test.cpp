@@ -9,11 +9,15 @@
 #include <QContextMenuEvent>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/window_history.h"
+#include "instruments/display/display_profile.h"
 #include "munsell_fixture.h"
 #include "support/control_clicks.h"
 #include "support/desktop_keys.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -261,6 +265,32 @@ TEST_F(MunsellHistoryTest, ARunBackToItsStartThroughAClippedPatchIsNoStep) {
     ctrlKey(w.HVCbox[1], Qt::Key_Z);
     EXPECT_EQ(text(w.HVCbox[1]), "6.5") << "the value typed before, not the run that came back";
     EXPECT_NE(seen(w), before);
+}
+
+// A typed R, then the window moved onto the screen of the other profile
+// (its own road: the move reads the profile and converts again): the move
+// changes nothing the history keeps, Ctrl+Z takes the R back, and the
+// patches are those of the new screen, as the conversions draw them there.
+TEST_F(MunsellHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatches) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    Munsell& w = shown();
+    const Seen start = seen(w);
+    typeOver(w.RGBbox[0], "137", true);
+    ASSERT_NE(seen(w), start);
+    const QVariant kept = w.historyState();
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    AppTestSupport::processEvents();
+    ASSERT_TRUE(w.PatchCanvas1->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)));
+    EXPECT_EQ(w.historyState(), kept) << "the move changed what the history keeps";
+    ctrlKey(w.RGBbox[1], Qt::Key_Z);
+    const Seen undone = seen(w);
+    EXPECT_EQ(undone.boxes, start.boxes) << "the typed R undone";
+    EXPECT_NE(undone.patches, start.patches) << "the left screen's patches";
+    w.Munsell_HVC2Lab();
+    w.RGBprime2HVC();
+    w.Lab2HVC();
+    EXPECT_EQ(seen(w), undone) << "the patches as the conversions draw them on this screen";
 }
 
 }  // namespace

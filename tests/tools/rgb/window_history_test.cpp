@@ -12,9 +12,14 @@
 #include <QTimer>
 #include <sstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "controller_fixture.h"
 #include "refdata/colour_decks.h"
 #include "support/desktop_keys.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -376,5 +381,143 @@ TEST_F(WindowHistoryTest, ATypedRunStaysOneStepOverTheDiagramsPaint) {
     undo();
     EXPECT_EQ(r->text(), before);
 }
+
+// The view with the display colours of the deck cells of both sides.
+View viewWithCells(Window1& w) {
+    View v = viewOf(w);
+    for (const auto* t : {&GV::D1PadIndex, &GV::D2PadIndex, &GV::D1PatchIndex, &GV::D2PatchIndex}) {
+        std::string cells = "cells ";
+        for (const auto& c : *t) cells += numbers(c, 4) + "| ";
+        v.push_back(cells);
+    }
+    return v;
+}
+
+std::string patchLine(const View& v, int s) {
+    for (const std::string& line : v)
+        if (line.rfind("side " + std::to_string(s) + " patch ", 0) == 0) return line;
+    return {};
+}
+
+// The entries of two kept states that differ, by place (their count when
+// that differs).
+std::string changedParts(const QVariant& a, const QVariant& b) {
+    const QVariantList x = a.toList(), y = b.toList();
+    if (x.size() != y.size() || x.isEmpty()) return "parts " + std::to_string(x.size()) + " / " + std::to_string(y.size());
+    std::string out;
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) out += std::to_string(i) + " ";
+    return out;
+}
+
+// An edit, then the window moved onto the screen of the other profile (its
+// own road: the move event reads the profile and recomputes): the move
+// changes nothing the history keeps, so Ctrl+Z still takes back the edit,
+// and the undone window shows the patches with the new screen's display
+// values, as the window computes that colour there.
+class DisplayHistoryTest : public WindowHistoryTest {
+protected:
+    void movedAndUndone(const std::function<void()>& edit, int s) {
+        Window1& w = window();
+        DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+        ASSERT_EQ(w.ICCprofile_Name(), DisplayProfile::kNotFound);
+        View start = viewWithCells(w);
+        edit();
+        ASSERT_NE(viewWithCells(w), start) << "the edit changed the window";
+        const QVariant kept = w.captureWindowState();
+        w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.ICCprofile_Name(), TestSupport::kRightScreenProfile);
+        EXPECT_EQ(changedParts(kept, w.captureWindowState()), "") << "the move changed what the history keeps";
+        QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);
+        undo();
+        const View undone = viewWithCells(w);
+        EXPECT_EQ(patchLine(undone, s).empty(), false);
+        EXPECT_NE(patchLine(undone, s), patchLine(start, s)) << "the left screen's display values";
+        w.recalcLeft();
+        w.recalcRight();
+        const View fresh = viewWithCells(w);
+        EXPECT_EQ(undone, fresh) << "the undone window against the same colour computed on this screen:\n"
+                                 << differences(fresh, undone);
+        View back = undone;
+        for (View* v : {&back, &start})
+            v->erase(std::remove_if(v->begin(), v->end(),
+                                    [](const std::string& l) {
+                                        return l.find(" patch ") != std::string::npos || l.rfind("colours ", 0) == 0 ||
+                                               l.rfind("swatch ", 0) == 0 || l.rfind("cells ", 0) == 0;
+                                    }),
+                     v->end());
+        EXPECT_EQ(back, start) << "the edit undone:\n" << differences(start, back);
+    }
+};
+
+TEST_F(DisplayHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatchOfASpaceSide) {
+    Window1& w = window();
+    movedAndUndone(
+        [&] {
+            typeInto(w.RGBboxSp1[0], "90");
+            press(w.RGBboxSp1[0], TestSupport::kTab);
+        },
+        0);
+}
+
+TEST_F(DisplayHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatchAndCellsOfADeckSide) {
+    Window1& w = window();
+    GV::D1_Compare.resize(4, 40);
+    GV::D1_CompareN.assign(40, {});
+    for (std::size_t k = 0; k < 40; ++k) {
+        const double Y = 5 + 85.0 * double(k) / 39;
+        GV::D1_Compare(1, k) = 0.9 * Y * (1 + 0.1 * double(k % 5)), GV::D1_Compare(2, k) = Y, GV::D1_Compare(3, k) = Y;
+        GV::D1_CompareN[k] = "c" + std::to_string(k);
+    }
+    GV::D1CompareLoaded = true;
+    GV::Deck1illuminant = 3;
+    GV::D1_LchPick = GV::D1_ListPick = 0;
+    GV::space1mode = 1;
+    w.SpacePanel1->setValue(1);
+    w.recalcLeft();
+    WindowHistory::of(&w).programChange();
+    movedAndUndone([&] { QTest::mouseClick(w.D1PadCan[2], Qt::LeftButton); }, 0);
+}
+
+#if defined(__GLIBC__)
+// The bytes a kept value holds on the heap: a copy of its own.
+std::size_t heapBytes(const QVariant& v) {
+    const std::size_t before = mallinfo2().uordblks;
+    QVariant copy = v;
+    copy.detach();
+    const std::size_t after = mallinfo2().uordblks;
+    return after > before ? after - before : 0;
+}
+
+// The kept state is a list of small parts: a slider step changes a few of
+// them, so a step keeps little of the window's own state.
+TEST_F(WindowHistoryTest, ASliderStepChangesFewSmallPartsOfTheKeptState) {
+    Window1& w = window();
+    const QVariantList before = w.captureWindowState().toList();
+    ScrollBar* red = w.RGBscrollSp1[0];
+    red->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(red, Qt::Key_Up);
+    const QVariantList after = w.captureWindowState().toList();
+    ASSERT_GT(after.size(), 50) << "one entry per part";
+    ASSERT_EQ(before.size(), after.size());
+    std::size_t whole = 0, changed = 0;
+    int parts = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const std::size_t bytes = sizeof(QVariant) + heapBytes(after[i]);
+        whole += bytes;
+        if (before[i] == after[i]) continue;
+        changed += bytes;
+        ++parts;
+    }
+    RecordProperty("whole_state_bytes", int(whole));
+    RecordProperty("changed_bytes", int(changed));
+    std::printf("[ figures  ] kept state %zu bytes in %lld parts; a slider step changes %d parts, %zu bytes\n", whole,
+                static_cast<long long>(after.size()), parts, changed);
+    EXPECT_GT(parts, 0);
+    EXPECT_LT(changed, whole / 2) << "a step changes a small part of the state";
+    EXPECT_LT(changed, std::size_t(2048));
+}
+#endif
 
 }  // namespace
