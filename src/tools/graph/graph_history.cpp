@@ -1,6 +1,7 @@
 // What the Graph window keeps in its history besides its controls: the
 // readings with the scales and magnifications applied to them, the spectrum
-// math and the texts the computations write, one part per field. The patch
+// math and the texts the computations write (not the pointer's readings over
+// the plot), one part per field. The patch
 // colours are read from the screen: an undo or a redo puts the rest back
 // after the controls, computes the patches afresh for the screen the window
 // is on, shows the controls that the mode and the math choice call for and
@@ -18,7 +19,7 @@
 
 QVariant Graph::historyState() const {
     QVariantList texts, maths;
-    for (const auto& [i, l] : GraphText) texts << l->text();
+    for (const auto& [i, l] : GraphText) texts << (i == 9 || i == 10 ? mathTexts_[std::size_t(i - 9)] : l->text());
     for (const std::string& m : GraphMathData) maths << QString::fromStdString(m);
     QVariantList parts;
 #define PART(name) parts << HistoryValues::part(data.name);
@@ -39,8 +40,11 @@ void Graph::putHistoryState(const QVariant& state) {
     for (std::size_t i = 0; i < GraphMathData.size() && i < std::size_t(maths.size()); ++i)
         GraphMathData[i] = maths[qsizetype(i)].toString().toStdString();
     qsizetype k = 0;
-    for (const auto& [i, l] : GraphText)
-        if (k < texts.size()) l->setText(texts[k++].toString());
+    for (const auto& [i, l] : GraphText) {
+        if (k >= texts.size()) break;
+        l->setText(texts[k++].toString());
+        if (i == 9 || i == 10) mathTexts_[std::size_t(i - 9)] = l->text();
+    }
     // The choices kept as preferences and the controls that follow the choices.
     for (int i = 0; i < 4; ++i)
         if (MeasCondButton[i]->Value()) MeasCondButton_Action(i);

@@ -171,8 +171,9 @@ void Graph::spectrumMath() {
     GraphMathData = r.data;
     const bool vs = s.op == GraphMath::S1vsIllum || s.op == GraphMath::S2vsIllum;
     GraphData[5]->setText(vs ? QString::fromStdString(r.referenceName) : QString());
-    GraphText[9]->setText(QString::fromStdString(r.text9));
-    GraphText[10]->setText(vs ? QString::fromStdString(r.text10) : QString());
+    mathTexts_ = {QString::fromStdString(r.text9), vs ? QString::fromStdString(r.text10) : QString()};
+    GraphText[9]->setText(mathTexts_[0]);
+    GraphText[10]->setText(mathTexts_[1]);
     mathPatch();
     spectrumDraw(0);
 }

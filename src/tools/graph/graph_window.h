@@ -94,6 +94,10 @@ public:
     std::array<unsigned, 6> GraphClipColor{};
     std::array<std::string, 6> Graph_clip;
     std::array<std::string, 4> GraphMathData;
+    // The math's result texts as the computation wrote them into GraphText 9
+    // and 10; the pointer over the plot rewrites the labels for a while, which
+    // changes nothing the window's history keeps.
+    std::array<QString, 2> mathTexts_;
     bool flagsLocked = false;
     std::array<bool, 2> nextFlagsStatus{};
     bool StopGraphTimer = false;

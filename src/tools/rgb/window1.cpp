@@ -5,6 +5,8 @@
 // used); close hides it until the program quits.
 #include "tools/rgb/window1.h"
 
+#include "tools/rgb/deck_side.h"
+
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -240,14 +242,20 @@ bool Window1::DisplayProfileChanged() {
     if (!display_.refresh(*this)) return false;
     setDisplayHelpTags();
     if (SetWithoutProcessing) return false;
-    if (GUImode == 0) {
-        recalcLeft();
-        recalcRight();
-    } else if (GUImode == 1) {
-        recalcLeft();
-    } else {
-        recalcRight();
+    // Another screen changes only what is drawn: the colours, the typed
+    // inputs (a L*a*b* not yet applied too) and what GO applied stay as they
+    // are, so the window's history goes on.
+    displayValues();
+    for (int s = 0; s < 2; ++s) {
+        DeckSide d = deckSide(s);
+        d.pict = QImage();  // the strip's ramp, drawn for the display
+        for (const auto& [k, c] : d.strip) c->update();
+        for (const auto& [k, c] : d.padCan) c->update();
+        for (const auto& [k, c] : d.patchCan) c->update();
     }
+    displayCanvas(true);
+    DisplayInvalidate();
+    w2->update();
     return true;
 }
 

@@ -2,7 +2,9 @@
 // the vendor SDK stand-ins.
 #include <tiffio.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cmath>
 #include <filesystem>
@@ -10,7 +12,9 @@
 
 #include "app/image_save.h"
 #include "graph_fixture.h"
+#include "support/desktop_keys.h"
 #include "support/file_size_limit.h"
+#include "support/popup_choice.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -110,6 +114,28 @@ TEST_F(GraphMathWindow, ReferenceIlluminantAgainstAnAmbientSample) {
     w.mathCan_MouseExit();
     EXPECT_TRUE(w.GraphText[9]->text().endsWith(" K"));
     for (int i = 0; i < 36; ++i) ASSERT_TRUE(std::isfinite(w.data.GraphSpectrum[3][i]));
+}
+
+// Mended fault: the pointer's readings over the math plot were part of what
+// the window's history keeps, so a pointer moved over the plot started the
+// history anew and the choice before it could no longer be undone.
+TEST_F(GraphMathWindow, ThePointersReadingsOverThePlotKeepTheHistory) {
+    connect();
+    Graph& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    measure("Ambient", 0, 1.0f);
+    w.graphMath[6]->click();
+    const int before = w.Graph_vsSel->ListIndex();
+    ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(w.Graph_vsSel, before == 1 ? 2 : 1));
+    const QString result = w.GraphText[9]->text();
+    QTest::mouseMove(w.mathCan, QPoint(228, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.GraphText[9]->text().startsWith("550 nm\n"); }, 1000));
+    TestSupport::ctrlKey(w.Graph_vsSel, Qt::Key_Z);
+    EXPECT_EQ(w.Graph_vsSel->ListIndex(), before) << "the choice is undone";
+    TestSupport::press(*w.Graph_vsSel, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(w.GraphText[9]->text(), result) << "the redo shows the result, not a reading";
 }
 
 TEST_F(GraphMathWindow, EachGridCaptionTogglesItsFlag) {

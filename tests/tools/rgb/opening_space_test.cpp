@@ -1,7 +1,11 @@
 // The opening state from the preferences, the space choice of a side and
 // the recomputation on a new display profile.
+#include <QTest>
+
+#include "app/widgets/window_history.h"
 #include "controller_fixture.h"
 #include "platform/lcms/lcms2_mbs.h"
+#include "support/desktop_keys.h"
 
 namespace {
 
@@ -93,7 +97,9 @@ TEST_F(RgbOpening, SpaceChoiceRecomputesFromTheSourceOnce) {
     EXPECT_EQ(GV::space2ID, 24);
 }
 
-TEST_F(RgbOpening, ANewDisplayProfileRecomputesBySourceSide) {
+// Another screen recomputes only what is drawn: no conversion runs, so the
+// colours, an applied or a typed L*a*b* and the window's history stay.
+TEST_F(RgbOpening, ANewDisplayProfileRecomputesOnlyWhatIsDrawn) {
     const auto screens = [] {
         return std::vector<DisplayProfile::Screen>{
             {0, 0, 1440, 875, std::nullopt},
@@ -107,11 +113,24 @@ TEST_F(RgbOpening, ANewDisplayProfileRecomputesBySourceSide) {
     const int before = w.conversionCount();
     EXPECT_FALSE(w.DisplayProfileChanged()) << "same display";
     EXPECT_EQ(w.conversionCount(), before);
+    // A L*a*b* typed into the source side and not yet applied.
+    w.Sp2LabIn->setValue(true);
+    TextField* L = w.LabBox[3];
+    L->setFocus();
+    L->selectAll();
+    QTest::keyClicks(L, "41.5");
+    ASSERT_EQ(L->text(), "41.5");
+    const QVariant kept = w.captureWindowState();
+    ASSERT_TRUE(WindowHistory::of(&w).canUndo());
+    const int typed = w.conversionCount();
     w.move(1600, 100);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.conversionCount(), before + 1) << "recalcRight only";
-    EXPECT_EQ(GV::SPindex, 0) << "carried into side 1";
-    EXPECT_NE(w.w3->toolTip().toStdString().find(w.ICCprofile_Name()), std::string::npos);
+    EXPECT_NE(w.w3->toolTip().toStdString().find(w.ICCprofile_Name()), std::string::npos) << "the new profile";
+    EXPECT_EQ(w.conversionCount(), typed);
+    EXPECT_EQ(L->text(), "41.5");
+    EXPECT_TRUE(w.captureWindowState() == kept) << "nothing the history keeps changed";
+    TestSupport::ctrlKey(L, Qt::Key_Z);
+    EXPECT_NE(L->text(), "41.5") << "the typing is undone on the new screen";
 }
 
 // An sRGB profile whose description is `name`.
@@ -141,7 +160,7 @@ TEST_F(RgbOpening, DescriptionsDifferingInCaseAreOneProfile) {
     w.move(3000, 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.ICCprofile_Name(), "Other Display");
-    EXPECT_EQ(w.conversionCount(), before + 2) << "Compare: recalcLeft, then recalcRight";
+    EXPECT_EQ(w.conversionCount(), before) << "only what is drawn";
     EXPECT_EQ(w.Canvas2->toolTip().count('\n'), 3) << "four lines";
 }
 
