@@ -130,6 +130,8 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
 // An editor still open goes while the list is whole: its last events pass
 // the delegate, which reads the list.
 ListBox::~ListBox() {
+    // The table clears its model after this list is gone: nothing more is counted.
+    model()->disconnect(this);
     if (!editor_) return;
     TextField* editor = editor_;
     editor_ = nullptr;
