@@ -248,18 +248,33 @@ TextField::Place TextField::place() const {
             int(selectedText().size())};
 }
 
+namespace {
+
+// A box's value as its window's history keeps it: one small value, since a
+// step keeps it before and after for every box it changed.
+struct KeptBox {
+    QString text;
+    QColor colour, background;
+    bool readOnly = false;
+    bool operator==(const KeptBox&) const = default;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(KeptBox)
+
 QVariant TextField::historyState() const {
-    return QVariantList{text(), textColour_, background_, isReadOnly()};
+    return QVariant::fromValue(KeptBox{text(), textColour_, background_, isReadOnly()});
 }
 
 void TextField::putHistoryState(const QVariant& state) {
-    const QVariantList s = state.toList();
-    if (s.size() != 4) return;
+    if (state.metaType() != QMetaType::fromType<KeptBox>()) return;
+    const KeptBox s = state.value<KeptBox>();
     lastTyped_ = false;
-    setTextQuietly(s[0].toString());
-    textColour_ = s[1].value<QColor>();
-    background_ = s[2].value<QColor>();
-    QLineEdit::setReadOnly(s[3].toBool());
+    setTextQuietly(s.text);
+    textColour_ = s.colour;
+    background_ = s.background;
+    QLineEdit::setReadOnly(s.readOnly);
     restyle();
 }
 
