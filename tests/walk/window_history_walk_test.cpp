@@ -371,10 +371,12 @@ protected:
             keep(&box, what);
             return true;
         }
-        case 5:
+        case 5: {
+            const std::string where = place(box, rnd);
             press(box, kCut);
-            keep(&box, at + place(box, rnd) + "Ctrl+X");
+            keep(&box, at + where + "Ctrl+X");
             return true;
+        }
         case 6: {
             const std::string where = place(box, rnd);
             editMenu("EditClear");
