@@ -35,4 +35,11 @@ inline WindowState windowState(const QWidget& window) {
     return s;
 }
 
+// The state without what the window reads from the screen it is on: what
+// a move to another screen leaves as it was.
+inline WindowState content(WindowState s) {
+    std::erase_if(s.computed, [](const auto& entry) { return onScreen(entry.first); });
+    return s;
+}
+
 }  // namespace WalkSupport
