@@ -133,7 +133,8 @@ std::string flat(const T& v) {
 // What Density's readings hold: the paper, the patches measured, their densities.
 inline ComputedState densityState(const Density& d) {
     const auto& data = d.D_data;
-    return {{"readings (paper measured, patches measured)", std::to_string(data.PAPERmeasured) + " " + flat(data.testStatus)},
+    return {{"readings (paper measured, patches measured)",
+             std::to_string(data.PAPERmeasured) + " " + flat(data.testStatus)},
             {"paper densities", flat(data.paper)},
             {"densities (absolute, relative, dot area in and out)",
              flat(data.densAbs) + "/ " + flat(data.densRel) + "/ " + flat(data.DAin) + "/ " + flat(data.DAout)}};
@@ -149,8 +150,9 @@ inline ComputedState criState(const CRI& w) {
     out["header results"] = texts(w.HeaderResult);
     out["results"] = texts(w.CRIresultText) + " / " + texts(w.CQSresultText) + " / " +
                      w.CRI2012resultText->text().toStdString() + " / " + texts(w.TM3015resultText);
+    const CRIProcessing::ProcessedRow& p = w.processed;
     out["shown lamp (lux, CCT, Duv)"] =
-        shortNumber(w.processed.TEST_Brightness) + " " + shortNumber(w.processed.TEST_CCT) + " " + shortNumber(w.processed.TEST_Duv);
+        shortNumber(p.TEST_Brightness) + " " + shortNumber(p.TEST_CCT) + " " + shortNumber(p.TEST_Duv);
     out["design intent"] = w.TM3018_PerfArea->text().toStdString();
     out["spectrum plot"] = digest(w.spectrumPict);
     out[std::string(kScreen) + "patches"] = digest(w.CRI_PatchPict) + " " + digest(w.CQS_PatchPict) + " " +

@@ -12,8 +12,8 @@
 // back to its start and redo forth to its end.
 //
 // Between steps and undos the walk now and then changes the window outside
-// every step: another CRI lamp shown, lamps loaded, an MI side measured on
-// the stand-in instrument or a light loaded, RGB vs RGB's custom space
+// every step: another CRI lamp shown, lamps loaded, an MI side or a Density
+// paper or patch measured on the stand-in instrument, an MI light loaded, RGB vs RGB's custom space
 // defined in the dialog a side's pop-up opens, and the window moved to a
 // screen of another display (two_screens.h). Each change but the move
 // starts the window's history anew: Ctrl+Z then changes nothing. The move
@@ -61,13 +61,13 @@
 #include "tools/rgb/window1.h"
 #include "walk/control_steps.h"
 #include "walk/cri_outside.h"
-#include "walk/space_dialog.h"
-#include "walk/standin_readings.h"
-#include "walk/two_screens.h"
 #include "walk/edit_oracle.h"
 #include "walk/number_box_table.h"
 #include "walk/paste_table.h"
+#include "walk/space_dialog.h"
+#include "walk/standin_readings.h"
 #include "walk/state_difference.h"
+#include "walk/two_screens.h"
 #include "walk/walk_fixture.h"
 #include "walk/walk_keys.h"
 #include "walk/walk_random.h"
