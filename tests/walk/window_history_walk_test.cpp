@@ -751,6 +751,7 @@ WindowRules rgbVsRgbRules(Window1& w) {
     return r;
 }
 
+// In L*a*b* entry, side 1 measured on the stand-in instrument outside every step.
 TEST_F(WindowHistoryWalk, RgbVsRgb) {
     Window1& w = Window1::instance();
     w.Show();
@@ -758,12 +759,22 @@ TEST_F(WindowHistoryWalk, RgbVsRgb) {
         if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
         if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
     }, rgbVsRgbRules(w));
+    const Vendor::Sdk sdk = connectStandIn();
+    WindowRules measuring = rgbVsRgbRules(w);
+    measuring.outside.push_back([&w, sdk](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        if (!w.RGB_get[0]->isVisible() || !w.RGB_get[0]->isEnabled()) return {};
+        leaveBox(*w.RGB_get[0]);
+        return rgbReading(w, sdk, rnd);
+    });
     walkWindow(w, "side 1 L*a*b* entry, side 2 L*u*v* entry", [&w] {
         if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
         if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
         if (!w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(true);
         if (w.Sp2LabList->ListIndex() != 1) w.Sp2LabList->setListIndex(1);
-    }, rgbVsRgbRules(w));
+        connectRgbVsRgb(w);
+    }, measuring);
+    StandIns::release();
+    GV::InstrumentType.clear();
     expectNoFaults();
 }
 
