@@ -1,5 +1,7 @@
 #include "app/measuring_sequence.h"
 
+#include "app/widgets/window_history.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <algorithm>
@@ -56,6 +58,8 @@ bool calibrate(Family f, bool polariser) {
 }
 
 int trigger(Family f) {
+    // A reading is the program's change of the window, no part of the click that asked for it.
+    WindowHistory::endRunningSteps();
     const WaitCursor wait;
     return Vendor::I1::TriggerMeasurement(sdkFamily(f), handle(f));
 }

@@ -159,11 +159,25 @@ Answer qtAnswer(const Request& r) {
     return a;
 }
 
-Answer answer(const Request& r) { return installed() ? installed()(r) : qtAnswer(r); }
+std::function<void()>& dialogOpening() {
+    static std::function<void()> told;
+    return told;
+}
+
+void tellDialogOpening() {
+    if (dialogOpening()) dialogOpening()();
+}
+
+Answer answer(const Request& r) {
+    if (r.kind != Kind::Message && r.kind != Kind::Question) tellDialogOpening();
+    return installed() ? installed()(r) : qtAnswer(r);
+}
 
 }  // namespace
 
 void setHandler(Handler handler) { installed() = std::move(handler); }
+
+void setDialogOpening(std::function<void()> told) { dialogOpening() = std::move(told); }
 
 std::vector<std::string> firstEntries(const std::vector<std::string>& entries, std::size_t shown) {
     if (entries.size() <= shown) return entries;
@@ -205,6 +219,7 @@ int ask(Icon icon, const std::string& text, const std::string& detail, const std
 }
 
 int modal(const std::string& name, const std::function<int()>& run) {
+    tellDialogOpening();
     if (installed()) {
         Request r;
         r.kind = Kind::Modal;

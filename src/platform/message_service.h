@@ -55,6 +55,11 @@ void setHandler(Handler handler);
 inline constexpr std::size_t kListedEntries = 10;
 std::vector<std::string> firstEntries(const std::vector<std::string>& entries, std::size_t shown = kListedEntries);
 
+// Told before every dialog of the program opens (a modal dialog, a file
+// dialog; not a message or a question), real or answered by a test handler:
+// the window history ends the step that opens it.
+void setDialogOpening(std::function<void()> told);
+
 // A message box with the single button "OK". A box whose text is taller
 // than the screen leaves room for its buttons: it shows the lines that fit,
 // then "...", and holds the whole text in its details.

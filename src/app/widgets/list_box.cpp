@@ -105,6 +105,25 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
         if (!quietSelection_) emit Change();
     });
+    // Every change of the rows or of an editable cell's text counts, by
+    // whatever road it comes.
+    QAbstractItemModel* m = model();
+    connect(m, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                if (writingCell_) return;
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)) return;
+                for (int r = from.row(); r <= to.row(); ++r)
+                    for (int c = from.column(); c <= to.column(); ++c)
+                        if (cellType(r, c) == TypeEditable) return changedOtherwise();
+            });
+    const auto rows = [this] { changedOtherwise(); };
+    connect(m, &QAbstractItemModel::rowsInserted, this, rows);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, rows);
+    connect(m, &QAbstractItemModel::rowsMoved, this, rows);
+    connect(m, &QAbstractItemModel::columnsInserted, this, rows);
+    connect(m, &QAbstractItemModel::columnsRemoved, this, rows);
+    connect(m, &QAbstractItemModel::modelReset, this, rows);
+    connect(m, &QAbstractItemModel::layoutChanged, this, rows);
 }
 
 // An editor still open goes while the list is whole: its last events pass
@@ -216,34 +235,69 @@ QString ListBox::Cell(int row, int column) const {
     return it ? it->text() : QString();
 }
 
-// The texts of the editable cells, the ones the person changes (a list of
-// tens of thousands of lamps is read at every step: the others stay out).
-QVariant ListBox::historyState() const {
-    QStringList texts;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (cellType(r, c) == TypeEditable) texts << Cell(r, c);
-    return QVariantList{rowCount(), columnCount(), texts};
+QVariant ListBox::historyState() const { return QVariant::fromValue(changes_); }
+
+void ListBox::changedOtherwise() {
+    ++changes_;
+    if (journalling_) journalLost_ = true;
 }
 
-void ListBox::putHistoryState(const QVariant& state) {
-    const QVariantList s = state.toList();
-    if (s.size() != 3 || s[0].toInt() != rowCount() || s[1].toInt() != columnCount()) return;
-    const QStringList texts = s[2].toStringList();
-    qsizetype i = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            if (cellType(r, c) != TypeEditable) continue;
-            if (i >= texts.size()) return;
-            const QString& t = texts.at(i++);
-            if (Cell(r, c) != t) itemAt(r, c)->setText(t);
-        }
+void ListBox::writeCell(int row, int column, const QString& text) {
+    QTableWidgetItem* it = itemAt(row, column);
+    const QString before = it->text();
+    if (before == text) return;
+    writingCell_ = true;
+    it->setText(text);
+    writingCell_ = false;
+    if (cellType(row, column) != TypeEditable) return;
+    ++changes_;
+    if (journalling_) journal_ << QVariant(QVariantList{row, column, before, text});
+}
+
+void ListBox::startHistoryJournal() {
+    journalling_ = true;
+    journalLost_ = false;
+    journal_.clear();
+}
+
+QVariant ListBox::takeHistoryJournal() {
+    journalling_ = false;
+    const QVariant taken = journalLost_ ? QVariant() : QVariant(journal_);
+    journal_.clear();
+    return taken;
+}
+
+std::map<std::pair<int, int>, QString> ListBox::journalTargets(const QVariant& journal, bool undoing) const {
+    std::map<std::pair<int, int>, QString> targets;
+    const QVariantList entries = journal.toList();
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const QVariantList e = entries[undoing ? entries.size() - 1 - k : k].toList();
+        if (e.size() == 4) targets[{e[0].toInt(), e[1].toInt()}] = e[undoing ? 2 : 3].toString();
+    }
+    return targets;
+}
+
+bool ListBox::historyJournalChanges(const QVariant& journal, bool undoing) const {
+    for (const auto& [cell, text] : journalTargets(journal, undoing))
+        if (cell.first < rowCount() && cell.second < columnCount() && Cell(cell.first, cell.second) != text) return true;
+    return false;
+}
+
+bool ListBox::putHistoryJournal(const QVariant& journal, bool undoing) {
+    bool changed = false;
+    for (const auto& [cell, text] : journalTargets(journal, undoing)) {
+        const auto [r, c] = cell;
+        if (r >= rowCount() || c >= columnCount() || Cell(r, c) == text) continue;
+        writeCell(r, c, text);
+        if (editor_ && r == editRow_ && c == editColumn_) writeEditor(*editor_, text);
+        changed = true;
+    }
+    return changed;
 }
 
 void ListBox::setCell(int row, int column, const QString& text) {
     if (row < 0 || row >= rowCount()) return;
-    if (Cell(row, column) != text) WindowHistory::of(this).programChange();
-    itemAt(row, column)->setText(text);
+    writeCell(row, column, text);
     if (editor_ && row == editRow_ && column == editColumn_) writeEditor(*editor_, text);
 }
 
@@ -382,7 +436,7 @@ void ListBox::editorOpened(TextField* editor, int row, int column) {
     connect(editor, &TextField::TextChange, this, [this, editor] {
         if (editor != editor_ || writingEditor_) return;
         const int r = editRow_, c = editColumn_;
-        itemAt(r, c)->setText(editor->text());
+        writeCell(r, c, editor->text());
         if (CellTextChange) CellTextChange(r, c);
     });
     editor->KeyDown = [this, editor](const QString& key) {
@@ -396,7 +450,7 @@ void ListBox::editorClosed() {
     if (!editor_) return;
     const int r = editRow_, c = editColumn_;
     TextField* editor = editor_;
-    if (r < rowCount()) itemAt(r, c)->setText(editCancelled_ ? editOriginal_ : editor->text());
+    if (r < rowCount()) writeCell(r, c, editCancelled_ ? editOriginal_ : editor->text());
     editCancelled_ = false;
     editor_ = nullptr;
     editRow_ = editColumn_ = -1;

@@ -67,9 +67,17 @@ public:
     void KeepRows(int count);
     void DeleteAllRows();
     // The editable cells' texts are kept by the window's history: an undo
-    // of a cell's edit puts the cell back with its editor.
+    // of a cell's edit puts the cell back with its editor. The list keeps a
+    // count of its changes as its value and journals the cells a step
+    // changes, so that a step costs the same whatever the list holds; rows
+    // added or removed in a step cannot be put back.
     QVariant historyState() const override;
-    void putHistoryState(const QVariant& state) override;
+    void putHistoryState(const QVariant&) override {}
+    bool historyJournaled() const override { return true; }
+    void startHistoryJournal() override;
+    QVariant takeHistoryJournal() override;
+    bool putHistoryJournal(const QVariant& journal, bool undoing) override;
+    bool historyJournalChanges(const QVariant& journal, bool undoing) const override;
 
     int ListCount() const { return rowCount(); }
     int LastIndex() const { return rowCount() - 1; }
@@ -134,6 +142,15 @@ private:
     void writeEditor(TextField& editor, const QString& text);
     void editorClosed();
     bool editorKey(QKeyEvent& event);  // true: the key is handled
+    // Writes a cell's text, journalled while a step of the window runs.
+    void writeCell(int row, int column, const QString& text);
+    // Any other change of an editable cell or of the rows.
+    void changedOtherwise();
+    // The cells a journal leaves, in order: row, column, text.
+    std::map<std::pair<int, int>, QString> journalTargets(const QVariant& journal, bool undoing) const;
+    quint64 changes_ = 0;
+    bool journalling_ = false, journalLost_ = false, writingCell_ = false;
+    QVariantList journal_;
     std::map<int, CellType> columnTypes_;
     std::map<int, Qt::Alignment> columnAlignments_;
     std::map<std::pair<int, int>, CellType> cellTypes_;

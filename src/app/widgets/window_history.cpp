@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
+#include <unordered_map>
+
+#include "platform/message_service.h"
 
 namespace {
+
 const char* const kHistory = "velquorWindowHistory";
-}  // namespace
-
-namespace {
 
 // The undo and redo keys in a control without a text history of its own.
 class HistoryKeys : public QObject {
@@ -32,17 +36,100 @@ protected:
     }
 };
 
+// A dialog, a message or another window that opens while a step runs ends
+// the step before it is seen: what the person does there, and what its OK
+// changes, is no part of the step.
+class DialogsEndSteps : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        // A dialog that asks the person: not a message (it tells of the
+        // step and changes nothing) nor the progress of the step's own work.
+        auto* d = qobject_cast<QDialog*>(watched);
+        if (!d || !d->isWindow() || qobject_cast<QMessageBox*>(d) || qobject_cast<QProgressDialog*>(d) ||
+            d->property(WindowHistory::kShowsProgress).toBool())
+            return false;
+        WindowHistory::endRunningSteps();
+        return false;
+    }
+};
+
+void watchDialogs() {
+    static DialogsEndSteps* filter = nullptr;  // lives until the program ends
+    if (filter || !qApp) return;
+    filter = new DialogsEndSteps;
+    qApp->installEventFilter(filter);
+    Messages::setDialogOpening([] { WindowHistory::endRunningSteps(); });
+}
+
+// About the bytes a kept value holds, for the figures of the benchmarks.
+std::size_t bytesOf(const QVariant& v) {
+    std::size_t n = sizeof(QVariant);
+    switch (v.typeId()) {
+        case QMetaType::QString: n += std::size_t(v.toString().size()) * 2; break;
+        case QMetaType::QByteArray: n += std::size_t(v.toByteArray().size()); break;
+        case QMetaType::QStringList:
+            for (const QString& s : v.toStringList()) n += sizeof(QString) + std::size_t(s.size()) * 2;
+            break;
+        case QMetaType::QVariantList:
+            for (const QVariant& e : v.toList()) n += bytesOf(e);
+            break;
+        default:
+            if (const QMetaType t = v.metaType(); t.isValid()) n += std::size_t(std::max<qsizetype>(t.sizeOf(), 0));
+    }
+    return n;
+}
+
+// The value of the same control in another snapshot: the lists are in the
+// same order while no control comes or goes, so a walk side by side finds
+// most; a table finds the rest.
+template <class Value>
+class Matcher {
+public:
+    explicit Matcher(const std::vector<Value>& in) : in_(in) {}
+    const Value* find(const QObject* control, std::size_t hint) {
+        if (hint < in_.size() && in_[hint].control.data() == control) return &in_[hint];
+        if (index_.empty())
+            for (const Value& v : in_)
+                if (v.control) index_.emplace(v.control.data(), &v);
+        const auto it = index_.find(control);
+        return it == index_.end() ? nullptr : it->second;
+    }
+
+private:
+    const std::vector<Value>& in_;
+    std::unordered_map<const QObject*, const Value*> index_;
+};
+
 }  // namespace
 
 void WindowHistory::installKeys() {
     static HistoryKeys* keys = nullptr;  // lives until the program ends
+    watchDialogs();
     if (keys || !qApp) return;
     keys = new HistoryKeys;
     qApp->installEventFilter(keys);
 }
 
+std::vector<WindowHistory*>& WindowHistory::stepping() {
+    static std::vector<WindowHistory*> histories;
+    return histories;
+}
+
+void WindowHistory::endRunningSteps() {
+    const std::vector<WindowHistory*> running = stepping();
+    for (WindowHistory* h : running) h->endFrame();
+}
+
 WindowHistory::WindowHistory(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QString::fromLatin1(kHistory));
+    window->installEventFilter(this);
+    watchDialogs();
+}
+
+WindowHistory::~WindowHistory() {
+    auto& s = stepping();
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
 }
 
 WindowHistory& WindowHistory::of(const QWidget* widget) {
@@ -53,38 +140,184 @@ WindowHistory& WindowHistory::of(const QWidget* widget) {
     return *new WindowHistory(w);
 }
 
+// A window closed by the program or the person (not one minimised) drops its history.
+bool WindowHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous() && !running()) clear();
+    return false;
+}
+
 void WindowHistory::setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore) {
     captureWindow_ = std::move(capture);
     restoreWindow_ = std::move(restore);
-    undo_.clear();
-    redo_.clear();
-}
-
-bool WindowHistory::State::operator==(const State& o) const {
-    if (window != o.window || values.size() != o.values.size()) return false;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i].control != o.values[i].control || values[i].state != o.values[i].state) return false;
-    return true;
-}
-
-WindowHistory::State WindowHistory::capture() const {
-    State s;
-    for (QObject* o : window_->findChildren<QObject*>())
-        if (auto* c = dynamic_cast<HistoryControl*>(o)) s.values.push_back({o, c, c->historyState(), c->historyNote()});
-    if (captureWindow_) s.window = captureWindow_();
-    return s;
-}
-
-bool WindowHistory::changes(const State& state) const {
-    for (const Value& v : state.values)
-        if (v.control && v.access->historyState() != v.state) return true;
-    return captureWindow_ && captureWindow_() != state.window;
+    clear();
 }
 
 void WindowHistory::setKept(bool on) {
     kept_ = on;
+    clear();
+}
+
+void WindowHistory::clear() {
     undo_.clear();
     redo_.clear();
+    seenValid_ = false;
+    seen_ = {};
+}
+
+std::size_t WindowHistory::keptBytes() const {
+    std::size_t n = 0;
+    for (const auto* list : {&undo_, &redo_})
+        for (const Step& s : *list) {
+            n += sizeof(Step) + bytesOf(s.placeBefore) + bytesOf(s.placeAfter);
+            for (const Change& c : s.changes)
+                n += sizeof(Change) + bytesOf(c.before) + (c.journal ? 0 : bytesOf(c.after)) + bytesOf(c.noteBefore) +
+                     bytesOf(c.noteAfter);
+            for (const Part& p : s.parts) n += sizeof(Part) + bytesOf(p.before) + bytesOf(p.after);
+        }
+    return n;
+}
+
+// Only the controls of this window: a dialog parented to it keeps its own history.
+WindowHistory::Snapshot WindowHistory::capture() const {
+    Snapshot s;
+    for (QObject* o : window_->findChildren<QObject*>()) {
+        auto* c = dynamic_cast<HistoryControl*>(o);
+        if (!c) continue;
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() != window_) continue;
+        s.values.push_back({o, c, c->historyState(), c->historyNote()});
+    }
+    if (captureWindow_) s.window = captureWindow_();
+    return s;
+}
+
+// A control that came since (a cell's editor) or went is no change; one
+// that is in both with another value is.
+bool WindowHistory::unchangedSince(const Snapshot& now) const {
+    if (!seenValid_) return true;
+    if (now.window != seen_.window) return false;
+    Matcher<Value> seen(seen_.values);
+    for (std::size_t i = 0; i < now.values.size(); ++i) {
+        const Value& v = now.values[i];
+        if (const Value* was = seen.find(v.control.data(), i); was && was->state != v.state) return false;
+    }
+    return true;
+}
+
+void WindowHistory::checkOutside(const Snapshot& now) {
+    if (!unchangedSince(now)) clear();
+}
+
+bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& into) const {
+    Matcher<Value> before(was.values);
+    bool restorable = true;
+    for (std::size_t i = 0; i < now.values.size(); ++i) {
+        const Value& v = now.values[i];
+        if (!v.control) continue;
+        const Value* b = before.find(v.control.data(), i);
+        if (v.access->historyJournaled()) {
+            const QVariant journal = v.access->takeHistoryJournal();
+            if (!b || b->state == v.state) continue;
+            if (!journal.isValid()) restorable = false;
+            else into.changes.push_back({v.control, v.access, journal, {}, b->note, v.note, true});
+            continue;
+        }
+        if (!b || (b->state == v.state && b->note == v.note)) continue;
+        into.changes.push_back({v.control, v.access, b->state, v.state, b->note, v.note, false});
+    }
+    if (was.window.typeId() == QMetaType::QVariantList && now.window.typeId() == QMetaType::QVariantList) {
+        const QVariantList a = was.window.toList(), z = now.window.toList();
+        if (a.size() == z.size()) {
+            for (qsizetype i = 0; i < a.size(); ++i)
+                if (a[i] != z[i]) into.parts.push_back({int(i), a[i], z[i]});
+            return restorable;
+        }
+    }
+    if (was.window != now.window) into.parts.push_back({-1, was.window, now.window});
+    return restorable;
+}
+
+// A step that changes no value that it keeps (a note aside) is empty.
+bool WindowHistory::Step::empty() const {
+    for (const Change& c : changes) {
+        if (!c.control) continue;
+        if (c.journal ? c.access->historyJournalChanges(c.before, true) : c.before != c.after) return false;
+    }
+    return std::none_of(parts.begin(), parts.end(), [](const Part& p) { return p.before != p.after; });
+}
+
+// later goes on from where into ended: a value keeps into's before and takes
+// later's after; journals follow one another.
+void WindowHistory::merge(Step& into, Step&& later) {
+    for (Change& c : later.changes) {
+        auto same = std::find_if(into.changes.begin(), into.changes.end(),
+                                 [&](const Change& o) { return o.control == c.control && o.journal == c.journal; });
+        if (same == into.changes.end()) {
+            into.changes.push_back(std::move(c));
+        } else if (c.journal) {
+            QVariantList j = same->before.toList();
+            j.append(c.before.toList());
+            same->before = j;
+            same->noteAfter = std::move(c.noteAfter);
+        } else {
+            same->after = std::move(c.after);
+            same->noteAfter = std::move(c.noteAfter);
+        }
+    }
+    for (Part& p : later.parts) {
+        auto same =
+            std::find_if(into.parts.begin(), into.parts.end(), [&](const Part& o) { return o.index == p.index; });
+        if (same == into.parts.end()) into.parts.push_back(std::move(p));
+        else same->after = std::move(p.after);
+    }
+    into.placeAfter = std::move(later.placeAfter);
+}
+
+void WindowHistory::push(Step&& step) {
+    undo_.push_back(std::move(step));
+    redo_.clear();
+    while (undo_.size() > kMaxSteps) undo_.pop_front();
+}
+
+void WindowHistory::endRun() {
+    if (!undo_.empty()) undo_.back().join = Join::New;
+}
+
+bool WindowHistory::record(Frame& f, Snapshot now) {
+    auto* c = dynamic_cast<HistoryControl*>(f.control);
+    Step s{f.control, f.join, {}, {}, f.place, c ? c->historyPlace() : QVariant()};
+    const bool restorable = difference(f.was, now, s);
+    const bool changed = !s.empty();
+    if (!restorable) {
+        // Rows added or removed in the step: no undo can put the window back.
+        clear();
+    } else if (changed) {
+        const bool goesOn = !undo_.empty() && undo_.back().control == f.control &&
+                            (f.completion || (f.join == Join::Run && undo_.back().join != Join::New));
+        if (goesOn) {
+            merge(undo_.back(), std::move(s));
+            redo_.clear();
+            // A run or an edit that ends as it began ("0" emptied and left)
+            // is no step; the step before it had a later one, so the keys
+            // typed next never join it.
+            if (undo_.back().empty()) {
+                undo_.pop_back();
+                endRun();
+            } else if (f.completion) {
+                endRun();  // a completion ends a run: the next typed key is a step of its own
+            }
+        } else if (changed) {
+            push(std::move(s));
+        }
+    }
+    seen_ = std::move(now);
+    seenValid_ = true;
+    return changed;
+}
+
+void WindowHistory::endFrame() {
+    if (!frame_ || frame_->ended || restoring_) return;
+    frame_->ended = true;
+    record(*frame_, capture());
 }
 
 bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
@@ -92,29 +325,14 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
         change();
         return true;
     }
-    State was = capture();
+    Snapshot was = capture();
     if (before)
         for (Value& v : was.values)
             if (v.control == control) v.state = *before;
+    checkOutside(was);
     auto* c = dynamic_cast<HistoryControl*>(control);
-    const QVariant place = c ? c->historyPlace() : QVariant();
-    const QPointer<WindowHistory> alive(this);
-    ++depth_;
-    change();
-    if (!alive) return true;  // the step closed the window
-    --depth_;
-    State now = capture();
-    const QVariant placeNow = c ? c->historyPlace() : QVariant();
-    if (join == Join::Run && !undo_.empty() && undo_.back().control == control && undo_.back().join != Join::New &&
-        undo_.back().after == was) {
-        if (now == was) return false;
-        if (goOn(std::move(now))) undo_.back().placeAfter = placeNow;
-        return true;
-    }
-    if (now == was) return false;
-    undo_.push_back({control, join, std::move(was), std::move(now), place, placeNow});
-    redo_.clear();
-    return true;
+    Frame f{control, join, std::move(was), c ? c->historyPlace() : QVariant()};
+    return run(f, change);
 }
 
 void WindowHistory::complete(QObject* control, const std::function<void()>& change) {
@@ -122,79 +340,117 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
         step(control, change);
         return;
     }
-    const State was = capture();
-    if (!(undo_.back().after == was)) {
+    Snapshot was = capture();
+    if (!unchangedSince(was)) {
         step(control, change);
         return;
     }
+    auto* c = dynamic_cast<HistoryControl*>(control);
+    Frame f{control, Join::New, std::move(was), c ? c->historyPlace() : QVariant(), true};
+    run(f, change);
+}
+
+bool WindowHistory::run(Frame& f, const std::function<void()>& change) {
+    for (const Value& v : f.was.values)
+        if (v.control && v.access->historyJournaled()) v.access->startHistoryJournal();
     const QPointer<WindowHistory> alive(this);
+    frame_ = &f;
+    stepping().push_back(this);
     ++depth_;
-    change();
-    if (!alive) return;
-    --depth_;
-    State now = capture();
-    if (now == was) return;
-    // A completion ends a run: the next typed key is a step of its own.
-    if (goOn(std::move(now))) endRun();
-}
-
-void WindowHistory::endRun() {
-    if (!undo_.empty()) undo_.back().join = Join::New;
-}
-
-// A run or an edit that ends as it began ("0" emptied and left) is no step;
-// the step before it had a later one, so the keys typed next never join it.
-bool WindowHistory::goOn(State now) {
-    redo_.clear();
-    if (now == undo_.back().before) {
-        undo_.pop_back();
-        endRun();
-        return false;
+    // Also when the change throws: the history takes steps again.
+    struct Unwind {
+        WindowHistory* h;
+        const QPointer<WindowHistory>& alive;
+        ~Unwind() {
+            auto& s = stepping();
+            s.erase(std::remove(s.begin(), s.end(), h), s.end());
+            if (!alive) return;
+            --h->depth_;
+            h->frame_ = nullptr;
+        }
+    };
+    {
+        const Unwind unwind{this, alive};
+        change();
     }
-    undo_.back().after = std::move(now);
-    return true;
+    if (!alive) return true;  // the step closed the window
+    if (f.ended) return true;  // a dialog ended it; the rest is the program's
+    return record(f, capture());
 }
 
 void WindowHistory::programChange() {
     if (running()) return;
-    undo_.clear();
-    redo_.clear();
+    clear();
 }
 
-void WindowHistory::put(const State& state, const Step& step, bool undoing) {
-    restoring_ = true;
-    std::vector<Value> changed;
-    for (const Value& v : state.values) {
-        if (!v.control) continue;
-        if (v.access->historyState() != v.state) {
-            v.access->putHistoryState(v.state);
-            changed.push_back(v);
-        }
-        v.access->putHistoryNote(v.note);
+bool WindowHistory::visible(const Step& s, bool undoing) const {
+    for (const Change& c : s.changes) {
+        if (!c.control) continue;
+        if (c.journal ? c.access->historyJournalChanges(c.before, undoing)
+                      : c.access->historyState() != (undoing ? c.before : c.after))
+            return true;
     }
-    if (restoreWindow_) restoreWindow_(state.window);
+    if (s.parts.empty() || !captureWindow_) return false;
+    const QVariant now = captureWindow_();
+    const QVariantList list = now.toList();
+    for (const Part& p : s.parts) {
+        const QVariant& target = undoing ? p.before : p.after;
+        if (p.index < 0 ? now != target : (p.index >= list.size() || list[p.index] != target)) return true;
+    }
+    return false;
+}
+
+void WindowHistory::put(const Step& s, bool undoing) {
+    restoring_ = true;
+    std::vector<HistoryControl*> changed;
+    for (const Change& c : s.changes) {
+        if (!c.control) continue;
+        if (c.journal) {
+            if (c.access->putHistoryJournal(c.before, undoing)) changed.push_back(c.access);
+        } else {
+            const QVariant& target = undoing ? c.before : c.after;
+            if (c.access->historyState() != target) {
+                c.access->putHistoryState(target);
+                changed.push_back(c.access);
+            }
+        }
+        c.access->putHistoryNote(undoing ? c.noteBefore : c.noteAfter);
+    }
+    if (restoreWindow_) {
+        QVariant state = seen_.window;
+        if (!s.parts.empty() && s.parts.front().index >= 0) {
+            QVariantList list = state.toList();
+            for (const Part& p : s.parts)
+                if (p.index >= 0 && p.index < list.size()) list[p.index] = undoing ? p.before : p.after;
+            state = list;
+        } else if (!s.parts.empty()) {
+            state = undoing ? s.parts.front().before : s.parts.front().after;
+        }
+        restoreWindow_(state);
+    }
     if (raise_)
-        for (const Value& v : changed)
-            if (v.control) v.access->raiseRestored();
-    if (step.control)
-        if (auto* c = dynamic_cast<HistoryControl*>(step.control.data()))
-            c->putHistoryPlace(undoing ? step.placeBefore : step.placeAfter);
+        for (HistoryControl* c : changed) c->raiseRestored();
+    if (s.control)
+        if (auto* c = dynamic_cast<HistoryControl*>(s.control.data()))
+            c->putHistoryPlace(undoing ? s.placeBefore : s.placeAfter);
     restoring_ = false;
 }
 
-// Steps whose state is no longer there to put back (a closed cell editor's)
-// are passed over, so that each undo changes what the person sees.
-void WindowHistory::move(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
+// Steps whose values are no longer there to put back (a closed cell
+// editor's) are passed over, so that each undo changes what the person sees.
+void WindowHistory::move(std::deque<Step>& from, std::deque<Step>& to, bool undoing) {
     if (running()) return;
+    checkOutside(capture());
     while (!from.empty()) {
         Step s = std::move(from.back());
         from.pop_back();
-        const State& target = undoing ? s.before : s.after;
-        const bool visible = changes(target);
-        if (visible) put(target, s, undoing);
+        const bool shows = visible(s, undoing);
+        if (shows) put(s, undoing);
         to.push_back(std::move(s));
-        if (visible) {
+        if (shows) {
             endRun();  // a restore ends every run: the next typed key is a step of its own
+            seen_ = capture();
+            seenValid_ = true;
             emit restored();
             return;
         }

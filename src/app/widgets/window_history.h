@@ -1,22 +1,33 @@
 // One history per window (a tool window or a dialog) of the person's steps
 // in it, in order, as a document keeps them: a typed run in one box, a
 // deletion, a paste, a cut, a clear, a pop-up choice, a check box or radio
-// button, a slider or arrow step, a button (GO). Each step holds the
-// window's whole state before and after it: the value of every kit control
-// in the window (HistoryControl) and what the window computed from them
-// (setWindowState). Undo puts the state before the latest step back, redo
-// the state after it, so that no box disagrees with what the window shows;
-// an older step is reached by undoing the later ones first. A step that
-// changes nothing, or whose edit ends as it began, is not kept, and a step
-// whose restore would change nothing that still exists (a closed cell
-// editor's) is passed over. A change of a control by the program outside
-// every step (a measurement, a file read, a window filled) starts the
-// history anew.
+// button, a slider or arrow step, a button (GO). Each step keeps what it
+// changed: the values before and after of the kit controls (HistoryControl)
+// it changed, and of the parts of what the window computed from them
+// (setWindowState) that it changed. Undo puts the values before the latest
+// step back, redo the values after it, so that no box disagrees with what
+// the window shows; an older step is reached by undoing the later ones
+// first. A step that changes nothing, or whose edit ends as it began, is not
+// kept, and a step whose restore would change nothing that still exists (a
+// closed cell editor's) is passed over.
+//
+// The history stays true by construction: it keeps the window as its latest
+// step or restore left it, and a window found otherwise at the next step,
+// undo or redo was changed outside every step (a measurement, a file read,
+// another row shown, a dialog's OK), so its history starts anew. A window's
+// own state therefore never holds what it reads from the screen. A dialog
+// (any other top-level window but a pop-up) that opens while a step runs,
+// and a load or a measurement that starts in one, end that step first.
+//
+// It stays small: at most kMaxSteps steps (the oldest dropped), and none
+// once the window is closed.
 #pragma once
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -39,21 +50,44 @@ public:
     // Raises the control's change event for a value put back, in a window
     // whose handlers apply each control at once (raiseOnRestore).
     virtual void raiseRestored() {}
+
+    // A control too large to copy at every step (a list of lamps): its
+    // historyState is a token that changes with every change of what it
+    // keeps, and it journals its own changes while a step runs.
+    virtual bool historyJournaled() const { return false; }
+    virtual void startHistoryJournal() {}
+    // The changes since the journal started; an invalid value when they
+    // cannot be put back (rows added or removed).
+    virtual QVariant takeHistoryJournal() { return {}; }
+    // Puts the values before (undoing) or after the journalled changes back;
+    // true when that changes something.
+    virtual bool putHistoryJournal(const QVariant&, bool /*undoing*/) { return false; }
+    virtual bool historyJournalChanges(const QVariant&, bool /*undoing*/) const { return false; }
 };
 
 class WindowHistory : public QObject {
     Q_OBJECT
 public:
+    static constexpr std::size_t kMaxSteps = 1000;
+    // A dialog with this property true shows the progress of the step's own
+    // work (a please-wait), so it does not end the step as a dialog does.
+    static constexpr const char* kShowsProgress = "velquorShowsProgress";
+
     // The history of the window that holds widget.
     static WindowHistory& of(const QWidget* widget);
     // Ctrl+Z and Ctrl+Shift+Z (the desktop's undo and redo keys) step
     // through the history from any control that is not a text of its own
-    // (a pop-up, a check box, a slider); one rule on the application,
-    // installed as the program starts.
+    // (a pop-up, a check box, a slider), and a dialog shown during a step
+    // ends it; one rule on the application, installed as the program starts.
     static void installKeys();
+    // The program takes over from the person (a load, a measurement): every
+    // step running ends here, and what follows is the program's change.
+    static void endRunningSteps();
 
     // What the window computed from its controls (a colour, a patch, a
     // working space), kept with every step and put back after the controls.
+    // A QVariantList is kept part by part: a step keeps the parts it changed.
+    // restore is called after every undo and redo with the whole state.
     void setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore);
     // A window whose controls each take effect at once (the preferences):
     // after an undo or redo every control put back raises its change event,
@@ -75,8 +109,8 @@ public:
     bool step(QObject* control, const std::function<void()>& change, Join join = Join::New,
               const QVariant* before = nullptr);
     // Runs a control's completion of its edit (a box's format written as it
-    // is left): part of the latest step when that is the control's and nothing
-    // changed since, else a step of its own.
+    // is left, a name trimmed, a default name): part of the latest step when
+    // that is the control's and nothing changed since, else a step of its own.
     void complete(QObject* control, const std::function<void()>& change);
     // True while a step, a completion or a restore runs.
     bool running() const { return depth_ > 0 || restoring_; }
@@ -86,6 +120,9 @@ public:
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
+    std::size_t undoCount() const { return undo_.size(); }
+    // About how many bytes the kept steps hold (for the benchmarks and tests).
+    std::size_t keptBytes() const;
     void undo();
     void redo();
 
@@ -93,40 +130,79 @@ signals:
     // An undo or a redo has put the window back: redraw what derives from it.
     void restored();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     explicit WindowHistory(QWidget* window);
+    ~WindowHistory() override;
     struct Value {
         QPointer<QObject> control;
         HistoryControl* access;
         QVariant state;
         QVariant note;
     };
-    struct State {
+    struct Snapshot {
         std::vector<Value> values;
         QVariant window;
-        bool operator==(const State& o) const;
+    };
+    struct Change {
+        QPointer<QObject> control;
+        HistoryControl* access;
+        QVariant before, after;  // values, or a journal
+        QVariant noteBefore, noteAfter;
+        bool journal = false;
+    };
+    struct Part {
+        int index;  // -1: the whole window state
+        QVariant before, after;
     };
     struct Step {
         QPointer<QObject> control;
         Join join;
-        State before, after;
+        std::vector<Change> changes;
+        std::vector<Part> parts;
         QVariant placeBefore, placeAfter;
+        bool empty() const;
     };
-    State capture() const;
-    // The latest step goes on to now, or goes where it ends as it began;
-    // true when it is still there.
-    bool goOn(State now);
+    // A step being run, until it is recorded.
+    struct Frame {
+        QObject* control;
+        Join join;
+        Snapshot was;
+        QVariant place;
+        bool completion = false;
+        bool ended = false;
+    };
+    Snapshot capture() const;
+    // True when the window is as the history last left it.
+    bool unchangedSince(const Snapshot& now) const;
+    // Starts the history anew when the window changed outside every step.
+    void checkOutside(const Snapshot& now);
+    void clear();
+    // Runs the frame's change and keeps what it changed.
+    bool run(Frame& frame, const std::function<void()>& change);
+    // Keeps what the frame's step changed up to now; true when it changed the window.
+    bool record(Frame& frame, Snapshot now);
+    // The changes from was to now; false when a journal cannot be put back.
+    bool difference(const Snapshot& was, const Snapshot& now, Step& into) const;
+    static void merge(Step& into, Step&& later);
+    void push(Step&& step);
     // The latest step takes no more typed keys.
     void endRun();
-    // Puts a state back: every control that still exists, then the window's own.
-    void put(const State& state, const Step& step, bool undoing);
-    // True when putting state back would change a control that still exists.
-    bool changes(const State& state) const;
-    void move(std::vector<Step>& from, std::vector<Step>& to, bool undoing);
+    void endFrame();
+    bool visible(const Step& step, bool undoing) const;
+    void put(const Step& step, bool undoing);
+    void move(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
+    static std::vector<WindowHistory*>& stepping();
+
     QWidget* window_;
     std::function<QVariant()> captureWindow_;
     std::function<void(const QVariant&)> restoreWindow_;
-    std::vector<Step> undo_, redo_;
+    std::deque<Step> undo_, redo_;
+    Snapshot seen_;  // the window as the latest step or restore left it
+    bool seenValid_ = false;
+    Frame* frame_ = nullptr;
     int depth_ = 0;
     bool restoring_ = false;
     bool raise_ = false;

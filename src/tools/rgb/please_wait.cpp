@@ -1,11 +1,14 @@
 #include "tools/rgb/please_wait.h"
 #include <QLabel>
 
+#include "app/widgets/window_history.h"
+
 PleaseWait::PleaseWait(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Please wait..."));
     setFixedSize(300, 50);
     setWindowModality(Qt::ApplicationModal);
+    setProperty(WindowHistory::kShowsProgress, true);  // the step's own work, no dialog of the person's
     labels_[0] = new QLabel(QStringLiteral("Loading:"), this);
     labels_[0]->setGeometry(7, 14, 65, 20);
     labels_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
