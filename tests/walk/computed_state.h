@@ -47,6 +47,20 @@ std::string numbers(const Values& values, std::size_t count) {
     return out;
 }
 
+// The numbers of a nested array, in order.
+template <class T>
+void flatten(const T& v, std::string& out) {
+    if constexpr (std::is_arithmetic_v<T>) out += shortNumber(double(v)) + " ";
+    else
+        for (const auto& e : v) flatten(e, out);
+}
+template <class T>
+std::string flat(const T& v) {
+    std::string out;
+    flatten(v, out);
+    return out;
+}
+
 inline std::string digest(const QImage& image) {
     if (image.isNull()) return "(none)";
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -75,6 +89,10 @@ inline ComputedState rgbVsRgbState(const Window1& w) {
         out[side + "diagram point"] = numbers(GV::drawdata[std::size_t(s + 1)], 5);
     }
     out["colour difference"] = numbers(GV::Delta[0], 5);
+    // The custom space a side on it is computed in (the dialog's OK changes it).
+    out["custom space (code, primaries, curve, white)"] =
+        GV::Custom_SpaceCode + " " + flat(GV::Custom_primaries) + "/ " + flat(GV::Custom_gamma) + "/ " +
+        flat(GV::Custom_Illuminant);
     out[std::string(kScreen) + "swatch"] = digest(w.swatchBuffer().picture());
     return out;
 }
@@ -113,20 +131,6 @@ template <class T>
 std::string texts(const ControlArray<T>& labels) {
     std::string out;
     for (int i : labels.indexes()) out += (out.empty() ? "" : " | ") + labels[i]->text().toStdString();
-    return out;
-}
-
-// The numbers of a nested array, in order.
-template <class T>
-void flatten(const T& v, std::string& out) {
-    if constexpr (std::is_arithmetic_v<T>) out += shortNumber(double(v)) + " ";
-    else
-        for (const auto& e : v) flatten(e, out);
-}
-template <class T>
-std::string flat(const T& v) {
-    std::string out;
-    flatten(v, out);
     return out;
 }
 

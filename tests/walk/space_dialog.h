@@ -1,11 +1,14 @@
 // RGB vs RGB's custom space dialog in the whole-window walk: "Define custom
 // space..." chosen in a side's space pop-up by the mouse, the red primary's x
-// typed anew in the dialog that opens, and OK clicked.
+// typed anew in the dialog that opens, and OK clicked. The tests' message
+// service answers a dialog's request without running it: its watcher runs
+// the real dialog, as the program's own handler does.
 #pragma once
 #include <QTest>
 #include <string>
 
 #include "support/desktop_keys.h"
+#include "platform/message_service.h"
 #include "support/dialog_answerer.h"
 #include "tools/customspace/space_define.h"
 #include "tools/rgb/window1.h"
@@ -23,7 +26,7 @@ inline PopupMenu* spacePopup(Window1& w, int side) {
 }
 
 // What was done; empty when the pop-up's list did not open.
-inline std::string defineCustomSpace(PopupMenu& popup, Random& rnd) {
+inline std::string defineCustomSpace(PopupMenu& popup, Random& rnd, Messages::Recorder& messages) {
     const QString x = QStringLiteral(".6%1").arg(rnd.below(100), 2, 10, QChar('0'));
     TestSupport::DialogAnswerer answer({}, 0, [x](QWidget& dialog) {
         auto* d = qobject_cast<CustomSpace::SpaceDefine*>(&dialog);
@@ -35,9 +38,21 @@ inline std::string defineCustomSpace(PopupMenu& popup, Random& rnd) {
         QTest::keyClicks(&red, x);
         QTest::mouseClick(d->OK, Qt::LeftButton, {}, QPoint(8, d->OK->height() / 2));
     });
-    if (!choosePopupRow(popup, popup.findText(kDefineCustomSpace))) return {};
-    return "click on " + popup.objectName().toStdString() + ", row \"" + kDefineCustomSpace +
-           "\": the red primary's x " + x.toStdString() + ", OK";
+    bool opened = false;
+    messages.watch([&opened](const Messages::Request& r) {
+        if (r.kind != Messages::Kind::Modal || r.text != "SpaceDefine") return;
+        opened = true;
+        CustomSpace::SpaceDefine::showModal();
+    });
+    const bool chosen = choosePopupRow(popup, popup.findText(kDefineCustomSpace));
+    messages.watch({});
+    if (!chosen || !opened) return {};
+    std::string what = "click on " + popup.objectName().toStdString() + ", row \"" + kDefineCustomSpace +
+                       "\": the red primary's x " + x.toStdString() + ", OK -> the custom space's red x " +
+                       std::to_string(GlobalVariables::Custom_primaries[0][0]).substr(0, 5);
+    for (const TestSupport::DialogAnswerer::Seen& s : answer.seen())
+        if (!s.text.empty()) what += " (a message: \"" + s.text + "\", " + s.pressed + ")";
+    return what;
 }
 
 }  // namespace WalkSupport

@@ -733,14 +733,14 @@ protected:
 
 // RGB vs RGB's GO buttons while they are armed; the custom space defined
 // in the dialog that a side's space pop-up opens.
-WindowRules rgbVsRgbRules(Window1& w) {
+WindowRules rgbVsRgbRules(Window1& w, Messages::Recorder& messages) {
     WindowRules r;
     r.skipped = {"RGB_modeSel", "MeasCond", "SpaceTab", "ModeButton", "DeltaElistBox2"};
-    r.outside = {[&w](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+    r.outside = {[&w, &messages](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
         PopupMenu* popup = spacePopup(w, rnd.below(2));
         if (!popup) return {};
         leaveBox(*popup);
-        return defineCustomSpace(*popup, rnd);
+        return defineCustomSpace(*popup, rnd, messages);
     }};
     r.applyButtons = [&w] {
         std::vector<QAbstractButton*> go;
@@ -758,9 +758,9 @@ TEST_F(WindowHistoryWalk, RgbVsRgb) {
     walkWindow(w, "R'G'B' entry", [&w] {
         if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
         if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
-    }, rgbVsRgbRules(w));
+    }, rgbVsRgbRules(w, messages));
     const Vendor::Sdk sdk = connectStandIn();
-    WindowRules measuring = rgbVsRgbRules(w);
+    WindowRules measuring = rgbVsRgbRules(w, messages);
     measuring.outside.push_back([&w, sdk](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
         if (!w.RGB_get[0]->isVisible() || !w.RGB_get[0]->isEnabled()) return {};
         leaveBox(*w.RGB_get[0]);
