@@ -182,6 +182,7 @@ protected:
                                           : "a move to " + moveToOtherScreen(*window_);
         processEvents();
         dialogs_.start(50);
+        show(*window_);  // active again after a dialog, as the window manager gives it back
         if (what.empty()) return true;
         if (kind == n) return screenMoved(what, before);
         const WindowState now = windowState(*window_);
