@@ -6,7 +6,6 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
 }
 
 void CheckBox::setValue(bool on) {
-    if (on != isChecked()) WindowHistory::of(this).programChange();
     setChecked(on);
 }
 

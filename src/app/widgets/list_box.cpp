@@ -111,7 +111,8 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     connect(m, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                 if (writingCell_) return;
-                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)) return;
+                // A text written names its role; a cell's flags or a new item name none.
+                if (!roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)) return;
                 for (int r = from.row(); r <= to.row(); ++r)
                     for (int c = from.column(); c <= to.column(); ++c)
                         if (cellType(r, c) == TypeEditable) return changedOtherwise();

@@ -58,7 +58,6 @@ void PopupMenu::DeleteAllRows() {
 
 void PopupMenu::setListIndex(int row) {
     if (row < -1 || row >= count()) return;
-    if (row != currentIndex()) WindowHistory::of(this).programChange();
     filling_ = true;
     setCurrentIndex(row);
     filling_ = false;

@@ -7,7 +7,6 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
 
 void RadioButton::setValue(bool on) {
     if (on == isChecked()) return;
-    WindowHistory::of(this).programChange();
     setChecked(on);
     if (on) {
         turnOthersOff();

@@ -13,7 +13,6 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 int ScrollBar::wheelSteps(int angleDelta) { return -int(std::lround(angleDelta / 30.0)); }
 
 void ScrollBar::setValue(int v) {
-    if (v != value()) WindowHistory::of(this).programChange();
     QScrollBar::setValue(v);
 }
 

@@ -101,8 +101,6 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::writeText(const QString& text) {
-    // A write from code outside every step of the window starts its history anew.
-    WindowHistory::of(this).programChange();
     writing_ = true;
     QLineEdit::setText(text);
     writing_ = false;
@@ -110,7 +108,6 @@ void TextField::writeText(const QString& text) {
 }
 
 void TextField::setReadOnly(bool on) {
-    if (on != isReadOnly()) WindowHistory::of(this).programChange();
     QLineEdit::setReadOnly(on);
 }
 

@@ -16,6 +16,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+using MiTest::writeLight;
+
 MiAmbientFile::Snapshot sample() {
     MiAmbientFile::Snapshot s;
     s.XYZ = {95.047, 100.0, 108.883};
@@ -47,20 +49,6 @@ Strings fields(const std::string& line) {
     return out;
 }
 
-// A CGATS file of one emission spectrum, flat at `power`, at `step` nm.
-std::string writeLight(const std::filesystem::path& path, double power, int step = 10, int count = 1) {
-    std::ofstream out(path);
-    out << "CGATS.17\nNUMBER_OF_FIELDS\t" << 1 + (step == 5 ? 71 : 36) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += step) out << "\tnm" << nm;
-    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
-    for (int i = 0; i < count; ++i) {
-        out << i + 1;
-        for (int nm = 380; nm <= 730; nm += step) out << "\t" << power;
-        out << "\n";
-    }
-    out << "END_DATA\n";
-    return path.string();
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "mi_fixture.h"
+#include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "support/popup_choice.h"
 #include "support/pointer_park.h"
@@ -51,6 +52,32 @@ TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
     TestSupport::chooseFromEditMenu(w, "EditUndo");
     EXPECT_TRUE(w.data == first);
     EXPECT_EQ(shown(w), firstTexts);
+}
+
+// Mended fault: an undo after a light loaded put the slot back as before the
+// load (its lamp red, its label still the file's, its Save... enabled), so
+// that Save... wrote an empty light over the real one. The load starts the
+// history anew: Ctrl+Z changes nothing.
+TEST_F(MIHistory, ALightLoadedStartsTheHistoryAnew) {
+    measured(0, 0.2, 0.4, 0.6);
+    measured(1, 0.5, 0.3, 0.6);
+    MI& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    ASSERT_TRUE(WindowHistory::of(&w).canUndo());
+    messages.queue({0, MiTest::writeLight(dir / "lamp.txt", 40.0)});
+    QTest::mouseClick(w.MI_loadAMBIENT[1], Qt::LeftButton);
+    ASSERT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
+    const MiModel::Data loaded = w.data;
+    TestSupport::ctrlKey(other, Qt::Key_Z);
+    EXPECT_TRUE(w.data == loaded);
+    EXPECT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
+    EXPECT_EQ(w.MI_GenText[17]->text(), QStringLiteral("lamp.txt"));
+    EXPECT_TRUE(w.MI_saveAMBIENT[1]->isEnabled());
+    EXPECT_TRUE(other->Value()) << "the observer clicked before the load stays";
 }
 
 }  // namespace

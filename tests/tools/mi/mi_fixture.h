@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 
 #include "app/app_fixture.h"
 #include "app/top_window.h"
@@ -15,6 +17,22 @@
 #include "tools/mi/mi_window.h"
 
 namespace MiTest {
+
+// A CGATS file of one emission spectrum, flat at `power`, at `step` nm.
+inline std::string writeLight(const std::filesystem::path& path, double power, int step = 10, int count = 1) {
+    std::ofstream out(path);
+    out << "CGATS.17\nNUMBER_OF_FIELDS\t" << 1 + (step == 5 ? 71 : 36) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += step) out << "\tnm" << nm;
+    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
+    for (int i = 0; i < count; ++i) {
+        out << i + 1;
+        for (int nm = 380; nm <= 730; nm += step) out << "\t" << power;
+        out << "\n";
+    }
+    out << "END_DATA\n";
+    return path.string();
+}
+
 
 template <class Fn>
 Fn* sim(Vendor::Sdk sdk, const char* name) {

@@ -1,9 +1,14 @@
 // The custom RGB space dialog's OK on the real RGB vs RGB window: a side on
 // the custom space is recomputed with the new primaries, tone curve and
 // white, and deck chips under the "Custom" white follow the new white.
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QTest>
 
 #include "app/widgets/popup_menu.h"
+#include "app/widgets/window_history.h"
+#include "platform/message_service.h"
+#include "support/desktop_keys.h"
 #include "colour/chromatic_adaptation.h"
 #include "controller_fixture.h"
 #include "refdata/colour_decks.h"
@@ -155,6 +160,46 @@ TEST_F(CustomSpaceOk, OkReadaptsTheDecksOfASideOnItsSpacePage) {
     std::array<double, 4> v{held.chips[0].X, held.chips[0].Y, held.chips[0].Z, 0};
     GV::CAT_COMP(v, GV::PrefRGBvsRGB_clipXYZ);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(GV::D1_Compare(std::size_t(1 + k), 0), v[std::size_t(k)]) << k;
+}
+
+// Mended fault: the custom space dialog, opened from a side's pop-up, ran
+// inside the pop-up's step, so that an undo after its OK put the old space's
+// colour back on the new space. The dialog ends the step before it opens,
+// and its OK starts the window's history anew: Ctrl+Z changes nothing.
+TEST_F(CustomSpaceOk, AnUndoAfterTheDialogsOkChangesNothing) {
+    Window1& w = window();
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The person's OK in the dialog: other primaries.
+    Messages::setHandler([](const Messages::Request& r) {
+        if (r.kind != Messages::Kind::Modal || r.text != "SpaceDefine") return Messages::Answer(0);
+        SpaceDefine& d = SpaceDefine::instance();
+        d.primariesSel->setListIndex(d.primariesSel->findText(QStringLiteral("Rec. 2020 (UHDTV)")));
+        d.OK_Action();
+        return Messages::Answer(1);
+    });
+    const auto shown = [&w] {
+        return std::vector<QString>{w.RGBboxSp1[0]->text(), w.RGBboxSp1[1]->text(), w.RGBboxSp1[2]->text(),
+                                    w.LabBox[0]->text(),    w.LabBox[1]->text(),    w.LabBox[2]->text()};
+    };
+    const std::vector<QString> before = shown();
+    PopupMenu* list = w.Sp1SpaceList;
+    // Chosen as a person chooses it; the choice leaves the pop-up on the custom space.
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    QAbstractItemView* rows = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->isVisible(); }, 1000));
+    const QPoint at = rows->visualRect(rows->model()->index(list->findText(QStringLiteral("Define custom space...")), 0)).center();
+    QTest::mouseMove(rows->viewport(), at);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
+    Messages::setHandler({});
+    ASSERT_EQ(list->ListIndex(), kCustomSpace);
+    const std::vector<QString> after = shown();
+    ASSERT_NE(after, before);
+    TestSupport::ctrlKey(w.RGBboxSp1[0], Qt::Key_Z);
+    EXPECT_EQ(shown(), after);
+    EXPECT_EQ(list->ListIndex(), kCustomSpace);
+    EXPECT_FALSE(WindowHistory::of(&w).canUndo());
 }
 
 }  // namespace

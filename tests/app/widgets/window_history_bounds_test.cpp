@@ -1,0 +1,144 @@
+// The window history's bounds, through real key and mouse events: a change
+// of the window outside every step (of a control or of what the window
+// computed) starts the history anew, a dialog opened from a step ends it,
+// the history keeps its latest thousand steps and none once the window is
+// closed, and a key typed in a list's cell keeps that cell, not the list.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/list_box.h"
+#include "app/widgets/scroll_bar.h"
+#include "app/widgets/text_field.h"
+#include "app/widgets/window_history.h"
+#include "support/desktop_keys.h"
+
+namespace {
+
+using TestSupport::ctrlKey;
+
+// A box, a slider, and a button whose step computes a value the window
+// holds in a member (kept through the window's state hook) and, when asked,
+// opens a dialog in the middle of its step.
+struct Form : QWidget {
+    TextField box{this};
+    ScrollBar slider{Qt::Horizontal, this};
+    BevelButton go{this};
+    int applied = 0;
+    bool withDialog = false, acceptDialog = true;
+    Form() {
+        resize(300, 200);
+        box.setGeometry(10, 10, 100, 24);
+        slider.setGeometry(10, 50, 200, 20);
+        go.setGeometry(10, 90, 60, 24);
+        slider.setRange(0, 5000);
+        slider.setLineStep(1);
+        box.setText("1");
+        QObject::connect(&go, &BevelButton::Action, this, [this] {
+            box.setText(QString::number(box.text().toInt() + 1));
+            if (!withDialog) return;
+            QDialog d(this);
+            QTimer::singleShot(0, &d, [&] { acceptDialog ? d.accept() : d.reject(); });
+            if (d.exec() == QDialog::Accepted) applied = 50;  // the dialog's OK changes the window
+        });
+        WindowHistory::of(this).setWindowState([this] { return QVariant(applied); },
+                                              [this](const QVariant& v) { applied = v.toInt(); });
+        WindowHistory::installKeys();  // the undo keys from a slider or a list
+        show();
+        activateWindow();
+    }
+};
+
+TEST(WindowHistoryBounds, AChangeOutsideEveryStepStartsTheHistoryAnew) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    ASSERT_EQ(f.box.text(), "2");
+    f.applied = 99;  // the window's own state, changed by another road (a load)
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "2");
+    EXPECT_EQ(f.applied, 99);
+    EXPECT_FALSE(WindowHistory::of(&f).canUndo());
+}
+
+TEST(WindowHistoryBounds, ADialogOpenedFromAStepEndsItAndItsOkStartsTheHistoryAnew) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        Form f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.withDialog = true;
+        f.acceptDialog = ok;
+        QTest::mouseClick(&f.go, Qt::LeftButton);
+        ASSERT_EQ(f.box.text(), "2");
+        ASSERT_EQ(f.applied, ok ? 50 : 0);
+        ctrlKey(&f.box, Qt::Key_Z);
+        // After an OK nothing is undone; after Cancel the step before the dialog is.
+        EXPECT_EQ(f.box.text(), ok ? "2" : "1");
+        EXPECT_EQ(f.applied, ok ? 50 : 0);
+    }
+}
+
+TEST(WindowHistoryBounds, KeepsItsLatestThousandStepsAndNoneOnceTheWindowIsClosed) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QPoint arrow(f.slider.width() - 4, f.slider.height() / 2);
+    for (int i = 0; i < 1200; ++i) QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, arrow);
+    ASSERT_EQ(f.slider.Value(), 1200);
+    WindowHistory& h = WindowHistory::of(&f);
+    EXPECT_EQ(h.undoCount(), WindowHistory::kMaxSteps);
+    // Each step keeps the slider's value, not the window.
+    EXPECT_LT(h.keptBytes(), WindowHistory::kMaxSteps * 1024);
+    for (int i = 0; i < 1001; ++i) ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.slider.Value(), 200) << "the oldest 200 steps were dropped";
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, arrow);
+    ASSERT_TRUE(h.canUndo());
+    f.close();
+    EXPECT_FALSE(h.canUndo());
+    EXPECT_EQ(h.keptBytes(), 0u);
+}
+
+// A list of `rows` rows whose second column is editable.
+struct ListForm : QWidget {
+    ListBox list{2, this};
+    explicit ListForm(int rows) {
+        resize(300, 300);
+        list.setGeometry(0, 0, 300, 300);
+        list.setColumnType(1, ListBox::TypeEditable);
+        for (int r = 0; r < rows; ++r) list.AddRow({QString::number(r + 1), QStringLiteral("Lamp-%1").arg(r + 1)});
+        WindowHistory::installKeys();
+        show();
+        activateWindow();
+    }
+};
+
+TEST(WindowHistoryBounds, AKeyInAListsCellKeepsTheCellNotTheList) {
+    std::vector<std::size_t> bytes;
+    for (const int rows : {12, 100000}) {
+        SCOPED_TRACE(rows);
+        ListForm f(rows);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.list.EditCell(3, 1);
+        TextField* e = f.list.activeEditor();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, "x");
+        ASSERT_EQ(f.list.Cell(3, 1), "Lamp-4x");
+        bytes.push_back(WindowHistory::of(&f).keptBytes());
+        f.list.EndEditCell();
+        f.list.setFocus();
+        ctrlKey(&f.list, Qt::Key_Z);
+        EXPECT_EQ(f.list.Cell(3, 1), "Lamp-4") << "the undo puts the cell back with its editor closed";
+        f.list.setCell(5, 1, "Other");  // the program's change outside every step
+        ctrlKey(&f.list, Qt::Key_Z);
+        EXPECT_EQ(f.list.Cell(3, 1), "Lamp-4");
+        TestSupport::press(f.list, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+        EXPECT_EQ(f.list.Cell(3, 1), "Lamp-4") << "nothing to redo after the program's change";
+    }
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_LT(bytes[1], 2048u);
+}
+
+}  // namespace
