@@ -5,6 +5,7 @@
 #pragma once
 #include <lcms2.h>
 
+#include <QTest>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -58,11 +59,13 @@ inline void useOneScreen() { DisplayProfile::setSource({}); }
 // The screen that holds the window's centre: 0 the left, 1 the right.
 inline int screenOf(const QWidget& window) { return window.frameGeometry().center().x() >= kScreenWidth ? 1 : 0; }
 
-// The window moved by the width of a screen to the other one.
-inline std::string moveToOtherScreen(QWidget& window) {
+// The window moved by the width of a screen to the other one; settleMs:
+// how long the window waits for a move to settle before its display road runs.
+inline std::string moveToOtherScreen(QWidget& window, int settleMs = 0) {
     const int to = 1 - screenOf(window);
     window.move(window.x() + (to == 1 ? kScreenWidth : -kScreenWidth), window.y());
     AppTestSupport::processEvents();
+    if (settleMs > 0) QTest::qWait(settleMs);
     return to == 1 ? "the right screen (tone curve 1.8)" : "the left screen (sRGB)";
 }
 
