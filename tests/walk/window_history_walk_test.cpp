@@ -11,6 +11,18 @@
 // Ctrl+Shift+Z the states after them; at the end of each sequence undo goes
 // back to its start and redo forth to its end.
 //
+// Between steps and undos the walk now and then changes the window outside
+// every step: another CRI lamp shown, lamps loaded, an MI side or a Density
+// paper or patch measured on the stand-in instrument, an MI light loaded, RGB vs RGB's custom space
+// defined in the dialog a side's pop-up opens, and the window moved to a
+// screen of another display (two_screens.h). Each change but the move
+// starts the window's history anew: Ctrl+Z then changes nothing. The move
+// changes nothing of the window's content and keeps the history; after it,
+// each undo and redo must give the content of the state it reaches, with the
+// display values that the window computes on the screen it is on (the
+// window moved away and back reads the same). CRI names are typed with
+// blanks at either end: the trim is part of the person's step.
+//
 // A box's format, written when the person leaves it, belongs to the box's
 // own step when that is the latest; after another control's step it is a
 // step of its own (where an undo or redo came between, either is taken).
@@ -48,10 +60,14 @@
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 #include "walk/control_steps.h"
+#include "walk/cri_outside.h"
 #include "walk/edit_oracle.h"
 #include "walk/number_box_table.h"
 #include "walk/paste_table.h"
+#include "walk/space_dialog.h"
+#include "walk/standin_readings.h"
 #include "walk/state_difference.h"
+#include "walk/two_screens.h"
 #include "walk/walk_fixture.h"
 #include "walk/walk_keys.h"
 #include "walk/walk_random.h"
@@ -75,17 +91,26 @@ struct Kept {
     QPointer<QWidget> control;              // the control the step acted on
 };
 
+// A change of the window outside every step: what it did (empty: nothing
+// it could do now). leaveBox is called with the control it clicks first.
+using OutsideChange = std::function<std::string(Random&, const std::function<void(QWidget&)>& leaveBox)>;
+
 // What a window's walk leaves alone: controls by key (a prefix), and the
-// buttons that are its steps (GO), each with whether it is armed.
+// buttons that are its steps (GO), each with whether it is armed; its
+// changes outside every step, and a step of its own (what it did, on which control).
 struct WindowRules {
     std::set<std::string> skipped;
     std::function<std::vector<QAbstractButton*>()> applyButtons = [] { return std::vector<QAbstractButton*>{}; };
+    std::vector<OutsideChange> outside;
+    std::function<std::pair<std::string, QWidget*>(Random&)> ownStep;
+    int moveSettleMs = 0;  // how long the window waits for a move to settle before its display road runs
 };
 
 class WindowHistoryWalk : public Walk {
 protected:
     void SetUp() override {
         Walk::SetUp();
+        useTwoScreens();
         GV::PrefRGBvsRGB_clipXYZ = "1";
         guard_.stop();  // the walk closes only the dialogs that it did not mean to open
         QObject::connect(&dialogs_, &QTimer::timeout, [this] {
@@ -104,6 +129,7 @@ protected:
             for (const std::string& f : faults_) std::cout << "FAULT " << f << "\n";
         }
         Walk::TearDown();
+        useOneScreen();
     }
 
     // The walk of one window in one mode (set again before each sequence).
@@ -122,19 +148,89 @@ protected:
             WindowHistory::of(&window).programChange();
             log_.clear();
             kept_.assign(1, Kept{windowState(window), "the start"});
-            at_ = 0;
-            last_ = nullptr;
-            typedLast_ = false;
+            startAnew();
             const int length = 4 + rnd.below(8);
             for (int i = 0; i < length && done < steps; ++i, ++done) {
                 ++steps_;
                 if (!step(rnd)) return;
                 if (kept_.size() > 1 && rnd.chance(0.3) && !undoAndRedo(1 + rnd.below(5), rnd)) return;
+                if (rnd.chance(0.12) && !outsideChange(rnd)) return;
             }
             if (!undoAndRedo(int(kept_.size()), rnd)) return;
             if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
             processEvents();
         }
+    }
+
+    // The history as it starts anew: the window's state now its only one.
+    void startAnew() {
+        at_ = 0;
+        last_ = nullptr;
+        typedLast_ = false;
+        moved_ = false;
+    }
+
+    // ---- Changes outside every step ----
+
+    // One of the window's changes outside every step, or a move to the
+    // other screen; then one to three Ctrl+Z and Ctrl+Shift+Z.
+    bool outsideChange(Random& rnd) {
+        const std::size_t n = rules_.outside.size();
+        const std::size_t kind = std::size_t(rnd.below(int(n) + 1));
+        dialogs_.stop();  // a dialog that the change opens is the change's to answer
+        const WindowState before = windowState(*window_);
+        const std::string what = kind < n ? rules_.outside[kind](rnd, [this](QWidget& c) { leaveBox(c); })
+                                          : "a move to " + moveToOtherScreen(*window_, rules_.moveSettleMs);
+        processEvents();
+        dialogs_.start(50);
+        show(*window_);  // active again after a dialog, as the window manager gives it back
+        if (what.empty()) return true;
+        if (kind == n) return screenMoved(what, before);
+        const WindowState now = windowState(*window_);
+        log_.push_back("outside every step: " + what);
+        if (now == before) {
+            log_.back() += " (changed nothing)";
+            return true;
+        }
+        log_.back() += " (the history starts anew)";
+        kept_.assign(1, Kept{now, what + ", outside every step"});
+        startAnew();
+        return undoAndRedo(1 + rnd.below(3), rnd);
+    }
+
+    // A move is no change of the window's content: the history stays, and
+    // the state kept last takes the display values of the new screen.
+    bool screenMoved(const std::string& what, const WindowState& before) {
+        const WindowState now = windowState(*window_);
+        log_.push_back(what);
+        if (const std::string d = stateDifference(content(before), content(now)); !d.empty())
+            return fail(what + " changed the window's content: " + d);
+        kept_.back().state = now;
+        moved_ = true;
+        return true;
+    }
+
+    // Whether the window reads as the wanted state: whole where it never
+    // moved since the state was kept, else its content.
+    bool agrees(const WindowState& wanted, const WindowState& now) const {
+        return moved_ ? content(wanted) == content(now) : wanted == now;
+    }
+    std::string difference(const WindowState& wanted, const WindowState& now) const {
+        return moved_ ? stateDifference(content(wanted), content(now)) : stateDifference(wanted, now);
+    }
+
+    // After a move, the display values that an undo or redo left are those
+    // the window computes on the screen it is on: moved away and back, it reads the same.
+    bool displayFresh(const std::string& how) {
+        if (!moved_) return true;
+        const WindowState now = windowState(*window_);
+        moveToOtherScreen(*window_, rules_.moveSettleMs);
+        moveToOtherScreen(*window_, rules_.moveSettleMs);
+        const WindowState again = windowState(*window_);
+        if (const std::string d = stateDifference(again, now); !d.empty())
+            return fail(how + " left display values that are not the window's own on this screen (moved away "
+                              "and back, it reads otherwise): " + d);
+        return true;
     }
 
     void show(QWidget& window) {
@@ -174,7 +270,7 @@ protected:
     void keep(QWidget* control, const std::string& what) {
         const WindowState now = windowState(*window_);
         log_.push_back(what + describe(control));
-        if (now == kept_.back().state) {
+        if (agrees(kept_.back().state, now)) {
             log_.back() += " (changed nothing)";
             return;
         }
@@ -191,14 +287,14 @@ protected:
         move();
         processEvents();
         const WindowState now = windowState(*window_);
-        if (now == kept_.back().state) return;
+        if (agrees(kept_.back().state, now)) return;
         log_.push_back(what + ": " + name(from) + " left" + describe(from));
         if (from && from == last_) {
             Kept& k = kept_.back();
             if (!k.unfinished) k.unfinished = k.state;
             k.state = now;
             k.step += ", then left";
-            if (kept_.size() > 1 && now == kept_[kept_.size() - 2].state) {
+            if (kept_.size() > 1 && agrees(kept_[kept_.size() - 2].state, now)) {
                 // The edit ended as it began ("0" emptied and left): no step.
                 log_.back() += " (no step: as before it)";
                 kept_.pop_back();
@@ -248,7 +344,7 @@ protected:
         const auto some = [](std::size_t n, int w) { return n ? w : 0; };
         switch (rnd.weighted({some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
                               some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
-                              some(apply.size(), 8)})) {
+                              some(apply.size(), 8), rules_.ownStep ? 8 : 0})) {
         case 0: return boxStep(*b[std::size_t(rnd.below(int(b.size())))], rnd);
         case 1: return popupStep(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
         case 2: {
@@ -267,6 +363,11 @@ protected:
             return true;
         }
         case 5: return popupWheel(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
+        case 7: {
+            const auto [what, control] = rules_.ownStep(rnd);
+            if (!what.empty()) keep(control, what);
+            return true;
+        }
         default: {
             QAbstractButton& a = *apply[std::size_t(rnd.below(int(apply.size())))];
             leaveBox(a);
@@ -371,10 +472,12 @@ protected:
             keep(&box, what);
             return true;
         }
-        case 5:
+        case 5: {
+            const std::string where = place(box, rnd);
             press(box, kCut);
-            keep(&box, at + place(box, rnd) + "Ctrl+X");
+            keep(&box, at + where + "Ctrl+X");
             return true;
+        }
         case 6: {
             const std::string where = place(box, rnd);
             editMenu("EditClear");
@@ -485,38 +588,63 @@ protected:
 
     // ---- Undo and redo ----
 
-    // Up to count Ctrl+Z from a box, each giving back the state before the
-    // latest step as it was first reached, then as many Ctrl+Shift+Z.
+    // Up to count Ctrl+Z from a box (from the control with the keys in a
+    // window without boxes), each giving back the state before the latest
+    // step as it was first reached, then as many Ctrl+Shift+Z. At the start
+    // of the history a further Ctrl+Z changes nothing.
     bool undoAndRedo(int count, Random& rnd) {
-        auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
+        QWidget* target = QApplication::focusWidget();
+        auto* box = qobject_cast<TextField*>(target);
         if (!box || box->window() != window_ || box->isReadOnly()) {
             const std::vector<TextField*> b = boxes();
-            if (b.empty()) return true;
-            box = b[std::size_t(rnd.below(int(b.size())))];
-            enterBox(*box);
+            if (!b.empty()) {
+                box = b[std::size_t(rnd.below(int(b.size())))];
+                enterBox(*box);
+                target = box;
+            } else if (!target || target->window() != window_) {
+                return true;  // nothing in the window takes the keys
+            }
         }
-        QPointer<TextField> keys = box;
+        QPointer<QWidget> keys = target;
         int undone = 0;
         for (; undone < count && at_ > 0; ++undone)
             if (!undo(keys, rnd)) return false;
+        if (undone < count && at_ == 0 && !nothingBefore(keys)) return false;
         for (; undone > 0; --undone)
             if (!redo(keys)) return false;
         return true;
     }
 
     // Where the keys go: the window's focus widget (an undo that disables the
-    // box moves the focus on, as to Munsell's hue menu), else the box the run
-    // began in.
-    QWidget* keyTarget(QPointer<TextField>& keys) {
+    // box moves the focus on, as to Munsell's hue menu), else the control the
+    // run began in.
+    QWidget* keyTarget(QPointer<QWidget>& keys) {
         QWidget* f = QApplication::focusWidget();
-        if (auto* t = qobject_cast<TextField*>(f); t && t->window() == window_) keys = t;
-        if (f && f->window() == window_) return f;
+        if (f && f->window() == window_) return keys = f;
         return keys;
     }
 
-    bool undo(QPointer<TextField>& keys, Random& rnd) {
+    // A Ctrl+Z at the start of the history (the sequence's start, or where a
+    // change outside every step started it anew) changes nothing.
+    bool nothingBefore(QPointer<QWidget>& keys) {
+        QWidget* target = keyTarget(keys);
+        if (!target) return fail("the control the undo began in is gone");
+        press(*target, kUndo);
+        processEvents();
+        ++undos_;
+        const std::string how = "Ctrl+Z in " + name(target) + " at the start of the history";
+        const WindowState now = windowState(*window_);
+        if (!agrees(kept_[0].state, now)) {
+            log_.push_back(how + " | wanted no change from: " + kept_[0].step);
+            return fail(how + " (the state after \"" + kept_[0].step + "\") changed: " + difference(kept_[0].state, now));
+        }
+        log_.push_back(how + " -> no change");
+        return true;
+    }
+
+    bool undo(QPointer<QWidget>& keys, Random& rnd) {
         QWidget* box = keyTarget(keys);
-        if (!box) return fail("the box the undo began in is gone");
+        if (!box) return fail("the control the undo began in is gone");
         const bool byMenu = rnd.chance(0.25);
         if (byMenu) editMenu("EditUndo");
         else press(*box, kUndo);
@@ -525,39 +653,48 @@ protected:
         const std::string how = std::string(byMenu ? "Edit > Undo" : "Ctrl+Z") + " in " + name(box);
         const WindowState now = windowState(*window_);
         Kept& here = kept_[at_];
-        if (now == kept_[at_ - 1].state) {
+        if (agrees(kept_[at_ - 1].state, now)) {
             --at_;
-        } else if (here.ownCompletion && at_ >= 2 && now == kept_[at_ - 2].state) {
+        } else if (here.ownCompletion && at_ >= 2 && agrees(kept_[at_ - 2].state, now)) {
             kept_.erase(kept_.begin() + std::ptrdiff_t(at_ - 1));  // the format joined its box's step
             at_ -= 2;
-        } else if (here.unfinished && now == *here.unfinished) {
+        } else if (here.unfinished && agrees(*here.unfinished, now)) {
             Kept before{*here.unfinished, here.step + " (before it was left)"};
             here.unfinished.reset();
             kept_.insert(kept_.begin() + std::ptrdiff_t(at_), before);  // the format was a step of its own
         } else {
             log_.push_back(how + " | wanted the state after: " + kept_[at_ - 1].step);
             return fail(how + " (back to the state after \"" + kept_[at_ - 1].step +
-                        "\"): " + stateDifference(kept_[at_ - 1].state, now));
+                        "\"): " + difference(kept_[at_ - 1].state, now));
         }
         log_.push_back(how + " -> the state after: " + kept_[at_].step);
-        return true;
+        return reached(how);
     }
 
-    bool redo(QPointer<TextField>& keys) {
+    bool redo(QPointer<QWidget>& keys) {
         QWidget* box = keyTarget(keys);
-        if (!box) return fail("the box the redo began in is gone");
+        if (!box) return fail("the control the redo began in is gone");
         press(*box, kRedo);
         processEvents();
         ++undos_;
         const std::string how = std::string("Ctrl+Shift+Z in ") + name(box);
         const WindowState now = windowState(*window_);
-        if (now != kept_[at_ + 1].state) {
+        if (!agrees(kept_[at_ + 1].state, now)) {
             log_.push_back(how + " | wanted the state after: " + kept_[at_ + 1].step);
             return fail(how + " (forth to the state after \"" + kept_[at_ + 1].step +
-                        "\"): " + stateDifference(kept_[at_ + 1].state, now));
+                        "\"): " + difference(kept_[at_ + 1].state, now));
         }
         ++at_;
         log_.push_back(how + " -> the state after: " + kept_[at_].step);
+        return reached(how);
+    }
+
+    // The state an undo or redo reached, after a move: its display values
+    // the window's own on this screen, then kept with them.
+    bool reached(const std::string& how) {
+        if (!moved_) return true;
+        if (!displayFresh(how)) return false;
+        kept_[at_].state = windowState(*window_);
         return true;
     }
 
@@ -590,15 +727,23 @@ protected:
     std::size_t at_ = 0;              // the kept state the window is in
     QPointer<QWidget> last_;          // the control of the latest kept step
     bool typedLast_ = false;          // the latest step typed into last_
+    bool moved_ = false;              // the window moved to another screen since the history began
     std::vector<std::string> faults_, opened_;
     int steps_ = 0, undos_ = 0;
     QTimer dialogs_;
 };
 
-// RGB vs RGB's GO buttons while they are armed.
-WindowRules rgbVsRgbRules(Window1& w) {
+// RGB vs RGB's GO buttons while they are armed; the custom space defined
+// in the dialog that a side's space pop-up opens.
+WindowRules rgbVsRgbRules(Window1& w, Messages::Recorder& messages) {
     WindowRules r;
     r.skipped = {"RGB_modeSel", "MeasCond", "SpaceTab", "ModeButton", "DeltaElistBox2"};
+    r.outside = {[&w, &messages](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        PopupMenu* popup = spacePopup(w, rnd.below(2));
+        if (!popup) return {};
+        leaveBox(*popup);
+        return defineCustomSpace(*popup, rnd, messages);
+    }};
     r.applyButtons = [&w] {
         std::vector<QAbstractButton*> go;
         if (GV::GObutton[1] == 1) go.push_back(w.GoButtonSp1);
@@ -608,19 +753,30 @@ WindowRules rgbVsRgbRules(Window1& w) {
     return r;
 }
 
+// In L*a*b* entry, side 1 measured on the stand-in instrument outside every step.
 TEST_F(WindowHistoryWalk, RgbVsRgb) {
     Window1& w = Window1::instance();
     w.Show();
     walkWindow(w, "R'G'B' entry", [&w] {
         if (w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(false);
         if (w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(false);
-    }, rgbVsRgbRules(w));
+    }, rgbVsRgbRules(w, messages));
+    const Vendor::Sdk sdk = connectStandIn();
+    WindowRules measuring = rgbVsRgbRules(w, messages);
+    measuring.outside.push_back([&w, sdk](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        if (!w.RGB_get[0]->isVisible() || !w.RGB_get[0]->isEnabled()) return {};
+        leaveBox(*w.RGB_get[0]);
+        return rgbReading(w, sdk, rnd);
+    });
     walkWindow(w, "side 1 L*a*b* entry, side 2 L*u*v* entry", [&w] {
         if (!w.Sp1LabIn->Value()) w.Sp1LabIn->setValue(true);
         if (w.Sp1LabList->ListIndex() != 0) w.Sp1LabList->setListIndex(0);
         if (!w.Sp2LabIn->Value()) w.Sp2LabIn->setValue(true);
         if (w.Sp2LabList->ListIndex() != 1) w.Sp2LabList->setListIndex(1);
-    }, rgbVsRgbRules(w));
+        connectRgbVsRgb(w);
+    }, measuring);
+    StandIns::release();
+    GV::InstrumentType.clear();
     expectNoFaults();
 }
 
@@ -646,14 +802,117 @@ TEST_F(WindowHistoryWalk, CustomSpace) {
     expectNoFaults();
 }
 
+// CRI with two lamps and more: another lamp shown by a click on its box,
+// lamps loaded by the drop road or Load..., and names typed with blanks at
+// either end, which the window trims as the editing ends.
+TEST_F(WindowHistoryWalk, Cri) {
+    CRI& w = CRI::instance();
+    TestLamps::loadCriTables();
+    int files = 0;
+    WindowRules rules;
+    rules.skipped = {"MeasList"};
+    rules.moveSettleMs = 300;  // the window redraws its patches once a move has settled for 250 ms
+    const auto load = [this, &w, &files](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        if (w.MeasList->ListCount() >= 12) return {};
+        const std::string path = randomLamps(dir.path(), rnd, ++files);
+        const std::string file = std::filesystem::path(path).filename().string();
+        if (rnd.chance(0.5)) {
+            dropLamps(w, path);
+            return "a drop of " + file;
+        }
+        leaveBox(*w.CRI_loadData);
+        messages.queue({0, path});
+        clickButton(*w.CRI_loadData);
+        return "Load... of " + file;
+    };
+    const auto another = [&w](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        const int shown = shownLamp(w), n = w.MeasList->ListCount();
+        if (n < 2) return {};
+        const int row = (shown + 1 + rnd.below(n - 1)) % n;
+        leaveBox(*w.MeasList);
+        clickCell(*w.MeasList, row, 0);
+        return "a click on lamp " + std::to_string(row + 1) + "'s box";
+    };
+    rules.outside = {load, another};
+    rules.ownStep = [&w](Random& rnd) -> std::pair<std::string, QWidget*> {
+        // The shown lamp's: a click on another row's name shows that lamp, outside every step.
+        const int row = shownLamp(w);
+        if (row < 0) return {};
+        const QString before = w.MeasList->Cell(row, 2);
+        const QPointer<TextField> editor = openName(w, row);
+        if (!editor) return {};
+        const QString name = blankEndedName(rnd);
+        TestSupport::press(*editor, kSelectAll);
+        QTest::keyClicks(editor, name);
+        if (editor) QTest::keyClick(editor, Qt::Key_Return);
+        processEvents();
+        return {"lamp " + std::to_string(row + 1) + "'s name " + quoted(before) + ": typed " + quoted(name) +
+                    ", Return -> " + quoted(w.MeasList->Cell(row, 2)),
+                w.MeasList};
+    };
+    walkWindow(w, "lamps loaded", [&w, this, &files] {
+        while (w.MeasList->ListCount() < 2) {
+            Random start{std::mt19937_64(walkSeedOf(seed_, "CRI lamps " + std::to_string(files)))};
+            dropLamps(w, randomLamps(dir.path(), start, ++files));
+        }
+    }, rules);
+    expectNoFaults();
+}
+
+// MI with both sides measured on the stand-in instrument: a side measured
+// again and a light loaded into an ambient slot outside every step.
+TEST_F(WindowHistoryWalk, Mi) {
+    MI& w = MI::instance();
+    w.Show();
+    processEvents();
+    const Vendor::Sdk sdk = connectStandIn();
+    w.updateFlags();
+    int files = 0;
+    WindowRules rules;
+    const auto measure = [&w, sdk](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        const int side = rnd.below(2);
+        leaveBox(*w.MI_getData[side]);
+        return reading(*w.MI_getData[side], sdk, rnd);
+    };
+    const auto light = [this, &w, &files](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        const int slot = rnd.below(2);
+        const double power = 0.5 + rnd.below(20) / 4.0;
+        const std::string path = writeLight(dir.path() / ("light" + std::to_string(++files) + ".txt"), power);
+        leaveBox(*w.MI_loadAMBIENT[slot]);
+        messages.queue({0, path});
+        clickButton(*w.MI_loadAMBIENT[slot]);
+        return "Load... of a light of " + shortNumber(power) + " into ambient slot " + std::to_string(slot);
+    };
+    rules.outside = {measure, light};
+    walkWindow(w, "both sides measured", [&w, sdk, this] {
+        Random start{std::mt19937_64(walkSeedOf(seed_, "MI sides"))};
+        for (int side = 0; side < 2; ++side)
+            if (!w.data.hasData(side)) reading(*w.MI_getData[side], sdk, start);
+    }, rules);
+    StandIns::release();
+    expectNoFaults();
+}
+
 // Windows whose state is all in their controls: Density with the
-// Yule-Nielsen n-factor, Graph's sample names and choices.
+// Yule-Nielsen n-factor, its paper and patches measured on the stand-in
+// instrument outside every step, Graph's sample names and choices.
 TEST_F(WindowHistoryWalk, DensityAndGraph) {
     Density& d = Density::instance();
+    const Vendor::Sdk sdk = connectStandIn();
+    WindowRules rules;
+    rules.outside = {[&d, sdk](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
+        const int patch = rnd.below(4);
+        QPushButton& get = patch == 3 || !d.D_data.PAPERmeasured ? *d.densityPaperGet : *d.densityGet[patch];
+        if (!get.isVisible() || !get.isEnabled()) return {};
+        leaveBox(get);
+        return reading(get, sdk, rnd);
+    }};
     walkWindow(d, "Yule-Nielsen", [&d] {
         if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);
         if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);
-    });
+        d.updateFlags(DensityData::lastPatch(d.D_test()), true);
+    }, rules);
+    StandIns::release();
     walkWindow(Graph::instance(), "as opened", [] {});
     expectNoFaults();
 }

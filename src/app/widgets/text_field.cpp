@@ -214,9 +214,14 @@ void TextField::paste() {
     edit(Edit::Change, [this] { typePasted(QApplication::clipboard()->text()); });
 }
 
-// The clipboard takes the selection only when the deletion is taken.
+// The clipboard takes the selection only when the deletion is taken. A cut
+// ends the run of typing also where it cuts nothing: keys typed after it are
+// a step of their own.
 void TextField::cut() {
-    if (!hasSelectedText()) return;
+    if (!hasSelectedText()) {
+        lastTyped_ = false;
+        return;
+    }
     const QPointer<TextField> alive(this);
     const QString taken = selectedText(), before = QLineEdit::text();
     del();

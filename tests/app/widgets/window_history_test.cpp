@@ -246,10 +246,10 @@ TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
     EXPECT_EQ(f.box.text(), "7.50") << "still the person's text: its format comes when the box is left";
 }
 
-// A run of typing ends with a deletion, also one that finds nothing to
-// delete, with the box left and with the caret moved, also back to where
-// the run left it: what is typed next is a step of its own.
-TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
+// A run of typing ends with a deletion or a cut, also one that finds
+// nothing to take, with the box left and with the caret moved, also back to
+// where the run left it: what is typed next is a step of its own.
+TEST(WindowHistory, ADeletionACutOrLeavingTheBoxEndsTheRunOfTyping) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     typeOver(f.box, "12");
@@ -274,6 +274,14 @@ TEST(WindowHistory, ADeletionOrLeavingTheBoxEndsTheRunOfTyping) {
     ASSERT_EQ(f.box.text(), "12467");
     ctrlKey(&f.box, Qt::Key_Z);
     EXPECT_EQ(f.box.text(), "1246");
+    // A Ctrl+X with nothing selected cuts nothing and still ends the run.
+    QTest::keyClick(&f.box, Qt::Key_End);
+    QTest::keyClicks(&f.box, "8");
+    ctrlKey(&f.box, Qt::Key_X);
+    QTest::keyClicks(&f.box, "9");
+    ASSERT_EQ(f.box.text(), "124689");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "12468");
 }
 
 // A run that comes back to where it began is no step, and the keys typed

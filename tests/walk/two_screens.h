@@ -1,0 +1,72 @@
+// Two screens side by side whose displays differ: the left one sRGB, the
+// right one sRGB's primaries on a tone curve of 1.8, so that every display
+// value (a patch's R'G'B', a swatch) reads otherwise on each. A window moved
+// to the other screen runs its own display-change road, as a person's move does.
+#pragma once
+#include <lcms2.h>
+
+#include <QTest>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/screens.h"
+#include "instruments/display/display_profile.h"
+
+namespace WalkSupport {
+
+inline constexpr int kScreenWidth = 1440, kScreenHeight = 875;
+
+// An sRGB display profile under a description of its own, on the given tone curve (0: sRGB's own).
+inline std::vector<std::uint8_t> displayProfile(const char* description, double gamma) {
+    cmsHPROFILE h = cmsCreate_sRGBProfile();
+    if (gamma > 0) {
+        cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+        for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, curve);
+        cmsFreeToneCurve(curve);
+    }
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(mlu, "en", "US", description);
+    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
+    cmsMLUfree(mlu);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    std::vector<std::uint8_t> out(size);
+    cmsSaveProfileToMem(h, out.data(), &size);
+    cmsCloseProfile(h);
+    return out;
+}
+
+// The two screens for window placement and for the display lookup (the
+// app fixture gives back its one screen, the lookup is restored by useOneScreen).
+inline void useTwoScreens() {
+    Screens::Screen left{}, right{};
+    left.availableWidth = left.width = right.availableWidth = right.width = kScreenWidth;
+    left.availableHeight = right.availableHeight = kScreenHeight;
+    right.left = kScreenWidth;
+    left.pixelWidth = right.pixelWidth = kScreenWidth;
+    left.pixelHeight = right.pixelHeight = kScreenHeight;
+    Screens::setOverride(std::vector<Screens::Screen>{left, right});
+    static const std::vector<DisplayProfile::Screen> screens{
+        {0, 0, kScreenWidth, kScreenHeight, displayProfile("Walk sRGB panel", 0)},
+        {kScreenWidth, 0, kScreenWidth, kScreenHeight, displayProfile("Walk gamma 1.8 panel", 1.8)}};
+    DisplayProfile::setSource([] { return screens; });
+}
+inline void useOneScreen() { DisplayProfile::setSource({}); }
+
+// The screen that holds the window's centre: 0 the left, 1 the right.
+inline int screenOf(const QWidget& window) { return window.frameGeometry().center().x() >= kScreenWidth ? 1 : 0; }
+
+// The window moved by the width of a screen to the other one; settleMs:
+// how long the window waits for a move to settle before its display road runs.
+inline std::string moveToOtherScreen(QWidget& window, int settleMs = 0) {
+    const int to = 1 - screenOf(window);
+    window.move(window.x() + (to == 1 ? kScreenWidth : -kScreenWidth), window.y());
+    AppTestSupport::processEvents();
+    if (settleMs > 0) QTest::qWait(settleMs);
+    return to == 1 ? "the right screen (tone curve 1.8)" : "the left screen (sRGB)";
+}
+
+}  // namespace WalkSupport
