@@ -57,9 +57,9 @@ bool calibrate(Family f, bool polariser) {
     return ok;
 }
 
-int trigger(Family f) {
-    // A reading is the program's change of the window, no part of the click that asked for it.
+int trigger(Family f, const QWidget* window) {
     WindowHistory::endRunningSteps();
+    if (window) WindowHistory::of(window).startAnew();
     const WaitCursor wait;
     return Vendor::I1::TriggerMeasurement(sdkFamily(f), handle(f));
 }

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+class QWidget;
+
 namespace Measuring {
 
 enum class Family { None, I1Pro2, I1Pro3 };
@@ -38,8 +40,10 @@ inline constexpr int kAmbientHeadMissing = 23;  // i1Pro 3 only
 // not passed on. The program's own code, far from the libraries' small ones.
 inline constexpr int kValuesTooLarge = std::numeric_limits<int>::min();
 
-// Triggers a reading under the wait cursor; returns the library's code.
-int trigger(Family f);
+// Triggers a reading under the wait cursor; returns the library's code. A
+// reading is the program's change of the window that asked for it: that
+// window's history starts anew, and a step running ends first.
+int trigger(Family f, const QWidget* window = nullptr);
 
 // Reads the 36 spectral values (380-730 nm, 10 nm) of the last reading;
 // kValuesTooLarge leaves spectrum as it was.

@@ -178,8 +178,15 @@ protected:
         const std::size_t n = rules_.outside.size();
         const std::size_t kind = std::size_t(rnd.below(int(n) + 1));
         dialogs_.stop();  // a dialog that the change opens is the change's to answer
-        const WindowState before = windowState(*window_);
-        const std::string what = kind < n ? rules_.outside[kind](rnd, [this](QWidget& c) { leaveBox(c); })
+        // The state the change starts from: after the box it leaves has
+        // completed its edit (the person's step, not the change's).
+        WindowState before = windowState(*window_);
+        const auto leave = [this, &before](QWidget& c) {
+            leaveBox(c);
+            processEvents();
+            before = windowState(*window_);
+        };
+        const std::string what = kind < n ? rules_.outside[kind](rnd, leave)
                                           : "a move to " + moveToOtherScreen(*window_, rules_.moveSettleMs);
         processEvents();
         dialogs_.start(50);

@@ -42,6 +42,7 @@ bool CRI::input_PROCESS(Integer row) {
         return false;
     }
     processed = *candidate;
+    processedRow_ = row;
     return true;
 }
 

@@ -21,7 +21,7 @@ QVariant CRI::historyState() const {
     QVariantList headers;
     for (int i = 5; i < 9; ++i)
         headers << HeaderResult[i]->text() << HeaderResult[i]->styleSheet() << HeaderResult[i]->font().bold();
-    return headers;
+    return headers << QVariant::fromValue(processedRow_);
 }
 
 void CRI::putHistoryState(const QVariant& state) {
@@ -39,7 +39,7 @@ void CRI::putHistoryState(const QVariant& state) {
     LayoutSet(MetricMenu[0]->Text(), MetricMenu[1]->Text());
     if (otherEdition) showTM30Version();
     const QVariantList headers = state.toList();
-    for (int i = 5; i < 9 && headers.size() == 12; ++i) {
+    for (int i = 5; i < 9 && headers.size() == 13; ++i) {
         QLabel& label = *HeaderResult[i];
         const qsizetype k = qsizetype(3 * (i - 5));
         label.setStyleSheet(headers[k + 1].toString());

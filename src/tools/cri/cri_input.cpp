@@ -86,7 +86,7 @@ void CRI::CRI_getData_Action() {
         if (tuning()) stopTuneAfterFailure(text + "\nThe 'Tune' mode will be stopped.");
         else Messages::show(text);
     };
-    int code = Measuring::trigger(f);
+    int code = Measuring::trigger(f, this);
     if (code == Measuring::kInstrumentGone) {
         poll.leaveOff();
         if (tuning()) TuneReset();
@@ -195,6 +195,7 @@ void CRI::keepLoadStart() {
     k->checked = checkedRow();
     k->current = MeasList->currentRow();
     k->processed = processed;
+    k->processedRow = processedRow_;
     k->status = CRI_Status->fill().rgb() & 0xFFFFFF;
     loadStart_ = std::move(k);
 }
@@ -211,6 +212,7 @@ void CRI::restoreLoadStart() {
     MeasList->selectionModel()->select(k.selection, QItemSelectionModel::ClearAndSelect);
     MeasList->setCurrentRow(k.current);
     processed = std::move(k.processed);
+    processedRow_ = k.processedRow;
     setStatus(k.status);
     loadStart_.reset();
 }
@@ -273,6 +275,7 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
                 continue;
             }
             processed = rows[k];
+            processedRow_ = SAMPLES_Number;  // the row appended below
             QString name;
             if (n == 1) name = QString::fromStdString(baseName);
             else if (named && i < Sample_NameArray.size()) name = QString::fromStdString(Sample_NameArray[i]);

@@ -133,6 +133,9 @@ public:
     Integer SAMPLES_Number = 0;
     // The processed row: the results of the spectrum processed last.
     CRIProcessing::ProcessedRow processed;
+    // The row whose spectrum processed holds: the lamp shown, which the
+    // window's history keeps, so that another lamp shown starts it anew.
+    Integer processedRow_ = -1;
     std::string RefPatch_Name;
     CRIProcessing::Spectrum5nm RefPatch_spectra{};
     CRIGrading::DesignIntent TM3018_Cat{"-", "-", "-"};
@@ -377,6 +380,7 @@ private:
         int checked = -1;
         int current = -1;  // the list's current row
         CRIProcessing::ProcessedRow processed;
+        Integer processedRow = -1;
         QRgb status = 0;
     };
     void keepLoadStart();

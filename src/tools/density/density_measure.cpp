@@ -156,7 +156,7 @@ bool Density::D_readSpectra(Spectra4& spectra, bool paper) {
         Messages::show(text);
         return false;
     };
-    int n = Measuring::trigger(f);
+    int n = Measuring::trigger(f, this);
     if (n == Measuring::kInstrumentGone) {
         GlobalVariables::InstrumentNotConnected();
         return false;

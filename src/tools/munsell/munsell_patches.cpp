@@ -39,11 +39,19 @@ void Munsell::setPatchHelpTag() {
 
 bool Munsell::DisplayProfileChanged() {
     // The refresh rebuilds the transforms when the description differs.
+    const bool first = !hasDisplayTransform();
     if (!display_.refresh(*this)) return false;
     setPatchHelpTag();
-    Munsell_HVC2Lab();
-    Lab2HVC();
-    RGBprime2HVC();
+    if (first) {
+        // The conversions wait for the first transforms.
+        Munsell_HVC2Lab();
+        Lab2HVC();
+        RGBprime2HVC();
+    } else {
+        // Another screen changes only what is drawn: the notations stay, and
+        // so does the window's history.
+        patchesAfresh();
+    }
     for (int j = 0; j < 3; ++j)
         if (Munsell_MeasCond.find("M" + std::to_string(j)) != std::string::npos)
             Munsell_COMPcolor(SPECTRUMin[std::size_t(j)], RGB_displayMx[std::size_t(j)], RGB_clipMx[std::size_t(j)],

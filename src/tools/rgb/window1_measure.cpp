@@ -19,6 +19,8 @@
 #include "tools/rgb/side_reading.h"
 #include "tools/rgb/window1.h"
 
+#include "app/widgets/window_history.h"
+
 namespace GV = GlobalVariables;
 using Measuring::Family;
 
@@ -80,6 +82,9 @@ void Window1::measure(int index) {
         }
         if (!SetCalMeasure(texts.mode, texts.condition, RgbMeasure::illumination(texts.mode, white, d50), "TwoDegree"))
             return;
+        // A reading (by a spectrophotometer or a colorimeter) is the program's
+        // change of the window: its history starts anew.
+        WindowHistory::of(this).startAnew();
         if (!i1_input(s, white)) return;
         if (index >= 2) GObuttonPush(s);
     } catch (const Vendor::BindError& e) {
@@ -131,7 +136,7 @@ bool Window1::spectroRoad(const std::string& mode, const std::string& condition,
         Messages::show(placementPrompt(mode));
     }
     if (flash) Feedback::beep();
-    int n = Measuring::trigger(f);
+    int n = Measuring::trigger(f, this);
     if (n == Measuring::kInstrumentGone) {
         GV::InstrumentNotConnected();
         return false;
