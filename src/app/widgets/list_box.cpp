@@ -481,7 +481,15 @@ bool ListBox::editorKey(QKeyEvent& event) {
         return true;
     }
     const QString key = Keys::text(event);
-    if (CellKeyDown && !key.isEmpty() && CellKeyDown(editRow_, editColumn_, key)) return true;
+    if (CellKeyDown && !key.isEmpty()) {
+        bool handled = false;
+        const auto handle = [&] { handled = CellKeyDown(editRow_, editColumn_, key); };
+        // What the owner does as Return or Enter ends the edit (the name's
+        // ending, the row shown afresh) completes the person's edit.
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) WindowHistory::of(this).complete(editor_, handle);
+        else handle();
+        if (handled) return true;
+    }
     if (!editor_) return true;  // the handler ended the editing
     switch (event.key()) {
         case Qt::Key_Return:

@@ -16,6 +16,8 @@
 #include "platform/message_service.h"
 #include "tools/cri/cri_window.h"
 
+#include "app/widgets/window_history.h"
+
 namespace {
 
 constexpr int kCheck = 0, kNumber = 1, kName = 2;
@@ -193,8 +195,11 @@ bool CRI::MeasList_CellKeyDown(int row, int, const QString& key) {
     switch (code) {
     case Keys::Enter:
     case Keys::Return:
-        // The name first (its ending belongs to the person's edit), then the row shown.
+        // The name first (its ending belongs to the person's edit), then the
+        // row shown: the same lamp shown afresh completes the edit, another
+        // lamp shown is the program's change.
         l.EndEditCell();
+        if (rowToShow() != processedRow_) WindowHistory::endRunningSteps();
         processMeasList();
         l.setFocus();
         return true;
@@ -238,15 +243,20 @@ bool CRI::MeasList_KeyDown(const QString& key) {
 
 // Shows the current row when it is selected, else the last selected row
 // (row 0 when none is): it becomes the checked row and is processed afresh.
+int CRI::rowToShow() const {
+    const ListBox& l = *MeasList;
+    if (l.Selected(l.currentRow())) return l.currentRow();
+    int shown = 0;
+    for (int r = 0; r < l.ListCount(); ++r)
+        if (l.Selected(r)) shown = r;
+    return shown;
+}
+
 void CRI::processMeasList() {
     ListBox& l = *MeasList;
     if (l.ListCount() == 0) return;
-    int shown = 0;
-    for (int r = 0; r < l.ListCount(); ++r) {
-        l.setCellCheck(r, kCheck, false);
-        if (l.Selected(r)) shown = r;
-    }
-    if (l.Selected(l.currentRow())) shown = l.currentRow();
+    const int shown = rowToShow();
+    for (int r = 0; r < l.ListCount(); ++r) l.setCellCheck(r, kCheck, false);
     l.setCellCheck(shown, kCheck, true);
     input_PROCESS(shown);
     displayUpdate();

@@ -136,6 +136,8 @@ public:
     // The row whose spectrum processed holds: the lamp shown, which the
     // window's history keeps, so that another lamp shown starts it anew.
     Integer processedRow_ = -1;
+    // The row processMeasList shows: the current row when selected, else the last selected one.
+    int rowToShow() const;
     std::string RefPatch_Name;
     CRIProcessing::Spectrum5nm RefPatch_spectra{};
     CRIGrading::DesignIntent TM3018_Cat{"-", "-", "-"};
