@@ -57,9 +57,8 @@ bool calibrate(Family f, bool polariser) {
     return ok;
 }
 
-int trigger(Family f, const QWidget* window) {
+int trigger(Family f) {
     WindowHistory::endRunningSteps();
-    if (window) WindowHistory::of(window).startAnew();
     const WaitCursor wait;
     return Vendor::I1::TriggerMeasurement(sdkFamily(f), handle(f));
 }

@@ -8,8 +8,6 @@
 #include <limits>
 #include <string>
 
-class QWidget;
-
 namespace Measuring {
 
 enum class Family { None, I1Pro2, I1Pro3 };
@@ -41,9 +39,9 @@ inline constexpr int kAmbientHeadMissing = 23;  // i1Pro 3 only
 inline constexpr int kValuesTooLarge = std::numeric_limits<int>::min();
 
 // Triggers a reading under the wait cursor; returns the library's code. A
-// reading is the program's change of the window that asked for it: that
-// window's history starts anew, and a step running ends first.
-int trigger(Family f, const QWidget* window = nullptr);
+// reading is the program's change of the window: a step running ends first,
+// so that what the reading changes starts the window's history anew.
+int trigger(Family f);
 
 // Reads the 36 spectral values (380-730 nm, 10 nm) of the last reading;
 // kValuesTooLarge leaves spectrum as it was.

@@ -378,11 +378,6 @@ bool WindowHistory::run(Frame& f, const std::function<void()>& change) {
     return record(f, capture());
 }
 
-void WindowHistory::startAnew() {
-    endFrame();
-    clear();
-}
-
 void WindowHistory::programChange() {
     if (running()) return;
     clear();

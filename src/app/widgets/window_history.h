@@ -117,9 +117,6 @@ public:
     bool restoring() const { return restoring_; }
     // A control changed by the program: outside every step the history starts anew.
     void programChange();
-    // The program takes the window over (a reading): a step running ends,
-    // and the history starts anew whatever the reading changes.
-    void startAnew();
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }

@@ -86,7 +86,7 @@ void CRI::CRI_getData_Action() {
         if (tuning()) stopTuneAfterFailure(text + "\nThe 'Tune' mode will be stopped.");
         else Messages::show(text);
     };
-    int code = Measuring::trigger(f, this);
+    int code = Measuring::trigger(f);
     if (code == Measuring::kInstrumentGone) {
         poll.leaveOff();
         if (tuning()) TuneReset();

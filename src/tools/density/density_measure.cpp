@@ -156,7 +156,7 @@ bool Density::D_readSpectra(Spectra4& spectra, bool paper) {
         Messages::show(text);
         return false;
     };
-    int n = Measuring::trigger(f, this);
+    int n = Measuring::trigger(f);
     if (n == Measuring::kInstrumentGone) {
         GlobalVariables::InstrumentNotConnected();
         return false;

@@ -114,7 +114,7 @@ void Graph::GraphGetData_Action(int side) {
         GraphStatus[side]->setFill(QColor::fromRgb(0xFF0000));
         GraphStatus[side]->repaint();
         if (f == Measuring::Family::I1Pro2 && s.mode == "AmbientLightScan") Desktop::beep();
-        const int code = Measuring::trigger(f, this);
+        const int code = Measuring::trigger(f);
         if (code == Measuring::kInstrumentGone) {
             poll.leaveOff();
             return GV::InstrumentNotConnected();

@@ -105,7 +105,7 @@ void ISO3664::measure() {
         light->setFill(QColor(0xFF, 0xFF, 0x80));
         light->repaint();
     }
-    const int code = Measuring::trigger(f, this);
+    const int code = Measuring::trigger(f);
     if (code == Measuring::kInstrumentGone) {
         if (TuneTimer::tuning(*ISO_TuneButton)) ISO_TuneReset();
         else if (store.ISO_TFmode > 0) ISO_TakeAllReset();

@@ -97,7 +97,7 @@ void MI::measure(int side, PollPause& pause) {
 
 bool MI::readReflectance(int, std::array<MiModel::Spectrum36, 3>& spectra, PollPause& pause) {
     const Family f = Measuring::family();
-    const int code = Measuring::trigger(f, this);
+    const int code = Measuring::trigger(f);
     if (code == Measuring::kInstrumentGone) {
         GlobalVariables::InstrumentNotConnected();
         pause.leaveOff();
@@ -191,7 +191,7 @@ bool MI::MI_AMBIENTinput(int slot) {
             "Get Ambient: Mount the AMBIENT DIFFUSER on the instrument and direct it towards the light source. Click "
             "OK when ready.");
     }
-    const int code = Measuring::trigger(f, this);
+    const int code = Measuring::trigger(f);
     if (code == Measuring::kInstrumentGone) {
         GlobalVariables::InstrumentNotConnected();
         return false;

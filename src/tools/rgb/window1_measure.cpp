@@ -83,8 +83,8 @@ void Window1::measure(int index) {
         if (!SetCalMeasure(texts.mode, texts.condition, RgbMeasure::illumination(texts.mode, white, d50), "TwoDegree"))
             return;
         // A reading (by a spectrophotometer or a colorimeter) is the program's
-        // change of the window: its history starts anew.
-        WindowHistory::of(this).startAnew();
+        // change of the window, no part of a step.
+        WindowHistory::endRunningSteps();
         if (!i1_input(s, white)) return;
         if (index >= 2) GObuttonPush(s);
     } catch (const Vendor::BindError& e) {
@@ -136,7 +136,7 @@ bool Window1::spectroRoad(const std::string& mode, const std::string& condition,
         Messages::show(placementPrompt(mode));
     }
     if (flash) Feedback::beep();
-    int n = Measuring::trigger(f, this);
+    int n = Measuring::trigger(f);
     if (n == Measuring::kInstrumentGone) {
         GV::InstrumentNotConnected();
         return false;
