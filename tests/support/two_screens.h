@@ -5,10 +5,10 @@
 #pragma once
 #include <lcms2.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "instruments/display/display_profile.h"
-#include "platform/lcms/lcms2_mbs.h"
 
 namespace TestSupport {
 
@@ -16,17 +16,28 @@ inline constexpr const char* kRightScreenProfile = "Gamma 1.8 Display";
 // A point inside the right screen, for a window's top left corner.
 inline constexpr int kRightScreenLeft = 1600, kRightScreenTop = 100;
 
-inline std::vector<DisplayProfile::Screen> screensOfTwoProfiles() {
+// An sRGB display profile under a description of its own, on the given tone curve (0: sRGB's own).
+inline std::vector<std::uint8_t> displayProfile(const char* description, double gamma) {
     cmsHPROFILE h = cmsCreate_sRGBProfile();
-    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 1.8);
-    for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, gamma);
-    cmsFreeToneCurve(gamma);
+    if (gamma > 0) {
+        cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+        for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, curve);
+        cmsFreeToneCurve(curve);
+    }
     cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", kRightScreenProfile);
+    cmsMLUsetASCII(mlu, "en", "US", description);
     cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
     cmsMLUfree(mlu);
-    const LCMS2ProfileMBS right(h);
-    return {{0, 0, 1440, 875, std::nullopt}, {1440, 0, 1440, 875, right.SaveProfileToMemory()}};
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    std::vector<std::uint8_t> out(size);
+    cmsSaveProfileToMem(h, out.data(), &size);
+    cmsCloseProfile(h);
+    return out;
+}
+
+inline std::vector<DisplayProfile::Screen> screensOfTwoProfiles() {
+    return {{0, 0, 1440, 875, std::nullopt}, {1440, 0, 1440, 875, displayProfile(kRightScreenProfile, 1.8)}};
 }
 
 }  // namespace TestSupport

@@ -14,30 +14,12 @@
 #include "app/app_fixture.h"
 #include "app/screens.h"
 #include "instruments/display/display_profile.h"
+#include "support/two_screens.h"
 
 namespace WalkSupport {
 
 inline constexpr int kScreenWidth = 1440, kScreenHeight = 875;
 
-// An sRGB display profile under a description of its own, on the given tone curve (0: sRGB's own).
-inline std::vector<std::uint8_t> displayProfile(const char* description, double gamma) {
-    cmsHPROFILE h = cmsCreate_sRGBProfile();
-    if (gamma > 0) {
-        cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
-        for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, curve);
-        cmsFreeToneCurve(curve);
-    }
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", description);
-    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
-    cmsMLUfree(mlu);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    std::vector<std::uint8_t> out(size);
-    cmsSaveProfileToMem(h, out.data(), &size);
-    cmsCloseProfile(h);
-    return out;
-}
 
 // The two screens for window placement and for the display lookup (the
 // app fixture gives back its one screen, the lookup is restored by useOneScreen).
@@ -50,8 +32,8 @@ inline void useTwoScreens() {
     left.pixelHeight = right.pixelHeight = kScreenHeight;
     Screens::setOverride(std::vector<Screens::Screen>{left, right});
     static const std::vector<DisplayProfile::Screen> screens{
-        {0, 0, kScreenWidth, kScreenHeight, displayProfile("Walk sRGB panel", 0)},
-        {kScreenWidth, 0, kScreenWidth, kScreenHeight, displayProfile("Walk gamma 1.8 panel", 1.8)}};
+        {0, 0, kScreenWidth, kScreenHeight, TestSupport::displayProfile("Walk sRGB panel", 0)},
+        {kScreenWidth, 0, kScreenWidth, kScreenHeight, TestSupport::displayProfile("Walk gamma 1.8 panel", 1.8)}};
     DisplayProfile::setSource([] { return screens; });
 }
 inline void useOneScreen() { DisplayProfile::setSource({}); }

@@ -19,17 +19,22 @@ protected:
         TestSupport::parkPointer();
         FcTest::Fixture::TearDown();
     }
+    // Both sides measured (one flat, one rising), the window shown and active.
+    void showTwoSides() {
+        std::array<double, 36> rising{};
+        for (std::size_t i = 0; i < 36; ++i) rising[i] = 0.2 + 0.02 * double(i);
+        measured(0, flat(0.5), rising, flat(0.4));
+        measured(1, rising, flat(0.6), flat(0.3));
+        FC& w = window();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
 };
 
 TEST_F(FCHistory, AnObserverStepIsUndoneWithTheModel) {
-    std::array<double, 36> rising{};
-    for (std::size_t i = 0; i < 36; ++i) rising[i] = 0.2 + 0.02 * double(i);
-    measured(0, flat(0.5), rising, flat(0.4));
-    measured(1, rising, flat(0.6), flat(0.3));
+    ASSERT_NO_FATAL_FAILURE(showTwoSides());
     FC& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const FcModel::Data before = w.data;
     const QImage patches = w.patchImage();
     std::vector<QString> indices;
@@ -54,14 +59,8 @@ TEST_F(FCHistory, AnObserverStepIsUndoneWithTheModel) {
 TEST_F(FCHistory, AnUndoOnAnotherScreenShowsThatScreensPatches) {
     DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
     const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
-    std::array<double, 36> rising{};
-    for (std::size_t i = 0; i < 36; ++i) rising[i] = 0.2 + 0.02 * double(i);
-    measured(0, flat(0.5), rising, flat(0.4));
-    measured(1, rising, flat(0.6), flat(0.3));
+    ASSERT_NO_FATAL_FAILURE(showTwoSides());
     FC& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const FcModel::Data left = w.data;
     RadioButton* ten = w.FC_Observer[1];
     QTest::mouseClick(ten, Qt::LeftButton, {}, QPoint(6, ten->height() / 2));
