@@ -54,6 +54,19 @@ void flatten(const T& v, std::string& out) {
     else
         for (const auto& e : v) flatten(e, out);
 }
+// The same to the last digit, for values that the history compares exactly.
+template <class T>
+std::string exact(const T& v) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        char s[40];
+        std::snprintf(s, sizeof s, "%.17g ", double(v));
+        return s;
+    } else {
+        std::string out;
+        for (const auto& e : v) out += exact(e);
+        return out;
+    }
+}
 template <class T>
 std::string flat(const T& v) {
     std::string out;
@@ -141,7 +154,12 @@ inline ComputedState densityState(const Density& d) {
              std::to_string(data.PAPERmeasured) + " " + flat(data.testStatus)},
             {"paper densities", flat(data.paper)},
             {"densities (absolute, relative, dot area in and out)",
-             flat(data.densAbs) + "/ " + flat(data.densRel) + "/ " + flat(data.DAin) + "/ " + flat(data.DAout)}};
+             flat(data.densAbs) + "/ " + flat(data.densRel) + "/ " + flat(data.DAin) + "/ " + flat(data.DAout)},
+            // Each test's readings, also of a test not shown: a reading changes the window's data.
+            {"readings of trap, print contrast and hue-grayness-saturation",
+             exact(data.TRAPin) + "/ " + exact(data.PCin) + "/ " + exact(data.HGSin)},
+            {"trap, print contrast and hue-grayness-saturation",
+             flat(data.TRAPout) + "/ " + flat(data.PCout) + "/ " + flat(data.HGSout)}};
 }
 
 inline ComputedState criState(const CRI& w) {

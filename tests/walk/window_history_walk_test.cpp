@@ -87,8 +87,8 @@ struct Kept {
     WindowState state;
     std::string step;
     bool ownCompletion = false;             // a box's format written after another control's step
-    std::optional<WindowState> unfinished;  // the state before the box's format, taken into this step
-    QPointer<QWidget> control;              // the control the step acted on
+    std::optional<WindowState> unfinished = std::nullopt;  // the state before the box's format, taken into this step
+    QPointer<QWidget> control = nullptr;    // the control the step acted on
 };
 
 // A change of the window outside every step: what it did (empty: nothing
@@ -101,8 +101,8 @@ using OutsideChange = std::function<std::string(Random&, const std::function<voi
 struct WindowRules {
     std::set<std::string> skipped;
     std::function<std::vector<QAbstractButton*>()> applyButtons = [] { return std::vector<QAbstractButton*>{}; };
-    std::vector<OutsideChange> outside;
-    std::function<std::pair<std::string, QWidget*>(Random&)> ownStep;
+    std::vector<OutsideChange> outside = {};
+    std::function<std::pair<std::string, QWidget*>(Random&)> ownStep = {};
     int moveSettleMs = 0;  // how long the window waits for a move to settle before its display road runs
 };
 
@@ -317,11 +317,16 @@ protected:
 
     // Before a click on a control that takes the keys: the box that has
     // them is left by Tab first, so that the format it writes as it is left
-    // and the click are two steps that the walk sees apart.
+    // and the click are two steps that the walk sees apart. A box the Tab
+    // goes to that still holds an edit of the person's (left while a menu
+    // had the keys) is left by Tab as well, for the same reason.
     void leaveBox(QWidget& target) {
-        auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
-        if (!box || box->window() != window_ || !(target.focusPolicy() & Qt::ClickFocus)) return;
-        focusMove("Tab", [box] { press(*box, kTab); });
+        if (!(target.focusPolicy() & Qt::ClickFocus)) return;
+        for (int i = 0; i < 8; ++i) {
+            auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
+            if (!box || box->window() != window_ || box == &target || (i > 0 && !box->isModified())) return;
+            focusMove("Tab", [box] { press(*box, kTab); });
+        }
     }
 
     std::string describe(const QWidget* control) const {

@@ -423,8 +423,11 @@ void TextField::focusOutEvent(QFocusEvent* event) {
             QApplication::activePopupWidget();
     // A box left ends its run of typing: keys typed on coming back are a step of their own.
     if (!away_) lastTyped_ = false;
+    // A box that an undo or a redo hides keeps the text put back: the restore
+    // puts the window back whole, and a format written now no step would hold.
+    const bool restoring = WindowHistory::of(this).restoring();
     runKeepingHistory([&] {
-        if (!away_) finishEditing();
+        if (!away_ && !restoring) finishEditing();
         // A menu opened by its key (Alt+E) takes the keys for the menu bar,
         // the first one of a session from the box itself: the line edit drops
         // its selection for that reason alone. The box keeps it, as for a

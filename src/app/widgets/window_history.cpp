@@ -192,13 +192,14 @@ WindowHistory::Snapshot WindowHistory::capture() const {
 
 // A control that came since (a cell's editor) or went is no change; one
 // that is in both with another value is.
-bool WindowHistory::unchangedSince(const Snapshot& now) const {
-    if (!seenValid_) return true;
-    if (now.window != seen_.window) return false;
-    Matcher<Value> seen(seen_.values);
+bool WindowHistory::unchangedSince(const Snapshot& now) const { return !seenValid_ || sameValues(seen_, now); }
+
+bool WindowHistory::sameValues(const Snapshot& was, const Snapshot& now) {
+    if (now.window != was.window) return false;
+    Matcher<Value> seen(was.values);
     for (std::size_t i = 0; i < now.values.size(); ++i) {
         const Value& v = now.values[i];
-        if (const Value* was = seen.find(v.control.data(), i); was && was->state != v.state) return false;
+        if (const Value* w = seen.find(v.control.data(), i); w && w->state != v.state) return false;
     }
     return true;
 }
@@ -317,6 +318,7 @@ bool WindowHistory::record(Frame& f, Snapshot now) {
 void WindowHistory::endFrame() {
     if (!frame_ || frame_->ended || restoring_) return;
     frame_->ended = true;
+    frame_->beforeDialog.emplace(undo_, redo_);
     record(*frame_, capture());
 }
 
@@ -374,7 +376,19 @@ bool WindowHistory::run(Frame& f, const std::function<void()>& change) {
         change();
     }
     if (!alive) return true;  // the step closed the window
-    if (f.ended) return true;  // a dialog ended it; the rest is the program's
+    if (f.ended) {
+        // A dialog ended it; what the dialog changed is the program's. A
+        // dialog that leaves the window as the step found it (cancelled, or
+        // its OK changed nothing) leaves the history as it was.
+        Snapshot now = capture();
+        if (f.beforeDialog && sameValues(f.was, now)) {
+            undo_ = std::move(f.beforeDialog->first);
+            redo_ = std::move(f.beforeDialog->second);
+            seen_ = std::move(now);
+            seenValid_ = true;
+        }
+        return true;
+    }
     return record(f, capture());
 }
 

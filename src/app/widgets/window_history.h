@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -173,10 +174,15 @@ private:
         QVariant place;
         bool completion = false;
         bool ended = false;
+        // The history as it was when a dialog ended the step: put back when
+        // the dialog leaves the window as the step found it.
+        std::optional<std::pair<std::deque<Step>, std::deque<Step>>> beforeDialog = std::nullopt;
     };
     Snapshot capture() const;
     // True when the window is as the history last left it.
     bool unchangedSince(const Snapshot& now) const;
+    // True when now holds the values of was (controls in one only aside).
+    static bool sameValues(const Snapshot& was, const Snapshot& now);
     // Starts the history anew when the window changed outside every step.
     void checkOutside(const Snapshot& now);
     void clear();

@@ -17,12 +17,33 @@ int checkedIndex(const ControlArray<RadioButton>& buttons) {
 
 }  // namespace
 
-QVariant CRI::historyState() const {
+QVariantList CRI::selectableHeader() const {
     QVariantList headers;
     for (int i = 5; i < 9; ++i)
         headers << HeaderResult[i]->text() << HeaderResult[i]->styleSheet() << HeaderResult[i]->font().bold();
-    return headers << QVariant::fromValue(processedRow_);
+    return headers;
 }
+
+void CRI::putSelectableHeader(const QVariantList& headers) {
+    for (int i = 5; i < 9 && headers.size() >= 12; ++i) {
+        QLabel& label = *HeaderResult[i];
+        const qsizetype k = qsizetype(3 * (i - 5));
+        const QString style = headers[k + 1].toString();
+        label.setStyleSheet(style);
+        // The colour of the style sheet ("color: #rrggbb;") in the palette as well, as the grading sets both.
+        if (const qsizetype hash = style.indexOf(QLatin1Char('#')); hash >= 0) {
+            QPalette p = label.palette();
+            p.setColor(QPalette::WindowText, QColor(style.mid(hash, 7)));
+            label.setPalette(p);
+        }
+        QFont f = label.font();
+        f.setBold(headers[k + 2].toBool());
+        label.setFont(f);
+        label.setText(headers[k].toString());
+    }
+}
+
+QVariant CRI::historyState() const { return selectableHeader() << QVariant::fromValue(processedRow_); }
 
 void CRI::putHistoryState(const QVariant& state) {
     using namespace GlobalVariables;
@@ -38,16 +59,7 @@ void CRI::putHistoryState(const QVariant& state) {
     LayoutClear();
     LayoutSet(MetricMenu[0]->Text(), MetricMenu[1]->Text());
     if (otherEdition) showTM30Version();
-    const QVariantList headers = state.toList();
-    for (int i = 5; i < 9 && headers.size() == 13; ++i) {
-        QLabel& label = *HeaderResult[i];
-        const qsizetype k = qsizetype(3 * (i - 5));
-        label.setStyleSheet(headers[k + 1].toString());
-        QFont f = label.font();
-        f.setBold(headers[k + 2].toBool());
-        label.setFont(f);
-        label.setText(headers[k].toString());
-    }
+    if (const QVariantList headers = state.toList(); headers.size() == 13) putSelectableHeader(headers);
     if (LabCanvasBack.isNull()) return;
     Build_CRI_LabPict();
     CRI_LabCan->setPicture(CRI_LabPict);

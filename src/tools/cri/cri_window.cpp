@@ -90,7 +90,15 @@ void CRI::setPatchHelpTags() {
 bool CRI::DisplayProfileChanged() {
     if (!display_.refresh(*this)) return false;
     setPatchHelpTags();
-    if (SAMPLES_Number > 0) displayUpdate();
+    if (SAMPLES_Number > 0) {
+        // Another screen redraws the colours of the shown row; the header's
+        // selectable results keep the grading they were shown with (a pop-up's
+        // own choice grades some of them apart from a refresh), so a move
+        // changes nothing of what the window shows but its colours.
+        const QVariantList header = selectableHeader();
+        displayUpdate();
+        putSelectableHeader(header);
+    }
     return true;
 }
 

@@ -347,6 +347,9 @@ private:
     // What the window keeps in its history besides its controls (cri_history.cpp).
     QVariant historyState() const;
     void putHistoryState(const QVariant& state);
+    // The four selectable header results as shown (text, colour, weight), and put back.
+    QVariantList selectableHeader() const;
+    void putSelectableHeader(const QVariantList& header);
     int checkedRow() const;
     void checkOnly(int row);
     void editName(int row);

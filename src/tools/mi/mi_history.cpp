@@ -35,15 +35,29 @@ void MI::patchesAfresh() {
     data.PatchTextColor = fresh.PatchTextColor;
 }
 
+// The model, and the labels that name where each ambient light came from
+// (a file's name, an instrument's reading): a light loaded again with the
+// same spectrum from another file is still a change of the window.
 void MI::keepHistory() {
-    WindowHistory::of(this).setWindowState([this] { return QVariant::fromValue(withoutDisplay(data)); },
-                                           [this](const QVariant& state) {
-                                               if (!state.canConvert<MiModel::Data>()) return;
-                                               data = state.value<MiModel::Data>();
-                                               patchesAfresh();
-                                               for (int c = 0; c < 3; ++c)
-                                                   if (conditionChosen() && MeasCondButton[c]->Value())
-                                                       GlobalVariables::PrefMeasCondMI = "M" + std::to_string(c);
-                                               showData();
-                                           });
+    WindowHistory::of(this).setWindowState(
+        [this] {
+            QVariantList state{QVariant::fromValue(withoutDisplay(data))};
+            for (int slot = 0; slot < 2; ++slot)
+                state << MI_GenText[16 + slot]->text() << MI_GenText[16 + slot]->styleSheet();
+            return QVariant(state);
+        },
+        [this](const QVariant& kept) {
+            const QVariantList state = kept.toList();
+            if (state.size() != 5 || !state[0].canConvert<MiModel::Data>()) return;
+            data = state[0].value<MiModel::Data>();
+            for (int slot = 0; slot < 2; ++slot) {
+                MI_GenText[16 + slot]->setText(state[1 + 2 * slot].toString());
+                MI_GenText[16 + slot]->setStyleSheet(state[2 + 2 * slot].toString());
+            }
+            patchesAfresh();
+            for (int c = 0; c < 3; ++c)
+                if (conditionChosen() && MeasCondButton[c]->Value())
+                    GlobalVariables::PrefMeasCondMI = "M" + std::to_string(c);
+            showData();
+        });
 }

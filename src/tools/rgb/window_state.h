@@ -1,7 +1,8 @@
 // What the RGB vs RGB window's history keeps of the window beside its kit
 // controls' values: the module state its handlers compute from the controls
 // (each side's colour in every notation, the display patches, what GO
-// applied, the working spaces, modes and inputs, the differences, the
+// applied, the working spaces, modes and inputs, the custom space that a
+// side on it is computed in (its dialog's OK changes it), the differences, the
 // diagram points, the deck sides' chips and picks, the preferences that
 // follow them) and what it shows outside the kit controls (the clip marks,
 // the reading labels, which inputs are enabled). Nothing the window reads
@@ -41,7 +42,8 @@
     X(D2PadIndex) X(D1PatchIndex) X(D2PatchIndex) X(D1XYZ) X(D1xyY) X(D1Lab)        \
     X(D1LabD50) X(D1Luv) X(D1LuvD50) X(D1LCHab) X(D1LCHabD50) X(D1LCHuv) X(D1LCHuvD50) X(D2XYZ) X(D2xyY) X(D2Lab) \
     X(D2LabD50) X(D2Luv) X(D2LuvD50) X(D2LCHab) X(D2LCHabD50) X(D2LCHuv) X(D2LCHuvD50) X(D1HVC) X(D2HVC)          \
-    X(D50modeDeck) X(LabModeDeck) X(XYZmodeDeck)
+    X(D50modeDeck) X(LabModeDeck) X(XYZmodeDeck) X(Custom_SpaceCode) X(Custom_SpaceName) X(Custom_primaries)   \
+    X(Custom_gamma) X(Custom_Illuminant) X(Custom_IlluminantStr)
 
 // The decks each side has loaded.
 #define RGB_WINDOW_DECK_TABLES(X)                                                                                 \

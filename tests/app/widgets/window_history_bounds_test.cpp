@@ -14,6 +14,7 @@
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
+#include "support/control_clicks.h"
 #include "support/desktop_keys.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct Form : QWidget {
     BevelButton go{this};
     int applied = 0;
     bool withDialog = false, acceptDialog = true;
+    bool putBackOnCancel = false;  // a cancelled dialog leaves the window as the step found it
     Form() {
         resize(300, 200);
         box.setGeometry(10, 10, 100, 24);
@@ -43,6 +45,7 @@ struct Form : QWidget {
             QDialog d(this);
             QTimer::singleShot(0, &d, [&] { acceptDialog ? d.accept() : d.reject(); });
             if (d.exec() == QDialog::Accepted) applied = 50;  // the dialog's OK changes the window
+            else if (putBackOnCancel) box.setText(QString::number(box.text().toInt() - 1));
         });
         WindowHistory::of(this).setWindowState([this] { return QVariant(applied); },
                                               [this](const QVariant& v) { applied = v.toInt(); });
@@ -79,6 +82,28 @@ TEST(WindowHistoryBounds, ADialogOpenedFromAStepEndsItAndItsOkStartsTheHistoryAn
         EXPECT_EQ(f.box.text(), ok ? "2" : "1");
         EXPECT_EQ(f.applied, ok ? 50 : 0);
     }
+}
+
+// A pop-up's "Define..." row that opens a dialog and is put back when the
+// dialog is cancelled, or whose OK changes nothing: the window is as the
+// step found it, so the history is as it was and the step before is undone.
+TEST(WindowHistoryBounds, ADialogThatLeavesTheWindowAsTheStepFoundItKeepsTheHistory) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TestSupport::wheelNotch(f.slider, -120);
+    const int moved = f.slider.Value();
+    ASSERT_GT(moved, 0);
+    f.withDialog = true;
+    f.acceptDialog = false;
+    f.putBackOnCancel = true;
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    ASSERT_EQ(f.box.text(), "1");
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_EQ(f.slider.Value(), 0) << "the step before the dialog's";
+    const TestSupport::Keystroke redo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
+    TestSupport::press(f.box, redo);
+    EXPECT_EQ(f.slider.Value(), moved);
+    EXPECT_EQ(f.box.text(), "1");
 }
 
 TEST(WindowHistoryBounds, KeepsItsLatestThousandStepsAndNoneOnceTheWindowIsClosed) {

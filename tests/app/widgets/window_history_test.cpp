@@ -6,6 +6,7 @@
 // pop-up takes the wheel only once the person clicked or tabbed into it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "app/widgets/bevel_button.h"
@@ -225,6 +226,35 @@ TEST(WindowHistory, LeavingABoxWhoseTextIsInItsFormatIsNoStep) {
     EXPECT_EQ(f.box.text(), "7.00");
     ctrlKey(&f.box, Qt::Key_Z);
     EXPECT_EQ(f.box.text(), "10");
+}
+
+// An undo that hides the box with the keys leaves the text it put back: the
+// format the box writes as it is left would be a change that no step holds,
+// and the redo would then find the box otherwise than the step left it.
+TEST(WindowHistory, ABoxThatAnUndoHidesKeepsTheTextPutBack) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    twoDecimals(f.box);
+    // The box shows while the slider is off zero, also as an undo or redo puts the window back.
+    QObject::connect(&f.slider, &ScrollBar::ValueChanged, &f.box, [&f] { f.box.setVisible(f.slider.Value() != 0); });
+    WindowHistory::of(&f).setWindowState([&f] { return QVariant(f.applied); }, [&f](const QVariant& v) {
+        f.applied = v.toInt();
+        f.box.setVisible(f.slider.Value() != 0);
+    });
+    f.box.hide();
+    wheelNotch(f.slider, -120);  // shows the box
+    ASSERT_TRUE(f.box.isVisible());
+    const Form::Seen shown = f.seen();
+    typeOver(f.box, "10");  // typed as it stood: no step, but the person's edit, not yet in its format
+    ASSERT_EQ(f.seen(), shown);
+    ctrlKey(&f.box, Qt::Key_Z);  // the wheel's step: hides the box that has the keys
+    ASSERT_FALSE(f.box.isVisible());
+    EXPECT_EQ(f.box.text(), "10");
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    const TestSupport::Keystroke redo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
+    press(*keys, redo);
+    EXPECT_EQ(f.seen(), shown) << "the box as the wheel's step left it";
 }
 
 // A pop-up that the person does not tab into (it takes no click focus)

@@ -1,14 +1,18 @@
 // The CRI window's history after what changes the window outside every step
 // of the person's (another lamp shown, a file read): no undo puts back a
-// choice or a header of the window that was; and a name completed as its
-// editing ends (blanks trimmed) is part of the person's step.
+// choice or a header of the window that was; a move to a screen of another
+// profile redraws the colours and changes nothing else; and a name completed
+// as its editing ends (blanks trimmed) is part of the person's step.
 #include <QApplication>
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/popup_choice.h"
+#include "support/two_screens.h"
 
 namespace {
 
@@ -105,6 +109,33 @@ TEST_F(CriHistoryOutsideSteps, ANameTrimmedAsItsEditingEndsIsPartOfThePersonsSte
     for (int i = 0; i < 2; ++i)
         TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
     EXPECT_EQ(l.Cell(1, 2), "LampAx");
+}
+
+// The header's TM-30-20 Rf,skin chosen by its pop-up is graded by the pop-up's
+// own rule (green 64,128,0); a move to a screen of another profile redraws
+// the colours of the shown lamp and keeps that header, so the move changes
+// nothing the history keeps and Ctrl+Z there undoes the choice.
+TEST_F(CriHistoryOutsideSteps, AMoveToAScreenOfAnotherProfileKeepsTheHeaderAndTheHistory) {
+    DisplayProfile::setSource(TestSupport::screensOfTwoProfiles);
+    const std::shared_ptr<void> platformScreens(nullptr, [](void*) { DisplayProfile::setSource({}); });
+    CRI& w = window();
+    PopupMenu* p = w.CRI_Select[0];
+    const int before = p->ListIndex();
+    const int skin = p->findText(QStringLiteral("TM-30-20 Rf,skin"));
+    ASSERT_GE(skin, 0);
+    ASSERT_NE(skin, before);
+    ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(p, skin));
+    const QLabel& label = *w.HeaderResult[5];
+    const QString text = label.text(), style = label.styleSheet();
+    ASSERT_EQ(style, QStringLiteral("color: #408000;")) << "the pop-up's own grading of " << text.toStdString();
+    w.move(TestSupport::kRightScreenLeft, TestSupport::kRightScreenTop);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.CRI_PatchCan->toolTip().contains(QLatin1String(TestSupport::kRightScreenProfile)); }, 3000))
+        << "the window read the new screen's profile";
+    EXPECT_EQ(label.text(), text);
+    EXPECT_EQ(label.styleSheet(), style) << "the move keeps the header as the choice graded it";
+    undoFrom(p);
+    EXPECT_EQ(p->ListIndex(), before) << "the choice is undone on the new screen";
 }
 
 }  // namespace

@@ -65,23 +65,28 @@ TEST_F(MIHistory, ObserverAndFormulaStepsAreUndoneWithTheModel) {
 // Mended fault: an undo after a light loaded put the slot back as before the
 // load (its lamp red, its label still the file's, its Save... enabled), so
 // that Save... wrote an empty light over the real one. The load starts the
-// history anew: Ctrl+Z changes nothing.
+// history anew: Ctrl+Z changes nothing. So does the same light loaded again
+// from another file, which changes only the label that names the file.
 TEST_F(MIHistory, ALightLoadedStartsTheHistoryAnew) {
     ASSERT_NO_FATAL_FAILURE(showTwoSides());
     MI& w = window();
-    RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
-    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
-    ASSERT_TRUE(WindowHistory::of(&w).canUndo());
-    messages.queue({0, MiTest::writeLight(dir / "lamp.txt", 40.0)});
-    QTest::mouseClick(w.MI_loadAMBIENT[1], Qt::LeftButton);
-    ASSERT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
-    const MiModel::Data loaded = w.data;
-    TestSupport::ctrlKey(other, Qt::Key_Z);
-    EXPECT_TRUE(w.data == loaded);
-    EXPECT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
-    EXPECT_EQ(w.MI_GenText[17]->text(), QStringLiteral("lamp.txt"));
-    EXPECT_TRUE(w.MI_saveAMBIENT[1]->isEnabled());
-    EXPECT_TRUE(other->Value()) << "the observer clicked before the load stays";
+    for (const char* file : {"lamp.txt", "same lamp.txt"}) {
+        SCOPED_TRACE(file);
+        RadioButton* other = w.MI_Observer[w.MI_Observer[0]->Value() ? 1 : 0];
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+        ASSERT_TRUE(WindowHistory::of(&w).canUndo());
+        messages.queue({0, MiTest::writeLight(dir / file, 40.0)});
+        QTest::mouseClick(w.MI_loadAMBIENT[1], Qt::LeftButton);
+        ASSERT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
+        ASSERT_EQ(w.MI_GenText[17]->text(), QString::fromLatin1(file));
+        const MiModel::Data loaded = w.data;
+        TestSupport::ctrlKey(other, Qt::Key_Z);
+        EXPECT_TRUE(w.data == loaded);
+        EXPECT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);
+        EXPECT_EQ(w.MI_GenText[17]->text(), QString::fromLatin1(file));
+        EXPECT_TRUE(w.MI_saveAMBIENT[1]->isEnabled());
+        EXPECT_TRUE(other->Value()) << "the observer clicked before the load stays";
+    }
 }
 
 // The other observer chosen, then the window moved onto the screen of the

@@ -4,11 +4,13 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QTest>
+#include <functional>
 
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/window_history.h"
 #include "platform/message_service.h"
 #include "support/desktop_keys.h"
+#include "support/popup_choice.h"
 #include "colour/chromatic_adaptation.h"
 #include "controller_fixture.h"
 #include "refdata/colour_decks.h"
@@ -53,6 +55,31 @@ protected:
         (d.*popup)->setListIndex(index);
         d.OK_Action();
         EXPECT_EQ(SpaceDefine::existing(), nullptr) << "OK closed the dialog";
+    }
+    // "Define custom space..." chosen in side 1's pop-up by the keys, as a
+    // person chooses it (Alt+Down, Down to the row, Return), the dialog
+    // answered by answer (its OK or its Cancel).
+    static void chooseDefine(Window1& w, const std::function<Messages::Answer()>& answer) {
+        Messages::setHandler([answer](const Messages::Request& r) {
+            if (r.kind != Messages::Kind::Modal || r.text != "SpaceDefine") return Messages::Answer(0);
+            return answer();
+        });
+        PopupMenu* list = w.Sp1SpaceList;
+        list->setFocus(Qt::TabFocusReason);
+        const int define = list->findText(QStringLiteral("Define custom space..."));
+        TestSupport::windowKey(*list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* rows = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows->isVisible(); }, 1000)) << "the list opened";
+        while (rows->currentIndex().row() < define) TestSupport::windowKey(*list, Qt::Key_Down);
+        TestSupport::windowKey(*list, Qt::Key_Return);
+        Messages::setHandler({});
+        ASSERT_EQ(list->ListIndex(), kCustomSpace) << "the choice leaves the pop-up on the custom space";
+    }
+    static Messages::Answer okWith(const char* primaries) {
+        SpaceDefine& d = SpaceDefine::instance();
+        d.primariesSel->setListIndex(d.primariesSel->findText(QString::fromLatin1(primaries)));
+        d.OK_Action();
+        return Messages::Answer(1);
     }
     static std::vector<QString> texts(ControlArray<TextField>& boxes, int first) {
         return {boxes[first]->text(), boxes[first + 1]->text(), boxes[first + 2]->text()};
@@ -171,34 +198,58 @@ TEST_F(CustomSpaceOk, AnUndoAfterTheDialogsOkChangesNothing) {
     w.Show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    // The person's OK in the dialog: other primaries.
-    Messages::setHandler([](const Messages::Request& r) {
-        if (r.kind != Messages::Kind::Modal || r.text != "SpaceDefine") return Messages::Answer(0);
-        SpaceDefine& d = SpaceDefine::instance();
-        d.primariesSel->setListIndex(d.primariesSel->findText(QStringLiteral("Rec. 2020 (UHDTV)")));
-        d.OK_Action();
-        return Messages::Answer(1);
-    });
     const auto shown = [&w] {
         return std::vector<QString>{w.RGBboxSp1[0]->text(), w.RGBboxSp1[1]->text(), w.RGBboxSp1[2]->text(),
                                     w.LabBox[0]->text(),    w.LabBox[1]->text(),    w.LabBox[2]->text()};
     };
     const std::vector<QString> before = shown();
-    PopupMenu* list = w.Sp1SpaceList;
-    // Chosen as a person chooses it; the choice leaves the pop-up on the custom space.
-    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
-    QAbstractItemView* rows = list->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->isVisible(); }, 1000));
-    const QPoint at = rows->visualRect(rows->model()->index(list->findText(QStringLiteral("Define custom space...")), 0)).center();
-    QTest::mouseMove(rows->viewport(), at);
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
-    Messages::setHandler({});
-    ASSERT_EQ(list->ListIndex(), kCustomSpace);
+    // The person's OK in the dialog: other primaries.
+    ASSERT_NO_FATAL_FAILURE(chooseDefine(w, [] { return okWith("Rec. 2020 (UHDTV)"); }));
     const std::vector<QString> after = shown();
     ASSERT_NE(after, before);
     TestSupport::ctrlKey(w.RGBboxSp1[0], Qt::Key_Z);
     EXPECT_EQ(shown(), after);
-    EXPECT_EQ(list->ListIndex(), kCustomSpace);
+    EXPECT_EQ(w.Sp1SpaceList->ListIndex(), kCustomSpace);
+    EXPECT_FALSE(WindowHistory::of(&w).canUndo());
+}
+
+// The dialog chosen again from a side already on the custom space: a Cancel
+// leaves the window as the choice found it, so the history stays and Ctrl+Z
+// undoes the step before; an OK that changes the space starts the history
+// anew also where the side's boxes read the same (black is black in any
+// primaries), so that no undo puts back a colour of the old space.
+TEST_F(CustomSpaceOk, TheDialogsCancelKeepsTheHistoryAndAnOkOfOtherPrimariesStartsItAnew) {
+    GV::PrefRGBvsRGB_RGBsp1 = {0, 0, 0};
+    Window1& w = window();
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(chooseDefine(w, [] { return okWith("Adobe (1998)"); }));
+    TextField* red = w.RGBboxSp1[0];
+    const auto type = [red](const char* keys) {
+        QTest::mouseClick(red, Qt::LeftButton);
+        red->selectAll();
+        QTest::keyClicks(red, keys);
+        QTest::keyClick(red, Qt::Key_Tab);
+    };
+    type("200");
+    const QString lRed = w.LabBox[0]->text();
+    type("0");
+    const QString lBlack = w.LabBox[0]->text();
+    ASSERT_NE(lBlack, lRed);
+
+    ASSERT_NO_FATAL_FAILURE(chooseDefine(w, [] { return Messages::Answer(0); }));  // Cancel
+    TestSupport::ctrlKey(red, Qt::Key_Z);
+    EXPECT_EQ(red->text(), QStringLiteral("200")) << "the step before the Cancel undone";
+    EXPECT_EQ(w.LabBox[0]->text(), lRed);
+    TestSupport::press(*red, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    ASSERT_EQ(red->text(), QStringLiteral("0"));
+
+    ASSERT_NO_FATAL_FAILURE(chooseDefine(w, [] { return okWith("Rec. 2020 (UHDTV)"); }));
+    ASSERT_EQ(red->text(), QStringLiteral("0"));
+    ASSERT_EQ(w.LabBox[0]->text(), lBlack) << "black in the new primaries too";
+    TestSupport::ctrlKey(red, Qt::Key_Z);
+    EXPECT_EQ(red->text(), QStringLiteral("0")) << "no red of the old primaries put back";
     EXPECT_FALSE(WindowHistory::of(&w).canUndo());
 }
 
