@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "instruments/display/display_profile.h"
+#include "instruments/display/profiles.h"
 
 namespace TestSupport {
 
@@ -24,16 +25,8 @@ inline std::vector<std::uint8_t> displayProfile(const char* description, double 
         for (cmsTagSignature t : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) cmsWriteTag(h, t, curve);
         cmsFreeToneCurve(curve);
     }
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", description);
-    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
-    cmsMLUfree(mlu);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    std::vector<std::uint8_t> out(size);
-    cmsSaveProfileToMem(h, out.data(), &size);
-    cmsCloseProfile(h);
-    return out;
+    testprofiles::describe(h, description);
+    return testprofiles::savedAndClosed(h);
 }
 
 inline std::vector<DisplayProfile::Screen> screensOfTwoProfiles() {

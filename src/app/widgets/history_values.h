@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "state/types.h"
+
 namespace HistoryValues {
 
 template <class T, std::size_t N>
@@ -26,9 +28,17 @@ void read(const QVariant& list, std::array<T, N>& values) {
     for (std::size_t i = 0; i < N && i < std::size_t(in.size()); ++i) values[i] = in[qsizetype(i)].value<T>();
 }
 
-// Equal values, element by element through arrays and vectors.
+// Equal values, element by element through arrays, vectors and tables. A
+// type of a window's own gives its overload beside the type, where these
+// find it.
 template <class T>
 bool same(const T& a, const T& b);
+template <class T, std::size_t N>
+bool same(const std::array<T, N>& a, const std::array<T, N>& b);
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b);
+template <class T>
+bool same(const Array2D<T>& a, const Array2D<T>& b);
 
 template <class T, std::size_t N>
 bool same(const std::array<T, N>& a, const std::array<T, N>& b) {
@@ -42,6 +52,15 @@ bool same(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+template <class T>
+bool same(const Array2D<T>& a, const Array2D<T>& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+    for (std::size_t r = 0; r < a.rows(); ++r)
+        for (std::size_t c = 0; c < a.cols(); ++c)
+            if (!same(a(r, c), b(r, c))) return false;
     return true;
 }
 

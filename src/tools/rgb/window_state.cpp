@@ -8,51 +8,26 @@
 
 namespace GV = GlobalVariables;
 
-namespace RgbWindowState {
-
-namespace {
-
-bool same(const Decks::Chip& a, const Decks::Chip& b);
-bool same(const RgbDecks::HeldChips& a, const RgbDecks::HeldChips& b);
-
-// Equal values; two NaNs (the hue of a grey) are the same value.
-template <class T>
-bool same(const T& a, const T& b) {
-    if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
-    else return a == b;
-}
-
-template <class T, std::size_t N>
-bool same(const std::array<T, N>& a, const std::array<T, N>& b) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (!same(a[i], b[i])) return false;
-    return true;
-}
-
-template <class T>
-bool same(const std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!same(a[i], b[i])) return false;
-    return true;
-}
-
-template <class T>
-bool same(const Array2D<T>& a, const Array2D<T>& b) {
-    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
-    for (std::size_t r = 0; r < a.rows(); ++r)
-        for (std::size_t c = 0; c < a.cols(); ++c)
-            if (!same(a(r, c), b(r, c))) return false;
-    return true;
-}
-
-bool same(const Decks::Chip& a, const Decks::Chip& b) {
+// A deck's chips compare by value, two NaNs the same: beside their types,
+// where the history's compare of arrays and vectors finds them.
+namespace Decks {
+static bool same(const Chip& a, const Chip& b) {
+    using HistoryValues::same;
     return same(a.rowID, b.rowID) && same(a.X, b.X) && same(a.Y, b.Y) && same(a.Z, b.Z) && a.code == b.code;
 }
+}  // namespace Decks
 
-bool same(const RgbDecks::HeldChips& a, const RgbDecks::HeldChips& b) {
-    return same(a.chips, b.chips) && a.white == b.white;
+namespace RgbDecks {
+static bool same(const HeldChips& a, const HeldChips& b) {
+    return HistoryValues::same(a.chips, b.chips) && a.white == b.white;
 }
+}  // namespace RgbDecks
+
+namespace RgbWindowState {
+
+using HistoryValues::same;
+
+namespace {
 
 // The shared copy in kept when it holds the live value, else a new one.
 template <class T>

@@ -71,6 +71,24 @@ inline Bytes localised(const std::vector<Record>& records, const char* type = "m
     return b;
 }
 
+// The profile's description as the library writes it from `description`.
+inline void describe(cmsHPROFILE h, const char* description) {
+    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(mlu, "en", "US", description);
+    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
+    cmsMLUfree(mlu);
+}
+
+// The profile's bytes; the profile is closed.
+inline Bytes savedAndClosed(cmsHPROFILE h) {
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(h, nullptr, &size);
+    Bytes out(size);
+    cmsSaveProfileToMem(h, out.data(), &size);
+    cmsCloseProfile(h);
+    return out;
+}
+
 // The bytes of an RGB display profile (sRGB primaries) of the given version
 // whose description the library writes from `description` (none: no
 // description tag), then raw tags.
@@ -79,19 +97,9 @@ inline Bytes profileBytes(double version, const char* description,
     cmsHPROFILE h = cmsCreate_sRGBProfile();
     cmsSetProfileVersion(h, version);
     cmsWriteTag(h, cmsSigProfileDescriptionTag, nullptr);
-    if (description) {
-        cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-        cmsMLUsetASCII(mlu, "en", "US", description);
-        cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
-        cmsMLUfree(mlu);
-    }
+    if (description) describe(h, description);
     for (const auto& [s, bytes] : raw) cmsWriteRawTag(h, s, bytes.data(), cmsUInt32Number(bytes.size()));
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    Bytes out(size);
-    cmsSaveProfileToMem(h, out.data(), &size);
-    cmsCloseProfile(h);
-    return out;
+    return savedAndClosed(h);
 }
 
 inline LCMS2ProfileMBS open(const Bytes& bytes) { return LCMS2ProfileMBS::OpenProfileFromMemory(bytes.data(), bytes.size()); }
@@ -101,16 +109,8 @@ inline Bytes greyProfileBytes(const char* description) {
     cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
     cmsHPROFILE h = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
     cmsFreeToneCurve(gamma);
-    cmsMLU* mlu = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(mlu, "en", "US", description);
-    cmsWriteTag(h, cmsSigProfileDescriptionTag, mlu);
-    cmsMLUfree(mlu);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(h, nullptr, &size);
-    Bytes out(size);
-    cmsSaveProfileToMem(h, out.data(), &size);
-    cmsCloseProfile(h);
-    return out;
+    describe(h, description);
+    return savedAndClosed(h);
 }
 
 }  // namespace testprofiles

@@ -167,6 +167,23 @@ protected:
         QTest::keyClicks(box, QString::fromLatin1(text));
         note();
     }
+    // Side 1 on a deck of 40 greys and near greys of rising lightness, shown as pads.
+    static void showTestDeck(Window1& w) {
+        GV::D1_Compare.resize(4, 40);
+        GV::D1_CompareN.assign(40, {});
+        for (std::size_t k = 0; k < 40; ++k) {
+            const double Y = 5 + 85.0 * double(k) / 39;
+            const double chroma = 1 + 0.1 * double(k % 5);
+            GV::D1_Compare(1, k) = 0.9505 * Y * chroma, GV::D1_Compare(2, k) = Y, GV::D1_Compare(3, k) = 1.089 * Y;
+            GV::D1_CompareN[k] = "c" + std::to_string(k) + " ";
+        }
+        GV::D1CompareLoaded = true;
+        GV::Deck1illuminant = 3;
+        GV::D1_LchPick = GV::D1_ListPick = 0;
+        GV::space1mode = 1;
+        w.SpacePanel1->setValue(1);
+        w.recalcLeft();
+    }
 };
 
 QString rgb(Window1& w) {
@@ -298,20 +315,7 @@ TEST_F(WindowHistoryTest, SpacePopUpTakesTheWheelOnlyWhenThePersonIsAtIt) {
 TEST_F(WindowHistoryTest, DeckChipsPickedByClicksAreSteps) {
     Window1& w = window();
     ASSERT_TRUE(Loaders::loadDeckNames(GV::GetColorDecks()));
-    GV::D1_Compare.resize(4, 40);
-    GV::D1_CompareN.assign(40, {});
-    for (std::size_t k = 0; k < 40; ++k) {
-        const double Y = 5 + 85.0 * double(k) / 39;
-        const double chroma = 1 + 0.1 * double(k % 5);
-        GV::D1_Compare(1, k) = 0.9505 * Y * chroma, GV::D1_Compare(2, k) = Y, GV::D1_Compare(3, k) = 1.089 * Y;
-        GV::D1_CompareN[k] = "c" + std::to_string(k) + " ";
-    }
-    GV::D1CompareLoaded = true;
-    GV::Deck1illuminant = 3;
-    GV::D1_LchPick = GV::D1_ListPick = 0;
-    GV::space1mode = 1;
-    w.SpacePanel1->setValue(1);
-    w.recalcLeft();
+    showTestDeck(w);
     note();
     for (int cell : {1, 2, 4}) clickNoting(w.D1PadCan[cell]);
     clickNoting(w.D1deckStrip[0], QPoint(12, w.D1deckStrip[0]->height() - 10));
@@ -463,19 +467,7 @@ TEST_F(DisplayHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatchOfASpaceSid
 
 TEST_F(DisplayHistoryTest, AnUndoOnAnotherScreenShowsThatScreensPatchAndCellsOfADeckSide) {
     Window1& w = window();
-    GV::D1_Compare.resize(4, 40);
-    GV::D1_CompareN.assign(40, {});
-    for (std::size_t k = 0; k < 40; ++k) {
-        const double Y = 5 + 85.0 * double(k) / 39;
-        GV::D1_Compare(1, k) = 0.9 * Y * (1 + 0.1 * double(k % 5)), GV::D1_Compare(2, k) = Y, GV::D1_Compare(3, k) = Y;
-        GV::D1_CompareN[k] = "c" + std::to_string(k);
-    }
-    GV::D1CompareLoaded = true;
-    GV::Deck1illuminant = 3;
-    GV::D1_LchPick = GV::D1_ListPick = 0;
-    GV::space1mode = 1;
-    w.SpacePanel1->setValue(1);
-    w.recalcLeft();
+    showTestDeck(w);
     WindowHistory::of(&w).programChange();
     movedAndUndone([&] { QTest::mouseClick(w.D1PadCan[2], Qt::LeftButton); }, 0);
 }
