@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/about_box.h"
+#include "app/end_requests.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
@@ -127,6 +128,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 App::~App() = default;
+
+bool App::event(QEvent* event) {
+    if (event->type() == QEvent::Quit && TopWindow::exists() && !GlobalVariables::RealQuit) {
+        EndRequests::endUnasked();
+        return true;
+    }
+    return QApplication::event(event);
+}
 
 App& App::instance() { return *static_cast<App*>(QCoreApplication::instance()); }
 

@@ -112,6 +112,15 @@ public:
     void ToolbarPushOff(const std::string& caption);
     void ToolbarPushTop();
     void ToolsClose();
+    // Records the visible tool windows and the launcher's own place in the
+    // preferences as the quit road does, without hiding anything: for a save
+    // of what the quit would save while the windows stay (a logout's save)
+    // or where the display is gone.
+    void recordForQuit();
+    // The quit road without its question, for an end the desktop asks for
+    // (a logout, a shutdown, a closed terminal): a failed save is told on the
+    // standard error, since no one may be there to answer a message.
+    void quitUnasked();
     void ToolsOpen(const std::string& list);
 
     // The toolbar button of a tool-table row.
@@ -128,6 +137,7 @@ private:
     void closeOtherWindows();
 
     bool closed_ = false;
+    bool unasked_ = false;  // quitUnasked is closing it
     bool frameAwaited_ = false;  // last fitted without its own frame known
     int timerMode_ = 0;
 };

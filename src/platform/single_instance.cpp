@@ -97,6 +97,11 @@ bool removeLeftLock(QLockFile& lock, const QString& path) {
 SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::release() {
+    server_.reset();
+    lock_.reset();
+}
+
 QString SingleInstance::socketName(const QString& folder) {
     QString path = QFileInfo(folder).canonicalFilePath();
     if (path.isEmpty()) path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

@@ -48,6 +48,10 @@ public:
     // replaced by this copy's and the claim made again.
     Outcome takeOver();
 
+    // Gives up the lock and the socket now: for an end that does not return
+    // through the owner's scope (an exit from inside the event loop).
+    void release();
+
     // The local socket's name for a folder: the same for every spelling of it.
     static QString socketName(const QString& folder);
 

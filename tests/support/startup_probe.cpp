@@ -11,6 +11,8 @@
 // launcher is minimised once it shows, as a person puts it away, before
 // "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
 // (shown normal and active), and it quits once its standard input closes.
+// With VELQUOR_PROBE_HOLD=shown it keeps running the same way, with the
+// launcher and its tools left as they show.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -56,9 +58,11 @@ void quitOnInput() {
 }
 
 void watchForTheLauncher() {
-    const bool hold = qEnvironmentVariable("VELQUOR_PROBE_HOLD") == QLatin1String("1");
+    const QString holding = qEnvironmentVariable("VELQUOR_PROBE_HOLD");
+    const bool shownAsIs = holding == QLatin1String("shown");
+    const bool hold = holding == QLatin1String("1") || shownAsIs;
     auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [poll, hold] {
+    QObject::connect(poll, &QTimer::timeout, [poll, hold, shownAsIs] {
         if (!TopWindow::exists() || !TopWindow::instance().isVisible()) return;
         TopWindow& top = TopWindow::instance();
         static bool shown = false;
@@ -70,7 +74,8 @@ void watchForTheLauncher() {
                 quit();
                 return;
             }
-            top.showMinimized();
+            if (shownAsIs) poll->stop();
+            else top.showMinimized();
             say("LAUNCHER");
             quitOnInput();
             return;

@@ -68,6 +68,17 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
+    // Ends the X server now, as a server that dies does; the window manager
+    // goes with it.
+    void endServer() {
+        for (pid_t* pid : {&server_, &manager_})
+            if (*pid > 0) {
+                ::kill(*pid, SIGKILL);
+                ::waitpid(*pid, nullptr, 0);
+                *pid = -1;
+            }
+    }
+
     bool ready() const { return ready_; }
     const std::string& whyNot() const { return why_; }
     const std::string& display() const { return display_; }
