@@ -113,7 +113,8 @@ public:
     void ToolbarPushTop();
     void ToolsClose();
     // Records the visible tool windows and the launcher's own place in the
-    // preferences as the quit road does, without hiding anything: for a save
+    // preferences as the quit road does (where tool windows exist beside the
+    // launcher), without hiding anything: for a save
     // of what the quit would save while the windows stay (a logout's save)
     // or where the display is gone.
     void recordForQuit();

@@ -127,6 +127,7 @@ void TopWindow::ToolsClose() {
 
 void TopWindow::recordForQuit() {
     using namespace GlobalVariables;
+    if (WindowRegistry::instance().count() <= 1) return;  // the launcher alone: the quit records nothing
     recordVisibleTools();
     PrefOpenedWindows += ",TopWindow";
     PrefOpenWinLeft += "," + std::to_string(Left());

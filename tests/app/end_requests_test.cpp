@@ -42,6 +42,28 @@ std::string windowRecord(const std::string& text) {
     return record;
 }
 
+// A home whose preferences open the Graph window beside the launcher at
+// the next start, given to the ordinary user.
+void prepareHome(const fs::path& home) {
+    TestSupport::giveToProbeUser(home);
+    {
+        ProbeRun first(home, {.ordinaryUser = true});
+        ASSERT_TRUE(first.end(60s)) << first.output();
+    }
+    std::string text = TestSupport::readFile(prefsOf(home));
+    const auto set = [&text](const std::string& key, const std::string& value) {
+        const auto at = text.find("\n" + key + ": ");
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + ": \"" + value + "\"");
+    };
+    set("PrefOpenedWindows", ",Graph,TopWindow");
+    set("PrefOpenWinLeft", ",240,10");
+    set("PrefOpenWinTop", ",300,106");
+    TestSupport::writeFile(prefsOf(home), text);
+    TestSupport::giveToProbeUser(home);
+}
+
 // Mended fault: SIGTERM (a logout, a shutdown) and SIGHUP (a closed terminal)
 // ended the program at once, without the save of File > Exit, and left its
 // lock behind. Each now quits in order as File > Exit does, without its
@@ -51,7 +73,7 @@ TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
     std::string exitRecord;
     {
         TestSupport::TempDir home;
-        TestSupport::giveToProbeUser(home.path());
+        prepareHome(home.path());
         ProbeRun byExit(home.path(), {.hold = true, .shown = true, .ordinaryUser = true});
         ASSERT_TRUE(byExit.waitForLine("LAUNCHER", 60s)) << byExit.output();
         byExit.closeInput();  // the launcher's close: File > Exit, its question answered Quit
@@ -65,11 +87,10 @@ TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(::strsignal(signal));
         TestSupport::TempDir home;
-        TestSupport::giveToProbeUser(home.path());
+        prepareHome(home.path());
         ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true});
         ASSERT_TRUE(run.waitForLine("LAUNCHER", 60s)) << run.output();
-        const std::string atStart = TestSupport::readFile(prefsOf(home.path()));
-        ASSERT_NE(windowRecord(atStart), exitRecord) << "the start alone already wrote the quit's record";
+        fs::remove(prefsOf(home.path()));  // read by the start: only the quit's save brings it back
         run.kill(signal);
         ASSERT_TRUE(run.end(30s)) << run.output();
         EXPECT_EQ(run.signal(), 0) << "ended by the signal itself";
@@ -199,15 +220,16 @@ TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
     TestSupport::XSession x;
     if (!x.ready()) GTEST_SKIP() << x.whyNot();
     TestSupport::TempDir home;
-    TestSupport::giveToProbeUser(home.path());
+    prepareHome(home.path());
     ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
     ASSERT_TRUE(run.waitForLine("LAUNCHER", 60s)) << run.output();
-    const std::string atStart = TestSupport::readFile(prefsOf(home.path()));
-    ASSERT_EQ(windowRecord(atStart).find(",TopWindow\"\n"), std::string::npos) << windowRecord(atStart);
+    fs::remove(prefsOf(home.path()));  // read by the start: only the save at the end brings it back
     x.endServer();
     ASSERT_TRUE(run.end(30s)) << run.output();
     EXPECT_NE(run.output().find("The X11 connection broke"), std::string::npos) << run.output();
-    EXPECT_NE(windowRecord(TestSupport::readFile(prefsOf(home.path()))).find(",TopWindow\"\n"), std::string::npos)
+    ASSERT_TRUE(fs::exists(prefsOf(home.path()))) << "nothing was saved";
+    EXPECT_NE(windowRecord(TestSupport::readFile(prefsOf(home.path()))).find(",Graph,TopWindow\"\n"),
+              std::string::npos)
         << TestSupport::readFile(prefsOf(home.path()));
     EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
 }
