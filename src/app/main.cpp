@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     // preferences, so that neither copy overwrites the other's.
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
-        SingleInstance::Outcome outcome = one.claim(folder, [] { TopWindow::comeToFront(); });
+        SingleInstance::Outcome outcome = one.claim(folder, [] { return TopWindow::comeToFront(); });
         // A lock of another machine (a home two machines share, a machine
         // renamed after a crash) cannot be judged from here: the person says.
         while (outcome == SingleInstance::Outcome::OtherMachine) {

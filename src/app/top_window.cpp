@@ -285,12 +285,14 @@ void TopWindow::Show() {
     WindowRegistry::instance().bringToFront(this);
 }
 
-void TopWindow::comeToFront() {
-    if (!exists() || GlobalVariables::RealQuit) return;
+bool TopWindow::comeToFront() {
+    if (GlobalVariables::RealQuit) return false;
+    if (!exists()) return true;
     TopWindow& top = instance();
-    if (!top.isVisible()) return;
+    if (!top.isVisible()) return true;
     top.Show();
     if (QWidget* modal = QApplication::activeModalWidget()) WindowGeometry::showInFront(*modal);
+    return true;
 }
 
 bool TopWindow::keepOnScreen() {

@@ -34,8 +34,9 @@ public:
     // A second start of the program hands over here: the shown launcher (and
     // a modal dialog in front of it) comes to the front, raised and
     // activated, from minimised too. While the start is still under way the
-    // launcher comes to the front as it shows.
-    static void comeToFront();
+    // launcher comes to the front as it shows. False when the program is
+    // quitting: nothing comes to the front.
+    static bool comeToFront();
 
     // Controls, in the order of their creation.
     QFrame* Separator1 = nullptr;

@@ -8,8 +8,8 @@
 // conditions a test process cannot set on itself.
 //
 // With VELQUOR_PROBE_HOLD=1 in its environment it keeps running: the
-// launcher is minimised once it shows, as a person puts it away, before
-// "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
+// launcher is minimised once it is mapped (exposed), as a person puts it
+// away, before "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
 // (shown normal and active), and it quits once its standard input closes.
 // With VELQUOR_PROBE_HOLD=shown it keeps running the same way, with the
 // launcher and its tools left as they show.
@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <unistd.h>
 
@@ -67,6 +68,9 @@ void watchForTheLauncher() {
         TopWindow& top = TopWindow::instance();
         static bool shown = false;
         if (!shown) {
+            // Asked before the window manager maps it, the minimising is
+            // undone by the launcher's own activation, which waits for the map.
+            if (hold && !(top.windowHandle() && top.windowHandle()->isExposed())) return;
             shown = true;
             if (!hold) {
                 poll->stop();
