@@ -19,6 +19,7 @@
 #include "app/menu_items.h"
 #include "app/overlays.h"
 #include "app/page_setup.h"
+#include "app/paused_dialog.h"
 #include "app/poll_pause.h"
 #include "app/report_save.h"
 #include "app/rgb_window_services.h"
@@ -214,6 +215,11 @@ void App::setDialog(const std::string& name, std::function<int()> run) { dialogs
 int App::showDialog(const std::string& name) {
     const auto it = dialogs().find(name);
     return Messages::modal(name, it != dialogs().end() ? it->second : std::function<int()>());
+}
+
+int PausedDialog::show(const std::string& name) {
+    const auto it = dialogs().find(name);
+    return run(name, it != dialogs().end() ? it->second : std::function<int()>());
 }
 
 void App::setLampRestore(std::function<bool()> handler) { lampRestore() = std::move(handler); }
@@ -417,8 +423,7 @@ bool App::_RGBprintGraphic_Action() {
 }
 
 bool App::_RGBcustomRGB_Action() {
-    TopWindow::instance().setTimerToolsMode(0);  // the dialog's Close turns the poll on again
-    showDialog("SpaceDefine");
+    PausedDialog::show("SpaceDefine");
     return false;
 }
 
