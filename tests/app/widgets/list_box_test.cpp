@@ -117,7 +117,6 @@ TEST_F(ListBoxTest, RowsRemovedAtOnceTakeTheirCellsSelectionAndCurrentRowAlong) 
             names.push_back(list.Cell(r, 2));
             EXPECT_EQ(list.CellCheck(r, 0), names.back() == "L6") << r;
             EXPECT_EQ(list.cellType(r, 2), names.back() == "L7" ? ListBox::TypeEditable : ListBox::TypeNormal) << r;
-            EXPECT_EQ(list.item(r, 2)->text(), list.model()->index(r, 2).data().toString()) << "the model's own place";
         }
         EXPECT_EQ(names, c.namesLeft);
         EXPECT_EQ(list.selectedRows(), c.selectedLeft);

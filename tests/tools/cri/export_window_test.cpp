@@ -65,7 +65,7 @@ TEST_F(CriExport, RowsWrittenAndADimRowSkipped) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
                                     "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: Dim"});
     EXPECT_EQ(w.processed.TEST_Brightness, shownLux) << "the window keeps its results";
-    const auto& save = messages.requests().back();
+    const auto& save = messages.requests().front();
     EXPECT_EQ(save.title, "Save a CRI Report");
     EXPECT_EQ(save.detail, "CRI Report file name");
     EXPECT_EQ(save.fileName.rfind("CRI_Report_" + QDate::currentDate().toString("yyyy-MM-dd").toStdString() + "_", 0), 0u);
