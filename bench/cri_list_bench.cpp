@@ -53,9 +53,11 @@ void BM_CRIDeleteRows(benchmark::State& state) {
     for (auto _ : state) {
         l.setListIndex(0);
         const int before = l.ListCount();
-        first += deleteByMenu(w);
+        const double once = deleteByMenu(w);
         if (l.ListCount() != before - 1) return state.SkipWithError("the first row was not deleted");
-        state.SetIterationTime(first / ++rounds);
+        state.SetIterationTime(once);
+        first += once;
+        ++rounds;
     }
     l.clearSelection();
     l.selectRows(0, 999);
