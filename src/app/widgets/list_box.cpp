@@ -250,8 +250,8 @@ void ListBox::RemoveRows(std::vector<int> rows) {
     quietSelection_ = true;
     clearSelection();
     {
-        // Taking and putting items back only tells the view about cells
-        // written; the rows' removal below redraws the list.
+        // Each item taken and put back would raise a cell change; the
+        // rows' removal below redraws the list once instead.
         const QSignalBlocker quiet(model());
         std::size_t next = 0;  // the next removed row in `rows`
         for (int from = first, to = first; from < n; ++from) {

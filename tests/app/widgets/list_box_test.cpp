@@ -1,4 +1,5 @@
-// The list box of the kit: rows and cells, the order of a press's events,
+// The list box of the kit: rows and cells, rows removed at once with what
+// moves along with them, the order of a press's events,
 // check-box cells, cell editing with its key, change and end events, and
 // the cell colours and owner-painted backgrounds.
 #include <gtest/gtest.h>
