@@ -602,8 +602,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         if (CellClick && CellClick(row, column, at.x(), at.y())) return;
         const CellType t = cellType(row, column);
         if (t == TypeCheckbox) {
-            setCellCheck(row, column, !CellCheck(row, column));
-            if (CellAction) CellAction(row, column);
+            toggleCheck(row, column);
         } else if (t == TypeEditable && Selected(row)) {
             QTableWidget::mousePressEvent(event);
             EditCell(row, column);
@@ -613,10 +612,27 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     QTableWidget::mousePressEvent(event);
 }
 
+void ListBox::toggleCheck(int row, int column) {
+    setCellCheck(row, column, !CellCheck(row, column));
+    if (CellAction) CellAction(row, column);
+}
+
+// Space on a check box cell acts as a click on the cell: the owner's
+// CellClick first (at the cell's middle), else the box toggles.
+bool ListBox::spaceOnCheckCell() {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || cellType(at.row(), at.column()) != TypeCheckbox) return false;
+    const QPoint middle = viewport()->mapTo(this, visualRect(at).center());
+    if (CellClick && CellClick(at.row(), at.column(), middle.x(), middle.y())) return true;
+    toggleCheck(at.row(), at.column());
+    return true;
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (KeyDown) {
         const QString key = Keys::text(*event);
         if (!key.isEmpty() && KeyDown(key)) return;
     }
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier) && spaceOnCheckCell()) return;
     QTableWidget::keyPressEvent(event);
 }

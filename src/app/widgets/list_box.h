@@ -24,6 +24,9 @@
 // the window's next and previous control, also from a cell being edited
 // (the editing ends as a click elsewhere ends it). Tab and Shift+Tab never
 // reach KeyDown or CellKeyDown, so that no owner keeps the focus in a list.
+// The left and right arrows move the current cell along the row; Space on a
+// check box cell (one that KeyDown left alone) is a click on it: CellClick,
+// then the toggle and CellAction.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -150,6 +153,8 @@ protected:
 private:
     friend class ListBoxDelegate;
     QTableWidgetItem* itemAt(int row, int column);
+    void toggleCheck(int row, int column);  // the user's toggle: CellAction follows
+    bool spaceOnCheckCell();                // true: the current cell is a check box, clicked
     void editorOpened(TextField* editor, int row, int column);
     // Writes the editor's text from code, raising no CellTextChange.
     void writeEditor(TextField& editor, const QString& text);

@@ -1,6 +1,6 @@
 // The list box of the kit: rows and cells, rows removed at once with what
-// moves along with them, the order of a press's events,
-// check-box cells, cell editing with its key, change and end events, and
+// moves along with them, the order of a press's events, check-box cells by
+// the mouse and by Space, cell editing with its key, change and end events, and
 // the cell colours and owner-painted backgrounds.
 #include <gtest/gtest.h>
 
@@ -337,6 +337,54 @@ TEST_F(ListBoxTest, ArrowsMoveTheSelectedRowAndTabLeavesTheList) {
         EXPECT_EQ(list.Cell(1, 2), "Lamp") << "a name left by Tab is kept";
         list.setCell(1, 2, "Ambient-2");
     }
+}
+
+// Mended fault: Space never ticked a check box cell (only a click did), so
+// a list of check boxes was of no use to the keys. Space on the current
+// check box cell is a click on it: CellClick (at the cell) first, then the
+// toggle and CellAction; on another cell it toggles nothing.
+TEST_F(ListBoxTest, SpaceTicksAndUnticksTheCurrentCheckBoxCellAsAClickDoes) {
+    QPushButton before("Before", &host);
+    QWidget::setTabOrder(&before, &list);
+    before.show();
+    std::vector<std::string> seen;
+    bool clickTakes = false;
+    list.CellClick = [&](int row, int column, int x, int y) {
+        seen.push_back("click " + std::to_string(row) + "," + std::to_string(column));
+        EXPECT_EQ(list.RowFromXY(x, y), row);
+        EXPECT_EQ(list.ColumnFromXY(x, y), column);
+        return clickTakes;
+    };
+    list.CellAction = [&](int row, int column) {
+        seen.push_back("action " + std::to_string(row) + "," + std::to_string(column));
+    };
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    before.setFocus(Qt::OtherFocusReason);
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+    key(Qt::Key_Down);
+    ASSERT_EQ(list.currentRow(), 1);
+    ASSERT_EQ(list.currentColumn(), 0);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(list.CellCheck(1, 0)) << "Space ticks";
+    key(Qt::Key_Space);
+    EXPECT_FALSE(list.CellCheck(1, 0)) << "and unticks";
+    EXPECT_EQ(seen, (std::vector<std::string>{"click 1,0", "action 1,0", "click 1,0", "action 1,0"}));
+
+    seen.clear();
+    key(Qt::Key_Right);
+    ASSERT_EQ(list.currentColumn(), 1);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(seen.empty()) << "no check box under the current cell";
+    key(Qt::Key_Left);
+    clickTakes = true;
+    key(Qt::Key_Space);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click 1,0"}));
+    EXPECT_FALSE(list.CellCheck(1, 0)) << "CellClick true stops the toggle";
+    EXPECT_FALSE(list.CellCheck(0, 0));
+    EXPECT_FALSE(list.CellCheck(2, 0));
 }
 
 TEST_F(ListBoxTest, CellColoursAndOwnerPaintedBackgrounds) {
