@@ -17,6 +17,7 @@
 #include "app/image_save.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
+#include "support/child_lines.h"
 #include "support/file_size_limit.h"
 #include "support/temp_files.h"
 
@@ -69,33 +70,14 @@ TEST(ReportWrite, BrokenOffWriteKeepsTheOldFileAndTellsTheSystemsReason) {
 // the lines body wrote; none where such a mount cannot be made here.
 std::optional<std::vector<std::string>> onReadOnlyFolder(const std::filesystem::path& folder,
                                                          const std::function<std::vector<std::string>()>& body) {
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        const char* f = folder.c_str();
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(f, f, nullptr, MS_BIND, nullptr) != 0 ||
-            ::mount(nullptr, f, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            ::_exit(77);
-        std::string text;
-        for (const std::string& line : body()) text += line + '\0';
-        const bool whole = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
-        ::_exit(whole ? 0 : 1);
-    }
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; pid > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
+    return TestSupport::linesFromChild(
+        [&folder] {
+            const char* f = folder.c_str();
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(f, f, nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, f, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        body);
 }
 
 // Mended fault: a folder on a read-only file system was refused with the

@@ -22,6 +22,7 @@
 #include "app/page_setup.h"
 #include "controller_fixture.h"
 #include "platform/message_service.h"
+#include "support/child_lines.h"
 #include "support/dialog_answerer.h"
 #include "support/file_size_limit.h"
 #include "support/modal_closer.h"
@@ -122,31 +123,14 @@ constexpr unsigned kNobody = 65534;  // the user and group nobody
 // run as root, for whom every folder can be written) and returns the lines
 // it gave; none where the child could not become that user.
 std::optional<std::vector<std::string>> asOrdinaryUser(const std::function<std::vector<std::string>()>& body) {
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(out[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(77);
-        ::prctl(PR_SET_DUMPABLE, 1);  // its own /proc/self stays its own
-        std::string text;
-        for (const std::string& line : body()) text += line + '\0';
-        const bool whole = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
-        ::_exit(whole ? 0 : 1);
-    }
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; pid > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
+    return TestSupport::linesFromChild(
+        [] {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                return false;
+            ::prctl(PR_SET_DUMPABLE, 1);  // its own /proc/self stays its own
+            return true;
+        },
+        body);
 }
 
 // Mended fault: a print over an existing PDF in a folder that cannot be
