@@ -16,7 +16,7 @@
 
 namespace TestSupport {
 
-inline void chooseRow(PopupMenu* menu, int row) {
+inline void clickRow(PopupMenu* menu, int row) {
     // As the window system gives the mouse: the press opens the list, which
     // then holds the mouse, so the release and the click on the row go to
     // the list's window.
@@ -34,6 +34,11 @@ inline void chooseRow(PopupMenu* menu, int row) {
     QTest::mouseMove(held, at);
     QTest::mouseClick(held, Qt::LeftButton, {}, at);
     AppTestSupport::processEvents();
+}
+
+// The row clicked, which the pop-up then shows.
+inline void chooseRow(PopupMenu* menu, int row) {
+    ASSERT_NO_FATAL_FAILURE(clickRow(menu, row));
     ASSERT_EQ(menu->ListIndex(), row) << menu->ListCount() << " rows";
 }
 

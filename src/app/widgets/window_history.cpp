@@ -322,6 +322,14 @@ void WindowHistory::endFrame() {
     record(*frame_, capture());
 }
 
+void WindowHistory::resumeStep() {
+    if (!frame_ || !frame_->ended || !frame_->beforeDialog) return;
+    undo_ = std::move(frame_->beforeDialog->first);
+    redo_ = std::move(frame_->beforeDialog->second);
+    frame_->beforeDialog.reset();
+    frame_->ended = false;  // recorded whole from where it began as it ends
+}
+
 bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
     if (depth_ > 0 || restoring_ || !kept_) {
         change();

@@ -113,6 +113,10 @@ public:
     // is left, a name trimmed, a default name): part of the latest step when
     // that is the control's and nothing changed since, else a step of its own.
     void complete(QObject* control, const std::function<void()>& change);
+    // A dialog that ended the running step (its Cancel, its close box)
+    // changed nothing: the step goes on, so that what its handler does next
+    // is part of the person's step, which an undo takes back whole.
+    void resumeStep();
     // True while a step, a completion or a restore runs.
     bool running() const { return depth_ > 0 || restoring_; }
     bool restoring() const { return restoring_; }
