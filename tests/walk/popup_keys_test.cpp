@@ -4,6 +4,7 @@
 // window out anew: the keys are then on the pop-up, so that Ctrl+Z undoes
 // the choice and Ctrl+Shift+Z makes it again.
 #include <QApplication>
+#include <QScrollArea>
 #include <functional>
 
 #include "app/widgets/window_history.h"
@@ -110,6 +111,7 @@ TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
         std::function<std::pair<PopupMenu*, QWidget*>()> open;  // the pop-up and the box with the keys
         const char* from;
         const char* to;  // the row chosen; null: the next one
+        bool grows = false;  // the choice puts the window's content into a scroll area
     } cases[] = {
         {"custom space Gamma", spaceDialog(&CustomSpace::SpaceDefine::gammaSel), "simple 1.8", "simple 2.2"},
         {"custom space Primaries", spaceDialog(&CustomSpace::SpaceDefine::primariesSel), "Adobe (1998)", nullptr},
@@ -127,6 +129,7 @@ TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
              return std::pair<PopupMenu*, QWidget*>{d.D_TestSel, nullptr};
          }, nullptr, nullptr},
         {"CRI's lower metric, 12 lamps (the window grows into a scroll area)", [this] {
+             Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 620}});  // too low for both panes
              CRI& w = CRI::instance();
              TestLamps::loadCriTables();
              w.show();
@@ -134,7 +137,7 @@ TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
              for (int i = 0; i < 12; ++i) kelvins.push_back(2700 + 300 * i);
              WalkSupport::dropLamps(w, WalkSupport::writeLamps(dir.path() / "lamps.txt", kelvins, 1e-13));
              return std::pair<PopupMenu*, QWidget*>{w.MetricMenu[1], nullptr};
-         }, "(hide 2nd metric)", "CQS (NIST Version 9.0.3)"},
+         }, "(hide 2nd metric)", "CQS (NIST Version 9.0.3)", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.popup);
@@ -155,6 +158,7 @@ TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
         }
         WindowHistory::of(p).programChange();  // the window as opened
         ASSERT_NO_FATAL_FAILURE(chooseRow(p, to));
+        if (c.grows) EXPECT_NE(p->window()->findChild<QScrollArea*>(QStringLiteral("contentScroll")), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), p) << "the keys are on the pop-up";
         windowKey(*p, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p->ListIndex(), from) << "Ctrl+Z";
