@@ -11,6 +11,11 @@
 // Ctrl+Shift+Z the states after them; at the end of each sequence undo goes
 // back to its start and redo forth to its end.
 //
+// Between some steps the windows' timers run for a second (the
+// preferences are walked too, their display list's timer running). A pop-up's row is chosen by a click on
+// the pop-up and one on the row, after which the keys are on the pop-up;
+// the undos then start from it now and then.
+//
 // Between steps and undos the walk now and then changes the window outside
 // every step: another CRI lamp shown, lamps loaded, an MI side or a Density
 // paper or patch measured on the stand-in instrument, an MI light loaded, RGB vs RGB's custom space
@@ -52,6 +57,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
+#include "dialogs/options/options.h"
 #include "support/edit_menu.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/space_templates.h"
@@ -155,6 +161,7 @@ protected:
                 if (!step(rnd)) return;
                 if (kept_.size() > 1 && rnd.chance(0.3) && !undoAndRedo(1 + rnd.below(5), rnd)) return;
                 if (rnd.chance(0.12) && !outsideChange(rnd)) return;
+                if (rnd.chance(0.04) && !timersRun()) return;
             }
             if (!undoAndRedo(int(kept_.size()), rnd)) return;
             if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
@@ -168,6 +175,18 @@ protected:
         last_ = nullptr;
         typedLast_ = false;
         moved_ = false;
+    }
+
+    // The windows' timers (the preferences' display list among them) run
+    // for a second between the person's steps: they change nothing that
+    // the window shows, so the history goes on.
+    bool timersRun() {
+        const WindowState before = windowState(*window_);
+        QTest::qWait(1000);
+        log_.push_back("the windows' timers ran for a second");
+        if (const std::string d = stateDifference(before, windowState(*window_)); !d.empty())
+            return fail("the windows' timers changed the window: " + d);
+        return true;
     }
 
     // ---- Changes outside every step ----
@@ -354,9 +373,11 @@ protected:
         for (QAbstractButton* a : rules_.applyButtons())
             if (a->isVisibleTo(window_) && a->isEnabled()) apply.push_back(a);
         const auto some = [](std::size_t n, int w) { return n ? w : 0; };
-        switch (rnd.weighted({some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
-                              some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
-                              some(apply.size(), 8), rules_.ownStep ? 8 : 0})) {
+        const std::vector<int> weights{some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
+                                       some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
+                                       some(apply.size(), 8), rules_.ownStep ? 8 : 0};
+        if (std::all_of(weights.begin(), weights.end(), [](int w) { return w == 0; })) return true;  // nothing to walk
+        switch (rnd.weighted(weights)) {
         case 0: return boxStep(*b[std::size_t(rnd.below(int(b.size())))], rnd);
         case 1: return popupStep(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
         case 2: {
@@ -553,6 +574,9 @@ protected:
         const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
         if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
         keep(&popup, what);
+        // The keys are on the pop-up, so that Ctrl+Z from it undoes the choice.
+        if (QWidget* f = QApplication::focusWidget(); popup.isVisible() && popup.isEnabled() && f != &popup)
+            return fail(what + ": the keys are then on " + name(f) + ", not on the pop-up");
         return true;
     }
 
@@ -607,7 +631,8 @@ protected:
     bool undoAndRedo(int count, Random& rnd) {
         QWidget* target = QApplication::focusWidget();
         auto* box = qobject_cast<TextField*>(target);
-        if (!box || box->window() != window_ || box->isReadOnly()) {
+        const bool fromPopup = qobject_cast<PopupMenu*>(target) && target->window() == window_ && rnd.chance(0.5);
+        if (!fromPopup && (!box || box->window() != window_ || box->isReadOnly())) {
             const std::vector<TextField*> b = boxes();
             if (!b.empty()) {
                 box = b[std::size_t(rnd.below(int(b.size())))];
@@ -811,6 +836,18 @@ TEST_F(WindowHistoryWalk, CustomSpace) {
     }, rules);
     walkWindow(d, "template " + d.tables.spaceStr[0], [&d] { CustomSpace::selectRow(d.spaceSel, 0); }, rules);
     d.hide();
+    expectNoFaults();
+}
+
+// The preferences, tab by tab, their controls each taking effect at once
+// in the open tools, while its display list's timer runs.
+TEST_F(WindowHistoryWalk, Preferences) {
+    Options& o = Options::instance();
+    o.setWindowModality(Qt::NonModal);  // shown beside the tools: the walk closes every other modal window
+    for (int tab = 0; tab < o.OptionsTab->PanelCount(); ++tab)
+        walkWindow(o, "tab " + std::to_string(tab + 1), [&o, tab] {
+            if (o.OptionsTab->Value() != tab) o.OptionsTab->setValue(tab);
+        });
     expectNoFaults();
 }
 
