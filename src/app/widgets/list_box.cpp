@@ -488,8 +488,11 @@ void ListBox::editorClosed() {
     editor_ = nullptr;
     editRow_ = editColumn_ = -1;
     // What the owner writes as the editing ends (a name trimmed, an emptied
-    // name's default) completes the person's edit: part of its step.
-    if (CellLostFocus && r < rowCount()) WindowHistory::of(this).complete(editor, [&] { CellLostFocus(r, c); });
+    // name's default) completes the person's edit: part of its step, which
+    // holds the whole edit from then on.
+    if (r < rowCount()) WindowHistory::of(this).complete(editor, [&] {
+        if (CellLostFocus) CellLostFocus(r, c);
+    });
 }
 
 bool ListBox::editorKey(QKeyEvent& event) {

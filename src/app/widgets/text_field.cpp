@@ -311,8 +311,8 @@ void TextField::setTextQuietly(const QString& text) {
 
 // A rewrite of the box's own (a check on Tab or focus loss) completes the
 // person's edit: part of its step when that is the window's latest.
-void TextField::runKeepingHistory(const std::function<void()>& change) {
-    WindowHistory::of(this).complete(this, change);
+void TextField::runKeepingHistory(const std::function<void()>& change, bool endsEdit) {
+    WindowHistory::of(this).complete(this, change, endsEdit);
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
@@ -426,6 +426,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     // A box that an undo or a redo hides keeps the text put back: the restore
     // puts the window back whole, and a format written now no step would hold.
     const bool restoring = WindowHistory::of(this).restoring();
+    // Only a box the person left ends its edit (its steps become one).
     runKeepingHistory([&] {
         if (!away_ && !restoring) finishEditing();
         // A menu opened by its key (Alt+E) takes the keys for the menu bar,
@@ -439,7 +440,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
             QLineEdit::focusOutEvent(event);
         }
         emit LostFocus();
-    });
+    }, !away_);
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event) {

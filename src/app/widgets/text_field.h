@@ -134,8 +134,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // For a box that handles its own keys: change runs as the box's own
-    // completion of the person's edit (a rewrite on Tab), part of its step.
-    void runKeepingHistory(const std::function<void()>& change);
+    // completion of the person's edit (a rewrite on Tab), part of its step;
+    // endsEdit as for WindowHistory::complete.
+    void runKeepingHistory(const std::function<void()>& change, bool endsEdit = true);
 
 public:
     QVariant historyState() const override;
