@@ -124,6 +124,25 @@ void TextField::setEntryRules(EntryRules rules) {
     installCheck();
 }
 
+std::function<bool(QString&, int&)> TextField::refusing(QString characters, std::function<void()> refused) const {
+    return [this, characters = std::move(characters), refused = std::move(refused)](QString& text, int&) {
+        QString kept;
+        for (const QChar c : text)
+            if (!characters.contains(c)) kept += c;
+        if (kept.size() == text.size()) return true;
+        // A key that brings nothing but what is refused leaves the box as it
+        // found it, its selection too. A longer text (an insertion by code,
+        // an input method's) goes on to the box's own clean-up.
+        const QString& before = textBefore_;
+        const Place& at = editFrom_;
+        const bool nothingElse =
+            kept == before || (at.text == before && at.selLength > 0 &&
+                               kept == before.left(at.selStart) + before.mid(at.selStart + at.selLength));
+        if (nothingElse) refused();
+        return !nothingElse;
+    };
+}
+
 void TextField::finishEditing() {
     if (!isModified() || isReadOnly() || !rules_.format) return;
     setText(rules_.format(text()));
@@ -196,6 +215,7 @@ void TextField::typeText(const QString& text) {
     for (const QString& key : Keys::typedKeys(text)) {
         if (refused.contains(key)) continue;
         if (key.size() > maxLength() - (QLineEdit::text().size() - selectedText().size())) break;  // whole characters only
+        editFrom_ = place();
         if (!(KeyDown && KeyDown(key))) insert(key);
         if (!alive) return;
         Place now = place();
@@ -321,6 +341,7 @@ void TextField::runKeepingHistory(const std::function<void()>& change, bool ends
 // next key in the run, while a caret or selection the person moved, or a
 // step elsewhere in the window, starts a new step.
 void TextField::edit(Edit kind, const std::function<void()>& change) {
+    editFrom_ = place();
     const bool typing = kind == Edit::Typed;
     const bool goesOn = typing && lastTyped_ && place() == afterLast_;
     const QPointer<TextField> alive(this);
