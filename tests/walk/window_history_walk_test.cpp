@@ -301,7 +301,7 @@ protected:
         if (from && from == last_) {
             // The box's edit has ended: its steps since the edit began are one.
             std::size_t first = kept_.size() - 1;
-            if (!kept_.back().editEnded)
+            if (qobject_cast<TextField*>(from) && !kept_.back().editEnded)
                 while (first > 1 && kept_[first - 1].control == from && !kept_[first - 1].editEnded) --first;
             const std::size_t steps = kept_.size() - first;
             if (steps > 1) {

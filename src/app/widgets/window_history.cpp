@@ -338,7 +338,10 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
 }
 
 void WindowHistory::complete(QObject* control, const std::function<void()>& change, bool endsEdit) {
-    if (endsEdit && !restoring_ && kept_) joinEdit(control);
+    // A completion inside another control's step (its handler took the
+    // focus for a moment) ends no edit: the person is still in the box.
+    const bool ends = endsEdit && !restoring_ && kept_ && (depth_ == 0 || (frame_ && frame_->control == control));
+    if (ends) joinEdit(control);
     if (depth_ > 0 || restoring_ || !kept_ || undo_.empty() || undo_.back().control != control) {
         step(control, change);
     } else if (Snapshot was = capture(); !unchangedSince(was)) {
@@ -349,7 +352,7 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
         run(f, change);
     }
     // The edit has ended: keys typed next are another edit's.
-    if (endsEdit && !restoring_ && !undo_.empty() && undo_.back().control == control) {
+    if (ends && !undo_.empty() && undo_.back().control == control) {
         undo_.back().editEnded = true;
         undo_.back().join = Join::New;
     }
