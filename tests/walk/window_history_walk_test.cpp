@@ -31,6 +31,8 @@
 // A box's format, written when the person leaves it, belongs to the box's
 // own step when that is the latest; after another control's step it is a
 // step of its own (where an undo or redo came between, either is taken).
+// Leaving the box ends its edit: the edit's steps since it began (a
+// deletion, then typing) become one, undone and redone whole.
 //
 // VELQUOR_WALK_SEED and VELQUOR_WALK_STEPS as for the edit walk; a failure
 // names the seed, the window and its mode, every step with the control it
@@ -95,6 +97,7 @@ struct Kept {
     bool ownCompletion = false;             // a box's format written after another control's step
     std::optional<WindowState> unfinished = std::nullopt;  // the state before the box's format, taken into this step
     QPointer<QWidget> control = nullptr;    // the control the step acted on
+    bool editEnded = false;                 // the box was left after it: the box's later steps are another edit
 };
 
 // A change of the window outside every step: what it did (empty: nothing
@@ -313,13 +316,32 @@ protected:
         move();
         processEvents();
         const WindowState now = windowState(*window_);
-        if (agrees(kept_.back().state, now)) return;
-        log_.push_back(what + ": " + name(from) + " left" + describe(from));
+        const bool same = agrees(kept_.back().state, now);
         if (from && from == last_) {
+            // The box's edit has ended: its steps since the edit began are one.
+            std::size_t first = kept_.size() - 1;
+            if (qobject_cast<TextField*>(from) && !kept_.back().editEnded)
+                while (first > 1 && kept_[first - 1].control == from && !kept_[first - 1].editEnded) --first;
+            const std::size_t steps = kept_.size() - first;
+            if (steps > 1) {
+                Kept joined{kept_.back().state, "", false, std::nullopt, from};
+                for (std::size_t i = first; i < kept_.size(); ++i) joined.step += (i > first ? "; " : "") + kept_[i].step;
+                kept_.erase(kept_.begin() + std::ptrdiff_t(first), kept_.end());
+                kept_.push_back(std::move(joined));
+                at_ = kept_.size() - 1;
+            } else if (same) {
+                kept_.back().editEnded = true;
+                return;
+            }
+            log_.push_back(what + ": " + name(from) + " left" + describe(from) +
+                           (steps > 1 ? " (the edit's " + std::to_string(steps) + " steps made one)" : ""));
             Kept& k = kept_.back();
-            if (!k.unfinished) k.unfinished = k.state;
-            k.state = now;
-            k.step += ", then left";
+            if (!same) {
+                if (steps == 1 && !k.unfinished) k.unfinished = k.state;
+                k.state = now;
+                k.step += ", then left";
+            }
+            k.editEnded = true;
             if (kept_.size() > 1 && agrees(kept_[kept_.size() - 2].state, now)) {
                 // The edit ended as it began ("0" emptied and left): no step.
                 log_.back() += " (no step: as before it)";
@@ -327,8 +349,9 @@ protected:
                 at_ = kept_.size() - 1;
                 last_ = kept_.back().control;
             }
-        } else {
-            kept_.push_back({now, name(from) + " left", true, std::nullopt, from});
+        } else if (!same) {
+            log_.push_back(what + ": " + name(from) + " left" + describe(from));
+            kept_.push_back({now, name(from) + " left", true, std::nullopt, from, true});
             at_ = kept_.size() - 1;
             last_ = from;
         }

@@ -112,7 +112,11 @@ public:
     // Runs a control's completion of its edit (a box's format written as it
     // is left, a name trimmed, a default name): part of the latest step when
     // that is the control's and nothing changed since, else a step of its own.
-    void complete(QObject* control, const std::function<void()>& change);
+    // The edit's steps before it (a name emptied, then the new one typed)
+    // become one step with it: an edit that has ended is undone whole.
+    // endsEdit false: the focus only went to a menu, a popup or another
+    // window, and the edit goes on.
+    void complete(QObject* control, const std::function<void()>& change, bool endsEdit = true);
     // A dialog that ended the running step (its Cancel, its close box)
     // changed nothing: the step goes on, so that what its handler does next
     // is part of the person's step, which an undo takes back whole.
@@ -168,6 +172,7 @@ private:
         std::vector<Change> changes;
         std::vector<Part> parts;
         QVariant placeBefore, placeAfter;
+        bool editEnded = false;  // the control's edit ended here: its later steps are another edit
         bool empty() const;
     };
     // A step being run, until it is recorded.
@@ -200,6 +205,8 @@ private:
     void push(Step&& step);
     // The latest step takes no more typed keys.
     void endRun();
+    // The steps of control's edit still open at the end of the history made one.
+    void joinEdit(QObject* control);
     void endFrame();
     bool visible(const Step& step, bool undoing) const;
     void put(const Step& step, bool undoing);

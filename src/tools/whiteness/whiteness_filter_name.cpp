@@ -24,7 +24,6 @@ void Whiteness::WhBackField_TextChange() {
     int caret = WhBackField->cursorPosition();
     // Read before the refused characters are taken out: that rewrite keeps the person's text theirs.
     const bool persons = WhBackField->isModified();
-    static const QChar kNotAllowed[] = {u'/', u'\\', u'<', u'>', u'*', u'?', u':', u'|', u'"'};
     bool removed = false;
     for (QChar c : kNotAllowed) {
         QString text = WhBackField->text();
