@@ -113,6 +113,7 @@ struct WindowRules {
     std::vector<OutsideChange> outside = {};
     std::function<std::pair<std::string, QWidget*>(Random&)> ownStep = {};
     int moveSettleMs = 0;  // how long the window waits for a move to settle before its display road runs
+    bool moves = true;     // the window is moved to the other screen now and then
 };
 
 class WindowHistoryWalk : public Walk {
@@ -199,6 +200,7 @@ protected:
     bool outsideChange(Random& rnd) {
         const std::size_t n = rules_.outside.size();
         const std::size_t kind = std::size_t(rnd.below(int(n) + 1));
+        if (kind == n && !rules_.moves) return true;
         dialogs_.stop();  // a dialog that the change opens is the change's to answer
         // The state the change starts from: after the box it leaves has
         // completed its edit (the person's step, not the change's).
@@ -596,9 +598,12 @@ protected:
         leaveBox(popup);
         const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
         if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
+        const std::size_t kept = kept_.size();
         keep(&popup, what);
-        // The keys are on the pop-up, so that Ctrl+Z from it undoes the choice.
-        if (QWidget* f = QApplication::focusWidget(); popup.isVisible() && popup.isEnabled() && f != &popup)
+        // The keys are on the pop-up, so that Ctrl+Z from it undoes the
+        // choice (a choice that a box's check took back leaves them there).
+        if (QWidget* f = QApplication::focusWidget();
+            kept_.size() > kept && popup.isVisible() && popup.isEnabled() && f != &popup)
             return fail(what + ": the keys are then on " + name(f) + ", not on the pop-up");
         return true;
     }
@@ -867,10 +872,14 @@ TEST_F(WindowHistoryWalk, CustomSpace) {
 TEST_F(WindowHistoryWalk, Preferences) {
     Options& o = Options::instance();
     o.setWindowModality(Qt::NonModal);  // shown beside the tools: the walk closes every other modal window
+    // Not moved: its Color tab shows the profile of the screen it is on, so
+    // that a move changes what it shows.
+    WindowRules rules;
+    rules.moves = false;
     for (int tab = 0; tab < o.OptionsTab->PanelCount(); ++tab)
         walkWindow(o, "tab " + std::to_string(tab + 1), [&o, tab] {
             if (o.OptionsTab->Value() != tab) o.OptionsTab->setValue(tab);
-        });
+        }, rules);
     expectNoFaults();
 }
 

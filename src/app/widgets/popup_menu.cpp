@@ -18,15 +18,15 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         const QVariant was = QVariantList{before, rows()};
         // A choice by the keys or the wheel comes from a pop-up that has
         // them; one by a click in its list (a pop-up that a click does not
-        // give the keys) takes them now, as the person left the control
-        // that had them for it.
+        // give the keys) takes them now, after its handler, as a handler
+        // takes them off a box: the box's edit is not ended over the choice.
         const bool keys = window()->focusWidget() == this;
         const QPointer<QWidget> left(keys ? nullptr : window()->focusWidget());
-        WindowHistory::of(this).step(this, [this, keys, left] {
+        WindowHistory::of(this).step(this, [this, left] {
             const QPointer<QWidget> holder(this);
             const bool entered = entered_;
             emit Change();
-            keepKeys(holder, entered, keys ? Qt::OtherFocusReason : Qt::MouseFocusReason, left);
+            keepKeys(holder, entered, left);
         }, WindowHistory::Join::New, &was);
     });
 }
@@ -48,8 +48,7 @@ void PopupMenu::raiseRestored() {
 // handler ran (a focus moved by the handler does not end that). left: the
 // control the person left by a click into the holder's list, which keeps
 // the keys no more.
-void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered, Qt::FocusReason reason,
-                         const QPointer<QWidget>& left) {
+void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left) {
     if (!holder) return;
     QWidget* w = holder->window();
     if (!w->isVisible()) return;
@@ -59,7 +58,7 @@ void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered, Qt::Focu
     if (takes(holder)) {
         if (w->focusWidget() == holder) return;
         auto* popup = qobject_cast<PopupMenu*>(holder.data());
-        holder->setFocus(reason);
+        holder->setFocus(Qt::OtherFocusReason);
         if (popup) popup->entered_ = entered;  // still the person's pop-up: the wheel goes on choosing in it
         return;
     }

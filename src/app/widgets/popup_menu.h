@@ -43,9 +43,7 @@ protected:
 
 private:
     QStringList rows() const;
-    // reason: how the keys come to the holder where they went elsewhere.
-    static void keepKeys(const QPointer<QWidget>& holder, bool entered, Qt::FocusReason reason = Qt::OtherFocusReason,
-                         const QPointer<QWidget>& left = nullptr);
+    static void keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left = nullptr);
     bool filling_ = false;
     int shown_ = -1;         // the row selected before the change being handled
     bool entered_ = false;   // the person clicked or tabbed into the pop-up
