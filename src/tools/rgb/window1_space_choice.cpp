@@ -4,8 +4,7 @@
 // converted (the side itself, or the source of the Convert mode).
 #include <cmath>
 
-#include "app/app.h"
-#include "app/top_window.h"
+#include "app/paused_dialog.h"
 #include "app/widgets/layout_fonts.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
@@ -46,8 +45,7 @@ void Window1::spaceListChanged(int s) {
     SpaceSide sd = side(s);
     PopupMenu& list = *sd.spaceList;
     if (list.List(list.ListIndex()) == QLatin1String("Define custom space...")) {
-        TopWindow::instance().setTimerToolsMode(0);  // the dialog's close sets the poll repeating
-        App::showDialog("SpaceDefine");
+        PausedDialog::show("SpaceDefine");
         list.setListIndex(kCustomRow);  // runs this handler for the custom space
     }
     const int row = list.ListIndex();
