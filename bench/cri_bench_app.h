@@ -1,9 +1,11 @@
 // The offscreen application the CRI window benchmarks run in, and the CRI
 // window holding one processed lamp for the picture benchmarks, and a file
-// of many lamps for the list benchmarks.
+// of many lamps for the list benchmarks, loaded by the Load button.
 #pragma once
 #include <QCoreApplication>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/screens.h"
@@ -12,7 +14,9 @@
 #include "state/loaders.h"
 #include "tools/cri/cri_window.h"
 #include "tools/tool_windows.h"
+#include "platform/message_service.h"
 #include "support/black_body_lamp.h"
+#include "support/temp_files.h"
 
 namespace CriBench {
 
@@ -51,6 +55,23 @@ inline std::string manyLamps(int n) {
         text += "\n";
     }
     return text + "END_DATA\n";
+}
+
+// The list holding n lamps, loaded from a file as the Load button loads it.
+inline bool loadLamps(CRI& w, int n) {
+    if (w.MeasList->ListCount() == n) return true;
+    TestLamps::loadCriTables();
+    const TestSupport::TempDir dir;
+    const std::filesystem::path file = dir / "lamps.txt";
+    std::ofstream(file) << manyLamps(n);
+    w.MeasList->DeleteAllRows();
+    w.SAMPLES_Number = 0;
+    w.SAMPLES_spectrum5nm.resize(71, 1);
+    Messages::Recorder answers;
+    answers.queue(Messages::Answer(0, file.string()));  // the open dialog
+    w.CRI_loadData_Action();
+    QCoreApplication::processEvents();
+    return w.SAMPLES_Number == n && answers.texts().empty();
 }
 
 }  // namespace CriBench

@@ -22,23 +22,6 @@
 
 namespace {
 
-// The list holding n lamps, loaded from a file as the Load button loads it.
-bool loadLamps(CRI& w, int n) {
-    if (w.MeasList->ListCount() == n) return true;
-    TestLamps::loadCriTables();
-    const TestSupport::TempDir dir;
-    const std::filesystem::path file = dir / "lamps.txt";
-    std::ofstream(file) << CriBench::manyLamps(n);
-    w.MeasList->DeleteAllRows();
-    w.SAMPLES_Number = 0;
-    w.SAMPLES_spectrum5nm.resize(71, 1);
-    Messages::Recorder answers;
-    answers.queue(Messages::Answer(0, file.string()));  // the open dialog
-    w.CRI_loadData_Action();
-    QCoreApplication::processEvents();
-    return w.SAMPLES_Number == n && answers.texts().empty();
-}
-
 // The last lamp's name cell clicked open in the active window.
 TextField* openLastName(CRI& w) {
     w.show();
@@ -62,7 +45,7 @@ double timed(const std::function<void()>& action) {
 void BM_CRINameKeyUndoRedo(benchmark::State& state) {
     CRI& w = CriBench::windowWithOneLamp();
     const int n = static_cast<int>(state.range(0));
-    if (!loadLamps(w, n)) return state.SkipWithError("the lamps were not all loaded");
+    if (!CriBench::loadLamps(w, n)) return state.SkipWithError("the lamps were not all loaded");
     TextField* e = openLastName(w);
     if (!e) return state.SkipWithError("no name editor opened");
     ListBox& l = *w.MeasList;

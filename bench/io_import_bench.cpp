@@ -1,6 +1,7 @@
 // Import of a 10,000-row spectral CGATS file (380-730 nm, 10 nm): from the
 // text in memory, and from a file on disk through the import entry, end to
-// end, beside a plain memchr line count of the same bytes; and both the whole
+// end, beside a plain memchr line count of the same bytes (also with one
+// line in Windows-1252, read line by line); and both the whole
 // import from disk and its row parse beside the import from before spectral
 // cells were checked for numbers, in the same run.
 #include <benchmark/benchmark.h>
@@ -70,9 +71,9 @@ double memchrLineCountSeconds(const std::string& bytes) {
     return best;
 }
 
-void BM_CgatsFileImport10000Rows(benchmark::State& state) {
+// The import of bytes from a file on disk through the import entry.
+void fileImport(benchmark::State& state, const std::string& bytes) {
     const auto path = std::filesystem::temp_directory_path() / "velquor_bench_10000.txt";
-    const std::string bytes = spectralCgats(10000);
     std::ofstream(path, std::ios::binary) << bytes;
     std::string folder, name, base;
     double seconds = 0;
@@ -88,7 +89,18 @@ void BM_CgatsFileImport10000Rows(benchmark::State& state) {
     if (state.iterations() > 0)
         state.counters["x_memchr_lines"] = seconds / double(state.iterations()) / memchrLineCountSeconds(bytes);
 }
+
+void BM_CgatsFileImport10000Rows(benchmark::State& state) { fileImport(state, spectralCgats(10000)); }
 BENCHMARK(BM_CgatsFileImport10000Rows)->Unit(benchmark::kMillisecond);
+
+// The same file with one name in Windows-1252: the text is then read line by
+// line, each line checked for UTF-8 and the odd one turned.
+void BM_CgatsFileImport10000RowsOneWindows1252Line(benchmark::State& state) {
+    std::string bytes = spectralCgats(10000);
+    bytes.replace(bytes.find("\"Patch 5000\""), 12, "\"Patch \xB0 5000\"");
+    fileImport(state, bytes);
+}
+BENCHMARK(BM_CgatsFileImport10000RowsOneWindows1252Line)->Unit(benchmark::kMillisecond);
 
 // The data block of the file, as the CGATS reader hands it to the row parse.
 std::string dataBlock(const std::string& file) {

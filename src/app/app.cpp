@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/about_box.h"
+#include "app/end_requests.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
@@ -18,6 +19,7 @@
 #include "app/menu_items.h"
 #include "app/overlays.h"
 #include "app/page_setup.h"
+#include "app/paused_dialog.h"
 #include "app/poll_pause.h"
 #include "app/report_save.h"
 #include "app/rgb_window_services.h"
@@ -128,6 +130,14 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
 
 App::~App() = default;
 
+bool App::event(QEvent* event) {
+    if (event->type() == QEvent::Quit && TopWindow::exists() && !GlobalVariables::RealQuit) {
+        EndRequests::endUnasked();
+        return true;
+    }
+    return QApplication::event(event);
+}
+
 App& App::instance() { return *static_cast<App*>(QCoreApplication::instance()); }
 
 const std::vector<App::Binding>& App::bindings() {
@@ -205,6 +215,11 @@ void App::setDialog(const std::string& name, std::function<int()> run) { dialogs
 int App::showDialog(const std::string& name) {
     const auto it = dialogs().find(name);
     return Messages::modal(name, it != dialogs().end() ? it->second : std::function<int()>());
+}
+
+int PausedDialog::show(const std::string& name) {
+    const auto it = dialogs().find(name);
+    return run(name, it != dialogs().end() ? it->second : std::function<int()>());
 }
 
 void App::setLampRestore(std::function<bool()> handler) { lampRestore() = std::move(handler); }
@@ -408,8 +423,7 @@ bool App::_RGBprintGraphic_Action() {
 }
 
 bool App::_RGBcustomRGB_Action() {
-    TopWindow::instance().setTimerToolsMode(0);  // the dialog's Close turns the poll on again
-    showDialog("SpaceDefine");
+    PausedDialog::show("SpaceDefine");
     return false;
 }
 

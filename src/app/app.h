@@ -91,6 +91,11 @@ public:
     // The lamp-restore check of the i1Pro family, installed with the drivers.
     static void setLampRestore(std::function<bool()> handler);
 
+protected:
+    // The session manager's quit at a logout comes as a Quit event: the quit
+    // road without its question, rather than a close of every window.
+    bool event(QEvent* event) override;
+
 private:
     bool toggleTool(int row);
     bool setOverlay(int value);

@@ -46,12 +46,12 @@ LoadProgress::Hook& LoadProgress::testHook() {
     return hook;
 }
 
-LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total)
+LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, const QString& title)
     : dialog_(label, QStringLiteral("Cancel"), 0, std::max(total, 1), parent),
       batch_(std::max(total, 0)),
       baseDialogs_(Messages::openDialogs()),
       watch_([this] { dialogsChanged(); }) {
-    dialog_.setWindowTitle(QStringLiteral("Loading"));
+    dialog_.setWindowTitle(title);
     // Application-modal: while it processes events, no other input reaches
     // the windows whose lists are being filled.
     dialog_.setWindowModality(Qt::ApplicationModal);

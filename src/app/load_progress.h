@@ -1,4 +1,5 @@
-// The progress of a load of many items (spectra of a file): a dialog with a
+// The progress of a load of many items (spectra of a file), or of other
+// long work such as a save of many rows (its title says which): a dialog with a
 // Cancel button that appears only once the load has run for about a second,
 // so that short loads never flash it. The loader calls advance() after each
 // item and stops when it returns false; what it does with the items loaded
@@ -29,7 +30,7 @@ public:
     // How long the dialog is up, each time it is shown, before it takes a key.
     static constexpr int kKeysAfterMs = 500;
 
-    LoadProgress(QWidget* parent, const QString& label, int total);
+    LoadProgress(QWidget* parent, const QString& label, int total, const QString& title = QStringLiteral("Loading"));
     ~LoadProgress();
     LoadProgress(const LoadProgress&) = delete;
     LoadProgress& operator=(const LoadProgress&) = delete;

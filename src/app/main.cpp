@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/app.h"
+#include "app/end_requests.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
 #include "platform/single_instance.h"
@@ -50,12 +51,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 
     App app(argc, argv);
+    // A logout, a shutdown or a closed terminal quits as File > Exit does.
+    EndRequests::catchSignals();
     // One copy per home: a second start hands over to the running copy, whose
     // launcher comes to the front, and ends before it reads or writes any
     // preferences, so that neither copy overwrites the other's.
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
-        SingleInstance::Outcome outcome = one.claim(folder, [] { TopWindow::comeToFront(); });
+        SingleInstance::Outcome outcome = one.claim(folder, [] { return TopWindow::comeToFront(); });
         // A lock of another machine (a home two machines share, a machine
         // renamed after a crash) cannot be judged from here: the person says.
         while (outcome == SingleInstance::Outcome::OtherMachine) {
@@ -81,5 +84,7 @@ int main(int argc, char** argv) {
     Tools::install();
 
     if (!app.Event_Open()) return 1;
+    // Qt exits at once when the display's connection breaks.
+    EndRequests::saveAtExit([&one] { one.release(); });
     return app.exec();
 }

@@ -78,4 +78,18 @@ void ask(QPrinter& printer) {
     if (result == QDialog::Accepted) GlobalVariables::PrinterSettings = toText(printer);
 }
 
+void askOnce(QPrinter& printer) {
+    std::string& kept = GlobalVariables::PrinterSettings;
+    if (!kept.empty()) {
+        PageSetup::apply(printer, kept);
+        return;
+    }
+    if (!Desktop::printerAvailable()) {
+        Messages::show(kNoPrinterText);
+        kept = toText(printer);
+        return;
+    }
+    ask(printer);
+}
+
 }  // namespace PageSetup

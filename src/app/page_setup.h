@@ -24,4 +24,10 @@ extern const char* const kNoPrinterText;
 // kNoPrinterText instead and builds no dialog.
 void ask(QPrinter& printer);
 
+// The page setup of a print that asks for it only once per run: while
+// PrinterSettings is empty it is asked for (ask), else the kept settings are
+// applied. Without a printer the message is the answer: the printer's own
+// page is kept as the run's setup, so the message too comes only once.
+void askOnce(QPrinter& printer);
+
 }  // namespace PageSetup

@@ -65,5 +65,6 @@ ReportSave::Outcome PrintOutput::finish(QPainter& g) {
     collect();
     if (drainError_ != 0)
         throw std::runtime_error(std::string("The PDF could not be read back: ") + std::strerror(drainError_));
-    return ReportSave::write(file_, bytes_);
+    // Every failed print says why, a refusal before writing too.
+    return ReportSave::write(file_, bytes_, ReportSave::fileErrorText, ReportSave::deniedLine);
 }

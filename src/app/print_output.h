@@ -6,7 +6,8 @@
 // it writes into a pipe that this piece drains into memory, so the PDF is
 // the printer's own, with every choice of the print dialog (colour mode,
 // page size, margins), and a file that cannot be written is told with the
-// system's reason while an existing one stays as it was. The print dialog
+// system's reason (also when it is refused before writing, as a folder that
+// cannot be written) while an existing one stays as it was. The print dialog
 // has asked already whether to replace the file, so the save asks nothing.
 //
 // How to use it: PrintOutput out(printer) after the dialog, then a painter

@@ -1,5 +1,6 @@
 #include "app/report_save.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -48,7 +49,28 @@ bool readOnly(const std::string& path) {
     return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
 }
 
+// The system's error for a whole write at path (a new file in its folder,
+// renamed over the old one), or 0 where it would be let through.
+int writeError(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (::access(path.c_str(), W_OK) != 0) return errno;
+        if (readOnly(path)) return EACCES;
+    }
+    const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+    if (::stat(folder.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return errno;
+    return 0;
+}
+
 }  // namespace
+
+std::string deniedLine(const std::string& path) {
+    const int error = writeError(path);
+    return error == 0 ? std::string() : "\nReason: " + std::string(std::strerror(error));
+}
 
 bool writableTarget(const std::string& path) {
     const QFileInfo target(QString::fromStdString(path));
@@ -57,16 +79,17 @@ bool writableTarget(const std::string& path) {
     return folder.isDir() && folder.isWritable();
 }
 
-Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText) {
+Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText,
+              RefusalReason reason) {
     const std::string name = fs::path(path).filename().string();
     const QFileInfo target(QString::fromStdString(path));
     if (target.exists() && target.isFile() && (readOnly(path) || !target.isWritable())) {
-        Messages::show(refusalText("34", name) + refusalLine(path));
+        Messages::show(refusalText("34", name) + reason(path));
         return Outcome::Refused;
     }
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
-        Messages::show(refusalText("36", name) + refusalLine(path));
+        Messages::show(refusalText("36", name) + reason(path));
         return Outcome::Refused;
     }
     try {

@@ -33,9 +33,18 @@ std::string reasonLine(const Files::WriteError& error);
 // a file system mounted read-only ("Read-only file system"); else empty.
 std::string refusalLine(const std::string& path);
 
+// The same for every refusal before writing, as a print tells it: the
+// system's error for the write that the refusal saves the user from (the
+// file or its folder not writeable, "Permission denied"; a folder that is
+// missing, "No such file or directory"; a read-only file system); empty
+// where the system would let the file be written.
+std::string deniedLine(const std::string& path);
+
 // The caller's texts for a file that is not writeable (EM-34) or cannot be
 // created (EM-36): refusalText(number, display name).
 using RefusalText = std::function<std::string(const std::string&, const std::string&)>;
+// The reason line that follows a refusal: refusalLine or deniedLine.
+using RefusalReason = std::string (*)(const std::string& path);
 
 // Builds the text (before the dialog), asks for the file with the proposed
 // name and the Qt filter, and writes it. Every failure is shown.
@@ -44,7 +53,8 @@ Outcome save(const std::function<std::string()>& build, const std::string& propo
 
 // The writing step alone, for a chosen path.
 Outcome write(const std::string& path, const std::string& text);
-Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText);
+Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText,
+              RefusalReason reason = refusalLine);
 
 // Whether a file may be written at path: an existing plain file that is not
 // read-only, or a new name in a folder that takes files.

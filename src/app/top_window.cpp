@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QWindowStateChangeEvent>
+#include <cstdio>
 #include <map>
 
 #include "app/app.h"
@@ -284,12 +285,14 @@ void TopWindow::Show() {
     WindowRegistry::instance().bringToFront(this);
 }
 
-void TopWindow::comeToFront() {
-    if (!exists() || GlobalVariables::RealQuit) return;
+bool TopWindow::comeToFront() {
+    if (GlobalVariables::RealQuit) return false;
+    if (!exists()) return true;
     TopWindow& top = instance();
-    if (!top.isVisible()) return;
+    if (!top.isVisible()) return true;
     top.Show();
     if (QWidget* modal = QApplication::activeModalWidget()) WindowGeometry::showInFront(*modal);
+    return true;
 }
 
 bool TopWindow::keepOnScreen() {
@@ -372,11 +375,13 @@ bool TopWindow::Event_CancelClose() {
         return false;
     }
     if (WindowRegistry::instance().count() > 1) {
-        Desktop::beep();
-        const int answer = Messages::ask(Messages::Icon::Caution, "Do you really want to close the program?",
-                                         "Tool data will not be saved automatically!", {"Quit", "Cancel"}, 0, 1,
-                                         "Velquor");
-        if (answer != 0) return true;
+        if (!unasked_) {
+            Desktop::beep();
+            const int answer = Messages::ask(Messages::Icon::Caution, "Do you really want to close the program?",
+                                             "Tool data will not be saved automatically!", {"Quit", "Cancel"}, 0,
+                                             1, "Velquor");
+            if (answer != 0) return true;
+        }
         ToolsClose();
         RealQuit = true;
         closeOtherWindows();
@@ -385,14 +390,23 @@ bool TopWindow::Event_CancelClose() {
         PrefOpenWinLeft += "," + std::to_string(Left());
         PrefOpenWinTop += "," + std::to_string(Top());
     }
-    // Withheld saves have said why themselves, once.
-    if (!Prefs::saveTXT(false) && !Prefs::savesWithheld()) {
+    if (unasked_) {
+        if (const std::string failure = Prefs::saveTXTQuietly(); !failure.empty())
+            std::fprintf(stderr, "WARNING: Preferences could not be saved.\n%s\n", failure.c_str());
+    } else if (!Prefs::saveTXT(false) && !Prefs::savesWithheld()) {
+        // Withheld saves have said why themselves, once.
         Desktop::beep();
         Messages::show(Messages::Icon::Caution, "WARNING: Preferences could not be saved.", {}, "Velquor");
     }
     detach_DLL(instrument);
     QThread::msleep(300);
     return false;
+}
+
+void TopWindow::quitUnasked() {
+    unasked_ = true;
+    close();
+    unasked_ = false;
 }
 
 void TopWindow::closeEvent(QCloseEvent* event) {

@@ -34,8 +34,9 @@ public:
     // A second start of the program hands over here: the shown launcher (and
     // a modal dialog in front of it) comes to the front, raised and
     // activated, from minimised too. While the start is still under way the
-    // launcher comes to the front as it shows.
-    static void comeToFront();
+    // launcher comes to the front as it shows. False when the program is
+    // quitting: nothing comes to the front.
+    static bool comeToFront();
 
     // Controls, in the order of their creation.
     QFrame* Separator1 = nullptr;
@@ -112,6 +113,16 @@ public:
     void ToolbarPushOff(const std::string& caption);
     void ToolbarPushTop();
     void ToolsClose();
+    // Records the visible tool windows and the launcher's own place in the
+    // preferences as the quit road does (where tool windows exist beside the
+    // launcher), without hiding anything: for a save
+    // of what the quit would save while the windows stay (a logout's save)
+    // or where the display is gone.
+    void recordForQuit();
+    // The quit road without its question, for an end the desktop asks for
+    // (a logout, a shutdown, a closed terminal): a failed save is told on the
+    // standard error, since no one may be there to answer a message.
+    void quitUnasked();
     void ToolsOpen(const std::string& list);
 
     // The toolbar button of a tool-table row.
@@ -128,6 +139,7 @@ private:
     void closeOtherWindows();
 
     bool closed_ = false;
+    bool unasked_ = false;  // quitUnasked is closing it
     bool frameAwaited_ = false;  // last fitted without its own frame known
     int timerMode_ = 0;
 };

@@ -93,11 +93,16 @@ void TopWindow::ToolbarPushTop() {
     if (row >= 0) toolButton(row)->setPushed(true);
 }
 
-void TopWindow::ToolsClose() {
+namespace {
+
+// The visible tool windows, from the back of the window list, recorded in
+// the preferences with their places (nothing of the display is asked).
+std::vector<ToolWindow*> recordVisibleTools() {
     using namespace GlobalVariables;
     PrefOpenedWindows.clear();
     PrefOpenWinLeft.clear();
     PrefOpenWinTop.clear();
+    std::vector<ToolWindow*> tools;
     const auto windows = WindowRegistry::instance().windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         ToolWindow* t = asTool(*it);
@@ -105,10 +110,28 @@ void TopWindow::ToolsClose() {
         PrefOpenedWindows += "," + t->tool().token;
         PrefOpenWinLeft += "," + std::to_string(t->Left());
         PrefOpenWinTop += "," + std::to_string(t->Top());
+        tools.push_back(t);
+    }
+    return tools;
+}
+
+}  // namespace
+
+void TopWindow::ToolsClose() {
+    for (ToolWindow* t : recordVisibleTools()) {
         toolButton(t->toolRow())->setPushed(false);
         t->Hide();
         if (t->toolRow() == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(false);
     }
+}
+
+void TopWindow::recordForQuit() {
+    using namespace GlobalVariables;
+    if (WindowRegistry::instance().count() <= 1) return;  // the launcher alone: the quit records nothing
+    recordVisibleTools();
+    PrefOpenedWindows += ",TopWindow";
+    PrefOpenWinLeft += "," + std::to_string(Left());
+    PrefOpenWinTop += "," + std::to_string(Top());
 }
 
 void TopWindow::ToolsOpen(const std::string& list) {

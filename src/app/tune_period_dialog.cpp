@@ -1,6 +1,5 @@
 #include "app/tune_period_dialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -79,17 +78,6 @@ void TunePeriodDialog::step(int deltaMs) {
 void TunePeriodDialog::UpDownArrows1_Up() { step(setup_.stepMs); }
 void TunePeriodDialog::UpDownArrows1_Down() { step(-setup_.stepMs); }
 
-void TunePeriodDialog::Tune_Action() {
-    if (setup_.onTune) setup_.onTune();
-    accept();
-}
+void TunePeriodDialog::Tune_Action() { accept(); }
 
-void TunePeriodDialog::Cancel_Action() {
-    if (setup_.onCancel) setup_.onCancel();
-    reject();
-}
-
-void TunePeriodDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
+void TunePeriodDialog::Cancel_Action() { reject(); }

@@ -3,12 +3,12 @@
 // (a beep and the bound when a step would pass it), the period as text, and
 // the buttons "Tune" (default) and "Cancel". The period and its preference
 // (seconds, 0 never set) are kept equal at every step; a stored period
-// outside the bounds is clamped when the dialog opens. What "Tune" and
-// "Cancel" do to the tool is the tool's.
+// outside the bounds is clamped when the dialog opens. "Tune" accepts it;
+// "Cancel", Escape, the close box and Alt+F4 reject it. What each does to
+// the tool is the tool's, through PausedDialog.
 #pragma once
 #include <QDialog>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -24,8 +24,6 @@ public:
         int minMs = 1000;
         int maxMs = 10000;
         int stepMs = 500;
-        std::function<void()> onTune;    // start tuning (the dialog then closes)
-        std::function<void()> onCancel;  // back to idle (the dialog then closes)
     };
 
     TunePeriodDialog(TuneTimer& timer, double& periodPreference, Setup setup, QWidget* parent = nullptr);
@@ -44,9 +42,6 @@ public:
 
     // "1.5 seconds", "1.0 second": one decimal in the user's decimal mark.
     static QString periodText(double seconds);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;  // Escape does nothing
 
 private:
     void step(int deltaMs);

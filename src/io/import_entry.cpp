@@ -95,18 +95,16 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-// Windows-1252 as UTF-8. The bytes 0xA0-0xFF are U+00A0-U+00FF, as in
-// Latin-1 (which Windows-1252 holds); 0x80-0x9F are Windows-1252's own
-// characters, and its five undefined bytes (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-// keep their Latin-1 meaning, the C1 controls of the same number, so that
-// no byte is lost or replaced.
-std::string windows1252ToUtf8(std::string_view bytes) {
+// Appends Windows-1252 bytes as UTF-8. The bytes 0xA0-0xFF are
+// U+00A0-U+00FF, as in Latin-1 (which Windows-1252 holds); 0x80-0x9F are
+// Windows-1252's own characters, and its five undefined bytes (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) keep their Latin-1 meaning, the C1 controls of the same
+// number, so that no byte is lost or replaced.
+void appendWindows1252(std::string& out, std::string_view bytes) {
     static constexpr char16_t high[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         const char16_t u = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
@@ -121,16 +119,38 @@ std::string windows1252ToUtf8(std::string_view bytes) {
             out.push_back(char(0x80 | (u & 0x3F)));
         }
     }
+}
+
+// A text without a byte-order mark that is not UTF-8 as a whole, as UTF-8,
+// line by line: a line that is well-formed UTF-8 is kept as it is, any other
+// is read as Windows-1252. So a line written in another editor (a stray
+// degree sign) changes only its own bytes, not every correctly written name
+// of the file. CR and LF are ASCII in both, so no line end splits a character.
+std::string linesToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        end = std::min(end + 1, bytes.size());  // with its line end
+        const std::string_view line = bytes.substr(at, end - at);
+        if (isUtf8(line))
+            out.append(line);
+        else
+            appendWindows1252(out, line);
+        at = end;
+    }
     return out;
 }
 
 // The whole file as text: UTF-8, or the encoding its byte-order mark names
 // (UTF-8, UTF-16, UTF-32). A file without a byte-order mark whose bytes are
-// not UTF-8 as a whole comes from a spreadsheet or an instrument program of
-// the Windows world and is read as Windows-1252, so that its names arrive as
-// written. Well-formed UTF-8 without a byte-order mark is already that text
-// and is kept as read, so that a large file is held once; a text with a
-// byte-order mark is decoded piece by piece.
+// not UTF-8 as a whole comes, at least in part, from a spreadsheet or an
+// instrument program of the Windows world: each of its lines that is not
+// UTF-8 is read as Windows-1252, so that its names arrive as written, and
+// each UTF-8 line as it is. Well-formed UTF-8 without a byte-order mark is
+// already that text and is kept as read, so that a large file is held once;
+// a text with a byte-order mark is decoded piece by piece.
 std::string readWholeFile(QFile& file, const std::string& displayName) {
     std::string bytes;
     bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
@@ -154,7 +174,7 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
 
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
     const auto marked = QStringConverter::encodingForData(head);
-    if (!marked) return windows1252ToUtf8(bytes);
+    if (!marked) return linesToUtf8(bytes);
     const auto encoding = *marked;
     QStringDecoder decoder(encoding);
     // UTF-8 pieces end behind an ASCII byte, where no sequence is open, so

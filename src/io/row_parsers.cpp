@@ -228,7 +228,10 @@ bool allDigits(std::string_view text) {
 // What a shifted line of a comma or semicolon file shows of its cause: a
 // name cut at a delimiter leaves text where the header puts a spectral
 // value; a decimal comma between commas leaves two fields of digits side by
-// side, the value's whole part and its fraction.
+// side, the value's whole part and its fraction. Decimal commas are the
+// cause only where the line, read with each such pair as one value, has the
+// header's fields: a line of whole numbers with one value too many is not
+// read so, and is told without a cause.
 std::string shiftCause(const std::vector<std::string_view>& fields, const RowLayout& layout) {
     if (layout.delimiter != ',' && layout.delimiter != ';') return {};
     const auto size = Integer(fields.size());
@@ -238,13 +241,18 @@ std::string shiftCause(const std::vector<std::string_view>& fields, const RowLay
         std::isnan(spectralNumber(fields[std::size_t(behind)])))
         return std::string("A name that holds a ") + (layout.delimiter == ',' ? "comma" : "semicolon") +
                " must stand in double quotes.";
-    if (layout.delimiter == ',')
-        for (Integer k = std::max<Integer>(layout.firstSpectralColumn, 0); k + 1 < size; ++k) {
-            std::string_view whole = fields[std::size_t(k)];
-            if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) whole.remove_prefix(1);
-            if (allDigits(whole) && allDigits(fields[std::size_t(k + 1)]))
-                return "With commas between the fields, the decimal mark must be a point.";
-        }
+    if (layout.delimiter != ',') return {};
+    // The pairs from the first spectral field on, each taken once, left to right.
+    Integer pairs = 0;
+    for (Integer k = std::max<Integer>(layout.firstSpectralColumn, 0); k + 1 < size; ++k) {
+        std::string_view whole = fields[std::size_t(k)];
+        if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) whole.remove_prefix(1);
+        if (allDigits(whole) && allDigits(fields[std::size_t(k + 1)])) ++pairs, ++k;
+    }
+    Integer filled = size;  // the fields up to the last that holds anything
+    while (filled > 0 && fields[std::size_t(filled - 1)].empty()) --filled;
+    if (pairs > 0 && filled - pairs <= layout.namedFields && size - pairs >= layout.namedFields)
+        return "With commas between the fields, the decimal mark must be a point.";
     return {};
 }
 

@@ -10,28 +10,56 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
-#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 
 namespace {
 
 constexpr char kLockName[] = "velquor.lock";
 constexpr char kFront[] = "front\n";
+// The running copy's answer: its launcher came to the front.
+constexpr char kShown[] = "shown\n";
 // How long a start waits for the copy that holds the lock to take its
-// message (it may hold the lock and not listen yet, or be ending).
+// message (it may hold the lock and not listen yet, or be ending), and for
+// a copy that took it to answer.
 constexpr int kAnswerWaitMs = 5000;
+// Names after the folder's own, for when processes of other users hold it:
+// a local socket's name is machine-wide, and any process may listen on any.
+constexpr int kSpareNames = 3;
 
-bool tellRunningCopy(const QString& name) {
+// Whether the process at the other end of a connected local socket runs as
+// this process's user; false when that cannot be told.
+bool ofThisUser(qintptr descriptor) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+}
+
+enum class Answer {
+    None,    // no copy of this user listens there, or it is ending
+    Shown,   // it came to the front
+    Silent,  // a copy of this user took the message and did not answer
+};
+
+// Asks a copy of this user listening on the name to come to the front.
+// Another user's listener is passed over: it is no copy of this user's.
+Answer askRunningCopy(const QString& name) {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(name, QIODevice::WriteOnly);
-    if (!socket.waitForConnected(500)) return false;
-    if (socket.write(kFront) != qint64(sizeof kFront - 1)) return false;
-    // Closing writes what is pending first; the running copy reads the
-    // message from its event loop, even after this copy has ended.
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
-    return true;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(500) || !ofThisUser(socket.socketDescriptor())) return Answer::None;
+    if (socket.write(kFront) != qint64(sizeof kFront - 1)) return Answer::None;
+    // A hung copy's socket takes the message all the same: only its answer
+    // tells that it runs.
+    const QDeadlineTimer deadline(kAnswerWaitMs);
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+    if (socket.canReadLine()) return socket.readLine() == kShown ? Answer::Shown : Answer::None;
+    return socket.state() == QLocalSocket::ConnectedState ? Answer::Silent : Answer::None;
 }
 
 // Who holds a lock, from its file as QLockFile writes it: the process id,
@@ -39,8 +67,8 @@ bool tellRunningCopy(const QString& name) {
 // the boot's ids, a line each.
 enum class Owner {
     Unread,        // no such lines (being written, or cut by a crash)
-    Here,          // a process of this machine that runs the program
-    Gone,          // a process of this machine that has ended
+    Here,          // a process of this user on this machine that runs the program
+    Gone,          // ended, or its number taken again by another user's process or another program
     OtherMachine,  // taken on another machine
 };
 
@@ -72,9 +100,18 @@ Owner ownerOf(const QString& path, SingleInstance::Holder& holder) {
     if (!machineId.isEmpty() && !bootId.isEmpty() && machineId == QSysInfo::machineUniqueId() &&
         bootId != QSysInfo::bootUniqueId())
         return Owner::Gone;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return Owner::Gone;
-    // The number taken again by another program.
+    // Ended (ESRCH), or a process this user may not signal (EPERM): another
+    // user's, so the number was taken again.
+    if (::kill(pid_t(pid), 0) != 0) return Owner::Gone;
+    // Root may signal every process: the owner of its /proc entry tells.
+    struct stat entry {};
+    const QByteArray proc = "/proc/" + QByteArray::number(pid);
+    const bool procKnown = ::stat(proc.constData(), &entry) == 0;
+    if (procKnown && entry.st_uid != ::geteuid()) return Owner::Gone;
+    // The number taken again by another program, or by one whose program
+    // file cannot be read: neither is this program.
     const QString running = programOf(pid);
+    if (procKnown && running.isEmpty()) return Owner::Gone;
     if (!running.isEmpty() && !program.isEmpty() && running != QFileInfo(program).fileName()) return Owner::Gone;
     return Owner::Here;
 }
@@ -97,6 +134,11 @@ bool removeLeftLock(QLockFile& lock, const QString& path) {
 SingleInstance::SingleInstance() = default;
 SingleInstance::~SingleInstance() = default;
 
+void SingleInstance::release() {
+    server_.reset();
+    lock_.reset();
+}
+
 QString SingleInstance::socketName(const QString& folder) {
     QString path = QFileInfo(folder).canonicalFilePath();
     if (path.isEmpty()) path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -104,19 +146,31 @@ QString SingleInstance::socketName(const QString& folder) {
     return QStringLiteral("velquor-") + QString::fromLatin1(hash);
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString& folder, std::function<void()> onHandOver) {
+QStringList SingleInstance::socketNames(const QString& folder) {
+    const QString name = socketName(folder);
+    QStringList names{name};
+    for (int i = 1; i <= kSpareNames; ++i) names << name + QLatin1Char('-') + QString::number(i);
+    return names;
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QString& folder, std::function<bool()> onHandOver) {
     folder_ = folder;
     onHandOver_ = std::move(onHandOver);
     QDir().mkpath(folder);
-    const QString name = socketName(folder);
+    const QStringList names = socketNames(folder);
     const QString path = QDir(folder).filePath(QString::fromLatin1(kLockName));
     lock_ = std::make_unique<QLockFile>(path);
     lock_->setStaleLockTime(0);  // stale only when its process is gone, however long it has run
     const QDeadlineTimer deadline(kAnswerWaitMs);
     for (;;) {
         // A copy that runs here answers, with the lock or without it (one
-        // started where no lock could be made).
-        if (tellRunningCopy(name)) return Outcome::HandedOver;
+        // started where no lock could be made); one that takes the message
+        // and does not answer is hung.
+        for (const QString& name : names) {
+            const Answer answer = askRunningCopy(name);
+            if (answer == Answer::Shown) return Outcome::HandedOver;
+            if (answer == Answer::Silent) return Outcome::Unreachable;
+        }
         if (lock_->tryLock(0)) return listen();
         if (lock_->error() != QLockFile::LockFailedError) {
             // No lock can be made here (no permission, no room): there is
@@ -159,13 +213,23 @@ SingleInstance::Outcome SingleInstance::listen() {
     QObject::connect(server, &QLocalServer::newConnection, server, [server, onHandOver = onHandOver_] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // Another user's start never moves this user's windows.
+            if (!ofThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onHandOver] {
                 if (!socket->canReadLine()) return;
-                if (socket->readLine() == kFront && onHandOver) onHandOver();
+                // Closing writes the answer first.
+                if (socket->readLine() == kFront && onHandOver && onHandOver()) socket->write(kShown);
                 socket->disconnectFromServer();
             });
         }
     });
-    server_->listen(socketName(folder_));  // a name already taken leaves this copy running, only unreachable
+    // The first name free of other processes; where every one is taken this
+    // copy runs all the same, only unreachable.
+    for (const QString& name : socketNames(folder_))
+        if (server_->listen(name)) break;
     return Outcome::First;
 }

@@ -97,7 +97,7 @@ TEST_F(RgbCommands, PrintingPausesTheButtonPollOnEveryPath) {
 TEST_F(RgbCommands, CustomSpaceAndTablesOpenTheirDialogs) {
     top().setTimerToolsMode(2);
     EXPECT_FALSE(app()._RGBcustomRGB_Action());
-    EXPECT_EQ(top().timerToolsMode(), 0) << "the dialog's Close turns it on again";
+    EXPECT_EQ(top().timerToolsMode(), 2) << "paused while the dialog is up, running again after it";
     EXPECT_FALSE(app()._RGBtablesCAT_Action());
     EXPECT_FALSE(app()._RGBtablesIlluminant_Action());
     EXPECT_FALSE(app()._RGBtablesRGB2XYZ_Action());

@@ -6,17 +6,22 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QString>
 #include <QSysInfo>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/single_instance.h"
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
 #include "support/x_session.h"
@@ -105,24 +110,42 @@ void writeLock(const fs::path& folder, const std::string& lines) {
 
 std::string thisMachine() { return QSysInfo::machineHostName().toStdString(); }
 
-// Mended fault: a lock left by a copy that ended without releasing it was
+// A process of a user other than the ordinary-user probe's, standing for
+// one that took a killed copy's number: this test's own when it runs as root
+// (the probe runs as nobody), else the first process, unless that is the
+// probe user's too.
+std::optional<pid_t> anotherUsersProcess() {
+    for (const pid_t pid : {::getpid(), pid_t(1)}) {
+        struct stat entry {};
+        if (::stat(("/proc/" + std::to_string(pid)).c_str(), &entry) == 0 && entry.st_uid != TestSupport::probeUser())
+            return pid;
+    }
+    return {};
+}
+
+// Mended faults: a lock left by a copy that ended without releasing it was
 // taken over only where QLockFile could write beside it; in a read-only
 // folder or one without room, and for a lock file cut empty, every start
-// said a copy "does not answer" and closed, though none ran. Such a start
-// now runs, as it does where the folder cannot be written (its quit says the
-// preferences could not be saved), and a later start still finds it.
+// said a copy "does not answer" and closed, though none ran. So too where
+// the killed copy's number now belongs to another user's process (whose
+// program file cannot be read) in a folder that cannot be written. Such a
+// start now runs, as it does where the folder cannot be written (its quit
+// says the preferences could not be saved), and a later start still finds
+// it.
 TEST(SecondStart, ALockWhoseHolderIsGoneNeverStopsAStart) {
     struct Case {
         const char* what;
         bool emptied;                         // the killed copy's lock file cut empty
+        bool anotherUsersNumber;              // its number taken by another user's process
         bool readOnlyFolder;
         std::optional<rlim_t> fileSizeLimit;  // stands for a full disk: no lock line can be written
         bool preferencesKept;
     };
     const Case cases[] = {
-        {"a killed copy's lock, read-only folder", false, true, {}, false},
-        {"a killed copy's lock, no room", false, false, rlim_t(16), false},
-        {"an empty lock file", true, false, {}, true},
+        {"a killed copy's lock, read-only folder", false, false, true, {}, false},
+        {"a killed copy's lock, no room", false, false, false, rlim_t(16), false},
+        {"an empty lock file", true, false, false, {}, true},
+        {"a killed copy's number taken by another user's process, read-only folder", false, true, true, {}, false},
     };
     // One case; a failed assertion ends only its own.
     auto run = [](const Case& c) {
@@ -143,6 +166,17 @@ TEST(SecondStart, ALockWhoseHolderIsGoneNeverStopsAStart) {
             ASSERT_TRUE(killed.end(10s));
         }
         if (c.emptied) TestSupport::writeFile(folder / "velquor.lock", "");
+        if (c.anotherUsersNumber) {
+            const std::optional<pid_t> other = anotherUsersProcess();
+            if (!other) {
+                std::cout << "[ SKIPPED  ] " << c.what << ": no process of another user\n";
+                return;
+            }
+            std::string lines = TestSupport::readFile(folder / "velquor.lock");
+            ASSERT_NE(lines.find('\n'), std::string::npos) << lines;
+            lines.replace(0, lines.find('\n'), std::to_string(*other));
+            TestSupport::writeFile(folder / "velquor.lock", lines);
+        }
         ASSERT_TRUE(fs::exists(folder / "velquor.lock"));
         if (c.readOnlyFolder) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
 
@@ -222,6 +256,99 @@ TEST(SecondStart, AProgramRunningHereThatDoesNotAnswerIsSaidNotToAnswer) {
         << next.output();
     EXPECT_EQ(next.exitCode(), 1) << next.output();
     EXPECT_EQ(next.output().find("LAUNCHER"), std::string::npos) << next.output();
+}
+
+// Mended fault: a start handed over as soon as the running copy's socket
+// took the message; a copy that hangs (here stopped) takes it and never
+// comes to the front, and every start ended at once without a window or a
+// word. A start now waits for the answer that the copy came to the front,
+// and says so where none comes; once the copy runs again, a start hands
+// over to it.
+TEST(SecondStart, ACopyThatHangsIsSaidNotToAnswer) {
+    TestSupport::TempDir home;
+    TestSupport::giveToProbeUser(home.path());
+    ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+    first.kill(SIGSTOP);
+    {
+        ProbeRun next(home.path(), {.ordinaryUser = true});
+        ASSERT_TRUE(next.end(60s)) << next.output();
+        EXPECT_NE(next.output().find("MESSAGE: Velquor is already running with the same preferences, but it does "
+                                     "not answer. This copy will close."),
+                  std::string::npos)
+            << next.output();
+        EXPECT_EQ(next.exitCode(), 1) << next.output();
+        EXPECT_EQ(next.output().find("LAUNCHER"), std::string::npos) << next.output();
+    }
+    first.kill(SIGCONT);
+    {
+        ProbeRun later(home.path(), {.ordinaryUser = true});
+        ASSERT_TRUE(later.end(60s)) << later.output();
+        EXPECT_EQ(later.exitCode(), 0) << later.output();
+        EXPECT_EQ(later.output().find("MESSAGE:"), std::string::npos) << later.output();
+        EXPECT_EQ(later.output().find("LAUNCHER"), std::string::npos) << later.output();
+    }
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
+    EXPECT_EQ(first.exitCode(), 0) << first.output();
+}
+
+// Mended fault: the hand-over's name is machine-wide and any process of any
+// user may listen on it; a start handed over to another user's listener and
+// ended without a window or a word. Such a listener is now passed over: the
+// start runs as if none were there, and a later start of the same user
+// still hands over to it. Another user's process is the tests' own: root's
+// beside the probe run as nobody.
+TEST(SecondStart, AListenerOfAnotherUserIsPassedOver) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
+    TestSupport::TempDir home;
+    fs::create_directories(dataFolder(home));
+    TestSupport::giveToProbeUser(home.path());
+    QLocalServer listener;
+    listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    ASSERT_TRUE(listener.listen(SingleInstance::socketName(QString::fromStdString(dataFolder(home).string()))))
+        << listener.errorString().toStdString();
+
+    ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << "the start did not run:\n" << first.output();
+    {
+        ProbeRun second(home.path(), {.ordinaryUser = true});
+        ASSERT_TRUE(second.end(30s)) << second.output();
+        EXPECT_EQ(second.exitCode(), 0) << second.output();
+        EXPECT_EQ(second.output().find("LAUNCHER"), std::string::npos) << second.output();
+        EXPECT_EQ(second.output().find("MESSAGE:"), std::string::npos) << second.output();
+    }
+    EXPECT_TRUE(first.waitForLine("FRONT", 10s)) << first.output();
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
+    EXPECT_EQ(first.exitCode(), 0) << first.output();
+    EXPECT_EQ(first.output().find("MESSAGE:"), std::string::npos) << first.output();
+}
+
+// Mended fault: any user's process could bring another user's copy to the
+// front through its socket. A call of another user is now closed unheard.
+TEST(SecondStart, ACallOfAnotherUserIsNotHeard) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
+    TestSupport::TempDir home;
+    TestSupport::giveToProbeUser(home.path());
+    ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+
+    // What a start sends, sent by root.
+    QLocalSocket call;
+    call.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    call.connectToServer(SingleInstance::socketName(QString::fromStdString(dataFolder(home).string())));
+    ASSERT_TRUE(call.waitForConnected(5000)) << call.errorString().toStdString();
+    call.write("front\n");  // a copy that closes the call first may refuse it
+    call.waitForBytesWritten(5000);
+    while (call.state() == QLocalSocket::ConnectedState && call.waitForReadyRead(10000)) {
+    }
+    EXPECT_EQ(call.state(), QLocalSocket::UnconnectedState) << "the call was not closed";
+    EXPECT_EQ(call.readAll().toStdString(), "");
+    // Had the copy heard it, its launcher would be in front within 50 ms.
+    EXPECT_FALSE(first.waitForLine("FRONT", 2s)) << first.output();
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
 }
 
 // Mended fault: under a window manager a second start restored the

@@ -221,6 +221,8 @@ TEST_F(ImportEntry, DataLinesWhoseFieldsDoNotMatchTheHeaderRefuseTheFile) {
         std::string text;
         std::string message;  // empty: two samples load, the second's 380 nm value 0.10
     };
+    std::string wholeNumbers;  // 100, 101, ... 135
+    for (int k = 0; k < 36; ++k) wholeNumbers += "," + std::to_string(100 + k);
     const Case cases[] = {
         {"lamp.csv", tenNmHeader(',', "SAMPLE_NAME") + "\nF2cc" + tenNm(',', ',') + "\n",
          "has 73 fields in line 2, but its header line has 37.\n"
@@ -255,6 +257,11 @@ TEST_F(ImportEntry, DataLinesWhoseFieldsDoNotMatchTheHeaderRefuseTheFile) {
         {"unquoted;.csv", tenNmHeader(';', "ID;NAME") + "\n1;F2; cool white" + tenNm(';', ',') + "\n",
          "has 39 fields in line 2, but its header line has 38.\n"
          "A name that holds a semicolon must stand in double quotes."},
+        // Mended fault: whole numbers with a value too many were refused for
+        // decimal commas; read with each pair of digit fields as one value
+        // the line is far from the header, so no decimal comma is named.
+        {"wholes.csv", tenNmHeader(',', "NAME") + "\nLamp A" + wholeNumbers + ",7\n",
+         "has 38 fields in line 2, but its header line has 37."},
         // Layouts that still load.
         {"points.csv",
          tenNmHeader(',', "ID,NAME") + "\r\n1,A" + tenNm(',', '.', 0, ",") + "\r\n2,B" + tenNm(',') + "\r\n, ,\r\n", ""},
@@ -371,6 +378,38 @@ TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
     EXPECT_DOUBLE_EQ(Sample_spectrumArray.at(35, 2), 0.65);
     ASSERT_TRUE(drop(iotest::fixturePath("cgats_latin1.txt")));
     EXPECT_EQ(Sample_NameArray, std::vector<std::string>{"caf\xC3\xA9 \xC3\xA9"});
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// Mended fault: a file not UTF-8 as a whole was read wholly as Windows-1252,
+// so one line written in another editor (a stray degree sign) turned every
+// correctly written UTF-8 name into other text ("GlÃ¼hlampe"). Each line is
+// read for itself: UTF-8 as it is, any other line as Windows-1252, with
+// every kind of line end and wherever the odd line stands (the header too).
+TEST_F(ImportEntry, EachLineThatIsNotUtf8AloneIsReadAsWindows1252) {
+    const std::string gluehlampe = "Gl\xC3\xBChlampe 2856 K", leuchte = "Leuchte wei\xC3\x9F 4000 K";
+    std::string values;
+    for (int i = 0; i < 36; ++i) values += ",0.5";
+    struct Case {
+        const char* lineEnd;
+        std::string header;  // the header line
+        std::vector<std::string> names;  // as written in the file
+        std::vector<std::string> loaded;
+    };
+    const std::string header = "NAME" + tenNmHeader(',', "");
+    const Case cases[] = {
+        {"\n", header, {gluehlampe, leuchte, "Lampe 5000 K \xB0"}, {gluehlampe, leuchte, "Lampe 5000 K \xC2\xB0"}},
+        {"\r\n", header, {"Lampe 5000 K \xB0", gluehlampe, leuchte}, {"Lampe 5000 K \xC2\xB0", gluehlampe, leuchte}},
+        {"\r", header, {gluehlampe, "Caf\xE9 \x80", leuchte}, {gluehlampe, "Caf\xC3\xA9 \xE2\x82\xAC", leuchte}},
+        {"\n", "NAME\xB0" + tenNmHeader(',', ""), {gluehlampe, leuchte}, {gluehlampe, leuchte}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded.back());
+        std::string text = c.header + c.lineEnd;
+        for (const auto& name : c.names) text += name + values + c.lineEnd;
+        ASSERT_TRUE(drop(write("mixed.csv", text)));
+        EXPECT_EQ(Sample_NameArray, c.loaded);
+    }
     EXPECT_TRUE(messages.texts().empty());
 }
 

@@ -254,6 +254,12 @@ TEST_F(ImportOracle, GeneratedCgatsFiles) {
     std::string high = "\"";
     for (int b = 0x80; b <= 0xFF; ++b) high += char(b);
     sameFile("cp1252.txt", cgatsFile(2, 380, 730, 10, reflectance, high + " %d\""), "Windows-1252 bytes");
+    // UTF-8 names but for one line, with each kind of line end.
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string mixed = cgatsFile(5, 380, 730, 10, reflectance, "\"Gr\xC3\xBCn %d\"", end);
+        mixed.replace(mixed.find("\"Gr\xC3\xBCn 3\""), 9, "\"Gr\xFCn 3\"");
+        sameFile("mixed.txt", mixed, "UTF-8 but for one line");
+    }
     std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
     for (char c : plain) {
         if (static_cast<unsigned char>(c) >= 0x80) continue;

@@ -8,13 +8,16 @@
 // conditions a test process cannot set on itself.
 //
 // With VELQUOR_PROBE_HOLD=1 in its environment it keeps running: the
-// launcher is minimised once it shows, as a person puts it away, before
-// "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
+// launcher is minimised once it is mapped (exposed), as a person puts it
+// away, before "LAUNCHER" is written; "FRONT" follows when the launcher is back in front
 // (shown normal and active), and it quits once its standard input closes.
+// With VELQUOR_PROBE_HOLD=shown it keeps running the same way, with the
+// launcher and its tools left as they show.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <unistd.h>
 
@@ -56,13 +59,18 @@ void quitOnInput() {
 }
 
 void watchForTheLauncher() {
-    const bool hold = qEnvironmentVariable("VELQUOR_PROBE_HOLD") == QLatin1String("1");
+    const QString holding = qEnvironmentVariable("VELQUOR_PROBE_HOLD");
+    const bool shownAsIs = holding == QLatin1String("shown");
+    const bool hold = holding == QLatin1String("1") || shownAsIs;
     auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [poll, hold] {
+    QObject::connect(poll, &QTimer::timeout, [poll, hold, shownAsIs] {
         if (!TopWindow::exists() || !TopWindow::instance().isVisible()) return;
         TopWindow& top = TopWindow::instance();
         static bool shown = false;
         if (!shown) {
+            // Asked before the window manager maps it, the minimising is
+            // undone by the launcher's own activation, which waits for the map.
+            if (hold && !(top.windowHandle() && top.windowHandle()->isExposed())) return;
             shown = true;
             if (!hold) {
                 poll->stop();
@@ -70,7 +78,8 @@ void watchForTheLauncher() {
                 quit();
                 return;
             }
-            top.showMinimized();
+            if (shownAsIs) poll->stop();
+            else top.showMinimized();
             say("LAUNCHER");
             quitOnInput();
             return;

@@ -39,6 +39,7 @@ public:
     struct Options {
         std::optional<rlim_t> fileSizeLimit{};  // RLIMIT_FSIZE of the child
         bool hold = false;                      // VELQUOR_PROBE_HOLD: runs until its input closes
+        bool shown = false;                     // with hold: the launcher is left as it shows, not minimised
         std::string answer{};                   // VELQUOR_PROBE_ANSWER: the button a question is answered with
         bool ordinaryUser = false;              // runs as probeUser(); the home must be given to it
         std::string display{};                  // an X display to run on, else the offscreen platform
@@ -63,7 +64,7 @@ public:
             env.push_back("QT_QPA_PLATFORM=xcb");
             env.push_back("DISPLAY=" + options.display);
         }
-        if (options.hold) env.push_back("VELQUOR_PROBE_HOLD=1");
+        if (options.hold) env.push_back(options.shown ? "VELQUOR_PROBE_HOLD=shown" : "VELQUOR_PROBE_HOLD=1");
         if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());

@@ -1,5 +1,7 @@
 // A real X display with a window manager for a test: Xvfb on a free display
-// number with openbox on it, ended with the test. Where either program (or
+// number with openbox on it, ready once openbox has finished its start (a
+// window mapped earlier may lose what it asks of the manager), ended with
+// the test. Where either program (or
 // xprop, which reads the manager's view of the windows) is missing, the
 // session is not ready and says why, and the test is skipped.
 #pragma once
@@ -51,9 +53,12 @@ public:
             return;
         }
         display_ = ":" + number;
-        manager_ = spawn({"openbox"}, {"DISPLAY=" + display_}, -1);
+        // Openbox runs its start-up command as its start ends, right before
+        // it handles the first event: the command marks the root window.
+        manager_ = spawn({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
+                         {"DISPLAY=" + display_}, -1);
         for (int i = 0; i < 100 && !ready_; ++i) {
-            ready_ = run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+            ready_ = run("xprop -root VELQUOR_WM_RUNNING").find(" = 1") != std::string::npos;
             if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (!ready_) why_ = "openbox did not start";
@@ -67,6 +72,17 @@ public:
     }
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
+
+    // Ends the X server now, as a server that dies does; the window manager
+    // goes with it.
+    void endServer() {
+        for (pid_t* pid : {&server_, &manager_})
+            if (*pid > 0) {
+                ::kill(*pid, SIGKILL);
+                ::waitpid(*pid, nullptr, 0);
+                *pid = -1;
+            }
+    }
 
     bool ready() const { return ready_; }
     const std::string& whyNot() const { return why_; }

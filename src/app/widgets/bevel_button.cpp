@@ -1,8 +1,9 @@
 #include "app/widgets/bevel_button.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QStyleOptionButton>
+#include <QTimer>
 
 #include "app/widgets/contextual_menu.h"
 
@@ -37,6 +38,8 @@ void BevelButton::setButtonType(ButtonType type) {
 
 void BevelButton::setMenuStyle(MenuStyle style) {
     menuStyle_ = style;
+    // A menu button is chosen like a pop-up, by the mouse or by the keys.
+    setFocusPolicy(style == NoMenu ? Qt::NoFocus : Qt::StrongFocus);
     update();
 }
 
@@ -95,19 +98,42 @@ void BevelButton::clickedHere() {
     wasPressed_ = isChecked();
 }
 
-void BevelButton::popUp() {
+void BevelButton::popUp(bool byKeys) {
     if (rows_.isEmpty()) return;
     QMenu menu(this);
+    QAction* current = nullptr;
     for (int i = 0; i < rows_.size(); ++i) {
         QAction* a = menu.addAction(rows_.at(i));
         a->setData(i);
         if (i == menuValue_) {
             a->setCheckable(true);
             a->setChecked(true);
+            current = a;
         }
     }
+    // Opened by the keys, the menu starts on the chosen row, so that the
+    // arrows go on from it (the menu clears its active row as it shows).
+    if (byKeys && current)
+        QTimer::singleShot(0, &menu, [&menu, current] {
+            if (menu.isVisible()) menu.setActiveAction(current);
+        });
     const QPoint at = menuStyle_ == MenuAtRight ? QPoint(width(), 0) : QPoint(0, height());
     if (QAction* chosen = ContextualMenu::run(menu, mapToGlobal(at))) chooseRow(chosen->data().toInt());
+}
+
+void BevelButton::keyPressEvent(QKeyEvent* event) {
+    if (menuStyle_ != NoMenu && isEnabled()) {
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        const int key = event->key();
+        const bool plainOpen = mods == Qt::NoModifier &&
+                               (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F4);
+        const bool altOpen = mods == Qt::AltModifier && (key == Qt::Key_Down || key == Qt::Key_Up);
+        if ((plainOpen || altOpen) && !event->isAutoRepeat()) {
+            popUp(true);
+            return;
+        }
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QSize BevelButton::sizeHint() const { return QSize(80, 21); }
@@ -151,4 +177,10 @@ void BevelButton::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? Qt::black : QColor(0x90, 0x90, 0x90));
     p.setFont(font());
     p.drawText(textArea, Qt::AlignCenter, text());
+    // The keys are here: a dotted frame inside the bevel.
+    if (hasFocus()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(depth + 1, depth + 1, -depth - 2, -depth - 2));
+    }
 }

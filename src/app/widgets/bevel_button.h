@@ -2,7 +2,11 @@
 // small or normal bevel, with or without a pop-up menu whose indicator sits
 // at the bottom or on the right. A menu button keeps the chosen row as its
 // menu value. The caption, bold or not, stands over a picture face drawn at
-// the button's size. It never takes the keyboard focus.
+// the button's size. A menu button is a pop-up to the keys: Tab and a click
+// give it the keys (a focus frame shows them), and Space, Return, Enter, F4
+// and Alt+Down or Alt+Up open its menu on the chosen row, where the arrows
+// and Return choose as in any menu. A button without menu never takes the
+// keyboard focus.
 //
 // Action is raised by a click of a button without menu, and by the choice of
 // a row of a menu button (the menu value is set first). Code that sets the
@@ -65,13 +69,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override;
     QSize sizeHint() const override;
 
 private:
     bool wasPressed_ = false;  // pressed before the click being handled
     void clickedHere();
-    void popUp();
+    void popUp(bool byKeys = false);  // by the keys the chosen row is the menu's active one
     bool bold_ = false;
     Bevel bevel_ = NormalBevel;
     ButtonType type_ = Push;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -217,13 +218,77 @@ void ListBox::InsertRow(int row, const QStringList& cells) {
     }
 }
 
-void ListBox::RemoveRow(int row) {
-    if (row < 0 || row >= rowCount()) return;
-    removeRow(row);
+void ListBox::RemoveRow(int row) { RemoveRows({row}); }
+
+// Qt's own row removal moves every later item in its store and leaves the
+// items' remembered places stale, so that each later write to such a cell
+// searches the whole store: a removal near the top of a long list, then
+// the renumbering of the rows below, took seconds. Here the kept items move
+// up in one pass (taken and put back, which gives each its place afresh)
+// and only the emptied rows at the end are removed.
+void ListBox::RemoveRows(std::vector<int> rows) {
+    const int n = rowCount(), columns = columnCount();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [n](int r) { return r < 0 || r >= n; }), rows.end());
+    if (rows.empty()) return;
+    const int first = rows.front();
+    const auto removedBefore = [&rows](int r) {
+        return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin());
+    };
+    const auto removed = [&rows](int r) { return std::binary_search(rows.begin(), rows.end(), r); };
+    if (isEditing() && editRow_ >= first) {
+        if (removed(editRow_)) CancelEditCell();
+        else EndEditCell();
+    }
+    const int current = currentRow();
+    const std::vector<int> selected = selectedRows();
+    bool selectionLost = false;
+    std::vector<int> keptSelected;
+    for (int r : selected) {
+        if (removed(r)) selectionLost = true;
+        else keptSelected.push_back(r - removedBefore(r));
+    }
+    // The list stays scrolled where it was, also when the current row goes.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    quietSelection_ = true;
+    clearSelection();
+    {
+        // Each item taken and put back would raise a cell change; the
+        // rows' removal below redraws the list once instead.
+        const QSignalBlocker quiet(model());
+        std::size_t next = 0;  // the next removed row in `rows`
+        for (int from = first, to = first; from < n; ++from) {
+            const bool gone = next < rows.size() && rows[next] == from;
+            for (int c = 0; c < columns; ++c) {
+                QTableWidgetItem* it = takeItem(from, c);
+                if (gone) delete it;
+                else if (it) setItem(to, c, it);
+            }
+            if (gone) ++next;
+            else ++to;
+        }
+    }
+    setRowCount(n - static_cast<int>(rows.size()));
     std::map<std::pair<int, int>, CellType> moved;
     for (const auto& [rc, t] : cellTypes_)
-        if (rc.first != row) moved[{rc.first > row ? rc.first - 1 : rc.first, rc.second}] = t;
+        if (!removed(rc.first)) moved.emplace_hint(moved.end(), std::pair{rc.first - removedBefore(rc.first), rc.second}, t);
     cellTypes_ = std::move(moved);
+    QItemSelection kept;
+    for (std::size_t k = 0; k < keptSelected.size();) {
+        std::size_t end = k + 1;
+        while (end < keptSelected.size() && keptSelected[end] == keptSelected[end - 1] + 1) ++end;
+        kept.select(model()->index(keptSelected[k], 0), model()->index(keptSelected[end - 1], columns - 1));
+        k = end;
+    }
+    selectionModel()->select(kept, QItemSelectionModel::ClearAndSelect);
+    quietSelection_ = false;
+    // The current row stays with its row, or goes to the next row kept.
+    if (current >= 0 && rowCount() > 0) setCurrentRow(std::min(current - removedBefore(current), rowCount() - 1));
+    setAutoScroll(scrolls);
+    viewport()->update();
+    if (selectionLost) emit Change();
 }
 
 void ListBox::KeepRows(int count) {
@@ -404,7 +469,23 @@ void ListBox::selectRows(int first, int last) {
     selectionModel()->select(s, QItemSelectionModel::Select);
 }
 
-int ListBox::SelCount() const { return int(selectionModel()->selectedRows().size()); }
+int ListBox::SelCount() const { return static_cast<int>(selectedRows().size()); }
+
+std::vector<int> ListBox::selectedRows() const {
+    const int n = rowCount(), last = columnCount() - 1;
+    std::vector<char> on(static_cast<std::size_t>(std::max(n, 0)), 0);
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        // A range across every column selects its rows; one across some of
+        // them selects a row only with the other ranges that hold it.
+        const bool whole = range.left() <= 0 && range.right() >= last;
+        for (int r = std::max(range.top(), 0); r <= std::min(range.bottom(), n - 1); ++r)
+            if (!on[r] && (whole || Selected(r))) on[r] = 1;
+    }
+    std::vector<int> rows;
+    for (int r = 0; r < n; ++r)
+        if (on[r]) rows.push_back(r);
+    return rows;
+}
 
 int ListBox::ListIndex() const {
     for (int r = 0; r < rowCount(); ++r)
@@ -554,8 +635,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
         if (CellClick && CellClick(row, column, at.x(), at.y())) return;
         const CellType t = cellType(row, column);
         if (t == TypeCheckbox) {
-            setCellCheck(row, column, !CellCheck(row, column));
-            if (CellAction) CellAction(row, column);
+            toggleCheck(row, column);
         } else if (t == TypeEditable && Selected(row)) {
             QTableWidget::mousePressEvent(event);
             EditCell(row, column);
@@ -565,10 +645,27 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     QTableWidget::mousePressEvent(event);
 }
 
+void ListBox::toggleCheck(int row, int column) {
+    setCellCheck(row, column, !CellCheck(row, column));
+    if (CellAction) CellAction(row, column);
+}
+
+// Space on a check box cell acts as a click on the cell: the owner's
+// CellClick first (at the cell's middle), else the box toggles.
+bool ListBox::spaceOnCheckCell() {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || cellType(at.row(), at.column()) != TypeCheckbox) return false;
+    const QPoint middle = viewport()->mapTo(this, visualRect(at).center());
+    if (CellClick && CellClick(at.row(), at.column(), middle.x(), middle.y())) return true;
+    toggleCheck(at.row(), at.column());
+    return true;
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (KeyDown) {
         const QString key = Keys::text(*event);
         if (!key.isEmpty() && KeyDown(key)) return;
     }
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier) && spaceOnCheckCell()) return;
     QTableWidget::keyPressEvent(event);
 }

@@ -24,6 +24,9 @@
 // the window's next and previous control, also from a cell being edited
 // (the editing ends as a click elsewhere ends it). Tab and Shift+Tab never
 // reach KeyDown or CellKeyDown, so that no owner keeps the focus in a list.
+// The left and right arrows move the current cell along the row; Space on a
+// check box cell (one that KeyDown left alone) is a click on it: CellClick,
+// then the toggle and CellAction.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -31,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/text_field.h"
@@ -64,6 +68,15 @@ public:
     void AddRow(const QStringList& cells = {});
     void InsertRow(int row, const QStringList& cells = {});
     void RemoveRow(int row);
+    // Removes the given rows (in any order; repeats and rows outside the
+    // list are left out) at once: the later rows move up with their cells,
+    // check boxes and cell types, the selected rows kept stay selected and
+    // the current row stays on its row (on the next row kept when it goes).
+    // It costs in proportion to the rows from the first removed one on,
+    // whether one row, a block or many scattered rows go. A cell edited in
+    // a removed row closes with the text it had when it opened; one in a
+    // row that moves ends as a click elsewhere ends it.
+    void RemoveRows(std::vector<int> rows);
     // Removes the rows from `count` on at once.
     void KeepRows(int count);
     void DeleteAllRows();
@@ -99,6 +112,9 @@ public:
     void setSelected(int row, bool on);
     void selectRows(int first, int last);  // adds the rows first..last to the selection at once
     int SelCount() const;
+    // The selected rows in order, read from the selection's ranges (a row
+    // asked one by one costs as many steps as the selection has ranges).
+    std::vector<int> selectedRows() const;
     int ListIndex() const;  // the first selected row, -1 none
     // Makes the row the current one, from which the arrows go on and Shift+arrow
     // extends the selection; the selection stays as it is.
@@ -139,6 +155,8 @@ protected:
 private:
     friend class ListBoxDelegate;
     QTableWidgetItem* itemAt(int row, int column);
+    void toggleCheck(int row, int column);  // the user's toggle: CellAction follows
+    bool spaceOnCheckCell();                // true: the current cell is a check box, clicked
     void editorOpened(TextField* editor, int row, int column);
     // Writes the editor's text from code, raising no CellTextChange.
     void writeEditor(TextField& editor, const QString& text);

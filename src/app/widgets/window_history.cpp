@@ -380,6 +380,13 @@ void WindowHistory::joinEdit(QObject* control) {
         undo_.pop_back();
         endRun();
     }
+    // An undone part of the edit cannot be redone once the edit has ended
+    // (it would show a text the ending would not leave), nor what followed it.
+    for (std::size_t i = redo_.size(); i-- > 0;)
+        if (open(redo_[i])) {
+            redo_.erase(redo_.begin(), redo_.begin() + std::ptrdiff_t(i) + 1);
+            break;
+        }
 }
 
 bool WindowHistory::run(Frame& f, const std::function<void()>& change) {

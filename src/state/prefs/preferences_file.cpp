@@ -561,6 +561,18 @@ std::string preferencesText() {
 
 bool savesWithheld() { return withholds(locatedFile()); }
 
+namespace {
+
+const char* const kSaveFailed = "(Exception error) There was a problem saving the preferences file.";
+
+void writeTXT() {
+    const fs::path file = currentFile();
+    fs::create_directories(file.parent_path());
+    Files::writeWhole(file, preferencesText());
+}
+
+}  // namespace
+
 bool saveTXT(bool /*newFile*/) {
     if (withholds(locatedFile())) {
         if (!withheld()->told) {
@@ -570,13 +582,21 @@ bool saveTXT(bool /*newFile*/) {
         return false;
     }
     try {
-        const fs::path file = currentFile();
-        fs::create_directories(file.parent_path());
-        Files::writeWhole(file, preferencesText());
+        writeTXT();
         return true;
     } catch (const std::exception& e) {
-        Messages::show(failureText("(Exception error) There was a problem saving the preferences file.", e));
+        Messages::show(failureText(kSaveFailed, e));
         return false;
+    }
+}
+
+std::string saveTXTQuietly() {
+    if (withholds(locatedFile())) return {};
+    try {
+        writeTXT();
+        return {};
+    } catch (const std::exception& e) {
+        return failureText(kSaveFailed, e);
     }
 }
 

@@ -52,6 +52,11 @@ std::vector<std::string> parsePRF(std::string_view text);
 // depend on it).
 bool saveTXT(bool newFile);
 
+// saveTXT without a message, for an end that no one is there to answer (a
+// logout, a lost display): the failure's text is given back instead (empty
+// after a write, and while the saves are withheld, which need no word then).
+std::string saveTXTQuietly();
+
 // True while this session's saves are withheld: the preferences file (of the
 // present home) could not be read at start, or there is no home folder.
 bool savesWithheld();

@@ -1,8 +1,10 @@
 // The CRI window's one-file export: the chosen rows (selected, ticked, or
 // all) are each processed apart from the window, so the window keeps its
 // own results and spectra; a row refused by the processing (under 1 lux)
-// is skipped and the skipped rows are told once at the end. The file text
-// is built whole in memory and written in one go through a temporary file.
+// is skipped and the skipped rows are told once at the end. The file's
+// name is asked before the rows are processed, under a progress with
+// Cancel; the file text is built whole in memory and written in one go
+// through a temporary file.
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include "app/exception_text.h"
 #include "app/file_types.h"
+#include "app/load_progress.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
@@ -33,6 +36,22 @@ std::string notSavedText(const std::string& name, const char* last) {
 
 }  // namespace
 
+// The rows an export writes, in list order: every row, or the selected and
+// the ticked ones.
+std::vector<int> CRI::exportRows() const {
+    const bool allRows = CRIExport::sameText(GlobalVariables::PrefCRI_DataSelect, "All rows");
+    const int n = std::min(static_cast<int>(SAMPLES_Number), MeasList->ListCount());
+    std::vector<char> chosen(static_cast<std::size_t>(std::max(n, 0)), allRows ? 1 : 0);
+    for (int r : MeasList->selectedRows())
+        if (r < n) chosen[static_cast<std::size_t>(r)] = 1;
+    std::vector<int> rows;
+    for (int r = 0; r < n; ++r)
+        if (chosen[static_cast<std::size_t>(r)] || MeasList->CellCheck(r, 0)) rows.push_back(r);
+    return rows;
+}
+
+// The file's name is asked first; the rows are then processed under a
+// progress whose Cancel gives the save up with nothing written.
 bool CRI::export_CRI_OneFile() {
     using namespace GlobalVariables;
     std::string name;
@@ -41,32 +60,6 @@ bool CRI::export_CRI_OneFile() {
         const QDateTime start = QDateTime::currentDateTime();
         const ReportSave::Stamp stamp = ReportSave::stampOf(start);
         const std::string version(Build::versionString);
-        std::string text = CRIExport::oneFileHeader(f.cgats, version, stamp.date, stamp.time);
-        text += CRIExport::legend(f, static_cast<int>(PrefCRI_TM30exportVer), static_cast<int>(PrefCRI_stdCAT02));
-        CRIExport::OneFileBuilder builder(f, static_cast<int>(PrefCRI_TM30exportVer),
-                                          CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator()));
-        const bool allRows = CRIExport::sameText(PrefCRI_DataSelect, "All rows");
-        std::vector<std::string> skipped;
-        for (int r = 0; r < static_cast<int>(SAMPLES_Number) && r < MeasList->ListCount(); ++r) {
-            if (!(MeasList->Selected(r) || MeasList->CellCheck(r, 0) || allRows)) continue;
-            std::vector<double> spectrum(71);
-            for (std::size_t i = 0; i < 71; ++i) spectrum[i] = SAMPLES_spectrum5nm.at(i, static_cast<std::size_t>(r));
-            auto row = std::make_unique<CRIProcessing::ProcessedRow>();
-            const std::string rowName = MeasList->Cell(r, 2).toStdString();
-            if (!CRIProcessing::process(spectrum, *row)) {
-                skipped.push_back(rowName);
-                continue;
-            }
-            CRIGrading::DesignIntent levels{"-", "-", "-"};
-            CRIGrading::TM3018_categorize(row->TM3018, levels);
-            builder.add(rowName, *row, levels);
-        }
-        text = builder.text(text);
-        if (!skipped.empty()) {
-            std::string names;
-            for (const std::string& s : Messages::firstEntries(skipped)) names += (names.empty() ? "" : ", ") + s;
-            Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
-        }
 
         if (PrefLastFolderSaveCRI.empty())
             PrefLastFolderSaveCRI = !PrefLastFolderOpenCRI.empty()
@@ -90,6 +83,37 @@ bool CRI::export_CRI_OneFile() {
         if (!ReportSave::writableTarget(target)) {
             Messages::show(notSavedText(name, "The data was NOT saved!") + ReportSave::refusalLine(target));
             return false;
+        }
+
+        std::string text = CRIExport::oneFileHeader(f.cgats, version, stamp.date, stamp.time);
+        text += CRIExport::legend(f, static_cast<int>(PrefCRI_TM30exportVer), static_cast<int>(PrefCRI_stdCAT02));
+        CRIExport::OneFileBuilder builder(f, static_cast<int>(PrefCRI_TM30exportVer),
+                                          CRIExport::exportDecimal(PrefExport_DecSeparator, Text::systemDecimalSeparator()));
+        const std::vector<int> rows = exportRows();
+        LoadProgress progress(this, QStringLiteral("Saving the data in < %1 >…").arg(QString::fromStdString(name)),
+                              static_cast<int>(rows.size()), QStringLiteral("Saving"));
+        std::vector<std::string> skipped;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const int r = rows[k];
+            if (r >= MeasList->ListCount() || r >= static_cast<int>(SAMPLES_Number)) break;
+            std::vector<double> spectrum(71);
+            for (std::size_t i = 0; i < 71; ++i) spectrum[i] = SAMPLES_spectrum5nm.at(i, static_cast<std::size_t>(r));
+            auto row = std::make_unique<CRIProcessing::ProcessedRow>();
+            const std::string rowName = MeasList->Cell(r, 2).toStdString();
+            if (!CRIProcessing::process(spectrum, *row)) {
+                skipped.push_back(rowName);
+            } else {
+                CRIGrading::DesignIntent levels{"-", "-", "-"};
+                CRIGrading::TM3018_categorize(row->TM3018, levels);
+                builder.add(rowName, *row, levels);
+            }
+            if (!progress.advance(static_cast<int>(k + 1))) return false;
+        }
+        text = builder.text(text);
+        if (!skipped.empty()) {
+            std::string names;
+            for (const std::string& s : Messages::firstEntries(skipped)) names += (names.empty() ? "" : ", ") + s;
+            Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
         }
         Files::writeWhole(target, text);
         return true;

@@ -5,7 +5,8 @@
 // the question before an existing file is replaced, and every file written
 // whole. A row refused by the processing (under 1 lux) is skipped and the
 // skipped rows are told once at the end; so are the files that could not be
-// written, while every other row is written.
+// written, while every other row is written. A long run shows a progress
+// whose Cancel stops it before the next row; the files written stay.
 #include "tools/cri/cri_export_separate.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/load_progress.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
@@ -92,11 +94,20 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
         skipped.clear();
     };
     try {
-        const bool allRows = CRIExport::sameText(PrefCRI_DataSelect, "All rows");
         bool folderChosen = false, overwriteAll = false;
         CRIExport::RunNames names;
-        for (int r = 0; r < static_cast<int>(SAMPLES_Number) && r < MeasList->ListCount(); ++r) {
-            if (!(allRows || MeasList->Selected(r) || MeasList->CellCheck(r, 0))) continue;
+        const std::vector<int> rows = exportRows();
+        // The folder's question and the overwrite questions stop its clock.
+        LoadProgress progress(this, QStringLiteral("Saving the data in separate files…"), static_cast<int>(rows.size()),
+                              QStringLiteral("Saving"));
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            if (k > 0 && !progress.advance(static_cast<int>(k))) {
+                tellSkipped();
+                tellNotWritten();
+                return false;
+            }
+            const int r = rows[k];
+            if (r >= static_cast<int>(SAMPLES_Number) || r >= MeasList->ListCount()) break;
             const std::string rowName = MeasList->Cell(r, 2).toStdString();
             std::vector<double> spectrum(71);
             for (std::size_t i = 0; i < 71; ++i) spectrum[i] = SAMPLES_spectrum5nm.at(i, static_cast<std::size_t>(r));

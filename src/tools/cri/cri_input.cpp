@@ -12,6 +12,7 @@
 #include "app/exception_text.h"
 #include "app/load_progress.h"
 #include "app/measuring_sequence.h"
+#include "app/paused_dialog.h"
 #include "app/poll_pause.h"
 #include "app/top_window.h"
 #include "app/tune_period_dialog.h"
@@ -152,28 +153,23 @@ void CRI::CRI_TuneButton_Action() {
         return;
     }
     CRI_TuneButton->setText("Stop tuning");
-    setPoll(0);
     TunePeriodDialog::Setup setup;
     setup.title = "CRI Tune Mode Set";
     setup.instruction = "Set the time interval between each measurement.\n"
                         "To stop the measurements, push the 'Stop tuning' button.";
-    setup.onTune = [this] {
+    TunePeriodDialog dialog(*CRI_TuneTimer, GlobalVariables::PrefCRI_TunePeriod, setup, this);
+    // The poll is off while the dialog is up; Tune hands over to the tune
+    // timer, every other way out gives the poll and the caption back.
+    PausedDialog::Ways ways;
+    ways.pollAfterOk = false;
+    ways.accepted = [this] {
         CRI_TuneTimer->setMode(2);
         CRI_getData->hide();
         CRI_loadData->setEnabled(false);
         Calibrate->setEnabled(false);
     };
-    setup.onCancel = [this] {
-        setPoll(2);
-        CRI_TuneButton->setText("Tune");
-    };
-    TunePeriodDialog dialog(*CRI_TuneTimer, GlobalVariables::PrefCRI_TunePeriod, setup, this);
-    bool shown = false;
-    const int result = Messages::modal("CRI_TuneSet", [&] {
-        shown = true;
-        return dialog.exec();
-    });
-    if (!shown) result == QDialog::Accepted ? dialog.Tune_Action() : dialog.Cancel_Action();
+    ways.cancelled = [this] { CRI_TuneButton->setText("Tune"); };
+    PausedDialog::run("CRI_TuneSet", [&dialog] { return dialog.exec(); }, ways);
 }
 
 void CRI::CRI_TuneTimer_Action() { CRI_getData->click(); }

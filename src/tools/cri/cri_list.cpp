@@ -262,29 +262,30 @@ void CRI::processMeasList() {
     displayUpdate();
 }
 
-// Removes the selected rows and moves the kept spectra up to their new numbers.
+// Removes the selected rows at once and moves the kept spectra up to their
+// new rows; the rows below the first removed one are numbered afresh. Each
+// step costs in proportion to the list, whatever rows are selected.
 void CRI::deleteSelectedRows() {
     ListBox& l = *MeasList;
     if (l.isEditing()) l.EndEditCell();
+    const std::vector<int> gone = l.selectedRows();
     const int checkedBefore = checkedRow();
-    bool checkedKept = checkedBefore >= 0 && !l.Selected(checkedBefore);
-    for (int r = l.ListCount() - 1; r >= 0; --r)
-        if (l.Selected(r)) {
-            l.RemoveRow(r);
-            --SAMPLES_Number;
+    const bool checkedKept = checkedBefore >= 0 && !std::binary_search(gone.begin(), gone.end(), checkedBefore);
+    const int rows = std::min(l.ListCount(), static_cast<int>(SAMPLES_Number));
+    if (!gone.empty()) {
+        // The store is laid out by wavelength: each wavelength's row closes up in one pass.
+        for (std::size_t i = 0; i < 71; ++i) {
+            std::size_t next = 0, to = static_cast<std::size_t>(gone.front());
+            for (int from = gone.front(); from < rows; ++from) {
+                if (next < gone.size() && gone[next] == from) {
+                    ++next;
+                    continue;
+                }
+                SAMPLES_spectrum5nm(i, to++) = SAMPLES_spectrum5nm(i, static_cast<std::size_t>(from));
+            }
         }
-    std::vector<int> numbers;
-    for (int r = 0; r < l.ListCount(); ++r) numbers.push_back(l.Cell(r, kNumber).toInt());
-    std::sort(numbers.begin(), numbers.end());
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        const int v = numbers[k];
-        if (static_cast<int>(k) < v - 1)
-            for (std::size_t i = 0; i < 71; ++i) SAMPLES_spectrum5nm(i, k) = SAMPLES_spectrum5nm(i, v - 1);
-    }
-    for (int r = 0; r < l.ListCount(); ++r) {
-        const int old = l.Cell(r, kNumber).toInt();
-        const auto pos = std::lower_bound(numbers.begin(), numbers.end(), old) - numbers.begin();
-        l.setCell(r, kNumber, QString::number(pos + 1));
+        l.RemoveRows(gone);
+        for (int r = gone.front(); r < l.ListCount(); ++r) l.setCell(r, kNumber, QString::number(r + 1));
     }
     SAMPLES_Number = l.ListCount();
     SAMPLES_spectrum5nm.resize(71, SAMPLES_Number + 1);

@@ -287,8 +287,11 @@ public:
     // ---- Export (cri_export.cpp) ----
     // The chosen rows into one CGATS.17 or tab-text file chosen in a save
     // dialog; true when the file was written. The window's results and
-    // spectra are not touched.
+    // spectra are not touched. The name is asked first; the rows are then
+    // processed under a progress whose Cancel writes nothing (false).
     bool export_CRI_OneFile();
+    // The rows an export writes, in list order: all, or the selected and ticked ones.
+    std::vector<int> exportRows() const;
     // The Export button: options dialog, row check, then the writers the
     // file option asks for (cri_export_action.cpp).
     void Export_Action();

@@ -12,7 +12,6 @@
 #include <QTextEdit>
 
 #include "app/desktop.h"
-#include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"
@@ -355,23 +354,15 @@ void SpaceDefine::Event_Open() {
     LayoutFonts::fitCaptions(*this);
 }
 
-void SpaceDefine::Event_Close() {
-    if (TopWindow::exists()) TopWindow::instance().setTimerToolsMode(2);
-}
-
+// A closing dialog is no longer the one that exists; the button poll that
+// its opener paused comes back through PausedDialog on every way out.
 void SpaceDefine::done(int result) {
-    if (!closing_) {
-        closing_ = true;
-        Event_Close();
-    }
+    closing_ = true;
     QDialog::done(result);
 }
 
 void SpaceDefine::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
-        Event_Close();
-    }
+    closing_ = true;
     QDialog::closeEvent(event);
 }
 

@@ -130,7 +130,6 @@ public:
     void gammaSel_Change();
     void gammaSel_Open();
     void Event_Open();
-    void Event_Close();
 
     // The model methods of the dialog.
     std::string SpaceCodeGen() const;

@@ -70,7 +70,7 @@ void ISO3664::ISO_input() {
                     : "If you select 'No', you can remeasure any target by repositioning using the LEFT and RIGHT arrow keys.";
             if (Messages::ask(Messages::Icon::Question,
                               "You reached the last target. Do you want to leave the 'Take all' mode?", detail,
-                              {"Yes", "No"}, 0) == 1)
+                              {"Yes", "No"}, 0, 1) == 1)
                 --store.ISO_TFposition;  // the last position again; the sequence goes on
             else
                 ISO_TakeAllReset();
@@ -165,7 +165,7 @@ void ISO3664::ISO_clearAll_Action(int index) {
     if (measuredCount(store, c) == 0) return;
     Desktop::beep();
     if (Messages::ask(Messages::Icon::Caution, "Are you sure you want to clear the measurements for ALL positions?",
-                      clearAllExplanation(c, index), {"Yes", "No"}, 0) == 1)
+                      clearAllExplanation(c, index), {"Yes", "No"}, 0, 1) == 1)
         return;
     clearAllPositions(store, c);
     applyBoxes(clearedBoxes(c));

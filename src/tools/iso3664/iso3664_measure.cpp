@@ -3,6 +3,7 @@
 // its period dialog, and leaving a Take-all sequence. After every road at
 // most one poll runs again: the Tune timer, else the Take-all poll, else the
 // launcher's; none after the instrument was found missing.
+#include "app/paused_dialog.h"
 #include "app/top_window.h"
 #include "app/tune_period_dialog.h"
 #include "app/measuring_sequence.h"
@@ -144,12 +145,17 @@ void ISO3664::ISO_TuneButton_Action() {
         GV::InstrumentNotConnected();
         return;
     }
-    top.setTimerToolsMode(0);
     TunePeriodDialog::Setup setup;
     setup.title = "ISO 3664 Tune Mode Set";
     setup.instruction = "Set the time interval between each measurement.\n"
                         "To stop the measurements, push the 'Stop tuning' button.";
-    setup.onTune = [this] {
+    // The period is kept for this run only: the dialog's preference is the window's own.
+    TunePeriodDialog dialog(*ISO_TuneTimer, tunePeriodSeconds, setup, this);
+    // The poll is off while the dialog is up; Tune hands over to the tune
+    // timer, every other way out gives the poll back.
+    PausedDialog::Ways ways;
+    ways.pollAfterOk = false;
+    ways.accepted = [this] {
         ISO_TuneTimer->setMode(2);
         ISO_testSel->setEnabled(false);
         ISO_getData->hide();
@@ -159,15 +165,7 @@ void ISO3664::ISO_TuneButton_Action() {
         Calibrate->setEnabled(false);
         for (QPushButton* b : ISO_TakeALL) b->setEnabled(false);
     };
-    setup.onCancel = [&top] { top.setTimerToolsMode(2); };
-    // The period is kept for this run only: the dialog's preference is the window's own.
-    TunePeriodDialog dialog(*ISO_TuneTimer, tunePeriodSeconds, setup, this);
-    bool shown = false;
-    const int result = Messages::modal("ISO_TuneSet", [&] {
-        shown = true;
-        return dialog.exec();
-    });
-    if (!shown) result == QDialog::Accepted ? dialog.Tune_Action() : dialog.Cancel_Action();
+    PausedDialog::run("ISO_TuneSet", [&dialog] { return dialog.exec(); }, ways);
 }
 
 void ISO3664::ISO_TuneTimer_Action() { ISO_getData_Action(); }

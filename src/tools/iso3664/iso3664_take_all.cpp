@@ -40,7 +40,7 @@ void ISO3664::ISO_TakeALL_Action(int) {
     if (ISO_TakeALL[0]->text() == QLatin1String("Stop all")) {
         Desktop::beep();
         if (Messages::ask(Messages::Icon::Caution,
-                          "Are you sure you want to STOP the 'Take all' sequence?", {}, {"Yes", "No"}, 0) == 0) {
+                          "Are you sure you want to STOP the 'Take all' sequence?", {}, {"Yes", "No"}, 0, 1) == 0) {
             ISO_TakeAllReset();
             TimerTakeAll->stop();
             top.setTimerToolsMode(2);

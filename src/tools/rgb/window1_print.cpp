@@ -84,11 +84,7 @@ void Window1::PrintGraphic() {
     try {
         QPrinter printer;
         printer.setResolution(300);
-        if (PrinterSettings.empty()) {
-            PageSetup::ask(printer);
-        } else {
-            PageSetup::apply(printer, PrinterSettings);
-        }
+        PageSetup::askOnce(printer);
         if (const auto& pdf = PrintTarget::pdfFile()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(*pdf));

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/app.h"
-#include "app/top_window.h"
+#include "app/paused_dialog.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
@@ -55,9 +54,8 @@ void Window1::spaceListChanged(int s) {
     SpaceSide sd = side(s);
     PopupMenu& list = *sd.spaceList;
     if (list.List(list.ListIndex()) == QLatin1String("Define custom space...")) {
-        TopWindow::instance().setTimerToolsMode(0);  // the dialog's close sets the poll repeating
         const auto space = customSpace();
-        App::showDialog("SpaceDefine");
+        PausedDialog::show("SpaceDefine");
         // A dialog that left the custom space as it was (its Cancel, its
         // close box) changed nothing: the side's move onto the custom space
         // is the person's choice, which Ctrl+Z takes back.

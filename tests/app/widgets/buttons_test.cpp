@@ -1,6 +1,8 @@
 // Bevel buttons, up-down arrows and ovals of the widget kit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 #include "app/widgets/oval.h"
 #include "app/widgets/up_down_arrows.h"
 #include "kit_support.h"
+#include "support/menu_keys.h"
 
 namespace {
 
@@ -83,6 +86,51 @@ TEST(BevelButton, MenuButtonKeepsTheChosenRowAndRaisesActionOnTheChoiceOnly) {
     b.DeleteAllRows();
     EXPECT_EQ(b.RowCount(), 0);
     EXPECT_EQ(b.MenuValue(), -1);
+}
+
+// Mended fault: a menu button took no keys, so its rows could be chosen
+// only by the mouse. Tab gives it the keys; Space, Return, Enter, F4 and
+// Alt+Down or Alt+Up open its menu on the chosen row, Down and Return take
+// the next row; Escape closes the menu and changes nothing.
+TEST(BevelButton, MenuButtonIsReachedByTabAndItsMenuChosenByTheKeys) {
+    Host host;
+    QPushButton before("Before", &host);
+    before.setGeometry(10, 10, 80, 22);
+    BevelButton b(&host);
+    b.setMenuStyle(BevelButton::MenuAtBottom);
+    b.setGeometry(10, 40, 124, 21);
+    for (const char* row : {"DeltaE*ab", "DeltaE*uv", "CIE94"}) b.AddRow(row);
+    b.setMenuValue(0);
+    before.show();
+    b.show();
+    QSignalSpy action(&b, &BevelButton::Action);
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    before.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(host.windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &b) << "Tab reaches the menu button";
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool choose;  // Down, Return in the menu; else Escape
+    } cases[] = {{Qt::Key_Space, {}, true},           {Qt::Key_Return, {}, true},
+                 {Qt::Key_Enter, Qt::KeypadModifier, true}, {Qt::Key_F4, {}, true},
+                 {Qt::Key_Down, Qt::AltModifier, true},  {Qt::Key_Up, Qt::AltModifier, true},
+                 {Qt::Key_Space, {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        const int from = b.MenuValue();
+        const int actions = int(action.count());
+        const TestSupport::MenuKeys seen =
+            TestSupport::keysInMenu(b, c.key, c.modifiers,
+                                    c.choose ? std::vector{Qt::Key_Down, Qt::Key_Return} : std::vector{Qt::Key_Escape});
+        ASSERT_TRUE(seen.opened) << "the key opens the menu";
+        EXPECT_EQ(seen.active, b.List(from)) << "the menu opens on the chosen row";
+        EXPECT_EQ(b.MenuValue(), c.choose ? (from + 1) % 3 : from);
+        EXPECT_EQ(int(action.count()), actions + (c.choose ? 1 : 0));
+        EXPECT_EQ(QApplication::focusWidget(), &b) << "the keys stay on the button";
+    }
 }
 
 TEST(BevelButton, PictureFaceFillsTheButtonUnderItsBoldCaption) {

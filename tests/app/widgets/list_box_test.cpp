@@ -1,5 +1,6 @@
-// The list box of the kit: rows and cells, the order of a press's events,
-// check-box cells, cell editing with its key, change and end events, and
+// The list box of the kit: rows and cells, rows removed at once with what
+// moves along with them, the order of a press's events, check-box cells by
+// the mouse and by Space, cell editing with its key, change and end events, and
 // the cell colours and owner-painted backgrounds.
 #include <gtest/gtest.h>
 
@@ -76,6 +77,82 @@ TEST_F(ListBoxTest, RowsCellsAndTheirPlaces) {
     EXPECT_EQ(list.cellType(2, 2), ListBox::TypeNormal) << "the removed row's own type went with it";
     list.DeleteAllRows();
     EXPECT_EQ(list.ListCount(), 0);
+}
+
+// Rows removed at once (one, a block, scattered, with repeats and rows
+// outside the list): the kept rows move up with their texts, check boxes
+// and own cell types; the kept selection and the current row go with their
+// rows; the list changes in one removal, and Change comes once when a
+// selected row went.
+TEST_F(ListBoxTest, RowsRemovedAtOnceTakeTheirCellsSelectionAndCurrentRowAlong) {
+    struct Case {
+        std::vector<int> remove;
+        std::vector<QString> namesLeft;
+        std::vector<int> selectedLeft;  // of the rows 1, 4 and 6 selected before
+        int currentLeft;                // of row 4 current before
+        int changes;                    // Change raised
+    };
+    const std::vector<Case> cases{
+        {{0}, {"L2", "L3", "L4", "L5", "L6", "L7", "L8"}, {0, 3, 5}, 3, 0},
+        {{2, 3, 4}, {"L1", "L2", "L6", "L7", "L8"}, {1, 3}, 2, 1},
+        {{6, 0, 3, 3, 99, -1}, {"L2", "L3", "L5", "L6", "L8"}, {0, 2}, 2, 1},
+        {{7}, {"L1", "L2", "L3", "L4", "L5", "L6", "L7"}, {1, 4, 6}, 4, 0},
+        {{0, 1, 2, 3, 4, 5, 6, 7}, {}, {}, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.remove));
+        list.DeleteAllRows();
+        for (int i = 1; i <= 8; ++i) list.AddRow({"", QString::number(i), QStringLiteral("L%1").arg(i)});
+        list.setCellCheck(5, 0, true);           // L6 ticked
+        list.setCellType(6, 2, ListBox::TypeEditable);  // L7's own type
+        list.setCurrentRow(4);
+        list.clearSelection();
+        for (int r : {1, 4, 6}) list.setSelected(r, true);
+        QSignalSpy removals(list.model(), &QAbstractItemModel::rowsRemoved);
+        int changes = 0;
+        const auto counted = QObject::connect(&list, &ListBox::Change, [&] { ++changes; });
+        list.RemoveRows(c.remove);
+        QObject::disconnect(counted);
+        std::vector<QString> names;
+        for (int r = 0; r < list.ListCount(); ++r) {
+            names.push_back(list.Cell(r, 2));
+            EXPECT_EQ(list.CellCheck(r, 0), names.back() == "L6") << r;
+            EXPECT_EQ(list.cellType(r, 2), names.back() == "L7" ? ListBox::TypeEditable : ListBox::TypeNormal) << r;
+        }
+        EXPECT_EQ(names, c.namesLeft);
+        EXPECT_EQ(list.selectedRows(), c.selectedLeft);
+        if (c.currentLeft >= 0) EXPECT_EQ(list.currentRow(), c.currentLeft);
+        EXPECT_EQ(removals.count(), 1) << "one removal, whatever rows go";
+        EXPECT_EQ(changes, c.changes);
+        // A cell written after the removal is the one shown in its place.
+        if (list.ListCount() > 0) {
+            list.setCell(list.LastIndex(), 2, "Written");
+            EXPECT_EQ(list.model()->index(list.LastIndex(), 2).data().toString(), "Written");
+        }
+    }
+}
+
+// A cell edited in a row that goes closes with its opening text; one edited
+// in a row that moves up ends with its text, which the moved row keeps.
+TEST_F(ListBoxTest, RemovingRowsEndsTheEditingOfTheRowsThatGoOrMove) {
+    list.setColumnType(2, ListBox::TypeEditable);
+    int ended = 0;
+    list.CellLostFocus = [&](int, int) { ++ended; };
+    list.EditCell(2, 2);
+    ASSERT_TRUE(list.isEditing());
+    QTest::keyClicks(list.activeEditor(), "Typed");
+    list.RemoveRows({0});
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(list.Cell(1, 2), "Typed");
+    list.EditCell(1, 2);
+    QTest::keyClicks(list.activeEditor(), "Gone");
+    list.RemoveRows({1});
+    EXPECT_FALSE(list.isEditing());
+    EXPECT_EQ(list.ListCount(), 1);
+    EXPECT_EQ(list.Cell(0, 2), "Ambient-2");
+    list.AddRow({"", "2", "Next"});
+    EXPECT_EQ(list.cellType(1, 2), ListBox::TypeEditable) << "the column's type";
 }
 
 TEST_F(ListBoxTest, APressGoesToMouseDownThenCellClickThenTheList) {
@@ -260,6 +337,54 @@ TEST_F(ListBoxTest, ArrowsMoveTheSelectedRowAndTabLeavesTheList) {
         EXPECT_EQ(list.Cell(1, 2), "Lamp") << "a name left by Tab is kept";
         list.setCell(1, 2, "Ambient-2");
     }
+}
+
+// Mended fault: Space never ticked a check box cell (only a click did), so
+// a list of check boxes was of no use to the keys. Space on the current
+// check box cell is a click on it: CellClick (at the cell) first, then the
+// toggle and CellAction; on another cell it toggles nothing.
+TEST_F(ListBoxTest, SpaceTicksAndUnticksTheCurrentCheckBoxCellAsAClickDoes) {
+    QPushButton before("Before", &host);
+    QWidget::setTabOrder(&before, &list);
+    before.show();
+    std::vector<std::string> seen;
+    bool clickTakes = false;
+    list.CellClick = [&](int row, int column, int x, int y) {
+        seen.push_back("click " + std::to_string(row) + "," + std::to_string(column));
+        EXPECT_EQ(list.RowFromXY(x, y), row);
+        EXPECT_EQ(list.ColumnFromXY(x, y), column);
+        return clickTakes;
+    };
+    list.CellAction = [&](int row, int column) {
+        seen.push_back("action " + std::to_string(row) + "," + std::to_string(column));
+    };
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    before.setFocus(Qt::OtherFocusReason);
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+    key(Qt::Key_Down);
+    ASSERT_EQ(list.currentRow(), 1);
+    ASSERT_EQ(list.currentColumn(), 0);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(list.CellCheck(1, 0)) << "Space ticks";
+    key(Qt::Key_Space);
+    EXPECT_FALSE(list.CellCheck(1, 0)) << "and unticks";
+    EXPECT_EQ(seen, (std::vector<std::string>{"click 1,0", "action 1,0", "click 1,0", "action 1,0"}));
+
+    seen.clear();
+    key(Qt::Key_Right);
+    ASSERT_EQ(list.currentColumn(), 1);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(seen.empty()) << "no check box under the current cell";
+    key(Qt::Key_Left);
+    clickTakes = true;
+    key(Qt::Key_Space);
+    EXPECT_EQ(seen, (std::vector<std::string>{"click 1,0"}));
+    EXPECT_FALSE(list.CellCheck(1, 0)) << "CellClick true stops the toggle";
+    EXPECT_FALSE(list.CellCheck(0, 0));
+    EXPECT_FALSE(list.CellCheck(2, 0));
 }
 
 TEST_F(ListBoxTest, CellColoursAndOwnerPaintedBackgrounds) {

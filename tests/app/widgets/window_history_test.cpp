@@ -379,6 +379,15 @@ TEST(WindowHistory, AnEditThatEndedIsUndoneAndRedoneWhole) {
         EXPECT_EQ(f.box.text(), "Lamp") << "ended, the edit is one step again";
         press(f.box, redo);
         EXPECT_EQ(f.box.text(), "sample1");
+        // A part of an edit undone while the person still edits is not redone once the edit has ended.
+        ctrlKey(&f.box, Qt::Key_A);
+        QTest::keyClick(&f.box, Qt::Key_Backspace);
+        ctrlKey(&f.box, Qt::Key_Z);
+        ASSERT_EQ(f.box.text(), "sample1");
+        QTest::keyClick(&f.box, ending);
+        f.box.setFocus(Qt::MouseFocusReason);
+        press(f.box, redo);
+        EXPECT_EQ(f.box.text(), "sample1") << "no redo of the emptied box";
     }
 }
 

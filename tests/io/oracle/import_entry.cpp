@@ -15,6 +15,7 @@
 #include <array>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "io/oracle/cgats_reader.h"
 #include "io/oracle/import_text.h"
@@ -116,20 +117,33 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
     // Since the mend of texts read as other text: no byte-order mark and not
     // UTF-8 is Windows-1252, byte by byte through the system's own table
-    // (iconv); its five undefined bytes are the Latin-1 C1 controls.
+    // (iconv); its five undefined bytes are the Latin-1 C1 controls. Since
+    // the mend of mixed files, line by line: a line (with its CR or LF) that
+    // is UTF-8 stays as it is.
     if (!QStringConverter::encodingForData(head)) {
         iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
         if (cd == iconv_t(-1)) throw std::runtime_error("no WINDOWS-1252 in iconv");
         std::string text;
+        std::vector<std::string> lines(1);
         for (const char byte : bytes) {
-            char in = byte, out[8];
-            char* inp = &in;
-            char* outp = out;
-            std::size_t inLeft = 1, outLeft = sizeof out;
-            if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == std::size_t(-1))
-                text += QString(QChar(char16_t(static_cast<unsigned char>(byte)))).toStdString();
-            else
-                text.append(out, std::size_t(outp - out));
+            lines.back() += byte;
+            if (byte == '\r' || byte == '\n') lines.emplace_back();
+        }
+        for (const std::string& line : lines) {
+            if (isUtf8(line)) {
+                text += line;
+                continue;
+            }
+            for (const char byte : line) {
+                char in = byte, out[8];
+                char* inp = &in;
+                char* outp = out;
+                std::size_t inLeft = 1, outLeft = sizeof out;
+                if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == std::size_t(-1))
+                    text += QString(QChar(char16_t(static_cast<unsigned char>(byte)))).toStdString();
+                else
+                    text.append(out, std::size_t(outp - out));
+            }
         }
         iconv_close(cd);
         return text;

@@ -152,13 +152,20 @@ Shift mismatchedFields(std::string_view raw, const RowLayout& layout, std::strin
         behind < count && !fields[std::size_t(behind)].empty() && !spectralField(fields[std::size_t(behind)]))
         shift.cause = std::string("A name that holds a ") + (layout.delimiter == ',' ? "comma" : "semicolon") +
                       " must stand in double quotes.";
-    else if (layout.delimiter == ',')
+    else if (layout.delimiter == ',') {
+        // Since the mend of causes a line cannot show: decimal commas only
+        // where the line, each pair of digit fields read as one value (left
+        // to right, each field in one pair), has the header's fields.
+        Integer pairs = 0;
         for (Integer k = std::max<Integer>(layout.firstSpectralColumn, 0); k + 1 < count; ++k)
             if (std::regex_match(std::string(fields[std::size_t(k)]), whole) &&
-                std::regex_match(std::string(fields[std::size_t(k + 1)]), fraction)) {
-                shift.cause = "With commas between the fields, the decimal mark must be a point.";
-                break;
-            }
+                std::regex_match(std::string(fields[std::size_t(k + 1)]), fraction))
+                ++pairs, ++k;
+        Integer last = count - 1;
+        while (last >= 0 && fields[std::size_t(last)].empty()) --last;
+        if (pairs > 0 && last + 1 - pairs <= layout.namedFields && count - pairs >= layout.namedFields)
+            shift.cause = "With commas between the fields, the decimal mark must be a point.";
+    }
     return shift;
 }
 

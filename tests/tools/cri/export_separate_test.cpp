@@ -2,10 +2,14 @@
 // the button's refusals, Cancel, the dispatch by file option with the poll
 // restarted, the folder asked once, names made safe and "_2" for a repeated
 // name, the overwrite question's three answers, a refused target, and a dim
-// row skipped and told once with the window's results untouched.
+// row skipped and told once with the window's results untouched; a run's
+// progress and its Cancel.
 #include <QUrl>
 #include <filesystem>
 
+#include <QProgressDialog>
+
+#include "app/load_progress.h"
 #include "cri_fixture.h"
 #include "support/file_size_limit.h"
 #include "tools/cri/cri_export_separate.h"
@@ -108,6 +112,32 @@ TEST_F(CriSeparate, FileOptionsDispatch) {
         }
         EXPECT_EQ(top().timerToolsMode(), 2);
     }
+}
+
+// A long run of separate files shows a "Saving" progress after the folder
+// is chosen; its Cancel stops before the next row, the files written stay
+// whole, and the dim rows met so far are told.
+TEST_F(CriSeparate, TheProgressCancelsTheRunBeforeTheNextRow) {
+    addRow(illuminant("D65", 500), "One");
+    CRI& w = window();
+    const auto dim = illuminant("A", 0.5);
+    for (std::size_t i = 0; i < 71; ++i) w.SAMPLES_spectrum5nm(i, static_cast<std::size_t>(w.SAMPLES_Number)) = dim[i];
+    w.appendRow("Dim");
+    addRow(illuminant("A", 300), "Three");
+    addRow(illuminant("A", 200), "Four");
+    QString title;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int k) {
+        title = d.windowTitle();
+        if (k == 2) d.cancel();
+    };
+    messages.queue(Messages::Answer{0, out.string(), {}});
+    EXPECT_FALSE(w.export_CRI_CGATS());
+    LoadProgress::testHook() = nullptr;
+    EXPECT_EQ(title, "Saving");
+    EXPECT_EQ(files(), std::vector<std::string>{"One.txt"});
+    EXPECT_EQ(TestSupport::readFile((out / "One.txt").string()).rfind("CGATS.17\n", 0), 0u);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: Dim"});
 }
 
 TEST_F(CriSeparate, OneFilePerRowSafeNamesAndDimRowSkipped) {

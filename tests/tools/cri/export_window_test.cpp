@@ -1,9 +1,13 @@
 // The window's one-file export: the rows chosen (all, or the selected and
 // ticked ones), a row under 1 lux skipped and told once, the window's own
 // results untouched, the save dialog's title, name and folder, the ".txt"
-// rule, and the messages of a refused, broken-off or cancelled save.
+// rule, and the messages of a refused, broken-off or cancelled save; the
+// name asked before the rows are processed under a progress with Cancel.
 #include <filesystem>
 
+#include <QProgressDialog>
+
+#include "app/load_progress.h"
 #include "cri_fixture.h"
 #include "support/file_size_limit.h"
 
@@ -48,8 +52,8 @@ TEST_F(CriExport, RowsWrittenAndADimRowSkipped) {
     w.appendRow("Dim");
     const double shownLux = w.processed.TEST_Brightness;
     const std::string path = (dir.path() / "export").string();
-    messages.queue(Messages::Answer{0});  // the skipped rows' message comes before the save dialog
-    messages.queue(Messages::Answer{0, path, {}});
+    messages.queue(Messages::Answer{0, path, {}});  // the name is asked before the rows are processed
+    messages.queue(Messages::Answer{0});            // then the skipped rows are told
     ASSERT_TRUE(w.export_CRI_OneFile()) << ::testing::PrintToString(messages.texts());
     const std::string text = TestSupport::readFile(path + ".txt");
     const auto rows = dataLines(text);
@@ -61,11 +65,52 @@ TEST_F(CriExport, RowsWrittenAndADimRowSkipped) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
                                     "The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: Dim"});
     EXPECT_EQ(w.processed.TEST_Brightness, shownLux) << "the window keeps its results";
-    const auto& save = messages.requests().back();
+    const auto& save = messages.requests().front();
     EXPECT_EQ(save.title, "Save a CRI Report");
     EXPECT_EQ(save.detail, "CRI Report file name");
     EXPECT_EQ(save.fileName.rfind("CRI_Report_" + QDate::currentDate().toString("yyyy-MM-dd").toStdString() + "_", 0), 0u);
     EXPECT_EQ(PrefLastFolderSaveCRI, dir.path().string());
+}
+
+// The name comes first, then the rows are processed under a "Saving"
+// progress; its Cancel gives the save up with no file written and nothing
+// told, and a refused target is told before any row is processed.
+TEST_F(CriExport, TheNameIsAskedFirstAndTheProgressCancelsTheSave) {
+    for (int i = 1; i <= 4; ++i) addRow(illuminant("A", 100.0 * i));
+    const std::string path = (dir.path() / "many").string();
+    std::vector<int> done;
+    std::size_t requestsAtFirstRow = 0;
+    QString title, label;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int k) {
+        if (done.empty()) requestsAtFirstRow = messages.requests().size();
+        done.push_back(k);
+        title = d.windowTitle();
+        label = d.labelText();
+        if (k == 2) d.cancel();
+    };
+    messages.queue(Messages::Answer{0, path, {}});
+    EXPECT_FALSE(window().export_CRI_OneFile());
+    LoadProgress::testHook() = nullptr;
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_EQ(requestsAtFirstRow, 1u) << "the save dialog was the first question";
+    EXPECT_EQ(messages.requests().front().title, "Save a CRI Report");
+    EXPECT_EQ(title, "Saving");
+    EXPECT_EQ(label, "Saving the data in < many.txt >…");
+    EXPECT_FALSE(fs::exists(path + ".txt"));
+    EXPECT_TRUE(messages.texts().empty());
+
+    // A target that cannot be written is refused before the rows are processed.
+    const std::string locked = (dir.path() / "locked.txt").string();
+    TestSupport::writeFile(locked, "old");
+    fs::permissions(locked, fs::perms::owner_read);
+    done.clear();
+    LoadProgress::testHook() = [&](QProgressDialog&, int k) { done.push_back(k); };
+    messages.queue(Messages::Answer{0, locked, {}});
+    EXPECT_FALSE(window().export_CRI_OneFile());
+    LoadProgress::testHook() = nullptr;
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(TestSupport::readFile(locked), "old");
 }
 
 TEST_F(CriExport, SelectedRowsAndTheFirstFolder) {

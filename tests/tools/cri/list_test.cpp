@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <functional>
@@ -145,9 +146,11 @@ TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {
         w.MeasList->setSelected(1, true);
         w.MeasList->setSelected(3, true);
         chooseFromMenu("Delete selected rows");
+        QSignalSpy removals(w.MeasList->model(), &QAbstractItemModel::rowsRemoved);
         click(0, 2, Qt::RightButton);
         EXPECT_EQ(offered, (std::vector<QString>{"Delete selected rows", "Delete ALL measurements", "-",
                                                   "Rename the measurements"}));
+        EXPECT_EQ(removals.count(), 1) << "the selected rows go in one removal, not one by one";
         EXPECT_EQ(names(), (std::vector<QString>{"Ambient-1", "Ambient-3", "Ambient-5"}));
         for (int r = 0; r < 3; ++r) EXPECT_EQ(w.MeasList->Cell(r, 1), QString::number(r + 1));
         EXPECT_NEAR(luxOfColumn(0), 100, 1e-6);
@@ -160,6 +163,36 @@ TEST_F(CriList, DeletingSelectedRowsMovesTheKeptSpectraUp) {
         EXPECT_NEAR(w.processed.TEST_Brightness, c.shownLux, 1e-6);
         EXPECT_TRUE(selectedRows().empty());
     }
+}
+
+// The first rows deleted as a block: the rows below move up with their
+// spectra and are numbered afresh, and the shown row stays the shown one.
+TEST_F(CriList, DeletingTheFirstRowsMovesEveryRowBelowUp) {
+    fiveRows();
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    click(2, 1);  // Ambient-3 shown
+    l.clearSelection();
+    l.selectRows(0, 1);
+    chooseFromMenu("Delete selected rows");
+    QSignalSpy removals(l.model(), &QAbstractItemModel::rowsRemoved);
+    click(0, 2, Qt::RightButton);
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(names(), (std::vector<QString>{"Ambient-3", "Ambient-4", "Ambient-5"}));
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(l.Cell(r, 1), QString::number(r + 1));
+        EXPECT_NEAR(luxOfColumn(r), 300.0 + 100 * r, 1e-6);
+    }
+    EXPECT_EQ(checkedRows(), std::vector<int>{0});
+    EXPECT_EQ(l.currentRow(), 0);
+    EXPECT_NEAR(w.processed.TEST_Brightness, 300, 1e-6);
+    // A row below, deleted next, goes with its own spectrum.
+    l.setListIndex(1);
+    chooseFromMenu("Delete selected row");
+    click(1, 2, Qt::RightButton);
+    EXPECT_EQ(names(), (std::vector<QString>{"Ambient-3", "Ambient-5"}));
+    EXPECT_NEAR(luxOfColumn(1), 500, 1e-6);
+    EXPECT_EQ(l.Cell(1, 1), "2");
 }
 
 TEST_F(CriList, DeletingEveryRowClearsTheDisplay) {

@@ -1,6 +1,7 @@
 // Files from other systems' spreadsheets and instrument programs through
 // Load... and its real dialogs: the names reach the list as written, and a
 // comma file that would be read shifted is refused with its true cause.
+#include <cmath>
 #include <fstream>
 
 #include "cri_fixture.h"
@@ -63,6 +64,18 @@ TEST_F(CriLoadWrittenNames, AWindows1252FileKeepsItsNames) {
     EXPECT_NEAR(window().processed.TEST_Brightness, 500, 0.5);
 }
 
+// Mended fault: one line that is not UTF-8 (a degree sign added in another
+// editor) turned every UTF-8 name of the file into other text, without a
+// word. Each line is read for itself.
+TEST_F(CriLoadWrittenNames, AUtf8FileWithOneOtherLineKeepsItsNames) {
+    const std::string gluehlampe = "Gl\xC3\xBChlampe 2856 K", leuchte = "Leuchte wei\xC3\x9F 4000 K";
+    const std::string path =
+        file("Leuchten.csv", header(',', "Name"), {gluehlampe, leuchte, "Lampe 5000 K \xB0"}, ',', point);
+    EXPECT_EQ(load(path), std::vector<std::string>{});
+    EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8(gluehlampe), QString::fromUtf8(leuchte),
+                                             QString::fromUtf8("Lampe 5000 K \xC2\xB0")}));
+}
+
 // Mended faults: a quoted name holding a comma was refused for decimal
 // commas; a header that ends in empty fields took the fields of a decimal
 // comma, so the lamp was read shifted without a word.
@@ -85,6 +98,13 @@ TEST_F(CriLoadWrittenNames, CommaFilesAreReadWholeOrRefusedWithTheirCause) {
               std::vector<std::string>{"ERROR: File < unquoted.csv > has a value in line 2, field 38, under a header "
                                        "field without a name.\nA name that holds a comma must stand in double "
                                        "quotes.\nImport was cancelled."});
+    // Mended fault: whole numbers with one value too many were refused for
+    // decimal commas, which the file does not hold.
+    calls = 0;
+    const auto oneTooMany = [&](double v) { return std::to_string(std::lround(v)) + (++calls == 36 ? ",7" : ""); };
+    EXPECT_EQ(load(file("whole.csv", header(',', "SAMPLE_NAME"), {"Lamp A"}, ',', oneTooMany)),
+              std::vector<std::string>{"ERROR: File < whole.csv > has 38 fields in line 2, but its header line has "
+                                       "37.\nImport was cancelled."});
     EXPECT_EQ(names(), loaded) << "nothing of the refused files";
     EXPECT_EQ(window().processed.TEST_Brightness, lux);
 }

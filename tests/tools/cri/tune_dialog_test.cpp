@@ -1,6 +1,7 @@
 // The tune period dialog: the opening period from the preference (unset,
 // stored, out of bounds), the arrows' steps and bounds with their beeps, the
 // period text, Tune and Cancel, Return and Escape.
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,14 +16,11 @@ struct Dialog {
         TunePeriodDialog::Setup s;
         s.title = "CRI Tune Mode Set";
         s.instruction = "Set the time interval between each measurement.";
-        s.onTune = [this] { ++tuned; };
-        s.onCancel = [this] { ++cancelled; };
         dialog = std::make_unique<TunePeriodDialog>(timer, preference, s);
     }
     QString text() const { return dialog->TunePeriodLabel->text(); }
     TuneTimer timer;
     double preference;
-    int tuned = 0, cancelled = 0;
     std::unique_ptr<TunePeriodDialog> dialog;
 };
 
@@ -74,12 +72,15 @@ TEST_F(TuneDialog, ArrowsStepAndStopAtTheBoundsWithABeep) {
     EXPECT_EQ(AppTestSupport::beeps(), 3);
 }
 
+// Tune accepts the dialog, Return presses it; Cancel and Escape reject it
+// (what each does to the tool is the tool's); the period stays either way.
 TEST_F(TuneDialog, TuneAndCancelKeepTheChosenPeriod) {
     Dialog d(2);
+    d.dialog->show();
     d.dialog->UpDownArrows1_Up();
     d.dialog->Cancel->click();
-    EXPECT_EQ(d.cancelled, 1);
-    EXPECT_EQ(d.tuned, 0);
+    EXPECT_EQ(d.dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(d.dialog->isVisible());
     EXPECT_EQ(d.preference, 2.5);
     EXPECT_EQ(d.timer.Period(), 2500);
     EXPECT_EQ(d.timer.Mode(), 0);
@@ -87,10 +88,16 @@ TEST_F(TuneDialog, TuneAndCancelKeepTheChosenPeriod) {
     Dialog t(2);
     EXPECT_TRUE(t.dialog->Tune->isDefault());
     t.dialog->show();
-    QTest::keyClick(t.dialog.get(), Qt::Key_Escape);
-    EXPECT_EQ(t.cancelled, 0) << "Escape does nothing";
     QTest::keyClick(t.dialog.get(), Qt::Key_Return);
-    EXPECT_EQ(t.tuned, 1);
+    EXPECT_EQ(t.dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(t.dialog->isVisible());
+
+    Dialog e(2);
+    e.dialog->show();
+    e.dialog->setResult(QDialog::Accepted);
+    QTest::keyClick(e.dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(e.dialog->result(), QDialog::Rejected) << "Escape acts as Cancel";
+    EXPECT_FALSE(e.dialog->isVisible());
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include <QTimer>
+#include <functional>
+
 #include "app/top_window.h"
 #include "dialog_fixture.h"
+#include "support/window_close.h"
 
 using namespace CustomSpace;
 
@@ -188,18 +192,44 @@ TEST_F(Opening, ClosingDestroysTheEditAndRearmsNothingElse) {
     EXPECT_EQ(SpaceDefine::existing(), nullptr);
 }
 
-// The menu command stops the launcher's button poll; every way out of the dialog starts it again.
+// The menu command stops the launcher's button poll while the real dialog
+// is up; every way out of it (Cancel, OK, the close box or Alt+F4) starts it
+// again. Mended fault: under a test's answer, as after an exception, the
+// poll stayed off, as it was given back only by the dialog's own closing.
 TEST_F(Opening, ClosingRestartsTheButtonPoll) {
     TopWindow& top = TopWindow::instance();
-    for (int way = 0; way < 3; ++way) {
-        top.setTimerToolsMode(0);
-        SpaceDefine& d = open();
-        if (way == 0) d.Cancel_Action();
-        if (way == 1) d.close();
-        if (way == 2) d.OK_Action();
+    CustomSpaceTest::installDefaultCustomSpace();
+    const std::pair<const char*, std::function<void(SpaceDefine&)>> ways[] = {
+        {"Cancel", [](SpaceDefine& d) { QTest::mouseClick(d.Cancel, Qt::LeftButton); }},
+        {"OK", [](SpaceDefine& d) { QTest::mouseClick(d.OK, Qt::LeftButton); }},
+        {"the close box or Alt+F4", [](SpaceDefine& d) { TestSupport::closeByWindowManager(d); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        top.setTimerToolsMode(2);
+        Messages::setHandler({});  // the real dialog
+        bool pausedWhileUp = false;
+        QTimer look;  // until the dialog is up
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&, &leave = leave] {
+            SpaceDefine* d = SpaceDefine::existing();
+            if (!d || !d->isVisible()) return;
+            look.stop();
+            pausedWhileUp = top.timerToolsMode() == 0;
+            leave(*d);
+            if (SpaceDefine* still = SpaceDefine::existing()) still->Cancel_Action();
+        });
+        look.start();
+        App::instance()._RGBcustomRGB_Action();
         settle();
+        EXPECT_TRUE(pausedWhileUp) << way;
+        EXPECT_EQ(SpaceDefine::existing(), nullptr) << way;
         EXPECT_EQ(top.timerToolsMode(), 2) << way;
     }
+    // A test's answer shows no dialog: the poll runs again all the same.
+    Messages::Recorder answered;
+    top.setTimerToolsMode(2);
+    App::instance()._RGBcustomRGB_Action();
+    EXPECT_EQ(top.timerToolsMode(), 2);
     top.setTimerToolsMode(0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/widgets/list_box.h"
 #include "mi_fixture.h"
 #include "support/dialog_answerer.h"
+#include "support/focus_keys.h"
 #include "tools/mi/mi_import_dialog.h"
 
 using namespace MiTest;
@@ -171,6 +172,41 @@ TEST_F(Fixture, LoadButtonAssignsChosenSpectraAndZeroesTheSidesOtherConditions) 
     EXPECT_EQ(QDir(QString::fromStdString(GlobalVariables::PrefLastFolderOpenMI)).canonicalPath(),
               QDir(QString::fromStdString(dir.path().string())).canonicalPath());
     EXPECT_EQ(MIimport::existing(), nullptr);
+}
+
+// Mended fault: in "MI input spectrum selection" the keys reached the list
+// and moved its current cell, but Space never ticked a Ref- or Sam- cell,
+// so no spectrum could be taken from a file without the mouse. Tab into
+// the list, the arrows to a cell, Space ticks and unticks it, Return is OK.
+TEST_F(Fixture, TheKeysAloneTickASpectrumAndOKTakesItIn) {
+    MI& w = window();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 3, true);
+    drv.onDialog = [&](MIimport& d) {
+        ListBox& list = *d.SampleSelect;
+        ASSERT_TRUE(TestSupport::giveKeys(*d.CancelButton));
+        TestSupport::pressTab();
+        ASSERT_EQ(QApplication::focusWidget(), &list) << "Tab from Cancel comes to the list";
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) TestSupport::pressInFocus(k);
+        ASSERT_EQ(list.currentRow(), 1);
+        ASSERT_EQ(list.horizontalHeaderItem(list.currentColumn())->text(), QStringLiteral("Ref-M0"));
+        TestSupport::pressInFocus(Qt::Key_Space);
+        EXPECT_TRUE(list.CellCheck(1, 2)) << "Space ticks the current cell";
+        EXPECT_EQ(d.choice.columnChecked[0], 1);
+        TestSupport::pressInFocus(Qt::Key_Space);
+        EXPECT_FALSE(list.CellCheck(1, 2)) << "and unticks it";
+        EXPECT_EQ(d.choice.columnChecked[0], -1);
+        TestSupport::pressInFocus(Qt::Key_Down);
+        TestSupport::pressInFocus(Qt::Key_Space);
+        EXPECT_TRUE(list.CellCheck(2, 2));
+        TestSupport::pressInFocus(Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible()) << "Return is the dialog's OK";
+    };
+    w.MI_loadData_Action(0);
+    EXPECT_TRUE(drv.messages.empty()) << ::testing::PrintToString(drv.messages);
+    EXPECT_FALSE(w.MI_importCancel);
+    EXPECT_DOUBLE_EQ(w.data.spectrum[0][0][35], 0.3) << "the third tile, flat at 0.3";
+    EXPECT_EQ(fillOf(w.MI_status[0]), 0x00FF00u);
 }
 
 // Mended fault: a pair loaded with only M2 readings showed, under M0,

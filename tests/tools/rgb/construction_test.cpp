@@ -240,6 +240,15 @@ TEST_F(RgbConstruction, KeyboardOrderFollowsTheTabIndexes) {
     EXPECT_LT(place(w.DeltaBox[4]), place(w.YscrollSp2));
     EXPECT_EQ(w.ModeButton->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.D1PadCan[0]->focusPolicy(), Qt::NoFocus);
+    // The menu buttons take the keys: the side tabs before the left side, the
+    // formula button first in its group.
+    for (QWidget* b : {static_cast<QWidget*>(w.SpaceTab1), static_cast<QWidget*>(w.SpaceTab2),
+                       static_cast<QWidget*>(w.DeltaElistBox2)})
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus) << b->objectName().toStdString();
+    EXPECT_LT(place(w.SpaceTab1), place(w.SpaceTab2));
+    EXPECT_LT(place(w.SpaceTab2), place(w.YscrollSp1));
+    EXPECT_LT(place(w.Sp2RadioButton), place(w.DeltaElistBox2));
+    EXPECT_LT(place(w.DeltaElistBox2), place(w.DeltaBox[0]));
 }
 
 }  // namespace

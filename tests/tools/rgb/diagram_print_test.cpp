@@ -7,8 +7,15 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
+#include <grp.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <regex>
 
 #include "app/desktop.h"
@@ -96,7 +103,8 @@ TEST_F(DiagramPrint, CancelInThePrintDialogIsSilent) {
 }
 
 // A PDF file that cannot be created (its folder is gone) is refused by the
-// save with its message, as every save of the program refuses it.
+// save with its message, as every save of the program refuses it, and with
+// the system's reason, as every failed print says why.
 TEST_F(DiagramPrint, AFileThatCannotBeCreatedGetsTheSavesRefusal) {
     PrintTarget::setPdfFile((dir.path() / "missing" / "page.pdf").string());
     messages.queue(answer(1));
@@ -104,8 +112,72 @@ TEST_F(DiagramPrint, AFileThatCannotBeCreatedGetsTheSavesRefusal) {
     window().PrintGraphic();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{
                                     "(EM-36) The < page.pdf > file may be opened in another program, or set as "
-                                    "read-only, or hidden.\nThe data was NOT saved!"});
+                                    "read-only, or hidden.\nThe data was NOT saved!\nReason: No such file or directory"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+constexpr unsigned kNobody = 65534;  // the user and group nobody
+
+// Runs body in a child process as an ordinary user (nobody when the tests
+// run as root, for whom every folder can be written) and returns the lines
+// it gave; none where the child could not become that user.
+std::optional<std::vector<std::string>> asOrdinaryUser(const std::function<std::vector<std::string>()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(77);
+        ::prctl(PR_SET_DUMPABLE, 1);  // its own /proc/self stays its own
+        std::string text;
+        for (const std::string& line : body()) text += line + '\0';
+        const bool whole = ::write(out[1], text.data(), text.size()) == ssize_t(text.size());
+        ::_exit(whole ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; pid > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    ::close(out[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// Mended fault: a print over an existing PDF in a folder that cannot be
+// written was refused with EM-36 alone, without the system's reason that
+// every other failed print gives. The old PDF stays as it was.
+TEST_F(DiagramPrint, APrintOverAPdfInAFolderThatCannotBeWrittenSaysWhy) {
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    const std::string old = (locked / "page.pdf").string();
+    TestSupport::writeFile(old, "the old page");
+    if (::geteuid() == 0)  // the folders become nobody's own
+        for (const std::filesystem::path& f : {dir.path(), locked, std::filesystem::path(old)})
+            ASSERT_EQ(::chown(f.c_str(), kNobody, kNobody), 0);
+    std::filesystem::permissions(locked, std::filesystem::perms(0555));
+    PrintTarget::setPdfFile(old);
+    GV::PrinterSettings = "pageSize=A4;orientation=portrait;margins=10.00,10.00,10.00,10.00";
+    const auto said = asOrdinaryUser([&] {
+        messages.queue(answer(1));
+        const std::size_t before = messages.texts().size();
+        window().PrintGraphic();
+        std::vector<std::string> texts = messages.texts();
+        texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(before));
+        return texts;
+    });
+    std::filesystem::permissions(locked, std::filesystem::perms(0755));
+    ASSERT_TRUE(said) << "the child could not run as an ordinary user";
+    EXPECT_EQ(*said, std::vector<std::string>{"(EM-36) The < page.pdf > file may be opened in another program, or "
+                                              "set as read-only, or hidden.\nThe data was NOT saved!\nReason: "
+                                              "Permission denied"});
+    EXPECT_EQ(TestSupport::readFile(old), "the old page");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1) << "no temporary file left";
 }
 
 // Mended fault: without a printer the first print built Qt's page setup
@@ -120,6 +192,20 @@ TEST_F(DiagramPrint, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     EXPECT_EQ(dialogs(), (std::vector<std::string>{PageSetup::kNoPrinterText, "Print"}));
     EXPECT_EQ(messages.requests().front().kind, Messages::Kind::Message);
     EXPECT_TRUE(std::filesystem::exists(pdf));
+
+    // Mended fault: after a cancelled print dialog the message came again
+    // before every print dialog; as the page setup, it is told only the
+    // first time.
+    GV::PrinterSettings.clear();
+    std::size_t asked = messages.requests().size();
+    messages.queue(answer(0));  // the message
+    messages.queue(answer(0));  // cancel
+    w.PrintGraphic();
+    EXPECT_EQ(dialogs(asked), (std::vector<std::string>{PageSetup::kNoPrinterText, "Print"}));
+    asked = messages.requests().size();
+    messages.queue(answer(1));
+    w.PrintGraphic();
+    EXPECT_EQ(dialogs(asked), std::vector<std::string>{"Print"});
 
     // The real dialogs, each closed as it opens: no Qt warning on the way.
     GV::PrinterSettings.clear();

@@ -86,13 +86,13 @@ TEST_F(RgbOpening, SpaceChoiceRecomputesFromTheSourceOnce) {
     EXPECT_EQ(GV::XYZ[1], right);
     EXPECT_EQ(GV::SPindex, 0);
 
-    // "Define custom space..." pauses the poll, shows the dialog and ends on
-    // the custom space, also after Cancel.
+    // "Define custom space..." pauses the poll while the dialog is up, gives
+    // it back after it and ends on the custom space, also after Cancel.
     w.Sp2SpaceList->setListIndex(25);
     ASSERT_FALSE(messages.requests().empty());
     EXPECT_EQ(messages.requests().back().kind, Messages::Kind::Modal);
     EXPECT_EQ(messages.requests().back().text, "SpaceDefine");
-    EXPECT_EQ(top().timerToolsMode(), 0);
+    EXPECT_EQ(top().timerToolsMode(), 2);
     EXPECT_EQ(w.Sp2SpaceList->ListIndex(), 24);
     EXPECT_EQ(GV::space2ID, 24);
 }

@@ -1,0 +1,179 @@
+#include "app/end_requests.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QProgressDialog>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+#include "app/splash_screen.h"
+#include "app/top_window.h"
+#include "platform/message_service.h"
+#include "state/GlobalVariables.h"
+#include "state/prefs/preferences_file.h"
+
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+namespace {
+
+// The self-pipe: the signal handler's only work is a byte written to it.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool& ending() {
+    static bool e = false;
+    return e;
+}
+
+// How often the end looks again whether the event loop is back from the
+// dialogs it closed.
+constexpr int kRetryMs = 20;
+
+void tellFailure(const std::string& failure) {
+    if (!failure.empty()) std::fprintf(stderr, "WARNING: Preferences could not be saved.\n%s\n", failure.c_str());
+}
+
+// A dialog closed as by its Cancel: its close (the close box's way, which
+// is its Cancel), else its reject (a message box without an Escape button
+// refuses a close); a progress is cancelled.
+void closeAsCancel(QWidget* w) {
+    if (auto* progress = qobject_cast<QProgressDialog*>(w)) {
+        progress->cancel();
+        return;
+    }
+    if (w->close()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+}
+
+// Closes a menu, message or dialog that holds the event loop in front of
+// the end; true while one is still up (its loop not yet back).
+bool closeWhatHolds() {
+    bool holds = false;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        holds = true;
+        if (!popup->close()) break;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        holds = true;
+        closeAsCancel(modal);
+    }
+    return holds || Messages::openDialogs() > 0 || QThread::currentThread()->loopLevel() > 1;
+}
+
+void endStep() {
+    if (closeWhatHolds()) {
+        QTimer::singleShot(kRetryMs, qApp, endStep);
+        return;
+    }
+    // Still starting: the start is finished first, so that the quit finds
+    // the windows it records.
+    if (SplashScreen::exists()) {
+        SplashScreen::instance().close();
+        QTimer::singleShot(kRetryMs, qApp, endStep);
+        return;
+    }
+    ending() = false;  // a quit that did not end the program can be asked for again
+    if (TopWindow::exists()) TopWindow::instance().quitUnasked();
+    // The end is not left to the last window's close: a window outside the
+    // program's own (one no quit closes) must not keep it running.
+    if (!TopWindow::exists() && QThread::currentThread()->loopLevel() == 1) QCoreApplication::exit(0);
+}
+
+void readSignals() {
+    char bytes[16];
+    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    EndRequests::endUnasked();
+}
+
+// --- The exit without the event loop's end ------------------------------------
+
+bool& loopEnded() {
+    static bool ended = false;
+    return ended;
+}
+
+std::function<void()>& releaseAtExit() {
+    static std::function<void()> release;
+    return release;
+}
+
+extern "C" void atExit() {
+    // After the event loop's own end the quit has saved and the owner
+    // released; an exit from another thread cannot touch the windows.
+    if (loopEnded() || !qApp || QThread::currentThread() != qApp->thread()) return;
+    EndRequests::saveWithoutDisplay();
+    if (releaseAtExit()) releaseAtExit()();
+}
+
+}  // namespace
+
+namespace EndRequests {
+
+void catchSignals() {
+    if (signalPipe[0] >= 0 || !qApp) return;
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, readSignals);
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // a save under way goes on writing
+    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+#ifndef QT_NO_SESSIONMANAGER
+    // Answered without asking for interaction: nothing holds the logout.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { saveForLogout(); });
+#endif
+}
+
+void endUnasked() {
+    if (ending()) return;
+    ending() = true;
+    endStep();
+}
+
+void saveForLogout() {
+    using namespace GlobalVariables;
+    if (!TopWindow::exists() || RealQuit) return;
+    const auto kept = std::tuple(PrefOpenedWindows, PrefOpenWinLeft, PrefOpenWinTop);
+    TopWindow::instance().recordForQuit();
+    tellFailure(Prefs::saveTXTQuietly());
+    std::tie(PrefOpenedWindows, PrefOpenWinLeft, PrefOpenWinTop) = kept;
+}
+
+void saveAtExit(std::function<void()> release) {
+    static const bool registered = [] {
+        releaseAtExit();
+        loopEnded();
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { loopEnded() = true; });
+        return std::atexit(atExit) == 0;
+    }();
+    if (registered) releaseAtExit() = std::move(release);
+}
+
+void saveWithoutDisplay() {
+    // A quit under way (or a failed start) has saved what it saves.
+    if (GlobalVariables::RealQuit) return;
+    if (TopWindow::exists()) TopWindow::instance().recordForQuit();
+    tellFailure(Prefs::saveTXTQuietly());
+}
+
+}  // namespace EndRequests

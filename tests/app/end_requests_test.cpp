@@ -1,0 +1,237 @@
+// Ends of the program that the desktop asks for: SIGTERM and SIGHUP sent to
+// the real program (the start-up probe, as an ordinary user), the signal
+// arriving while a question or a file dialog is up, the session manager's
+// save and quit at a logout, and the display's connection lost.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/end_requests.h"
+#include "app_fixture.h"
+#include "support/fresh_process.h"
+#include "support/startup_probe_run.h"
+#include "support/x_session.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace AppTestSupport;
+using TestSupport::ProbeRun;
+
+namespace {
+
+fs::path prefsOf(const fs::path& home) { return home / "data" / "Orvanel" / "data8.kzp"; }
+fs::path lockOf(const fs::path& home) { return home / "data" / "Orvanel" / "velquor.lock"; }
+
+// The lines of the file that the quit's record of the windows writes.
+std::string windowRecord(const std::string& text) {
+    std::string record;
+    for (const char* key : {"PrefOpenedWindows", "PrefOpenWinLeft", "PrefOpenWinTop"}) {
+        const std::string start = "\n" + std::string(key) + ": ";
+        const auto at = text.find(start);
+        if (at == std::string::npos) return "(no " + std::string(key) + ")";
+        record += text.substr(at + 1, text.find('\n', at + 1) - at);
+    }
+    return record;
+}
+
+// A home whose preferences open the Graph window beside the launcher at
+// the next start, given to the ordinary user.
+void prepareHome(const fs::path& home) {
+    TestSupport::giveToProbeUser(home);
+    {
+        ProbeRun first(home, {.ordinaryUser = true});
+        ASSERT_TRUE(first.end(60s)) << first.output();
+    }
+    std::string text = TestSupport::readFile(prefsOf(home));
+    const auto set = [&text](const std::string& key, const std::string& value) {
+        const auto at = text.find("\n" + key + ": ");
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto end = text.find('\n', at + 1);
+        text.replace(at + 1, end - at - 1, key + ": \"" + value + "\"");
+    };
+    set("PrefOpenedWindows", ",Graph,TopWindow");
+    set("PrefOpenWinLeft", ",240,10");
+    set("PrefOpenWinTop", ",300,106");
+    TestSupport::writeFile(prefsOf(home), text);
+    TestSupport::giveToProbeUser(home);
+}
+
+// Mended fault: SIGTERM (a logout, a shutdown) and SIGHUP (a closed terminal)
+// ended the program at once, without the save of File > Exit, and left its
+// lock behind. Each now quits in order as File > Exit does, without its
+// question: the same windows and places are saved, no message is shown, the
+// program exits normally and its lock is gone.
+TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
+    std::string exitRecord;
+    {
+        TestSupport::TempDir home;
+        prepareHome(home.path());
+        ProbeRun byExit(home.path(), {.hold = true, .shown = true, .ordinaryUser = true});
+        ASSERT_TRUE(byExit.waitForLine("LAUNCHER", 60s)) << byExit.output();
+        byExit.closeInput();  // the launcher's close: File > Exit, its question answered Quit
+        ASSERT_TRUE(byExit.end(30s)) << byExit.output();
+        ASSERT_NE(byExit.output().find("MESSAGE: Do you really want to close the program?"), std::string::npos)
+            << byExit.output();
+        exitRecord = windowRecord(TestSupport::readFile(prefsOf(home.path())));
+    }
+    ASSERT_NE(exitRecord.find(",TopWindow\"\n"), std::string::npos) << exitRecord;
+
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        TestSupport::TempDir home;
+        prepareHome(home.path());
+        ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true});
+        ASSERT_TRUE(run.waitForLine("LAUNCHER", 60s)) << run.output();
+        fs::remove(prefsOf(home.path()));  // read by the start: only the quit's save brings it back
+        run.kill(signal);
+        ASSERT_TRUE(run.end(30s)) << run.output();
+        EXPECT_EQ(run.signal(), 0) << "ended by the signal itself";
+        EXPECT_EQ(run.exitCode(), 0) << run.output();
+        EXPECT_EQ(run.output().find("MESSAGE:"), std::string::npos) << run.output();
+        EXPECT_EQ(windowRecord(TestSupport::readFile(prefsOf(home.path()))), exitRecord);
+        EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
+    }
+}
+
+class EndRequestsInApp : public AppTest {
+protected:
+    fs::path prefsFile() const { return prefsOf(dir.path()); }
+    // The launcher and the Graph window shown at known places.
+    void showWindows() {
+        top().Show();
+        top().setLeft(33);
+        top().setTop(144);
+        ToolWindow& graph = ToolTable::window(ToolTable::Graph);
+        graph.setLeft(240);
+        graph.setTop(300);
+        processEvents();
+    }
+    static constexpr const char* kRecord =
+        "PrefOpenedWindows: \",Graph,TopWindow\"\nPrefOpenWinLeft: \",240,33\"\nPrefOpenWinTop: \",300,144\"\n";
+};
+
+// A question or a dialog that is up when the signal comes is closed as by
+// its Cancel (the quit's own question, which then does not hold the quit;
+// an open dialog, which gives no file), and the quit then saves the
+// settings changed in the session and the windows. Real Qt dialogs, in a
+// process of its own, where the signal is caught.
+TEST_F(EndRequestsInApp, ADialogUpAtTheSignalIsCancelledAndTheQuitStillSaves) {
+    struct Case {
+        const char* what;
+        std::function<bool()> ask;  // what the person has open; true when it ended as by Cancel
+    };
+    const Case cases[] = {
+        {"the quit's own question", [this] { return app()._FileQuit_Action(); }},
+        {"an open dialog", [] { return Messages::openFile("Open", {}, "Text (*.txt)").empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto session = [this, &c]() -> std::string {
+            Messages::setHandler({});  // the real dialogs
+            showWindows();
+            GlobalVariables::PrefRGBvsRGB_CAT = "Bradford";  // a preference changed in the session
+            EndRequests::catchSignals();
+            bool dialogUp = false;
+            QTimer::singleShot(300, [&dialogUp] {
+                dialogUp = QApplication::activeModalWidget() != nullptr;
+                ::raise(SIGTERM);
+            });
+            if (!c.ask()) return "the dialog did not end as by Cancel";
+            if (!dialogUp) return "no dialog was up at the signal";
+            QElapsedTimer clock;
+            clock.start();
+            while (TopWindow::exists() && clock.elapsed() < 10000) processEvents();
+            if (TopWindow::exists()) return "the launcher is still open";
+            if (ToolTable::existing(ToolTable::Graph)) return "the Graph window is still open";
+            const std::string saved = readFile(prefsFile());
+            if (saved.find(kRecord) == std::string::npos) return "the windows were not recorded:\n" + saved;
+            if (saved.find("PrefRGBvsRGB_CAT: \"Bradford\"") == std::string::npos) return "the CAT was not saved";
+            return {};
+        };
+        EXPECT_IN_FRESH_PROCESS(session);
+    }
+}
+
+// The session manager's quit at the end of a logout (a Quit event to the
+// application) used to close every window, so the launcher asked its
+// question and held the logout. It is now the quit road without the question.
+TEST_F(EndRequestsInApp, TheSessionsQuitAsksNothingAndSaves) {
+    showWindows();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    processEvents();
+    EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text;
+    EXPECT_FALSE(TopWindow::exists());
+    EXPECT_NE(readFile(prefsFile()).find(kRecord), std::string::npos) << readFile(prefsFile());
+}
+
+// The logout's save request and the save where the display has gone: what the
+// quit saves is written without a message, and nothing is hidden or closed.
+// The logout's save leaves the session's own record of the windows as it
+// was (a minimised launcher brings back the tools it had); a failure to
+// write goes to the standard error only; a quit under way saves nothing more.
+TEST_F(EndRequestsInApp, TheSavesWithoutTheDisplayOrAQuestionWriteWhatTheQuitWrites) {
+    struct Case {
+        const char* what;
+        void (*save)();
+        bool keepsRecordInMemory;
+    };
+    for (const Case& c : {Case{"logout", EndRequests::saveForLogout, true},
+                          Case{"without the display", EndRequests::saveWithoutDisplay, false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.path() / "data");
+        showWindows();
+        GlobalVariables::PrefOpenedWindows = ",MI";
+        c.save();
+        EXPECT_NE(readFile(prefsFile()).find(kRecord), std::string::npos) << readFile(prefsFile());
+        EXPECT_EQ(GlobalVariables::PrefOpenedWindows == ",MI", c.keepsRecordInMemory);
+        EXPECT_TRUE(top().isVisible());
+        EXPECT_TRUE(ToolTable::window(ToolTable::Graph).isVisible());
+
+        std::filesystem::remove_all(dir.path() / "data");
+        writeFile(dir.path() / "data", "a file where the data folder should be");
+        testing::internal::CaptureStderr();
+        c.save();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("WARNING: Preferences could not be saved."), std::string::npos) << said;
+        std::filesystem::remove(dir.path() / "data");
+
+        GlobalVariables::RealQuit = true;
+        c.save();
+        GlobalVariables::RealQuit = false;
+        EXPECT_FALSE(std::filesystem::exists(prefsFile()));
+        EXPECT_TRUE(messages.requests().empty()) << messages.requests().front().text;
+    }
+}
+
+// Mended fault: where the X server ended ("The X11 connection broke"), Qt
+// ended the program at once: nothing was saved and the lock stayed. The
+// preferences are now saved as far as that needs no display, and the lock
+// is released. Needs Xvfb and openbox (skipped without them).
+TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
+    TestSupport::XSession x;
+    if (!x.ready()) GTEST_SKIP() << x.whyNot();
+    TestSupport::TempDir home;
+    prepareHome(home.path());
+    ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
+    ASSERT_TRUE(run.waitForLine("LAUNCHER", 60s)) << run.output();
+    fs::remove(prefsOf(home.path()));  // read by the start: only the save at the end brings it back
+    x.endServer();
+    ASSERT_TRUE(run.end(30s)) << run.output();
+    EXPECT_NE(run.output().find("The X11 connection broke"), std::string::npos) << run.output();
+    ASSERT_TRUE(fs::exists(prefsOf(home.path()))) << "nothing was saved";
+    EXPECT_NE(windowRecord(TestSupport::readFile(prefsOf(home.path()))).find(",Graph,TopWindow\"\n"),
+              std::string::npos)
+        << TestSupport::readFile(prefsOf(home.path()));
+    EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
+}
+
+}  // namespace

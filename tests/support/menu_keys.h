@@ -1,0 +1,44 @@
+// Keys pressed as a person presses them into a menu that a key opens: the
+// menu runs its own loop until it closes, so the keys inside it are pressed
+// from that loop. Keys go to the window as the window system gives them
+// (to the open menu while one is open).
+#pragma once
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+namespace TestSupport {
+
+struct MenuKeys {
+    bool opened = false;  // a menu opened on the key
+    QString active;       // its active row as it opened ("" none)
+};
+
+// Presses `key` in the window that holds `w`, then `inMenu` one by one in the
+// menu it opens; returns once no menu is open. The menu is looked for from a
+// timer, since the key's modifiers and the menu's own loop run timers before
+// and while it shows.
+inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu) {
+    MenuKeys seen;
+    QWindow* window = w.window()->windowHandle();
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible()) return;
+        look.stop();
+        seen.opened = true;
+        QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
+        if (menu->activeAction()) seen.active = menu->activeAction()->text();
+        for (Qt::Key k : inMenu) QTest::keyClick(window, k);
+    });
+    look.start();
+    QTest::keyClick(window, key, modifiers);
+    QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
+    look.stop();
+    return seen;
+}
+
+}  // namespace TestSupport
