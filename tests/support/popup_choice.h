@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +18,12 @@
 namespace TestSupport {
 
 inline void clickRow(PopupMenu* menu, int row) {
+    // Scrolled into view first, as a person scrolls to it.
+    for (QWidget* w = menu->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(menu);
+            AppTestSupport::processEvents();
+        }
     // As the window system gives the mouse: the press opens the list, which
     // then holds the mouse, so the release and the click on the row go to
     // the list's window.
