@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -102,9 +103,12 @@ void ToolWindow::setContentSize(const QSize& size) {
 }
 
 // From now on the content sits in a scroll area; at its whole size it shows
-// as before, without scroll bars.
+// as before, without scroll bars. It shows at once, and the control with the
+// keys keeps them (the move would take them off it), so that a step whose
+// window grows, a pop-up's choice, goes on from where the person is.
 void ToolWindow::scrollContent() {
     if (scroll_) return;
+    const QPointer<QWidget> keys = focusWidget();
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("contentScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -112,6 +116,9 @@ void ToolWindow::scrollContent() {
     takeCentralWidget();
     scroll_->setWidget(content_);
     setCentralWidget(scroll_);
+    if (isVisible()) scroll_->show();
+    // Back as from a pop-up's list: no box takes it for the person's entry.
+    if (keys && keys->isVisible() && keys->isEnabled() && focusWidget() != keys) keys->setFocus(Qt::PopupFocusReason);
 }
 
 bool ToolWindow::keepOnScreen() {

@@ -7,21 +7,45 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QScrollArea>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/app_fixture.h"
 #include "app/widgets/popup_menu.h"
 
 namespace TestSupport {
 
-inline void chooseRow(PopupMenu* menu, int row) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rect().center());
+inline void clickRow(PopupMenu* menu, int row) {
+    // Scrolled into view first, as a person scrolls to it.
+    for (QWidget* w = menu->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(menu);
+            AppTestSupport::processEvents();
+        }
+    // As the window system gives the mouse: the press opens the list, which
+    // then holds the mouse, so the release and the click on the row go to
+    // the list's window.
+    QWindow* window = menu->window()->windowHandle();
+    const QPoint centre = menu->mapToGlobal(menu->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(centre));
     QAbstractItemView* list = menu->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 1000)) << "the list opened";
-    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QWindow* held = list->window()->windowHandle();
+    const QPoint over = held->mapFromGlobal(centre);  // where the pointer is, at the list's edge where outside it
+    QTest::mouseRelease(held, Qt::LeftButton, {},
+                        QPoint(std::clamp(over.x(), 0, held->width() - 1), std::clamp(over.y(), 0, held->height() - 1)));
+    const QRect shown = list->visualRect(list->model()->index(row, 0)) & list->viewport()->rect();
+    const QPoint at = held->mapFromGlobal(list->viewport()->mapToGlobal(shown.center()));
+    QTest::mouseMove(held, at);
+    QTest::mouseClick(held, Qt::LeftButton, {}, at);
     AppTestSupport::processEvents();
+}
+
+// The row clicked, which the pop-up then shows.
+inline void chooseRow(PopupMenu* menu, int row) {
+    ASSERT_NO_FATAL_FAILURE(clickRow(menu, row));
     ASSERT_EQ(menu->ListIndex(), row) << menu->ListCount() << " rows";
 }
 

@@ -1,5 +1,5 @@
 // A person's steps on the controls beside the boxes, by the mouse and the
-// wheel: a pop-up clicked open and a row chosen in its list, a check box or
+// wheel: a pop-up clicked open and a row of its list clicked, a check box or
 // radio button clicked, a slider clicked in its groove; a notch of the wheel
 // and up-down arrows clicked on one half are the tests' own (control_clicks.h).
 #pragma once
@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/app_fixture.h"
 #include "support/control_clicks.h"
@@ -28,19 +30,30 @@ inline bool choosable(const QComboBox& popup, int row) {
            popup.itemText(row) != QLatin1String("-");
 }
 
-// Clicks the pop-up open and the row in its list; false when the list did not open.
+// Clicks the pop-up open and the row in its list, as the window system
+// gives the mouse: the press opens the list, which then holds the mouse, so
+// the release and the click on the row go to the list's window. False when
+// the list did not open.
 inline bool choosePopupRow(QComboBox& popup, int row) {
-    QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.rect().center());
+    QWindow* window = popup.window()->windowHandle();
+    const QPoint centre = popup.mapToGlobal(popup.rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(centre));
     AppTestSupport::processEvents();
     QAbstractItemView* list = popup.view();
-    if (!list || !list->isVisible()) return false;
+    if (!list || !list->isVisible()) {
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(centre));
+        return false;
+    }
+    QWindow* held = list->window()->windowHandle();
+    const QPoint over = held->mapFromGlobal(centre);
+    QTest::mouseRelease(held, Qt::LeftButton, {},
+                        QPoint(std::clamp(over.x(), 0, held->width() - 1), std::clamp(over.y(), 0, held->height() - 1)));
     const QModelIndex i = popup.model()->index(row, popup.modelColumn(), popup.rootModelIndex());
     list->scrollTo(i);
-    // The pointer over the row makes it the list's current one, as the list
-    // follows the pointer; Return chooses it.
-    QTest::mouseMove(list->viewport(), list->visualRect(i).center());
-    if (list->currentIndex() != i) list->setCurrentIndex(i);
-    QTest::keyClick(list, Qt::Key_Return);
+    const QRect shown = list->visualRect(i) & list->viewport()->rect();
+    const QPoint at = held->mapFromGlobal(list->viewport()->mapToGlobal(shown.center()));
+    QTest::mouseMove(held, at);
+    QTest::mouseClick(held, Qt::LeftButton, {}, at);
     AppTestSupport::processEvents();
     if (list->isVisible()) popup.hidePopup();  // nothing chosen
     AppTestSupport::processEvents();

@@ -1,16 +1,20 @@
-// A pop-up's choice made and undone by the keys alone, in windows whose
-// handler of the choice takes the keys off a box, enables or disables
-// controls, or hides them: the keys stay on the pop-up, so that Ctrl+Z
-// undoes the choice and Ctrl+Shift+Z makes it again.
+// A pop-up's choice made by the keys alone, or by a click on the pop-up and
+// one on a row of its list, in windows whose handler of the choice takes
+// the keys off a box, enables or disables controls, hides them or lays the
+// window out anew: the keys are then on the pop-up, so that Ctrl+Z undoes
+// the choice and Ctrl+Shift+Z makes it again.
 #include <QApplication>
+#include <QScrollArea>
 #include <functional>
 
 #include "app/widgets/window_history.h"
 #include "support/focus_keys.h"
 #include "support/popup_choice.h"
+#include "tools/cri/cri_window.h"
 #include "tools/density/density_window.h"
 #include "tools/graph/graph_window.h"
 #include "tools/munsell/munsell_window.h"
+#include "walk/cri_outside.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -85,6 +89,82 @@ TEST_F(PopupKeys, AChoiceByTheKeysIsUndoneByTheKeys) {
         EXPECT_EQ(QApplication::focusWidget(), p);
         windowKey(*p, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(p->ListIndex(), from + 1) << "Ctrl+Shift+Z";
+        if (auto* d = CustomSpace::SpaceDefine::existing()) d->Cancel_Action();
+        closeAllWindows();
+    }
+}
+
+// The mouse from a box of the window that has the keys: a click on the
+// pop-up (the dialog's pop-ups take no keys by a click), a click on a row.
+TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
+    WindowHistory::installKeys();
+    guard_.stop();
+    const auto spaceDialog = [](PopupMenu* CustomSpace::SpaceDefine::*popup) {
+        return [popup]() -> std::pair<PopupMenu*, QWidget*> {
+            auto& d = CustomSpace::SpaceDefine::instance();
+            d.show();
+            return {d.*popup, d.primaryInfo[0]};
+        };
+    };
+    const struct {
+        const char* popup;
+        std::function<std::pair<PopupMenu*, QWidget*>()> open;  // the pop-up and the box with the keys
+        const char* from;
+        const char* to;  // the row chosen; null: the next one
+        bool grows = false;  // the choice puts the window's content into a scroll area
+    } cases[] = {
+        {"custom space Gamma", spaceDialog(&CustomSpace::SpaceDefine::gammaSel), "simple 1.8", "simple 2.2"},
+        {"custom space Primaries", spaceDialog(&CustomSpace::SpaceDefine::primariesSel), "Adobe (1998)", nullptr},
+        {"custom space White", spaceDialog(&CustomSpace::SpaceDefine::illuminSel), "D50", nullptr},
+        {"custom space Space", spaceDialog(&CustomSpace::SpaceDefine::spaceSel), "Adobe (1998)", nullptr},
+        {"custom space Gamma display", spaceDialog(&CustomSpace::SpaceDefine::gammaDisplay), "Simple", nullptr},
+        {"Munsell hue family (the neutral one disables H and C)", [] {
+             Munsell& m = Munsell::instance();
+             m.show();
+             return std::pair<PopupMenu*, QWidget*>{m.HueMenu, m.RGBbox[0]};
+         }, "RP", "N"},
+        {"Density test (enables and disables its options)", [] {
+             Density& d = Density::instance();
+             d.show();
+             return std::pair<PopupMenu*, QWidget*>{d.D_TestSel, nullptr};
+         }, nullptr, nullptr},
+        {"CRI's lower metric, 12 lamps (the window grows into a scroll area)", [this] {
+             Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 1440, 620}});  // too low for both panes
+             CRI& w = CRI::instance();
+             TestLamps::loadCriTables();
+             w.show();
+             std::vector<double> kelvins;
+             for (int i = 0; i < 12; ++i) kelvins.push_back(2700 + 300 * i);
+             WalkSupport::dropLamps(w, WalkSupport::writeLamps(dir.path() / "lamps.txt", kelvins, 1e-13));
+             return std::pair<PopupMenu*, QWidget*>{w.MetricMenu[1], nullptr};
+         }, "(hide 2nd metric)", "CQS (NIST Version 9.0.3)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        const auto [p, box] = c.open();
+        if (c.from) startOn(p, c.from);
+        else p->setListIndex(0);
+        const int from = p->ListIndex();
+        ASSERT_GE(from, 0);
+        const int to = c.to ? p->findText(QLatin1String(c.to)) : from + 1;  // the named row, else the next one
+        ASSERT_GE(to, 0);
+        ASSERT_LT(to, p->ListCount());
+        ASSERT_FALSE(p->List(to).endsWith(QLatin1String("..."))) << "a row that opens a dialog";
+        if (box) {
+            ASSERT_TRUE(giveKeys(*box, Qt::MouseFocusReason));
+        } else {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
+            if (QWidget* f = p->window()->focusWidget()) f->clearFocus();
+        }
+        WindowHistory::of(p).programChange();  // the window as opened
+        ASSERT_NO_FATAL_FAILURE(chooseRow(p, to));
+        if (c.grows) EXPECT_NE(p->window()->findChild<QScrollArea*>(QStringLiteral("contentScroll")), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), p) << "the keys are on the pop-up";
+        windowKey(*p, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p->ListIndex(), from) << "Ctrl+Z";
+        EXPECT_EQ(QApplication::focusWidget(), p);
+        windowKey(*p, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(p->ListIndex(), to) << "Ctrl+Shift+Z";
         if (auto* d = CustomSpace::SpaceDefine::existing()) d->Cancel_Action();
         closeAllWindows();
     }

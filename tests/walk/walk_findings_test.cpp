@@ -3,6 +3,7 @@
 // an older step lets the window derive what it shows from what it holds now.
 #include <QApplication>
 #include <QTest>
+#include <cstring>
 
 #include "app/widgets/text_field.h"
 #include "support/desktop_keys.h"
@@ -61,6 +62,49 @@ TEST_F(WalkFindings, WhatADeletionBringsToTheFrontStaysUntilTheBoxIsLeft) {
         EXPECT_EQ(c.box->text(), QString::fromLatin1(c.left));
     }
     iso.hide();
+}
+
+// A character a name cannot hold, typed after blanks at its front, is
+// refused: the text and the caret stay, so that the next key lands where the
+// person typed it; the blanks go as the editing ends.
+TEST_F(WalkFindings, ARefusedCharacterMovesNeitherTheTextNorTheCaret) {
+    Graph& g = Graph::instance();
+    Whiteness& wh = Whiteness::instance();
+    struct Case {
+        const char* where;
+        QLineEdit* box;
+        QChar refused;
+    };
+    const Case cases[] = {
+        {"Graph sample name", g.GraphSampleName[1], u','},
+        {"UV filter name", wh.WhBackField, u'/'},
+    };
+    for (const Case& c : cases) {
+        for (const char* blanks : {"  ", " "}) {
+            SCOPED_TRACE(std::string(c.where) + ", " + std::to_string(std::strlen(blanks)) + " blanks");
+            ASSERT_NO_FATAL_FAILURE(typeOver(c.box, "Lamp"));
+            press(*c.box, kTab);
+            focusAsClicked(c.box);
+            QTest::keyClick(c.box, Qt::Key_Home);
+            QTest::keyClicks(c.box, QString::fromLatin1(blanks));
+            const int beeps = AppTestSupport::beeps();
+            QTest::keyClicks(c.box, QString(c.refused));
+            EXPECT_EQ(AppTestSupport::beeps(), beeps + 1);
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(blanks) + "Lamp");
+            EXPECT_EQ(c.box->cursorPosition(), int(std::strlen(blanks)));
+            QTest::keyClicks(c.box, "X");
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(blanks) + "XLamp");
+            press(*c.box, kTab);
+            EXPECT_EQ(c.box->text(), "XLamp");
+        }
+        // Typed over a selection, the refused key leaves the selected text too.
+        ASSERT_NO_FATAL_FAILURE(typeOver(c.box, "Lamp"));
+        QTest::keyClick(c.box, Qt::Key_Home);
+        QTest::keyClick(c.box, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(c.box, QString(c.refused));
+        EXPECT_EQ(c.box->text(), "Lamp");
+        press(*c.box, kTab);
+    }
 }
 
 // One history for the window: an older step is reached by undoing the later

@@ -11,6 +11,11 @@
 // Ctrl+Shift+Z the states after them; at the end of each sequence undo goes
 // back to its start and redo forth to its end.
 //
+// Between some steps the windows' timers run for a second (the
+// preferences are walked too, their display list's timer running). A pop-up's row is chosen by a click on
+// the pop-up and one on the row, after which the keys are on the pop-up;
+// the undos then start from it now and then.
+//
 // Between steps and undos the walk now and then changes the window outside
 // every step: another CRI lamp shown, lamps loaded, an MI side or a Density
 // paper or patch measured on the stand-in instrument, an MI light loaded, RGB vs RGB's custom space
@@ -26,6 +31,8 @@
 // A box's format, written when the person leaves it, belongs to the box's
 // own step when that is the latest; after another control's step it is a
 // step of its own (where an undo or redo came between, either is taken).
+// Leaving the box ends its edit: the edit's steps since it began (a
+// deletion, then typing) become one, undone and redone whole.
 //
 // VELQUOR_WALK_SEED and VELQUOR_WALK_STEPS as for the edit walk; a failure
 // names the seed, the window and its mode, every step with the control it
@@ -52,6 +59,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
+#include "dialogs/options/options.h"
 #include "support/edit_menu.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/space_templates.h"
@@ -89,6 +97,7 @@ struct Kept {
     bool ownCompletion = false;             // a box's format written after another control's step
     std::optional<WindowState> unfinished = std::nullopt;  // the state before the box's format, taken into this step
     QPointer<QWidget> control = nullptr;    // the control the step acted on
+    bool editEnded = false;                 // the box was left after it: the box's later steps are another edit
 };
 
 // A change of the window outside every step: what it did (empty: nothing
@@ -104,6 +113,7 @@ struct WindowRules {
     std::vector<OutsideChange> outside = {};
     std::function<std::pair<std::string, QWidget*>(Random&)> ownStep = {};
     int moveSettleMs = 0;  // how long the window waits for a move to settle before its display road runs
+    bool moves = true;     // the window is moved to the other screen now and then
 };
 
 class WindowHistoryWalk : public Walk {
@@ -155,6 +165,7 @@ protected:
                 if (!step(rnd)) return;
                 if (kept_.size() > 1 && rnd.chance(0.3) && !undoAndRedo(1 + rnd.below(5), rnd)) return;
                 if (rnd.chance(0.12) && !outsideChange(rnd)) return;
+                if (rnd.chance(0.04) && !timersRun()) return;
             }
             if (!undoAndRedo(int(kept_.size()), rnd)) return;
             if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
@@ -170,6 +181,18 @@ protected:
         moved_ = false;
     }
 
+    // The windows' timers (the preferences' display list among them) run
+    // for a second between the person's steps: they change nothing that
+    // the window shows, so the history goes on.
+    bool timersRun() {
+        const WindowState before = windowState(*window_);
+        QTest::qWait(1000);
+        log_.push_back("the windows' timers ran for a second");
+        if (const std::string d = stateDifference(before, windowState(*window_)); !d.empty())
+            return fail("the windows' timers changed the window: " + d);
+        return true;
+    }
+
     // ---- Changes outside every step ----
 
     // One of the window's changes outside every step, or a move to the
@@ -177,6 +200,7 @@ protected:
     bool outsideChange(Random& rnd) {
         const std::size_t n = rules_.outside.size();
         const std::size_t kind = std::size_t(rnd.below(int(n) + 1));
+        if (kind == n && !rules_.moves) return true;
         dialogs_.stop();  // a dialog that the change opens is the change's to answer
         // The state the change starts from: after the box it leaves has
         // completed its edit (the person's step, not the change's).
@@ -294,13 +318,32 @@ protected:
         move();
         processEvents();
         const WindowState now = windowState(*window_);
-        if (agrees(kept_.back().state, now)) return;
-        log_.push_back(what + ": " + name(from) + " left" + describe(from));
+        const bool same = agrees(kept_.back().state, now);
         if (from && from == last_) {
+            // The box's edit has ended: its steps since the edit began are one.
+            std::size_t first = kept_.size() - 1;
+            if (qobject_cast<TextField*>(from) && !kept_.back().editEnded)
+                while (first > 1 && kept_[first - 1].control == from && !kept_[first - 1].editEnded) --first;
+            const std::size_t steps = kept_.size() - first;
+            if (steps > 1) {
+                Kept joined{kept_.back().state, "", false, std::nullopt, from};
+                for (std::size_t i = first; i < kept_.size(); ++i) joined.step += (i > first ? "; " : "") + kept_[i].step;
+                kept_.erase(kept_.begin() + std::ptrdiff_t(first), kept_.end());
+                kept_.push_back(std::move(joined));
+                at_ = kept_.size() - 1;
+            } else if (same) {
+                kept_.back().editEnded = true;
+                return;
+            }
+            log_.push_back(what + ": " + name(from) + " left" + describe(from) +
+                           (steps > 1 ? " (the edit's " + std::to_string(steps) + " steps made one)" : ""));
             Kept& k = kept_.back();
-            if (!k.unfinished) k.unfinished = k.state;
-            k.state = now;
-            k.step += ", then left";
+            if (!same) {
+                if (steps == 1 && !k.unfinished) k.unfinished = k.state;
+                k.state = now;
+                k.step += ", then left";
+            }
+            k.editEnded = true;
             if (kept_.size() > 1 && agrees(kept_[kept_.size() - 2].state, now)) {
                 // The edit ended as it began ("0" emptied and left): no step.
                 log_.back() += " (no step: as before it)";
@@ -308,8 +351,9 @@ protected:
                 at_ = kept_.size() - 1;
                 last_ = kept_.back().control;
             }
-        } else {
-            kept_.push_back({now, name(from) + " left", true, std::nullopt, from});
+        } else if (!same) {
+            log_.push_back(what + ": " + name(from) + " left" + describe(from));
+            kept_.push_back({now, name(from) + " left", true, std::nullopt, from, true});
             at_ = kept_.size() - 1;
             last_ = from;
         }
@@ -354,9 +398,11 @@ protected:
         for (QAbstractButton* a : rules_.applyButtons())
             if (a->isVisibleTo(window_) && a->isEnabled()) apply.push_back(a);
         const auto some = [](std::size_t n, int w) { return n ? w : 0; };
-        switch (rnd.weighted({some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
-                              some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
-                              some(apply.size(), 8), rules_.ownStep ? 8 : 0})) {
+        const std::vector<int> weights{some(b.size(), 50), some(popups.size(), 9), some(checks.size(), 7),
+                                       some(sliders.size(), 9), some(arrows.size(), 7), some(popups.size(), 5),
+                                       some(apply.size(), 8), rules_.ownStep ? 8 : 0};
+        if (std::all_of(weights.begin(), weights.end(), [](int w) { return w == 0; })) return true;  // nothing to walk
+        switch (rnd.weighted(weights)) {
         case 0: return boxStep(*b[std::size_t(rnd.below(int(b.size())))], rnd);
         case 1: return popupStep(*popups[std::size_t(rnd.below(int(popups.size())))], rnd);
         case 2: {
@@ -552,7 +598,13 @@ protected:
         leaveBox(popup);
         const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
         if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
+        const std::size_t kept = kept_.size();
         keep(&popup, what);
+        // The keys are on the pop-up, so that Ctrl+Z from it undoes the
+        // choice (a choice that a box's check took back leaves them there).
+        if (QWidget* f = QApplication::focusWidget();
+            kept_.size() > kept && popup.isVisible() && popup.isEnabled() && f != &popup)
+            return fail(what + ": the keys are then on " + name(f) + ", not on the pop-up");
         return true;
     }
 
@@ -607,7 +659,8 @@ protected:
     bool undoAndRedo(int count, Random& rnd) {
         QWidget* target = QApplication::focusWidget();
         auto* box = qobject_cast<TextField*>(target);
-        if (!box || box->window() != window_ || box->isReadOnly()) {
+        const bool fromPopup = qobject_cast<PopupMenu*>(target) && target->window() == window_ && rnd.chance(0.5);
+        if (!fromPopup && (!box || box->window() != window_ || box->isReadOnly())) {
             const std::vector<TextField*> b = boxes();
             if (!b.empty()) {
                 box = b[std::size_t(rnd.below(int(b.size())))];
@@ -811,6 +864,22 @@ TEST_F(WindowHistoryWalk, CustomSpace) {
     }, rules);
     walkWindow(d, "template " + d.tables.spaceStr[0], [&d] { CustomSpace::selectRow(d.spaceSel, 0); }, rules);
     d.hide();
+    expectNoFaults();
+}
+
+// The preferences, tab by tab, their controls each taking effect at once
+// in the open tools, while its display list's timer runs.
+TEST_F(WindowHistoryWalk, Preferences) {
+    Options& o = Options::instance();
+    o.setWindowModality(Qt::NonModal);  // shown beside the tools: the walk closes every other modal window
+    // Not moved: its Color tab shows the profile of the screen it is on, so
+    // that a move changes what it shows.
+    WindowRules rules;
+    rules.moves = false;
+    for (int tab = 0; tab < o.OptionsTab->PanelCount(); ++tab)
+        walkWindow(o, "tab " + std::to_string(tab + 1), [&o, tab] {
+            if (o.OptionsTab->Value() != tab) o.OptionsTab->setValue(tab);
+        }, rules);
     expectNoFaults();
 }
 

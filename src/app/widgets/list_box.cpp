@@ -111,21 +111,26 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(0, columns, parent
     QAbstractItemModel* m = model();
     connect(m, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
-                if (writingCell_) return;
+                // Rows being rewritten are compared whole once they are read.
+                if (writingCell_ || shownBefore_) return;
                 // A text written names its role; a cell's flags or a new item name none.
                 if (!roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)) return;
                 for (int r = from.row(); r <= to.row(); ++r)
                     for (int c = from.column(); c <= to.column(); ++c)
                         if (cellType(r, c) == TypeEditable) return changedOtherwise();
             });
-    const auto rows = [this] { changedOtherwise(); };
-    connect(m, &QAbstractItemModel::rowsInserted, this, rows);
-    connect(m, &QAbstractItemModel::rowsRemoved, this, rows);
-    connect(m, &QAbstractItemModel::rowsMoved, this, rows);
-    connect(m, &QAbstractItemModel::columnsInserted, this, rows);
-    connect(m, &QAbstractItemModel::columnsRemoved, this, rows);
-    connect(m, &QAbstractItemModel::modelReset, this, rows);
-    connect(m, &QAbstractItemModel::layoutChanged, this, rows);
+    // The rows as they stood before the first change of them: rows written
+    // again as they were (a list refreshed by a timer) are no change.
+    const auto rows = [this] {
+        if (!shownBefore_) shownBefore_ = shownCells();
+    };
+    connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, rows);
+    connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, rows);
+    connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, rows);
+    connect(m, &QAbstractItemModel::columnsAboutToBeInserted, this, rows);
+    connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, this, rows);
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, rows);
+    connect(m, &QAbstractItemModel::layoutAboutToBeChanged, this, rows);
 }
 
 // An editor still open goes while the list is whole: its last events pass
@@ -303,11 +308,30 @@ QString ListBox::Cell(int row, int column) const {
     return it ? it->text() : QString();
 }
 
-QVariant ListBox::historyState() const { return QVariant::fromValue(changes_); }
+QVariant ListBox::historyState() const {
+    const_cast<ListBox*>(this)->settleRows();
+    return QVariant::fromValue(changes_);
+}
 
 void ListBox::changedOtherwise() {
     ++changes_;
     if (journalling_) journalLost_ = true;
+}
+
+ListBox::Shown ListBox::shownCells() const {
+    Shown s{columnCount(), {}};
+    s.cells.reserve(qsizetype(rowCount()) * columnCount());
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) s.cells.append(Cell(r, c));
+    return s;
+}
+
+void ListBox::settleRows() {
+    if (!shownBefore_) return;
+    const bool same = shownBefore_->columns == columnCount() &&
+                      shownBefore_->cells.size() == qsizetype(rowCount()) * columnCount() && *shownBefore_ == shownCells();
+    shownBefore_.reset();
+    if (!same) changedOtherwise();
 }
 
 void ListBox::writeCell(int row, int column, const QString& text) {
@@ -317,6 +341,11 @@ void ListBox::writeCell(int row, int column, const QString& text) {
     writingCell_ = true;
     it->setText(text);
     writingCell_ = false;
+    // A cell written among rows being rewritten counts as such a write does
+    // alone: the rows are as they stood when they read so with it.
+    if (shownBefore_ && shownBefore_->columns == columnCount() &&
+        qsizetype(row) * columnCount() + column < shownBefore_->cells.size())
+        shownBefore_->cells[qsizetype(row) * columnCount() + column] = text;
     if (cellType(row, column) != TypeEditable) return;
     ++changes_;
     if (journalling_) journal_ << QVariant(QVariantList{row, column, before, text});
@@ -329,6 +358,7 @@ void ListBox::startHistoryJournal() {
 }
 
 QVariant ListBox::takeHistoryJournal() {
+    settleRows();
     journalling_ = false;
     const QVariant taken = journalLost_ ? QVariant() : QVariant(journal_);
     journal_.clear();
@@ -539,8 +569,11 @@ void ListBox::editorClosed() {
     editor_ = nullptr;
     editRow_ = editColumn_ = -1;
     // What the owner writes as the editing ends (a name trimmed, an emptied
-    // name's default) completes the person's edit: part of its step.
-    if (CellLostFocus && r < rowCount()) WindowHistory::of(this).complete(editor, [&] { CellLostFocus(r, c); });
+    // name's default) completes the person's edit: part of its step, which
+    // holds the whole edit from then on.
+    if (r < rowCount()) WindowHistory::of(this).complete(editor, [&] {
+        if (CellLostFocus) CellLostFocus(r, c);
+    });
 }
 
 bool ListBox::editorKey(QKeyEvent& event) {

@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
@@ -83,7 +84,8 @@ public:
     // of a cell's edit puts the cell back with its editor. The list keeps a
     // count of its changes as its value and journals the cells a step
     // changes, so that a step costs the same whatever the list holds; rows
-    // added or removed in a step cannot be put back.
+    // added or removed in a step cannot be put back. Rows written again as
+    // they stood (the same texts in the same order) are no change.
     QVariant historyState() const override;
     void putHistoryState(const QVariant&) override {}
     bool historyJournaled() const override { return true; }
@@ -166,6 +168,16 @@ private:
     void changedOtherwise();
     // The cells a journal leaves, in order: row, column, text.
     std::map<std::pair<int, int>, QString> journalTargets(const QVariant& journal, bool undoing) const;
+    // Every cell's text, row by row: what the rows show.
+    struct Shown {
+        int columns = 0;
+        QStringList cells;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownCells() const;
+    // Counts the rows' change since shownBefore_ when they show otherwise.
+    void settleRows();
+    std::optional<Shown> shownBefore_;
     quint64 changes_ = 0;
     bool journalling_ = false, journalLost_ = false, writingCell_ = false;
     QVariantList journal_;

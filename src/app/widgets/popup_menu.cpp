@@ -16,12 +16,17 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         if (filling_) return;
         // Only the person's choice (the list, a key, the wheel) changes the row unfilled.
         const QVariant was = QVariantList{before, rows()};
+        // A choice by the keys or the wheel comes from a pop-up that has
+        // them; one by a click in its list (a pop-up that a click does not
+        // give the keys) takes them now, after its handler, as a handler
+        // takes them off a box: the box's edit is not ended over the choice.
         const bool keys = window()->focusWidget() == this;
-        WindowHistory::of(this).step(this, [this, keys] {
-            const QPointer<QWidget> holder(keys ? this : nullptr);
+        const QPointer<QWidget> left(keys ? nullptr : window()->focusWidget());
+        WindowHistory::of(this).step(this, [this, left] {
+            const QPointer<QWidget> holder(this);
             const bool entered = entered_;
             emit Change();
-            keepKeys(holder, entered);
+            keepKeys(holder, entered, left);
         }, WindowHistory::Join::New, &was);
     });
 }
@@ -40,8 +45,10 @@ void PopupMenu::raiseRestored() {
 // that had them, so that Ctrl+Z from it undoes the choice, or, when that
 // control can no longer take them, on the next one that can, as Tab would
 // move them. entered: the holder, a pop-up, was the person's before the
-// handler ran (a focus moved by the handler does not end that).
-void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered) {
+// handler ran (a focus moved by the handler does not end that). left: the
+// control the person left by a click into the holder's list, which keeps
+// the keys no more.
+void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left) {
     if (!holder) return;
     QWidget* w = holder->window();
     if (!w->isVisible()) return;
@@ -55,7 +62,7 @@ void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered) {
         if (popup) popup->entered_ = entered;  // still the person's pop-up: the wheel goes on choosing in it
         return;
     }
-    if (takes(w->focusWidget())) return;
+    if (QWidget* f = w->focusWidget(); takes(f) && f != left) return;
     for (QWidget* c = holder->nextInFocusChain(); c && c != holder; c = c->nextInFocusChain())
         if (takes(c)) {
             c->setFocus(Qt::TabFocusReason);

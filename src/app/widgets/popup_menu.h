@@ -6,8 +6,9 @@
 // chooses only in a pop-up that the person clicked or tabbed into, not one
 // that has the keys as its window's first focus; elsewhere it goes on to
 // what holds the pop-up (a page that scrolls). After the person's choice
-// (and its undo or redo) the keys stay where they were whatever the handler
-// did, or go to the next control when the handler disabled or hid that one.
+// (by the keys, the wheel or a click in its list) the keys are on the pop-up
+// whatever the handler did, and after its undo or redo they stay where they
+// were; they go to the next control when the handler disabled or hid it.
 #pragma once
 #include <QComboBox>
 #include <QPointer>
@@ -42,7 +43,7 @@ protected:
 
 private:
     QStringList rows() const;
-    static void keepKeys(const QPointer<QWidget>& holder, bool entered);
+    static void keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left = nullptr);
     bool filling_ = false;
     int shown_ = -1;         // the row selected before the change being handled
     bool entered_ = false;   // the person clicked or tabbed into the pop-up

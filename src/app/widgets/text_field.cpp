@@ -124,6 +124,25 @@ void TextField::setEntryRules(EntryRules rules) {
     installCheck();
 }
 
+std::function<bool(QString&, int&)> TextField::refusing(QString characters, std::function<void()> refused) const {
+    return [this, characters = std::move(characters), refused = std::move(refused)](QString& text, int&) {
+        QString kept;
+        for (const QChar c : text)
+            if (!characters.contains(c)) kept += c;
+        if (kept.size() == text.size()) return true;
+        // A key that brings nothing but what is refused leaves the box as it
+        // found it, its selection too. A longer text (an insertion by code,
+        // an input method's) goes on to the box's own clean-up.
+        const QString& before = textBefore_;
+        const Place& at = editFrom_;
+        const bool nothingElse =
+            kept == before || (at.text == before && at.selLength > 0 &&
+                               kept == before.left(at.selStart) + before.mid(at.selStart + at.selLength));
+        if (nothingElse) refused();
+        return !nothingElse;
+    };
+}
+
 void TextField::finishEditing() {
     if (!isModified() || isReadOnly() || !rules_.format) return;
     setText(rules_.format(text()));
@@ -196,6 +215,7 @@ void TextField::typeText(const QString& text) {
     for (const QString& key : Keys::typedKeys(text)) {
         if (refused.contains(key)) continue;
         if (key.size() > maxLength() - (QLineEdit::text().size() - selectedText().size())) break;  // whole characters only
+        editFrom_ = place();
         if (!(KeyDown && KeyDown(key))) insert(key);
         if (!alive) return;
         Place now = place();
@@ -311,8 +331,8 @@ void TextField::setTextQuietly(const QString& text) {
 
 // A rewrite of the box's own (a check on Tab or focus loss) completes the
 // person's edit: part of its step when that is the window's latest.
-void TextField::runKeepingHistory(const std::function<void()>& change) {
-    WindowHistory::of(this).complete(this, change);
+void TextField::runKeepingHistory(const std::function<void()>& change, bool endsEdit) {
+    WindowHistory::of(this).complete(this, change, endsEdit);
 }
 
 // A typed key goes on with the run of typing when the box is as the run's
@@ -321,6 +341,7 @@ void TextField::runKeepingHistory(const std::function<void()>& change) {
 // next key in the run, while a caret or selection the person moved, or a
 // step elsewhere in the window, starts a new step.
 void TextField::edit(Edit kind, const std::function<void()>& change) {
+    editFrom_ = place();
     const bool typing = kind == Edit::Typed;
     const bool goesOn = typing && lastTyped_ && place() == afterLast_;
     const QPointer<TextField> alive(this);
@@ -426,6 +447,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     // A box that an undo or a redo hides keeps the text put back: the restore
     // puts the window back whole, and a format written now no step would hold.
     const bool restoring = WindowHistory::of(this).restoring();
+    // Only a box the person left ends its edit (its steps become one).
     runKeepingHistory([&] {
         if (!away_ && !restoring) finishEditing();
         // A menu opened by its key (Alt+E) takes the keys for the menu bar,
@@ -439,7 +461,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
             QLineEdit::focusOutEvent(event);
         }
         emit LostFocus();
-    });
+    }, !away_);
 }
 
 void TextField::contextMenuEvent(QContextMenuEvent* event) {

@@ -70,6 +70,12 @@ public:
         int digits = 0;
     };
     void setEntryRules(EntryRules rules);
+    // An acceptance for a box that cannot hold some characters: a key that
+    // brings nothing else (a refused character, also typed over a selection;
+    // a paste is typed key by key) is refused whole and `refused` told, so
+    // that the text, the selection and the caret stay as they were. The box's
+    // change handler still cleans a text that comes otherwise.
+    std::function<bool(QString& text, int& caret)> refusing(QString characters, std::function<void()> refused) const;
     // Ends the editing (the box left by the person, Return or Enter, which
     // the box does itself; GO or a window's apply, which call it): a text the
     // person edited is written in the box's format; a text the program wrote stays.
@@ -134,8 +140,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // For a box that handles its own keys: change runs as the box's own
-    // completion of the person's edit (a rewrite on Tab), part of its step.
-    void runKeepingHistory(const std::function<void()>& change);
+    // completion of the person's edit (a rewrite on Tab), part of its step;
+    // endsEdit as for WindowHistory::complete.
+    void runKeepingHistory(const std::function<void()>& change, bool endsEdit = true);
 
 public:
     QVariant historyState() const override;
@@ -173,6 +180,7 @@ private:
     void restyle();
     bool lastTyped_ = false;   // the last edit was typed characters...
     Place afterLast_;          // ...that left the box so (a check may select)
+    Place editFrom_;           // where the person's latest key or edit found the box
     bool typing_ = false;      // a typed key's edit runs
     bool writing_ = false;
     bool deleting_ = false;

@@ -322,6 +322,14 @@ void WindowHistory::endFrame() {
     record(*frame_, capture());
 }
 
+void WindowHistory::resumeStep() {
+    if (!frame_ || !frame_->ended || !frame_->beforeDialog) return;
+    undo_ = std::move(frame_->beforeDialog->first);
+    redo_ = std::move(frame_->beforeDialog->second);
+    frame_->beforeDialog.reset();
+    frame_->ended = false;  // recorded whole from where it began as it ends
+}
+
 bool WindowHistory::step(QObject* control, const std::function<void()>& change, Join join, const QVariant* before) {
     if (depth_ > 0 || restoring_ || !kept_) {
         change();
@@ -337,19 +345,48 @@ bool WindowHistory::step(QObject* control, const std::function<void()>& change, 
     return run(f, change);
 }
 
-void WindowHistory::complete(QObject* control, const std::function<void()>& change) {
+void WindowHistory::complete(QObject* control, const std::function<void()>& change, bool endsEdit) {
+    // A completion inside another control's step (its handler took the
+    // focus for a moment) ends no edit: the person is still in the box.
+    const bool ends = endsEdit && !restoring_ && kept_ && (depth_ == 0 || (frame_ && frame_->control == control));
+    if (ends) joinEdit(control);
     if (depth_ > 0 || restoring_ || !kept_ || undo_.empty() || undo_.back().control != control) {
         step(control, change);
-        return;
-    }
-    Snapshot was = capture();
-    if (!unchangedSince(was)) {
+    } else if (Snapshot was = capture(); !unchangedSince(was)) {
         step(control, change);
-        return;
+    } else {
+        auto* c = dynamic_cast<HistoryControl*>(control);
+        Frame f{control, Join::New, std::move(was), c ? c->historyPlace() : QVariant(), true};
+        run(f, change);
     }
-    auto* c = dynamic_cast<HistoryControl*>(control);
-    Frame f{control, Join::New, std::move(was), c ? c->historyPlace() : QVariant(), true};
-    run(f, change);
+    // The edit has ended: keys typed next are another edit's.
+    if (ends && !undo_.empty() && undo_.back().control == control) {
+        undo_.back().editEnded = true;
+        undo_.back().join = Join::New;
+    }
+}
+
+// The edit's steps (its typed runs, deletions, pastes since it began) become
+// one, which its ending then joins, so that no undo or redo shows a text the
+// end of the editing would not leave. An edit that ends as it began is no step.
+void WindowHistory::joinEdit(QObject* control) {
+    const auto open = [control](const Step& s) { return s.control == control && !s.editEnded; };
+    while (undo_.size() >= 2 && open(undo_.back()) && open(undo_[undo_.size() - 2])) {
+        Step later = std::move(undo_.back());
+        undo_.pop_back();
+        merge(undo_.back(), std::move(later));
+    }
+    if (!undo_.empty() && open(undo_.back()) && undo_.back().empty()) {
+        undo_.pop_back();
+        endRun();
+    }
+    // An undone part of the edit cannot be redone once the edit has ended
+    // (it would show a text the ending would not leave), nor what followed it.
+    for (std::size_t i = redo_.size(); i-- > 0;)
+        if (open(redo_[i])) {
+            redo_.erase(redo_.begin(), redo_.begin() + std::ptrdiff_t(i) + 1);
+            break;
+        }
 }
 
 bool WindowHistory::run(Frame& f, const std::function<void()>& change) {

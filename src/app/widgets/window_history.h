@@ -7,9 +7,10 @@
 // (setWindowState) that it changed. Undo puts the values before the latest
 // step back, redo the values after it, so that no box disagrees with what
 // the window shows; an older step is reached by undoing the later ones
-// first. A step that changes nothing, or whose edit ends as it began, is not
-// kept, and a step whose restore would change nothing that still exists (a
-// closed cell editor's) is passed over.
+// first. The steps of one edit of a box (a deletion, then typing) become one
+// as the edit ends (the box left, Return). A step that changes nothing, or
+// whose edit ends as it began, is not kept, and a step whose restore would
+// change nothing that still exists (a closed cell editor's) is passed over.
 //
 // The history stays true by construction: it keeps the window as its latest
 // step or restore left it, and a window found otherwise at the next step,
@@ -112,7 +113,15 @@ public:
     // Runs a control's completion of its edit (a box's format written as it
     // is left, a name trimmed, a default name): part of the latest step when
     // that is the control's and nothing changed since, else a step of its own.
-    void complete(QObject* control, const std::function<void()>& change);
+    // The edit's steps before it (a name emptied, then the new one typed)
+    // become one step with it: an edit that has ended is undone whole.
+    // endsEdit false: the focus only went to a menu, a popup or another
+    // window, and the edit goes on.
+    void complete(QObject* control, const std::function<void()>& change, bool endsEdit = true);
+    // A dialog that ended the running step (its Cancel, its close box)
+    // changed nothing: the step goes on, so that what its handler does next
+    // is part of the person's step, which an undo takes back whole.
+    void resumeStep();
     // True while a step, a completion or a restore runs.
     bool running() const { return depth_ > 0 || restoring_; }
     bool restoring() const { return restoring_; }
@@ -164,6 +173,7 @@ private:
         std::vector<Change> changes;
         std::vector<Part> parts;
         QVariant placeBefore, placeAfter;
+        bool editEnded = false;  // the control's edit ended here: its later steps are another edit
         bool empty() const;
     };
     // A step being run, until it is recorded.
@@ -196,6 +206,8 @@ private:
     void push(Step&& step);
     // The latest step takes no more typed keys.
     void endRun();
+    // The steps of control's edit still open at the end of the history made one.
+    void joinEdit(QObject* control);
     void endFrame();
     bool visible(const Step& step, bool undoing) const;
     void put(const Step& step, bool undoing);

@@ -80,6 +80,10 @@ void CRI_TM3018reports::createControls() {
         TextField* e = DataField.add(f.index, placed(new TextField(this), "DataField", f.index, f.field, small));
         e->installEventFilter(this);
         connect(e, &TextField::TextChange, this, Errors::guardedSlot([this, i = f.index] { DataField_TextChange(i); }));
+        // A straight double quote is refused with the message, the text and caret kept.
+        TextField::EntryRules rules;
+        rules.accept = e->refusing(QStringLiteral("\""), [this] { refused(); });
+        e->setEntryRules(std::move(rules));
     }
     MsgLabel = placed(new QLabel(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this), "MsgLabel",
                       -1, {106, 439, 270, 20}, small);

@@ -4,6 +4,7 @@
 // window's handlers here; the open handlers run afterwards.
 #include <QMenu>
 
+#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
@@ -302,6 +303,8 @@ void Graph::createControls() {
         connect(t, &TextField::TextChange, this, Errors::guardedSlot([this, s] { GraphSampleName_TextChange(s); }));
         TextField::EntryRules nameRules;
         nameRules.format = [s](const QString& typed) { return finishedSampleName(typed, s); };
+        // A character the name cannot hold is refused with a beep: the text and caret stay.
+        nameRules.accept = t->refusing(QString::fromLatin1(GraphModel::kRefusedInSampleName), [] { Desktop::beep(); });
         t->setEntryRules(std::move(nameRules));
     }
     GraphGenText.add(1, label(w, "GraphGenText", {7, 403, 95, 20}, QStringLiteral("Name:"), Qt::AlignRight));

@@ -302,7 +302,7 @@ std::string nameWithCondition(const std::string& name, Integer mode, const std::
 
 NameCleanup cleanSampleName(const std::string& text, int caret, int index) {
     NameCleanup r{text, caret, 0, false};
-    for (char c : {',', ';', '"'}) {
+    for (char c : kRefusedInSampleName) {
         if (r.text.find(c) == std::string::npos) continue;
         r.text.erase(std::remove(r.text.begin(), r.text.end(), c), r.text.end());
         --r.caret;

@@ -135,6 +135,9 @@ std::string copyText(const std::array<double, 3>& v, bool lab, std::string_view 
 // The sample name after a reading: the condition suffix follows the mode.
 std::string nameWithCondition(const std::string& name, Integer mode, const std::string& condition);
 
+// The characters a sample name cannot hold: a typed one is refused.
+inline constexpr std::string_view kRefusedInSampleName = ",;\"";
+
 // Clean-up of an edited sample name: commas, semicolons and double quotes and
 // leading white space removed, the caret moved back and kept in the text,
 // an emptied name back to its default (then selected).

@@ -136,9 +136,17 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
     for (int i = 0; i + 1 < 7; ++i) setTabOrder(Fields[static_cast<std::size_t>(i)], Fields[static_cast<std::size_t>(i + 1)]);
 
     Event_Open();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         connect(Fields[static_cast<std::size_t>(i)], &TextField::TextChange, this,
                 Errors::guardedSlot([this, i] { Field_TextChange(i); }));
+        // A straight double quote is refused with the message, the text and caret kept.
+        TextField::EntryRules rules;
+        rules.accept = Fields[static_cast<std::size_t>(i)]->refusing(QStringLiteral("\""), [this] {
+            MsgLabel->show();
+            Desktop::beep();
+        });
+        Fields[static_cast<std::size_t>(i)]->setEntryRules(std::move(rules));
+    }
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
     ButtonStep::onClick(ClearButton, [this] { ClearButton_Action(); });  // one step: every field cleared
     LayoutFonts::applyCompactStyle(*this);

@@ -3,9 +3,11 @@
 // and a choice that recomputes the window from the side whose input is
 // converted (the side itself, or the source of the Convert mode).
 #include <cmath>
+#include <tuple>
 
 #include "app/paused_dialog.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/window_history.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
 #include "tools/rgb/window1.h"
@@ -19,6 +21,13 @@ constexpr int kCustomRow = int(GV::kSpaceRows) - 1;  // 24
 QString whiteText(GV::Integer space) {
     const GV::Integer white = GV::spaceIlluminant[std::size_t(space)];
     return QStringLiteral("Illuminant: ") + QString::fromStdString(GV::illuminantIDStr[std::size_t(white)][0]);
+}
+
+// The custom space's definition, which the dialog's OK commits.
+auto customSpace() {
+    using namespace GlobalVariables;
+    return std::make_tuple(Custom_SpaceCode, Custom_SpaceName, Custom_primaries, Custom_gamma, Custom_Illuminant,
+                           Custom_IlluminantStr);
 }
 
 }  // namespace
@@ -45,7 +54,12 @@ void Window1::spaceListChanged(int s) {
     SpaceSide sd = side(s);
     PopupMenu& list = *sd.spaceList;
     if (list.List(list.ListIndex()) == QLatin1String("Define custom space...")) {
+        const auto space = customSpace();
         PausedDialog::show("SpaceDefine");
+        // A dialog that left the custom space as it was (its Cancel, its
+        // close box) changed nothing: the side's move onto the custom space
+        // is the person's choice, which Ctrl+Z takes back.
+        if (customSpace() == space) WindowHistory::of(&list).resumeStep();
         list.setListIndex(kCustomRow);  // runs this handler for the custom space
     }
     const int row = list.ListIndex();

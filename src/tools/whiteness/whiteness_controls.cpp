@@ -4,9 +4,11 @@
 // tab order per parent and the wiring of the events to the handlers.
 #include <QMenu>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <vector>
 
+#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
@@ -280,6 +282,8 @@ void Whiteness::createControls() {
     // The person's name without its leading blanks, or "(no name)", as the editing ends.
     TextField::EntryRules nameRules;
     nameRules.format = &Whiteness::filterNameOf;
+    // A character file names cannot hold is refused with a beep: the text and caret stay.
+    nameRules.accept = WhBackField->refusing(QString(kNotAllowed, std::size(kNotAllowed)), [] { Desktop::beep(); });
     WhBackField->setEntryRules(std::move(nameRules));
     for (int i = 0; i < 6; ++i)
         connect(WhShowBox[i], &CheckBox::Action, this, Errors::guardedSlot([this] { WhCanvas->update(); }));

@@ -1,5 +1,6 @@
-// The UV-filter name field: every change is cleaned of the characters file
-// names cannot hold (one beep per kind removed) and of leading blanks, the
+// The UV-filter name field: a typed character that file names cannot hold is
+// refused (its acceptance, whiteness_controls.cpp); any other change is
+// cleaned of them (one beep per kind removed) and of leading blanks, the
 // caret kept where the user left it (blanks that the person brings to the
 // front go when the editing ends), an empty name shown as "(no name)" (an
 // emptied name stays empty while the person edits and is named so as the
@@ -24,7 +25,6 @@ void Whiteness::WhBackField_TextChange() {
     int caret = WhBackField->cursorPosition();
     // Read before the refused characters are taken out: that rewrite keeps the person's text theirs.
     const bool persons = WhBackField->isModified();
-    static const QChar kNotAllowed[] = {u'/', u'\\', u'<', u'>', u'*', u'?', u':', u'|', u'"'};
     bool removed = false;
     for (QChar c : kNotAllowed) {
         QString text = WhBackField->text();

@@ -124,6 +124,8 @@ public:
     bool cleaningFilterName_ = false;  // its rewrites raise the handler again
     static inline const QString kNoName = QStringLiteral("(no name)");
     static QString filterNameOf(const QString& typed);
+    // The characters file names cannot hold.
+    static constexpr QChar kNotAllowed[] = {u'/', u'\\', u'<', u'>', u'*', u'?', u':', u'|', u'"'};
     // Writes a filter name into its field in the given colour, shown from its
     // first character however wide it is (typing keeps its own caret).
     void showFilterName(const QString& name, QColor colour);

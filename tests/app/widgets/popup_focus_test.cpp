@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/widgets/check_box.h"
 #include "app/widgets/popup_menu.h"
@@ -51,14 +52,15 @@ void dropKeys(Form& f) {
     if (QWidget* w = f.focusWidget()) w->clearFocus();
 }
 
-TEST(PopupFocus, TheKeysStayAfterAChoiceWhateverItsHandlerDid) {
-    WindowHistory::installKeys();
-    const struct {
-        const char* name;
-        std::function<void(Form&)> handler;
-        // Where the keys are after the choice: the pop-up, else the box after it.
-        bool onPopup;
-    } cases[] = {
+struct HandlerCase {
+    const char* name;
+    std::function<void(Form&)> handler;
+    // Where the keys are after the choice: the pop-up, else the box after it.
+    bool onPopup;
+};
+
+const std::vector<HandlerCase>& handlerCases() {
+    static const std::vector<HandlerCase> cases = {
         {"takes the keys off whatever has them", [](Form& f) { dropKeys(f); }, true},
         {"disables the box after it", [](Form& f) { f.after->setEnabled(f.popup.ListIndex() == 0); }, true},
         {"disables and enables itself", [](Form& f) {
@@ -82,13 +84,29 @@ TEST(PopupFocus, TheKeysStayAfterAChoiceWhateverItsHandlerDid) {
         {"disables itself", [](Form& f) { f.popup.setEnabled(f.popup.ListIndex() == 0); }, false},
         {"hides itself", [](Form& f) { f.popup.setVisible(f.popup.ListIndex() == 0); }, false},
     };
-    for (const auto& c : cases) {
+    return cases;
+}
+
+// The choice made by the keys (Alt+Down, Down, Return from the pop-up) or by
+// the mouse (a click on the pop-up while the box before it has the keys, a
+// click on the row in its list), then undone and made again by the keys.
+// policy: the pop-up's focus policy (a click gives the keys or, as in the
+// dialogs, only Tab does).
+void checkChoices(bool byMouse, Qt::FocusPolicy policy = Qt::StrongFocus) {
+    WindowHistory::installKeys();
+    for (const HandlerCase& c : handlerCases()) {
         SCOPED_TRACE(c.name);
         Form f;
+        f.popup.setFocusPolicy(policy);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         f.handler = c.handler;
-        f.popup.setFocus(Qt::TabFocusReason);
-        chooseByKeys(&f.popup, 1);
+        if (byMouse) {
+            f.before.setFocus(Qt::MouseFocusReason);
+            ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(&f.popup, 1));
+        } else {
+            f.popup.setFocus(Qt::TabFocusReason);
+            ASSERT_NO_FATAL_FAILURE(chooseByKeys(&f.popup, 1));
+        }
         QWidget* keys = QApplication::focusWidget();
         if (c.onPopup)
             EXPECT_EQ(keys, &f.popup);
@@ -106,6 +124,17 @@ TEST(PopupFocus, TheKeysStayAfterAChoiceWhateverItsHandlerDid) {
             EXPECT_EQ(f.popup.ListIndex(), 2) << "a wheel notch";
         }
     }
+}
+
+TEST(PopupFocus, TheKeysStayAfterAChoiceWhateverItsHandlerDid) { checkChoices(false); }
+
+TEST(PopupFocus, AChoiceByTheMouseLeavesTheKeysOnThePopupWhateverItsHandlerDid) {
+    {
+        SCOPED_TRACE("a click gives the pop-up the keys");
+        checkChoices(true);
+    }
+    SCOPED_TRACE("only Tab gives the pop-up the keys");
+    checkChoices(true, Qt::TabFocus);
 }
 
 }  // namespace

@@ -166,4 +166,41 @@ TEST(WindowHistoryBounds, AKeyInAListsCellKeepsTheCellNotTheList) {
     EXPECT_LT(bytes[1], 2048u);
 }
 
+// The list's rows written again as they stood, by a timer as a window's
+// refresh writes them, are no change: the undo that follows still takes back
+// the person's step. Rows written otherwise start the history anew.
+TEST(WindowHistoryBounds, RowsWrittenAgainAsTheyStoodAreNoChange) {
+    ListForm f(3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto refresh = [&f](const QString& lastName) {
+        bool written = false;
+        QTimer::singleShot(0, &f, [&] {
+            QStringList names;
+            for (int r = 0; r < f.list.ListCount(); ++r) names << f.list.Cell(r, 1);
+            names.last() = lastName;
+            f.list.DeleteAllRows();
+            for (int r = 0; r < names.size(); ++r) f.list.AddRow({QString::number(r + 1), names[r]});
+            written = true;
+        });
+        return QTest::qWaitFor([&] { return written; });
+    };
+    f.list.EditCell(1, 1);
+    TextField* e = f.list.activeEditor();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClicks(e, "x");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(f.list.Cell(1, 1), "Lamp-2x");
+    ASSERT_TRUE(refresh("Lamp-3"));
+    f.list.setFocus();
+    ctrlKey(&f.list, Qt::Key_Z);
+    EXPECT_EQ(f.list.Cell(1, 1), "Lamp-2") << "the same rows: the person's step is undone";
+    TestSupport::press(f.list, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    ASSERT_EQ(f.list.Cell(1, 1), "Lamp-2x");
+    ASSERT_TRUE(refresh("Other"));
+    ctrlKey(&f.list, Qt::Key_Z);
+    EXPECT_EQ(f.list.Cell(1, 1), "Lamp-2x") << "other rows: the history starts anew";
+    EXPECT_FALSE(WindowHistory::of(&f).canUndo());
+}
+
 }  // namespace

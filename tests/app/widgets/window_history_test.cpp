@@ -340,5 +340,55 @@ TEST(WindowHistory, ARunThatCameBackToItsStartJoinsNoEarlierStep) {
     EXPECT_EQ(f.box.text(), "10");
 }
 
-}  // namespace
+// An edit that has ended (Return, or the box left) is one step: the name
+// emptied and a new one typed are undone together, so that no undo or redo
+// shows the empty name that the end of the editing named afresh.
+TEST(WindowHistory, AnEditThatEndedIsUndoneAndRedoneWhole) {
+    const TestSupport::Keystroke redo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
+    for (const Qt::Key ending : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(ending == Qt::Key_Return ? "Return" : "Tab");
+        Form f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        TextField::EntryRules rules;  // an emptied name takes its default as the editing ends
+        rules.format = [](const QString& t) { return t.isEmpty() ? QStringLiteral("sample1") : t; };
+        f.box.setEntryRules(rules);
+        f.box.setText("Lamp");
+        QTest::mouseClick(&f.box, Qt::LeftButton);
+        ctrlKey(&f.box, Qt::Key_A);
+        QTest::keyClick(&f.box, Qt::Key_Backspace);
+        QTest::keyClicks(&f.box, "X1");
+        QTest::keyClick(&f.box, ending);
+        ASSERT_EQ(f.box.text(), "X1");
+        f.box.setFocus(Qt::MouseFocusReason);
+        ctrlKey(&f.box, Qt::Key_Z);
+        EXPECT_EQ(f.box.text(), "Lamp") << "one undo: the name before the edit";
+        EXPECT_FALSE(WindowHistory::of(&f).canUndo()) << "the edit was one step";
+        press(f.box, redo);
+        EXPECT_EQ(f.box.text(), "X1");
+        ctrlKey(&f.box, Qt::Key_Z);
+        // While the person still edits, each deletion and run is a step of its own.
+        ctrlKey(&f.box, Qt::Key_A);
+        QTest::keyClick(&f.box, Qt::Key_Backspace);
+        QTest::keyClicks(&f.box, "Y");
+        ctrlKey(&f.box, Qt::Key_Z);
+        EXPECT_EQ(f.box.text(), "");
+        QTest::keyClick(&f.box, ending);
+        EXPECT_EQ(f.box.text(), "sample1");
+        f.box.setFocus(Qt::MouseFocusReason);
+        ctrlKey(&f.box, Qt::Key_Z);
+        EXPECT_EQ(f.box.text(), "Lamp") << "ended, the edit is one step again";
+        press(f.box, redo);
+        EXPECT_EQ(f.box.text(), "sample1");
+        // A part of an edit undone while the person still edits is not redone once the edit has ended.
+        ctrlKey(&f.box, Qt::Key_A);
+        QTest::keyClick(&f.box, Qt::Key_Backspace);
+        ctrlKey(&f.box, Qt::Key_Z);
+        ASSERT_EQ(f.box.text(), "sample1");
+        QTest::keyClick(&f.box, ending);
+        f.box.setFocus(Qt::MouseFocusReason);
+        press(f.box, redo);
+        EXPECT_EQ(f.box.text(), "sample1") << "no redo of the emptied box";
+    }
+}
 
+}  // namespace

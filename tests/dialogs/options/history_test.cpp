@@ -2,7 +2,9 @@
 // flags and the tab's Default button undone one by one from a box, each
 // setting in force again with the tools told, and redone; a pad bar's wheel
 // notch and arrow tick likewise.
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "app/widgets/window_history.h"
 #include "options_fixture.h"
@@ -84,4 +86,46 @@ TEST_F(OptionsWindow, AWheelNotchOverAPadBarIsUndoneAfterAnEarlierTick) {
     ASSERT_TRUE(TestSupport::pressInFocus(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_EQ(bar->Value(), ticked - 2) << "both redone";
     EXPECT_DOUBLE_EQ(GV::DeltaPad, (ticked - 2) / 10.0);
+}
+
+// The Color tab's profile watch writes the display-profile list again at
+// every tick, the same rows: no change of the window. A choice undone a
+// second after it, with the watch's timer run between, is still undone and
+// its setting in force again.
+TEST_F(OptionsWindow, AnUndoAfterTheProfileWatchRanUndoesTheChoice) {
+    WindowHistory::installKeys();  // as the program starts
+    struct Case {
+        const char* what;
+        int tab;
+        std::function<QWidget*(Options&)> control;
+        std::function<bool()> chosen;
+    };
+    const Case cases[] = {
+        {"Bradford", 1, [](Options& o) { return o.CAToptionButton[0]; },
+         [] { return GV::PrefRGBvsRGB_CAT == "Bradford"; }},
+        {"Clip xyY and XYZ", 1, [](Options& o) { return o.clipZeroOption; },
+         [] { return GV::PrefRGBvsRGB_clipXYZ == "0"; }},
+        {"a box of the RGB vs RGB tab", 3, [](Options& o) { return o.dimOption; }, [] { return GV::DIMmode == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options& o = open();
+        QSignalSpy ticks(&o.ProfileCheckTimer, &QTimer::timeout);
+        o.show();
+        o.OptionsTab->setValue(c.tab);
+        // The person clicks once the window shows its list (the watch's first tick fills it).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 1; }, 10000));
+        ASSERT_EQ(o.ProfileListBox->ListCount(), 1);
+        QWidget* w = c.control(o);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+        ASSERT_TRUE(c.chosen());
+        ticks.clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 3; }, 10000)) << "the watch ran";
+        ASSERT_TRUE(TestSupport::pressInFocus(Qt::Key_Z, Qt::ControlModifier));
+        EXPECT_FALSE(c.chosen()) << "the choice undone, its setting in force again";
+        ASSERT_TRUE(TestSupport::pressInFocus(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        EXPECT_TRUE(c.chosen()) << "and redone";
+        o.close();
+        AppTestSupport::processEvents();
+    }
 }

@@ -2,7 +2,8 @@
 // of the person's (another lamp shown, a file read): no undo puts back a
 // choice or a header of the window that was; a move to a screen of another
 // profile redraws the colours and changes nothing else; and a name completed
-// as its editing ends (blanks trimmed) is part of the person's step.
+// as its editing ends (blanks trimmed) is part of the person's step, the
+// whole edit one step.
 #include <QApplication>
 #include <QTest>
 #include <QUrl>
@@ -109,6 +110,32 @@ TEST_F(CriHistoryOutsideSteps, ANameTrimmedAsItsEditingEndsIsPartOfThePersonsSte
     for (int i = 0; i < 2; ++i)
         TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
     EXPECT_EQ(l.Cell(1, 2), "LampAx");
+}
+
+// A name emptied and typed anew, then Return, is one step with its ending:
+// one undo gives the name before the edit (never the empty name, which the
+// ending would have named "Ambient-2"), and the redo the new name.
+TEST_F(CriHistoryOutsideSteps, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
+    ListBox& l = *window().MeasList;
+    const QString name = l.Cell(1, 2);
+    ASSERT_FALSE(name.isEmpty());
+    clickCell(1, 2);
+    ASSERT_TRUE(l.isEditing());
+    QLineEdit* e = l.activeEditor();
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(l.Cell(1, 2), "");
+    QTest::keyClicks(e, "X1");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_FALSE(l.isEditing());
+    ASSERT_EQ(l.Cell(1, 2), "X1");
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    undoFrom(keys);
+    EXPECT_EQ(l.Cell(1, 2), name) << "one undo: the name before the edit";
+    EXPECT_FALSE(WindowHistory::of(&window()).canUndo()) << "the edit was one step";
+    TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(l.Cell(1, 2), "X1");
 }
 
 // The header's TM-30-20 Rf,skin chosen by its pop-up is graded by the pop-up's

@@ -22,6 +22,33 @@ using TestSupport::ctrlKey;
 
 class GraphHistoryTest : public Fixture {};
 
+// A sample name emptied and typed anew, then left by Tab, is one step: the
+// undo gives the name before the edit, never the empty box that the end of
+// the editing named, and the redo the new name.
+TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
+    Graph& w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TextField* name = w.GraphSampleName[0];
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    ctrlKey(name, Qt::Key_A);
+    QTest::keyClicks(name, QStringLiteral("Lamp"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    ctrlKey(name, Qt::Key_A);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, QStringLiteral("X1"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_EQ(name->Text(), QStringLiteral("X1"));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(name->Text(), QStringLiteral("Lamp")) << "the name before the edit";
+    TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(name->Text(), QStringLiteral("X1"));
+}
+
 
 TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     Graph& w = window();

@@ -242,7 +242,7 @@ TEST_F(GraphWindow, SampleNameCleanupInTheField) {
     QTest::keyClick(f, Qt::Key_Return);
     EXPECT_EQ(f->Text(), "sample1") << "the default as the editing ends";
     TestSupport::ctrlKey(f, Qt::Key_Z);
-    EXPECT_EQ(f->Text(), "Lamp A") << "one undo: the emptying and its default are one step";
+    EXPECT_EQ(f->Text(), "abc") << "one undo: the whole edit, the emptying and its default with it";
     TestSupport::ctrlKey(f, Qt::Key_A);
     QTest::keyClicks(f, "  ");
     EXPECT_EQ(f->Text(), "  ");

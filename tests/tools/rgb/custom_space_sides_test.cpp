@@ -2,7 +2,9 @@
 // the custom space is recomputed with the new primaries, tone curve and
 // white, and deck chips under the "Custom" white follow the new white.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 
@@ -251,6 +253,58 @@ TEST_F(CustomSpaceOk, TheDialogsCancelKeepsTheHistoryAndAnOkOfOtherPrimariesStar
     TestSupport::ctrlKey(red, Qt::Key_Z);
     EXPECT_EQ(red->text(), QStringLiteral("0")) << "no red of the old primaries put back";
     EXPECT_FALSE(WindowHistory::of(&w).canUndo());
+}
+
+// "Define custom space..." chosen by the mouse in a side's pop-up, the real
+// dialog closed by its Cancel or its close box: the custom space stays as it
+// was, the side moves onto it (R'G'B' 201/153/138 from Adobe (1998), L*a*b*
+// 69.4/21.6/17.8, in the Adobe D50 g1.8 custom space 74.8/20.5/15.8), the
+// keys are back on the pop-up and Ctrl+Z from it gives the side its former
+// space back, Ctrl+Shift+Z the custom space again.
+TEST_F(CustomSpaceOk, AfterTheDialogsCancelOrCloseBoxCtrlZGivesTheSideItsFormerSpace) {
+    WindowHistory::installKeys();
+    GV::PrefRGBvsRGB_RGBsp1 = {201, 153, 138};
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "the close box" : "Cancel");
+        Window1& w = window();
+        w.Show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        PopupMenu* list = w.Sp1SpaceList;
+        list->setListIndex(list->findText(QStringLiteral("Adobe (1998)")));
+        const int adobe = list->ListIndex();
+        const auto lab = [&w] {
+            return std::vector<QString>{w.LabBox[0]->text(), w.LabBox[1]->text(), w.LabBox[2]->text()};
+        };
+        ASSERT_EQ(lab(), (std::vector<QString>{"69.4", "21.6", "17.8"}));
+        WindowHistory::of(&w).programChange();  // as opened
+        const std::string codeBefore = GV::Custom_SpaceCode;
+        Messages::setHandler([byCloseBox](const Messages::Request& r) {
+            if (r.kind != Messages::Kind::Modal || r.text != "SpaceDefine") return Messages::Answer(0);
+            SpaceDefine& d = SpaceDefine::instance();
+            QTimer::singleShot(0, &d, [&d, byCloseBox] {
+                if (byCloseBox) d.close();
+                else QTest::mouseClick(d.Cancel, Qt::LeftButton, {}, QPoint(8, d.Cancel->height() / 2));
+            });
+            return Messages::Answer(SpaceDefine::showModal());
+        });
+        ASSERT_NO_FATAL_FAILURE(TestSupport::clickRow(list, list->findText(QStringLiteral("Define custom space..."))));
+        Messages::setHandler({});
+        ASSERT_EQ(SpaceDefine::existing(), nullptr) << "the dialog closed";
+        EXPECT_EQ(GV::Custom_SpaceCode, codeBefore);
+        EXPECT_EQ(list->ListIndex(), kCustomSpace);
+        EXPECT_EQ(lab(), (std::vector<QString>{"74.8", "20.5", "15.8"}));
+        w.activateWindow();  // as the window manager gives it back after the dialog
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), list) << "the keys are back on the pop-up";
+        TestSupport::windowKey(*list, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(list->ListIndex(), adobe) << "Ctrl+Z";
+        EXPECT_EQ(lab(), (std::vector<QString>{"69.4", "21.6", "17.8"}));
+        TestSupport::windowKey(*list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(list->ListIndex(), kCustomSpace) << "Ctrl+Shift+Z";
+        EXPECT_EQ(lab(), (std::vector<QString>{"74.8", "20.5", "15.8"}));
+        w.close();
+    }
 }
 
 }  // namespace

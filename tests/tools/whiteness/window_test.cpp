@@ -414,8 +414,8 @@ TEST_F(WhWindowTest, FilterNameIsCleanedWithTheCaretKept) {
     QTest::keyClick(w.WhBackField, Qt::Key_Return);
     EXPECT_EQ(w.WhBackField->text(), "(no name)") << "as the editing ends";
     TestSupport::ctrlKey(w.WhBackField, Qt::Key_Z);
-    EXPECT_EQ(w.WhBackField->text(), "Lamp A") << "one undo: the emptying and its default are one step";
-    EXPECT_EQ(GlobalVariables::Wh_filterName, "Lamp A");
+    EXPECT_EQ(w.WhBackField->text(), "F1") << "one undo: the whole edit, the emptying and its default with it";
+    EXPECT_EQ(GlobalVariables::Wh_filterName, "F1");
     // Typed keys: a refused "/" leaves the person's leading blank as typed.
     w.WhBackField->setFocus(Qt::MouseFocusReason);
     w.WhBackField->selectAll();
