@@ -876,6 +876,10 @@ TEST_F(WindowHistoryWalk, Preferences) {
     // that a move changes what it shows.
     WindowRules rules;
     rules.moves = false;
+    // Its opening ends with the profile watch's first tick, 200 ms after it
+    // opened, which fills the display list: a person's steps come after it.
+    o.show();
+    QTRY_VERIFY_WITH_TIMEOUT(o.ProfileListBox->ListCount() > 0, 5000);
     for (int tab = 0; tab < o.OptionsTab->PanelCount(); ++tab)
         walkWindow(o, "tab " + std::to_string(tab + 1), [&o, tab] {
             if (o.OptionsTab->Value() != tab) o.OptionsTab->setValue(tab);
