@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -35,6 +36,14 @@ inline bool choosable(const QComboBox& popup, int row) {
 // the release and the click on the row go to the list's window. False when
 // the list did not open.
 inline bool choosePopupRow(QComboBox& popup, int row) {
+    // A pop-up in a scroll area (a window grown past the screen) is scrolled
+    // into view first, as a person scrolls to it.
+    for (QWidget* w = popup.parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(&popup);
+            AppTestSupport::processEvents();
+            break;
+        }
     QWindow* window = popup.window()->windowHandle();
     const QPoint centre = popup.mapToGlobal(popup.rect().center());
     QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(centre));
