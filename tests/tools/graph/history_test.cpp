@@ -20,20 +20,29 @@ using GraphTest::Fixture;
 using TestSupport::clickArrow;
 using TestSupport::ctrlKey;
 
-class GraphHistoryTest : public Fixture {};
+class GraphHistoryTest : public Fixture {
+protected:
+    // The window shown and active, and text typed over the first sample's
+    // name as a person selects it all and types.
+    TextField* typeOverName(const QString& text) {
+        Graph& w = window();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w)) return nullptr;
+        TextField* name = w.GraphSampleName[0];
+        QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+        ctrlKey(name, Qt::Key_A);
+        QTest::keyClicks(name, text);
+        return name;
+    }
+};
 
 // A sample name emptied and typed anew, then left by Tab, is one step: the
 // undo gives the name before the edit, never the empty box that the end of
 // the editing named, and the redo the new name.
 TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
-    Graph& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TextField* name = w.GraphSampleName[0];
-    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    ctrlKey(name, Qt::Key_A);
-    QTest::keyClicks(name, QStringLiteral("Lamp"));
+    TextField* name = typeOverName(QStringLiteral("Lamp"));
+    ASSERT_NE(name, nullptr);
     QTest::keyClick(name, Qt::Key_Tab);
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
     ctrlKey(name, Qt::Key_A);
@@ -52,13 +61,8 @@ TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
 
 TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     Graph& w = window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TextField* name = w.GraphSampleName[0];
-    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    ctrlKey(name, Qt::Key_A);
-    QTest::keyClicks(name, QStringLiteral("paper"));
+    TextField* name = typeOverName(QStringLiteral("paper"));
+    ASSERT_NE(name, nullptr);
     const double mag = w.data.S_Ymag[2];
     const QImage plot = w.spectrumPict;
     clickArrow(*w.S_YmagArrow[2], true);
