@@ -28,6 +28,12 @@
 // window moved away and back reads the same). CRI names are typed with
 // blanks at either end: the trim is part of the person's step.
 //
+// A name (a box that holds no number, a CRI lamp's name) is also emptied as
+// a person does (Ctrl+A, BackSpace) and a new one typed before Return or
+// Tab. After every undo and redo every name is one that the window had once
+// an editing ended (or one of the edit still open): never an empty or
+// half-typed name that the end of the editing would not leave.
+//
 // A box's format, written when the person leaves it, belongs to the box's
 // own step when that is the latest; after another control's step it is a
 // step of its own (where an undo or redo came between, either is taken).
@@ -40,12 +46,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -60,6 +68,7 @@
 #include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
 #include "dialogs/options/options.h"
+#include "support/desktop_keys.h"
 #include "support/edit_menu.h"
 #include "tools/customspace/space_define.h"
 #include "tools/customspace/space_templates.h"
@@ -83,6 +92,7 @@
 using namespace AppTestSupport;
 using namespace WalkSupport;
 using TestSupport::kPaste;
+using TestSupport::kReturn;
 using TestSupport::kSelectAll;
 using TestSupport::kTab;
 using TestSupport::press;
@@ -179,6 +189,46 @@ protected:
         last_ = nullptr;
         typedLast_ = false;
         moved_ = false;
+        endedNames_.clear();
+        openNames_.clear();
+        namesEnded();
+    }
+
+    // ---- Names ----
+
+    // The names a person edits: every box that holds no number, and CRI's lamp names.
+    std::map<std::string, QString> names() const {
+        std::map<std::string, QString> out;
+        for (TextField* b : boxes())
+            if (!numberBox(*b)) out[name(b)] = b->text();
+        if (auto* cri = qobject_cast<CRI*>(window_.data()))
+            for (int r = 0; r < cri->MeasList->ListCount(); ++r)
+                out["lamp " + std::to_string(r + 1) + "'s name"] = cri->MeasList->Cell(r, 2);
+        return out;
+    }
+
+    // The window's names as a step or an editing ended (or the history
+    // began): names an undo or redo may show. A name whose edit is still
+    // open is not done unless another control's step wrote it.
+    void namesEnded() {
+        for (const auto& [k, v] : names()) {
+            std::set<QString>& open = openNames_[k];
+            if (open.count(v)) continue;
+            open.clear();
+            endedNames_[k].insert(v);
+        }
+    }
+
+    // After an undo or redo: every name is one a step or an ended editing
+    // left, or one of the edit still open; never one typed in an edit that
+    // has ended (an emptied name, half a new one) that the end of the
+    // editing would not leave.
+    bool namesKnown(const std::string& how) {
+        for (const auto& [k, v] : names())
+            if (!endedNames_[k].count(v) && !openNames_[k].count(v))
+                return fail(how + " shows " + k + " " + quoted(v) +
+                            ", a name that no ended editing left (the edit's steps not undone whole)");
+        return true;
     }
 
     // The windows' timers (the preferences' display list among them) run
@@ -308,6 +358,8 @@ protected:
         kept_.push_back({now, what, false, std::nullopt, control});
         at_ = kept_.size() - 1;
         last_ = control;
+        if (auto* box = qobject_cast<TextField*>(control); box && !numberBox(*box)) openNames_[name(box)].insert(box->text());
+        namesEnded();  // the names the step wrote elsewhere (a template's name)
     }
 
     // A move of the focus from a box (a click into another control, Tab):
@@ -317,13 +369,27 @@ protected:
         QWidget* from = QApplication::focusWidget();
         move();
         processEvents();
+        // The box's edit has ended: its names from now on are those it left.
+        if (from) openNames_.erase(name(from));
+        struct Ended {
+            WindowHistoryWalk* walk;
+            ~Ended() { walk->namesEnded(); }
+        } ended{this};
         const WindowState now = windowState(*window_);
         const bool same = agrees(kept_.back().state, now);
-        if (from && from == last_) {
-            // The box's edit has ended: its steps since the edit began are one.
-            std::size_t first = kept_.size() - 1;
-            if (qobject_cast<TextField*>(from) && !kept_.back().editEnded)
-                while (first > 1 && kept_[first - 1].control == from && !kept_[first - 1].editEnded) --first;
+        // The box's edit has ended: its steps since the edit began are one,
+        // with the steps of other controls that came into it while the box
+        // kept the keys (an arrow, a slider's notch). Another box's step,
+        // or the box's own ended edit, is where the edit began at the latest.
+        std::size_t first = kept_.size();
+        if (qobject_cast<TextField*>(from))
+            for (std::size_t i = kept_.size(); i-- > 1;) {
+                const Kept& k = kept_[i];
+                if (k.control == from && !k.editEnded) first = i;
+                else if (!k.control || k.control == from || qobject_cast<TextField*>(k.control.data())) break;
+            }
+        if (from && (from == last_ || first < kept_.size())) {
+            if (first == kept_.size()) first = kept_.size() - 1;
             const std::size_t steps = kept_.size() - first;
             if (steps > 1) {
                 Kept joined{kept_.back().state, "", false, std::nullopt, from};
@@ -331,6 +397,7 @@ protected:
                 kept_.erase(kept_.begin() + std::ptrdiff_t(first), kept_.end());
                 kept_.push_back(std::move(joined));
                 at_ = kept_.size() - 1;
+                last_ = from;
             } else if (same) {
                 kept_.back().editEnded = true;
                 return;
@@ -424,6 +491,7 @@ protected:
         case 7: {
             const auto [what, control] = rules_.ownStep(rnd);
             if (!what.empty()) keep(control, what);
+            namesEnded();  // its editing ended with the step
             return true;
         }
         default: {
@@ -488,6 +556,7 @@ protected:
         const std::optional<Limits> limits = number ? std::optional<Limits>(number->limits(box)) : std::nullopt;
         const bool afterTyping = typedLast_ && last_ == &box;
         typedLast_ = false;
+        if (!number && rnd.chance(0.25)) return renameStep(box, rnd);
         const std::string at = name(&box) + " " + quoted(box.text()) + ": ";
         // Right after typing: a deletion where typing left the caret, more often than not.
         const int kind = afterTyping ? rnd.weighted({0, 12, 3, 2, 2, 1, 1, 2})
@@ -548,6 +617,37 @@ protected:
             log_.push_back(at + "Tab -> " + name(QApplication::focusWidget()));
             return true;
         }
+    }
+
+    // The whole name emptied as a person does (Ctrl+A, BackSpace), a new one
+    // (or none) typed, then Tab, or Return in a window that is no dialog
+    // (there Return presses the default button): one edit, undone whole.
+    bool renameStep(TextField& box, Random& rnd) {
+        const std::string at = name(&box) + " " + quoted(box.text()) + ": ";
+        press(box, kSelectAll);
+        press(box, kBackSpace);
+        processEvents();
+        keep(&box, at + "Ctrl+A BackSpace");
+        std::string what = name(&box) + " " + quoted(box.text()) + ": typed \"";
+        const int count = rnd.below(5);  // none: the emptied name left as it is
+        for (int i = 0; i < count; ++i) {
+            const QString& from = rnd.chance(0.7) ? kLetters : kNumberKeys;
+            const QChar c = from[rnd.below(int(from.size()))];
+            const Caret before = caretOf(box);
+            typeKey(box, c);
+            processEvents();
+            what += QString(c).toStdString();
+            if (const std::string f = typingFault(box, before, c, std::nullopt); !f.empty()) {
+                log_.push_back(what + "\" -> " + quoted(box.text()));
+                return fail(at + f);
+            }
+        }
+        if (count > 0) keep(&box, what + "\"");
+        typedLast_ = false;
+        const bool byReturn = !qobject_cast<QDialog*>(window_.data()) && rnd.chance(0.5);
+        focusMove(byReturn ? "Return" : "Tab", [&box, byReturn] { press(box, byReturn ? kReturn : kTab); });
+        if (byReturn) log_.push_back(at + "Return -> " + quoted(box.text()));
+        return true;
     }
 
     // A text of the paste table over the whole text: the number it says, or
@@ -757,6 +857,7 @@ protected:
     // The state an undo or redo reached, after a move: its display values
     // the window's own on this screen, then kept with them.
     bool reached(const std::string& how) {
+        if (!namesKnown(how)) return false;
         if (!moved_) return true;
         if (!displayFresh(how)) return false;
         kept_[at_].state = windowState(*window_);
@@ -794,6 +895,8 @@ protected:
     bool typedLast_ = false;          // the latest step typed into last_
     bool moved_ = false;              // the window moved to another screen since the history began
     std::vector<std::string> faults_, opened_;
+    // Per name: the texts a step or an editing left, and those of the edit still open.
+    std::map<std::string, std::set<QString>> endedNames_, openNames_;
     int steps_ = 0, undos_ = 0;
     QTimer dialogs_;
 };
@@ -889,7 +992,8 @@ TEST_F(WindowHistoryWalk, Preferences) {
 
 // CRI with two lamps and more: another lamp shown by a click on its box,
 // lamps loaded by the drop road or Load..., and names typed with blanks at
-// either end, which the window trims as the editing ends.
+// either end (over the name selected or emptied), which the window trims as
+// the editing ends by Return or Tab.
 TEST_F(WindowHistoryWalk, Cri) {
     CRI& w = CRI::instance();
     TestLamps::loadCriTables();
@@ -928,11 +1032,15 @@ TEST_F(WindowHistoryWalk, Cri) {
         if (!editor) return {};
         const QString name = blankEndedName(rnd);
         TestSupport::press(*editor, kSelectAll);
+        const bool emptied = rnd.chance(0.5);  // Ctrl+A, BackSpace, as a person empties it first
+        if (emptied && editor) TestSupport::press(*editor, kBackSpace);
         QTest::keyClicks(editor, name);
-        if (editor) QTest::keyClick(editor, Qt::Key_Return);
+        const bool byTab = rnd.chance(0.3);
+        if (editor) QTest::keyClick(editor, byTab ? Qt::Key_Tab : Qt::Key_Return);
         processEvents();
-        return {"lamp " + std::to_string(row + 1) + "'s name " + quoted(before) + ": typed " + quoted(name) +
-                    ", Return -> " + quoted(w.MeasList->Cell(row, 2)),
+        return {"lamp " + std::to_string(row + 1) + "'s name " + quoted(before) + ": Ctrl+A" +
+                    (emptied ? " BackSpace" : "") + ", typed " + quoted(name) + (byTab ? ", Tab -> " : ", Return -> ") +
+                    quoted(w.MeasList->Cell(row, 2)),
                 w.MeasList};
     };
     walkWindow(w, "lamps loaded", [&w, this, &files] {

@@ -270,7 +270,8 @@ void WindowHistory::merge(Step& into, Step&& later) {
         if (same == into.parts.end()) into.parts.push_back(std::move(p));
         else same->after = std::move(p.after);
     }
-    into.placeAfter = std::move(later.placeAfter);
+    // The caret is the step's own control's: another control's step keeps none of it.
+    if (later.control == into.control) into.placeAfter = std::move(later.placeAfter);
 }
 
 void WindowHistory::push(Step&& step) {
@@ -368,13 +369,23 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
 
 // The edit's steps (its typed runs, deletions, pastes since it began) become
 // one, which its ending then joins, so that no undo or redo shows a text the
-// end of the editing would not leave. An edit that ends as it began is no step.
+// end of the editing would not leave. A step of another control that came
+// into the edit while the box kept the keys (an arrow clicked, a pop-up
+// chosen, a slider's notch) joins it too: undone apart, it would show the
+// name as the edit had it then. Another box's step, or the box's own ended
+// edit, is where the edit began at the latest. An edit that ends as it
+// began is no step.
 void WindowHistory::joinEdit(QObject* control) {
     const auto open = [control](const Step& s) { return s.control == control && !s.editEnded; };
-    while (undo_.size() >= 2 && open(undo_.back()) && open(undo_[undo_.size() - 2])) {
-        Step later = std::move(undo_.back());
-        undo_.pop_back();
-        merge(undo_.back(), std::move(later));
+    std::optional<std::size_t> first;
+    for (std::size_t i = undo_.size(); i-- > 0;) {
+        const Step& s = undo_[i];
+        if (open(s)) first = i;
+        else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data())) break;
+    }
+    if (first) {
+        for (std::size_t i = *first + 1; i < undo_.size(); ++i) merge(undo_[*first], std::move(undo_[i]));
+        undo_.erase(undo_.begin() + std::ptrdiff_t(*first) + 1, undo_.end());
     }
     if (!undo_.empty() && open(undo_.back()) && undo_.back().empty()) {
         undo_.pop_back();

@@ -7,8 +7,9 @@
 // (setWindowState) that it changed. Undo puts the values before the latest
 // step back, redo the values after it, so that no box disagrees with what
 // the window shows; an older step is reached by undoing the later ones
-// first. The steps of one edit of a box (a deletion, then typing) become one
-// as the edit ends (the box left, Return). A step that changes nothing, or
+// first. The steps of one edit of a box (a deletion, then typing, and any
+// step of another control that came into it while the box kept the keys)
+// become one as the edit ends (the box left, Return). A step that changes nothing, or
 // whose edit ends as it began, is not kept, and a step whose restore would
 // change nothing that still exists (a closed cell editor's) is passed over.
 //

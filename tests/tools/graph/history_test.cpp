@@ -59,6 +59,47 @@ TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
 }
 
 
+// A name emptied, a magnification arrow clicked while the box keeps the
+// keys, a new name typed (or none), then Tab: the arrow's step came into the
+// edit, so one Ctrl+Z gives the window as before the edit (the name as it
+// was, the magnification and plot back), never the empty name that the end
+// of the editing named, and the redo the name and the magnification after.
+TEST_F(GraphHistoryTest, AnArrowClickedDuringANameEditIsUndoneWithTheEdit) {
+    Graph& w = window();
+    TextField* name = typeOverName(QStringLiteral("Lamp"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClick(name, Qt::Key_Tab);
+    for (const QString typed : {QString(), QStringLiteral("X1")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString was = name->Text();
+        const double mag = w.data.S_Ymag[2];
+        const QImage plot = w.spectrumPict;
+        QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+        ctrlKey(name, Qt::Key_A);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        clickArrow(*w.S_YmagArrow[2], true);
+        ASSERT_EQ(QApplication::focusWidget(), name) << "the arrow leaves the keys in the box";
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Tab);
+        const QString after = name->Text();
+        ASSERT_FALSE(after.isEmpty()) << "the end of the editing names the sample";
+        const QImage magnified = w.spectrumPict;
+        ASSERT_EQ(w.data.S_Ymag[2], 2 * mag);
+
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        ctrlKey(keys, Qt::Key_Z);
+        EXPECT_EQ(name->Text(), was);
+        EXPECT_EQ(w.data.S_Ymag[2], mag);
+        EXPECT_EQ(w.spectrumPict, plot);
+        TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+        EXPECT_EQ(name->Text(), after);
+        EXPECT_EQ(w.data.S_Ymag[2], 2 * mag);
+        EXPECT_EQ(w.spectrumPict, magnified);
+    }
+}
+
+
 TEST_F(GraphHistoryTest, AMagnificationStepIsUndoneWithItsPlot) {
     Graph& w = window();
     TextField* name = typeOverName(QStringLiteral("paper"));
