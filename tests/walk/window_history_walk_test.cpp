@@ -369,13 +369,20 @@ protected:
         QWidget* from = QApplication::focusWidget();
         move();
         processEvents();
+        left(what, from, windowState(*window_));
+    }
+
+    // The control from, a box or another, left with the window in the state now.
+    void left(const std::string& what, QWidget* from, const WindowState& now) {
         // The box's edit has ended: its names from now on are those it left.
         if (from) openNames_.erase(name(from));
+        if (auto* box = qobject_cast<TextField*>(from); box && !numberBox(*box))
+            if (const auto shown = now.controls.find(name(box)); shown != now.controls.end())
+                endedNames_[name(box)].insert(QString::fromStdString(shown->second.text));
         struct Ended {
             WindowHistoryWalk* walk;
             ~Ended() { walk->namesEnded(); }
         } ended{this};
-        const WindowState now = windowState(*window_);
         const bool same = agrees(kept_.back().state, now);
         // The box's edit has ended: its steps since the edit began are one,
         // with the steps of other controls that came into it while the box
@@ -390,6 +397,8 @@ protected:
             }
         if (from && (from == last_ || first < kept_.size())) {
             if (first == kept_.size()) first = kept_.size() - 1;
+            for (std::size_t i = first; i < kept_.size(); ++i)
+                if (kept_[i].control != from) return regroup(what, from, first, now);
             const std::size_t steps = kept_.size() - first;
             if (steps > 1) {
                 Kept joined{kept_.back().state, "", false, std::nullopt, from};
@@ -424,6 +433,54 @@ protected:
             at_ = kept_.size() - 1;
             last_ = from;
         }
+    }
+
+    // A box's edit that ended with steps of other controls in it (an arrow,
+    // a slider's notch while the box kept the keys): its steps, and its
+    // ending, one; another control's step stays apart where the box showed,
+    // before and after it, what the edit found or what its ending left, else
+    // it joins the edit.
+    void regroup(const std::string& what, QWidget* from, std::size_t first, const WindowState& now) {
+        const std::string key = name(from);
+        const auto value = [&key](const WindowState& st) {
+            const auto shown = st.controls.find(key), colours = st.controls.find(key + " colours");
+            return std::make_pair(shown == st.controls.end() ? ShownValue{} : shown->second,
+                                  colours == st.controls.end() ? ShownValue{} : colours->second);
+        };
+        const auto began = value(kept_[first - 1].state), ended = value(now);
+        const auto leftByAnEditing = [&](const auto& v) { return v == began || v == ended; };
+        std::vector<Kept> out;
+        for (std::size_t i = first; i < kept_.size(); ++i) {
+            const Kept& k = kept_[i];
+            const bool apart = k.control != from && leftByAnEditing(value(kept_[i - 1].state)) &&
+                               leftByAnEditing(value(k.state));
+            if (!apart && !out.empty() && out.back().control == from) {
+                out.back().state = k.state;
+                out.back().step += "; " + k.step;
+            } else {
+                out.push_back(k);
+            }
+        }
+        if (out.back().control == from) {
+            out.back().state = now;
+            out.back().step += ", then left";
+        } else {
+            out.push_back({now, key + " left", false, std::nullopt, from});
+        }
+        kept_.erase(kept_.begin() + std::ptrdiff_t(first), kept_.end());
+        for (Kept& k : out) {
+            if (agrees(kept_.back().state, k.state)) continue;  // an edit that ended as it began
+            if (k.control == from) {
+                k.editEnded = true;
+                k.ownCompletion = false;
+                k.unfinished.reset();
+            }
+            kept_.push_back(std::move(k));
+        }
+        at_ = kept_.size() - 1;
+        last_ = kept_.back().control;
+        log_.push_back(what + ": " + key + " left" + describe(from) + " (the edit and the steps that came into it: " +
+                       std::to_string(kept_.size() - first) + " steps)");
     }
 
     // Before a click on a control that takes the keys: the box that has
@@ -697,7 +754,22 @@ protected:
         const int row = rows[std::size_t(rnd.below(int(rows.size())))];
         leaveBox(popup);
         const std::string what = "click on " + name(&popup) + ", row " + quoted(popup.itemText(row));
-        if (!choosePopupRow(popup, row)) return fail(name(&popup) + ": the click opened no list");
+        // A pop-up that a click does not give the keys: the box that has
+        // them is left by the choice in its list, just before the choice
+        // (the state is taken as the box first says the person left it),
+        // and the choice is a step of its own.
+        auto* box = qobject_cast<TextField*>(QApplication::focusWidget());
+        if (box && box->window() != window_) box = nullptr;
+        std::optional<WindowState> atLeaving;
+        QMetaObject::Connection leaving;
+        if (box)
+            leaving = QObject::connect(box, &TextField::LostFocus, box, [this, box, &atLeaving] {
+                if (!atLeaving && box->personLeft()) atLeaving = windowState(*window_);
+            });
+        const bool opened = choosePopupRow(popup, row);
+        QObject::disconnect(leaving);
+        if (box && atLeaving) left("the click on " + name(&popup), box, *atLeaving);
+        if (!opened) return fail(name(&popup) + ": the click opened no list");
         const std::size_t kept = kept_.size();
         keep(&popup, what);
         // The keys are on the pop-up, so that Ctrl+Z from it undoes the

@@ -7,6 +7,7 @@
 
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
+#include "app/widgets/text_field.h"
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -18,10 +19,24 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         const QVariant was = QVariantList{before, rows()};
         // A choice by the keys or the wheel comes from a pop-up that has
         // them; one by a click in its list (a pop-up that a click does not
-        // give the keys) takes them now, after its handler, as a handler
-        // takes them off a box: the box's edit is not ended over the choice.
+        // give the keys) takes them now, after its handler. The box that
+        // had them is left as by a click into any other control: its edit
+        // ends before the choice, so that no undo of the choice shows a
+        // text that the end of the editing would not leave.
         const bool keys = window()->focusWidget() == this;
         const QPointer<QWidget> left(keys ? nullptr : window()->focusWidget());
+        if (auto* box = qobject_cast<TextField*>(left.data()); box && !WindowHistory::of(this).running()) {
+            // Not a row that another control's step chose. The box is left
+            // with the pop-up still on its former row.
+            const int chosen = currentIndex();
+            const auto quietly = [this](int row) {
+                const QSignalBlocker quiet(this);
+                setCurrentIndex(row);
+            };
+            quietly(before);
+            box->leaveForPopup();
+            quietly(chosen);
+        }
         WindowHistory::of(this).step(this, [this, left] {
             const QPointer<QWidget> holder(this);
             const bool entered = entered_;

@@ -436,6 +436,16 @@ void TextField::focusInEvent(QFocusEvent* event) {
     emit GotFocus();
 }
 
+void TextField::leaveForPopup() {
+    if (window()->focusWidget() != this || WindowHistory::of(this).restoring()) return;
+    away_ = false;
+    lastTyped_ = false;
+    runKeepingHistory([this] {
+        finishEditing();
+        emit LostFocus();
+    });
+}
+
 // The rewrite of a box that is left is the box's own: its history stays.
 void TextField::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();

@@ -80,6 +80,11 @@ public:
     // the box does itself; GO or a window's apply, which call it): a text the
     // person edited is written in the box's format; a text the program wrote stays.
     void finishEditing();
+    // The person left the box by a choice in the list of a pop-up that a
+    // click does not give the keys (the pop-up takes them after the choice):
+    // the edit ends as when the box is left for any other control (its
+    // format written, its steps one). While the list is open it goes on.
+    void leaveForPopup();
     void setBold(bool bold);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);

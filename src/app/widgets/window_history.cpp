@@ -350,7 +350,7 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
     // A completion inside another control's step (its handler took the
     // focus for a moment) ends no edit: the person is still in the box.
     const bool ends = endsEdit && !restoring_ && kept_ && (depth_ == 0 || (frame_ && frame_->control == control));
-    if (ends) joinEdit(control);
+    if (ends) dropUndoneEdit(control);
     if (depth_ > 0 || restoring_ || !kept_ || undo_.empty() || undo_.back().control != control) {
         step(control, change);
     } else if (Snapshot was = capture(); !unchangedSince(was)) {
@@ -360,6 +360,7 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
         Frame f{control, Join::New, std::move(was), c ? c->historyPlace() : QVariant(), true};
         run(f, change);
     }
+    if (ends) joinEdit(control);
     // The edit has ended: keys typed next are another edit's.
     if (ends && !undo_.empty() && undo_.back().control == control) {
         undo_.back().editEnded = true;
@@ -367,37 +368,63 @@ void WindowHistory::complete(QObject* control, const std::function<void()>& chan
     }
 }
 
-// The edit's steps (its typed runs, deletions, pastes since it began) become
-// one, which its ending then joins, so that no undo or redo shows a text the
-// end of the editing would not leave. A step of another control that came
-// into the edit while the box kept the keys (an arrow clicked, a pop-up
-// chosen, a slider's notch) joins it too: undone apart, it would show the
-// name as the edit had it then. Another box's step, or the box's own ended
-// edit, is where the edit began at the latest. An edit that ends as it
-// began is no step.
-void WindowHistory::joinEdit(QObject* control) {
-    const auto open = [control](const Step& s) { return s.control == control && !s.editEnded; };
-    std::optional<std::size_t> first;
-    for (std::size_t i = undo_.size(); i-- > 0;) {
-        const Step& s = undo_[i];
-        if (open(s)) first = i;
-        else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data())) break;
-    }
-    if (first) {
-        for (std::size_t i = *first + 1; i < undo_.size(); ++i) merge(undo_[*first], std::move(undo_[i]));
-        undo_.erase(undo_.begin() + std::ptrdiff_t(*first) + 1, undo_.end());
-    }
-    if (!undo_.empty() && open(undo_.back()) && undo_.back().empty()) {
-        undo_.pop_back();
-        endRun();
-    }
-    // An undone part of the edit cannot be redone once the edit has ended
-    // (it would show a text the ending would not leave), nor what followed it.
+// An undone part of the edit cannot be redone once the edit has ended (it
+// would show a text the ending would not leave), nor what followed it.
+void WindowHistory::dropUndoneEdit(QObject* control) {
     for (std::size_t i = redo_.size(); i-- > 0;)
-        if (open(redo_[i])) {
+        if (redo_[i].control == control && !redo_[i].editEnded) {
             redo_.erase(redo_.begin(), redo_.begin() + std::ptrdiff_t(i) + 1);
             break;
         }
+}
+
+// The edit's steps (its typed runs, deletions, pastes since it began, and
+// the ending that completed it) become one, so that no undo or redo shows a
+// text the end of the editing would not leave. A step of another control
+// that came into the edit while the box kept the keys (an arrow clicked, a
+// slider's notch, GO) stays a step of its own where the box showed, before
+// and after it, a text that an editing left (as the edit found it or as it
+// ended); else it joins the edit, since undone apart it would show the box
+// as the edit had it then. Another box's step, or the box's own ended edit,
+// is where the edit began at the latest. An edit that ends as it began is no step.
+void WindowHistory::joinEdit(QObject* control) {
+    std::optional<std::size_t> first;
+    for (std::size_t i = undo_.size(); i-- > 0;) {
+        const Step& s = undo_[i];
+        if (s.control == control && !s.editEnded) first = i;
+        else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data())) break;
+    }
+    if (!first) return;
+    const auto valueIn = [control](const Step& s, bool after) -> std::optional<QVariant> {
+        for (const Change& c : s.changes)
+            if (c.control == control && !c.journal) return after ? c.after : c.before;
+        return std::nullopt;
+    };
+    auto* access = dynamic_cast<HistoryControl*>(control);
+    const QVariant began = valueIn(undo_[*first], false).value_or(access ? access->historyState() : QVariant());
+    const QVariant ended = access ? access->historyState() : QVariant();
+    const auto leftByAnEditing = [&](const QVariant& v) { return v == began || v == ended; };
+    std::deque<Step> steps;
+    QVariant shown = began;  // the box's value between the steps
+    for (std::size_t i = *first; i < undo_.size(); ++i) {
+        Step& s = undo_[i];
+        const QVariant before = shown;
+        if (const auto after = valueIn(s, true)) shown = *after;
+        const bool own = s.control == control;
+        const bool apart = !own && leftByAnEditing(before) && leftByAnEditing(shown);
+        if (!apart && !steps.empty() && steps.back().control == control) merge(steps.back(), std::move(s));
+        else steps.push_back(std::move(s));
+    }
+    undo_.erase(undo_.begin() + std::ptrdiff_t(*first), undo_.end());
+    for (Step& s : steps) {
+        if (s.empty()) continue;
+        if (s.control == control) {
+            s.editEnded = true;
+            s.join = Join::New;
+        }
+        undo_.push_back(std::move(s));
+    }
+    endRun();
 }
 
 bool WindowHistory::run(Frame& f, const std::function<void()>& change) {

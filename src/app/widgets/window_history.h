@@ -7,9 +7,10 @@
 // (setWindowState) that it changed. Undo puts the values before the latest
 // step back, redo the values after it, so that no box disagrees with what
 // the window shows; an older step is reached by undoing the later ones
-// first. The steps of one edit of a box (a deletion, then typing, and any
-// step of another control that came into it while the box kept the keys)
-// become one as the edit ends (the box left, Return). A step that changes nothing, or
+// first. The steps of one edit of a box (a deletion, then typing) become
+// one as the edit ends (the box left, Return), with any step of another
+// control that came into it while the box kept the keys and showed a text
+// that no editing left. A step that changes nothing, or
 // whose edit ends as it began, is not kept, and a step whose restore would
 // change nothing that still exists (a closed cell editor's) is passed over.
 //
@@ -207,8 +208,11 @@ private:
     void push(Step&& step);
     // The latest step takes no more typed keys.
     void endRun();
-    // The steps of control's edit still open at the end of the history made one.
+    // The steps of control's edit, which has just ended, made one (with the
+    // steps of other controls that came into it where undone apart they would
+    // show a text no editing left); its undone steps no longer redone.
     void joinEdit(QObject* control);
+    void dropUndoneEdit(QObject* control);
     void endFrame();
     bool visible(const Step& step, bool undoing) const;
     void put(const Step& step, bool undoing);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/check_box.h"
@@ -257,23 +258,30 @@ TEST(WindowHistory, ABoxThatAnUndoHidesKeepsTheTextPutBack) {
     EXPECT_EQ(f.seen(), shown) << "the box as the wheel's step left it";
 }
 
-// A pop-up that the person does not tab into (it takes no click focus)
-// opens its list by a click without ending the edit of the box that has
-// the keys: the undo of its choice gives the box back as typed.
-TEST(WindowHistory, APopUpsListDoesNotEndTheEditOfTheBoxWithTheKeys) {
+// A pop-up that a click does not give the keys opens its list without
+// ending the edit of the box that has them (the list closed by Escape leaves
+// the box as typed); a choice in the list takes the keys onto the pop-up, so
+// the box is left just before it: its format comes, and the undo of the
+// choice gives the box as its editing ended, never the text as typed.
+TEST(WindowHistory, APopUpsChoiceByTheMouseEndsTheEditOfTheBoxWithTheKeys) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.popup.setFocusPolicy(Qt::TabFocus);
     twoDecimals(f.box);
     typeOver(f.box, "7.5");
+    QWindow* window = f.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(f.popup.mapToGlobal(f.popup.rect().center())));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.popup.view()->isVisible(); }, 1000));
+    QTest::keyClick(f.popup.view(), Qt::Key_Escape);
+    EXPECT_EQ(f.box.text(), "7.5") << "the list open and closed: the edit goes on";
     TestSupport::chooseRow(&f.popup, 2);
     ASSERT_EQ(f.box.text(), "30");
-    f.box.setFocus(Qt::MouseFocusReason);
-    ctrlKey(&f.box, Qt::Key_Z);
-    EXPECT_EQ(f.box.text(), "7.5");
+    EXPECT_EQ(QApplication::focusWidget(), &f.popup);
+    ctrlKey(&f.popup, Qt::Key_Z);
     EXPECT_EQ(f.popup.ListIndex(), 0);
-    QTest::keyClick(&f.box, Qt::Key_Tab);
-    EXPECT_EQ(f.box.text(), "7.50") << "still the person's text: its format comes when the box is left";
+    EXPECT_EQ(f.box.text(), "7.50") << "the box as its editing ended";
+    ctrlKey(&f.popup, Qt::Key_Z);
+    EXPECT_EQ(f.box.text(), "10") << "the edit undone whole";
 }
 
 // A run of typing ends with a deletion or a cut, also one that finds

@@ -185,22 +185,56 @@ TEST_F(FieldUndo, EveryStepGivesBackTheWholeDialogFromAnyField) {
 }
 
 // A name is cleaned when the person leaves it, not while a pop-up's list
-// has the keys: the choice made there is undone back to the name as typed.
-TEST_F(FieldUndo, ANameIsNotCleanedWhileAPopUpsListIsOpen) {
-    SpaceDefine& d = open("99999999");
-    settle();
-    clickAndSelectAll(d.spaceName);
-    typeKeys(d.spaceName, QStringLiteral("My,space"));
-    ASSERT_EQ(str(d.spaceName), "My,space");
-    const int row = d.primariesSel->ListIndex();
-    TestSupport::chooseRow(d.primariesSel, row == 1 ? 2 : 1);
-    settle();
-    d.spaceName->setFocus(Qt::MouseFocusReason);
-    press(*d.spaceName, kUndo);
-    EXPECT_EQ(d.primariesSel->ListIndex(), row);
-    EXPECT_EQ(str(d.spaceName), "My,space");
-    d.Cancel_Action();
-    settle();
+// has the keys. A choice in the list (the dialog's pop-ups take the keys only
+// after it) leaves the name, which is cleaned before the choice: Ctrl+Z from
+// the pop-up undoes the choice with the name as its editing ended ("My,space"
+// and an emptied name never come back), and a second one the edit whole.
+TEST_F(FieldUndo, ANameIsCleanedAsAPopUpsChoiceLeavesIt) {
+    const struct {
+        const char* typed;
+        const char* ended;  // the name as the end of its editing leaves it
+    } cases[] = {{"My,space", "Myspace"}, {"", "CustomRGB"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SpaceDefine& d = open("99999999");
+        settle();
+        clickAndSelectAll(d.spaceName);
+        typeKeys(d.spaceName, QStringLiteral("Alpha"));
+        press(*d.spaceName, TestSupport::kTab);
+        clickAndSelectAll(d.spaceName);
+        QTest::keyClick(d.spaceName, Qt::Key_Backspace);
+        typeKeys(d.spaceName, QString::fromLatin1(c.typed));
+        ASSERT_EQ(str(d.spaceName), c.typed);
+        const int row = d.primariesSel->ListIndex();
+        const int other = row == 1 ? 2 : 1;
+
+        // The list open: the name as typed.
+        QWindow* window = d.windowHandle();
+        const QPoint centre = d.primariesSel->mapToGlobal(d.primariesSel->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, window->mapFromGlobal(centre));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.primariesSel->view()->isVisible(); }, 1000));
+        EXPECT_EQ(str(d.spaceName), c.typed) << "not cleaned while the list is open";
+        QTest::keyClick(d.primariesSel->view(), Qt::Key_Escape);  // closed, nothing chosen
+        settle();
+        ASSERT_EQ(d.primariesSel->ListIndex(), row);
+
+        TestSupport::chooseRow(d.primariesSel, other);
+        settle();
+        EXPECT_EQ(str(d.spaceName), c.ended);
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_EQ(keys, d.primariesSel) << "the keys are on the pop-up after the choice";
+        press(*keys, kUndo);
+        EXPECT_EQ(d.primariesSel->ListIndex(), row);
+        EXPECT_EQ(str(d.spaceName), c.ended) << "the undo of the choice keeps the name its editing left";
+        press(*keys, kUndo);
+        EXPECT_EQ(str(d.spaceName), "Alpha") << "the edit undone whole";
+        press(*keys, kRedo);
+        EXPECT_EQ(str(d.spaceName), c.ended);
+        press(*keys, kRedo);
+        EXPECT_EQ(d.primariesSel->ListIndex(), other);
+        d.Cancel_Action();
+        settle();
+    }
 }
 
 }  // namespace
