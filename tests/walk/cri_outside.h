@@ -44,10 +44,12 @@ inline std::string randomLamps(const std::filesystem::path& folder, Random& rnd,
     return writeLamps(folder / ("lamps" + std::to_string(number) + ".txt"), kelvins, 1e-14 * (1 + rnd.below(9)));
 }
 
-inline void dropLamps(CRI& w, const std::string& path) {
-    w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(path))});
+// False when the window refused the drop (a window other than the tools is open).
+inline bool dropLamps(CRI& w, const std::string& path) {
+    if (!w.dropFiles({QUrl::fromLocalFile(QString::fromStdString(path))})) return false;
     w.DropTimer->DropTimer_Action();
     AppTestSupport::processEvents();
+    return true;
 }
 
 inline int shownLamp(const CRI& w) {

@@ -132,6 +132,12 @@ protected:
         Walk::SetUp();
         useTwoScreens();
         GV::PrefRGBvsRGB_clipXYZ = "1";
+        // The preferences open beside the walked windows, their display
+        // list's timer running, as a person leaves them open.
+        Options& o = Options::instance();
+        o.setWindowModality(Qt::NonModal);  // the walk closes every other modal window
+        o.show();
+        QTRY_VERIFY_WITH_TIMEOUT(o.ProfileListBox->ListCount() > 0, 5000);
         guard_.stop();  // the walk closes only the dialogs that it did not mean to open
         QObject::connect(&dialogs_, &QTimer::timeout, [this] {
             QWidget* m = QApplication::activeModalWidget();
@@ -1077,10 +1083,9 @@ TEST_F(WindowHistoryWalk, Cri) {
         if (w.MeasList->ListCount() >= 12) return {};
         const std::string path = randomLamps(dir.path(), rnd, ++files);
         const std::string file = std::filesystem::path(path).filename().string();
-        if (rnd.chance(0.5)) {
-            dropLamps(w, path);
-            return "a drop of " + file;
-        }
+        // A drop is refused while a window other than the tools is open (the
+        // preferences): the person then uses Load....
+        if (rnd.chance(0.5) && dropLamps(w, path)) return "a drop of " + file;
         leaveBox(*w.CRI_loadData);
         messages.queue({0, path});
         clickButton(*w.CRI_loadData);
@@ -1116,10 +1121,16 @@ TEST_F(WindowHistoryWalk, Cri) {
                 w.MeasList};
     };
     walkWindow(w, "lamps loaded", [&w, this, &files] {
-        while (w.MeasList->ListCount() < 2) {
+        for (int tries = 0; w.MeasList->ListCount() < 2 && tries < 8; ++tries) {
             Random start{std::mt19937_64(walkSeedOf(seed_, "CRI lamps " + std::to_string(files)))};
-            dropLamps(w, randomLamps(dir.path(), start, ++files));
+            const std::string path = randomLamps(dir.path(), start, ++files);
+            if (!dropLamps(w, path)) {
+                messages.queue({0, path});
+                clickButton(*w.CRI_loadData);
+                processEvents();
+            }
         }
+        ASSERT_GE(w.MeasList->ListCount(), 2) << "lamps loaded";
     }, rules);
     expectNoFaults();
 }
