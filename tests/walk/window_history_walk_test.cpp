@@ -12,9 +12,11 @@
 // back to its start and redo forth to its end.
 //
 // Between some steps the windows' timers run for a second (the
-// preferences are walked too, their display list's timer running). A pop-up's row is chosen by a click on
-// the pop-up and one on the row, after which the keys are on the pop-up;
-// the undos then start from it now and then.
+// preferences stay open beside every walked window, their display list's
+// timer running, and are walked too). A pop-up's row is chosen by a click
+// on the pop-up and one on the row, after which the keys are on the pop-up;
+// the undos then start from it now and then. A choice in the list of a
+// pop-up that a click does not give the keys leaves the box that had them.
 //
 // Between steps and undos the walk now and then changes the window outside
 // every step: another CRI lamp shown, lamps loaded, an MI side or a Density
@@ -38,7 +40,10 @@
 // own step when that is the latest; after another control's step it is a
 // step of its own (where an undo or redo came between, either is taken).
 // Leaving the box ends its edit: the edit's steps since it began (a
-// deletion, then typing) become one, undone and redone whole.
+// deletion, then typing) become one, undone and redone whole. A step of
+// another control that came into the edit (an arrow, a slider's notch)
+// stays apart where the box showed, before and after it, the text the edit
+// found or the one its end left; else it joins the edit.
 //
 // VELQUOR_WALK_SEED and VELQUOR_WALK_STEPS as for the edit walk; a failure
 // names the seed, the window and its mode, every step with the control it

@@ -16,7 +16,7 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         const int before = std::exchange(shown_, currentIndex());
         if (filling_) return;
         // Only the person's choice (the list, a key, the wheel) changes the row unfilled.
-        const QVariant was = QVariantList{before, rows()};
+        QVariant was = QVariantList{before, rows()};
         // A choice by the keys or the wheel comes from a pop-up that has
         // them; one by a click in its list (a pop-up that a click does not
         // give the keys) takes them now, after its handler. The box that
@@ -27,14 +27,18 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
         const QPointer<QWidget> left(keys ? nullptr : window()->focusWidget());
         if (auto* box = qobject_cast<TextField*>(left.data()); box && !WindowHistory::of(this).running()) {
             // Not a row that another control's step chose. The box is left
-            // with the pop-up still on its former row.
+            // with the pop-up still on its former row; what its leaving
+            // wrote here (a value that no longer matches a template's row)
+            // is the row the choice then starts from.
             const int chosen = currentIndex();
             const auto quietly = [this](int row) {
                 const QSignalBlocker quiet(this);
                 setCurrentIndex(row);
+                shown_ = currentIndex();
             };
             quietly(before);
             box->leaveForPopup();
+            was = QVariantList{currentIndex(), rows()};
             quietly(chosen);
         }
         WindowHistory::of(this).step(this, [this, left] {
