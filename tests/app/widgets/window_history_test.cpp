@@ -284,6 +284,28 @@ TEST(WindowHistory, APopUpsChoiceByTheMouseEndsTheEditOfTheBoxWithTheKeys) {
     EXPECT_EQ(f.box.text(), "10") << "the edit undone whole";
 }
 
+// The box's leaving, just before a choice by the mouse in such a pop-up's
+// list, may itself move the pop-up (a value that no longer matches a
+// template's row): the choice's undo gives the row that the leaving wrote,
+// never the one from before it beside the box the leaving wrote.
+TEST(WindowHistory, APopUpsChoiceStartsFromTheRowThatTheBoxsLeavingWrote) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.popup.setFocusPolicy(Qt::TabFocus);
+    QObject::connect(&f.box, &TextField::LostFocus, &f.popup, [&f] {
+        if (f.box.personLeft() && f.box.text() == "25") f.popup.setListIndex(1);  // its rewrite ("20") is part of the leaving
+    });
+    typeOver(f.box, "25");
+    TestSupport::chooseRow(&f.popup, 2);
+    ASSERT_EQ(f.box.text(), "30");
+    ctrlKey(&f.popup, Qt::Key_Z);
+    EXPECT_EQ(f.popup.ListIndex(), 1);
+    EXPECT_EQ(f.box.text(), "20") << "the window as the box's leaving left it";
+    ctrlKey(&f.popup, Qt::Key_Z);
+    EXPECT_EQ(f.popup.ListIndex(), 0);
+    EXPECT_EQ(f.box.text(), "10");
+}
+
 // A run of typing ends with a deletion or a cut, also one that finds
 // nothing to take, with the box left and with the caret moved, also back to
 // where the run left it: what is typed next is a step of its own.
