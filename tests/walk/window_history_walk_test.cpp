@@ -386,10 +386,16 @@ protected:
     // The control from, a box or another, left with the window in the state now.
     void left(const std::string& what, QWidget* from, const WindowState& now) {
         // The box's edit has ended: its names from now on are those it left.
+        // What the leaving wrote (its name, or another it wrote as a template's
+        // row no longer matched) is a name an editing left.
         if (from) openNames_.erase(name(from));
-        if (auto* box = qobject_cast<TextField*>(from); box && !numberBox(*box))
-            if (const auto shown = now.controls.find(name(box)); shown != now.controls.end())
-                endedNames_[name(box)].insert(QString::fromStdString(shown->second.text));
+        for (TextField* b : window_->findChildren<TextField*>()) {
+            if (numberBox(*b) || qobject_cast<QComboBox*>(b->parentWidget())) continue;
+            const std::string k = name(b);  // also a name the choice then made read-only
+            if (const auto shown = now.controls.find(k); shown != now.controls.end())
+                if (const QString v = QString::fromStdString(shown->second.text); !openNames_[k].count(v))
+                    endedNames_[k].insert(v);
+        }
         struct Ended {
             WindowHistoryWalk* walk;
             ~Ended() { walk->namesEnded(); }
