@@ -6,6 +6,7 @@
 #pragma once
 #include <QTest>
 #include <string>
+#include <tuple>
 
 #include "support/desktop_keys.h"
 #include "platform/message_service.h"
@@ -25,8 +26,22 @@ inline PopupMenu* spacePopup(Window1& w, int side) {
     return p && p->isVisible() && p->isEnabled() && p->findText(kDefineCustomSpace) >= 0 ? p : nullptr;
 }
 
+// The custom space's definition, which the dialog's OK installs.
+inline auto customDefinition() {
+    namespace GV = GlobalVariables;
+    return std::make_tuple(GV::Custom_SpaceCode, GV::Custom_SpaceName, GV::Custom_primaries, GV::Custom_gamma,
+                           GV::Custom_Illuminant, GV::Custom_IlluminantStr);
+}
+
+// Ends what defineCustomSpace did when the OK left the custom space as it
+// was (the red x typed was the installed one): the side's move onto the
+// custom space is then the person's step, which Ctrl+Z takes back, as after
+// Cancel, not a change outside every step.
+inline constexpr const char* kSpaceAsItWas = " (the custom space as it was: the person's step)";
+
 // What was done; empty when the pop-up's list did not open.
 inline std::string defineCustomSpace(PopupMenu& popup, Random& rnd, Messages::Recorder& messages) {
+    const auto definition = customDefinition();
     const QString x = QStringLiteral(".6%1").arg(rnd.below(100), 2, 10, QChar('0'));
     TestSupport::DialogAnswerer answer({}, 0, [x](QWidget& dialog) {
         auto* d = qobject_cast<CustomSpace::SpaceDefine*>(&dialog);
@@ -52,6 +67,7 @@ inline std::string defineCustomSpace(PopupMenu& popup, Random& rnd, Messages::Re
                        std::to_string(GlobalVariables::Custom_primaries[0][0]).substr(0, 5);
     for (const TestSupport::DialogAnswerer::Seen& s : answer.seen())
         if (!s.text.empty()) what += " (a message: \"" + s.text + "\", " + s.pressed + ")";
+    if (customDefinition() == definition) what += kSpaceAsItWas;
     return what;
 }
 

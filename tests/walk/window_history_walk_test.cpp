@@ -23,7 +23,10 @@
 // paper or patch measured on the stand-in instrument, an MI light loaded, RGB vs RGB's custom space
 // defined in the dialog a side's pop-up opens, and the window moved to a
 // screen of another display (two_screens.h). Each change but the move
-// starts the window's history anew: Ctrl+Z then changes nothing. The move
+// starts the window's history anew: Ctrl+Z then changes nothing. A custom
+// space dialog whose OK leaves the custom space as it was (the red x typed
+// was the installed one) changed nothing: the side's move onto the custom
+// space is the person's step, which Ctrl+Z takes back, as after Cancel. The move
 // changes nothing of the window's content and keeps the history; after it,
 // each undo and redo must give the content of the state it reaches, with the
 // display values that the window computes on the screen it is on (the
@@ -57,6 +60,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -278,6 +282,10 @@ protected:
         show(*window_);  // active again after a dialog, as the window manager gives it back
         if (what.empty()) return true;
         if (kind == n) return screenMoved(what, before);
+        if (what.size() > std::strlen(kSpaceAsItWas) && what.ends_with(kSpaceAsItWas)) {
+            keep(QApplication::focusWidget(), what);
+            return true;
+        }
         const WindowState now = windowState(*window_);
         log_.push_back("outside every step: " + what);
         if (now == before) {
