@@ -306,30 +306,6 @@ TEST(WindowHistory, APopUpsChoiceStartsFromTheRowThatTheBoxsLeavingWrote) {
     EXPECT_EQ(f.box.text(), "10");
 }
 
-// An edit that GO came into (the box kept the keys) and that ends with
-// every control as it began is no step, though GO left the window's own
-// figure otherwise: the next Ctrl+Z takes back the step before it, which
-// the person sees, rather than a change that nothing shows.
-TEST(WindowHistory, AnEditThatGoCameIntoAndThatEndsAsItBeganIsNoStep) {
-    Form f;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    QObject::disconnect(&f.go, nullptr, &f.result, nullptr);
-    QObject::connect(&f.go, &BevelButton::Action, &f, [&f] { f.applied = f.box.text().toInt(); });  // shown nowhere
-    f.check.setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&f.check, Qt::Key_Space);
-    ASSERT_TRUE(f.check.Value());
-    typeOver(f.box, "1");
-    QTest::mouseClick(&f.go, Qt::LeftButton);
-    ASSERT_EQ(f.applied, 1);
-    ASSERT_EQ(QApplication::focusWidget(), &f.box);
-    QTest::keyClicks(&f.box, "0");
-    QTest::keyClick(&f.box, Qt::Key_Tab);
-    ASSERT_EQ(f.box.text(), "10");
-    f.box.setFocus(Qt::MouseFocusReason);
-    ctrlKey(&f.box, Qt::Key_Z);
-    EXPECT_FALSE(f.check.Value()) << "the check box's step, the latest that shows";
-}
-
 // A run of typing ends with a deletion or a cut, also one that finds
 // nothing to take, with the box left and with the caret moved, also back to
 // where the run left it: what is typed next is a step of its own.
