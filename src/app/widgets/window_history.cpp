@@ -405,7 +405,6 @@ void WindowHistory::joinEdit(QObject* control) {
     const QVariant ended = access ? access->historyState() : QVariant();
     const auto leftByAnEditing = [&](const QVariant& v) { return v == began || v == ended; };
     std::deque<Step> steps;
-    std::vector<bool> joinedOthers;  // per step: another control's step joined it
     QVariant shown = began;  // the box's value between the steps
     for (std::size_t i = *first; i < undo_.size(); ++i) {
         Step& s = undo_[i];
@@ -413,27 +412,12 @@ void WindowHistory::joinEdit(QObject* control) {
         if (const auto after = valueIn(s, true)) shown = *after;
         const bool own = s.control == control;
         const bool apart = !own && leftByAnEditing(before) && leftByAnEditing(shown);
-        if (!apart && !steps.empty() && steps.back().control == control) {
-            merge(steps.back(), std::move(s));
-            if (!own) joinedOthers.back() = true;
-        } else {
-            steps.push_back(std::move(s));
-            joinedOthers.push_back(false);
-        }
+        if (!apart && !steps.empty() && steps.back().control == control) merge(steps.back(), std::move(s));
+        else steps.push_back(std::move(s));
     }
     undo_.erase(undo_.begin() + std::ptrdiff_t(*first), undo_.end());
-    // An edit that ends as it began, with every control as it was, is no
-    // step, also where a step that came into it (GO applying the text typed
-    // then) left what the window computed otherwise than it showed: its undo
-    // would change nothing the person sees.
-    const auto controlsAsTheyWere = [](const Step& s) {
-        return std::all_of(s.changes.begin(), s.changes.end(), [](const Change& c) {
-            return !c.control || (c.journal ? !c.access->historyJournalChanges(c.before, true) : c.before == c.after);
-        });
-    };
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        Step& s = steps[i];
-        if (s.empty() || (joinedOthers[i] && controlsAsTheyWere(s))) continue;
+    for (Step& s : steps) {
+        if (s.empty()) continue;
         if (s.control == control) {
             s.editEnded = true;
             s.join = Join::New;
