@@ -64,11 +64,14 @@ TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
 // edit, so one Ctrl+Z gives the window as before the edit (the name as it
 // was, the magnification and plot back), never the empty name that the end
 // of the editing named, and the redo the name and the magnification after.
+// The first case ends the edit as it began (the emptied name's default is
+// the name it had): the arrow's step is then the one to undo.
 TEST_F(GraphHistoryTest, AnArrowClickedDuringANameEditIsUndoneWithTheEdit) {
     Graph& w = window();
-    TextField* name = typeOverName(QStringLiteral("Lamp"));
+    TextField* name = typeOverName(QString());
     ASSERT_NE(name, nullptr);
     QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_EQ(name->Text(), Graph::finishedSampleName(QString(), 0));
     for (const QString typed : {QString(), QStringLiteral("X1")}) {
         SCOPED_TRACE(typed.toStdString());
         const QString was = name->Text();
