@@ -3,9 +3,13 @@
 // a large state. A window whose own state is large gives it as a list of
 // parts, one per field or small group, so that a step keeps only the parts
 // it changed; each part compares by value, two NaNs (the hue of a grey, the
-// density of no spectrum) being the same value.
+// density of no spectrum) being the same value, and two numbers that differ
+// only in their last bits (one figure reached by two roads of arithmetic,
+// within 1e-12 of each other) too: no display shows such a difference, and
+// a step or an undo that changed only that would change nothing one sees.
 #pragma once
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <type_traits>
@@ -66,7 +70,9 @@ bool same(const Array2D<T>& a, const Array2D<T>& b) {
 
 template <class T>
 bool same(const T& a, const T& b) {
-    if constexpr (std::is_floating_point_v<T>) return a == b || (std::isnan(a) && std::isnan(b));
+    if constexpr (std::is_floating_point_v<T>)
+        return a == b || (std::isnan(a) && std::isnan(b)) ||
+               std::abs(a - b) <= T(1e-12) * std::max(std::abs(a), std::abs(b));
     else return a == b;
 }
 

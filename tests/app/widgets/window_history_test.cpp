@@ -12,6 +12,7 @@
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/check_box.h"
+#include "app/widgets/history_values.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
@@ -304,6 +305,37 @@ TEST(WindowHistory, APopUpsChoiceStartsFromTheRowThatTheBoxsLeavingWrote) {
     ctrlKey(&f.popup, Qt::Key_Z);
     EXPECT_EQ(f.popup.ListIndex(), 0);
     EXPECT_EQ(f.box.text(), "10");
+}
+
+// What the window computes compares as the same value where two roads
+// to it differ only in the last bits (0.1 + 0.2 against 3 / 10): an edit
+// that ends with the box as it began is then no step, and the next Ctrl+Z
+// takes back the step before it, which the person sees.
+TEST(WindowHistory, AFigureThatDiffersOnlyInItsLastBitsIsNoChange) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    double figure = 0.1 + 0.2;  // as another road computed it
+    f.box.setText("3");
+    QObject::connect(&f.box, &TextField::TextChange, &f, [&] { figure = f.box.text().toDouble() / 10; });
+    WindowHistory::of(&f).setWindowState([&] { return QVariantList{HistoryValues::part(figure)}; },
+                                         [&](const QVariant& v) {
+                                             qsizetype i = 0;
+                                             HistoryValues::take(v.toList(), i, figure);
+                                         });
+    f.check.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.check, Qt::Key_Space);
+    ASSERT_TRUE(f.check.Value());
+    QTest::mouseClick(&f.box, Qt::LeftButton);
+    QTest::keyClick(&f.box, Qt::Key_End);
+    QTest::keyClicks(&f.box, "5");
+    ASSERT_EQ(figure, 3.5);
+    QTest::keyClick(&f.box, Qt::Key_Backspace);
+    QTest::keyClick(&f.box, Qt::Key_Tab);
+    ASSERT_EQ(f.box.text(), "3");
+    ASSERT_NE(figure, 0.1 + 0.2) << "the figure now comes by the other road";
+    f.box.setFocus(Qt::MouseFocusReason);
+    ctrlKey(&f.box, Qt::Key_Z);
+    EXPECT_FALSE(f.check.Value()) << "the check box's step, the latest that shows";
 }
 
 // A run of typing ends with a deletion or a cut, also one that finds
