@@ -212,10 +212,11 @@ protected:
     // ---- Names ----
 
     // The names a person edits: every box that holds no number, and CRI's lamp names.
+    bool holdsName(const TextField& b) const { return !numberBox(b) && !qobject_cast<const QComboBox*>(b.parentWidget()); }
     std::map<std::string, QString> names() const {
         std::map<std::string, QString> out;
         for (TextField* b : boxes())
-            if (!numberBox(*b)) out[name(b)] = b->text();
+            if (holdsName(*b)) out[name(b)] = b->text();
         if (auto* cri = qobject_cast<CRI*>(window_.data()))
             for (int r = 0; r < cri->MeasList->ListCount(); ++r)
                 out["lamp " + std::to_string(r + 1) + "'s name"] = cri->MeasList->Cell(r, 2);
@@ -398,7 +399,7 @@ protected:
         // row no longer matched) is a name an editing left.
         if (from) openNames_.erase(name(from));
         for (TextField* b : window_->findChildren<TextField*>()) {
-            if (numberBox(*b) || qobject_cast<QComboBox*>(b->parentWidget())) continue;
+            if (!holdsName(*b)) continue;
             const std::string k = name(b);  // also a name the choice then made read-only
             if (const auto shown = now.controls.find(k); shown != now.controls.end())
                 if (const QString v = QString::fromStdString(shown->second.text); !openNames_[k].count(v))
