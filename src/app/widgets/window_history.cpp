@@ -237,13 +237,16 @@ bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& i
     return restorable;
 }
 
-// A step that changes no value that it keeps (a note aside) is empty.
-bool WindowHistory::Step::empty() const {
-    for (const Change& c : changes) {
+// A step that changes no value that it keeps (a note aside) is empty, and
+// so is one that changes no control and only parts that the controls show.
+bool WindowHistory::empty(const Step& s) const {
+    for (const Change& c : s.changes) {
         if (!c.control) continue;
         if (c.journal ? c.access->historyJournalChanges(c.before, true) : c.before != c.after) return false;
     }
-    return std::none_of(parts.begin(), parts.end(), [](const Part& p) { return p.before != p.after; });
+    return std::none_of(s.parts.begin(), s.parts.end(), [this](const Part& p) {
+        return p.before != p.after && !(p.index >= 0 && shownByControls_ && shownByControls_(p.index));
+    });
 }
 
 // later goes on from where into ended: a value keeps into's before and takes
@@ -288,7 +291,7 @@ bool WindowHistory::record(Frame& f, Snapshot now) {
     auto* c = dynamic_cast<HistoryControl*>(f.control);
     Step s{f.control, f.join, {}, {}, f.place, c ? c->historyPlace() : QVariant()};
     const bool restorable = difference(f.was, now, s);
-    const bool changed = !s.empty();
+    const bool changed = !empty(s);
     if (!restorable) {
         // Rows added or removed in the step: no undo can put the window back.
         clear();
@@ -301,7 +304,7 @@ bool WindowHistory::record(Frame& f, Snapshot now) {
             // A run or an edit that ends as it began ("0" emptied and left)
             // is no step; the step before it had a later one, so the keys
             // typed next never join it.
-            if (undo_.back().empty()) {
+            if (empty(undo_.back())) {
                 undo_.pop_back();
                 endRun();
             } else if (f.completion) {
@@ -417,7 +420,7 @@ void WindowHistory::joinEdit(QObject* control) {
     }
     undo_.erase(undo_.begin() + std::ptrdiff_t(*first), undo_.end());
     for (Step& s : steps) {
-        if (s.empty()) continue;
+        if (empty(s)) continue;
         if (s.control == control) {
             s.editEnded = true;
             s.join = Join::New;

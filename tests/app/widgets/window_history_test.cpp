@@ -338,6 +338,42 @@ TEST(WindowHistory, AFigureThatDiffersOnlyInItsLastBitsIsNoChange) {
     EXPECT_FALSE(f.check.Value()) << "the check box's step, the latest that shows";
 }
 
+// A step that changes no control and only a part the window's boxes show
+// (GO recomputing a figure by another road) is no step; one that changes a
+// part the window shows otherwise (what GO applied) is one.
+TEST(WindowHistory, AStepThatChangesOnlyFiguresTheBoxesShowIsNoStep) {
+    Form f;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    double figure = 1.0;  // shown only through the box, at its precision
+    WindowHistory& h = WindowHistory::of(&f);
+    h.setWindowState([&] { return QVariantList{HistoryValues::part(figure), HistoryValues::part(f.applied)}; },
+                     [&](const QVariant& v) {
+                         qsizetype i = 0;
+                         HistoryValues::take(v.toList(), i, figure);
+                         HistoryValues::take(v.toList(), i, f.applied);
+                     });
+    h.setShownByControls([](int part) { return part == 0; });
+    QObject::disconnect(&f.go, &BevelButton::Action, nullptr, nullptr);
+    bool applies = false;
+    QObject::connect(&f.go, &BevelButton::Action, &f, [&] {
+        figure += 1e-6;
+        if (applies) ++f.applied;
+    });
+    f.check.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.check, Qt::Key_Space);
+    ASSERT_EQ(h.undoCount(), 1u);
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    EXPECT_EQ(h.undoCount(), 1u) << "only the figure changed";
+    applies = true;
+    QTest::mouseClick(&f.go, Qt::LeftButton);
+    ASSERT_EQ(h.undoCount(), 2u) << "what GO applied changed too";
+    ctrlKey(&f.check, Qt::Key_Z);
+    EXPECT_EQ(f.applied, 0);
+    EXPECT_TRUE(f.check.Value());
+    ctrlKey(&f.check, Qt::Key_Z);
+    EXPECT_FALSE(f.check.Value());
+}
+
 // A run of typing ends with a deletion or a cut, also one that finds
 // nothing to take, with the box left and with the caret moved, also back to
 // where the run left it: what is typed next is a step of its own.
