@@ -7,6 +7,8 @@
 // only in their last bits (one figure reached by two roads of arithmetic,
 // within 1e-12 of each other) too: no display shows such a difference, and
 // a step or an undo that changed only that would change nothing one sees.
+// Whether a step shows at all is asked more loosely (Shown): no display of
+// the program gives a figure to more than six digits.
 #pragma once
 #include <QVariant>
 #include <algorithm>
@@ -18,6 +20,24 @@
 #include "state/types.h"
 
 namespace HistoryValues {
+
+// How far apart, relative to the larger, two numbers may be and still be
+// the same value.
+inline thread_local double tolerance = 1e-12;
+
+// While one lives, numbers compare as one sees them: the same where they
+// differ by less than a millionth (GO recomputing a colour by another road
+// of arithmetic than the conversion that filled its boxes).
+class Shown {
+public:
+    Shown() : was_(tolerance) { tolerance = 1e-6; }
+    ~Shown() { tolerance = was_; }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+private:
+    double was_;
+};
 
 template <class T, std::size_t N>
 QVariantList list(const std::array<T, N>& values) {
@@ -72,7 +92,7 @@ template <class T>
 bool same(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T>)
         return a == b || (std::isnan(a) && std::isnan(b)) ||
-               std::abs(a - b) <= T(1e-12) * std::max(std::abs(a), std::abs(b));
+               std::abs(a - b) <= T(tolerance) * std::max(std::abs(a), std::abs(b));
     else return a == b;
 }
 

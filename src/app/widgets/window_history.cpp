@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/widgets/history_values.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -237,16 +238,16 @@ bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& i
     return restorable;
 }
 
-// A step that changes no value that it keeps (a note aside) is empty, and
-// so is one that changes no control and only parts that the controls show.
-bool WindowHistory::empty(const Step& s) const {
+// A step that changes no control's value (a note aside) and no figure of
+// the window as one sees it is empty: GO over boxes that read as before,
+// which recomputed the colour by another road, shows nothing to undo.
+bool WindowHistory::empty(const Step& s) {
     for (const Change& c : s.changes) {
         if (!c.control) continue;
         if (c.journal ? c.access->historyJournalChanges(c.before, true) : c.before != c.after) return false;
     }
-    return std::none_of(s.parts.begin(), s.parts.end(), [this](const Part& p) {
-        return p.before != p.after && !(p.index >= 0 && shownByControls_ && shownByControls_(p.index));
-    });
+    const HistoryValues::Shown shown;
+    return std::none_of(s.parts.begin(), s.parts.end(), [](const Part& p) { return p.before != p.after; });
 }
 
 // later goes on from where into ended: a value keeps into's before and takes

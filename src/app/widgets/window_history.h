@@ -10,8 +10,8 @@
 // first. The steps of one edit of a box (a deletion, then typing) become
 // one as the edit ends (the box left, Return), with any step of another
 // control that came into it while the box kept the keys and showed a text
-// that no editing left. A step that changes nothing one sees (nothing, or
-// only figures that the window's boxes show, none of which it changed), or
+// that no editing left. A step that changes nothing one sees (no control,
+// and the window's figures by less than a millionth), or
 // whose edit ends as it began, is not kept, and a step whose restore would
 // change nothing that still exists (a closed cell editor's) is passed over.
 //
@@ -94,11 +94,6 @@ public:
     // A QVariantList is kept part by part: a step keeps the parts it changed.
     // restore is called after every undo and redo with the whole state.
     void setWindowState(std::function<QVariant()> capture, std::function<void(const QVariant&)> restore);
-    // The parts of that state list that one sees only through the kit
-    // controls (a colour's figures, which the boxes give at their precision,
-    // and what derives from them): a step that changes no control but them
-    // (GO over boxes that read as before) shows nothing, so it is no step.
-    void setShownByControls(std::function<bool(int part)> shown) { shownByControls_ = std::move(shown); }
     // A window whose controls each take effect at once (the preferences):
     // after an undo or redo every control put back raises its change event,
     // so that the window applies it as it applied the person's step.
@@ -210,7 +205,7 @@ private:
     // The changes from was to now; false when a journal cannot be put back.
     bool difference(const Snapshot& was, const Snapshot& now, Step& into) const;
     // True when undone or redone the step would change nothing one sees.
-    bool empty(const Step& step) const;
+    static bool empty(const Step& step);
     static void merge(Step& into, Step&& later);
     void push(Step&& step);
     // The latest step takes no more typed keys.
@@ -229,7 +224,6 @@ private:
     QWidget* window_;
     std::function<QVariant()> captureWindow_;
     std::function<void(const QVariant&)> restoreWindow_;
-    std::function<bool(int)> shownByControls_;
     std::deque<Step> undo_, redo_;
     Snapshot seen_;  // the window as the latest step or restore left it
     bool seenValid_ = false;

@@ -23,7 +23,6 @@ void Window1::keepHistory() {
     keptState_ = std::make_unique<State>();
     WindowHistory::of(this).setWindowState([this] { return captureWindowState(); },
                                            [this](const QVariant& kept) { restoreWindowState(kept); });
-    WindowHistory::of(this).setShownByControls(RgbWindowState::shownByControls);
 }
 
 bool Window1::click(Canvas& c, const std::function<bool()>& handle) {

@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <set>
-#include <string_view>
 
 namespace GV = GlobalVariables;
 
@@ -135,17 +132,6 @@ QVariant parts(const State& s) {
 #undef PART
     list << part(s.decks) << part(s.rankings) << part(s.clipMarks) << part(s.readingLabels) << part(s.enabled);
     return list;
-}
-
-bool shownByControls(int part) {
-#define NAME(name) #name,
-    static constexpr const char* names[] = {RGB_WINDOW_MODULE_STATE(NAME)};
-#undef NAME
-    static const std::set<std::string_view> figures{
-        "spRGB",  "XYZ",   "xyY",      "Lab",   "LabD50",   "Luv",  "LuvD50",   "LCHab",
-        "LCHabD50", "LCHuv", "LCHuvD50", "HSB",   "HVC",      "Delta", "drawdata",
-        "PrefRGBvsRGB_RGBsp1", "PrefRGBvsRGB_RGBsp2", "PrefRGBvsRGB_LABsp1", "PrefRGBvsRGB_LABsp2"};
-    return part >= 0 && std::size_t(part) < std::size(names) && figures.contains(names[part]);
 }
 
 bool fromParts(const QVariant& kept, State& s) {

@@ -98,12 +98,6 @@ void put(const State& state);
 QVariant parts(const State& state);
 bool fromParts(const QVariant& kept, State& state);
 
-// True for a part that one sees only through the window's boxes and the
-// diagram: each side's colour in its notations and its last entered values,
-// the differences and the diagram points (GO recomputes them from the boxes,
-// and another road of arithmetic changes only digits that no box shows).
-bool shownByControls(int part);
-
 }  // namespace RgbWindowState
 
 Q_DECLARE_METATYPE(RgbWindowState::State)

@@ -338,37 +338,33 @@ TEST(WindowHistory, AFigureThatDiffersOnlyInItsLastBitsIsNoChange) {
     EXPECT_FALSE(f.check.Value()) << "the check box's step, the latest that shows";
 }
 
-// A step that changes no control and only a part the window's boxes show
-// (GO recomputing a figure by another road) is no step; one that changes a
-// part the window shows otherwise (what GO applied) is one.
-TEST(WindowHistory, AStepThatChangesOnlyFiguresTheBoxesShowIsNoStep) {
+// A step that changes no control and the window's figures only past their
+// sixth digit (GO recomputing a colour by another road) is no step, and the
+// next Ctrl+Z takes back the step before it; one that moves a figure within
+// six digits is a step.
+TEST(WindowHistory, AStepThatMovesFiguresOnlyPastTheirSixthDigitIsNoStep) {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    double figure = 1.0;  // shown only through the box, at its precision
+    double figure = 80.0;
     WindowHistory& h = WindowHistory::of(&f);
-    h.setWindowState([&] { return QVariantList{HistoryValues::part(figure), HistoryValues::part(f.applied)}; },
+    h.setWindowState([&] { return QVariantList{HistoryValues::part(figure)}; },
                      [&](const QVariant& v) {
                          qsizetype i = 0;
                          HistoryValues::take(v.toList(), i, figure);
-                         HistoryValues::take(v.toList(), i, f.applied);
                      });
-    h.setShownByControls([](int part) { return part == 0; });
     QObject::disconnect(&f.go, &BevelButton::Action, nullptr, nullptr);
-    bool applies = false;
-    QObject::connect(&f.go, &BevelButton::Action, &f, [&] {
-        figure += 1e-6;
-        if (applies) ++f.applied;
-    });
+    double by = 3e-7;  // as another road of arithmetic moves it
+    QObject::connect(&f.go, &BevelButton::Action, &f, [&] { figure += by; });
     f.check.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f.check, Qt::Key_Space);
     ASSERT_EQ(h.undoCount(), 1u);
     QTest::mouseClick(&f.go, Qt::LeftButton);
-    EXPECT_EQ(h.undoCount(), 1u) << "only the figure changed";
-    applies = true;
+    EXPECT_EQ(h.undoCount(), 1u) << "80 moved by 3e-7";
+    by = 1e-3;
     QTest::mouseClick(&f.go, Qt::LeftButton);
-    ASSERT_EQ(h.undoCount(), 2u) << "what GO applied changed too";
+    ASSERT_EQ(h.undoCount(), 2u) << "80 moved by 1e-3";
     ctrlKey(&f.check, Qt::Key_Z);
-    EXPECT_EQ(f.applied, 0);
+    EXPECT_DOUBLE_EQ(figure, 80 + 3e-7) << "the figure put back exactly as the step found it";
     EXPECT_TRUE(f.check.Value());
     ctrlKey(&f.check, Qt::Key_Z);
     EXPECT_FALSE(f.check.Value());

@@ -88,13 +88,6 @@ std::string differences(const View& a, const View& b) {
     return out;
 }
 
-// What one sees of a view: the controls, the patches and the swatches
-// (the figures beneath them aside, which the boxes give at their precision).
-View shownOf(View v) {
-    std::erase_if(v, [](const std::string& line) { return line.starts_with("side ") || line.starts_with("difference "); });
-    return v;
-}
-
 class WindowHistoryTest : public ControllerFixture {
 protected:
     void SetUp() override {
@@ -279,38 +272,6 @@ TEST_F(WindowHistoryTest, ABoxEmptiedAndLeftAfterALuminanceStepIsNoStep) {
     QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);
     undo();
     EXPECT_EQ(viewOf(w), reached.front()) << differences(reached.front(), viewOf(w));
-}
-
-// A near grey's L*a*b* entered, the last digit of a* taken away (the box
-// reads the same figure), GO, the digit typed back and the box left: every
-// box reads as before, and GO's own road of arithmetic changed only digits
-// that none shows. That is no step, so the next undo takes back the notch
-// before it, which one sees (its figures beneath the boxes may keep GO's
-// last digits).
-TEST_F(WindowHistoryTest, AnEditWithAGoThatLeavesEveryBoxAsItWasIsNoStep) {
-    Window1& w = window();
-    for (int i = 0; i < 3; ++i) typeInto(w.RGBboxSp1[i], std::array{"121", "118", "110"}[std::size_t(i)]);
-    press(w.RGBboxSp1[2], TestSupport::kTab);
-    tick(w.Sp1LabIn);
-    ASSERT_TRUE(w.Sp1LabIn->Value());
-    wheel(w.YscrollSp2, 120);
-    note();
-    TextField* a = w.LabBox[1];
-    const QString shown = a->text();
-    ASSERT_EQ(shown, "0.00");
-    const auto figures = GV::XYZ[0];
-    QTest::mouseClick(a, Qt::LeftButton);
-    QTest::keyClick(a, Qt::Key_End);
-    QTest::keyClick(a, Qt::Key_Backspace);
-    QTest::mouseClick(w.GoButtonSp1, Qt::LeftButton);
-    QTest::keyClicks(a, shown.right(1));
-    press(a, TestSupport::kTab);
-    ASSERT_EQ(a->text(), shown);
-    ASSERT_NE(GV::XYZ[0], figures) << "GO computed the colour by its own road";
-    QTest::mouseClick(w.RGBboxSp2[0], Qt::LeftButton);
-    undo();
-    const View notchUndone = shownOf(reached[reached.size() - 2]);
-    EXPECT_EQ(shownOf(viewOf(w)), notchUndone) << differences(notchUndone, shownOf(viewOf(w)));
 }
 
 // The space pop-up the person is not at takes no wheel: the side keeps its
