@@ -307,6 +307,15 @@ TEST(WindowHistory, APopUpsChoiceStartsFromTheRowThatTheBoxsLeavingWrote) {
     EXPECT_EQ(f.box.text(), "10");
 }
 
+// The window's state: one figure it computed, kept as a part.
+void keepFigure(QWidget& window, double& figure) {
+    WindowHistory::of(&window).setWindowState([&figure] { return QVariantList{HistoryValues::part(figure)}; },
+                                              [&figure](const QVariant& v) {
+                                                  qsizetype i = 0;
+                                                  HistoryValues::take(v.toList(), i, figure);
+                                              });
+}
+
 // What the window computes compares as the same value where two roads
 // to it differ only in the last bits (0.1 + 0.2 against 3 / 10): an edit
 // that ends with the box as it began is then no step, and the next Ctrl+Z
@@ -317,11 +326,7 @@ TEST(WindowHistory, AFigureThatDiffersOnlyInItsLastBitsIsNoChange) {
     double figure = 0.1 + 0.2;  // as another road computed it
     f.box.setText("3");
     QObject::connect(&f.box, &TextField::TextChange, &f, [&] { figure = f.box.text().toDouble() / 10; });
-    WindowHistory::of(&f).setWindowState([&] { return QVariantList{HistoryValues::part(figure)}; },
-                                         [&](const QVariant& v) {
-                                             qsizetype i = 0;
-                                             HistoryValues::take(v.toList(), i, figure);
-                                         });
+    keepFigure(f, figure);
     f.check.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f.check, Qt::Key_Space);
     ASSERT_TRUE(f.check.Value());
@@ -347,11 +352,7 @@ TEST(WindowHistory, AStepThatMovesFiguresOnlyPastTheirSixthDigitIsNoStep) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     double figure = 80.0;
     WindowHistory& h = WindowHistory::of(&f);
-    h.setWindowState([&] { return QVariantList{HistoryValues::part(figure)}; },
-                     [&](const QVariant& v) {
-                         qsizetype i = 0;
-                         HistoryValues::take(v.toList(), i, figure);
-                     });
+    keepFigure(f, figure);
     QObject::disconnect(&f.go, &BevelButton::Action, nullptr, nullptr);
     double by = 3e-7;  // as another road of arithmetic moves it
     QObject::connect(&f.go, &BevelButton::Action, &f, [&] { figure += by; });
