@@ -60,7 +60,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <cstring>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -283,7 +282,7 @@ protected:
         show(*window_);  // active again after a dialog, as the window manager gives it back
         if (what.empty()) return true;
         if (kind == n) return screenMoved(what, before);
-        if (what.size() > std::strlen(kSpaceAsItWas) && what.ends_with(kSpaceAsItWas)) {
+        if (what.ends_with(kSpaceAsItWas)) {
             keep(QApplication::focusWidget(), what);
             return true;
         }
