@@ -137,7 +137,14 @@ void catchSignals() {
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // a save under way goes on writing
-    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    // Ctrl+C in the terminal (SIGINT) quits as the desktop's end does; one
+    // ignored from the start (a script's background job) stays ignored, as
+    // the shell meant.
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction before {};
+        if (signal == SIGINT && ::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
 #ifndef QT_NO_SESSIONMANAGER
     // Answered without asking for interaction: nothing holds the logout.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { saveForLogout(); });

@@ -1,7 +1,8 @@
-// Ends of the program that the desktop asks for rather than the person:
-// SIGTERM (a logout, a shutdown), SIGHUP (a closed terminal), the session
-// manager's save and quit at a logout, and the display's connection lost.
-// Each keeps what File > Exit keeps: the first three quit in order without
+// Ends of the program asked for from outside its windows: SIGTERM (a
+// logout, a shutdown), SIGHUP (a closed terminal), SIGINT (Ctrl+C in the
+// terminal), the session manager's save and quit at a logout, and the
+// display's connection lost.
+// Each keeps what File > Exit keeps: all but the last quit in order without
 // its question, the last saves the preferences as far as that needs no
 // display before the process ends.
 #pragma once
@@ -9,8 +10,9 @@
 
 namespace EndRequests {
 
-// Catches SIGTERM and SIGHUP from now on and answers each on the event loop
-// (the handler only writes to a pipe, which a socket notifier reads); also
+// Catches SIGTERM, SIGHUP and SIGINT (unless ignored from the start) from
+// now on and answers each on the event loop (the handler only writes to a
+// pipe, which a socket notifier reads); also
 // answers the session manager's save request. Call once the application
 // object exists.
 void catchSignals();

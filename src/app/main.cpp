@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <clocale>
 #include <csignal>
+#include <string>
 
 #include "app/app.h"
 #include "app/end_requests.h"
@@ -37,6 +38,16 @@ bool startAnyway(const SingleInstance::Holder& holder) {
     return answer == 0;
 }
 
+// A start on another display than the running copy's: the copy cannot show
+// itself here, so this start says where it runs.
+void sayRunningElsewhere(const QString& display) {
+    const std::string where = display.isEmpty() ? "another display" : "display " + display.toStdString();
+    Messages::show(Messages::Icon::Caution, "Velquor is already running with the same preferences on " + where + ".",
+                   "Quit it there first, or start Velquor here with another preferences folder by setting "
+                   "XDG_DATA_HOME to another folder. This copy will close.",
+                   "Velquor");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,12 +64,14 @@ int main(int argc, char** argv) {
     App app(argc, argv);
     // A logout, a shutdown or a closed terminal quits as File > Exit does.
     EndRequests::catchSignals();
-    // One copy per home: a second start hands over to the running copy, whose
-    // launcher comes to the front, and ends before it reads or writes any
-    // preferences, so that neither copy overwrites the other's.
+    // One copy per home: a second start on the same display hands over to the
+    // running copy, whose launcher comes to the front, and ends before it
+    // reads or writes any preferences, so that neither copy overwrites the
+    // other's; one on another display says where the copy runs and ends.
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
-        SingleInstance::Outcome outcome = one.claim(folder, [] { return TopWindow::comeToFront(); });
+        SingleInstance::Outcome outcome =
+            one.claim(folder, SingleInstance::thisDisplay(), [] { return TopWindow::comeToFront(); });
         // A lock of another machine (a home two machines share, a machine
         // renamed after a crash) cannot be judged from here: the person says.
         while (outcome == SingleInstance::Outcome::OtherMachine) {
@@ -71,6 +84,9 @@ int main(int argc, char** argv) {
             break;
         case SingleInstance::Outcome::HandedOver:
             return 0;
+        case SingleInstance::Outcome::OtherDisplay:
+            sayRunningElsewhere(one.runningDisplay());
+            return 1;
         case SingleInstance::Outcome::Unreachable:
             Messages::show(Messages::Icon::Stop,
                            "Velquor is already running with the same preferences, but it does not answer. "

@@ -5,61 +5,74 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr char kLockName[] = "velquor.lock";
+// The running copy's greeting, "velquor <its display>\n", at each call.
+constexpr char kGreeting[] = "velquor ";
 constexpr char kFront[] = "front\n";
 // The running copy's answer: its launcher came to the front.
 constexpr char kShown[] = "shown\n";
 // How long a start waits for the copy that holds the lock to take its
 // message (it may hold the lock and not listen yet, or be ending), and for
-// a copy that took it to answer.
+// a copy that took it to greet and to answer.
 constexpr int kAnswerWaitMs = 5000;
-// Names after the folder's own, for when processes of other users hold it:
-// a local socket's name is machine-wide, and any process may listen on any.
-constexpr int kSpareNames = 3;
 
-// Whether the process at the other end of a connected local socket runs as
-// this process's user; false when that cannot be told.
-bool ofThisUser(qintptr descriptor) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return descriptor >= 0 && ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == ::geteuid();
+// A folder of this user's alone: owned by this user, no access for others.
+bool ofThisUserAlone(const struct stat& entry) {
+    return S_ISDIR(entry.st_mode) && entry.st_uid == ::geteuid() && (entry.st_mode & 077) == 0;
 }
 
 enum class Answer {
-    None,    // no copy of this user listens there, or it is ending
-    Shown,   // it came to the front
-    Silent,  // a copy of this user took the message and did not answer
+    None,          // no copy listens there, or it is ending
+    Shown,         // it came to the front
+    OtherDisplay,  // it runs on another display
+    Silent,        // a copy took the call and did not greet or answer
 };
 
-// Asks a copy of this user listening on the name to come to the front.
-// Another user's listener is passed over: it is no copy of this user's.
-Answer askRunningCopy(const QString& name) {
+// Calls the copy listening at the path and, where it runs on the display,
+// asks it to come to the front; display is set to the copy's own.
+Answer askRunningCopy(const QString& path, QString& display) {
     QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(500) || !ofThisUser(socket.socketDescriptor())) return Answer::None;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(500)) return Answer::None;
+    // A hung copy's socket takes the call all the same: only its greeting
+    // and its answer tell that it runs.
+    const auto readLine = [&socket]() -> std::optional<QByteArray> {
+        const QDeadlineTimer deadline(kAnswerWaitMs);
+        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
+            socket.waitForReadyRead(int(deadline.remainingTime()));
+        if (socket.canReadLine()) return socket.readLine();
+        return std::nullopt;
+    };
+    const auto silent = [&socket] {
+        return socket.state() == QLocalSocket::ConnectedState ? Answer::Silent : Answer::None;
+    };
+    const std::optional<QByteArray> greeting = readLine();
+    if (!greeting) return silent();
+    if (!greeting->startsWith(kGreeting)) return Answer::None;
+    const QString running = QString::fromUtf8(greeting->mid(int(sizeof kGreeting - 1)).chopped(1));
+    if (!SingleInstance::sameDisplay(running, display)) {
+        display = running;
+        return Answer::OtherDisplay;
+    }
     if (socket.write(kFront) != qint64(sizeof kFront - 1)) return Answer::None;
-    // A hung copy's socket takes the message all the same: only its answer
-    // tells that it runs.
-    const QDeadlineTimer deadline(kAnswerWaitMs);
-    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired())
-        socket.waitForReadyRead(int(deadline.remainingTime()));
-    if (socket.canReadLine()) return socket.readLine() == kShown ? Answer::Shown : Answer::None;
-    return socket.state() == QLocalSocket::ConnectedState ? Answer::Silent : Answer::None;
+    const std::optional<QByteArray> answer = readLine();
+    if (!answer) return silent();
+    return *answer == kShown ? Answer::Shown : Answer::None;
 }
 
 // Who holds a lock, from its file as QLockFile writes it: the process id,
@@ -146,18 +159,46 @@ QString SingleInstance::socketName(const QString& folder) {
     return QStringLiteral("velquor-") + QString::fromLatin1(hash);
 }
 
-QStringList SingleInstance::socketNames(const QString& folder) {
-    const QString name = socketName(folder);
-    QStringList names{name};
-    for (int i = 1; i <= kSpareNames; ++i) names << name + QLatin1Char('-') + QString::number(i);
-    return names;
+QString SingleInstance::runtimeFolder() {
+    struct stat entry {};
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && ::stat(runtime.constData(), &entry) == 0 && ofThisUserAlone(entry))
+        return QFile::decodeName(runtime);
+    // Made when missing; one that another user made (or a link) is refused.
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/velquor-" + QByteArray::number(::geteuid());
+    ::mkdir(own.constData(), 0700);
+    if (::lstat(own.constData(), &entry) == 0 && ofThisUserAlone(entry)) return QFile::decodeName(own);
+    return {};
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString& folder, std::function<bool()> onHandOver) {
+QString SingleInstance::thisDisplay() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return name.isEmpty() ? QStringLiteral("wayland-0") : name;
+    }
+    return qEnvironmentVariable("DISPLAY");
+}
+
+bool SingleInstance::sameDisplay(const QString& a, const QString& b) {
+    // An X display is "[host]:number[.screen]"; a Wayland one a socket's name.
+    const auto key = [](QString name) {
+        const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0) return name;
+        if (const qsizetype dot = name.indexOf(QLatin1Char('.'), colon); dot > colon) name.truncate(dot);
+        if (name.startsWith(QLatin1String("unix:"))) name.remove(0, 4);
+        return name;
+    };
+    return key(a) == key(b);
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QString& display,
+                                              std::function<bool()> onHandOver) {
     folder_ = folder;
+    display_ = display;
     onHandOver_ = std::move(onHandOver);
     QDir().mkpath(folder);
-    const QStringList names = socketNames(folder);
+    const QString runtime = runtimeFolder();
+    const QString socketPath = runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + socketName(folder);
     const QString path = QDir(folder).filePath(QString::fromLatin1(kLockName));
     lock_ = std::make_unique<QLockFile>(path);
     lock_->setStaleLockTime(0);  // stale only when its process is gone, however long it has run
@@ -166,10 +207,18 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, std::functi
         // A copy that runs here answers, with the lock or without it (one
         // started where no lock could be made); one that takes the message
         // and does not answer is hung.
-        for (const QString& name : names) {
-            const Answer answer = askRunningCopy(name);
-            if (answer == Answer::Shown) return Outcome::HandedOver;
-            if (answer == Answer::Silent) return Outcome::Unreachable;
+        if (!socketPath.isEmpty()) {
+            runningDisplay_ = display;
+            switch (askRunningCopy(socketPath, runningDisplay_)) {
+            case Answer::None:
+                break;
+            case Answer::Shown:
+                return Outcome::HandedOver;
+            case Answer::OtherDisplay:
+                return Outcome::OtherDisplay;
+            case Answer::Silent:
+                return Outcome::Unreachable;
+            }
         }
         if (lock_->tryLock(0)) return listen();
         if (lock_->error() != QLockFile::LockFailedError) {
@@ -203,33 +252,40 @@ SingleInstance::Outcome SingleInstance::takeOver() {
         lock_.reset();
         return listen();
     }
-    return claim(folder_, std::move(onHandOver_));
+    return claim(folder_, display_, std::move(onHandOver_));
 }
 
 SingleInstance::Outcome SingleInstance::listen() {
+    const QString runtime = runtimeFolder();
+    if (runtime.isEmpty()) {
+        std::fprintf(stderr, "WARNING: There is no private folder for Velquor's socket (\"%s\" belongs to "
+                             "another user): a later start cannot reach this copy.\n",
+                     qPrintable(QDir::tempPath() + QStringLiteral("/velquor-") + QString::number(::geteuid())));
+        return Outcome::First;
+    }
     server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     QLocalServer* server = server_.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, onHandOver = onHandOver_] {
+    QByteArray greeting = kGreeting + display_.toUtf8();
+    greeting.replace('\n', ' ');
+    greeting += '\n';
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, greeting, onHandOver = onHandOver_] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            // Another user's start never moves this user's windows.
-            if (!ofThisUser(socket->socketDescriptor())) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onHandOver] {
                 if (!socket->canReadLine()) return;
                 // Closing writes the answer first.
                 if (socket->readLine() == kFront && onHandOver && onHandOver()) socket->write(kShown);
                 socket->disconnectFromServer();
             });
+            socket->write(greeting);
         }
     });
-    // The first name free of other processes; where every one is taken this
-    // copy runs all the same, only unreachable.
-    for (const QString& name : socketNames(folder_))
-        if (server_->listen(name)) break;
+    // A socket left by a copy that ended without closing it: no copy
+    // answered there, so it is nobody's.
+    const QString path = runtime + QLatin1Char('/') + socketName(folder_);
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path))
+        std::fprintf(stderr, "WARNING: Velquor cannot listen on \"%s\" (%s): a later start cannot reach this copy.\n",
+                     qPrintable(path), qPrintable(server_->errorString()));
     return Outcome::First;
 }

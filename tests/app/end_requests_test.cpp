@@ -64,12 +64,13 @@ void prepareHome(const fs::path& home) {
     TestSupport::giveToProbeUser(home);
 }
 
-// Mended fault: SIGTERM (a logout, a shutdown) and SIGHUP (a closed terminal)
-// ended the program at once, without the save of File > Exit, and left its
-// lock behind. Each now quits in order as File > Exit does, without its
-// question: the same windows and places are saved, no message is shown, the
-// program exits normally and its lock is gone.
-TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
+// Mended faults: SIGTERM (a logout, a shutdown), SIGHUP (a closed terminal)
+// and SIGINT (Ctrl+C in the terminal; status 130) ended the program at once,
+// without the save of File > Exit, and left its lock behind. Each now quits
+// in order as File > Exit does, without its question: the same windows and
+// places are saved, no message is shown, the program exits normally and its
+// lock is gone.
+TEST(EndRequests, SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion) {
     std::string exitRecord;
     {
         TestSupport::TempDir home;
@@ -84,7 +85,7 @@ TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
     }
     ASSERT_NE(exitRecord.find(",TopWindow\"\n"), std::string::npos) << exitRecord;
 
-    for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(::strsignal(signal));
         TestSupport::TempDir home;
         prepareHome(home.path());
@@ -99,6 +100,26 @@ TEST(EndRequests, SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion) {
         EXPECT_EQ(windowRecord(TestSupport::readFile(prefsOf(home.path()))), exitRecord);
         EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
     }
+}
+
+// A program started with SIGINT ignored (a script's background job, which
+// the terminal's Ctrl+C is not meant for) keeps it ignored: it runs on, and
+// its own quit still saves and releases the lock.
+TEST(EndRequests, ASigintIgnoredFromTheStartStaysIgnored) {
+    TestSupport::TempDir home;
+    TestSupport::giveToProbeUser(home.path());
+    ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .ignoredSignals = {SIGINT}});
+    ASSERT_TRUE(run.waitForLine("LAUNCHER", 60s)) << run.output();
+    fs::remove(prefsOf(home.path()));  // read by the start: only a quit's save brings it back
+    run.kill(SIGINT);
+    run.waitForLine("(no such line)", 2s);  // or until it ends
+    EXPECT_FALSE(fs::exists(prefsOf(home.path()))) << "it quit at the signal:\n" << run.output();
+    run.closeInput();
+    ASSERT_TRUE(run.end(30s)) << run.output();
+    EXPECT_EQ(run.signal(), 0) << run.output();
+    EXPECT_EQ(run.exitCode(), 0) << run.output();
+    EXPECT_TRUE(fs::exists(prefsOf(home.path()))) << run.output();
+    EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
 }
 
 class EndRequestsInApp : public AppTest {

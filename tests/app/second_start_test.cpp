@@ -2,15 +2,20 @@
 // a child process (support/startup_probe_run.h), so that two real starts
 // meet over one home.
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 
 #include <QLocalServer>
-#include <QLocalSocket>
 #include <QString>
 #include <QSysInfo>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -33,6 +38,11 @@ using TestSupport::ProbeRun;
 namespace {
 
 fs::path dataFolder(const TestSupport::TempDir& home) { return home.path() / "data" / "Orvanel"; }
+
+// The hand-over socket's file name for a home's data folder.
+std::string socketNameOf(const TestSupport::TempDir& home) {
+    return SingleInstance::socketName(QString::fromStdString(dataFolder(home).string())).toStdString();
+}
 
 std::set<std::string> namesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -95,9 +105,18 @@ TEST(SecondStart, ALockLeftByAKilledCopyDoesNotStopTheNextStart) {
         ASSERT_TRUE(killed.end(10s));
     }
     ASSERT_TRUE(fs::exists(dataFolder(home) / "velquor.lock"));
-    ProbeRun next(home.path(), {});
-    ASSERT_TRUE(next.end(60s)) << next.output();
-    EXPECT_NE(next.output().find("LAUNCHER"), std::string::npos) << next.output();
+    ProbeRun next(home.path(), {.hold = true});
+    ASSERT_TRUE(next.waitForLine("LAUNCHER", 60s)) << next.output();
+    // The killed copy's socket is left too: the next copy listens in its place.
+    {
+        ProbeRun later(home.path(), {});
+        ASSERT_TRUE(later.end(30s)) << later.output();
+        EXPECT_EQ(later.exitCode(), 0) << later.output();
+        EXPECT_EQ(later.output().find("LAUNCHER"), std::string::npos) << "a second copy ran:\n" << later.output();
+    }
+    EXPECT_TRUE(next.waitForLine("FRONT", 10s)) << next.output();
+    next.closeInput();
+    ASSERT_TRUE(next.end(30s)) << next.output();
     EXPECT_EQ(next.exitCode(), 0) << next.output();
 }
 
@@ -293,62 +312,133 @@ TEST(SecondStart, ACopyThatHangsIsSaidNotToAnswer) {
     EXPECT_EQ(first.exitCode(), 0) << first.output();
 }
 
-// Mended fault: the hand-over's name is machine-wide and any process of any
-// user may listen on it; a start handed over to another user's listener and
-// ended without a window or a word. Such a listener is now passed over: the
-// start runs as if none were there, and a later start of the same user
-// still hands over to it. Another user's process is the tests' own: root's
-// beside the probe run as nobody.
-TEST(SecondStart, AListenerOfAnotherUserIsPassedOver) {
+// The hand-over's socket is in the user's own runtime folder: a process of
+// another user (neither root nor the probe's user) cannot reach it, though
+// the home above it lets anyone pass.
+TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
     if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
     TestSupport::TempDir home;
-    fs::create_directories(dataFolder(home));
     TestSupport::giveToProbeUser(home.path());
-    QLocalServer listener;
-    listener.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    ASSERT_TRUE(listener.listen(SingleInstance::socketName(QString::fromStdString(dataFolder(home).string()))))
-        << listener.errorString().toStdString();
-
+    fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
-    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << "the start did not run:\n" << first.output();
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+    const fs::path socket = home.path() / "runtime" / socketNameOf(home);
+    ASSERT_TRUE(fs::is_socket(socket)) << socket;
+
+    const pid_t child = ::fork();
+    if (child == 0) {  // only async-signal-safe calls
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65533) != 0 || ::setuid(65533) != 0) ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+        ::_exit(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0
+                : errno == EACCES                                                          ? 1
+                                                                                           : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "0: connected, 2: another failure than a refused access";
+    EXPECT_FALSE(first.waitForLine("FRONT", 2s)) << first.output();
+    first.closeInput();
+    ASSERT_TRUE(first.end(30s)) << first.output();
+    EXPECT_EQ(first.exitCode(), 0) << first.output();
+}
+
+// Without XDG_RUNTIME_DIR (a remote login, su) the socket goes to a private
+// folder "velquor-<uid>" that the first start makes in the temporary folder
+// (TMPDIR): a second start still hands over. One that another user made
+// there (here root, open to all, with a listener of its own) is never used:
+// the start runs as if none were there, and nothing reaches that listener.
+TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
     {
-        ProbeRun second(home.path(), {.ordinaryUser = true});
-        ASSERT_TRUE(second.end(30s)) << second.output();
-        EXPECT_EQ(second.exitCode(), 0) << second.output();
-        EXPECT_EQ(second.output().find("LAUNCHER"), std::string::npos) << second.output();
-        EXPECT_EQ(second.output().find("MESSAGE:"), std::string::npos) << second.output();
+        TestSupport::TempDir home;
+        fs::create_directories(home.path() / "tmp");
+        TestSupport::giveToProbeUser(home.path());
+        const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
+                                        .runtimeFolder = false};
+        ProbeRun::Options holding = options;
+        holding.hold = true;
+        ProbeRun first(home.path(), holding);
+        ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+        const fs::path own = home.path() / "tmp" / ("velquor-" + std::to_string(TestSupport::probeUser()));
+        struct stat entry {};
+        ASSERT_EQ(::lstat(own.c_str(), &entry), 0) << own;
+        EXPECT_TRUE(S_ISDIR(entry.st_mode));
+        EXPECT_EQ(entry.st_mode & 0777, 0700u);
+        EXPECT_EQ(entry.st_uid, TestSupport::probeUser());
+        EXPECT_TRUE(fs::is_socket(own / socketNameOf(home)));
+        {
+            ProbeRun second(home.path(), options);
+            ASSERT_TRUE(second.end(30s)) << second.output();
+            EXPECT_EQ(second.exitCode(), 0) << second.output();
+            EXPECT_EQ(second.output().find("LAUNCHER"), std::string::npos) << second.output();
+        }
+        EXPECT_TRUE(first.waitForLine("FRONT", 10s)) << first.output();
+        first.closeInput();
+        ASSERT_TRUE(first.end(30s)) << first.output();
+        EXPECT_EQ(first.exitCode(), 0) << first.output();
+    }
+    if (::geteuid() != 0) {
+        std::cout << "[ SKIPPED  ] a folder of another user needs the tests to run as root\n";
+        return;
+    }
+    TestSupport::TempDir home;
+    const fs::path other = home.path() / "tmp" / ("velquor-" + std::to_string(TestSupport::probeUser()));
+    fs::create_directories(other);
+    TestSupport::giveToProbeUser(home.path());
+    ASSERT_EQ(::chown(other.c_str(), 0, 0), 0);
+    fs::permissions(other, fs::perms::all);
+    QLocalServer listener;
+    ASSERT_TRUE(listener.listen(QString::fromStdString((other / socketNameOf(home)).string())))
+        << listener.errorString().toStdString();
+    ProbeRun first(home.path(), {.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
+                                 .runtimeFolder = false});
+    ASSERT_TRUE(first.end(60s)) << first.output();
+    EXPECT_NE(first.output().find("LAUNCHER"), std::string::npos) << "the start did not run:\n" << first.output();
+    EXPECT_EQ(first.exitCode(), 0) << first.output();
+    EXPECT_NE(first.output().find("belongs to another user"), std::string::npos) << first.output();
+    EXPECT_FALSE(listener.hasPendingConnections()) << "the start called another user's listener";
+}
+
+// Mended fault: a start on another display than the running copy's (a
+// second desktop session of the same person, a remote login) raised the
+// copy on its display, where the person could not see it, and ended with
+// status 0 without a word. It now says, on its own display, where Velquor
+// runs and ends with status 1, the running copy left as it was; a start on
+// the same display (its screen's number aside) hands over as before.
+TEST(SecondStart, AStartOnAnotherDisplaySaysWhereTheCopyRunsAndEnds) {
+    TestSupport::TempDir home;
+    TestSupport::giveToProbeUser(home.path());
+    ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true, .environment = {"DISPLAY=:21"}});
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+    const fs::path prefs = dataFolder(home) / "data8.kzp";
+    const std::string saved = TestSupport::readFile(prefs);
+    const auto savedAt = fs::last_write_time(prefs);
+    {
+        ProbeRun other(home.path(), {.ordinaryUser = true, .environment = {"DISPLAY=:22"}});
+        ASSERT_TRUE(other.end(30s)) << other.output();
+        EXPECT_NE(other.output().find("MESSAGE: Velquor is already running with the same preferences on display "
+                                      ":21.\n"),
+                  std::string::npos)
+            << other.output();
+        EXPECT_EQ(other.exitCode(), 1) << other.output();
+        EXPECT_EQ(other.output().find("LAUNCHER"), std::string::npos) << other.output();
+    }
+    EXPECT_FALSE(first.waitForLine("FRONT", 2s)) << "the copy was raised on its own display:\n" << first.output();
+    EXPECT_EQ(TestSupport::readFile(prefs), saved);
+    EXPECT_EQ(fs::last_write_time(prefs), savedAt) << "the start on another display wrote the preferences";
+    {
+        ProbeRun same(home.path(), {.ordinaryUser = true, .environment = {"DISPLAY=:21.0"}});
+        ASSERT_TRUE(same.end(30s)) << same.output();
+        EXPECT_EQ(same.exitCode(), 0) << same.output();
+        EXPECT_EQ(same.output().find("MESSAGE:"), std::string::npos) << same.output();
+        EXPECT_EQ(same.output().find("LAUNCHER"), std::string::npos) << same.output();
     }
     EXPECT_TRUE(first.waitForLine("FRONT", 10s)) << first.output();
     first.closeInput();
     ASSERT_TRUE(first.end(30s)) << first.output();
     EXPECT_EQ(first.exitCode(), 0) << first.output();
-    EXPECT_EQ(first.output().find("MESSAGE:"), std::string::npos) << first.output();
-}
-
-// Mended fault: any user's process could bring another user's copy to the
-// front through its socket. A call of another user is now closed unheard.
-TEST(SecondStart, ACallOfAnotherUserIsNotHeard) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
-    TestSupport::TempDir home;
-    TestSupport::giveToProbeUser(home.path());
-    ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
-    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
-
-    // What a start sends, sent by root.
-    QLocalSocket call;
-    call.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    call.connectToServer(SingleInstance::socketName(QString::fromStdString(dataFolder(home).string())));
-    ASSERT_TRUE(call.waitForConnected(5000)) << call.errorString().toStdString();
-    call.write("front\n");  // a copy that closes the call first may refuse it
-    call.waitForBytesWritten(5000);
-    while (call.state() == QLocalSocket::ConnectedState && call.waitForReadyRead(10000)) {
-    }
-    EXPECT_EQ(call.state(), QLocalSocket::UnconnectedState) << "the call was not closed";
-    EXPECT_EQ(call.readAll().toStdString(), "");
-    // Had the copy heard it, its launcher would be in front within 50 ms.
-    EXPECT_FALSE(first.waitForLine("FRONT", 2s)) << first.output();
-    first.closeInput();
-    ASSERT_TRUE(first.end(30s)) << first.output();
 }
 
 // Mended fault: under a window manager a second start restored the

@@ -43,6 +43,9 @@ public:
         std::string answer{};                   // VELQUOR_PROBE_ANSWER: the button a question is answered with
         bool ordinaryUser = false;              // runs as probeUser(); the home must be given to it
         std::string display{};                  // an X display to run on, else the offscreen platform
+        std::vector<std::string> environment{}; // further NAME=value entries (DISPLAY beside offscreen, TMPDIR)
+        bool runtimeFolder = true;              // false: no XDG_RUNTIME_DIR
+        std::vector<int> ignoredSignals{};      // ignored from the start, as a script's background job
     };
 
     ProbeRun(const std::filesystem::path& home, Options options) {
@@ -56,8 +59,8 @@ public:
                                         "XDG_DATA_HOME=" + (home / "data").string(),
                                         "XDG_CONFIG_HOME=" + (home / "config").string(),
                                         "XDG_CACHE_HOME=" + (home / "cache").string(),
-                                        "XDG_RUNTIME_DIR=" + runtime.string(),
                                         "LC_ALL=C.UTF-8"};
+        if (options.runtimeFolder) env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
         if (options.display.empty()) {
             env.push_back("QT_QPA_PLATFORM=offscreen");
         } else {
@@ -66,6 +69,7 @@ public:
         }
         if (options.hold) env.push_back(options.shown ? "VELQUOR_PROBE_HOLD=shown" : "VELQUOR_PROBE_HOLD=1");
         if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
+        env.insert(env.end(), options.environment.begin(), options.environment.end());
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -82,6 +86,7 @@ public:
         }
         const rlim_t limitBytes = options.fileSizeLimit.value_or(RLIM_INFINITY);
         const bool limited = options.fileSizeLimit.has_value();
+        const std::vector<int> ignored = options.ignoredSignals;
         pid_ = ::fork();
         if (pid_ == 0) {
             // Only async-signal-safe calls between fork and exec.
@@ -92,7 +97,10 @@ public:
             ::close(in[1]);
             ::close(out[0]);
             ::close(out[1]);
-            ::signal(SIGXFSZ, SIG_DFL);  // an ignored signal would survive the exec
+            // An ignored signal would survive the exec: the dispositions of a
+            // terminal's foreground job, whatever this process was given.
+            for (const int signal : {SIGXFSZ, SIGINT, SIGHUP, SIGTERM, SIGQUIT}) ::signal(signal, SIG_DFL);
+            for (const int signal : ignored) ::signal(signal, SIG_IGN);
             if (limited) {
                 rlimit limit{};
                 ::getrlimit(RLIMIT_FSIZE, &limit);
