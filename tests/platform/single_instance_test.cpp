@@ -22,4 +22,23 @@ TEST(SingleInstance, TheSocketNameFollowsTheFolderNotItsSpelling) {
     EXPECT_NE(SingleInstance::socketName(QString::fromStdString((dir.path() / "other").string())), name);
 }
 
+// A start hands over only on the running copy's display: an X display's
+// screen number and a "unix" host name the same display; another number,
+// another host (an ssh forwarding) or a Wayland socket do not.
+TEST(SingleInstance, TwoDisplayNamesAreOneDisplayAsXAndWaylandTellThem) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {":21", ":21", true},          {":21", ":21.0", true},      {"unix:21.0", ":21", true},
+        {":21", ":22", false},         {":1", ":10", false},        {"localhost:10.0", ":10", false},
+        {"wayland-0", "wayland-0", true}, {"wayland-0", "wayland-1", false}, {"wayland-0", ":0", false},
+        {"", "", true},                {"", ":0", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleInstance::sameDisplay(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.same)
+            << '"' << c.a << "\" and \"" << c.b << '"';
+}
+
 }  // namespace
