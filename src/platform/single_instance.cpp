@@ -204,9 +204,9 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
     lock_->setStaleLockTime(0);  // stale only when its process is gone, however long it has run
     const QDeadlineTimer deadline(kAnswerWaitMs);
     for (;;) {
-        // A copy that runs here answers, with the lock or without it (one
-        // started where no lock could be made); one that takes the message
-        // and does not answer is hung.
+        // A copy that runs here greets and answers, with the lock or without
+        // it (one started where no lock could be made); one that takes the
+        // call and does neither is hung.
         if (!socketPath.isEmpty()) {
             runningDisplay_ = display;
             switch (askRunningCopy(socketPath, runningDisplay_)) {
