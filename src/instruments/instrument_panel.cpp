@@ -290,8 +290,7 @@ void InstrumentPanel::TimerTools_Action() {
         GV::InstrumentNameInternal.clear();
         updatePeripheralGUI();
         Messages::show("ERROR: A key-press on the instrument could not be processed " + failure + EOL +
-                       "You should try to reconnect the instrument by selecting 'Try to connect again...' in the "
-                       "'Instrument' menu.");
+                       Instruments::kReconnectAdvice);
         return;
     }
     if (code == 1001) return;

@@ -201,8 +201,8 @@ TEST_F(ButtonPoll, AButtonErrorDropsTheInstrument) {
     EXPECT_EQ(view.light, Instruments::kLightNone);
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (Error code: 1002).\n"
-              "You should try to reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' "
-              "menu.");
+              "You should try to reconnect the instrument by selecting 'Try to connect again...' in the launcher's "
+              "instrument list.");
     EXPECT_EQ(view.timerMode, 2);
     EXPECT_EQ(graph->calls.back(), "updateFlags 0 0");  // the tools adjust
     panel.TimerTools_Action();
@@ -217,7 +217,7 @@ TEST_F(ButtonPoll, AButtonErrorDropsTheInstrument) {
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (The vendor library 'i1Pro' cannot be "
               "loaded.)\nYou should try to reconnect the instrument by "
-              "selecting 'Try to connect again...' in the 'Instrument' menu.");
+              "selecting 'Try to connect again...' in the launcher's instrument list.");
 }
 
 class FanOut : public InstrumentTest {

@@ -6,6 +6,7 @@
 #include "app/measuring_sequence.h"
 #include "app/screens.h"
 #include "app/top_window.h"
+#include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "platform/vendor/sdk.h"
@@ -157,7 +158,6 @@ void ISO3664::TimerTakeAll_Action() {
     ISO_TakeAllReset();
     GV::InstrumentNameInternal.clear();
     TopWindow::instance().updatePeripheralGUI();
-    Messages::show("ERROR: A key-press on the instrument could not be processed " + failure +
-                   "\nYou should try to reconnect the instrument by selecting 'Try to connect again...' in the "
-                   "'Instrument' menu.");
+    Messages::show("ERROR: A key-press on the instrument could not be processed " + failure + "\n" +
+                   Instruments::kReconnectAdvice);
 }

@@ -185,7 +185,7 @@ TEST_F(ISOReading, TakeAllKeyPollMeasuresOnAPressAndStopsOnAnError) {
     w.TimerTakeAll_Action();
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (Error code: -5).\nYou should try to "
-              "reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' menu.");
+              "reconnect the instrument by selecting 'Try to connect again...' in the launcher's instrument list.");
     EXPECT_EQ(w.store.ISO_TFmode, 0);
     EXPECT_FALSE(w.TimerTakeAll->isActive());
     EXPECT_TRUE(GV::InstrumentNameInternal.empty());
