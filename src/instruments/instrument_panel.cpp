@@ -7,6 +7,7 @@
 
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
+#include "instruments/poll_pause.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
@@ -318,14 +319,13 @@ void InstrumentPanel::TimerTools_Action() {
             const bool side1 = tool->sampleGroupVisible(0) && GV::space1mode == 0;
             const bool side2 = tool->sampleGroupVisible(1) && GV::space2mode == 0;
             if (!side1 && !side2) {
-                view_.setTimerToolsMode(0);
+                const PollPause pause;
                 Feedback::beep();
                 Messages::ask(Messages::Icon::Caution,
                               "No side is set for instrument input in the 'RGB vs RGB' window!",
                               "For input, check the 'L*a*b* / L*u*v* input' box in Space #1 or Space #2, and do not "
                               "switch to Deck mode for this space.",
                               {"OK"}, 0, -1, "Velquor");
-                view_.setTimerToolsMode(2);
                 return;
             }
             if (side1 && !side2) tool->setInputSideNext(0);
