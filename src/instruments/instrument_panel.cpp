@@ -354,8 +354,8 @@ void InstrumentPanel::TimerTools_Action() {
                 Messages::show(std::string("'RereRadod' input requires an i1Pro 2 which supports the M0/M1/M2 "
                                            "Measurement Conditions, or an i1Pro 3.") +
                                EOL +
-                               "You also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the 'Instrument' "
-                               "menu.");
+                               "You also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the launcher's "
+                               "instrument list.");
             break;
         case Tool::Graph: tool->pushMeasureButton(tool->lastGraph_side() != 0 ? 0 : 1); break;
         case Tool::MI: tool->pushMeasureButton(tool->lastMI_side() != 0 ? 0 : 1); break;

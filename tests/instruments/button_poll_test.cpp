@@ -148,7 +148,7 @@ TEST_F(ButtonPoll, ToolsThatCannotTakeTheReadingSaySo) {
     panel.TimerTools_Action();
     EXPECT_EQ(messages.texts().back(),
               "'RereRadod' input requires an i1Pro 2 which supports the M0/M1/M2 Measurement Conditions, or an i1Pro "
-              "3.\nYou also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the 'Instrument' menu.");
+              "3.\nYou also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the launcher's instrument list.");
     EXPECT_EQ(sim::count(Sdk::I1Pro3, "GetButtonStatusD"), 1);
 }
 
