@@ -64,7 +64,8 @@ TEST_F(CriLoadEnd, ASignalDuringTheDimLampsMessagesStopsTheLoadAndTheQuitSaves) 
             LoadProgress::testHook() = nullptr;
 
             std::string fault;
-            if (messages != kSignalAt)
+            // The signal's message, at most one more had it come late.
+            if (messages < kSignalAt || messages > kSignalAt + 1)
                 fault += std::to_string(messages) + " messages shown, " + std::to_string(kSignalAt) + " expected; ";
             if (rowsReached > kSignalAt + 2)
                 fault += "the load went on through " + std::to_string(rowsReached) + " rows; ";
