@@ -20,7 +20,7 @@
 #include "app/overlays.h"
 #include "app/page_setup.h"
 #include "app/paused_dialog.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/report_save.h"
 #include "app/rgb_window_services.h"
 #include "app/screens.h"

@@ -5,6 +5,7 @@
 #include <ios>
 
 #include "app/desktop.h"
+#include "app/end_requests.h"
 #include "app/exception_text.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
@@ -53,6 +54,7 @@ void DropQueue::DropTimer_Action() {
     try {
         if (Start) Start();
         for (const QString& f : files) {
+            if (EndRequests::endRequested()) break;  // the program ends: no further file
             current = f;
             if (LoadFile) LoadFile(f);
         }

@@ -5,7 +5,8 @@
 // outside the drop event. The first drop of a batch runs the tool's Begin
 // (stop a tune, pause the poll, grey the inputs and record which were
 // enabled); a second drop before the timer fires only adds its files. When
-// the timer fires: Start, LoadFile for each queued file in order, Finish;
+// the timer fires: Start, LoadFile for each queued file in order (none after
+// the program is asked to end), Finish;
 // End restores the poll and inputs on every way out. An exception stops the
 // processing (no Finish) and is reported with the shared file-error texts.
 #pragma once

@@ -43,6 +43,14 @@ bool& ending() {
     return e;
 }
 
+// While the end is asked for, no message or dialog is shown any more: each
+// gets at once the answer of its Cancel, so that no loop that tells of one
+// row after another holds the end.
+void setEnding(bool on) {
+    ending() = on;
+    Messages::setEnding(on);
+}
+
 // How often the end looks again whether the event loop is back from the
 // dialogs it closed.
 constexpr int kRetryMs = 20;
@@ -90,7 +98,7 @@ void endStep() {
         QTimer::singleShot(kRetryMs, qApp, endStep);
         return;
     }
-    ending() = false;  // a quit that did not end the program can be asked for again
+    setEnding(false);  // a quit that did not end the program can be asked for again
     if (TopWindow::exists()) TopWindow::instance().quitUnasked();
     // The end is not left to the last window's close: a window outside the
     // program's own (one no quit closes) must not keep it running.
@@ -153,9 +161,11 @@ void catchSignals() {
 
 void endUnasked() {
     if (ending()) return;
-    ending() = true;
+    setEnding(true);
     endStep();
 }
+
+bool endRequested() { return ending(); }
 
 void saveForLogout() {
     using namespace GlobalVariables;

@@ -23,6 +23,11 @@ void catchSignals();
 // saving what the quit saves; then the program ends.
 void endUnasked();
 
+// An end asked for and not yet come to the quit: a load or save under way
+// gives up as by its progress dialog's Cancel, and a loop over rows or files
+// stops, so that the event loop comes back and the quit runs.
+bool endRequested();
+
 // The session manager's save at a logout: what the quit would save, written
 // without a question or a message that would hold the logout; the windows
 // stay as they are, and so do the settings in memory.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/end_requests.h"
+
 namespace {
 // Updating (and so painting) the dialog for every item would cost more than
 // the items themselves; a few updates a second keep it live and Cancel prompt.
@@ -103,8 +105,12 @@ void LoadProgress::dialogsChanged() {
     }
 }
 
+bool LoadProgress::cancelled() const { return dialog_.wasCanceled() || EndRequests::endRequested(); }
+
 bool LoadProgress::advance(int done) {
     if (const Hook& hook = testHook()) hook(dialog_, done);
+    // An end asked for cancels as the Cancel button does, and stays so.
+    if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
     if (sinceUpdate_.elapsed() >= kUpdateEveryMs) {
         sinceUpdate_.restart();

@@ -13,7 +13,8 @@
 // answered such a message, pressed again, held or pressed twice quickly,
 // does not cancel: Return and Enter never press Cancel, the dialog takes no
 // key until it has been up for half a second, and Escape cancels only when
-// pressed after that. A click on Cancel cancels at any time.
+// pressed after that. A click on Cancel cancels at any time, and so does
+// the desktop's request to end the program.
 #pragma once
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -43,7 +44,9 @@ public:
     // drop): the dialog's clock runs on, so a load of many short files
     // shows it too.
     void next(const QString& label, int total);
-    bool cancelled() const { return dialog_.wasCanceled(); }
+    // Also true once the program is asked to end (a signal, the session's
+    // end): the load gives up as by Cancel, and the quit follows.
+    bool cancelled() const;
     const QProgressDialog& dialog() const { return dialog_; }
 
     // Tests: called with the dialog at every advance, so that a test can

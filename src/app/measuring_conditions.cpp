@@ -4,7 +4,7 @@
 
 #include "colour/spectral/computable_values.h"
 #include "instruments/drivers.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "instruments/instrument_panel.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 
 namespace PausedDialog {

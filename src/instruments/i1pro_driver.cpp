@@ -333,9 +333,7 @@ bool whitePointStep(bool beepOnCommunicationProblem) {
         Instruments::refreshPanel();
         Messages::show(std::string("ERROR: Calibration could not be completed because of a communication problem "
                                    "with the instrument.") +
-                       EOL + EOL +
-                       "You should try to reconnect the instrument by selecting 'Try to connect again...' in the "
-                       "'Instrument' menu.");
+                       EOL + EOL + Instruments::kReconnectAdvice);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
+#include "instruments/poll_pause.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
@@ -290,8 +291,7 @@ void InstrumentPanel::TimerTools_Action() {
         GV::InstrumentNameInternal.clear();
         updatePeripheralGUI();
         Messages::show("ERROR: A key-press on the instrument could not be processed " + failure + EOL +
-                       "You should try to reconnect the instrument by selecting 'Try to connect again...' in the "
-                       "'Instrument' menu.");
+                       Instruments::kReconnectAdvice);
         return;
     }
     if (code == 1001) return;
@@ -319,14 +319,13 @@ void InstrumentPanel::TimerTools_Action() {
             const bool side1 = tool->sampleGroupVisible(0) && GV::space1mode == 0;
             const bool side2 = tool->sampleGroupVisible(1) && GV::space2mode == 0;
             if (!side1 && !side2) {
-                view_.setTimerToolsMode(0);
+                const PollPause pause;
                 Feedback::beep();
                 Messages::ask(Messages::Icon::Caution,
                               "No side is set for instrument input in the 'RGB vs RGB' window!",
                               "For input, check the 'L*a*b* / L*u*v* input' box in Space #1 or Space #2, and do not "
                               "switch to Deck mode for this space.",
                               {"OK"}, 0, -1, "Velquor");
-                view_.setTimerToolsMode(2);
                 return;
             }
             if (side1 && !side2) tool->setInputSideNext(0);
@@ -355,8 +354,8 @@ void InstrumentPanel::TimerTools_Action() {
                 Messages::show(std::string("'RereRadod' input requires an i1Pro 2 which supports the M0/M1/M2 "
                                            "Measurement Conditions, or an i1Pro 3.") +
                                EOL +
-                               "You also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the 'Instrument' "
-                               "menu.");
+                               "You also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the launcher's "
+                               "instrument list.");
             break;
         case Tool::Graph: tool->pushMeasureButton(tool->lastGraph_side() != 0 ? 0 : 1); break;
         case Tool::MI: tool->pushMeasureButton(tool->lastMI_side() != 0 ? 0 : 1); break;

@@ -20,6 +20,10 @@ using GlobalVariables::Integer;
 inline constexpr const char* kInstrumentRows[] = {"i1Display Pro", "i1Pro / i1Pro 2 (XRGA)", "i1Pro 3", "Spyder5",
                                                   "SpyderX"};
 inline constexpr const char* kReconnectRow = "Try to connect again...";
+// The advice after an instrument was lost, naming where that row is.
+inline constexpr const char* kReconnectAdvice =
+    "You should try to reconnect the instrument by selecting 'Try to connect again...' in the launcher's "
+    "instrument list.";
 inline constexpr const char* kDefaultInstrument = "i1Pro / i1Pro 2 (XRGA)";
 // Part of the launcher's title; a window whose title holds it is never a tool.
 inline constexpr const char* kProgramCaption = "Orvanel Velquor";

@@ -168,7 +168,21 @@ void tellDialogOpening() {
     if (dialogOpening()) dialogOpening()();
 }
 
+bool& ending() {
+    static bool e = false;
+    return e;
+}
+
+// What the end's close of a request's dialog answers: a question's Escape
+// button; a box of one button has that one as its Escape; else none (-1).
+Answer cancelAnswer(const Request& r) {
+    Answer a;  // a message's OK, a dialog rejected, no file
+    if (r.kind == Kind::Question) a.button = r.cancelButton >= 0 ? r.cancelButton : r.buttons.size() == 1 ? 0 : -1;
+    return a;
+}
+
 Answer answer(const Request& r) {
+    if (ending()) return cancelAnswer(r);
     if (r.kind != Kind::Message && r.kind != Kind::Question) tellDialogOpening();
     return installed() ? installed()(r) : qtAnswer(r);
 }
@@ -176,6 +190,8 @@ Answer answer(const Request& r) {
 }  // namespace
 
 void setHandler(Handler handler) { installed() = std::move(handler); }
+
+void setEnding(bool on) { ending() = on; }
 
 void setDialogOpening(std::function<void()> told) { dialogOpening() = std::move(told); }
 
@@ -219,6 +235,7 @@ int ask(Icon icon, const std::string& text, const std::string& detail, const std
 }
 
 int modal(const std::string& name, const std::function<int()>& run) {
+    if (ending()) return 0;  // rejected, as the end's close leaves it
     tellDialogOpening();
     if (installed()) {
         Request r;

@@ -60,6 +60,14 @@ std::vector<std::string> firstEntries(const std::vector<std::string>& entries, s
 // the window history ends the step that opens it.
 void setDialogOpening(std::function<void()> told);
 
+// While the program ends unasked (a signal, the session's end), nothing more
+// is shown, nor handed to a test handler: a message, question or dialog gets
+// at once the answer that closing it as by its Cancel gives (a message its
+// OK, a question its Cancel button, a dialog rejected, a file dialog no
+// file), so that a loop that tells of one row after another stops holding
+// the end.
+void setEnding(bool ending);
+
 // A message box with the single button "OK". A box whose text is taller
 // than the screen leaves room for its buttons: it shows the lines that fit,
 // then "...", and holds the whole text in its details.

@@ -2,6 +2,7 @@
 
 #include "app/pictures.h"
 #include "app_fixture.h"
+#include "instruments/instrument_panel.h"
 
 using namespace AppTestSupport;
 
@@ -50,6 +51,20 @@ TEST_F(Launcher, InstrumentListRowsAndSavedChoice) {
     EXPECT_EQ(rows, (std::vector<std::string>{"i1Display Pro", "i1Pro / i1Pro 2 (XRGA)", "i1Pro 3", "Spyder5",
                                               "SpyderX", "Try to connect again..."}));
     EXPECT_EQ(top().InstrumentMenuList.size(), 5u);
+}
+
+// Mended fault: the advice after a lost instrument sent the person to a
+// "Try to connect again..." item of an 'Instrument' menu, which has no such
+// item. It names the launcher's instrument list, where that row is.
+TEST_F(Launcher, TheLostInstrumentAdviceNamesTheListWhereItsRowIs) {
+    const std::string advice = Instruments::kReconnectAdvice;
+    const auto open = advice.find('\'');
+    const auto close = advice.find('\'', open + 1);
+    ASSERT_NE(close, std::string::npos) << advice;
+    const QString row = QString::fromStdString(advice.substr(open + 1, close - open - 1));
+    EXPECT_GE(top().InstrumentList->findText(row), 0) << advice;
+    EXPECT_NE(advice.find("in the launcher's instrument list."), std::string::npos) << advice;
+    EXPECT_EQ(advice.find("menu"), std::string::npos) << advice;
 }
 
 // The launcher grabbed to an image: the panel's controls stand where the

@@ -148,7 +148,7 @@ TEST_F(ButtonPoll, ToolsThatCannotTakeTheReadingSaySo) {
     panel.TimerTools_Action();
     EXPECT_EQ(messages.texts().back(),
               "'RereRadod' input requires an i1Pro 2 which supports the M0/M1/M2 Measurement Conditions, or an i1Pro "
-              "3.\nYou also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the 'Instrument' menu.");
+              "3.\nYou also need to select 'i1Pro / i1Pro 2 (XRGA)' or 'i1Pro 3' in the launcher's instrument list.");
     EXPECT_EQ(sim::count(Sdk::I1Pro3, "GetButtonStatusD"), 1);
 }
 
@@ -201,8 +201,8 @@ TEST_F(ButtonPoll, AButtonErrorDropsTheInstrument) {
     EXPECT_EQ(view.light, Instruments::kLightNone);
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (Error code: 1002).\n"
-              "You should try to reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' "
-              "menu.");
+              "You should try to reconnect the instrument by selecting 'Try to connect again...' in the launcher's "
+              "instrument list.");
     EXPECT_EQ(view.timerMode, 2);
     EXPECT_EQ(graph->calls.back(), "updateFlags 0 0");  // the tools adjust
     panel.TimerTools_Action();
@@ -217,7 +217,7 @@ TEST_F(ButtonPoll, AButtonErrorDropsTheInstrument) {
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (The vendor library 'i1Pro' cannot be "
               "loaded.)\nYou should try to reconnect the instrument by "
-              "selecting 'Try to connect again...' in the 'Instrument' menu.");
+              "selecting 'Try to connect again...' in the launcher's instrument list.");
 }
 
 class FanOut : public InstrumentTest {

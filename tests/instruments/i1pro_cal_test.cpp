@@ -14,7 +14,8 @@ const std::string kPrompt =
 const std::string kAmbientDone = "\n\nNow mount the AMBIENT DIFFUSER on the instrument and remove its BLACK CAP. ";
 const std::string kCommunication =
     "ERROR: Calibration could not be completed because of a communication problem with the instrument.\n\n"
-    "You should try to reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' menu.";
+    "You should try to reconnect the instrument by selecting 'Try to connect again...' in the launcher's "
+    "instrument list.";
 
 class I1ProCal : public InstrumentTest {
 protected:

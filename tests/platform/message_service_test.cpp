@@ -39,6 +39,36 @@ TEST(MessageService, HandlerSeesEveryRequestAndGivesTheAnswer) {
                                                      "Do you really want to close the program?"}));
 }
 
+// While the program ends unasked, a loop that tells of row after row is not
+// held by its messages: nothing reaches the screen or the handler, and each
+// request gets what closing it as by Cancel gives.
+TEST(MessageService, WhileTheProgramEndsEveryRequestGetsItsCancelAtOnce) {
+    Messages::Recorder rec;
+    for (int i = 0; i < 8; ++i) rec.queue({5, "/tmp/chosen.txt"});  // what a passed-on request would get
+    Messages::setEnding(true);
+    struct Case {
+        std::vector<std::string> buttons;
+        int cancel;
+        int answer;
+    };
+    const Case questions[] = {{{"Continue", "Overwrite ALL!", "Cancel"}, 2, 2},  // its Cancel button
+                              {{"OK"}, -1, 0},                                  // a box of one button: that one
+                              {{"OK", "Try to connect"}, -1, -1}};              // none
+    for (const Case& c : questions) EXPECT_EQ(Messages::ask("Question", {}, c.buttons, 0, c.cancel), c.answer);
+    Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+    EXPECT_EQ(Messages::openFile("Open", "/tmp", "Text (*.txt)"), "");
+    EXPECT_EQ(Messages::saveFile("Save", "/tmp", "a.txt", "Text (*.txt)"), "");
+    EXPECT_EQ(Messages::chooseFolder("Folder", "/tmp"), "");
+    bool ran = false;
+    EXPECT_EQ(Messages::modal("CRI_TuneSet", [&] { ran = true; return 1; }), 0);
+    Messages::setEnding(false);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(rec.requests().empty()) << rec.requests().front().text;
+
+    Messages::show("After the end was given up");
+    EXPECT_EQ(rec.texts(), std::vector<std::string>{"After the end was given up"});
+}
+
 // Mended fault: a save dialog without a remembered folder opened in the
 // program's working directory.
 TEST(MessageService, SaveDialogWithoutAFolderOpensInDocumentsOrHome) {

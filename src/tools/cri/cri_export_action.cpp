@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "app/exception_text.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "platform/error_number.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"

@@ -13,7 +13,7 @@
 #include "app/load_progress.h"
 #include "app/measuring_sequence.h"
 #include "app/paused_dialog.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/top_window.h"
 #include "app/tune_period_dialog.h"
 #include "app/tune_timer.h"

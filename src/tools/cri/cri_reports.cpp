@@ -3,7 +3,7 @@
 // which show the results of the row processed and shown last.
 #include <QDate>
 
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/version.h"

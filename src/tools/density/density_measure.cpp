@@ -3,7 +3,7 @@
 // M0, M1 and M2 from one trigger (or one condition, or M3), and the storing
 // of a paper or patch reading. The poll runs again on every way out.
 #include "app/measuring_conditions.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "colour/iso/status_density.h"
 #include "colour/lab_inverse.h"
 #include "colour/spectral/spectral_colorimetry.h"

@@ -6,7 +6,7 @@
 
 #include "app/desktop.h"
 #include "app/measuring_sequence.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"

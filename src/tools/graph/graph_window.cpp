@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "app/exception_text.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/shared_services.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/window_history.h"

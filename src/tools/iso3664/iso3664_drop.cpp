@@ -17,7 +17,7 @@ namespace GV = GlobalVariables;
 void ISO3664::wireDropQueue() {
     DropTimer->Begin = [this] {
         if (GV::frontmostTool() != "ISO 3664+") Show();
-        TopWindow::instance().setTimerToolsMode(0);
+        dropPause_.emplace();
         store.InputWasEnabled = ISO_getData->isEnabled();
         if (store.InputWasEnabled) {
             ISO_getData->setEnabled(false);
@@ -27,11 +27,12 @@ void ISO3664::wireDropQueue() {
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
     DropTimer->End = [this] {
         if (store.ISO_TFmode > 0) {
+            if (dropPause_) dropPause_->leaveOff();  // the sequence's timer takes over
             TimerTakeAll->start();
-        } else {
-            TopWindow::instance().setTimerToolsMode(2);
-            if (store.InputWasEnabled) ISO_TuneButton->setEnabled(true);
+        } else if (store.InputWasEnabled) {
+            ISO_TuneButton->setEnabled(true);
         }
+        dropPause_.reset();
         if (store.InputWasEnabled) ISO_getData->setEnabled(true);
     };
 }

@@ -1,7 +1,7 @@
 // "Save to file...": the ISO 3664 Test Report of the selected test through
 // the shared report save, with the launcher's button poll off around it.
 #include "app/file_types.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
 #include "platform/message_service.h"

@@ -2,7 +2,7 @@
 // spectrum-file dialog road, the values of the selected position, and the
 // "Clear pos." and "Clear all" buttons.
 #include "app/desktop.h"
-#include "app/top_window.h"
+#include "instruments/poll_pause.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
@@ -91,21 +91,19 @@ void ISO3664::putSpectrumIn() {
 }
 
 void ISO3664::ISO_loadData_Action() {
-    TopWindow& top = TopWindow::instance();
-    top.setTimerToolsMode(0);
+    // The poll comes back on every way out, unless a running sequence's
+    // timer takes over again.
+    PollPause pause;
     TimerTakeAll->stop();
     ISO_TuneTimer->setMode(0);
     const std::string prompt = store.ISO_test < 2 ? "Open a File which contains one AMBIENT spectrum"
                                                   : "Open a File which contains one EMISSION spectrum";
     std::string fileName, baseName;
     try {
-        if (!GV::OpenFile_Custom(prompt, GV::PrefLastFolderISO, fileName, baseName, true, {}, 1, {"spectrum"}, false)) {
-            top.setTimerToolsMode(2);
+        if (!GV::OpenFile_Custom(prompt, GV::PrefLastFolderISO, fileName, baseName, true, {}, 1, {"spectrum"}, false))
             return;
-        }
         if (GV::spectrumBW == 5) {
             Messages::show("This tool cannot open files with 5 nm data!");
-            top.setTimerToolsMode(2);
             return;
         }
         putSpectrumIn();
@@ -113,8 +111,10 @@ void ISO3664::ISO_loadData_Action() {
         // Reported as on the drop road; the poll comes back either way.
         Messages::show(std::string("(Exception error) An Exception error occured when opening the file.\n") + e.what());
     }
-    if (store.ISO_TFmode > 0) TimerTakeAll->start();
-    else top.setTimerToolsMode(2);
+    if (store.ISO_TFmode > 0) {
+        pause.leaveOff();
+        TimerTakeAll->start();
+    }
 }
 
 void ISO3664::showPosition() {

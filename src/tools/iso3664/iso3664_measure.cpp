@@ -46,7 +46,6 @@ bool ISO3664::setUpForTest(Measuring::Family f, const std::string& illumination,
 }
 
 void ISO3664::measureFailed(const std::string& text, const std::string& tuneEnd, const std::string& takeAllEnd) {
-    TopWindow& top = TopWindow::instance();
     if (TuneTimer::tuning(*ISO_TuneButton)) {
         Messages::show(text.empty() ? tuneEnd : text + "\n" + tuneEnd);
         ISO_TuneButton->click();  // ends Tune mode and restores the launcher's poll
@@ -58,15 +57,14 @@ void ISO3664::measureFailed(const std::string& text, const std::string& tuneEnd,
     } else if (!text.empty()) {
         Messages::show(text);
     }
-    top.setTimerToolsMode(2);
 }
 
 void ISO3664::ISO_getData_Action() {
-    TopWindow::instance().setTimerToolsMode(0);
+    PollPause pause;
     TimerTakeAll->stop();
     ISO_TuneTimer->setMode(0);
     try {
-        measure();
+        measure(pause);
     } catch (const Vendor::BindError& e) {
         // A vendor library or function that cannot be bound: said once, and
         // the running mode ends as after a failed trigger.
@@ -74,10 +72,9 @@ void ISO3664::ISO_getData_Action() {
     }
 }
 
-void ISO3664::measure() {
-    TopWindow& top = TopWindow::instance();
-
+void ISO3664::measure(PollPause& pause) {
     if (!Measuring::instrumentConnected()) {
+        pause.leaveOff();
         GV::InstrumentNotConnected();
         ISO_TakeAllReset();
         return;
@@ -108,6 +105,7 @@ void ISO3664::measure() {
     }
     const int code = Measuring::trigger(f);
     if (code == Measuring::kInstrumentGone) {
+        pause.leaveOff();
         if (TuneTimer::tuning(*ISO_TuneButton)) ISO_TuneReset();
         else if (store.ISO_TFmode > 0) ISO_TakeAllReset();
         GV::InstrumentNotConnected();
@@ -128,9 +126,9 @@ void ISO3664::measure() {
     }
     GV::spectrumVector = spectrum;
     ISO_input();
+    if (TuneTimer::tuning(*ISO_TuneButton) || store.ISO_TFmode > 0) pause.leaveOff();  // their timer takes over
     if (TuneTimer::tuning(*ISO_TuneButton)) ISO_TuneTimer->setMode(2);
     else if (store.ISO_TFmode > 0) TimerTakeAll->start();
-    else top.setTimerToolsMode(2);
 }
 
 void ISO3664::ISO_TuneButton_Action() {
@@ -212,15 +210,12 @@ void ISO3664::Calibrate_Action() {
         GV::InstrumentNotConnected();
         return;
     }
-    TopWindow& top = TopWindow::instance();
-    top.setTimerToolsMode(0);
+    const PollPause pause;
     const Measuring::Family f = Measuring::family();
     std::string msg;
     if (!setUpForTest(f, "Emission", msg)) {
         Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-        top.setTimerToolsMode(2);
         return;
     }
     Measuring::calibrate(f);  // it clears InstrumentCalRequired on success and reports its own failures
-    top.setTimerToolsMode(2);
 }

@@ -1,6 +1,6 @@
 // "Print report...": the report form of the chosen test, then its printed
 // report, with the launcher's button poll off around both.
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_print.h"
 #include "tools/iso3664/iso3664_report_form.h"

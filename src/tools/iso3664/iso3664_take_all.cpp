@@ -6,6 +6,8 @@
 #include "app/measuring_sequence.h"
 #include "app/screens.h"
 #include "app/top_window.h"
+#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "platform/vendor/sdk.h"
@@ -50,18 +52,18 @@ void ISO3664::ISO_TakeALL_Action(int) {
         }
         return;
     }
-    top.setTimerToolsMode(0);
+    // The poll is off for the set-up and the questions, and comes back on
+    // every way out but the sequence's start, whose own timer takes over.
+    PollPause pause;
     const Measuring::Family f = Measuring::family();
     if (f != Measuring::Family::None) {
         std::string msg;
         if (!setUpForTest(f, "D50", msg)) {
             Messages::show(msg + "\nThe 'Take all' sequence is cancelled!");
-            top.setTimerToolsMode(2);
             return;
         }
         if (Measuring::calibrationDue(f) && !Measuring::calibrate(f)) {
             Messages::show("Because calibration was not successful, the 'Take all' sequence is cancelled!");
-            top.setTimerToolsMode(2);
             return;
         }
     }
@@ -77,10 +79,9 @@ void ISO3664::ISO_TakeALL_Action(int) {
         if (Messages::ask(Messages::Icon::Caution,
                           "Take all: Position your instrument in the center of the measuring area. Close this window "
                           "and take your measurements with the 'Test' button or the i1 key.",
-                          detail, {"Continue", "Cancel"}, 0, 1) != 0) {
-            top.setTimerToolsMode(2);
+                          detail, {"Continue", "Cancel"}, 0, 1) != 0)
             return;
-        }
+        pause.leaveOff();
         TimerTakeAll->start();
         ISO_posSel[0]->setValue(true);
         ISO_TFtext->setText(QStringLiteral("Take all : Center -->"));
@@ -94,10 +95,9 @@ void ISO3664::ISO_TakeALL_Action(int) {
     }
     if (Messages::ask(Messages::Icon::Caution,
                       monitorMessage(), "If this is not the correct display, click on 'Cancel' and redo calibration.",
-                      {"Continue", "Cancel"}, 0, 1) != 0) {
-        top.setTimerToolsMode(2);
+                      {"Continue", "Cancel"}, 0, 1) != 0)
         return;
-    }
+    pause.leaveOff();
     // On a display of this computer the sequence shows the full-screen
     // target; elsewhere (a display not connected, or no recorded location)
     // it runs in the window with its key poll.
@@ -157,7 +157,6 @@ void ISO3664::TimerTakeAll_Action() {
     ISO_TakeAllReset();
     GV::InstrumentNameInternal.clear();
     TopWindow::instance().updatePeripheralGUI();
-    Messages::show("ERROR: A key-press on the instrument could not be processed " + failure +
-                   "\nYou should try to reconnect the instrument by selecting 'Try to connect again...' in the "
-                   "'Instrument' menu.");
+    Messages::show("ERROR: A key-press on the instrument could not be processed " + failure + "\n" +
+                   Instruments::kReconnectAdvice);
 }

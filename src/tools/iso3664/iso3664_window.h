@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/drop_queue.h"
@@ -22,6 +23,7 @@
 #include "app/widgets/list_box.h"
 #include "app/widgets/next_input_flag.h"
 #include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "app/widgets/oval.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/radio_button.h"
@@ -101,8 +103,10 @@ public:
     TuneTimer* ISO_TuneTimer = nullptr;
     QTimer* TimerTakeAll = nullptr;
     double tunePeriodSeconds = 0;
-    // Files dropped on "Load...", opened 100 ms after the last drop.
+    // Files dropped on "Load...", opened 100 ms after the last drop; the
+    // poll is paused from the first drop until they are loaded.
     DropQueue* DropTimer = nullptr;
+    std::optional<PollPause> dropPause_;
 
     QAbstractButton* measureButton() override { return ISO_getData; }
     QAbstractButton* calibrateButton() override { return Calibrate; }
@@ -200,12 +204,15 @@ private:
     void showToneTestGoal(bool colour);  // the 5x5 grid's goal and tones for the colour or the tone test
     void applyBoxes(const std::array<std::optional<std::string>, 6>& boxes);
     void showPosition();
-    void measure();
+    // One reading under the poll's pause of ISO_getData_Action, left off
+    // where a timer takes over or the instrument is gone.
+    void measure(PollPause& pause);
     // The instrument set up for the chosen test; sets i1_measureMode on success.
     bool setUpForTest(Measuring::Family f, const std::string& illumination, std::string& msg);
     void wireDropQueue();
     void loadDroppedFile(const QString& path);
     bool overLoadButton(QPoint windowPos) const;
-    // After a failed step: the mode's text, the mode ended and its poll back.
+    // After a failed step: the mode's text and the mode ended (the poll
+    // comes back with the pause's end).
     void measureFailed(const std::string& text, const std::string& tuneEnd, const std::string& takeAllEnd);
 };

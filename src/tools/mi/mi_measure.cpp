@@ -6,7 +6,7 @@
 // spectra reach the window only when every call succeeded: a failure leaves
 // the side's or the slot's data, results and lamp as they were.
 #include "app/measuring_conditions.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/widgets/option_key_clear.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"

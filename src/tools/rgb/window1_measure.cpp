@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/measuring_sequence.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "colour/xyz_conversions.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"

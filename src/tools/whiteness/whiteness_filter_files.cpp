@@ -10,7 +10,7 @@
 
 #include "app/exception_text.h"
 #include "app/file_types.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/report_save.h"
 #include "instruments/text.h"
 #include "io/one_spectrum_load.h"

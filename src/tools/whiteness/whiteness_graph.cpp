@@ -9,7 +9,7 @@
 #include "app/exception_text.h"
 #include "app/image_save.h"
 #include "app/pictures.h"
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"

@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <filesystem>
 
-#include "app/poll_pause.h"
+#include "instruments/poll_pause.h"
 #include "graph_fixture.h"
 #include "support/save_dialog_typist.h"
 

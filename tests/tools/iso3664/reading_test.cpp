@@ -2,6 +2,8 @@
 // per test, the failure texts per mode with the one poll that runs again,
 // the instrument found missing, and Tune mode's start, ticks and stop.
 #include <QTest>
+#include <QUrl>
+#include <functional>
 
 #include "app/top_window.h"
 #include "iso_fixture.h"
@@ -185,10 +187,64 @@ TEST_F(ISOReading, TakeAllKeyPollMeasuresOnAPressAndStopsOnAnError) {
     w.TimerTakeAll_Action();
     EXPECT_EQ(messages.texts().back(),
               "ERROR: A key-press on the instrument could not be processed (Error code: -5).\nYou should try to "
-              "reconnect the instrument by selecting 'Try to connect again...' in the 'Instrument' menu.");
+              "reconnect the instrument by selecting 'Try to connect again...' in the launcher's instrument list.");
     EXPECT_EQ(w.store.ISO_TFmode, 0);
     EXPECT_FALSE(w.TimerTakeAll->isActive());
     EXPECT_TRUE(GV::InstrumentNameInternal.empty());
+}
+
+// The launcher's poll is off while the take-all start, Load... and a drop
+// ask or tell, and comes back on every way out, unless a take-all sequence
+// goes on: its own key poll then takes over (a Load... given no file ends
+// that key poll, and the launcher's poll measures for the sequence).
+TEST_F(ISOReading, TakeAllStartLoadAndDropGiveThePollBackUnlessASequenceRuns) {
+    struct Case {
+        const char* what;
+        bool sequence;  // a take-all sequence runs before
+        std::function<void(ISO3664&)> act;
+        bool pollAfter;  // else the sequence's key poll runs
+    };
+    const auto folder = dir.path().string();
+    const auto drop = [folder](ISO3664& w) {
+        ASSERT_TRUE(w.DropTimer->drop({QUrl::fromLocalFile(QString::fromStdString(folder))}));
+        w.DropTimer->DropTimer_Action();  // "You cannot drag and drop folders!"
+    };
+    const auto loadCancelled = [this](ISO3664& w) {
+        messages.queue({0, {}});  // the open dialog: no file
+        w.ISO_loadData->click();
+    };
+    const Case cases[] = {
+        {"take-all start, Cancel", false, [this](ISO3664& w) { messages.queue({1, {}}); w.ISO_TakeALL[0]->click(); },
+         true},
+        {"take-all start, Continue", false, [this](ISO3664& w) { messages.queue({0, {}}); w.ISO_TakeALL[0]->click(); },
+         false},
+        {"Load..., no file", false, loadCancelled, true},
+        {"Load... in a sequence, no file", true, loadCancelled, true},
+        {"drop of a folder", false, drop, true},
+        {"drop of a folder in a sequence", true, drop, false},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ISO3664& w = window();
+        if (c.sequence) {
+            messages.queue({0, {}});
+            w.ISO_TakeALL[0]->click();
+            ASSERT_EQ(w.store.ISO_TFmode, 1);
+        }
+        top().setTimerToolsMode(2);
+        int pollDuring = -1;
+        messages.watch([&](const Messages::Request&) { pollDuring = top().TimerTools->isActive(); });
+        c.act(w);
+        messages.watch({});
+        EXPECT_EQ(pollDuring, 0) << "the poll ran while the program asked";
+        EXPECT_EQ(pollRuns(), c.pollAfter);
+        EXPECT_NE(w.TimerTakeAll->isActive(), c.pollAfter);
+        if (w.store.ISO_TFmode > 0) {
+            w.TimerTakeAll->stop();
+            w.ISO_TakeAllReset();
+        }
+    }
 }
 
 TEST_F(ISOReading, VendorLibraryLostEndsTuneWithOneMessage) {
