@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/desktop_keys.h"
+#include "support/dialog_watch.h"
 
 namespace TestSupport {
 
@@ -63,7 +64,7 @@ private:
                     waiting_ = box;
                     waitingSince_.start();
                 }
-                if (waitingSince_.elapsed() < 2000) {
+                if (waitingSince_.elapsed() < kDialogWaitMs) {
                     box->activateWindow();
                     return;
                 }
@@ -144,6 +145,11 @@ private:
         });
     }
 
+    // Save dialogs and message boxes are answered here.
+    DialogWatch::Expect expect_{[](const QWidget& w) {
+        auto* save = qobject_cast<const QFileDialog*>(&w);
+        return qobject_cast<const QMessageBox*>(&w) || (save && save->acceptMode() == QFileDialog::AcceptSave);
+    }};
     std::deque<std::string> names_;
     bool replace_;
     bool busy_ = false;
