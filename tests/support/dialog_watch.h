@@ -5,7 +5,7 @@
 // is closed when
 // - a test said which dialogs it answers (an Expect lives) and it is none of
 //   them: at once;
-// - it has had no key or mouse event for kQuietLimitMs: whatever answers it
+// - it has had no key or mouse event for quietLimitMs(): whatever answers it
 //   (a test's own timer) has plainly stopped.
 // The answerers of tests/support say what they answer, so that a dialog that
 // comes up in place of the one meant (a key that went to the window below)
@@ -38,8 +38,11 @@ class DialogWatch : public QObject {
 public:
     // A dialog still up with no input for this long is taken as unanswered:
     // far above any answer's delay on a machine twice overloaded, far below
-    // a test's time limit.
-    static constexpr int kQuietLimitMs = 30000;
+    // a test's time limit (a test of the watch shortens it).
+    static int& quietLimitMs() {
+        static int ms = 30000;
+        return ms;
+    }
 
     // While it lives, modal windows that `match` are answered by the test.
     class Expect {
@@ -140,8 +143,8 @@ private:
             }
         }
         for (Up& u : up_)
-            if (u.window && u.quiet.elapsed() > kQuietLimitMs) {
-                fail(*u.window, "a dialog stayed up unanswered for " + std::to_string(kQuietLimitMs / 1000) + " s");
+            if (u.window && u.quiet.elapsed() > quietLimitMs()) {
+                fail(*u.window, "a dialog stayed up unanswered for " + std::to_string(quietLimitMs()) + " ms");
                 return;
             }
     }
