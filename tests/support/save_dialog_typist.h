@@ -145,11 +145,9 @@ private:
         });
     }
 
-    // Save dialogs and message boxes are answered here.
-    DialogWatch::Expect expect_{[](const QWidget& w) {
-        auto* save = qobject_cast<const QFileDialog*>(&w);
-        return qobject_cast<const QMessageBox*>(&w) || (save && save->acceptMode() == QFileDialog::AcceptSave);
-    }};
+    // Every modal window is answered: save dialogs and messages here, the
+    // dialogs before a save (export options, report choices) by the test.
+    DialogWatch::Expect expect_;
     std::deque<std::string> names_;
     bool replace_;
     bool busy_ = false;
