@@ -63,7 +63,8 @@ void BM_LongPasteIntoACriListName(benchmark::State& state) {
     for (auto _ : state) {
         l.setCell(0, 2, QStringLiteral("Lamp"));
         const QRect cell = l.visualItemRect(l.item(0, 2));
-        for (int i = 0; i < 2 && !l.isEditing(); ++i) QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, cell.center());
+        for (int i = 0; i < 2 && !l.isEditing(); ++i)
+            QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, cell.center());
         TextField* e = l.activeEditor();
         if (!e) return state.SkipWithError("the name did not open for editing");
         e->selectAll();

@@ -46,8 +46,9 @@ TEST_F(DialogWatchTest, ADialogTheTestDoesNotAnswerFailsAtOnceByName) {
 
 TEST_F(DialogWatchTest, ADialogNothingAnswersFailsByNameAfterAQuietWhile) {
     DialogWatch::quietLimitMs() = 300;
-    EXPECT_NONFATAL_FAILURE(Messages::show("Nobody reads this.", "Unread"),
-                            "a dialog stayed up unanswered for 300 ms, closed: message box 'Unread': \"Nobody reads this.\"");
+    EXPECT_NONFATAL_FAILURE(
+        Messages::show("Nobody reads this.", "Unread"),
+        "a dialog stayed up unanswered for 300 ms, closed: message box 'Unread': \"Nobody reads this.\"");
 }
 
 TEST_F(DialogWatchTest, TheDialogsATestAnswersAreLeftToIt) {

@@ -2,9 +2,9 @@
 // Ctrl+V: it is taken at once (it took seven to twenty seconds in the R'G'B'
 // and L*a*b* boxes, whose check recomputes the window for every refused key):
 // its text is laid out shown once, a refused key is not passed again while the
-// box stands as it left it (the time is measured in bench/), and it leaves every box of the window as typing the same text does in a
-// text box, and as it was in a number box, which refuses a text that is no
-// number of its kind.
+// box stands as it left it (the time is measured in bench/), and it leaves
+// every box of the window as typing the same text does in a text box, and as
+// it was in a number box, which refuses a text that is no number of its kind.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
