@@ -7,9 +7,15 @@ function(velquor_library name folder)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# Every test ends within a time limit, so that a hang fails with its name:
+# this default (seconds) for all, longer ones named in tests/slow_tests.cmake.
+set(VELQUOR_TEST_TIMEOUT 120)
+
 # One test executable per folder: every .cpp below tests/<folder>.
 # GUI folders pass GUI so that CTest runs them on the offscreen platform.
 # OWN_MAIN: the folder brings its own main() (e.g. one that makes a QApplication).
+# DISCOVERY_TIMEOUT bounds the listing of the tests at build time; the TIMEOUT
+# property (VELQUOR_TEST_TIMEOUT) bounds each test's run.
 function(velquor_tests folder)
   cmake_parse_arguments(T "GUI;OWN_MAIN" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -21,7 +27,12 @@ function(velquor_tests folder)
   else()
     target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
-  gtest_discover_tests(${tname}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60 TEST_LIST ${tname}_TESTS)
+  # The discovered tests' properties are set where ctest reads the list of
+  # them (gtest_discover_tests' PROPERTIES splits a list-valued one such as
+  # the environment, and the properties after it are lost).
+  set(props ${CMAKE_CURRENT_BINARY_DIR}/${tname}_properties.cmake)
+  file(WRITE ${props} "if(${tname}_TESTS)\n  set_tests_properties(\${${tname}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8\" TIMEOUT ${VELQUOR_TEST_TIMEOUT})\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
 endfunction()

@@ -1,17 +1,18 @@
 // A long paste in every editable box of every tool window, through a real
 // Ctrl+V: it is taken at once (it took seven to twenty seconds in the R'G'B'
-// and L*a*b* boxes, whose check recomputes the window for every refused key)
-// and it leaves every box of the window as typing the same text does in a
-// text box, and as it was in a number box, which refuses a text that is no
-// number of its kind.
+// and L*a*b* boxes, whose check recomputes the window for every refused key):
+// its text is laid out shown once, a refused key is not passed again while the
+// box stands as it left it (the time is measured in bench/), and it leaves
+// every box of the window as typing the same text does in a text box, and as
+// it was in a number box, which refuses a text that is no number of its kind.
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "app/widgets/text_field.h"
 #include "app_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/paste_work.h"
 #include "tool_window_boxes.h"
 
 using namespace AppTestSupport;
@@ -52,10 +53,11 @@ TEST_F(LongPaste, EveryBoxTakesALongPasteAtOnceAsTypingTakesIt) {
             SCOPED_TRACE(ToolTable::rows()[each.row].token + " " + box->objectName().toStdString());
             const QString before = box->text();
             for (const QString& text : {QString(10000, 'a'), QString(10000, '7'), mixed(10000)}) {
-                QElapsedTimer clock;
-                clock.start();
+                SCOPED_TRACE("a paste of 10,000 " + text.left(4).toStdString());
+                const TestSupport::PasteWork work(*box);
                 paste(*box, text);
-                EXPECT_LT(clock.elapsed(), 500) << "ms for a paste of 10,000 " << text.left(4).toStdString();
+                EXPECT_LE(work.shownLayouts(), 1) << "the text laid out shown once";
+                EXPECT_EQ(work.repeatedRefusals(), 0) << "refused keys not passed again";
             }
             const QString text = mixed(300);
             box->setText(before);

@@ -14,6 +14,7 @@
 #include "app/tune_period_dialog.h"
 #include "app/tune_timer.h"
 #include "app_fixture.h"
+#include "support/dialog_keys.h"
 #include "support/window_close.h"
 #include "tools/cri/cri_window.h"
 #include "tools/iso3664/iso3664_window.h"
@@ -26,11 +27,8 @@ struct Way {
     bool tunes;  // Tune: the tune timer takes over from the poll
 };
 
-// Keys go where a person's keys go: into the dialog's focus widget.
-void press(TunePeriodDialog& d, Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus && d.isAncestorOf(focus) ? focus : static_cast<QWidget*>(&d), key);
-}
+// Keys go where a person's keys go: into the dialog's focus widget, once it has the keys.
+void press(TunePeriodDialog& d, Qt::Key key) { TestSupport::pressInDialog(d, key); }
 
 const Way kWays[] = {
     {"its Cancel", [](TunePeriodDialog& d) { QTest::mouseClick(d.Cancel, Qt::LeftButton); }, false},
@@ -65,20 +63,13 @@ protected:
     // False when no tune dialog came up.
     bool tuneAndLeave(QPushButton& tuneButton, const Way& way) {
         top().setTimerToolsMode(2);
-        bool seen = false;
-        QTimer look;  // until the dialog is up
-        look.setInterval(20);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<TunePeriodDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            look.stop();
-            seen = true;
-            const QPointer<TunePeriodDialog> open = d;
-            way.leave(*d);
-            if (open && open->isVisible()) open->reject();  // never hangs the test; the check below fails
-        });
-        look.start();
-        tuneButton.click();
+        const bool seen = TestSupport::answerModal<TunePeriodDialog>(
+            [&] { tuneButton.click(); },
+            [&](TunePeriodDialog& d) {
+                const QPointer<TunePeriodDialog> up = &d;
+                way.leave(d);
+                if (up && up->isVisible()) up->reject();  // never hangs the test; the check below fails
+            });
         AppTestSupport::processEvents();
         return seen;
     }

@@ -439,13 +439,18 @@ TEST_F(ImportEntry, FileAboveTheSizeLimitIsRefused) {
 }
 
 #if defined(__linux__)
-// Releases a reader blocked on a named pipe: if the load has not returned
-// within two seconds, the pipe's write end is opened and closed, so that a
-// blocked open() or read() sees the end of the data and the test fails
-// instead of hanging.
+// Releases a reader blocked on a named pipe: while the load has not
+// returned, every two seconds the pipe's write end is opened and closed, so
+// that a blocked open() or read() sees the end of the data and the test fails
+// instead of hanging. The open only succeeds while a reader holds the pipe
+// open: released() tells that the load opened it.
 class PipeRelease {
 public:
     explicit PipeRelease(std::string fifo) : fifo_(std::move(fifo)), thread_([this] { run(); }) {}
+    bool released() {
+        std::lock_guard lock(mutex_);
+        return released_;
+    }
     ~PipeRelease() {
         {
             std::lock_guard lock(mutex_);
@@ -458,14 +463,18 @@ public:
 private:
     void run() {
         std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, std::chrono::seconds(2), [this] { return done_; })) return;
-        // Fails at once (ENXIO) when no reader waits on the pipe.
-        if (const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+        while (!wake_.wait_for(lock, std::chrono::seconds(2), [this] { return done_; })) {
+            // Fails at once (ENXIO) when no reader has the pipe open.
+            if (const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                ::close(fd);
+                released_ = true;
+            }
+        }
     }
     std::string fifo_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool done_ = false;
+    bool done_ = false, released_ = false;
     std::thread thread_;
 };
 
@@ -488,8 +497,7 @@ TEST_F(ImportEntry, PathsThatAreNoRegularFileAreRefusedBeforeTheOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + (c.dialog ? " (dialog)" : " (dropped)"));
         Sample_NameArray = {"kept?"};
-        const auto start = std::chrono::steady_clock::now();
-        bool loaded;
+        bool loaded, released;
         {
             PipeRelease release(fifo);
             if (c.dialog) {
@@ -498,9 +506,10 @@ TEST_F(ImportEntry, PathsThatAreNoRegularFileAreRefusedBeforeTheOpen) {
                 messages.queue(chosen);
             }
             loaded = c.dialog ? pick() : drop(c.path);
+            released = release.released();
         }
         EXPECT_FALSE(loaded);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(released) << "the load opened the pipe and waited on it";
         ASSERT_FALSE(messages.texts().empty());
         EXPECT_EQ(messages.texts().back(),
                   "ERROR: File < " + c.name + " > is not a regular file and cannot be imported.\nImport was cancelled.");

@@ -6,10 +6,13 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "support/dialog_watch.h"
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    TestSupport::DialogWatch::install();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // Answers the program's real dialogs as a person does, while it lives: each
-// modal window that comes up is left alone for a while (1.5 s), then looked
+// modal window that comes up is left alone for a while (1.5 s) and until it
+// has the keys (or a long while, when it never takes them), then looked
 // at as the person sees it (is it the window that takes the keys, does a
 // progress dialog lie over it, which cursor is shown) and answered. A
 // message box gets Return typed into the focus window, an open dialog the
@@ -24,6 +25,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/dialog_watch.h"
 
 namespace TestSupport {
 
@@ -120,12 +123,16 @@ private:
             return;
         }
         if (since_.elapsed() < afterMs_) return;
+        // Read once it has the keys, as a person waits for it to take them
+        // (late on a busy machine); one that never takes them is noted so.
+        const bool hasKeys = QApplication::activeModalWidget() == modal && QApplication::activeWindow() == modal &&
+                             QGuiApplication::focusWindow() == modal->windowHandle();
+        if (!hasKeys && since_.elapsed() < afterMs_ + kDialogWaitMs) return;
         Seen s;
         s.title = modal->windowTitle().toStdString();
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box) s.text = box->text().toStdString();
-        s.active = QApplication::activeModalWidget() == modal && QApplication::activeWindow() == modal &&
-                   QGuiApplication::focusWindow() == modal->windowHandle();
+        s.active = hasKeys;
         s.uncovered = !progressShown();
         const QCursor* c = QGuiApplication::overrideCursor();
         s.arrow = !c || c->shape() == Qt::ArrowCursor;
@@ -170,6 +177,7 @@ private:
     std::function<void(QWidget&)> act_;
     Qt::Key messageKey_ = Qt::Key_Return;
     int againMs_ = 0;
+    DialogWatch::Expect expect_;  // every modal window is answered here
     QTimer timer_;
     QPointer<QWidget> current_, answered_;
     QElapsedTimer since_, sinceAnswer_;

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/pictures.h"
+#include "support/dialog_watch.h"
 #include "tools/tool_windows.h"
 
 namespace GuiTestMain {
@@ -38,6 +39,7 @@ inline int run(int argc, char** argv, const std::filesystem::path& resources, co
     Tools::install();
     Pictures::setFolder(resources);
     if (prepare) prepare();
+    TestSupport::DialogWatch::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/dialog_watch.h"
+
 namespace TestSupport {
 
 class ModalCloser {
@@ -28,6 +30,7 @@ public:
     const std::vector<std::string>& titles() const { return titles_; }
 
 private:
+    DialogWatch::Expect expect_;  // every modal window is closed here
     QTimer timer_;
     std::vector<std::string> titles_;
 };

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/desktop_keys.h"
+#include "support/dialog_watch.h"
 
 namespace TestSupport {
 
@@ -63,7 +64,7 @@ private:
                     waiting_ = box;
                     waitingSince_.start();
                 }
-                if (waitingSince_.elapsed() < 2000) {
+                if (waitingSince_.elapsed() < kDialogWaitMs) {
                     box->activateWindow();
                     return;
                 }
@@ -144,6 +145,9 @@ private:
         });
     }
 
+    // Every modal window is answered: save dialogs and messages here, the
+    // dialogs before a save (export options, report choices) by the test.
+    DialogWatch::Expect expect_;
     std::deque<std::string> names_;
     bool replace_;
     bool busy_ = false;

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include "kit_support.h"
 #include "platform/key_codes.h"
 #include "support/desktop_keys.h"
+#include "support/paste_work.h"
 
 namespace {
 
@@ -156,10 +156,12 @@ TEST(KeyCodes, ALongPasteIsTypedAtOnce) {
 
     TextField name(&host);
     QApplication::clipboard()->setText(mixed);
-    QElapsedTimer clock;
-    clock.start();
-    TestSupport::ctrlKey(&name, Qt::Key_V);
-    EXPECT_LT(clock.elapsed(), 500) << "ms for 10,000 characters";
+    {
+        const TestSupport::PasteWork work(name);
+        TestSupport::ctrlKey(&name, Qt::Key_V);
+        EXPECT_LE(work.shownLayouts(), 1) << "10,000 characters laid out shown once";
+        EXPECT_EQ(work.keyPasses(), 10000);
+    }
     EXPECT_EQ(name.text(), mixed);
     EXPECT_EQ(name.echoMode(), QLineEdit::Normal);
     TestSupport::ctrlKey(&name, Qt::Key_Z);

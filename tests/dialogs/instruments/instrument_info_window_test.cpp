@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "instrument_dialogs_fixture.h"
+#include "support/dialog_keys.h"
 #include "support/window_close.h"
 
 namespace InstrumentDialogsTest {
@@ -28,7 +29,7 @@ protected:
             if (!w) return;
             inspect(*w);
             if (leave) leave(*w);
-            else QTest::keyClick(w, Qt::Key_Return);
+            else TestSupport::pressInDialog(*w, Qt::Key_Return);
             closed = !w->isVisible();
             if (w->isVisible()) w->PushButton1_Action();
         });
@@ -88,7 +89,7 @@ TEST_F(InstrumentInfoWindow, EscapeTheCloseBoxAndAltF4CloseItAsOk) {
     top();
     Messages::setHandler({});
     const std::pair<const char*, std::function<void(InstrumentInfo&)>> ways[] = {
-        {"Escape", [](InstrumentInfo& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Escape", [](InstrumentInfo& w) { TestSupport::pressInDialog(w, Qt::Key_Escape); }},
         {"the close box or Alt+F4", [](InstrumentInfo& w) { TestSupport::closeByWindowManager(w); }},
     };
     for (const auto& [way, leave] : ways) {

@@ -4,7 +4,6 @@
 // row numbers of long lists show whole.
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -17,6 +16,7 @@
 #include "app/widgets/text_field.h"
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/paste_work.h"
 #include "support/edit_menu.h"
 #include "support/focus_keys.h"
 #include "support/fresh_process.h"
@@ -557,10 +557,12 @@ TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
         if (k % 7 != 6) name += c;
     }
     QApplication::clipboard()->setText(pasted);
-    QElapsedTimer clock;
-    clock.start();
-    TestSupport::ctrlKey(e, Qt::Key_V);
-    EXPECT_LT(clock.elapsed(), 500) << "ms for 10,000 characters";
+    {
+        const TestSupport::PasteWork work(*e);
+        TestSupport::ctrlKey(e, Qt::Key_V);
+        EXPECT_LE(work.shownLayouts(), 1) << "10,000 characters laid out shown once";
+        EXPECT_EQ(work.repeatedRefusals(), 0) << "refused characters not passed again";
+    }
     EXPECT_EQ(e->text(), name);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(l.Cell(0, 2), name);

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "iso_fixture.h"
+#include "support/dialog_keys.h"
 #include "support/window_close.h"
 #include "tools/iso3664/iso3664_clearing.h"
 
@@ -24,8 +24,7 @@ struct Way {
 };
 
 const Way kWays[] = {
-    {"Escape", [](QMessageBox& b) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &b,
-                                                    Qt::Key_Escape); }},
+    {"Escape", [](QMessageBox& b) { TestSupport::pressInDialog(b, Qt::Key_Escape); }},
     {"the close box or Alt+F4", [](QMessageBox& b) { TestSupport::closeByWindowManager(b); }},
 };
 
@@ -37,29 +36,23 @@ struct Asked {
 
 class IsoQuestionsWaysOut : public IsoTest::Fixture {
 protected:
-    // Runs `ask` with the real question box, left by `way`. A box the way
-    // does not close is answered by its No, so that the test goes on and
-    // reports it.
+    // Runs `ask` with the real question box, left by `way` once it has the
+    // keys. A box the way does not close is answered by its No, so that the
+    // test goes on and reports it.
     Asked leaveQuestion(const Way& way, const std::function<void()>& ask) {
         Asked asked;
         Messages::setHandler({});
-        QTimer look;  // until the box is up: the road may spin events before it
-        look.setInterval(20);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            look.stop();
-            asked.text = box->text().toStdString();
-            if (box->defaultButton()) asked.defaultButton = box->defaultButton()->text().toStdString();
-            const QPointer<QMessageBox> open = box;
-            way.leave(*box);
+        const bool seen = TestSupport::answerModal<QMessageBox>(ask, [&](QMessageBox& box) {
+            asked.text = box.text().toStdString();
+            if (box.defaultButton()) asked.defaultButton = box.defaultButton()->text().toStdString();
+            const QPointer<QMessageBox> open = &box;
+            way.leave(box);
             asked.closedByWay = !open || !open->isVisible();
             if (!asked.closedByWay)
                 for (QAbstractButton* b : open->buttons())
                     if (b->text() == QLatin1String("No")) b->click();
         });
-        look.start();
-        ask();
+        EXPECT_TRUE(seen) << "no question box came up";
         AppTestSupport::processEvents();
         return asked;
     }

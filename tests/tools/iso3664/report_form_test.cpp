@@ -9,6 +9,7 @@
 
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
+#include "support/dialog_keys.h"
 #include "support/modal_closer.h"
 #include "support/window_close.h"
 #include "tools/iso3664/iso3664_report_data_set.h"
@@ -136,6 +137,7 @@ TEST_F(ISOReportForms, EscapeTheCloseBoxAndAltF4CancelThePrint) {
             auto* f = qobject_cast<ISOReportForm*>(QApplication::activeModalWidget());
             if (!f) return;
             EXPECT_TRUE(f->windowFlags() & Qt::WindowCloseButtonHint);
+            if (!TestSupport::waitForKeys(*f)) return;  // keys before it has them go to the window below
             f->Fields[0]->setFocus();
             QTest::keyClicks(f->Fields[0], "Other");
             const QPointer<ISOReportForm> form = f;  // a closed form deletes itself

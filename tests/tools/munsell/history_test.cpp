@@ -184,7 +184,8 @@ TEST_F(MunsellHistoryTest, EveryKindOfStepIsUndoneAndRedoneWithWhatTheWindowComp
         AppTestSupport::processEvents();
     };
     const Step steps[] = {
-        {"R typed", [&] { typeOver(w.RGBbox[0], "200", true); }},
+        // Not the R of the start, which is a random colour on a first run.
+        {"R typed", [&] { typeOver(w.RGBbox[0], w.RGBin[0] == 200 ? "201" : "200", true); }},
         {"G arrow down", [&] { clickArrow(*w.RGBArrows[1], false); }},
         {"value arrow up", [&] { clickArrow(*w.HVCarrows[1], true); }},
         {"chroma arrow down", [&] { clickArrow(*w.HVCarrows[2], false); }},

@@ -11,6 +11,7 @@
 #include "app/desktop.h"
 #include "app/pictures.h"
 #include "state/loaders.h"
+#include "support/dialog_watch.h"
 #include "tools/tool_windows.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     Desktop::setOpener([](const QUrl&) { return true; });
     Desktop::setBeepHook([] { ++AppTestSupport::beeps(); });
     Loaders::loadIlluminants();  // the white table of the display colour, as at start
+    TestSupport::DialogWatch::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
