@@ -5,5 +5,5 @@
 # defined; a renamed test must be renamed here. (The walks on further seeds,
 # added by add_test, have theirs in CMakeLists.txt.)
 set_tests_properties(SecondStart.ALockWhoseHolderIsGoneNeverStopsAStart PROPERTIES TIMEOUT 240)  # 40 s
-set_tests_properties(EndRequests.SigtermAndSighupQuitAsFileExitDoesWithoutItsQuestion PROPERTIES TIMEOUT 180)  # 28 s
+set_tests_properties(EndRequests.SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion PROPERTIES TIMEOUT 240)  # 37 s
 set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROPERTIES TIMEOUT 180)  # 20 s, run alone
