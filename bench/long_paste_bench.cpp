@@ -23,18 +23,23 @@ QString mixed() {
 
 void ctrlV(QWidget& box) { QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); }
 
-void BM_LongPasteIntoATextBox(benchmark::State& state) {
-    BenchApp::ensure();
-    QWidget host;
-    TextField box(&host);
-    host.show();
+// The paste into an emptied box, again and again; taken: the length it must leave.
+void pasteIntoEmptiedBox(benchmark::State& state, TextField& box, qsizetype taken, const char* shortfall) {
+    box.window()->show();
     box.setFocus();
     QApplication::clipboard()->setText(mixed());
     for (auto _ : state) {
         box.setText(QString());
         ctrlV(box);
-        if (box.text().size() != 10000) return state.SkipWithError("the paste was not taken whole");
+        if (box.text().size() != taken) return state.SkipWithError(shortfall);
     }
+}
+
+void BM_LongPasteIntoATextBox(benchmark::State& state) {
+    BenchApp::ensure();
+    QWidget host;
+    TextField box(&host);
+    pasteIntoEmptiedBox(state, box, 10000, "the paste was not taken whole");
 }
 BENCHMARK(BM_LongPasteIntoATextBox)->Unit(benchmark::kMillisecond);
 
@@ -44,14 +49,7 @@ void BM_LongPasteIntoARefusingBox(benchmark::State& state) {
     QWidget host;
     TextField box(&host);
     box.KeyDown = [](const QString& key) { return !key.at(0).isDigit(); };  // consumed: refused
-    host.show();
-    box.setFocus();
-    QApplication::clipboard()->setText(mixed());
-    for (auto _ : state) {
-        box.setText(QString());
-        ctrlV(box);
-        if (box.text().size() != 2000) return state.SkipWithError("the digits were not all taken");
-    }
+    pasteIntoEmptiedBox(state, box, 2000, "the digits were not all taken");
 }
 BENCHMARK(BM_LongPasteIntoARefusingBox)->Unit(benchmark::kMillisecond);
 
