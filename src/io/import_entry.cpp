@@ -121,11 +121,12 @@ void appendWindows1252(std::string& out, std::string_view bytes) {
     }
 }
 
-// A text that is not UTF-8 as a whole (with or without a UTF-8 byte-order
-// mark, which goes before), as UTF-8, line by line: a line that is well-formed UTF-8 is kept as it is, any other
-// is read as Windows-1252. So a line written in another editor (a stray
-// degree sign) changes only its own bytes, not every correctly written name
-// of the file. CR and LF are ASCII in both, so no line end splits a character.
+// A text that is not UTF-8 as a whole (its UTF-8 byte-order mark, if any,
+// taken off before), as UTF-8, line by line: a line that is well-formed
+// UTF-8 is kept as it is, any other is read as Windows-1252. So a line
+// written in another editor (a stray degree sign) changes only its own
+// bytes, not every correctly written name of the file. CR and LF are ASCII
+// in both, so no line end splits a character.
 std::string linesToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
