@@ -121,11 +121,12 @@ void appendWindows1252(std::string& out, std::string_view bytes) {
     }
 }
 
-// A text without a byte-order mark that is not UTF-8 as a whole, as UTF-8,
-// line by line: a line that is well-formed UTF-8 is kept as it is, any other
-// is read as Windows-1252. So a line written in another editor (a stray
-// degree sign) changes only its own bytes, not every correctly written name
-// of the file. CR and LF are ASCII in both, so no line end splits a character.
+// A text that is not UTF-8 as a whole (its UTF-8 byte-order mark, if any,
+// taken off before), as UTF-8, line by line: a line that is well-formed
+// UTF-8 is kept as it is, any other is read as Windows-1252. So a line
+// written in another editor (a stray degree sign) changes only its own
+// bytes, not every correctly written name of the file. CR and LF are ASCII
+// in both, so no line end splits a character.
 std::string linesToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
@@ -143,14 +144,14 @@ std::string linesToUtf8(std::string_view bytes) {
     return out;
 }
 
-// The whole file as text: UTF-8, or the encoding its byte-order mark names
-// (UTF-8, UTF-16, UTF-32). A file without a byte-order mark whose bytes are
-// not UTF-8 as a whole comes, at least in part, from a spreadsheet or an
-// instrument program of the Windows world: each of its lines that is not
-// UTF-8 is read as Windows-1252, so that its names arrive as written, and
-// each UTF-8 line as it is. Well-formed UTF-8 without a byte-order mark is
-// already that text and is kept as read, so that a large file is held once;
-// a text with a byte-order mark is decoded piece by piece.
+// The whole file as text: UTF-8, or UTF-16 or UTF-32 where its byte-order
+// mark names them. A file whose bytes (behind a UTF-8 byte-order mark, which
+// changes nothing of this) are not UTF-8 as a whole comes, at least in part,
+// from a spreadsheet or an instrument program of the Windows world, or has
+// a line written in another editor: each of its lines that is not UTF-8 is
+// read as Windows-1252, so that its names arrive as written, and each UTF-8
+// line as it is. Well-formed UTF-8 is already that text and is kept as read
+// (its mark taken off), so that a large file is held once.
 std::string readWholeFile(QFile& file, const std::string& displayName) {
     std::string bytes;
     bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
@@ -170,27 +171,22 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
     }
     if (file.error() != QFileDevice::NoError) throw FileReadError(file.errorString().toStdString());
 
-    if (!bytes.starts_with("\xEF\xBB\xBF") && isUtf8(bytes)) return bytes;
+    const std::size_t mark = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view body = std::string_view(bytes).substr(mark);
+    if (isUtf8(body)) {
+        bytes.erase(0, mark);
+        return bytes;
+    }
+    if (mark != 0) return linesToUtf8(body);
 
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
     const auto marked = QStringConverter::encodingForData(head);
     if (!marked) return linesToUtf8(bytes);
-    const auto encoding = *marked;
-    QStringDecoder decoder(encoding);
-    // UTF-8 pieces end behind an ASCII byte, where no sequence is open, so
-    // that they decode exactly as the whole would; other encodings in one piece.
-    const std::size_t pieceSize = encoding == QStringConverter::Utf8 ? std::size_t(1) << 20 : bytes.size();
-    std::string text;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = std::min(bytes.size(), at + pieceSize);
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end - 1]) >= 0x80) ++end;
-        const QString piece = decoder.decode(QByteArrayView(bytes.data() + at, qsizetype(end - at)));
-        text += piece.toStdString();
-        at = end;
-    }
-    const QString rest = decoder.decode(QByteArrayView());
-    text += rest.toStdString();
-    return text;
+    // UTF-16 or UTF-32, by its mark.
+    QStringDecoder decoder(*marked);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    text += decoder.decode(QByteArrayView());
+    return text.toStdString();
 }
 
 bool refusedExtension(const QString& extension) {

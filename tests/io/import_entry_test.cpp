@@ -352,6 +352,7 @@ TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
         {"Caf\xC3\xA9", "", "Caf\xC3\xA9"},
         {"Caf\xC3\xA9", "\xEF\xBB\xBF", "Caf\xC3\xA9"},
         {"Caf\xE9", "", "Caf\xC3\xA9"},
+        {"Caf\xE9", "\xEF\xBB\xBF", "Caf\xC3\xA9"},  // the mark changes nothing of the rule
         {"\x80 \x8A\x9F\xFF", "", "\xE2\x82\xAC \xC5\xA0\xC5\xB8\xC3\xBF"},        // € Š Ÿ ÿ
         {"\x81\x8D\x8F\x90\x9D", "", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined: C1
         {"\xED\xA0\x80x", "", "\xC3\xAD\xC2\xA0\xE2\x82\xACx"},  // a surrogate is no UTF-8
@@ -386,15 +387,19 @@ TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
 // correctly written UTF-8 name into other text ("GlÃ¼hlampe"). Each line is
 // read for itself: UTF-8 as it is, any other line as Windows-1252, with
 // every kind of line end and wherever the odd line stands (the header too).
+// Mended fault: behind a UTF-8 byte-order mark such a line was read as
+// U+FFFD replacement characters; the mark changes nothing of the rule.
 TEST_F(ImportEntry, EachLineThatIsNotUtf8AloneIsReadAsWindows1252) {
     const std::string gluehlampe = "Gl\xC3\xBChlampe 2856 K", leuchte = "Leuchte wei\xC3\x9F 4000 K";
+    const std::string leuchte1252 = "Leuchte wei\xDF 4000 K", mark = "\xEF\xBB\xBF";
     std::string values;
     for (int i = 0; i < 36; ++i) values += ",0.5";
     struct Case {
         const char* lineEnd;
-        std::string header;  // the header line
+        std::string header;  // the header line, behind the byte-order mark if any
         std::vector<std::string> names;  // as written in the file
         std::vector<std::string> loaded;
+        std::string prefix = {};
     };
     const std::string header = "NAME" + tenNmHeader(',', "");
     const Case cases[] = {
@@ -402,10 +407,13 @@ TEST_F(ImportEntry, EachLineThatIsNotUtf8AloneIsReadAsWindows1252) {
         {"\r\n", header, {"Lampe 5000 K \xB0", gluehlampe, leuchte}, {"Lampe 5000 K \xC2\xB0", gluehlampe, leuchte}},
         {"\r", header, {gluehlampe, "Caf\xE9 \x80", leuchte}, {gluehlampe, "Caf\xC3\xA9 \xE2\x82\xAC", leuchte}},
         {"\n", "NAME\xB0" + tenNmHeader(',', ""), {gluehlampe, leuchte}, {gluehlampe, leuchte}},
+        {"\n", header, {gluehlampe, leuchte1252}, {gluehlampe, leuchte}, mark},
+        {"\r\n", header, {leuchte1252, gluehlampe}, {leuchte, gluehlampe}, mark},
+        {"\r\n", "NAME\xB0" + tenNmHeader(',', ""), {gluehlampe, leuchte}, {gluehlampe, leuchte}, mark},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.loaded.back());
-        std::string text = c.header + c.lineEnd;
+        SCOPED_TRACE(c.loaded.front() + (c.prefix.empty() ? "" : ", marked"));
+        std::string text = c.prefix + c.header + c.lineEnd;
         for (const auto& name : c.names) text += name + values + c.lineEnd;
         ASSERT_TRUE(drop(write("mixed.csv", text)));
         EXPECT_EQ(Sample_NameArray, c.loaded);

@@ -1,6 +1,7 @@
 #include "app/widgets/list_box.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/widgets/canvas.h"
 #include "app/widgets/text_field.h"
@@ -625,8 +627,9 @@ int ListBox::ColumnFromXY(int x, int y) const {
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+    contextualPress_ = Canvas::isContextualClick(*event);
     if (MouseDown && MouseDown(at.x(), at.y())) return;
-    if (Canvas::isContextualClick(*event)) {
+    if (contextualPress_) {
         menu.raise(*this, at);
         return;
     }
@@ -661,11 +664,50 @@ bool ListBox::spaceOnCheckCell() {
     return true;
 }
 
+// The menu keys act as a right-click on the current cell, in view, so that
+// the menu it builds from the selection opens over that row.
+void ListBox::contextualPressAtCurrentCell() {
+    QModelIndex at = currentIndex();
+    if (!at.isValid() && rowCount() > 0) {
+        const std::vector<int> selected = selectedRows();
+        at = model()->index(selected.empty() ? 0 : selected.front(), 0);
+    }
+    QPoint point = viewport()->mapTo(this, QPoint(0, 0));  // an empty list: the top of its rows
+    if (at.isValid()) {
+        scrollTo(at);
+        const QRect cell = visualRect(at);
+        point = viewport()->mapTo(this, QPoint(cell.left() + std::min(cell.width() / 2, 12), cell.center().y()));
+    }
+    contextualPress_ = true;
+    if (MouseDown && MouseDown(point.x(), point.y())) return;
+    menu.raise(*this, point);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    menuKeyAnswered_ = false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        menuKeyAnswered_ = event->key() == Qt::Key_Menu;
+        contextualPressAtCurrentCell();
+        return;
+    }
     if (KeyDown) {
         const QString key = Keys::text(*event);
         if (!key.isEmpty() && KeyDown(key)) return;
     }
     if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier) && spaceOnCheckCell()) return;
     QTableWidget::keyPressEvent(event);
+}
+
+// A contextual event from the keyboard that no key press here answered (a
+// window system's own menu key): the same press. Mouse ones were handled at
+// the press.
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->ignore();
+        return;
+    }
+    if (std::exchange(menuKeyAnswered_, false)) return;
+    contextualPressAtCurrentCell();
 }

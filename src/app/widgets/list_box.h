@@ -26,7 +26,10 @@
 // reach KeyDown or CellKeyDown, so that no owner keeps the focus in a list.
 // The left and right arrows move the current cell along the row; Space on a
 // check box cell (one that KeyDown left alone) is a click on it: CellClick,
-// then the toggle and CellAction.
+// then the toggle and CellAction. The Menu key and Shift+F10 are a
+// contextual press on the current cell (the first selected row's, else the
+// first row's, where none is current): MouseDown, then the contextual menu,
+// which opens over the cell; like Tab they never reach KeyDown.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -135,6 +138,9 @@ public:
     int ColumnFromXY(int x, int y) const;
 
     std::function<bool(int x, int y)> MouseDown;
+    // True while the press that MouseDown hears is a contextual one (a
+    // right-click, Control-click, the Menu key or Shift+F10).
+    bool contextualPress() const { return contextualPress_; }
     std::function<bool(int row, int column, int x, int y)> CellClick;
     std::function<void(int row, int column)> CellAction;  // a check box toggled by the user
     std::function<bool(int row, int column, const QString& key)> CellKeyDown;
@@ -151,12 +157,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class ListBoxDelegate;
     QTableWidgetItem* itemAt(int row, int column);
     void toggleCheck(int row, int column);  // the user's toggle: CellAction follows
     bool spaceOnCheckCell();                // true: the current cell is a check box, clicked
+    void contextualPressAtCurrentCell();    // the menu keys' press
     void editorOpened(TextField* editor, int row, int column);
     // Writes the editor's text from code, raising no CellTextChange.
     void writeEditor(TextField& editor, const QString& text);
@@ -190,4 +198,8 @@ private:
     QString editOriginal_;   // the cell's text when the editor opened
     bool editCancelled_ = false;
     bool quietSelection_ = false;  // a selection put back as it was raises no Change
+    bool contextualPress_ = false;
+    // The Menu key was pressed: the window system's contextual event that
+    // follows it (on X11) is that key's, already answered.
+    bool menuKeyAnswered_ = false;
 };

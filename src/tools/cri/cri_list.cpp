@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <algorithm>
 
 #include "app/desktop.h"
-#include "app/widgets/canvas.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/key_codes.h"
 #include "platform/message_service.h"
@@ -52,7 +50,6 @@ void CRI::MeasList_Open() {
     l.CellKeyDown = [this](int r, int c, const QString& k) { return MeasList_CellKeyDown(r, c, k); };
     l.CellLostFocus = [this](int r, int c) { MeasList_CellLostFocus(r, c); };
     l.KeyDown = [this](const QString& k) { return MeasList_KeyDown(k); };
-    l.viewport()->installEventFilter(this);  // tells a contextual press before the list sees it
     // The name column gives the room when the "#" column grows.
     l.setLastColumnMinimumWidth(40);
     // Rows come and go by many roads (loads, deletes, a cancelled load put back).
@@ -69,13 +66,6 @@ void CRI::fitNumberColumn() {
     if (digits == numberDigits_) return;
     numberDigits_ = digits;
     l.setColumnWidthPx(kNumber, std::max(kNumberWidth, l.numberWidth(l.ListCount())));
-}
-
-bool CRI::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MeasList->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-        listPressContextual_ = Canvas::isContextualClick(*static_cast<QMouseEvent*>(event));
-    return ToolWindow::eventFilter(watched, event);
 }
 
 QString CRI::defaultName(int row) const { return QStringLiteral("Ambient-") + QString::number(row + 1); }
@@ -127,7 +117,8 @@ void CRI::finishAppending(int firstRow) {
 
 bool CRI::MeasList_MouseDown(int x, int y) {
     ListBox& l = *MeasList;
-    if (listPressContextual_) {
+    // A right-click, or the Menu key or Shift+F10 on the current row: the row menu.
+    if (l.contextualPress()) {
         if (l.ListCount() == 0) return true;
         QMenu menu(&l);
         const int selected = l.SelCount();

@@ -332,7 +332,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ToolWindow;
@@ -398,7 +397,6 @@ private:
     Integer rowsBeforeDrop_ = 0;  // rows when a drop started: redraw at its end when it added any
     void loadDroppedFile(const QString& path);
     void stopTuneAfterFailure(const std::string& text);
-    bool listPressContextual_ = false;
     int numberDigits_ = 0;  // of the row count the "#" column is sized for
     DisplayColour display_;
     QTimer moveSettle_;  // reads the profile once a move has come to rest

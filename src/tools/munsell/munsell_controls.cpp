@@ -302,12 +302,15 @@ void Munsell::createControls() {
         TextField::EntryRules hvc = boxRules([this, i] { return hvcLimits(i); }, 1, &chromaCut_[std::size_t(i)]);
         if (i == 2) {
             // A chroma cut to its family's most says so, also where the cut
-            // leaves the box as it was (44.0 and a further digit).
+            // leaves the box as it was (44.0 and a further digit): then no
+            // change follows to read the cut. The line edit judges a cut text
+            // once more before its change, so the text before the key, not
+            // the box's text of the moment, tells the two apart.
             hvc.accept = [this, accept = hvc.accept](QString& text, int& caret) {
                 const bool taken = accept(text, caret);
                 if (chromaCut_[2] == 1) {
-                    NaC_label[3]->setText(QString::fromStdString("MAX for " + familyForChroma()));
-                    if (text == HVCbox[2]->text()) chromaCut_[2] = 0;  // no change follows to read it
+                    showChromaMax();
+                    if (text == chromaHeld_) chromaCut_[2] = 0;
                 }
                 return taken;
             };

@@ -208,13 +208,15 @@ void Munsell::LabBox_TextChange(int i) {
     Delta_Munsell();
 }
 
+void Munsell::showChromaMax() { NaC_label[3]->setText(QString::fromStdString("MAX for " + familyForChroma())); }
+
 void Munsell::HVCbox_TextChange(int i) {
     using namespace GlobalVariables;
     TextField& f = *HVCbox[i];
+    if (i == 2) chromaHeld_ = f.Text();
     if (!f.isEnabled()) return;
     Depth depth(depth_);
     if (!depth.ok()) return;
-    const std::string family = familyForChroma();
     const float maximum = hvcLimits(i).second;
     const int before = f.SelStart();
     std::string text = f.Text().toStdString();
@@ -229,7 +231,7 @@ void Munsell::HVCbox_TextChange(int i) {
         writeBack(f, text);
     }
     NaC_label[3]->setText(QString());
-    if (i == 2 && flag == 1) NaC_label[3]->setText(QString::fromStdString("MAX for " + family));
+    if (i == 2 && flag == 1) showChromaMax();
     HVCin[std::size_t(i)] = Text::toNumber(text, Text::systemDecimalSeparator());
     PrefMunsell_HVCin[std::size_t(i)] = HVCin[std::size_t(i)];
     if (caret != GlobalVariables::ValidateNoCaret) placeCaret(f, caret);

@@ -1,7 +1,8 @@
 // The stepping arrows of the R, G, B and hue, value, chroma fields, and the
 // hue-family menu: an arrow only writes its field's text (whose handling
 // checks, stores and converts), wrapping the hue round the family circle and
-// R, G, B round 0-255, holding value and chroma at their limits with a beep;
+// R, G, B round 0-255, holding value and chroma at their limits with a beep
+// (a chroma held at its family's most says "MAX for" the family);
 // the menu switches the Munsell entry between chromatic and neutral.
 #include <QString>
 #include <cmath>
@@ -40,6 +41,9 @@ void Munsell::HVCarrows_Up(int i) {
     } else if (i == 2 && v > ChromaMax(HueMenu->Text().toStdString())) {
         v = ChromaMax(HueMenu->Text().toStdString());
         Desktop::beep();
+        HVCbox[i]->setText(format(v, "#.0"));
+        showChromaMax();  // held at its family's most, as a typed chroma is cut
+        return;
     }
     HVCbox[i]->setText(format(v, "#.0"));
 }

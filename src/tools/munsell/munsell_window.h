@@ -268,6 +268,8 @@ private:
     TextField::EntryRules boxRules(std::function<std::pair<float, float>()> limits, Integer digits,
                                    Integer* limitFlag = nullptr);
     std::array<Integer, 3> chromaCut_{};  // per HVC box: its last typed key was cut to the most (1)
+    QString chromaHeld_;                   // the chroma box's text as its change handling last read it
+    void showChromaMax();
 
     DisplayColour display_;
     int depth_ = 0;

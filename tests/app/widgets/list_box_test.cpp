@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPainter>
@@ -198,6 +199,50 @@ TEST_F(ListBoxTest, ContextualPressBuildsTheMenuWhenMouseDownLetsItThrough) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(chosen, "Delete ALL measurements");
     EXPECT_FALSE(list.Selected(0));
+}
+
+// The Menu key and Shift+F10 are a contextual press on the current cell
+// (the first selected row's where none is current): MouseDown hears it as
+// contextual, then the menu is built there; the window system's contextual
+// event that follows the Menu key on X11 opens no second menu, and one
+// without the key (another system's menu key) opens it once.
+TEST_F(ListBoxTest, TheMenuKeysAreAContextualPressOnTheCurrentCell) {
+    std::vector<std::string> seen;
+    list.MouseDown = [&](int x, int y) {
+        seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
+                       std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
+        return false;
+    };
+    list.KeyDown = [&](const QString&) { return seen.push_back("key"), false; };
+    list.menu.ConstructContextualMenu = [&](QMenu& m, int x, int y) {
+        seen.push_back("menu " + std::to_string(list.RowFromXY(x, y)));
+        m.addAction("Delete selected row");
+        return true;
+    };
+    list.menu.ContextualMenuAction = [&](QAction*) { return seen.push_back("chosen"), true; };
+    ContextualMenu::setChooser([](QMenu& m) { return m.actions().value(0); });
+
+    list.setCurrentCell(1, 2);
+    QTest::keyClick(&list, Qt::Key_Menu);
+    QContextMenuEvent followsTheKey(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QApplication::sendEvent(&list, &followsTheKey);
+    EXPECT_EQ(seen, (std::vector<std::string>{"contextual 1,2", "menu 1", "chosen"}));
+
+    seen.clear();
+    list.setCurrentCell(-1, -1);
+    list.setSelected(2, true);
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(seen, (std::vector<std::string>{"contextual 2,0", "menu 2", "chosen"}));
+
+    seen.clear();
+    QContextMenuEvent alone(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QApplication::sendEvent(&list, &alone);
+    EXPECT_EQ(seen, (std::vector<std::string>{"contextual 2,0", "menu 2", "chosen"}));
+
+    seen.clear();
+    press(0, 1);
+    ContextualMenu::setChooser({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 0,1"})) << "a plain press is no contextual one";
 }
 
 TEST_F(ListBoxTest, EditingACellRaisesKeyChangeAndEndEvents) {

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <functional>
 
 #include "app/menu_bar.h"
@@ -234,6 +235,80 @@ TEST_F(CriList, DeleteAllAndRenameAskFirst) {
     EXPECT_EQ(w.MeasList->ListCount(), 0);
     EXPECT_EQ(w.SAMPLES_spectrum5nm.cols(), 1u);
     EXPECT_GE(AppTestSupport::beeps(), 3) << "each question beeps";
+}
+
+// Mended fault: the row menu opened only by a right-click; the Menu key and
+// Shift+F10 did nothing, so that a keyboard user could neither delete nor
+// rename lamps. Both open the right-click's menu, built from the selection,
+// over the current row, and its rows are chosen by keys. The menu really
+// pops up (its exec blocks): a timer finds it and types into it.
+TEST_F(CriList, TheMenuKeyAndShiftF10OpenTheRowMenuOverTheCurrentRow) {
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.Show();
+    fiveRows();
+    const std::vector<QString> oneRow{"Delete selected row", "Delete ALL measurements", "-", "Rename the measurements"};
+    std::vector<QString> twoRows = oneRow;
+    twoRows[0] = "Delete selected rows";
+    const struct {
+        const char* road;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int first, current;  // the rows first..current selected, current the current one
+        std::vector<QString> menu;
+        std::vector<Qt::Key> inMenu;
+        std::vector<QString> names;  // afterwards
+        bool asks = false;           // the question of the row chosen, answered "Rename"
+    } cases[] = {
+        {"Menu key: delete the current row", Qt::Key_Menu, {}, 2, 2, oneRow, {Qt::Key_Down, Qt::Key_Return},
+         {"Ambient-1", "Ambient-2", "Ambient-4", "Ambient-5"}},
+        {"Shift+F10: dismissed", Qt::Key_F10, Qt::ShiftModifier, 0, 0, oneRow, {Qt::Key_Escape},
+         {"Ambient-1", "Ambient-2", "Ambient-4", "Ambient-5"}},
+        {"Shift+F10: delete both rows", Qt::Key_F10, Qt::ShiftModifier, 1, 2, twoRows,
+         {Qt::Key_Down, Qt::Key_Return}, {"Ambient-1", "Ambient-5"}},
+        {"Menu key: rename", Qt::Key_Menu, {}, 1, 1, oneRow,
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {"Ambient-1", "Ambient-2"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        l.setListIndex(c.first);
+        l.selectRows(c.first, c.current);
+        l.setCurrentRow(c.current);
+        ASSERT_TRUE(TestSupport::giveKeys(l));
+        const QRect row = l.visualRect(l.model()->index(c.current, 0))
+                              .united(l.visualRect(l.model()->index(c.current, 2)))
+                              .translated(l.viewport()->mapToGlobal(QPoint(0, 0)));
+        if (c.asks) messages.queue({1, {}});
+        bool opened = false;
+        std::vector<QString> rows;
+        QPoint corner;
+        QElapsedTimer since;
+        since.start();
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (since.elapsed() > 10000) look.stop();
+                return;
+            }
+            look.stop();
+            opened = true;
+            for (QAction* a : menu->actions()) rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+            corner = menu->geometry().topLeft();
+            for (Qt::Key k : c.inMenu) QTest::keyClick(menu, k);
+            if (QApplication::activePopupWidget() == menu) menu->close();  // the keys did not close it
+        });
+        look.start();
+        QTest::keyClick(&l, c.key, c.modifiers);
+        look.stop();
+        AppTestSupport::processEvents();
+        if (!opened) ADD_FAILURE() << "no menu opened by " << c.road;
+        EXPECT_EQ(rows, c.menu);
+        EXPECT_TRUE(row.contains(corner)) << "the menu opens over the current row";
+        EXPECT_EQ(names(), c.names);
+        EXPECT_EQ(QApplication::focusWidget(), &l) << "the keys are back in the list";
+    }
 }
 
 TEST_F(CriList, TheNoSelectionItemDoesNothingAndAnEmptyListOffersNoMenu) {

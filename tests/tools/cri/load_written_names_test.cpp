@@ -1,10 +1,13 @@
 // Files from other systems' spreadsheets and instrument programs through
-// Load... and its real dialogs: the names reach the list as written, and a
-// comma file that would be read shifted is refused with its true cause.
+// Load... and its real dialogs: the names reach the list and the export as
+// written, and a comma file that would be read shifted is refused with its
+// true cause.
 #include <cmath>
 #include <fstream>
 
 #include "cri_fixture.h"
+#include "io/import_entry.h"
+#include "state/import_arrays.h"
 #include "support/dialog_answerer.h"
 
 namespace {
@@ -74,6 +77,37 @@ TEST_F(CriLoadWrittenNames, AUtf8FileWithOneOtherLineKeepsItsNames) {
     EXPECT_EQ(load(path), std::vector<std::string>{});
     EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8(gluehlampe), QString::fromUtf8(leuchte),
                                              QString::fromUtf8("Lampe 5000 K \xC2\xB0")}));
+}
+
+// Mended fault: behind a UTF-8 byte-order mark, a line in Windows-1252 (a
+// name written in another editor) loaded its accents as U+FFFD replacement
+// characters, in the list and in the file exported from it. The mark
+// changes nothing: each line that is not UTF-8 is Windows-1252.
+TEST_F(CriLoadWrittenNames, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
+    using namespace GlobalVariables;
+    const std::string gluehlampe = "Gl\xC3\xBChlampe 2856 K", leuchte = "Leuchte wei\xC3\x9F 4000 K";
+    const std::string path = file("Leuchten.csv", "\xEF\xBB\xBF" + header(',', "Name"),
+                                  {gluehlampe, "Leuchte wei\xDF 4000 K"}, ',', point);
+    EXPECT_EQ(load(path), std::vector<std::string>{});
+    EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8(gluehlampe), QString::fromUtf8(leuchte)}));
+
+    PrefCRI_TestSourceFields = "Spectrum\tBrightness";  // the spectra, for the read back
+    PrefCRI_CRIfields = PrefCRI_CQSfields = PrefCRI_CRI2012fields = PrefCRI_TM3015fields = "";
+    PrefCRI_GAIfields = PrefCRI_MCRIfields = "";
+    PrefExport_FileType = "CGATS";
+    PrefExport_Bandwitdh = "5 nm";
+    PrefExport_SpectrRange = "380 - 730 nm";
+    PrefExport_DecSeparator = "Period";
+    PrefCRI_DataSelect = "All rows";
+    Messages::Recorder answers;
+    const std::string exported = (dir.path() / "Leuchten-CRI").string();
+    answers.queue(Messages::Answer{0, exported, {}});
+    answers.queue(Messages::Answer{0});
+    ASSERT_TRUE(window().export_CRI_OneFile()) << ::testing::PrintToString(answers.texts());
+    std::string folder, fileName, baseName;
+    ASSERT_TRUE(OpenFile_Custom("", folder, fileName, baseName, false, exported + ".txt", 0, {"spectrum"}, false))
+        << ::testing::PrintToString(answers.texts());
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{gluehlampe, leuchte})) << "the export, read back";
 }
 
 // Mended faults: a quoted name holding a comma was refused for decimal

@@ -102,6 +102,31 @@ TEST_F(Fixture, LoadButtonConvertsAFileAndRefusesFiveNanometreData) {
     EXPECT_TRUE(pollRuns());
 }
 
+// Mended fault: behind a UTF-8 byte-order mark, a line in Windows-1252 (a
+// name written in another editor) reached the converted file as U+FFFD
+// replacement characters. The mark changes nothing: each line that is not
+// UTF-8 is Windows-1252, each other line UTF-8.
+TEST_F(Fixture, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
+    RAL& w = window();
+    const auto chart = dir.path() / "Leuchten.txt";
+    std::string text = readFile(writeSpectra(chart, 2, true));
+    text.replace(text.find("patch 0"), 7, "Gl\xC3\xBChlampe 2856 K");
+    text.replace(text.find("patch 1"), 7, "Leuchte wei\xDF 4000 K");
+    std::ofstream(chart, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    const auto out = dir.path() / "out.txt";
+    messages.queue(Messages::Answer{0, chart.string()});
+    messages.queue(Messages::Answer{0, out.string()});
+    w.RAL_loadData->click();
+    ASSERT_EQ(w.batch.size(), 2u) << ::testing::PrintToString(messages.texts());
+    const std::string converted = readFile(out);
+    EXPECT_NE(converted.find("\n10\t\"Gl\xC3\xBChlampe 2856 K\"\t\"" + w.batch[0].notation + "\"\t"), std::string::npos);
+    EXPECT_NE(converted.find("\n20\t\"Leuchte wei\xC3\x9F 4000 K\"\t\"" + w.batch[1].notation + "\"\t"),
+              std::string::npos)
+        << converted;
+    EXPECT_EQ(converted.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement character";
+    EXPECT_TRUE(pollRuns());
+}
+
 TEST_F(Fixture, DroppedFilesAreConvertedInOrderAndAnEmptyDropChangesNothing) {
     RAL& w = window();
     const std::string a = writeSpectra(dir.path() / "a.txt", 1, false);
