@@ -139,6 +139,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -162,6 +163,13 @@ public:
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
+    // One key typed at the caret: through KeyDown, then inserted where it fits whole.
+    void typeKey(const QString& key);
+    // Whether the key fits the length limit whole, over the selection.
+    bool fits(const QString& key) const;
+    // Whether a key's edit leaves the text as the key found it (over a
+    // selection: only that deleted): the key brought nothing and is refused.
+    bool bringsNothing(const QString& left) const;
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;

@@ -20,6 +20,7 @@
 #include "support/edit_menu.h"
 #include "support/focus_keys.h"
 #include "support/fresh_process.h"
+#include "support/input_method.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -540,6 +541,36 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_FALSE(l.isEditing());
     EXPECT_EQ(l.Cell(1, 2), "Office B2");
+}
+
+// A character that an input method commits (a dead acute and e) is typed
+// text in a name cell: it goes on with the edit under way, and once Tab has
+// ended it one Ctrl+Z gives the name before the edit, the next the one
+// before that (the history is kept).
+TEST_F(CriList, ACharacterFromAnInputMethodIsPartOfTheNamesEdit) {
+    addRow(illuminant("A", 100));
+    ListBox& l = *window().MeasList;
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClicks(e, "Desk");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(l.Cell(0, 2), "Desk");
+    e = openName(0);
+    ASSERT_NE(e, nullptr);
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClicks(e, "Lamp K");
+    TestSupport::composed(e, QStringLiteral("\u00B4"), QStringLiteral("\u00E9"));
+    QTest::keyClicks(e, "L");
+    QTest::keyClick(e, Qt::Key_Tab);
+    ASSERT_FALSE(l.isEditing());
+    ASSERT_EQ(l.Cell(0, 2), QStringLiteral("Lamp K\u00E9L"));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    TestSupport::ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(l.Cell(0, 2), "Desk") << "the name before the edit";
+    TestSupport::ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(l.Cell(0, 2), "Ambient-1") << "the history before the edit is kept";
 }
 
 // A paste of 10,000 characters into a name is taken at once (it froze the
