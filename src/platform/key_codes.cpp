@@ -51,7 +51,10 @@ bool isModifier(int key) {
 bool isModifierAlone(const QKeyEvent& event) { return isModifier(event.key()); }
 
 Kind kind(const QKeyEvent& event) {
-    if (isModifier(event.key())) return Kind::None;
+    // A character that the desktop knows by no key of the framework's (an
+    // emoji, a character of another script) still types it.
+    const bool unknownKey = event.key() == Qt::Key_unknown || event.key() == 0;
+    if (isModifier(event.key()) && !(unknownKey && !event.text().isEmpty())) return Kind::None;
     for (const auto edit : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
                             QKeySequence::Undo, QKeySequence::Redo})
         if (event.matches(edit)) return Kind::Edit;

@@ -609,6 +609,23 @@ TEST_F(CriList, APastedNameTakesLineEndsAndTabsAsBlanks) {
     EXPECT_EQ(window().MeasList->Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
 }
 
+// A paste into a name keeps the zero-width non-joiner and joiner and the
+// right-to-left mark (Persian and Hindi words, family emoji), as typing and
+// a file keep them; it takes out only line breaks and tabs (blanks) and the
+// characters a name refuses by key.
+TEST_F(CriList, APastedNameKeepsJoinersAndDirectionMarks) {
+    addRow(illuminant("A", 100));
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200F 1\t"
+                                                      "\U0001F468\u200D\U0001F469/2"));
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(window().MeasList->Cell(0, 2),
+              QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200F 1 \U0001F468\u200D\U0001F4692"));
+}
+
 // The Edit menu in a name cell's editor, by the mouse on the menu bar and by
 // Alt+E: each command acts at the editor's caret or selection as its key
 // does, and the editor stays open (opening the menu closed it, and the cell
