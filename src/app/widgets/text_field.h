@@ -14,8 +14,14 @@
 // A box's entry rules (setEntryRules) judge every key the person types and
 // every deletion, and write the box's format when the editing ends.
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
+// A character that an input method commits (a dead key's, a compose
+// sequence's, a Japanese or Chinese input method's) is typed as a key is;
+// the text being composed is no text of the box's. Typing keeps every
+// character it gives (Keys::typedCharacter), and so does a paste.
 // A read-only box takes no typing but keeps its events; the length
-// limit refuses extra characters. A typing limit refuses them only from the
+// limit refuses extra characters, each whole: a character that does not
+// fit is refused, and a longer text written from code keeps the whole
+// characters that fit. A typing limit refuses them only from the
 // keyboard or a paste: a longer text written from code is kept whole and
 // can still be shortened.
 #pragma once
@@ -70,11 +76,12 @@ public:
         int digits = 0;
     };
     void setEntryRules(EntryRules rules);
-    // An acceptance for a box that cannot hold some characters: a key that
-    // brings nothing else (a refused character, also typed over a selection;
-    // a paste is typed key by key) is refused whole and `refused` told, so
-    // that the text, the selection and the caret stay as they were. The box's
-    // change handler still cleans a text that comes otherwise.
+    // A key that an acceptance takes out again (a refused character, also
+    // typed over a selection; a paste is typed key by key) is refused whole,
+    // so that the text, the selection and the caret stay as they were.
+    // An acceptance for a box that cannot hold some characters: such a key is
+    // refused and `refused` told (a beep). The box's change handler still
+    // cleans a text that comes otherwise.
     std::function<bool(QString& text, int& caret)> refusing(QString characters, std::function<void()> refused) const;
     // Ends the editing (the box left by the person, Return or Enter, which
     // the box does itself; GO or a window's apply, which call it): a text the
