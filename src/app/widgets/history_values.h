@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -18,12 +20,19 @@
 namespace HistoryValues {
 
 // Two numbers are the same value where no display of the program tells
-// them apart: none gives a figure to more than six digits, so two numbers
-// within a millionth of the larger are one figure (two roads of arithmetic
-// to it, GO recomputing a colour by another road than the conversion that
-// filled its boxes), and two NaNs (the hue of a grey, the density of no
-// spectrum) are one too.
-inline constexpr double kSameWithin = 1e-6;
+// them apart: none gives a figure to more than six significant digits, so
+// two numbers that read the same to six digits are one figure (two roads of
+// arithmetic to it, GO recomputing a colour by another road than the
+// conversion that filled its boxes), and two NaNs (the hue of a grey, the
+// density of no spectrum) are one too.
+inline bool sameFigure(double a, double b) {
+    if (a == b || (std::isnan(a) && std::isnan(b))) return true;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    char x[32], y[32];
+    std::snprintf(x, sizeof x, "%.6g", a);
+    std::snprintf(y, sizeof y, "%.6g", b);
+    return std::strcmp(x, y) == 0;
+}
 
 template <class T, std::size_t N>
 QVariantList list(const std::array<T, N>& values) {
@@ -76,9 +85,7 @@ bool same(const Array2D<T>& a, const Array2D<T>& b) {
 
 template <class T>
 bool same(const T& a, const T& b) {
-    if constexpr (std::is_floating_point_v<T>)
-        return a == b || (std::isnan(a) && std::isnan(b)) ||
-               std::abs(a - b) <= T(kSameWithin) * std::max(std::abs(a), std::abs(b));
+    if constexpr (std::is_floating_point_v<T>) return sameFigure(double(a), double(b));
     else return a == b;
 }
 
