@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io/import_text.h"
+#include "platform/text_utilities.h"
 #include "state/import_arrays.h"
 
 namespace ImportText {
@@ -392,7 +393,8 @@ std::string mismatchMessage(const std::string& fileName, const FieldCountMismatc
 
 std::string notANumberMessage(const std::string& fileName, const NotANumber& n, const FileLineOf& fileLine) {
     const std::string line = fileLine ? std::to_string(fileLine(n.dataLine)) : std::to_string(n.dataLine + 1);
-    const std::string shown = n.text.size() > 24 ? n.text.substr(0, 24) + "..." : n.text;
+    // At most 24 bytes of the text, cut before a character that does not fit whole.
+    const std::string shown = n.text.size() > 24 ? Text::cutUtf8(n.text, 24) + "..." : n.text;
     return fileError(fileName, " > has \"" + shown + "\" in line " + line + ", field " + std::to_string(n.field + 1) +
                                    ", where a spectral value must be a finite number.");
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QTextBoundaryFinder>
 
 namespace Keys {
 namespace {
@@ -50,14 +51,23 @@ bool isModifier(int key) {
 bool isModifierAlone(const QKeyEvent& event) { return isModifier(event.key()); }
 
 Kind kind(const QKeyEvent& event) {
-    if (isModifier(event.key())) return Kind::None;
+    // A character that the desktop knows by no key of the framework's (an
+    // emoji, a character of another script) still types it.
+    const bool unknownKey = event.key() == Qt::Key_unknown || event.key() == 0;
+    if (isModifier(event.key()) && !(unknownKey && !event.text().isEmpty())) return Kind::None;
     for (const auto edit : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
                             QKeySequence::Undo, QKeySequence::Redo})
         if (event.matches(edit)) return Kind::Edit;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Kind::Shortcut;
     if (namedCode(event.key()) != 0) return Kind::Named;
     const QString t = event.text();
-    return t.size() == 1 && t[0].isPrint() ? Kind::Character : Kind::None;
+    const QList<uint> one = t.toUcs4();
+    return one.size() == 1 && typedCharacter(one[0]) ? Kind::Character : Kind::None;
+}
+
+bool typedCharacter(char32_t c) {
+    const QChar::Category k = QChar::category(c);
+    return QChar::isPrint(c) || k == QChar::Other_Format || k == QChar::Other_PrivateUse;
 }
 
 QString text(const QKeyEvent& event) {
@@ -69,14 +79,31 @@ QString text(const QKeyEvent& event) {
 }
 
 QStringList typedKeys(const QString& text) {
-    QStringList keys;
+    QString typed;
+    typed.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const QString key = text.mid(i, pair ? 2 : 1);
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (typedCharacter(c)) typed += text.mid(i, pair ? 2 : 1);
         if (pair) ++i;
-        if (QChar::isPrint(key.toUcs4().value(0))) keys << key;
+    }
+    QStringList keys;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, typed);
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+        keys << typed.mid(from, to - from);
+        from = to;
     }
     return keys;
+}
+
+QString wholeCharacters(const QString& text, qsizetype most) {
+    if (text.size() <= most) return text;
+    if (most <= 0) return {};
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(most);
+    if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(characters.position(), 0));
 }
 
 bool isReturnOrEnter(const QString& key) { return key == QChar(Return) || key == QChar(Enter); }

@@ -19,7 +19,7 @@ inline constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, 
 
 enum class Kind {
     None,       // a modifier alone, or a key with neither a code nor a character
-    Character,  // a printable character
+    Character,  // a character that typing puts into a box (typedCharacter)
     Named,      // a key with one of the codes above
     Edit,       // copy, cut, paste, select all, undo or redo
     Shortcut,   // any other key held with Ctrl, Alt or Meta
@@ -34,10 +34,21 @@ bool isModifierAlone(const QKeyEvent& event);
 // empty for every other kind.
 QString text(const QKeyEvent& event);
 
-// The keys that typing a text takes: its printable characters one by one (a
-// character beyond the basic plane as one key); line breaks, tabs and other
-// control characters are no typed text. A paste is typed as these keys.
+// Whether typing puts the character into a box, as any text box of the
+// desktop does: a printable one, a format character (the zero-width joiner
+// and non-joiner, the direction marks) and one of private use; line breaks,
+// tabs and other control characters are no typed text.
+bool typedCharacter(char32_t c);
+
+// The keys that typing a text takes: its typed characters, one whole
+// character (a base with its combining marks and joiners, a character beyond
+// the basic plane) as one key. A paste is typed as these keys.
 QStringList typedKeys(const QString& text);
+
+// The longest start of text of at most most UTF-16 units that parts no
+// character (a surrogate pair, a base and its combining marks): what a box
+// with a length limit keeps of a longer text.
+QString wholeCharacters(const QString& text, qsizetype most);
 
 // Return or keypad Enter, from a key text.
 bool isReturnOrEnter(const QString& key);

@@ -1,10 +1,14 @@
 #include "platform/text_utilities.h"
 
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 
+#include "platform/key_codes.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 
@@ -94,9 +98,23 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);
     std::size_t end = maxBytes;
-    // Back over continuation bytes (10xxxxxx) to the start of the character that does not fit.
+    // Back over continuation bytes (10xxxxxx) to the start of the sequence that does not fit.
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end));
+    // Then to the start of the whole character (its base and marks), where the text is UTF-8.
+    const auto decoded = [&text](std::size_t bytes, bool& error) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString t = utf8(QByteArrayView(text.data(), qsizetype(bytes)));
+        error = utf8.hasError();
+        return t;
+    };
+    bool error = false;
+    const QString kept = decoded(end, error);
+    if (error) return std::string(text.substr(0, end));
+    const QString around = decoded(std::min(text.size(), end + 64), error);  // the character that does not fit
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, around);
+    characters.setPosition(kept.size());
+    if (characters.isAtBoundary()) return std::string(text.substr(0, end));
+    return Keys::wholeCharacters(kept, characters.toPreviousBoundary()).toStdString();
 }
 
 int carryCaret(const std::string& before, int caret, const std::string& after, char sep) {

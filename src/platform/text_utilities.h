@@ -37,8 +37,10 @@ namespace Text {
 // The fields between separators: n separators give n + 1 fields, empty ones included.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
-// UTF-8 text cut to at most maxBytes bytes, never inside a character (a
-// file name cut to what the file system takes).
+// UTF-8 text cut to at most maxBytes bytes, never inside a character: no
+// UTF-8 sequence, and no base parted from its combining marks (a file name
+// cut to what the file system takes, a quoted value in a message). A text
+// that is not UTF-8 is cut at a sequence's start.
 std::string cutUtf8(std::string_view text, std::size_t maxBytes);
 
 // A caret at `caret` in the number text `before`, carried into its rewrite

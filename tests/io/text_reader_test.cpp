@@ -189,6 +189,26 @@ TEST_F(TextReader, SpectralCellThatIsNoFiniteNumberRefusesTheFile) {
                                            "number.\nImport was cancelled."})
             << cell;
     }
+    // A longer text is quoted to 24 bytes, cut before a character that does
+    // not fit whole (it was cut inside the UTF-8 sequence of an "é").
+    const struct {
+        std::string cell, shown;
+    } longer[] = {
+        {"abcdefghijklmnopqrstuvw\xC3\xA9tage", "abcdefghijklmnopqrstuvw"},       // é over bytes 24-25
+        {"abcdefghijklmnopqrstuvwe\xCC\x81t", "abcdefghijklmnopqrstuvw"},         // e and its accent
+        {"abcdefghijklmnopqrstuv\xF0\x9F\x98\x80x", "abcdefghijklmnopqrstuv"},     // an emoji over bytes 23-26
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
+    };
+    for (const auto& c : longer) {
+        const std::string text = head + "2\tB\t" + repeated(35, "0.5", "\t") + "\t" + c.cell + "\n";
+        const std::size_t before = messages.texts().size();
+        EXPECT_FALSE(OpenTEXT_Custom(text, "f.txt", 0, kSpectrum, false)) << c.cell;
+        EXPECT_EQ(textsSince(before),
+                  std::vector<std::string>{"ERROR: File < f.txt > has \"" + c.shown +
+                                           "...\" in line 6, field 38, where a spectral value must be a finite "
+                                           "number.\nImport was cancelled."})
+            << c.cell;
+    }
 }
 
 TEST_F(TextReader, LastLineWithoutLineEndAndRequiredCount) {

@@ -72,6 +72,11 @@ TEST(CutUtf8, NeverInsideACharacter) {
     struct Case { const char* in; std::size_t max; const char* want; };
     const Case cases[] = {
         {"aé中", 6, "aé中"}, {"aé中", 5, "aé"}, {"aé中", 3, "aé"}, {"aé中", 2, "a"}, {"aé中", 0, ""}, {"abc", 10, "abc"},
+        // A base and its combining accent are one character; so are joined emoji.
+        {"abe\xCC\x81x", 3, "ab"}, {"abe\xCC\x81x", 4, "ab"}, {"abe\xCC\x81x", 5, "abe\xCC\x81"},
+        {"a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", 8, "a"},
+        // A text that is not UTF-8 is cut at a sequence's start.
+        {"ab\xDF\xE9\x80", 4, "ab\xDF"},
     };
     for (const Case& c : cases) EXPECT_EQ(Text::cutUtf8(c.in, c.max), c.want) << c.in << " " << c.max;
 }

@@ -2,18 +2,16 @@
 // fixed arrays of plain values (numbers, colours) as lists, and the parts of
 // a large state. A window whose own state is large gives it as a list of
 // parts, one per field or small group, so that a step keeps only the parts
-// it changed; each part compares by value, two NaNs (the hue of a grey, the
-// density of no spectrum) being the same value, and two numbers that differ
-// only in their last bits (one figure reached by two roads of arithmetic,
-// within 1e-12 of each other) too: no display shows such a difference, and
-// a step or an undo that changed only that would change nothing one sees.
-// Whether a step shows at all is asked more loosely (Shown): no display of
-// the program gives a figure to more than six digits.
+// it changed; each part compares by value (same, below): the history's one
+// rule of what is the same value, for what a step changed, whether it shows
+// at all, and whether the window changed outside every step.
 #pragma once
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -21,23 +19,20 @@
 
 namespace HistoryValues {
 
-// How far apart, relative to the larger, two numbers may be and still be
-// the same value.
-inline thread_local double tolerance = 1e-12;
-
-// While one lives, numbers compare as one sees them: the same where they
-// differ by less than a millionth (GO recomputing a colour by another road
-// of arithmetic than the conversion that filled its boxes).
-class Shown {
-public:
-    Shown() : was_(tolerance) { tolerance = 1e-6; }
-    ~Shown() { tolerance = was_; }
-    Shown(const Shown&) = delete;
-    Shown& operator=(const Shown&) = delete;
-
-private:
-    double was_;
-};
+// Two numbers are the same value where no display of the program tells
+// them apart: none gives a figure to more than six significant digits, so
+// two numbers that read the same to six digits are one figure (two roads of
+// arithmetic to it, GO recomputing a colour by another road than the
+// conversion that filled its boxes), and two NaNs (the hue of a grey, the
+// density of no spectrum) are one too.
+inline bool sameFigure(double a, double b) {
+    if (a == b || (std::isnan(a) && std::isnan(b))) return true;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    char x[32], y[32];
+    std::snprintf(x, sizeof x, "%.6g", a);
+    std::snprintf(y, sizeof y, "%.6g", b);
+    return std::strcmp(x, y) == 0;
+}
 
 template <class T, std::size_t N>
 QVariantList list(const std::array<T, N>& values) {
@@ -90,9 +85,7 @@ bool same(const Array2D<T>& a, const Array2D<T>& b) {
 
 template <class T>
 bool same(const T& a, const T& b) {
-    if constexpr (std::is_floating_point_v<T>)
-        return a == b || (std::isnan(a) && std::isnan(b)) ||
-               std::abs(a - b) <= T(tolerance) * std::max(std::abs(a), std::abs(b));
+    if constexpr (std::is_floating_point_v<T>) return sameFigure(double(a), double(b));
     else return a == b;
 }
 

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -30,9 +31,10 @@ namespace {
 class EditCheck : public QValidator {
 public:
     EditCheck(const int& limit, const QString& before, const bool& writing, const bool& deleting,
-              const TextField::EntryRules& rules, bool& refused, QObject* parent)
+              const TextField::EntryRules& rules, bool& refused, std::function<bool(const QString&)> bringsNothing,
+              QObject* parent)
         : QValidator(parent), limit_(limit), before_(before), writing_(writing), deleting_(deleting),
-          rules_(rules), refused_(refused) {}
+          rules_(rules), refused_(refused), bringsNothing_(std::move(bringsNothing)) {}
     State validate(QString& input, int& caret) const override {
         if (writing_ || input == before_) return Acceptable;
         const qsizetype n = input.size();
@@ -47,8 +49,9 @@ public:
         if (!rules_.accept) return Acceptable;
         const QString typed = input;
         if (!rules_.accept(input, caret)) return Invalid;
-        // A key that the acceptance takes out again leaves the box as it was, unchanged.
-        if (input != typed && input == before_) return Invalid;
+        // A key that the acceptance takes out again leaves the box as it was,
+        // also a selection it was typed over.
+        if (input != typed && bringsNothing_(input)) return Invalid;
         return Acceptable;
     }
 
@@ -69,6 +72,7 @@ private:
     const bool& deleting_;
     const TextField::EntryRules& rules_;
     bool& refused_;
+    std::function<bool(const QString&)> bringsNothing_;
 };
 
 }  // namespace
@@ -96,13 +100,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TextField::setText(const QString& text) {
-    if (text == QLineEdit::text()) return;
+    if (Keys::wholeCharacters(text, maxLength()) == QLineEdit::text()) return;
     writeText(text);
 }
 
+// A text longer than the length limit keeps the whole characters that fit.
 void TextField::writeText(const QString& text) {
     writing_ = true;
-    QLineEdit::setText(text);
+    QLineEdit::setText(Keys::wholeCharacters(text, maxLength()));
     writing_ = false;
     emit TextChange();
 }
@@ -131,16 +136,23 @@ std::function<bool(QString&, int&)> TextField::refusing(QString characters, std:
             if (!characters.contains(c)) kept += c;
         if (kept.size() == text.size()) return true;
         // A key that brings nothing but what is refused leaves the box as it
-        // found it, its selection too. A longer text (an insertion by code,
-        // an input method's) goes on to the box's own clean-up.
-        const QString& before = textBefore_;
-        const Place& at = editFrom_;
-        const bool nothingElse =
-            kept == before || (at.text == before && at.selLength > 0 &&
-                               kept == before.left(at.selStart) + before.mid(at.selStart + at.selLength));
+        // found it, its selection too. A longer text (an insertion by code)
+        // goes on to the box's own clean-up.
+        const bool nothingElse = bringsNothing(kept);
         if (nothingElse) refused();
         return !nothingElse;
     };
+}
+
+bool TextField::bringsNothing(const QString& left) const {
+    const QString& before = textBefore_;
+    const Place& at = editFrom_;
+    return left == before || (at.text == before && at.selLength > 0 &&
+                              left == before.left(at.selStart) + before.mid(at.selStart + at.selLength));
+}
+
+bool TextField::fits(const QString& key) const {
+    return key.size() <= maxLength() - (QLineEdit::text().size() - selectedText().size());
 }
 
 void TextField::finishEditing() {
@@ -151,7 +163,8 @@ void TextField::finishEditing() {
 
 void TextField::installCheck() {
     if (!validator())
-        setValidator(new EditCheck(typingLimit_, textBefore_, writing_, deleting_, rules_, refused_, this));
+        setValidator(new EditCheck(typingLimit_, textBefore_, writing_, deleting_, rules_, refused_,
+                                   [this](const QString& left) { return bringsNothing(left); }, this));
 }
 
 void TextField::setBold(bool bold) {
@@ -214,9 +227,8 @@ void TextField::typeText(const QString& text) {
     QSet<QString> refused;  // keys that left the box as it is now
     for (const QString& key : Keys::typedKeys(text)) {
         if (refused.contains(key)) continue;
-        if (key.size() > maxLength() - (QLineEdit::text().size() - selectedText().size())) break;  // whole characters only
-        editFrom_ = place();
-        if (!(KeyDown && KeyDown(key))) insert(key);
+        if (!fits(key)) break;  // whole characters only
+        typeKey(key);
         if (!alive) return;
         Place now = place();
         if (now == at) {
@@ -228,6 +240,11 @@ void TextField::typeText(const QString& text) {
     }
     setEchoMode(shown);
     setInputMethodHints(hints);
+}
+
+void TextField::typeKey(const QString& key) {
+    editFrom_ = place();
+    if (!(KeyDown && KeyDown(key)) && fits(key)) insert(key);
 }
 
 void TextField::paste() {
@@ -383,11 +400,18 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         cut();
         return;
     }
-    const auto key = [this, event] {
+    // A key that types text: one character (Keys::Kind::Character), or more
+    // that a keyboard's key gives at once.
+    const QString typedText = event->text();
+    const bool types = Keys::kind(*event) == Keys::Kind::Character ||
+                       (Keys::kind(*event) == Keys::Kind::None && !typedText.isEmpty() &&
+                        Keys::typedKeys(typedText).join(QString()) == typedText);
+    const auto key = [this, event, types, &typedText] {
         if (KeyDown) {
             const QString k = Keys::text(*event);
             if (!k.isEmpty() && KeyDown(k)) return;
         }
+        if (types && !isReadOnly() && !fits(typedText)) return;  // a character that does not fit is refused whole
         QLineEdit::keyPressEvent(event);
     };
     // The editing ends on Return and Enter: the format is written before
@@ -396,11 +420,42 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
-    const Edit kind = Keys::kind(*event) == Keys::Kind::Character ? Edit::Typed : deletes ? Edit::Change : Edit::Key;
+    const Edit kind = types ? Edit::Typed : deletes ? Edit::Change : Edit::Key;
     edit(kind, [this, &key, deletes] {
         if (deletes) deletion(key);
         else key();
     });
+}
+
+// What an input method commits (a dead key's or a compose sequence's
+// character, a word of a Japanese or Chinese input method) is typed as keys
+// are: through KeyDown and the box's checks, going on with the run of typing
+// under way. The text being composed (the preedit) is shown by the line edit
+// and no text of the box's; where it starts over a selection, the line edit
+// deletes the selection, and that is the person's typing too.
+void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    const bool input = !committed.isEmpty() || event->replacementLength() > 0 ||
+                       (hasSelectedText() && !event->preeditString().isEmpty());
+    if (isReadOnly() || !input) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QPointer<TextField> alive(this);
+    edit(Edit::Typed, [&] {
+        if (event->replacementLength() > 0) {
+            const int from = std::max(0, cursorPosition() + event->replacementStart());
+            setSelection(from, event->replacementLength());
+        }
+        for (const QString& key : Keys::typedKeys(committed)) {
+            typeKey(key);
+            if (!alive) return;
+        }
+        // The rest of the event (the new preedit, its caret) as the line edit shows it.
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&rest);
+    });
+    event->accept();
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,8 +14,14 @@
 // A box's entry rules (setEntryRules) judge every key the person types and
 // every deletion, and write the box's format when the editing ends.
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
+// A character that an input method commits (a dead key's, a compose
+// sequence's, a Japanese or Chinese input method's) is typed as a key is;
+// the text being composed is no text of the box's. Typing keeps every
+// character it gives (Keys::typedCharacter), and so does a paste.
 // A read-only box takes no typing but keeps its events; the length
-// limit refuses extra characters. A typing limit refuses them only from the
+// limit refuses extra characters, each whole: a character that does not
+// fit is refused, and a longer text written from code keeps the whole
+// characters that fit. A typing limit refuses them only from the
 // keyboard or a paste: a longer text written from code is kept whole and
 // can still be shortened.
 #pragma once
@@ -70,11 +76,12 @@ public:
         int digits = 0;
     };
     void setEntryRules(EntryRules rules);
-    // An acceptance for a box that cannot hold some characters: a key that
-    // brings nothing else (a refused character, also typed over a selection;
-    // a paste is typed key by key) is refused whole and `refused` told, so
-    // that the text, the selection and the caret stay as they were. The box's
-    // change handler still cleans a text that comes otherwise.
+    // A key that an acceptance takes out again (a refused character, also
+    // typed over a selection; a paste is typed key by key) is refused whole,
+    // so that the text, the selection and the caret stay as they were.
+    // An acceptance for a box that cannot hold some characters: such a key is
+    // refused and `refused` told (a beep). The box's change handler still
+    // cleans a text that comes otherwise.
     std::function<bool(QString& text, int& caret)> refusing(QString characters, std::function<void()> refused) const;
     // Ends the editing (the box left by the person, Return or Enter, which
     // the box does itself; GO or a window's apply, which call it): a text the
@@ -139,6 +146,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -162,6 +170,13 @@ public:
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
+    // One key typed at the caret: through KeyDown, then inserted where it fits whole.
+    void typeKey(const QString& key);
+    // Whether the key fits the length limit whole, over the selection.
+    bool fits(const QString& key) const;
+    // Whether a key's edit leaves the text as the key found it (over a
+    // selection: only that deleted): the key brought nothing and is refused.
+    bool bringsNothing(const QString& left) const;
     // Where an edit leaves the box: its text, caret and selection.
     struct Place {
         QString text;

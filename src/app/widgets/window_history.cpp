@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/widgets/history_values.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -238,15 +237,15 @@ bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& i
     return restorable;
 }
 
-// A step that changes no control's value (a note aside) and no figure of
-// the window as one sees it is empty: GO over boxes that read as before,
-// which recomputed the colour by another road, shows nothing to undo.
+// A step that changes no control's value (a note aside) and no part of the
+// window's state (each compares as the same value or not, history_values.h)
+// is empty: GO over boxes that read as before, which recomputed the colour
+// by another road, shows nothing to undo.
 bool WindowHistory::empty(const Step& s) {
     for (const Change& c : s.changes) {
         if (!c.control) continue;
         if (c.journal ? c.access->historyJournalChanges(c.before, true) : c.before != c.after) return false;
     }
-    const HistoryValues::Shown shown;
     return std::none_of(s.parts.begin(), s.parts.end(), [](const Part& p) { return p.before != p.after; });
 }
 

@@ -11,7 +11,7 @@
 // one as the edit ends (the box left, Return), with any step of another
 // control that came into it while the box kept the keys and showed a text
 // that no editing left. A step that changes nothing one sees (no control,
-// and the window's figures by less than a millionth), or
+// and the window's figures only past their sixth digit), or
 // whose edit ends as it began, is not kept, and a step whose restore would
 // change nothing that still exists (a closed cell editor's) is passed over.
 //

@@ -67,6 +67,25 @@ TEST(KeyCodes, KeysAreKnownByTheKeyNotByAControlCharacter) {
     EXPECT_EQ(Keys::typedKeys(QString::fromUtf8("a\xF0\x9F\x99\x82")).size(), 2) << "one key beyond the basic plane";
 }
 
+// Every character that typing keeps is a typed key, the invisible ones too
+// (they were dropped from a paste): the zero-width non-joiner and joiner,
+// the direction marks, a character of private use; a base and its combining
+// marks, or an emoji joined to another, are one whole key.
+TEST(KeyCodes, TypedKeysAreWholeCharactersThatTypingKeeps) {
+    EXPECT_EQ(Keys::typedKeys(QStringLiteral("a\u200Cb\u200F\uE000")),
+              (QStringList{"a\u200C", "b", "\u200F", "\uE000"}));
+    EXPECT_EQ(Keys::typedKeys(QStringLiteral("e\u0301x")), (QStringList{"e\u0301", "x"}));
+    EXPECT_EQ(Keys::typedKeys(QStringLiteral("\U0001F468\u200D\U0001F469!")),
+              (QStringList{"\U0001F468\u200D\U0001F469", "!"}));
+    EXPECT_EQ(Keys::typedKeys(QStringLiteral("\u0007\u0085\u001B")), QStringList{}) << "control characters";
+    for (const QString& t : {QStringLiteral("\u200D"), QStringLiteral("\u200F"), QStringLiteral("\U0001F600")})
+        EXPECT_EQ(keyOf(Qt::Key_unknown, Qt::NoModifier, t), t) << "a character the desktop knows by no key";
+    EXPECT_EQ(keyOf(Qt::Key_unknown, Qt::NoModifier, ""), "");
+    EXPECT_EQ(Keys::wholeCharacters(QStringLiteral("ab\U0001F600"), 3), "ab");
+    EXPECT_EQ(Keys::wholeCharacters(QStringLiteral("abe\u0301"), 3), "ab");
+    EXPECT_EQ(Keys::wholeCharacters(QStringLiteral("abc"), 3), "abc");
+}
+
 // A box with a three-character limit whose check keeps digits only, as the R'G'B' boxes do.
 struct DigitBox : TextField {
     explicit DigitBox(QWidget* parent) : TextField(parent) {

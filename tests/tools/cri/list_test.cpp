@@ -21,6 +21,7 @@
 #include "support/edit_menu.h"
 #include "support/focus_keys.h"
 #include "support/fresh_process.h"
+#include "support/input_method.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -617,6 +618,36 @@ TEST_F(CriList, UndoAndRedoInANameCell) {
     EXPECT_EQ(l.Cell(1, 2), "Office B2");
 }
 
+// A character that an input method commits (a dead acute and e) is typed
+// text in a name cell: it goes on with the edit under way, and once Tab has
+// ended it one Ctrl+Z gives the name before the edit, the next the one
+// before that (the history is kept).
+TEST_F(CriList, ACharacterFromAnInputMethodIsPartOfTheNamesEdit) {
+    addRow(illuminant("A", 100));
+    ListBox& l = *window().MeasList;
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClicks(e, "Desk");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(l.Cell(0, 2), "Desk");
+    e = openName(0);
+    ASSERT_NE(e, nullptr);
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    QTest::keyClicks(e, "Lamp K");
+    TestSupport::composed(e, QStringLiteral("\u00B4"), QStringLiteral("\u00E9"));
+    QTest::keyClicks(e, "L");
+    QTest::keyClick(e, Qt::Key_Tab);
+    ASSERT_FALSE(l.isEditing());
+    ASSERT_EQ(l.Cell(0, 2), QStringLiteral("Lamp K\u00E9L"));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    TestSupport::ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(l.Cell(0, 2), "Desk") << "the name before the edit";
+    TestSupport::ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(l.Cell(0, 2), "Ambient-1") << "the history before the edit is kept";
+}
+
 // A paste of 10,000 characters into a name is taken at once (it froze the
 // window for ten seconds and more) and gives what typing gives: the refused
 // characters stay out, the rest is the name.
@@ -653,6 +684,23 @@ TEST_F(CriList, APastedNameTakesLineEndsAndTabsAsBlanks) {
     TestSupport::ctrlKey(e, Qt::Key_V);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(window().MeasList->Cell(0, 2), "Office lamp A") << "the final blank goes as a name's blanks do";
+}
+
+// A paste into a name keeps the zero-width non-joiner and joiner and the
+// right-to-left mark (Persian and Hindi words, family emoji), as typing and
+// a file keep them; it takes out only line breaks and tabs (blanks) and the
+// characters a name refuses by key.
+TEST_F(CriList, APastedNameKeepsJoinersAndDirectionMarks) {
+    addRow(illuminant("A", 100));
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200F 1\t"
+                                                      "\U0001F468\u200D\U0001F469/2"));
+    TestSupport::ctrlKey(e, Qt::Key_A);
+    TestSupport::ctrlKey(e, Qt::Key_V);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(window().MeasList->Cell(0, 2),
+              QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645\u200F 1 \U0001F468\u200D\U0001F4692"));
 }
 
 // The Edit menu in a name cell's editor, by the mouse on the menu bar and by

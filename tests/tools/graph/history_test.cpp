@@ -11,6 +11,7 @@
 #include "instruments/display/display_profile.h"
 #include "support/control_clicks.h"
 #include "support/desktop_keys.h"
+#include "support/input_method.h"
 #include "support/popup_choice.h"
 #include "support/two_screens.h"
 
@@ -58,6 +59,38 @@ TEST_F(GraphHistoryTest, ANameEmptiedAndTypedAnewIsUndoneInOneStep) {
     EXPECT_EQ(name->Text(), QStringLiteral("X1"));
 }
 
+
+// Characters that an input method commits (a dead acute and e, a compose
+// sequence's ñ, a Japanese input method's word after its preedit) are typed
+// text: they go on with the edit under way, which Tab ends, and one Ctrl+Z
+// gives the name before that edit, the next the one before it (the history
+// is kept), as for a name typed key by key.
+TEST_F(GraphHistoryTest, CharactersFromAnInputMethodArePartOfTheEdit) {
+    TextField* name = typeOverName(QStringLiteral("Desk"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    ctrlKey(name, Qt::Key_A);
+    QTest::keyClicks(name, QStringLiteral("Lamp K"));
+    TestSupport::composed(name, QStringLiteral("\u00B4"), QStringLiteral("\u00E9"));
+    QTest::keyClicks(name, QStringLiteral("L"));
+    TestSupport::commit(name, QStringLiteral("\u00F1"));
+    TestSupport::preedit(name, QStringLiteral("\u304B"));
+    EXPECT_EQ(name->Text(), QStringLiteral("Lamp K\u00E9L\u00F1")) << "the preedit is no text of the box's";
+    TestSupport::preedit(name, QStringLiteral("\u304B\u3093"));
+    TestSupport::commit(name, QStringLiteral("\u6F22"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_EQ(name->Text(), QStringLiteral("Lamp K\u00E9L\u00F1\u6F22"));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(name->Text(), QStringLiteral("Desk")) << "the name before the edit";
+    ctrlKey(keys, Qt::Key_Z);
+    EXPECT_EQ(name->Text(), QStringLiteral("sample1")) << "the history before the edit is kept";
+    TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+    EXPECT_EQ(name->Text(), QStringLiteral("Lamp K\u00E9L\u00F1\u6F22"));
+}
 
 // A name emptied, a magnification arrow clicked while the box keeps the
 // keys, a new name typed (or none), then Tab: the arrow's step came into the
