@@ -31,9 +31,7 @@ protected:
 TEST_F(EditMenuBoxes, EveryBoxsEditCommandsActAsItsKeys) {
     int boxes = 0;
     for (const ToolWindowState& each : toolWindowStates()) {
-        ToolWindow& w = ToolTable::window(each.row);
-        w.show();
-        if (each.prepare) each.prepare(w);
+        ToolWindow& w = shownInState(each);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         processEvents();

@@ -44,9 +44,7 @@ protected:
 TEST_F(LongPaste, EveryBoxTakesALongPasteAtOnceAsTypingTakesIt) {
     int boxes = 0;
     for (const ToolWindowState& each : toolWindowStates()) {
-        ToolWindow& w = ToolTable::window(each.row);
-        w.show();
-        if (each.prepare) each.prepare(w);
+        ToolWindow& w = shownInState(each);
         processEvents();
         for (TextField* box : shownBoxes(w, true)) {
             ++boxes;

@@ -22,9 +22,7 @@ TEST_F(RefusedKeyBoxes, ARefusedKeyOverASelectionChangesNothingInEveryNumberBox)
     const Selection selections[] = {{"all selected", true}, {"the first character selected", false}};
     int boxes = 0;
     for (const ToolWindowState& each : toolWindowStates()) {
-        ToolWindow& w = ToolTable::window(each.row);
-        w.show();
-        if (each.prepare) each.prepare(w);
+        ToolWindow& w = shownInState(each);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         processEvents();

@@ -44,6 +44,14 @@ inline std::vector<ToolWindowState> toolWindowStates() {
     return states;
 }
 
+// The state's window shown, in that state.
+inline ToolWindow& shownInState(const ToolWindowState& each) {
+    ToolWindow& w = ToolTable::window(each.row);
+    w.show();
+    if (each.prepare) each.prepare(w);
+    return w;
+}
+
 // The boxes shown and enabled; with `editable`, only those the person can type in.
 inline std::vector<TextField*> shownBoxes(QWidget& w, bool editable) {
     std::vector<TextField*> boxes;
