@@ -38,7 +38,9 @@ TEST_F(Stopper, WithoutAProcessIdTheUserIsToldToStopItByHand) {
 }
 
 TEST_F(Stopper, DeclinedStopChangesNothing) {
-    ChildProcess child(utilityPath("i1ProfilerTray"));
+    // The utility only in the test's own process table: a real process of
+    // that name would be found by the tray test running beside this one.
+    ChildProcess child(utilityPath("DeclinedUtility"));
     fakeProcess(child.pid(), utilityPath("i1ProfilerTray"), child.startTime());
     GV::InstrumentNameInternal = "";
     GV::InstrumentType = "x";
