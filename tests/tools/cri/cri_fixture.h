@@ -49,6 +49,20 @@ protected:
         InstrumentNameInternal.clear();
     }
 
+    // An export of the given source fields and no metrics, as a CGATS.17
+    // file of all rows at 5 nm over 380-730 nm with a decimal point.
+    static void exportOnly(const char* sourceFields) {
+        using namespace GlobalVariables;
+        PrefCRI_TestSourceFields = sourceFields;
+        PrefCRI_CRIfields = PrefCRI_CQSfields = PrefCRI_CRI2012fields = PrefCRI_TM3015fields = "";
+        PrefCRI_GAIfields = PrefCRI_MCRIfields = "";
+        PrefExport_FileType = "CGATS";
+        PrefExport_Bandwitdh = "5 nm";
+        PrefExport_SpectrRange = "380 - 730 nm";
+        PrefExport_DecSeparator = "Period";
+        PrefCRI_DataSelect = "All rows";
+    }
+
     // Closes the window for good, so that the next access builds a new one.
     void closeAll() { AppTestSupport::closeAllWindows(); }
 

@@ -21,14 +21,7 @@ class CriExport : public CriTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        PrefCRI_TestSourceFields = "Duv\tBrightness";
-        PrefCRI_CRIfields = PrefCRI_CQSfields = PrefCRI_CRI2012fields = PrefCRI_TM3015fields = "";
-        PrefCRI_GAIfields = PrefCRI_MCRIfields = "";
-        PrefExport_FileType = "CGATS";
-        PrefExport_Bandwitdh = "5 nm";
-        PrefExport_SpectrRange = "380 - 730 nm";
-        PrefExport_DecSeparator = "Period";
-        PrefCRI_DataSelect = "All rows";
+        exportOnly("Duv\tBrightness");
         PrefCRI_TM30exportVer = 0;
         PrefLastFolderSaveCRI.clear();
         PrefLastFolderOpenCRI.clear();

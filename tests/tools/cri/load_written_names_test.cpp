@@ -91,14 +91,7 @@ TEST_F(CriLoadWrittenNames, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
     EXPECT_EQ(load(path), std::vector<std::string>{});
     EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8(gluehlampe), QString::fromUtf8(leuchte)}));
 
-    PrefCRI_TestSourceFields = "Spectrum\tBrightness";  // the spectra, for the read back
-    PrefCRI_CRIfields = PrefCRI_CQSfields = PrefCRI_CRI2012fields = PrefCRI_TM3015fields = "";
-    PrefCRI_GAIfields = PrefCRI_MCRIfields = "";
-    PrefExport_FileType = "CGATS";
-    PrefExport_Bandwitdh = "5 nm";
-    PrefExport_SpectrRange = "380 - 730 nm";
-    PrefExport_DecSeparator = "Period";
-    PrefCRI_DataSelect = "All rows";
+    exportOnly("Spectrum\tBrightness");  // the spectra, for the read back
     Messages::Recorder answers;
     const std::string exported = (dir.path() / "Leuchten-CRI").string();
     answers.queue(Messages::Answer{0, exported, {}});
