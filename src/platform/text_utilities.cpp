@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/key_codes.h"
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 
@@ -114,7 +113,7 @@ std::string cutUtf8(std::string_view text, std::size_t maxBytes) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, around);
     characters.setPosition(kept.size());
     if (characters.isAtBoundary()) return std::string(text.substr(0, end));
-    return Keys::wholeCharacters(kept, characters.toPreviousBoundary()).toStdString();
+    return kept.left(std::max<qsizetype>(characters.toPreviousBoundary(), 0)).toStdString();
 }
 
 int carryCaret(const std::string& before, int caret, const std::string& after, char sep) {

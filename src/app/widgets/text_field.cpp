@@ -403,8 +403,9 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     // A key that types text: one character (Keys::Kind::Character), or more
     // that a keyboard's key gives at once.
     const QString typedText = event->text();
-    const bool types = Keys::kind(*event) == Keys::Kind::Character ||
-                       (Keys::kind(*event) == Keys::Kind::None && !typedText.isEmpty() &&
+    const Keys::Kind keyKind = Keys::kind(*event);
+    const bool types = keyKind == Keys::Kind::Character ||
+                       (keyKind == Keys::Kind::None && !typedText.isEmpty() &&
                         Keys::typedKeys(typedText).join(QString()) == typedText);
     const auto key = [this, event, types, &typedText] {
         if (KeyDown) {
