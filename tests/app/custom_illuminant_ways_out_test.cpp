@@ -12,8 +12,8 @@
 
 #include "app/widgets/window_history.h"
 #include "app_fixture.h"
-#include "refdata/reference_loaders.h"
 #include "support/dialog_keys.h"
+#include "support/first_run_custom_space.h"
 #include "support/window_close.h"
 #include "tools/customspace/custom_illuminant.h"
 #include "tools/customspace/space_define.h"
@@ -46,15 +46,7 @@ class CustomIlluminantWaysOut : public AppTestSupport::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        using namespace GlobalVariables;
-        Custom_SpaceCode = "99020101";  // a first run's custom space
-        Custom_SpaceName = "Adobe D50 g18";
-        Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
-        Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
-        Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
-        Custom_gamma = {0, 0, 0, 0, 0.555555555555556};
-        Loaders::loadIlluminants();
-        Loaders::loadSpaces();
+        TestSupport::installFirstRunCustomSpace();
         top().Show();
         Messages::setHandler({});  // the real dialogs
     }
