@@ -41,6 +41,9 @@ bool DropQueue::drop(const QList<QUrl>& urls) {
         Errors::showReport(openingErrorText(e, files.isEmpty() ? QString() : files.back()));
         if (End) End();
         return false;
+    } catch (...) {
+        if (End) End();  // the poll and inputs back on this way out too
+        throw;
     }
     files_ += files;
     timer_.start();
@@ -61,6 +64,9 @@ void DropQueue::DropTimer_Action() {
         if (Finish) Finish();
     } catch (const std::exception& e) {
         Errors::showReport(openingErrorText(e, current));
+    } catch (...) {
+        if (End) End();  // the poll and inputs back on this way out too
+        throw;
     }
     if (End) End();
 }

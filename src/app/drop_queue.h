@@ -8,7 +8,8 @@
 // the timer fires: Start, LoadFile for each queued file in order (none after
 // the program is asked to end), Finish;
 // End restores the poll and inputs on every way out. An exception stops the
-// processing (no Finish) and is reported with the shared file-error texts.
+// processing (no Finish); one of the standard kinds is reported with the
+// shared file-error texts, any other passes on after End.
 #pragma once
 #include <QObject>
 #include <QStringList>

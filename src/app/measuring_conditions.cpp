@@ -4,8 +4,8 @@
 
 #include "colour/spectral/computable_values.h"
 #include "instruments/drivers.h"
-#include "instruments/poll_pause.h"
 #include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "platform/vendor/sdk.h"
@@ -64,14 +64,13 @@ ReflectanceSetUp reflectanceSetUp(Family f) {
     return pro2 ? ReflectanceSetUp{"DualReflectanceSpot", "M0", "M0M1M2"} : ReflectanceSetUp{"ReflectanceSpot", "M0", "M0"};
 }
 
-void runReading(const std::function<void()>& road) {
+void runReading(const std::function<void(PollPause&)>& road) {
     if (!instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
+    PollPause pause;
     try {
-        road();
+        road(pause);
     } catch (const Vendor::BindError& e) {
         Messages::show(e.brief());
-        Instruments::setTimerTools(2);
     }
 }
 
@@ -94,15 +93,15 @@ void calibrateReflectance(const std::string& illuminant, const std::string& obse
     }
 }
 
-bool triggerOrTell(Family f) {
+bool triggerOrTell(Family f, PollPause& pause) {
     const int code = trigger(f);
     if (code == kInstrumentGone) {
-        GlobalVariables::InstrumentNotConnected();  // the poll stays off
+        GlobalVariables::InstrumentNotConnected();
+        pause.leaveOff();
         return false;
     }
     if (code != 0) {
         Messages::show(triggerFailureText(f, code));
-        Instruments::setTimerTools(2);
         return false;
     }
     return true;
@@ -111,7 +110,6 @@ bool triggerOrTell(Family f) {
 bool readOrTell(Family f, Spectrum36& spectrum) {
     if (const int code = readSpectrum(f, spectrum); code != 0) {
         Messages::show(readFailureText(code));
-        Instruments::setTimerTools(2);
         return false;
     }
     return true;

@@ -11,6 +11,8 @@
 
 #include "app/measuring_sequence.h"
 
+class PollPause;
+
 namespace Measuring {
 
 using Spectrum36 = std::array<double, 36>;
@@ -38,15 +40,15 @@ struct ReflectanceSetUp {
 ReflectanceSetUp reflectanceSetUp(Family f);
 
 // A tool's measure button: the connection check (the not-connected dialog
-// when none), the poll off, then the road, which switches the poll on again
-// on its own ways out; an unbindable vendor library or function ends the
-// road with its message and the poll on.
-void runReading(const std::function<void()>& road);
+// when none), then the road with the poll paused: it runs again on every way
+// out (an exception included) unless the road leaves it off; an unbindable
+// vendor library or function ends the road with its message.
+void runReading(const std::function<void(PollPause&)>& road);
 
 // The trigger and the single read of such a road, each false after its
 // failure has been handled: an instrument gone is told by the not-connected
-// road (the poll stays off); any other code by its text, the poll on again.
-bool triggerOrTell(Family f);
+// road and leaves the poll off; any other code is told by its text.
+bool triggerOrTell(Family f, PollPause& pause);
 bool readOrTell(Family f, Spectrum36& spectrum);
 
 // "Calibrate" of such a tool: not-connected check, the poll off, the tool's

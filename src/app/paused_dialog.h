@@ -1,5 +1,6 @@
 // A modal dialog that stops the launcher's button poll for its time, and
-// whose opener may change more for it (a caption). Every way out of it that
+// whose opener may change more for it (a caption); the tune dialogs, the
+// custom RGB space dialog and its custom illuminant dialog run through it. Every way out of it that
 // is not its OK (its Cancel, Escape, the close box, Alt+F4, a test's answer)
 // acts as its Cancel: `cancelled` gives back what the opener changed, and
 // the poll runs again on every way out, an exception included, unless the

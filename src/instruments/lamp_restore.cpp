@@ -6,6 +6,7 @@
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/sdk.h"
@@ -60,11 +61,7 @@ bool InstrumentLampRestore() {
     if (check != 0) return false;
 
     GV::InstrumentCalRequired = true;
-    setTimerTools(0);
-    // The poll resumes on every way out.
-    struct PollBack {
-        ~PollBack() { setTimerTools(2); }
-    } pollBack;
+    const PollPause pause;
 
     const bool pro2 = containsText(GV::InstrumentNameInternal, "i1Pro2");
     Feedback::beep();

@@ -2,8 +2,27 @@
 
 #include "instruments/instrument_panel.h"
 
-PollPause::PollPause() { Instruments::setTimerTools(0); }
+namespace {
+
+int& pausesAlive() {
+    static int n = 0;
+    return n;
+}
+
+// False once a pause of the present overlap said to leave the poll off.
+bool& restartAtEnd() {
+    static bool restart = true;
+    return restart;
+}
+
+}  // namespace
+
+PollPause::PollPause() {
+    if (pausesAlive()++ == 0) restartAtEnd() = true;
+    Instruments::setTimerTools(0);
+}
 
 PollPause::~PollPause() {
-    if (restart_) Instruments::setTimerTools(2);
+    if (!restart_) restartAtEnd() = false;
+    if (--pausesAlive() == 0 && restartAtEnd()) Instruments::setTimerTools(2);
 }

@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <cmath>
 
+#include "app/paused_dialog.h"
 #include "app/widgets/number_rules.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
@@ -120,7 +122,15 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Event_Open();
 }
 
-int CustomIlluminant::showModal(SpaceDefine& space) { return (new CustomIlluminant(space))->exec(); }
+// Through the dialogs' one runner, as every dialog: the poll paused (it
+// already is, under the space dialog), the dialog watch told, and every way
+// out but OK a Cancel, which leaves the space dialog as it was.
+int CustomIlluminant::showModal(SpaceDefine& space) {
+    const QPointer<CustomIlluminant> dialog = new CustomIlluminant(space);
+    const int result = PausedDialog::run("CustomIlluminant", [&dialog] { return dialog ? dialog->exec() : 0; });
+    if (dialog) dialog->deleteLater();  // also one that a test's answer never showed
+    return result;
+}
 
 void CustomIlluminant::Event_Open() {
     move(120, 120);
@@ -289,13 +299,14 @@ void CustomIlluminant::OK_Action() {
     space_.illuminDesc[0]->setText(QString::fromStdString(name));
     space_.illuminDesc[1]->setText(illuminDesc->text());
     space_.redrawCIE();
-    close();
+    accept();
 }
 
-void CustomIlluminant::Cancel_Action() { close(); }
+void CustomIlluminant::Cancel_Action() { reject(); }
 
 void CustomIlluminant::keyPressEvent(QKeyEvent* event) {
-    // Return presses OK (the default button); Escape is bound to no button.
+    // Return presses OK (the default button); Escape is bound to no button
+    // and leaves the dialog up.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

@@ -26,7 +26,8 @@ class CustomIlluminant : public QDialog {
     Q_OBJECT
 public:
     // A new dialog over the space dialog (its fields, the popup's rows and
-    // the first white already set); showModal runs it and returns when it closed.
+    // the first white already set); showModal runs it through the dialogs'
+    // runner and returns its result when it closed (Accepted only by OK).
     explicit CustomIlluminant(SpaceDefine& space);
     static int showModal(SpaceDefine& space);
 

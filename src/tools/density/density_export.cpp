@@ -6,7 +6,7 @@
 #include "app/file_types.h"
 #include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/version.h"
@@ -14,10 +14,9 @@
 #include "tools/density/density_window.h"
 
 void Density::Export_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;  // the poll runs again on every way out
     if (DM3_mode) DM3_export();
     else D_export();
-    Instruments::setTimerTools(2);
 }
 
 void Density::D_export() {

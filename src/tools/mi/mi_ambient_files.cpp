@@ -10,7 +10,7 @@
 #include "app/report_save.h"
 #include "app/widgets/copy_menu.h"
 #include "colour/xyz_conversions.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -22,7 +22,7 @@
 namespace GV = GlobalVariables;
 
 void MI::MI_loadAMBIENT_Action(int slot) {
-    Instruments::setTimerTools(0);
+    const PollPause pause;
     std::string fileName;
     try {
         std::string baseName;
@@ -34,10 +34,9 @@ void MI::MI_loadAMBIENT_Action(int slot) {
                 acceptAmbientFile(slot, fileName);
         }
     } catch (const std::exception& e) {
-        // As on the drop road: the exception's message, the poll back on.
+        // As on the drop road: the exception's message.
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(fileName)));
     }
-    Instruments::setTimerTools(2);
 }
 
 void MI::processDroppedFilesAmbient(int slot, const QStringList& files, bool inputWasEnabled) {
@@ -62,7 +61,6 @@ void MI::processDroppedFilesAmbient(int slot, const QStringList& files, bool inp
         MI_getAMBIENT[0]->setEnabled(true);
         MI_getAMBIENT[1]->setEnabled(true);
     }
-    Instruments::setTimerTools(2);
 }
 
 bool MI::acceptAmbientFile(int slot, const std::string& displayName) {

@@ -10,7 +10,7 @@
 #include "app/drop_queue.h"
 #include "app/exception_text.h"
 #include "app/window_registry.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "tools/mi/mi_window.h"
 
 bool MI::MI_loadData_DropObject(int, const QList<QUrl>& urls) { return takeDrop(kReflectanceDrop, urls); }
@@ -22,12 +22,12 @@ bool MI::takeDrop(int target, const QList<QUrl>& urls) {
         Desktop::beep();
         return false;
     }
-    PendingDrop drop{target, {}, false};
+    PendingDrop drop{target, {}, false, nullptr};
     for (const QUrl& url : urls)
         if (url.isLocalFile()) drop.files.push_back(url.toLocalFile());
     if (drop.files.isEmpty()) return false;  // a drag without a file starts nothing
     if (GlobalVariables::frontmostTool() != kTitle.toStdString()) Show();
-    Instruments::setTimerTools(0);
+    drop.pause = std::make_shared<PollPause>();
     if (target != kReflectanceDrop && MI_getAMBIENT[target]->isEnabled()) {
         drop.inputWasEnabled = true;
         MI_getAMBIENT[0]->setEnabled(false);

@@ -10,7 +10,7 @@
 #include "app/file_types.h"
 #include "app/report_save.h"
 #include "app/widgets/copy_menu.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -29,17 +29,16 @@ const std::string kFiveNm = "This tool cannot open files with 5 nm data!";
 }
 
 void MI::MI_loadData_Action(int) {
-    Instruments::setTimerTools(0);
+    const PollPause pause;
     try {
         std::string baseName;
         if (GV::OpenFile_Custom("Open a File which contains one or more REFLECTANCE spectrum(s)",
                                 GV::PrefLastFolderOpenMI, MeasFileName, baseName, true, {}, 0, {"spectrum"}, true))
             selectSpectra(kFiveNm);
     } catch (const std::exception& e) {
-        // A failure on this road is told like one on the drop road, and the poll runs again.
+        // A failure on this road is told like one on the drop road.
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
     }
-    Instruments::setTimerTools(2);
 }
 
 void MI::processDroppedFiles() {
@@ -57,7 +56,6 @@ void MI::processDroppedFiles() {
     } catch (const std::exception& e) {
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
     }
-    Instruments::setTimerTools(2);
 }
 
 void MI::selectSpectra(const std::string& fiveNmMessage) {
@@ -85,9 +83,8 @@ void MI::applyImportChoice(const MiImport::Choice& choice) {
 }
 
 void MI::SaveMeas_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;
     MI_SaveMeas();
-    Instruments::setTimerTools(2);
 }
 
 MiMeasFile::Snapshot MI::measFileSnapshot() const {

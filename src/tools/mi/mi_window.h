@@ -29,6 +29,7 @@
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/tool_window.h"
@@ -239,6 +240,7 @@ private:
         int target;
         QStringList files;
         bool inputWasEnabled;  // the drop disabled the ambient measure buttons
+        std::shared_ptr<PollPause> pause;  // the poll paused from the drop until its files are loaded
     };
     bool takeDrop(int target, const QList<QUrl>& urls);
     // The "Load..." button under windowPos, -1 none; ambient tells its row kind.

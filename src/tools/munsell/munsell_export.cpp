@@ -7,7 +7,7 @@
 #include "app/file_types.h"
 #include "app/report_save.h"
 #include "app/widgets/copy_menu.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "state/version.h"
 #include "tools/munsell/munsell_window.h"
 
@@ -59,9 +59,8 @@ MunsellExport::Typed Munsell::typedSnapshot() const {
 }
 
 void Munsell::Export_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;  // the poll runs again on every way out
     Munsell_export();
-    Instruments::setTimerTools(2);
 }
 
 void Munsell::Munsell_export() {

@@ -5,7 +5,7 @@
 // the instrument that measured reach the window together, only when every
 // condition was read, so a failed reading leaves the shown measurement whole,
 // its lamp included.
-// Around every instrument operation the launcher's button poll is off; it
+// Around every instrument operation the launcher's button poll is paused; it
 // runs again at every end but the not-connected ones.
 #include <cmath>
 
@@ -29,21 +29,21 @@ const char* const kNames[3] = {"M0", "M1", "M2"};
 }  // namespace
 
 void Munsell::MunsellGet_Action() {
-    Measuring::runReading([this] { measure(); });
+    Measuring::runReading([this](PollPause& pause) { measure(pause); });
 }
 
-void Munsell::measure() {
+void Munsell::measure(PollPause& pause) {
     const Measuring::Family f = Measuring::family();
-    if (f == Measuring::Family::None) return Instruments::setTimerTools(2);
+    if (f == Measuring::Family::None) return;
     const Measuring::ReflectanceSetUp s = Measuring::reflectanceSetUp(f);
     std::string msg;
     if (!Measuring::setUp(f, s.mode, s.condition, "D50", "TwoDegree", msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
-        return Instruments::setTimerTools(2);
+        return;
     }
     GV::i1_measureMode = 2;
     if (Measuring::calibrationDue(f)) {
-        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        if (!Measuring::calibrate(f)) return;
         Messages::show("Now place the instrument on the SAMPLE and click OK when ready.");
     }
     // Red while reading; a reading that does not complete puts the lamp back
@@ -60,18 +60,18 @@ void Munsell::measure() {
     } reading{MunsellStatus, MunsellStatus->fill()};
     MunsellStatus->setFill(QColor(255, 0, 0));
     MunsellStatus->repaint();
-    if (!Measuring::triggerOrTell(f)) return;
+    if (!Measuring::triggerOrTell(f, pause)) return;
     // Every condition of the set into a buffer first; an i1Pro 3 always delivers M0-M2.
     std::array<std::array<double, 36>, 3> spectra = SPECTRUMin;
     for (int c = 0; c < 3; ++c) {
         if (f != Measuring::Family::I1Pro3 && s.conditions.find(kNames[c]) == std::string::npos) continue;
         if (const int r = Measuring::selectCondition(f, c); r != 0) {
             Messages::show(Measuring::conditionSelectFailureText(c, r));
-            return Instruments::setTimerTools(2);
+            return;
         }
         if (const int r = Measuring::readSpectrum(f, spectra[std::size_t(c)]); r != 0) {
             Messages::show(Measuring::conditionReadFailureText(c, r));
-            return Instruments::setTimerTools(2);
+            return;
         }
     }
     SPECTRUMin = spectra;
@@ -81,7 +81,6 @@ void Munsell::measure() {
     measuredCalStandard = MunsellExport::calibrationStandard(GV::InstrumentNameInternal);
     reading.done = true;
     Munsell_input();
-    Instruments::setTimerTools(2);
 }
 
 void Munsell::Calibrate_Action() { Measuring::calibrateReflectance("D50", "TwoDegree"); }

@@ -48,6 +48,7 @@
 #include "state/types.h"
 
 class QMenu;
+class PollPause;
 class QAction;
 
 class Munsell : public ToolWindow, public Instruments::ToolPort {
@@ -250,7 +251,7 @@ protected:
 private:
     friend class ToolWindow;
     Munsell();
-    void measure();
+    void measure(PollPause& pause);
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
     void runOpenHandlers();

@@ -12,7 +12,7 @@
 #include "app/report_save.h"
 #include "app/window_registry.h"
 #include "colour/spectral/spectral_colorimetry.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "io/import_entry.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -62,9 +62,8 @@ bool RAL::RALdata_ContextualMenuAction(QAction* item) {
 // ---- Measurement report ----
 
 void RAL::Export_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;  // the poll runs again on every way out
     RAL_export();
-    Instruments::setTimerTools(2);
 }
 
 void RAL::RAL_export() {
@@ -127,7 +126,7 @@ void RAL::RAL_SaveFile() {
 }
 
 void RAL::RAL_loadData_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;
     try {
         std::string fileName;
         if (GV::OpenFile_Custom("Open a File which contains one or more REFLECTANCE spectrum(s)",
@@ -138,19 +137,18 @@ void RAL::RAL_loadData_Action() {
                 convertSamples();
         }
     } catch (const std::exception& e) {
-        // As on the drop road: the exception's message, the poll back on.
+        // As on the drop road: the exception's message.
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileNameNE)));
     }
-    Instruments::setTimerTools(2);
 }
 
 void RAL::wireDropQueue() {
     DropTimer->Begin = [this] {
         if (GV::frontmostTool() != kTitle.toStdString()) Show();
-        Instruments::setTimerTools(0);
+        dropPause_.emplace();
     };
     DropTimer->LoadFile = [this](const QString& path) { loadDroppedFile(path); };
-    DropTimer->End = [] { Instruments::setTimerTools(2); };
+    DropTimer->End = [this] { dropPause_.reset(); };
 }
 
 void RAL::loadDroppedFile(const QString& path) {

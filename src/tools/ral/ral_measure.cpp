@@ -3,7 +3,7 @@
 // spectrum (to the patch), and the calibration in the tool's set-up. The
 // results reach the window only when every condition was read, so a failed
 // read leaves the shown measurement whole. Around every instrument operation
-// the launcher's button poll is off; it runs again at every end but the
+// the launcher's button poll is paused; it runs again at every end but the
 // not-connected ones.
 #include "app/measuring_conditions.h"
 #include "colour/xyz_conversions.h"
@@ -29,24 +29,24 @@ std::string tristimulusFailureText(int c, int code) {
 }  // namespace
 
 void RAL::RALget_Action() {
-    Measuring::runReading([this] { measure(); });
+    Measuring::runReading([this](PollPause& pause) { measure(pause); });
 }
 
-void RAL::measure() {
+void RAL::measure(PollPause& pause) {
     const Measuring::Family f = Measuring::family();
     const Measuring::ReflectanceSetUp s = Measuring::reflectanceSetUp(f);
     std::string msg;
     if (!Measuring::setUp(f, s.mode, s.condition, "D65", "TenDegree", msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
-        return Instruments::setTimerTools(2);
+        return;
     }
     GV::i1_measureMode = 2;
     if (Measuring::calibrationDue(f)) {
-        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        if (!Measuring::calibrate(f)) return;
         Messages::show("Now place the instrument on the SAMPLE and click OK when ready.");
     }
     setStatus(kRed);
-    if (!Measuring::triggerOrTell(f)) return;
+    if (!Measuring::triggerOrTell(f, pause)) return;
     // Every delivered condition into a buffer first.
     std::array<std::array<double, 3>, 3> lab = RAL_Lab;
     std::array<std::array<double, 36>, 3> spectra = RALspectrum;
@@ -54,12 +54,12 @@ void RAL::measure() {
         if (f != Measuring::Family::I1Pro3 && s.conditions.find(kNames[c]) == std::string::npos) continue;
         if (const int r = Measuring::selectCondition(f, c); r != 0) {
             Messages::show(Measuring::conditionSelectFailureText(c, r));
-            return Instruments::setTimerTools(2);
+            return;
         }
         std::array<double, 3> xyz{};
         if (const int r = Measuring::readTriStimulus(f, xyz); r != 0) {
             Messages::show(tristimulusFailureText(c, r));
-            return Instruments::setTimerTools(2);
+            return;
         }
         GV::XYZvector[0] = xyz[0];
         GV::XYZvector[1] = xyz[1];
@@ -68,7 +68,7 @@ void RAL::measure() {
         lab[c] = {GV::LabVector[0], GV::LabVector[1], GV::LabVector[2]};
         if (const int r = Measuring::readSpectrum(f, spectra[c]); r != 0) {
             Messages::show(Measuring::conditionReadFailureText(c, r));
-            return Instruments::setTimerTools(2);
+            return;
         }
     }
     RAL_MeasCond = s.conditions;
@@ -84,7 +84,6 @@ void RAL::measure() {
             for (int r = 0; r < 3; ++r) RALdata[c + 3 * r]->setText(na);
         }
     }
-    Instruments::setTimerTools(2);
 }
 
 void RAL::Calibrate_Action() { Measuring::calibrateReflectance("D65", "TenDegree"); }

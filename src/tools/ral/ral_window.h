@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "app/widgets/text_field.h"
 #include "instruments/display/display_colour.h"
 #include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "state/types.h"
 #include "tools/ral/ral_files.h"
 
@@ -129,7 +131,7 @@ private:
     void place(QWidget* control, int left, int top, int width, int height);
     void setPatchHelpTag();
     void setStatus(unsigned colour);
-    void measure();
+    void measure(PollPause& pause);
     void convertSamples();
     void wireDropQueue();
     void loadDroppedFile(const QString& path);
@@ -137,4 +139,5 @@ private:
 
     DisplayColour display_;
     CopyMenu copyMenu_;
+    std::optional<PollPause> dropPause_;  // from a drop until its files are loaded
 };

@@ -3,7 +3,7 @@
 #include "app/file_types.h"
 #include "app/report_save.h"
 #include "instruments/instrument_display_name.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/version.h"
@@ -11,9 +11,8 @@
 #include "tools/rereradod/fc_window.h"
 
 void FC::Export_Action() {
-    Instruments::setTimerTools(0);
+    const PollPause pause;  // the poll runs again on every way out
     FC_export();
-    Instruments::setTimerTools(2);
 }
 
 void FC::FC_export() {

@@ -1,7 +1,7 @@
 // Measuring a side (one reading, three conditions), clearing it, the
 // "Calibrate" button and the Option-key timer that turns a measured side's
 // button into "Clear" (the shared OptionKeyClear). Around every instrument
-// operation the launcher's button poll is off; it runs again at every end
+// operation the launcher's button poll is paused; it runs again at every end
 // but the not-connected ones.
 #include <QCursor>
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include "app/widgets/option_key_clear.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
@@ -30,35 +31,34 @@ bool setUpReflectance(Measuring::Family f, std::string& msg) {
 
 void FC::FC_getData_Action(int side) {
     if (FC_getData[side]->text() == OptionKeyClear::kClear) return clearSide(side);
-    Measuring::runReading([this, side] { measure(side); });
+    Measuring::runReading([this, side](PollPause& pause) { measure(side, pause); });
 }
 
-void FC::measure(int side) {
+void FC::measure(int side, PollPause& pause) {
     const Measuring::Family f = Measuring::family();
     std::string msg;
     if (!setUpReflectance(f, msg)) {
         Messages::show(msg + "\nThe measurement is cancelled!\nCheck the instrument connection with the 'Info' button.");
-        return Instruments::setTimerTools(2);
+        return;
     }
     GlobalVariables::i1_measureMode = 2;
     if (Measuring::calibrationDue(f)) {
-        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        if (!Measuring::calibrate(f)) return;
         Messages::show(side == 0 ? "Now place the instrument on the REFERENCE and click OK when ready."
                                  : "Now place the instrument on the SAMPLE and click OK when ready.");
     }
     setStatus(side, FcModel::kRed);
-    if (!Measuring::triggerOrTell(f)) return;
+    if (!Measuring::triggerOrTell(f, pause)) return;
     const std::string failure = Measuring::readConditions(
         f, [&](int c, const Measuring::Spectrum36& s) { data.spectrum[3 * side + c] = s; });
     if (!failure.empty()) {
         Messages::show(failure);
-        return Instruments::setTimerTools(2);
+        return;
     }
     FC_input(side);
     setStatus(side, FcModel::kGreen);
     updateFlags(side, false);
     Feedback::beep();
-    Instruments::setTimerTools(2);
 }
 
 void FC::clearSide(int side) {
@@ -70,7 +70,7 @@ void FC::clearSide(int side) {
 
 void FC::Calibrate_Action() {
     if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
+    PollPause pause;
     try {
         if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
             std::string msg;
@@ -84,7 +84,6 @@ void FC::Calibrate_Action() {
     } catch (const Vendor::BindError& e) {
         Messages::show(e.brief());
     }
-    Instruments::setTimerTools(2);
 }
 
 void FC::FC_Timer_Action() {

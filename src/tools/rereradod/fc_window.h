@@ -34,6 +34,8 @@
 #include "state/types.h"
 #include "tools/rereradod/fc_model.h"
 
+class PollPause;
+
 class FC : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
 public:
@@ -148,7 +150,7 @@ private:
     void computeIndices();  // FI and FMI from the rows, then shown once
     void setStatus(int side, unsigned colour);
     void setPatchHelpTag();
-    void measure(int side);
+    void measure(int side, PollPause& pause);
     void showMenuOf(const std::vector<std::string>& items, QMenu& menu, int fiLabel, int fmiIndex);
 
     DisplayColour display_;

@@ -194,6 +194,10 @@ void Window1::carryOver() {
         XYZ[t][i] = XYZvector[i];
         spRGB[t][i] = RGBprime[i];
         spCLIP[t][i] = CLIPstatus[i];
+        // The destination's stored input is its converted colour, rounded
+        // as leaving Convert mode gives it back, so that an end of the
+        // program in Convert mode keeps that colour too.
+        to.prefRGB[i] = std::floor(RGBprime[i] + 0.5);
     }
     rgbCOMP();
 }

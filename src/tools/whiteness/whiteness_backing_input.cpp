@@ -11,7 +11,7 @@
 #include "app/measuring_conditions.h"
 #include "colour/spectral/spectral_colorimetry.h"
 #include "instruments/drivers.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "instruments/text.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
@@ -33,10 +33,10 @@ const std::string kZeroBand =
 void Whiteness::Wh_getBacking_Action(int index) {
     using namespace GlobalVariables;
     if (!Measuring::instrumentConnected()) return InstrumentNotConnected();
-    Instruments::setTimerTools(0);
+    PollPause pause;
     try {
         const Measuring::Family f = Measuring::family();
-        if (f == Measuring::Family::None) return Instruments::setTimerTools(2);
+        if (f == Measuring::Family::None) return;
         std::string msg;
         const std::string& n = InstrumentNameInternal;
         std::string mode = "ReflectanceSpot", condition = "M0";
@@ -47,11 +47,11 @@ void Whiteness::Wh_getBacking_Action(int index) {
         if (!Measuring::setUp(f, mode, condition, "D50", "TwoDegree", msg)) {
             Messages::show(msg + Instruments::EOL + "The measurement is cancelled!" + Instruments::EOL +
                            "Check the instrument connection with the 'Info' button.");
-            return Instruments::setTimerTools(2);
+            return;
         }
         i1_measureMode = 2;
         if (Measuring::calibrationDue(f)) {
-            if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+            if (!Measuring::calibrate(f)) return;
             if (index == 0) Messages::show("Now place the instrument on the BLACK backing and click OK when ready.");
             if (index == 1) Messages::show("Now place the instrument on the WHITE backing and click OK when ready.");
         }
@@ -59,7 +59,7 @@ void Whiteness::Wh_getBacking_Action(int index) {
             if (!backingPresent[1]) {
                 Messages::show(std::string("Measuring the UV filter requires a white backing.") + Instruments::EOL +
                                "First make a white backing measurement using the 'Check Wh back.' button.");
-                return Instruments::setTimerTools(2);
+                return;
             }
             Desktop::beep();
             if (Messages::ask(Messages::Icon::Note,
@@ -67,13 +67,13 @@ void Whiteness::Wh_getBacking_Action(int index) {
                               "back.' button).",
                               "Make sure the white backing is not fluorescent before doing this measurement.",
                               {"Measure", "Cancel"}, 0, 1) != 0)
-                return Instruments::setTimerTools(2);
+                return;
         }
         // From here the input counts as not read until this reading is taken
         // in: a failed re-check leaves no backing for a filter or the report.
         WhBackingStatus[index]->setFill(QColor::fromRgb(kRed));
         backingPresent[static_cast<std::size_t>(index)] = false;
-        if (!Measuring::triggerOrTell(f)) return;
+        if (!Measuring::triggerOrTell(f, pause)) return;
         Measuring::Spectrum36 s{};
         if (!Measuring::readOrTell(f, s)) return;
         std::copy(s.begin(), s.end(), spectrumVector.begin());
@@ -81,14 +81,13 @@ void Whiteness::Wh_getBacking_Action(int index) {
             for (std::size_t j = 0; j < 36; ++j)
                 if (!usable(WhSpectrum[4][j]) || !usable(s[j] / WhSpectrum[4][j])) {
                     Messages::show(kZeroBand);  // nothing divided by zero; the lamp stays red
-                    return Instruments::setTimerTools(2);
+                    return;
                 }
         }
         Wh_inputBacking(index);
     } catch (const Vendor::BindError& e) {
         Messages::show(e.brief());
     }
-    Instruments::setTimerTools(2);
 }
 
 void Whiteness::Wh_inputBacking(int index) {

@@ -1,7 +1,7 @@
 // Measuring the paper (one reading per button; with the M2 mode filter one
 // trigger of "Paper on Wh" read twice, M0 then M2), the "Calibrate" button
 // with the same set-up, and the Option-key "Clear". Around every instrument
-// operation the launcher's button poll is off; it runs again at every end
+// operation the launcher's button poll is paused; it runs again at every end
 // but the not-connected ones.
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "app/widgets/option_key_clear.h"
 #include "instruments/drivers.h"
 #include "instruments/text.h"
-#include "instruments/instrument_panel.h"
+#include "instruments/poll_pause.h"
 #include "platform/message_service.h"
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
@@ -56,10 +56,10 @@ void takeReading(const std::array<double, 36>& s) {
 
 void Whiteness::Wh_getData_Action(int index) {
     if (Wh_getData[index]->text() == OptionKeyClear::kClear) return Wh_ClearInput(index);
-    Measuring::runReading([this, index] { measurePaper(index); });
+    Measuring::runReading([this, index](PollPause& pause) { measurePaper(index, pause); });
 }
 
-void Whiteness::measurePaper(int index) {
+void Whiteness::measurePaper(int index, PollPause& pause) {
     using namespace GlobalVariables;
     const std::string& n = InstrumentNameInternal;
     if (index == 1 && (n == "i1Pro" || n == "i1ProNoAmb" || n == "i1Pro2" || n == "i1Pro2NoAmb") &&
@@ -71,23 +71,23 @@ void Whiteness::measurePaper(int index) {
             "This measurement is essentially identical to measuring the white paper with an external UV filter "
             "('Paper w/filter' button).",
             {"Continue", "Cancel"}, 0, 1);
-        if (answer != 0) return Instruments::setTimerTools(2);
+        if (answer != 0) return;
     }
     if (index == 2 && !WhFilterButton[1]->Value() && !filterUsable(Wh_UVfilter)) {
         Messages::show(kFilterRefused);  // the reading could not be divided by it
-        return Instruments::setTimerTools(2);
+        return;
     }
     const Measuring::Family f = Measuring::family();
-    if (f == Measuring::Family::None) return Instruments::setTimerTools(2);  // no family to read from
+    if (f == Measuring::Family::None) return;  // no family to read from
     std::string msg;
     if (!setUpPaper(f, msg)) {
         Messages::show(msg + Instruments::EOL + "The measurement is cancelled!" + Instruments::EOL +
                        "Check the instrument connection with the 'Info' button.");
-        return Instruments::setTimerTools(2);
+        return;
     }
     i1_measureMode = 2;
     if (Measuring::calibrationDue(f)) {
-        if (!Measuring::calibrate(f)) return Instruments::setTimerTools(2);
+        if (!Measuring::calibrate(f)) return;
         Messages::show(kPlacement[index]);
     }
     const bool dual = index == 1 && WhFilterButton[1]->Value();
@@ -97,7 +97,7 @@ void Whiteness::measurePaper(int index) {
         WhStatus[2]->setFill(QColor::fromRgb(kRed));
         inputPresent[2] = false;
     }
-    if (!Measuring::triggerOrTell(f)) return;
+    if (!Measuring::triggerOrTell(f, pause)) return;
     Measuring::Spectrum36 s{};
     if (!Measuring::readOrTell(f, s)) return;
     takeReading(s);
@@ -106,22 +106,21 @@ void Whiteness::measurePaper(int index) {
         if (const int set = Measuring::selectCondition(f, 2); set != 0) {
             Messages::show("Cannot set the M2 'Measurement Condition' (Error code: " + std::to_string(set) + ")." +
                            Instruments::EOL + "The measurement is cancelled!");
-            return Instruments::setTimerTools(2);
+            return;
         }
         if (const int read = Measuring::readSpectrum(f, s); read != 0) {
             Messages::show(Measuring::conditionReadFailureText(2, read));
-            return Instruments::setTimerTools(2);
+            return;
         }
         takeReading(s);
         index = 2;
     }
     Wh_input(index);
-    Instruments::setTimerTools(2);
 }
 
 void Whiteness::Calibrate_Action() {
     if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    Instruments::setTimerTools(0);
+    PollPause pause;
     try {
         if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
             std::string msg;
@@ -136,5 +135,4 @@ void Whiteness::Calibrate_Action() {
     } catch (const Vendor::BindError& e) {
         Messages::show(e.brief());
     }
-    Instruments::setTimerTools(2);
 }

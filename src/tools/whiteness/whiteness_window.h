@@ -40,6 +40,8 @@
 #include "tools/whiteness/whiteness_graph_draw.h"
 #include "tools/whiteness/whiteness_report.h"
 
+class PollPause;
+
 class Whiteness : public ToolWindow, public Instruments::ToolPort {
     Q_OBJECT
 public:
@@ -215,5 +217,5 @@ private:
     Whiteness();
     void createControls();
     void place(QWidget* control, int left, int top, int width, int height);
-    void measurePaper(int index);
+    void measurePaper(int index, PollPause& pause);
 };

@@ -15,6 +15,7 @@
 #include "platform/message_service.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
+#include "support/first_run_custom_space.h"
 #include "support/temp_files.h"
 #include "tools/tool_windows.h"
 
@@ -39,17 +40,9 @@ inline void ensureApplication() {
 
 // A first run's custom space: "Adobe D50 g18", code 99020101.
 inline void installDefaultCustomSpace(const std::string& code = "99020101") {
-    using namespace GlobalVariables;
-    Custom_SpaceCode = code;
-    Custom_SpaceName = "Adobe D50 g18";
-    Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
-    Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
-    Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
-    Custom_gamma = {0, 0, 0, 0, 0.555555555555556};
-    PrefRGBvsRGB_CAT = "Bradford";
-    PrefRGBvsRGB_clipXYZ = "0";
-    Loaders::loadIlluminants();
-    Loaders::loadSpaces();
+    GlobalVariables::PrefRGBvsRGB_CAT = "Bradford";
+    GlobalVariables::PrefRGBvsRGB_clipXYZ = "0";
+    TestSupport::installFirstRunCustomSpace(code);
 }
 
 class Fixture : public ::testing::Test {

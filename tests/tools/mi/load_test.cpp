@@ -353,9 +353,9 @@ TEST_F(Fixture, DroppedFilesOpenOneDialogEachAndAFolderBetweenIsReported) {
     MI& w = window();
     Driver drv;
     std::filesystem::create_directory(dir / "sub");
-    w.FolderItemArray = {QString::fromStdString(writeSpectra(dir / "a.txt", 1, false)),
-                         QString::fromStdString((dir / "sub").string()),
-                         QString::fromStdString(writeSpectra(dir / "b.txt", 2, false))};
+    const QList<QUrl> dropped{QUrl::fromLocalFile(QString::fromStdString(writeSpectra(dir / "a.txt", 1, false))),
+                              QUrl::fromLocalFile(QString::fromStdString((dir / "sub").string())),
+                              QUrl::fromLocalFile(QString::fromStdString(writeSpectra(dir / "b.txt", 2, false)))};
     Strings order;
     drv.onDialog = [&](MIimport& d) {
         order.push_back(d.FileInfo[0]->text().toStdString());
@@ -363,7 +363,9 @@ TEST_F(Fixture, DroppedFilesOpenOneDialogEachAndAFolderBetweenIsReported) {
         d.OKButton_Action();
     };
     const std::string lastFolder = GlobalVariables::PrefLastFolderOpenMI;
-    w.processDroppedFiles();
+    ASSERT_TRUE(w.MI_loadData_DropObject(0, dropped));
+    EXPECT_FALSE(pollRuns()) << "paused from the drop on";
+    w.DropTimer_Action();
     EXPECT_EQ(order, (Strings{"a.txt", "b.txt"}));
     EXPECT_EQ(drv.messages, Strings{"You cannot drag and drop folders!\nFolder name: < sub >"});
     EXPECT_EQ(w.data.MI_InputFileName[0], "a.txt");

@@ -116,7 +116,9 @@ TEST_F(RgbConversion, ConvertCarriesIntoTheOtherSpaceWithClipFlags) {
             for (int i = 0; i < 3; ++i) EXPECT_NEAR(received[i], GV::XYZvector[i], 1e-12) << "the adapted XYZ unchanged";
         }
     }
-    EXPECT_EQ(GV::PrefRGBvsRGB_RGBsp2[0], 20) << "the receiving side's stored input stays";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(GV::PrefRGBvsRGB_RGBsp2[i], std::floor(GV::spRGB[1][i] + 0.5))
+            << "the receiving side's stored input is its colour, rounded";
 }
 
 TEST_F(RgbConversion, LabSUBReadsTheShownTexts) {

@@ -12,6 +12,7 @@
 #include "app/widgets/window_history.h"
 #include "platform/message_service.h"
 #include "support/desktop_keys.h"
+#include "support/first_run_custom_space.h"
 #include "support/popup_choice.h"
 #include "colour/chromatic_adaptation.h"
 #include "controller_fixture.h"
@@ -31,17 +32,8 @@ class CustomSpaceOk : public ControllerFixture {
 protected:
     void SetUp() override {
         ControllerFixture::SetUp();
-        using namespace GlobalVariables;
-        // A first run's custom space: "Adobe D50 g18" (Adobe RGB primaries, D50, simple 1.8).
-        Custom_SpaceCode = "99020101";
-        Custom_SpaceName = "Adobe D50 g18";
-        Custom_IlluminantStr = {"D50", "Daylight, used for Color Rendering, 5000 K *"};
-        Custom_Illuminant = {0.345666841, 0.35848671, 1 - 0.345666841 - 0.35848671};
-        Custom_primaries = {{{0.64, 0.33, 0.03}, {0.21, 0.71, 0.08}, {0.15, 0.06, 0.79}}};
-        Custom_gamma = {0, 0, 0, 0, 0.555555555555556};
-        Loaders::loadIlluminants();
-        Loaders::loadSpaces();
-        PrefRGBvsRGB_RGBsp1 = {200, 50, 30};
+        TestSupport::installFirstRunCustomSpace();
+        GlobalVariables::PrefRGBvsRGB_RGBsp1 = {200, 50, 30};
     }
     void TearDown() override {
         if (SpaceDefine* d = SpaceDefine::existing()) d->Cancel_Action();
