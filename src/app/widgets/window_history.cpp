@@ -395,9 +395,7 @@ void WindowHistory::joinEdit(QObject* control) {
     for (std::size_t i = undo_.size(); i-- > 0;) {
         const Step& s = undo_[i];
         if (s.control == control && !s.editEnded) first = i;
-        else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data()) ||
-                 qobject_cast<QPlainTextEdit*>(s.control.data()))
-            break;
+        else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data())) break;
     }
     if (!first) return;
     const auto valueIn = [control](const Step& s, bool after) -> std::optional<QVariant> {
