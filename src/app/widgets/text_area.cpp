@@ -236,8 +236,9 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
 void TextArea::compose(QInputMethodEvent& event) {
     QTextCursor c = textCursor();
     if (!event.preeditString().isEmpty() && !held_ && c.hasSelection()) {
-        // The line edit would delete the selection as composing starts: it is
-        // held aside instead, shown as selected, and the text shows at its start.
+        // The framework's text edit would delete the selection as composing
+        // starts: it is held aside instead, shown as selected, and the text
+        // being composed shows at its start.
         held_ = std::pair{c.anchor(), c.position()};
         QTextEdit::ExtraSelection shown;
         shown.cursor = c;

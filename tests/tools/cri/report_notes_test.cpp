@@ -133,14 +133,16 @@ TEST_F(Notes, TheQuoteIsRefusedOnEveryRoadAndTheSelectionKept) {
     EXPECT_EQ(selected(), "AB") << "pasted";
     TestSupport::commit(notes, QStringLiteral("\""));
     EXPECT_EQ(selected(), "AB") << "committed";
+    TestSupport::composed(notes, QStringLiteral("\u00A8"), QStringLiteral("\""));
+    EXPECT_EQ(selected(), "AB") << "composed over the selection";
     EXPECT_EQ(text(), "AB");
-    EXPECT_EQ(AppTestSupport::beeps(), 3) << "one beep each";
+    EXPECT_EQ(AppTestSupport::beeps(), 4) << "one beep each";
     EXPECT_FALSE(d->MsgLabel->isHidden());
     select(1, 1);
     paste(QStringLiteral("a\"b\"c\""));
     EXPECT_EQ(text(), "AabcB") << "the other characters go in";
     EXPECT_EQ(notes->textCursor().position(), 4);
-    EXPECT_EQ(AppTestSupport::beeps(), 4) << "one beep for the paste";
+    EXPECT_EQ(AppTestSupport::beeps(), 5) << "one beep for the paste";
     click(d->DataField[3]);
     EXPECT_TRUE(d->MsgLabel->isHidden());
     EXPECT_EQ(stored(), "AabcB");
