@@ -46,6 +46,11 @@ bool isModifier(int key) {
     }
 }
 
+// Whether place at lies between the two halves of a surrogate pair.
+bool insidePair(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
 }  // namespace
 
 bool isModifierAlone(const QKeyEvent& event) { return isModifier(event.key()); }
@@ -91,6 +96,7 @@ QStringList typedKeys(const QString& text) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, typed);
     qsizetype from = 0;
     for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+        if (insidePair(typed, to)) continue;  // the finder's boundary inside a pair
         keys << typed.mid(from, to - from);
         from = to;
     }
@@ -102,8 +108,9 @@ QString wholeCharacters(const QString& text, qsizetype most) {
     if (most <= 0) return {};
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(most);
-    if (!characters.isAtBoundary()) characters.toPreviousBoundary();
-    return text.left(std::max<qsizetype>(characters.position(), 0));
+    qsizetype start = characters.isAtBoundary() ? most : characters.toPreviousBoundary();
+    while (insidePair(text, start)) start = characters.toPreviousBoundary();
+    return text.left(std::max<qsizetype>(start, 0));
 }
 
 bool isReturnOrEnter(const QString& key) { return key == QChar(Return) || key == QChar(Enter); }

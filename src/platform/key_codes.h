@@ -48,6 +48,9 @@ QStringList typedKeys(const QString& text);
 // The longest start of text of at most most UTF-16 units that parts no
 // character (a surrogate pair, a base and its combining marks): what a box
 // with a length limit keeps of a longer text.
+// Neither this nor typedKeys parts a surrogate pair where the framework's
+// boundary finder reports a boundary inside one (before a character of an
+// Indic, Thai, Tibetan, Myanmar or Khmer block: U+1F600 then U+0915).
 QString wholeCharacters(const QString& text, qsizetype most);
 
 // Return or keypad Enter, from a key text.

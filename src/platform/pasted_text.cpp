@@ -85,16 +85,25 @@ std::optional<std::u16string> intoNumberBox(std::u16string_view pasted, std::u16
     return number;
 }
 
-std::u16string intoTextBox(std::u16string_view pasted) {
+namespace {
+
+// The text with each line end (CR LF one) as lineEnd and each tab as a blank.
+std::u16string withLineEnds(std::u16string_view pasted, char16_t lineEnd) {
     std::u16string out;
     out.reserve(pasted.size());
     for (std::size_t i = 0; i < pasted.size(); ++i) {
         const char16_t c = pasted[i];
-        if (c == u'\r' && i + 1 < pasted.size() && pasted[i + 1] == u'\n') continue;  // CR LF: one blank, at the LF
-        const bool breaks = c == u'\r' || c == u'\n' || c == u'\t' || c == u'\u2028' || c == u'\u2029';
-        out += breaks ? u' ' : c;
+        if (c == u'\r' && i + 1 < pasted.size() && pasted[i + 1] == u'\n') continue;  // CR LF: one, at the LF
+        const bool ends = c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029';
+        out += ends ? lineEnd : c == u'\t' ? u' ' : c;
     }
     return out;
 }
+
+}  // namespace
+
+std::u16string intoTextBox(std::u16string_view pasted) { return withLineEnds(pasted, u' '); }
+
+std::u16string intoTextArea(std::u16string_view pasted) { return withLineEnds(pasted, u'\n'); }
 
 }  // namespace Paste

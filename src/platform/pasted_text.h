@@ -4,7 +4,8 @@
 // dropped, U+2212 reads as a minus and a leading "+" is dropped; anything
 // else that is not part of the number (a second value, letters, an
 // exponent, another decimal mark, a thousands mark) refuses the paste. A
-// text box takes the text with each line end and tab as a blank.
+// text box takes the text with each line end and tab as a blank; a text
+// area of several lines keeps its line ends.
 #pragma once
 #include <optional>
 #include <string>
@@ -33,5 +34,8 @@ std::optional<std::u16string> intoNumberBox(std::u16string_view pasted, std::u16
 
 // The text with each line end (CR, LF, CR LF, a line or paragraph separator) and tab as one blank.
 std::u16string intoTextBox(std::u16string_view pasted);
+
+// What a text area of several lines takes: each line end as one LF, each tab as a blank.
+std::u16string intoTextArea(std::u16string_view pasted);
 
 }  // namespace Paste

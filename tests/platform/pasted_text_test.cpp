@@ -109,4 +109,9 @@ TEST(PastedText, ATextBoxTakesLineEndsAndTabsAsBlanks) {
     EXPECT_EQ(Paste::intoTextBox(u" B/2 "), u" B/2 ") << "blanks and the box's own refusals stay as typing meets them";
 }
 
+TEST(PastedText, ATextAreaKeepsEachLineEndAsOne) {
+    EXPECT_EQ(Paste::intoTextArea(u"line1\r\nline2\rline3\nline4\u2028line5\u2029"), u"line1\nline2\nline3\nline4\nline5\n");
+    EXPECT_EQ(Paste::intoTextArea(u"a\n\r\n\tb\u00A0c"), u"a\n\n b\u00A0c") << "two line ends, a tab as a blank";
+}
+
 }  // namespace

@@ -1,16 +1,16 @@
 // The undo history of the program's boxes, through real key events and the
 // Edit menu's own items: a typed number is one undo step whatever the box's
 // check rewrote between its keys, Edit > Clear is one edit of the history as
-// Delete is, and the report forms' texts step back and forth through the
-// person's edits even where their check took a character out.
+// Delete is, and the report forms' texts, the notes too, step back and forth
+// through the person's edits even where their check took a character out.
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "app/menu_bar.h"
+#include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 #include "support/desktop_keys.h"
 #include "tools/cri/cri_report_selector.h"
@@ -232,26 +232,29 @@ TEST_F(EditHistory, UndoAndRedoInTheTargetSizesAndTheReportForms) {
     }
     form.hide();
 
-    // The notes are a text area of several lines with the platform's own history.
-    QPlainTextEdit* notes = selector->NotesArea;
+    // The notes, a text area of several lines, step through the dialog's one history.
+    TextArea* notes = selector->NotesArea;
+    EXPECT_FALSE(notes->isUndoRedoEnabled()) << "no history of its own";
     focus(notes);
     QTest::keyClicks(notes, "one");
     QTest::keyClick(notes, Qt::Key_Return);
     QTest::keyClicks(notes, "\"two\"");
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo");
+    EXPECT_EQ(notes->Text(), "one\ntwo");
     QApplication::clipboard()->setText("\"3\"");
     ctrlKey(notes, Qt::Key_V);
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo3");
+    EXPECT_EQ(notes->Text(), "one\ntwo3");
     undo(notes);
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo") << "the paste is one step";
+    EXPECT_EQ(notes->Text(), "one\ntwo") << "the paste is one step";
     redo(notes);
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo3");
+    EXPECT_EQ(notes->Text(), "one\ntwo3");
     menu("EditUndo");
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo");
-    while (!notes->toPlainText().isEmpty() && notes->document()->isUndoAvailable()) undo(notes);
-    EXPECT_EQ(notes->toPlainText(), "");
-    while (notes->document()->isRedoAvailable()) redo(notes);
-    EXPECT_EQ(notes->toPlainText(), "one\ntwo3");
+    EXPECT_EQ(notes->Text(), "one\ntwo");
+    undo(notes);
+    EXPECT_EQ(notes->Text(), "") << "the typing run, its line break too, is one step";
+    EXPECT_EQ(selector->DataField[2]->text(), "Acme") << "the field's edits are older";
+    redo(notes);
+    redo(notes);
+    EXPECT_EQ(notes->Text(), "one\ntwo3");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTime>
@@ -90,13 +89,13 @@ void CRI_TM3018reports::createControls() {
     MsgLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgLabel->setAlignment(Qt::AlignCenter);
     MsgLabel->hide();
-    NotesArea = placed(new QPlainTextEdit(this), "NotesArea", -1, {70, 310, 316, 110}, small);
-    NotesArea->setTabChangesFocus(true);
+    NotesArea = placed(new TextArea(this), "NotesArea", -1, {70, 310, 316, 110}, small);
     NotesArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     NotesArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     NotesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     NotesArea->installEventFilter(this);
-    connect(NotesArea, &QPlainTextEdit::textChanged, this, Errors::guardedSlot([this] { NotesArea_TextChange(); }));
+    NotesArea->setRefused(QStringLiteral("\""), [this] { refused(); });
+    connect(NotesArea, &TextArea::TextChange, this, Errors::guardedSlot([this] { NotesArea_TextChange(); }));
     PushButton1 = placed(new QPushButton(QStringLiteral("Cancel"), this), "PushButton1", -1, {481, 438, 80, 22}, system);
     PushButton1->setAutoDefault(false);
     Separator1 = placed(new QFrame(this), "Separator1", -1, {30, 155, 520, 4}, small);
@@ -201,7 +200,7 @@ void CRI_TM3018reports::Event_Open() {
     setDateTimeSource();
     DataField[2]->setText(QString::fromStdString(PrefCRI_RptManufacturer));
     DataField[3]->setText(QString::fromStdString(PrefCRI_RptModel));
-    NotesArea->setPlainText(QString::fromStdString(PrefCRI_RptNotes));
+    NotesArea->setText(QString::fromStdString(PrefCRI_RptNotes));
 }
 
 // ---- Choices, stored at once ----
@@ -228,41 +227,34 @@ void CRI_TM3018reports::refused() {
     Desktop::beep();
 }
 
-void CRI_TM3018reports::DataField_TextChange(int index) {
-    TextField* field = DataField[index];
-    const auto r = QuoteFilter::apply(field->text(), field->cursorPosition());
-    if (r.removed == 0) return;
-    field->setText(r.text);
-    field->setCursorPosition(r.caret);
-    refused();
+namespace {
+
+// A text the dialog itself wrote (a ticked row's name, a stored text) loses
+// its quotes, the caret kept where it was less the characters removed; a
+// typed or pasted quote never goes in (the fields' and the notes' refusal).
+template <class Box>
+bool removeQuotes(Box& box) {
+    const auto r = QuoteFilter::apply(box.Text(), box.cursorPosition());
+    if (r.removed == 0) return false;
+    box.setText(r.text);
+    box.setCursorPosition(r.caret);
+    return true;
 }
 
-// The quotes are taken out in the undo step of the edit that brought them
-// (a paste, a drop), so that the area's history stays; a typed quote never
-// goes in (eventFilter).
+}  // namespace
+
+void CRI_TM3018reports::DataField_TextChange(int index) {
+    if (removeQuotes(*DataField[index])) refused();
+}
+
 void CRI_TM3018reports::NotesArea_TextChange() {
-    const QString text = NotesArea->toPlainText();
-    if (!text.contains(QLatin1Char('"'))) return;
-    QTextCursor c(NotesArea->document());
-    c.joinPreviousEditBlock();
-    for (int i = int(text.size()) - 1; i >= 0; --i)
-        if (text[i] == QLatin1Char('"')) {
-            c.setPosition(i);
-            c.deleteChar();
-        }
-    c.endEditBlock();
-    refused();
+    if (removeQuotes(*NotesArea)) refused();
 }
 
 void CRI_TM3018reports::FieldLostFocus() { MsgLabel->hide(); }
 
 bool CRI_TM3018reports::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) FieldLostFocus();
-    if (watched == NotesArea && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->text().contains(QLatin1Char('"'))) {
-        refused();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -272,7 +264,7 @@ void CRI_TM3018reports::ClearButton_Action() {
     setDateTimeSource();
     DataField[2]->setText(QString());
     DataField[3]->setText(QString());
-    NotesArea->clear();
+    NotesArea->setText(QString());
 }
 
 void CRI_TM3018reports::OKbutton_Action() {
@@ -282,7 +274,7 @@ void CRI_TM3018reports::OKbutton_Action() {
     PrefCRI_RptTime = DataField[4]->text().toStdString();
     PrefCRI_RptManufacturer = DataField[2]->text().toStdString();
     PrefCRI_RptModel = DataField[3]->text().toStdString();
-    PrefCRI_RptNotes = NotesArea->toPlainText().toStdString();
+    PrefCRI_RptNotes = NotesArea->Text().toStdString();
     accept();
 }
 

@@ -2,20 +2,20 @@
 // the report level (with thumbnails), the resolution and the performance
 // line, and fills the report's header texts. Level, resolution and the
 // performance flag are stored at once; the six texts only on OK; Cancel
-// raises the caller's cancel flag. Every field refuses the straight double
-// quote (the preferences file delimits its texts with it).
+// raises the caller's cancel flag. Every field, the notes too, refuses the
+// straight double quote (the preferences file delimits its texts with it).
 #pragma once
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
 #include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
 #include "app/widgets/radio_button.h"
+#include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 
 // A thumbnail: the shell's picture in a label that reports presses.
@@ -43,7 +43,7 @@ public:
     ControlArray<QLabel> FormLabel;      // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time, 5 Notes
     ControlArray<TextField> DataField;   // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time
     QLabel* MsgLabel = nullptr;
-    QPlainTextEdit* NotesArea = nullptr;
+    TextArea* NotesArea = nullptr;
     QPushButton* PushButton1 = nullptr;  // "Cancel"
     QFrame* Separator1 = nullptr;
     ControlArray<RadioButton> ReportStyleButton;  // 0 Simple, 1 Intermediate, 2 Full

@@ -63,6 +63,17 @@ protected:
         PrefCRI_DataSelect = "All rows";
     }
 
+    // The report selector's stored choices: Simple, 150 dpi, the performance
+    // shown, the manufacturer "Acme" and no other text.
+    static void selectorChoices() {
+        using namespace GlobalVariables;
+        PrefCRI_TM3018report = "Simple";
+        PrefCRI_RptResolution = 150;
+        PrefCRI_RptShowPerf = "1";
+        PrefCRI_RptManufacturer = "Acme";
+        PrefCRI_RptModel = PrefCRI_RptNotes = PrefCRI_RptSource = PrefCRI_RptDate = PrefCRI_RptTime = "";
+    }
+
     // Closes the window for good, so that the next access builds a new one.
     void closeAll() { AppTestSupport::closeAllWindows(); }
 

@@ -17,11 +17,7 @@ class SelectorHistory : public CriTest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        PrefCRI_TM3018report = "Simple";
-        PrefCRI_RptResolution = 150;
-        PrefCRI_RptShowPerf = "1";
-        PrefCRI_RptManufacturer = "Acme";
-        PrefCRI_RptModel = PrefCRI_RptNotes = PrefCRI_RptSource = PrefCRI_RptDate = PrefCRI_RptTime = "";
+        selectorChoices();
     }
     bool cancel = false;
 };

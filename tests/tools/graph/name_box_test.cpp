@@ -19,57 +19,90 @@ namespace {
 
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
 
-class GraphNameBox : public GraphTest::Fixture {};
+class GraphNameBox : public GraphTest::Fixture {
+protected:
+    // The first name box, with a measured spectrum to save and 22 of its 23 places filled.
+    TextField* nameOneShortOfTheLimit() {
+        connect();
+        Graph& w = window();
+        chooseMode("Reflectance");
+        spectrum(0.5f);
+        w.GraphGetData[0]->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        TextField* name = w.GraphSampleName[0];
+        EXPECT_EQ(name->maxLength(), 23);
+        QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+        TestSupport::ctrlKey(name, Qt::Key_A);
+        QTest::keyClicks(name, kFull);
+        EXPECT_EQ(name->text(), kFull);
+        return name;
+    }
+    // The name as shown, left by Tab, saved and read back as it is shown.
+    void expectSavedAsShown(TextField* name, const QString& shown) {
+        QTest::keyClick(name, Qt::Key_Tab);
+        ASSERT_EQ(name->text(), shown);
+        Messages::setHandler({});  // the real save dialog
+        const auto file = dir.path() / "lamp.txt";
+        {
+            TestSupport::SaveDialogTypist typist({file.string()}, /*replace=*/true);
+            window().Export->click();
+            ASSERT_EQ(typist.dialogs().size(), 1u);
+        }
+        const std::string saved = TestSupport::readFile(file);
+        EXPECT_EQ(saved.find('?'), std::string::npos) << saved;
+        ASSERT_TRUE(GlobalVariables::OpenCGATS_Custom(saved, "lamp.txt", 0, {"spectrum"}, false));
+        ASSERT_FALSE(GlobalVariables::Sample_NameArray.empty());
+        EXPECT_EQ(QString::fromStdString(GlobalVariables::Sample_NameArray[0]), shown) << "read back as shown";
+    }
+    void paste(TextField* name, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        TestSupport::ctrlKey(name, Qt::Key_V);
+    }
+    const QString kFull = QStringLiteral("Lamp K 0123456789 abcd");  // 22 of 23
+};
 
 TEST_F(GraphNameBox, ACharacterThatDoesNotFitIsRefusedWholeAndTheNameSavedAsShown) {
-    connect();
-    Graph& w = window();
-    chooseMode("Reflectance");
-    spectrum(0.5f);
-    w.GraphGetData[0]->click();
-    ASSERT_EQ(messages.texts(), std::vector<std::string>{});
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    TextField* name = w.GraphSampleName[0];
-    ASSERT_EQ(name->maxLength(), 23);
-    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    TestSupport::ctrlKey(name, Qt::Key_A);
-    const QString full = QStringLiteral("Lamp K 0123456789 abcd");  // 22 of 23
-    QTest::keyClicks(name, full);
-    ASSERT_EQ(name->text(), full);
-
+    TextField* name = nameOneShortOfTheLimit();
+    ASSERT_FALSE(HasFailure());
     const auto emojiKey = [name] { QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, kEmoji, Qt::NoModifier); };
     emojiKey();
-    EXPECT_EQ(name->text(), full) << "by a key";
+    EXPECT_EQ(name->text(), kFull) << "by a key";
     TestSupport::commit(name, kEmoji);
-    EXPECT_EQ(name->text(), full) << "by an input method";
-    QApplication::clipboard()->setText(kEmoji + QStringLiteral("x"));
-    TestSupport::ctrlKey(name, Qt::Key_V);
-    EXPECT_EQ(name->text(), full) << "by a paste, which stops before it";
-    QApplication::clipboard()->setText(QStringLiteral("e\u0301"));
-    TestSupport::ctrlKey(name, Qt::Key_V);
-    EXPECT_EQ(name->text(), full) << "an e and its combining accent are one character";
+    EXPECT_EQ(name->text(), kFull) << "by an input method";
+    paste(name, kEmoji + QStringLiteral("x"));
+    EXPECT_EQ(name->text(), kFull) << "by a paste, which stops before it";
+    paste(name, QStringLiteral("e\u0301"));
+    EXPECT_EQ(name->text(), kFull) << "an e and its combining accent are one character";
 
     // One place more: the emoji fits, and the file holds the name as the box shows it.
     QTest::keyClick(name, Qt::Key_Backspace);
     emojiKey();
-    const QString shown = full.left(21) + kEmoji;
+    const QString shown = kFull.left(21) + kEmoji;
     EXPECT_EQ(name->text(), shown);
-    QTest::keyClick(name, Qt::Key_Tab);
-    ASSERT_EQ(name->text(), shown);
+    expectSavedAsShown(name, shown);
+}
 
-    Messages::setHandler({});  // the real save dialog
-    const auto file = dir.path() / "lamp.txt";
-    {
-        TestSupport::SaveDialogTypist typist({file.string()}, /*replace=*/true);
-        w.Export->click();
-        ASSERT_EQ(typist.dialogs().size(), 1u);
-    }
-    const std::string saved = TestSupport::readFile(file);
-    EXPECT_EQ(saved.find('?'), std::string::npos) << saved;
-    ASSERT_TRUE(GlobalVariables::OpenCGATS_Custom(saved, "lamp.txt", 0, {"spectrum"}, false));
-    ASSERT_FALSE(GlobalVariables::Sample_NameArray.empty());
-    EXPECT_EQ(QString::fromStdString(GlobalVariables::Sample_NameArray[0]), shown) << "read back as shown";
+// The framework's boundary finder parts an emoji from itself before a
+// Devanagari letter: the paste kept the emoji's first half in the last place
+// and the file held "?" for it.
+TEST_F(GraphNameBox, AnEmojiBeforeAnIndicLetterIsNeverHalved) {
+    TextField* name = nameOneShortOfTheLimit();
+    ASSERT_FALSE(HasFailure());
+    const QString emojiKa = kEmoji + QStringLiteral("\u0915");
+    paste(name, emojiKa);
+    EXPECT_EQ(name->text(), kFull) << "pasted at the last place";
+    // One place more: the emoji fits, the letter does not.
+    QTest::keyClick(name, Qt::Key_Backspace);
+    const QString shown = kFull.left(21) + kEmoji;
+    TestSupport::commit(name, emojiKa);
+    EXPECT_EQ(name->text(), shown) << "committed";
+    QTest::keyClick(name, Qt::Key_Backspace);
+    ASSERT_EQ(name->text(), kFull.left(21));
+    paste(name, emojiKa);
+    EXPECT_EQ(name->text(), shown) << "pasted";
+    expectSavedAsShown(name, shown);
 }
 
 // A paste dropped the zero-width non-joiner and joiner and the right-to-left

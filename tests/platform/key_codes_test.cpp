@@ -1,0 +1,86 @@
+// The key texts and the cut at a length limit keep a character beyond the
+// basic plane whole where the framework's boundary finder reports a boundary
+// between its two halves: before a character of an Indic, Thai, Tibetan,
+// Myanmar or Khmer block, after an emoji, a mathematical letter or a
+// character of private use of plane 16.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/key_codes.h"
+
+namespace {
+
+QString of(char32_t c) { return QString::fromUcs4(&c, 1); }
+
+// Whether a text holds half a surrogate pair.
+bool holdsHalf(const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].isHighSurrogate() && !(i + 1 < t.size() && t[i + 1].isLowSurrogate())) return true;
+        if (t[i].isLowSurrogate() && !(i > 0 && t[i - 1].isHighSurrogate())) return true;
+    }
+    return false;
+}
+
+bool partsAPair(const QStringList& keys) {
+    for (const QString& k : keys)
+        if (holdsHalf(k)) return true;
+    return false;
+}
+
+// The characters before which the finder parts the pair, found by asking
+// it at every code point after each of the three: the first of each block
+// (the sign or letter it begins with), and the virama and the letter ka.
+const char32_t kLeads[] = {0x1F600, 0x1D400, 0x10FFFD};
+const struct {
+    const char* block;
+    char32_t first;
+} kFollowers[] = {
+    {"Devanagari", 0x0900},          {"Devanagari virama", 0x094D},  {"Devanagari ka", 0x0915},
+    {"Bengali", 0x0980},             {"Gurmukhi", 0x0A01},           {"Gujarati", 0x0A81},
+    {"Oriya", 0x0B01},               {"Tamil", 0x0B82},              {"Telugu", 0x0C00},
+    {"Kannada", 0x0C80},             {"Malayalam", 0x0D00},          {"Sinhala", 0x0D81},
+    {"Thai", 0x0E01},                {"Tibetan", 0x0F00},            {"Myanmar", 0x1000},
+    {"Khmer", 0x1780},               {"Khmer symbols", 0x19E0},      {"Devanagari extended", 0xA8E0},
+    {"Myanmar extended B", 0xA9E0},  {"Myanmar extended A", 0xAA60}, {"Sinhala archaic numbers", 0x111E1},
+    {"Tamil supplement", 0x11FC0},
+};
+
+TEST(KeyCodesPairs, APairBeforeTheFirstSignOfEachBlockStaysWhole) {
+    for (const char32_t lead : kLeads)
+        for (const auto& f : kFollowers) {
+            SCOPED_TRACE(QStringLiteral("U+%1 before %2").arg(uint(lead), 0, 16).arg(f.block).toStdString());
+            const QString pair = of(lead), sign = of(f.first);
+            for (const QString& text : {pair + sign, sign + pair + sign, pair + pair + sign}) {
+                const QStringList keys = Keys::typedKeys(text);
+                EXPECT_FALSE(partsAPair(keys)) << keys.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(keys.join(QString()), text);
+            }
+            EXPECT_EQ(Keys::typedKeys(pair + sign).first(), pair) << "one key";
+            // The limit falls between the halves: the pair goes whole.
+            EXPECT_EQ(Keys::wholeCharacters(pair + sign, 1), QString());
+            EXPECT_EQ(Keys::wholeCharacters(sign + pair + sign, 2), sign);
+            EXPECT_EQ(Keys::wholeCharacters(pair + pair + sign, 3), pair);
+            EXPECT_FALSE(holdsHalf(Keys::wholeCharacters(pair + sign, 2)));
+        }
+}
+
+// Every code point of the basic plane after each of the three: 1,645 are
+// parted by the finder; none by the key texts or the cut.
+TEST(KeyCodesPairs, NoCharacterAfterAPairPartsIt) {
+    for (const char32_t lead : kLeads) {
+        int parted = 0;
+        QString first;
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF) continue;
+            const QString text = of(lead) + of(c);
+            if (partsAPair(Keys::typedKeys(text)) || !Keys::wholeCharacters(text, 1).isEmpty()) {
+                if (parted++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+            }
+        }
+        EXPECT_EQ(parted, 0) << "after U+" << std::hex << uint(lead) << ", first " << first.toStdString();
+    }
+}
+
+}  // namespace
