@@ -51,6 +51,10 @@ void sayRunningElsewhere(const QString& display) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A logout, a shutdown or a closed terminal quits as File > Exit does:
+    // caught from the first moment, answered once the start has come to the
+    // event loop, or sooner by the start itself.
+    EndRequests::catchSignals();
     // Under a file-size limit a write past it would end the program by this
     // signal, losing every window's work; ignored, the write fails with
     // "File too large" and the save tells so like any other failed write.
@@ -62,8 +66,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 
     App app(argc, argv);
-    // A logout, a shutdown or a closed terminal quits as File > Exit does.
     EndRequests::catchSignals();
+    EndRequests::holdDuringStart();
     // One copy per home: a second start on the same display hands over to the
     // running copy, whose launcher comes to the front, and ends before it
     // reads or writes any preferences, so that neither copy overwrites the
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // Ended before the preferences are read: nothing is written.
+    if (EndRequests::endAskedDuringStart()) return 0;
     std::setlocale(LC_NUMERIC, "C");  // file numbers never follow the user's locale
     App::setApplicationName(QStringLiteral("Velquor"));
     Tools::install();
@@ -102,5 +108,6 @@ int main(int argc, char** argv) {
     if (!app.Event_Open()) return 1;
     // Qt exits at once when the display's connection breaks.
     EndRequests::saveAtExit([&one] { one.release(); });
+    EndRequests::startDone();
     return app.exec();
 }
