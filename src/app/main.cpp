@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include "app/app.h"
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
         SingleInstance::Outcome outcome =
-            one.claim(folder, SingleInstance::thisDisplay(), [] { return TopWindow::comeToFront(); });
+            one.claim(folder, SingleInstance::thisDisplay(),
+                      [](const QString& token) { return TopWindow::comeToFront(token); });
         // A lock of another machine (a home two machines share, a machine
         // renamed after a crash) cannot be judged from here: the person says.
         while (outcome == SingleInstance::Outcome::OtherMachine) {
@@ -87,6 +89,11 @@ int main(int argc, char** argv) {
         case SingleInstance::Outcome::OtherMachine:
             break;
         case SingleInstance::Outcome::HandedOver:
+            // Where the window system may keep the copy behind (Wayland), the
+            // person still learns that it runs.
+            if (one.frontMayNotShow())
+                std::fprintf(stderr, "Velquor is already running with the same preferences: it was asked to come "
+                                     "to the front.\n");
             return 0;
         case SingleInstance::Outcome::OtherDisplay:
             sayRunningElsewhere(one.runningDisplay());

@@ -23,7 +23,9 @@ namespace {
 constexpr char kLockName[] = "velquor.lock";
 // The running copy's greeting, "velquor <its display>\n", at each call.
 constexpr char kGreeting[] = "velquor ";
+// The start's message, "front\n", or "front <activation token>\n".
 constexpr char kFront[] = "front\n";
+constexpr char kFrontWith[] = "front ";
 // The running copy's answer: its launcher came to the front.
 constexpr char kShown[] = "shown\n";
 // How long a start waits for the copy that holds the lock to take its
@@ -37,15 +39,39 @@ bool ofThisUserAlone(const struct stat& entry) {
 }
 
 enum class Answer {
-    None,          // no copy listens there, or it is ending
+    None,          // no copy listens there
     Shown,         // it came to the front
     OtherDisplay,  // it runs on another display
     Silent,        // a copy took the call and did not greet or answer
+    Refused,       // it greeted and closed at the message: it is ending, or takes no token
 };
 
+bool isToken(const QString& text) {
+    if (text.isEmpty() || text.size() > 4096) return false;
+    for (const QChar c : text)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F) return false;
+    return true;
+}
+
+// The message, with the token when there is one.
+QByteArray frontMessage(const QString& token) {
+    return token.isEmpty() ? QByteArray(kFront) : kFrontWith + token.toLatin1() + '\n';
+}
+
+// The token a message carries: empty for the message without one; nullopt
+// for a line that is no message to come to the front.
+std::optional<QString> tokenOf(const QByteArray& line) {
+    if (line == kFront) return QString();
+    if (!line.startsWith(kFrontWith) || !line.endsWith('\n')) return std::nullopt;
+    const QString token = QString::fromLatin1(line.mid(int(sizeof kFrontWith - 1)).chopped(1));
+    if (!isToken(token)) return std::nullopt;
+    return token;
+}
+
 // Calls the copy listening at the path and, where it runs on the display,
-// asks it to come to the front; display is set to the copy's own.
-Answer askRunningCopy(const QString& path, QString& display) {
+// asks it to come to the front (with the token, if not empty); display is
+// set to the copy's own.
+Answer askRunningCopy(const QString& path, QString& display, const QString& token) {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(500)) return Answer::None;
@@ -69,10 +95,11 @@ Answer askRunningCopy(const QString& path, QString& display) {
         display = running;
         return Answer::OtherDisplay;
     }
-    if (socket.write(kFront) != qint64(sizeof kFront - 1)) return Answer::None;
+    const QByteArray message = frontMessage(token);
+    if (socket.write(message) != message.size()) return Answer::None;
     const std::optional<QByteArray> answer = readLine();
-    if (!answer) return silent();
-    return *answer == kShown ? Answer::Shown : Answer::None;
+    if (!answer) return socket.state() == QLocalSocket::ConnectedState ? Answer::Silent : Answer::Refused;
+    return *answer == kShown ? Answer::Shown : Answer::Refused;
 }
 
 // Who holds a lock, from its file as QLockFile writes it: the process id,
@@ -191,11 +218,24 @@ bool SingleInstance::sameDisplay(const QString& a, const QString& b) {
     return key(a) == key(b);
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QString& display,
-                                              std::function<bool()> onHandOver) {
+QString SingleInstance::activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return isToken(token) ? token : QString();
+}
+
+bool SingleInstance::frontMayNotShow() const {
+    // A Wayland display is named by its socket, an X display by a colon.
+    const bool onWayland = !display_.isEmpty() && !display_.contains(QLatin1Char(':'));
+    const bool waylandDesktop = onWayland || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return waylandDesktop && !(onWayland && tokenTaken_);
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QString& display, HandOver onHandOver) {
     folder_ = folder;
     display_ = display;
     onHandOver_ = std::move(onHandOver);
+    QString token = activationToken();
+    tokenTaken_ = false;
     QDir().mkpath(folder);
     const QString runtime = runtimeFolder();
     const QString socketPath = runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + socketName(folder);
@@ -209,10 +249,18 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
         // call and does neither is hung.
         if (!socketPath.isEmpty()) {
             runningDisplay_ = display;
-            switch (askRunningCopy(socketPath, runningDisplay_)) {
+            switch (askRunningCopy(socketPath, runningDisplay_, token)) {
             case Answer::None:
                 break;
+            case Answer::Refused:
+                // A copy from before the token takes only the message without one.
+                if (!token.isEmpty()) {
+                    token.clear();
+                    continue;
+                }
+                break;
             case Answer::Shown:
+                tokenTaken_ = !token.isEmpty();
                 return Outcome::HandedOver;
             case Answer::OtherDisplay:
                 return Outcome::OtherDisplay;
@@ -274,7 +322,8 @@ SingleInstance::Outcome SingleInstance::listen() {
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onHandOver] {
                 if (!socket->canReadLine()) return;
                 // Closing writes the answer first.
-                if (socket->readLine() == kFront && onHandOver && onHandOver()) socket->write(kShown);
+                const std::optional<QString> token = tokenOf(socket->readLine());
+                if (token && onHandOver && onHandOver(*token)) socket->write(kShown);
                 socket->disconnectFromServer();
             });
             socket->write(greeting);
