@@ -11,8 +11,12 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 #include <cstdio>
@@ -156,17 +160,41 @@ Owner ownerOf(const QString& path, SingleInstance::Holder& holder) {
     return Owner::Here;
 }
 
-// Removes a lock whose holder is gone. QLockFile does so itself under a
-// removal lock beside it, so that two starts never remove each other's new
-// lock; where that one cannot be made (a full disk) the lock is removed all
-// the same. False when it stays (a read-only folder).
+// Whether the file system refuses locks on the file (an NFS home whose lock
+// manager does not run: ENOLCK). Only asked of a lock file no process of
+// this one holds a lock on, since closing it drops them.
+bool locksRefused(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    const bool refused = (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK) ||
+                         (::fcntl(fd, F_GETLK, &probe) != 0 && errno == ENOLCK);
+    ::close(fd);
+    return refused;
+}
+
+// Removes the lock file of a holder that is gone (or that the person chose
+// to pass over). QLockFile locks the file before it removes it, which a
+// file system that refuses locks never grants: there it is removed as it
+// is. False when it stays (a read-only folder).
+bool removeLock(QLockFile& lock, const QString& path) {
+    if (lock.removeStaleLockFile() || !QFileInfo::exists(path)) return true;
+    return locksRefused(path) && QFile::remove(path);
+}
+
+// Removes a lock whose holder is gone, under a removal lock beside it
+// (made, like the lock, by creating its file), so that two starts never
+// remove each other's new lock; where that one cannot be made (a full disk)
+// the lock is removed all the same.
 bool removeLeftLock(QLockFile& lock, const QString& path) {
     QLockFile removal(path + QStringLiteral(".rmlock"));
     removal.tryLock(0);
     SingleInstance::Holder unused;
     const Owner now = ownerOf(path, unused);
     if (now == Owner::Here || now == Owner::OtherMachine) return true;  // taken meanwhile: judged again
-    return lock.removeStaleLockFile() || !QFileInfo::exists(path);
+    return removeLock(lock, path);
 }
 
 }  // namespace
@@ -296,7 +324,7 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
 }
 
 SingleInstance::Outcome SingleInstance::takeOver() {
-    if (!lock_ || !lock_->removeStaleLockFile()) {
+    if (!lock_ || !removeLock(*lock_, QDir(folder_).filePath(QString::fromLatin1(kLockName)))) {
         lock_.reset();
         return listen();
     }
