@@ -53,13 +53,8 @@ extern "C" int fcntl(int fd, int command, ...) {
     return passOn(fd, command, argument);
 }
 
-extern "C" int fcntl64(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return passOn(fd, command, argument);
-}
+// The same call under its large-file name.
+extern "C" int fcntl64(int fd, int command, ...) __attribute__((alias("fcntl")));
 
 extern "C" int flock(int fd, int operation) {
     if (refusedThere(fd)) {
