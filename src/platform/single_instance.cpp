@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -55,6 +54,14 @@ bool isToken(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() <= 0x20 || c.unicode() >= 0x7F) return false;
     return true;
+}
+
+// The activation token this start was given, as the message may carry it:
+// printable characters without blanks, at most 4096; empty when there is
+// none or it is not such a text.
+QString activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return isToken(token) ? token : QString();
 }
 
 // The message, with the token when there is one.
@@ -244,11 +251,6 @@ bool SingleInstance::sameDisplay(const QString& a, const QString& b) {
         return name;
     };
     return key(a) == key(b);
-}
-
-QString SingleInstance::activationToken() {
-    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
-    return isToken(token) ? token : QString();
 }
 
 bool SingleInstance::frontMayNotShow() const {

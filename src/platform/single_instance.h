@@ -82,11 +82,6 @@ public:
     // number and a "unix" host are the same display.
     static bool sameDisplay(const QString& a, const QString& b);
 
-    // The activation token this start was given (XDG_ACTIVATION_TOKEN), as
-    // the hand-over may carry it: printable characters without blanks, at
-    // most 4096; empty when there is none or it is not such a text.
-    static QString activationToken();
-
     // The local socket's name for a folder: the same for every spelling of it.
     static QString socketName(const QString& folder);
     // The folder that holds this user's sockets: $XDG_RUNTIME_DIR when it is
