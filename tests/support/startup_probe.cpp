@@ -117,10 +117,11 @@ void raiseSignal() {
 }
 
 // Raises the signal as the first window of the point's class shows (its
-// show event comes before the rest of its show).
+// show event comes before the rest of its show); writes each message box
+// that shows, and after a signal at one slows the busy window's show.
 class SignalAtShow : public QObject {
 public:
-    SignalAtShow(const char* className) : className_(className) {}
+    explicit SignalAtShow(const char* className) : className_(className) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
