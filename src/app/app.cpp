@@ -243,6 +243,9 @@ bool App::Event_Open() {
         winCaption = "Orvanel Velquor ";
 
         TopWindow::instance().hide();
+        // An end asked for by now quits from the hidden launcher, which
+        // keeps the windows' record as read; nothing more is shown.
+        if (EndRequests::endAskedDuringStart()) return true;
         SplashScreen::instance().show();
         return true;
     } catch (const std::exception& e) {

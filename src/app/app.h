@@ -20,6 +20,8 @@ public:
 
     // The start-up. False after a fatal error: its message has been shown,
     // no launcher exists and the program must end without saving anything.
+    // After an end asked for during the start it shows no splash: the
+    // launcher exists hidden, for the quit.
     bool Event_Open();
     // The one menu-update rule, run before a menu opens and before a command runs.
     void Event_EnableMenuItems();

@@ -43,6 +43,12 @@ bool& ending() {
     return e;
 }
 
+// The start-up under way: an end waits for the event loop.
+bool& heldForStart() {
+    static bool held = false;
+    return held;
+}
+
 // While the end is asked for, no message or dialog is shown any more: each
 // gets at once the answer of its Cancel, so that no loop that tells of one
 // row after another holds the end.
@@ -87,6 +93,12 @@ bool closeWhatHolds() {
 }
 
 void endStep() {
+    // The start goes on to its next step, which sees the end; a message up
+    // now is answered as its Cancel, so that the start comes there.
+    if (heldForStart()) {
+        closeWhatHolds();
+        return;
+    }
     if (closeWhatHolds()) {
         QTimer::singleShot(kRetryMs, qApp, endStep);
         return;
@@ -105,10 +117,16 @@ void endStep() {
     if (!TopWindow::exists() && QThread::currentThread()->loopLevel() == 1) QCoreApplication::exit(0);
 }
 
-void readSignals() {
+// Empties the pipe; true when a signal had come.
+bool signalsRead() {
+    bool any = false;
     char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (signalPipe[0] >= 0 && ::read(signalPipe[0], bytes, sizeof bytes) > 0) any = true;
+    return any;
+}
+
+void readSignals() {
+    signalsRead();
     EndRequests::endUnasked();
 }
 
@@ -137,26 +155,44 @@ extern "C" void atExit() {
 namespace EndRequests {
 
 void catchSignals() {
-    if (signalPipe[0] >= 0 || !qApp) return;
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (signalPipe[0] < 0) {
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        struct sigaction action {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;  // a save under way goes on writing
+        // Ctrl+C in the terminal (SIGINT) quits as the desktop's end does; one
+        // ignored from the start (a script's background job) stays ignored, as
+        // the shell meant.
+        for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            struct sigaction before {};
+            if (signal == SIGINT && ::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+                continue;
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+    static bool answered = false;
+    if (answered || !qApp) return;
+    answered = true;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, readSignals);
-    struct sigaction action {};
-    action.sa_handler = onEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;  // a save under way goes on writing
-    // Ctrl+C in the terminal (SIGINT) quits as the desktop's end does; one
-    // ignored from the start (a script's background job) stays ignored, as
-    // the shell meant.
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        struct sigaction before {};
-        if (signal == SIGINT && ::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        ::sigaction(signal, &action, nullptr);
-    }
 #ifndef QT_NO_SESSIONMANAGER
     // Answered without asking for interaction: nothing holds the logout.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { saveForLogout(); });
 #endif
+}
+
+void holdDuringStart() { heldForStart() = true; }
+
+bool endAskedDuringStart() {
+    if (heldForStart() && signalsRead()) endUnasked();
+    return ending();
+}
+
+void startDone() {
+    if (!heldForStart()) return;
+    heldForStart() = false;
+    if (ending()) QTimer::singleShot(0, qApp, endStep);
 }
 
 void endUnasked() {

@@ -11,11 +11,25 @@
 namespace EndRequests {
 
 // Catches SIGTERM, SIGHUP and SIGINT (unless ignored from the start) from
-// now on and answers each on the event loop (the handler only writes to a
-// pipe, which a socket notifier reads); also
-// answers the session manager's save request. Call once the application
-// object exists.
+// now on (the handler only writes to a pipe) and, once the application
+// object exists, answers each on the event loop (a socket notifier reads
+// the pipe) and the session manager's save request too. Call it first in
+// main, so that a signal while the application object is made waits in the
+// pipe, and again once that object exists.
 void catchSignals();
+
+// The start-up, from holdDuringStart() until startDone(): an end asked for
+// meanwhile closes a message or dialog that is up, as by its Cancel, and
+// waits, so that no window of the start is closed or freed under its feet;
+// every later message gets its Cancel's answer at once. endAskedDuringStart()
+// tells a step of the start whether an end has come (a signal still in the
+// pipe too, which no event loop has read yet), so that the start goes no
+// further than it must: before the preferences are read it ends writing
+// nothing, after them it shows no splash. startDone(), right before the
+// event loop runs, lets an end that came take the quit road from there.
+void holdDuringStart();
+bool endAskedDuringStart();
+void startDone();
 
 // The quit road without its question: a menu, message or dialog open at the
 // time is closed as by its Cancel (a progress cancelled), and once the event

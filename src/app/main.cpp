@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include "app/app.h"
@@ -51,6 +52,10 @@ void sayRunningElsewhere(const QString& display) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A logout, a shutdown or a closed terminal quits as File > Exit does:
+    // caught from the first moment, answered once the start has come to the
+    // event loop, or sooner by the start itself.
+    EndRequests::catchSignals();
     // Under a file-size limit a write past it would end the program by this
     // signal, losing every window's work; ignored, the write fails with
     // "File too large" and the save tells so like any other failed write.
@@ -62,8 +67,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 
     App app(argc, argv);
-    // A logout, a shutdown or a closed terminal quits as File > Exit does.
     EndRequests::catchSignals();
+    EndRequests::holdDuringStart();
     // One copy per home: a second start on the same display hands over to the
     // running copy, whose launcher comes to the front, and ends before it
     // reads or writes any preferences, so that neither copy overwrites the
@@ -71,7 +76,8 @@ int main(int argc, char** argv) {
     SingleInstance one;
     if (const QString folder = dataFolder(); !folder.isEmpty()) {
         SingleInstance::Outcome outcome =
-            one.claim(folder, SingleInstance::thisDisplay(), [] { return TopWindow::comeToFront(); });
+            one.claim(folder, SingleInstance::thisDisplay(),
+                      [](const QString& token) { return TopWindow::comeToFront(token); });
         // A lock of another machine (a home two machines share, a machine
         // renamed after a crash) cannot be judged from here: the person says.
         while (outcome == SingleInstance::Outcome::OtherMachine) {
@@ -83,6 +89,11 @@ int main(int argc, char** argv) {
         case SingleInstance::Outcome::OtherMachine:
             break;
         case SingleInstance::Outcome::HandedOver:
+            // Where the window system may keep the copy behind (Wayland), the
+            // person still learns that it runs.
+            if (one.frontMayNotShow())
+                std::fprintf(stderr, "Velquor is already running with the same preferences: it was asked to come "
+                                     "to the front.\n");
             return 0;
         case SingleInstance::Outcome::OtherDisplay:
             sayRunningElsewhere(one.runningDisplay());
@@ -95,6 +106,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // Ended before the preferences are read: nothing is written.
+    if (EndRequests::endAskedDuringStart()) return 0;
     std::setlocale(LC_NUMERIC, "C");  // file numbers never follow the user's locale
     App::setApplicationName(QStringLiteral("Velquor"));
     Tools::install();
@@ -102,5 +115,6 @@ int main(int argc, char** argv) {
     if (!app.Event_Open()) return 1;
     // Qt exits at once when the display's connection breaks.
     EndRequests::saveAtExit([&one] { one.release(); });
+    EndRequests::startDone();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWindowStateChangeEvent>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "app/app.h"
@@ -285,13 +286,26 @@ void TopWindow::Show() {
     WindowRegistry::instance().bringToFront(this);
 }
 
-bool TopWindow::comeToFront() {
+bool TopWindow::comeToFront(const QString& activationToken) {
     if (GlobalVariables::RealQuit) return false;
     if (!exists()) return true;
     TopWindow& top = instance();
     if (!top.isVisible()) return true;
+    // Qt on Wayland hands the token in the environment to the compositor as
+    // a window is activated; it is not left there for a later activation.
+    const auto withToken = [&activationToken](const std::function<void()>& activate) {
+        if (activationToken.isEmpty()) return activate();
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        activate();
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    };
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        withToken([&top] { top.Show(); });
+        return true;
+    }
     top.Show();
-    if (QWidget* modal = QApplication::activeModalWidget()) WindowGeometry::showInFront(*modal);
+    withToken([modal] { WindowGeometry::showInFront(*modal); });
     return true;
 }
 

@@ -35,8 +35,10 @@ public:
     // a modal dialog in front of it) comes to the front, raised and
     // activated, from minimised too. While the start is still under way the
     // launcher comes to the front as it shows. False when the program is
-    // quitting: nothing comes to the front.
-    static bool comeToFront();
+    // quitting: nothing comes to the front. The start's activation token
+    // (Wayland's, empty when it had none) goes with the activation of the
+    // window that ends in front.
+    static bool comeToFront(const QString& activationToken = {});
 
     // Controls, in the order of their creation.
     QFrame* Separator1 = nullptr;

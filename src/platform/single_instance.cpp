@@ -11,9 +11,12 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -23,7 +26,9 @@ namespace {
 constexpr char kLockName[] = "velquor.lock";
 // The running copy's greeting, "velquor <its display>\n", at each call.
 constexpr char kGreeting[] = "velquor ";
+// The start's message, "front\n", or "front <activation token>\n".
 constexpr char kFront[] = "front\n";
+constexpr char kFrontWith[] = "front ";
 // The running copy's answer: its launcher came to the front.
 constexpr char kShown[] = "shown\n";
 // How long a start waits for the copy that holds the lock to take its
@@ -37,15 +42,47 @@ bool ofThisUserAlone(const struct stat& entry) {
 }
 
 enum class Answer {
-    None,          // no copy listens there, or it is ending
+    None,          // no copy listens there
     Shown,         // it came to the front
     OtherDisplay,  // it runs on another display
     Silent,        // a copy took the call and did not greet or answer
+    Refused,       // it greeted and closed at the message: it is ending, or takes no token
 };
 
+bool isToken(const QString& text) {
+    if (text.isEmpty() || text.size() > 4096) return false;
+    for (const QChar c : text)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F) return false;
+    return true;
+}
+
+// The activation token this start was given, as the message may carry it:
+// printable characters without blanks, at most 4096; empty when there is
+// none or it is not such a text.
+QString activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return isToken(token) ? token : QString();
+}
+
+// The message, with the token when there is one.
+QByteArray frontMessage(const QString& token) {
+    return token.isEmpty() ? QByteArray(kFront) : kFrontWith + token.toLatin1() + '\n';
+}
+
+// The token a message carries: empty for the message without one; nullopt
+// for a line that is no message to come to the front.
+std::optional<QString> tokenOf(const QByteArray& line) {
+    if (line == kFront) return QString();
+    if (!line.startsWith(kFrontWith) || !line.endsWith('\n')) return std::nullopt;
+    const QString token = QString::fromLatin1(line.mid(int(sizeof kFrontWith - 1)).chopped(1));
+    if (!isToken(token)) return std::nullopt;
+    return token;
+}
+
 // Calls the copy listening at the path and, where it runs on the display,
-// asks it to come to the front; display is set to the copy's own.
-Answer askRunningCopy(const QString& path, QString& display) {
+// asks it to come to the front (with the token, if not empty); display is
+// set to the copy's own.
+Answer askRunningCopy(const QString& path, QString& display, const QString& token) {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(500)) return Answer::None;
@@ -69,10 +106,11 @@ Answer askRunningCopy(const QString& path, QString& display) {
         display = running;
         return Answer::OtherDisplay;
     }
-    if (socket.write(kFront) != qint64(sizeof kFront - 1)) return Answer::None;
+    const QByteArray message = frontMessage(token);
+    if (socket.write(message) != message.size()) return Answer::None;
     const std::optional<QByteArray> answer = readLine();
-    if (!answer) return silent();
-    return *answer == kShown ? Answer::Shown : Answer::None;
+    if (!answer) return socket.state() == QLocalSocket::ConnectedState ? Answer::Silent : Answer::Refused;
+    return *answer == kShown ? Answer::Shown : Answer::Refused;
 }
 
 // Who holds a lock, from its file as QLockFile writes it: the process id,
@@ -129,17 +167,41 @@ Owner ownerOf(const QString& path, SingleInstance::Holder& holder) {
     return Owner::Here;
 }
 
-// Removes a lock whose holder is gone. QLockFile does so itself under a
-// removal lock beside it, so that two starts never remove each other's new
-// lock; where that one cannot be made (a full disk) the lock is removed all
-// the same. False when it stays (a read-only folder).
+// Whether the file system refuses locks on the file (an NFS home whose lock
+// manager does not run: ENOLCK). Only asked of a lock file no process of
+// this one holds a lock on, since closing it drops them.
+bool locksRefused(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    const bool refused = (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == ENOLCK) ||
+                         (::fcntl(fd, F_GETLK, &probe) != 0 && errno == ENOLCK);
+    ::close(fd);
+    return refused;
+}
+
+// Removes the lock file of a holder that is gone (or that the person chose
+// to pass over). QLockFile locks the file before it removes it, which a
+// file system that refuses locks never grants: there it is removed as it
+// is. False when it stays (a read-only folder).
+bool removeLock(QLockFile& lock, const QString& path) {
+    if (lock.removeStaleLockFile() || !QFileInfo::exists(path)) return true;
+    return locksRefused(path) && QFile::remove(path);
+}
+
+// Removes a lock whose holder is gone, under a removal lock beside it
+// (made, like the lock, by creating its file), so that two starts never
+// remove each other's new lock; where that one cannot be made (a full disk)
+// the lock is removed all the same.
 bool removeLeftLock(QLockFile& lock, const QString& path) {
     QLockFile removal(path + QStringLiteral(".rmlock"));
     removal.tryLock(0);
     SingleInstance::Holder unused;
     const Owner now = ownerOf(path, unused);
     if (now == Owner::Here || now == Owner::OtherMachine) return true;  // taken meanwhile: judged again
-    return lock.removeStaleLockFile() || !QFileInfo::exists(path);
+    return removeLock(lock, path);
 }
 
 }  // namespace
@@ -191,11 +253,19 @@ bool SingleInstance::sameDisplay(const QString& a, const QString& b) {
     return key(a) == key(b);
 }
 
-SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QString& display,
-                                              std::function<bool()> onHandOver) {
+bool SingleInstance::frontMayNotShow() const {
+    // A Wayland display is named by its socket, an X display by a colon.
+    const bool onWayland = !display_.isEmpty() && !display_.contains(QLatin1Char(':'));
+    const bool waylandDesktop = onWayland || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return waylandDesktop && !(onWayland && tokenTaken_);
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QString& display, HandOver onHandOver) {
     folder_ = folder;
     display_ = display;
     onHandOver_ = std::move(onHandOver);
+    QString token = activationToken();
+    tokenTaken_ = false;
     QDir().mkpath(folder);
     const QString runtime = runtimeFolder();
     const QString socketPath = runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + socketName(folder);
@@ -209,10 +279,18 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
         // call and does neither is hung.
         if (!socketPath.isEmpty()) {
             runningDisplay_ = display;
-            switch (askRunningCopy(socketPath, runningDisplay_)) {
+            switch (askRunningCopy(socketPath, runningDisplay_, token)) {
             case Answer::None:
                 break;
+            case Answer::Refused:
+                // A copy from before the token takes only the message without one.
+                if (!token.isEmpty()) {
+                    token.clear();
+                    continue;
+                }
+                break;
             case Answer::Shown:
+                tokenTaken_ = !token.isEmpty();
                 return Outcome::HandedOver;
             case Answer::OtherDisplay:
                 return Outcome::OtherDisplay;
@@ -248,7 +326,7 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
 }
 
 SingleInstance::Outcome SingleInstance::takeOver() {
-    if (!lock_ || !lock_->removeStaleLockFile()) {
+    if (!lock_ || !removeLock(*lock_, QDir(folder_).filePath(QString::fromLatin1(kLockName)))) {
         lock_.reset();
         return listen();
     }
@@ -274,7 +352,8 @@ SingleInstance::Outcome SingleInstance::listen() {
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, onHandOver] {
                 if (!socket->canReadLine()) return;
                 // Closing writes the answer first.
-                if (socket->readLine() == kFront && onHandOver && onHandOver()) socket->write(kShown);
+                const std::optional<QString> token = tokenOf(socket->readLine());
+                if (token && onHandOver && onHandOver(*token)) socket->write(kShown);
                 socket->disconnectFromServer();
             });
             socket->write(greeting);

@@ -7,7 +7,11 @@
 // tells the copy to come to the front and ends once it answers that it did,
 // before it has read or written anything there; on another display it
 // learns where the copy runs and ends, since the copy cannot show itself
-// there. A lock left by a copy that ended without releasing it (a crash, a
+// there. The start's activation token (XDG_ACTIVATION_TOKEN, which a Wayland
+// desktop gives a program it starts) goes with the message, so that the copy
+// may come to the front with it; a copy that takes only the message without
+// one is asked again without it, and the message without one still brings
+// the copy to the front. A lock left by a copy that ended without releasing it (a crash, a
 // kill) never stops a start: it is taken over, or, where it cannot be
 // replaced (a read-only or full folder), the copy runs without it. A lock
 // that names another machine is not judged here: the caller asks the person.
@@ -46,9 +50,17 @@ public:
     // replaced (no permission, no room) gives First without a lock: the copy
     // runs, and a later start still finds it by its socket. While this
     // object lives after First, a later start on the same display runs
-    // onHandOver (on the event loop), which says whether the copy came to the
+    // onHandOver (on the event loop) with that start's activation token
+    // (empty when it had none), which says whether the copy came to the
     // front (false: it is ending, and the later start waits for its lock).
-    Outcome claim(const QString& folder, const QString& display, std::function<bool()> onHandOver);
+    using HandOver = std::function<bool(const QString& activationToken)>;
+    Outcome claim(const QString& folder, const QString& display, HandOver onHandOver);
+
+    // After HandedOver: whether the window system may have brought nothing
+    // to the front. X11 raises a window at its program's word; a Wayland
+    // desktop only with the activation token it gave this start, and only a
+    // window of Wayland itself, not one through Xwayland.
+    bool frontMayNotShow() const;
 
     // After OtherMachine: the lock's holder.
     const Holder& otherMachine() const { return holder_; }
@@ -84,7 +96,8 @@ private:
     QString folder_;
     QString display_;
     QString runningDisplay_;
-    std::function<bool()> onHandOver_;
+    HandOver onHandOver_;
+    bool tokenTaken_ = false;  // the copy came to the front at a message with the token
     Holder holder_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;

@@ -1,14 +1,86 @@
 #include "refdata/deck_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <set>
+
+namespace fs = std::filesystem;
 
 namespace Decks {
 
-Database::Database(const std::filesystem::path& file, Mode mode) {
+namespace {
+
+// The folders found in this run on a file system that refuses locks.
+std::set<fs::path>& locklessFolders() {
+    static std::set<fs::path> folders;
+    return folders;
+}
+
+// A failure to take one of SQLite's file locks: busy as when another
+// process holds it, or an error of the lock call itself.
+bool isLockFailure(int extendedCode) {
+    return (extendedCode & 0xFF) == SQLITE_BUSY || extendedCode == SQLITE_IOERR_LOCK ||
+           extendedCode == SQLITE_IOERR_RDLOCK || extendedCode == SQLITE_IOERR_CHECKRESERVEDLOCK;
+}
+
+// Whether the file system of the folder refuses record locks (ENOLCK),
+// asked with the lock call that SQLite's own file layer makes, on a scratch
+// file of this process: closing a descriptor of the database itself would
+// drop the locks that other connections of the process hold on it.
+bool refusesLocks(const fs::path& folder) {
+    using LockCall = int (*)(int, int, ...);
+    LockCall lockCall = ::fcntl;
+    if (sqlite3_vfs* files = sqlite3_vfs_find("unix"); files && files->iVersion >= 3 && files->xGetSystemCall)
+        if (sqlite3_syscall_ptr call = files->xGetSystemCall(files, "fcntl"))
+            lockCall = reinterpret_cast<LockCall>(call);
+    std::string scratch = (folder / ".velquor-lock-probe-XXXXXX").string();
+    const int fd = ::mkstemp(scratch.data());
+    if (fd < 0) return false;
+    ::unlink(scratch.c_str());
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_len = 1;
+    const bool refused = lockCall(fd, F_SETLK, &probe) != 0 && errno == ENOLCK;
+    ::close(fd);
+    return refused;
+}
+
+}  // namespace
+
+Database::Database(const fs::path& file, Mode mode) {
     // A name "file:..." is an SQLite URI: the session's copy in memory, or a
     // file that opens read-only whatever the mode.
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-    openError_ = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    if (file.native().rfind("file:", 0) == 0) {
+        open(file, flags, nullptr);
+        return;
+    }
+    std::error_code ec;
+    const fs::path folder = fs::absolute(file, ec).parent_path();
+    // SQLite's VFS without file locks.
+    constexpr const char* kWithoutLocks = "unix-none";
+    open(file, flags, locklessFolders().count(folder) ? kWithoutLocks : nullptr);
+    if (ok_ || !db_ || locklessFolders().count(folder) || !isLockFailure(sqlite3_extended_errcode(db_)) ||
+        !refusesLocks(folder))
+        return;
+    locklessFolders().insert(folder);
+    std::fprintf(stderr,
+                 "WARNING: The file system of \"%s\" refuses file locks: the ColorDecks database there is opened "
+                 "without them. One copy of Velquor runs per preferences folder, so none are needed.\n",
+                 folder.c_str());
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    open(file, flags, kWithoutLocks);
+}
+
+void Database::open(const fs::path& file, int flags, const char* vfs) {
+    ok_ = false;
+    openError_ = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
     if (openError_ != SQLITE_OK) return;
     // SQLite reads the file lazily; read the schema now so that a file that is
     // not a database is refused here rather than by the first statement.

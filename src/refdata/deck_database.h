@@ -2,6 +2,10 @@
 // Every user opens its own connection, issues its statements and lets the
 // connection go when it returns. Values that complete a statement are bound
 // as parameters, never pasted into the text.
+// A file on a file system that refuses locks (an NFS home whose lock manager
+// does not run: the lock calls fail with ENOLCK) is opened without SQLite's
+// file locks, which add nothing there: the program's own lock keeps to one
+// running copy per data folder. The standard error says so once per folder.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +35,8 @@ public:
     sqlite3* handle() { return db_; }
 
 private:
+    void open(const std::filesystem::path& file, int flags, const char* vfs);
+
     sqlite3* db_ = nullptr;
     bool ok_ = false;
     int openError_ = 0;

@@ -102,6 +102,86 @@ TEST(EndRequests, SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion) {
     }
 }
 
+// Mended fault: a signal early in the start (0.05 s after it on a quick
+// machine) or while a start-up message was up ended the program by SIGSEGV
+// and left its lock: Qt runs the events inside a splash's show, where the
+// end was read, closed the splash and freed it, and the start then showed
+// the freed splash. A signal at each point of the start, raised there by the
+// probe itself, now ends it as File > Exit does at that point: status 0, the
+// lock gone, no message; nothing written before the preferences are read,
+// after them the windows' record saved as read (before the splash) or as
+// the finished start shows it; a message up is answered as its Cancel, and
+// an unreadable file is not written over.
+TEST(EndRequests, ASignalAtEachPointOfTheStartEndsItAsFileExitDoesThere) {
+    TestSupport::TempDir prepared;
+    prepareHome(prepared.path());
+    {
+        // The windows' places as a start settles them on this screen (the
+        // Graph window's does not fit): a start that finishes keeps them.
+        ProbeRun settling(prepared.path(), {.ordinaryUser = true});
+        ASSERT_TRUE(settling.end(60s)) << settling.output();
+    }
+    const std::string prefsRead = TestSupport::readFile(prefsOf(prepared.path()));
+    const std::string recordRead = windowRecord(prefsRead);
+    ASSERT_NE(recordRead.find(",Graph,TopWindow\"\n"), std::string::npos) << recordRead;
+
+    enum class Saved { Nothing, RecordAsRead, Unreadable };
+    struct Case {
+        const char* point;
+        int signal;
+        Saved saved;
+    };
+    const Case cases[] = {
+        {"start", SIGTERM, Saved::Nothing},        {"busy", SIGTERM, Saved::RecordAsRead},
+        {"splash", SIGTERM, Saved::RecordAsRead},  {"splash", SIGHUP, Saved::RecordAsRead},
+        {"splash", SIGINT, Saved::RecordAsRead},   {"message", SIGTERM, Saved::Unreadable},
+        {"launcher", SIGTERM, Saved::RecordAsRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.point) + ", " + ::strsignal(c.signal));
+        TestSupport::TempDir home;
+        fs::copy(prepared.path(), home.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        TestSupport::giveToProbeUser(home.path());
+        const fs::path prefs = prefsOf(home.path());
+        // Any save gives the file a new time.
+        const auto longAgo = fs::last_write_time(prefs) - std::chrono::hours(24 * 365);
+        fs::last_write_time(prefs, longAgo);
+        if (c.saved == Saved::Unreadable) fs::permissions(prefs, fs::perms::none);
+
+        ProbeRun run(home.path(), {.hold = true,
+                                   .shown = true,
+                                   .ordinaryUser = true,
+                                   .environment = {"VELQUOR_PROBE_SIGNAL_AT=" + std::string(c.point),
+                                                   "VELQUOR_PROBE_SIGNAL=" + std::to_string(c.signal)}});
+        ASSERT_TRUE(run.end(60s)) << run.output();
+        fs::permissions(prefs, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string& said = run.output();
+        EXPECT_NE(said.find("SIGNAL " + std::string(c.point) + "\n"), std::string::npos) << said;
+        EXPECT_EQ(run.signal(), 0) << "ended by " << ::strsignal(run.signal()) << ":\n" << said;
+        EXPECT_EQ(run.exitCode(), 0) << said;
+        EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left:\n" << said;
+        EXPECT_EQ(said.find("MESSAGE:"), std::string::npos) << said;
+        switch (c.saved) {
+        case Saved::Nothing:
+            EXPECT_EQ(fs::last_write_time(prefs), longAgo) << "written before they were read";
+            EXPECT_EQ(TestSupport::readFile(prefs), prefsRead);
+            break;
+        case Saved::RecordAsRead:
+            EXPECT_NE(fs::last_write_time(prefs), longAgo) << "the quit saved nothing:\n" << said;
+            EXPECT_EQ(windowRecord(TestSupport::readFile(prefs)), recordRead);
+            break;
+        case Saved::Unreadable: {
+            // The first message, the one up at the signal, was the only one.
+            const auto first = said.find("DIALOG: ");
+            EXPECT_NE(first, std::string::npos) << said;
+            EXPECT_EQ(said.find("DIALOG: ", first + 1), std::string::npos) << said;
+            EXPECT_EQ(TestSupport::readFile(prefs), prefsRead) << "written over";
+            break;
+        }
+        }
+    }
+}
+
 // A program started with SIGINT ignored (a script's background job, which
 // the terminal's Ctrl+C is not meant for) keeps it ignored: it runs on, and
 // its own quit still saves and releases the lock.

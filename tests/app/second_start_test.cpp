@@ -122,6 +122,59 @@ TEST(SecondStart, ALockLeftByAKilledCopyDoesNotStopTheNextStart) {
 
 const std::string kNoAnswer = "does not answer";
 
+// Mended faults: on a home whose file system refuses locks (an NFS home
+// whose lock manager does not run: ENOLCK) the program did not start
+// ("(EM-19) Velquor cannot open the ColorDecks database."), and once it did,
+// the lock of a copy that was killed there could never be taken over: Qt
+// removes a left lock under a lock of its own, which such a file system
+// never grants, so every later start ran without one. The database is now
+// opened without SQLite's locks (said once on the standard error), and the
+// left lock is taken over; the program's own lock, made by creating its
+// file, keeps to one copy there as anywhere.
+TEST(SecondStart, AHomeThatRefusesLocksStartsAndKeepsToOneCopy) {
+    TestSupport::TempDir home;
+    const std::vector<std::string> refusing = {
+        "LD_PRELOAD=" VELQUOR_LOCK_REFUSAL_SHIM,
+        "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(home.path() / "data").string(),
+        "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const fs::path lock = dataFolder(home) / "velquor.lock";
+    const auto holder = [&lock] {
+        const std::string lines = TestSupport::readFile(lock);
+        return lines.substr(0, lines.find('\n'));
+    };
+    const auto handsOver = [&home, &refusing] {
+        ProbeRun second(home.path(), {.environment = refusing});
+        ASSERT_TRUE(second.end(30s)) << second.output();
+        EXPECT_EQ(second.exitCode(), 0) << second.output();
+        EXPECT_EQ(second.output().find("LAUNCHER"), std::string::npos) << "a second copy ran:\n" << second.output();
+    };
+    const std::string note = "refuses file locks";
+    std::string killed;
+    {
+        ProbeRun first(home.path(), {.hold = true, .environment = refusing});
+        ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
+        const std::string& said = first.output();
+        EXPECT_NE(said.find(note), std::string::npos) << said;
+        EXPECT_EQ(said.find(note), said.rfind(note)) << said;
+        ASSERT_TRUE(fs::exists(lock));
+        killed = holder();
+        handsOver();
+        EXPECT_TRUE(first.waitForLine("FRONT", 10s)) << first.output();
+        first.kill(SIGKILL);
+        ASSERT_TRUE(first.end(10s));
+    }
+    ASSERT_EQ(holder(), killed) << "the killed copy left no lock";
+    ProbeRun next(home.path(), {.hold = true, .environment = refusing});
+    ASSERT_TRUE(next.waitForLine("LAUNCHER", 60s)) << next.output();
+    EXPECT_NE(holder(), killed) << "the left lock was not taken over:\n" << next.output();
+    handsOver();
+    EXPECT_TRUE(next.waitForLine("FRONT", 10s)) << next.output();
+    next.closeInput();
+    ASSERT_TRUE(next.end(30s)) << next.output();
+    EXPECT_EQ(next.exitCode(), 0) << next.output();
+    EXPECT_FALSE(fs::exists(lock)) << "released at the quit";
+}
+
 void writeLock(const fs::path& folder, const std::string& lines) {
     fs::create_directories(folder);
     TestSupport::writeFile(folder / "velquor.lock", lines);

@@ -13,11 +13,25 @@
 // (shown normal and active), and it quits once its standard input closes.
 // With VELQUOR_PROBE_HOLD=shown it keeps running the same way, with the
 // launcher and its tools left as they show.
+//
+// With VELQUOR_PROBE_SIGNAL_AT=<point> it raises a signal on itself (the
+// number in VELQUOR_PROBE_SIGNAL, SIGTERM when not set) at that point of
+// the start, as the desktop's end would come there, and writes "SIGNAL
+// <point>": "start" (while the application object is made, before the
+// preferences are read), "busy" (as the busy window of the Munsell data
+// shows, the preferences read, before the splash), "splash" (as the splash
+// shows), "message" (as the first message box shows: the messages are then
+// the real boxes, each written as "DIALOG: <text>"; the rest of the start
+// then takes 100 ms longer, at the busy window, as on a busy machine) and
+// "launcher" (as the launcher first shows).
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -31,7 +45,10 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
+QString signalPoint() { return qEnvironmentVariable("VELQUOR_PROBE_SIGNAL_AT"); }
+
 const bool messagesWritten = [] {
+    if (signalPoint() == QLatin1String("message")) return false;  // the real boxes
     Messages::setHandler([](const Messages::Request& r) {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
@@ -91,6 +108,64 @@ void watchForTheLauncher() {
     poll->start(50);
 }
 
+void raiseSignal() {
+    const QString point = signalPoint();
+    bool isNumber = false;
+    const int number = qEnvironmentVariableIntValue("VELQUOR_PROBE_SIGNAL", &isNumber);
+    say("SIGNAL " + point.toStdString());
+    ::raise(isNumber ? number : SIGTERM);
+}
+
+// Raises the signal as the first window of the point's class shows (its
+// show event comes before the rest of its show); writes each message box
+// that shows, and after a signal at one slows the busy window's show.
+class SignalAtShow : public QObject {
+public:
+    explicit SignalAtShow(const char* className) : className_(className) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) say("DIALOG: " + box->text().toStdString());
+        if (raised_ && slowAfter_ && watched->inherits("PleaseWait")) {
+            slowAfter_ = false;
+            QThread::msleep(100);
+        }
+        if (raised_ || !watched->inherits(className_)) return false;
+        raised_ = true;
+        slowAfter_ = qobject_cast<QMessageBox*>(watched) != nullptr;
+        raiseSignal();
+        return false;
+    }
+
+private:
+    const char* className_;
+    bool raised_ = false;
+    bool slowAfter_ = false;
+};
+
+void signalAtThePoint() {
+    const QString point = signalPoint();
+    if (point == QLatin1String("start")) {
+        raiseSignal();
+        return;
+    }
+    const char* className = point == QLatin1String("busy")      ? "PleaseWait"
+                            : point == QLatin1String("splash")  ? "SplashScreen"
+                            : point == QLatin1String("message") ? "QMessageBox"
+                            : point == QLatin1String("launcher") ? "TopWindow"
+                                                                 : nullptr;
+    if (!className) return;
+    auto* filter = new SignalAtShow(className);
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void startWatching() {
+    watchForTheLauncher();
+    signalAtThePoint();
+}
+
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchForTheLauncher)
+Q_COREAPP_STARTUP_FUNCTION(startWatching)

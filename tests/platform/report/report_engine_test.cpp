@@ -9,20 +9,14 @@
 #include <map>
 
 #include "platform/report/report_engine.h"
+#include "support/gui_application.h"
 
 namespace {
 
 using namespace Reports;
 
 // Text drawing needs a GUI application; this binary has none of its own.
-void ensureGui() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char arg0[] = "test_platform";
-    static char* argv[] = {arg0, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void ensureGui() { TestSupport::ensureGuiApplication(); }
 
 // Records in memory; every call is logged so the engine's order can be checked.
 class ListData : public Dataset {
