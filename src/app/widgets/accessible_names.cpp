@@ -349,7 +349,8 @@ void name(QWidget& control) {
     }
     const Given* g = givenOf(control);
     const auto* readOut = qobject_cast<const QLabel*>(&control);
-    const QString own = readOut ? cleaned(readOut->text(), false) : g && g->name ? ownText(control) : QString();
+    QString own = readOut ? cleaned(readOut->text(), false) : g && g->name ? ownText(control) : QString();
+    if (readOut ? n.isEmpty() : n.contains(own)) own.clear();  // its text is its name, or the name says it
     const QString described = control.accessibleDescription();
     if (own != described && (described.isEmpty() || described == control.property(kKitDescription).toString())) {
         control.setAccessibleDescription(own);
