@@ -6,11 +6,9 @@
 // its value, not its name.
 #include <QAccessible>
 #include <QComboBox>
-#include <QTabBar>
 #include <map>
 
 #include "app/widgets/accessible_names.h"
-#include "app/widgets/page_panel.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -19,15 +17,6 @@ namespace {
 
 class ControlNames : public WalkSupport::Walk {
 protected:
-    // The controls of the window that a person reaches by Tab, on its shown pages.
-    static std::vector<QWidget*> controls(QWidget& window) {
-        std::vector<QWidget*> out;
-        for (QWidget* w : window.findChildren<QWidget*>())
-            if (AccessibleNames::takesTab(*w) && w->window() == &window && w->isVisibleTo(&window) && w->isEnabled())
-                out.push_back(w);
-        return out;
-    }
-
     static std::string describe(const QWidget* w, const QString& name) {
         std::string d = w->metaObject()->className();
         if (!w->objectName().isEmpty()) d += " " + w->objectName().toStdString();
@@ -42,7 +31,7 @@ protected:
 
     void lookAtShownPages(QWidget& window, const std::string& where) {
         std::map<QString, const QWidget*> named;
-        for (QWidget* w : controls(window)) {
+        for (QWidget* w : tabStops(window)) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(face, nullptr) << where;
             const QString name = face->text(QAccessible::Name).trimmed();
@@ -59,26 +48,9 @@ protected:
         }
     }
 
-    // The window on each page of its page panels and tabs, back on the first after.
     void look(QWidget& window) {
         const std::string title = window.windowTitle().toStdString();
-        lookAtShownPages(window, title);
-        for (PagePanel* panel : window.findChildren<PagePanel*>()) {
-            const int was = panel->Value();
-            for (int n = 0; n < panel->PanelCount(); ++n) {
-                panel->setValue(n);
-                lookAtShownPages(window, title + ", page " + std::to_string(n) + " of " + panel->objectName().toStdString());
-            }
-            panel->setValue(was);
-        }
-        for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
-            const int was = tabs->currentIndex();
-            for (int n = 0; n < tabs->count(); ++n) {
-                tabs->setCurrentIndex(n);
-                lookAtShownPages(window, title + ", tab " + tabs->tabText(n).toStdString());
-            }
-            tabs->setCurrentIndex(was);
-        }
+        onEveryPage(window, [&](const std::string& pages) { lookAtShownPages(window, title + pages); });
     }
 
     std::size_t checked_ = 0;
@@ -86,18 +58,7 @@ protected:
 };
 
 TEST_F(ControlNames, EveryTabStopOfEveryWindowAndDialogHasItsOwnName) {
-    top().show();
-    processEvents();
-    look(top());
-    for (int row = 0; row < ToolTable::kTools; ++row) {
-        top().show();
-        ToolWindow& w = ToolTable::window(row);
-        w.show();
-        processEvents();
-        look(w);
-        closeAllWindows();
-    }
-    showEveryDialog([this](QWidget& d) { look(d); });
+    lookAtEveryWindow([this](QWidget& w) { look(w); });
     EXPECT_GT(checked_, 300u) << "the windows' controls were not reached";
     EXPECT_TRUE(unnamed_.empty()) << unnamed_.size() << " without a name: " << ::testing::PrintToString(unnamed_);
     EXPECT_TRUE(shared_.empty()) << shared_.size() << " sharing a name: " << ::testing::PrintToString(shared_);
