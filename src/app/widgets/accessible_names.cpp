@@ -1,6 +1,7 @@
 #include "app/widgets/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "app/widgets/combo_accessible.h"
@@ -35,25 +35,25 @@ constexpr int kShortCaption = 16;
 constexpr int kTouch = 3;
 constexpr int kRowLabelGap = 20;  // a label this near a control's left is its label
 
-struct Given {
+// What a window gave a control, kept by the control (a child of it).
+class Given : public QObject {
+public:
+    using QObject::QObject;
     std::function<QString()> name;
     QPointer<QWidget> sameAs;
 };
 
-std::unordered_map<const QObject*, Given>& given() {
-    static std::unordered_map<const QObject*, Given> g;
-    return g;
-}
+constexpr const char* kGiven = "velquorAccessibleGiven";
 
 Given& givenFor(QWidget* control) {
-    auto [it, fresh] = given().try_emplace(control);
-    if (fresh) QObject::connect(control, &QObject::destroyed, [control] { given().erase(control); });
-    return it->second;
+    if (auto* g = static_cast<Given*>(control->property(kGiven).value<QObject*>())) return *g;
+    auto* g = new Given(control);
+    control->setProperty(kGiven, QVariant::fromValue<QObject*>(g));
+    return *g;
 }
 
 const Given* givenOf(const QWidget& control) {
-    const auto it = given().find(&control);
-    return it == given().end() ? nullptr : &it->second;
+    return static_cast<const Given*>(control.property(kGiven).value<QObject*>());
 }
 
 bool hasLetter(const QString& text) {
@@ -316,10 +316,7 @@ QString withGroups(QStringList groups, const QString& base) {
 // The control's name without its group, and the label to make its buddy.
 QString baseName(const QWidget& control, const QLabel** single) {
     *single = nullptr;
-    if (const Given* g = givenOf(control)) {
-        if (g->sameAs && g->sameAs != &control) return {};
-        if (g->name) return g->name();
-    }
+    if (const Given* g = givenOf(control); g && g->name) return g->name();
     if (const QLabel* buddy = buddyLabel(control)) return cleaned(buddy->text(), true);
     if (QString own = ownText(control); !own.isEmpty()) return own;
     const Caption c = besideCaption(control);
@@ -327,10 +324,36 @@ QString baseName(const QWidget& control, const QLabel** single) {
     return c.text;
 }
 
-QString ruleName(const QWidget& control, const QLabel** single) {
-    if (const Given* g = givenOf(control); g && g->sameAs && g->sameAs != &control) {
-        const QLabel* unused = nullptr;
-        return ruleName(*g->sameAs, &unused);
+// The list or table whose cell the control edits.
+const QAbstractItemView* editedView(const QWidget& control) {
+    const QWidget* viewport = control.parentWidget();
+    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport ? view : nullptr;
+}
+
+// The control whose name the control takes: itself, or the one it shows
+// what of (never round in a circle).
+const QWidget& namedAs(const QWidget& control) {
+    const QWidget* at = &control;
+    for (int step = 0; step < 4; ++step) {
+        const Given* g = givenOf(*at);
+        if (!g || !g->sameAs || g->sameAs == &control) break;
+        at = g->sameAs;
+    }
+    return *at;
+}
+
+QString ruleName(const QWidget& shown, const QLabel** single) {
+    const QWidget& control = namedAs(shown);
+    const QLabel* theirs = nullptr;  // the buddy of the control named, not of this one
+    if (&control != &shown) single = &theirs;
+    // A cell's editor: the list's name and the cell's column heading.
+    if (const QAbstractItemView* view = editedView(control); view && !givenOf(control)) {
+        const QModelIndex cell = view->indexAt(control.geometry().center());
+        const QString heading =
+            cell.isValid() ? cleaned(view->model()->headerData(cell.column(), Qt::Horizontal).toString(), true) : QString();
+        const QString list = view->accessibleName().isEmpty() ? nameOf(*view) : view->accessibleName();
+        return (list + QLatin1Char(' ') + heading).trimmed();
     }
     return withGroups(groupsOf(control), baseName(control, single));
 }

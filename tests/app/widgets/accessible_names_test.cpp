@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/list_box.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
@@ -169,6 +170,25 @@ TEST(AccessibleNames, TheWindowsNameFollowsAChoiceAndANameSetDirectlyStays) {
     EXPECT_EQ(nameOf(x), "xyY first");
     EXPECT_EQ(nameOf(own), "Set by hand");
     EXPECT_EQ(AccessibleNames::nameOf(*own), "") << "the rule finds no label for it";
+}
+
+TEST(AccessibleNames, ACellsEditorIsNamedByItsListAndItsColumn) {
+    Form f;
+    auto* list = new ListBox(3, f.window.get());
+    list->setGeometry(10, 10, 300, 150);
+    for (int c = 0; c < 3; ++c) list->setHeading(c, QStringList{"", "CCT", "Name"}[c]);
+    list->setColumnType(2, ListBox::TypeEditable);
+    list->AddRow({"", "2856", "Ambient-1"});
+    AccessibleNames::setName(list, QStringLiteral("Lamps"));
+    f.show();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    EXPECT_EQ(nameOf(list), "Lamps") << "a list is named by its caption";
+    list->EditCell(0, 2);
+    QApplication::processEvents();
+    ASSERT_NE(list->activeEditor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), list->activeEditor());
+    EXPECT_EQ(nameOf(list->activeEditor()), "Lamps Name");
 }
 
 }  // namespace
