@@ -371,7 +371,7 @@ void name(QWidget& control) {
         control.setProperty(kKitName, n);
     }
     const Given* g = givenOf(control);
-    const auto* readOut = qobject_cast<const QLabel*>(&control);
+    const auto* readOut = qobject_cast<const QLabel*>(&namedAs(control));
     QString own = readOut ? cleaned(readOut->text(), false) : g && g->name ? ownText(control) : QString();
     if (readOut ? n.isEmpty() : n.contains(own)) own.clear();  // its text is its name, or the name says it
     const QString described = control.accessibleDescription();

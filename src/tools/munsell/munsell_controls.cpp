@@ -271,6 +271,15 @@ void Munsell::createControls() {
     zone(QStringLiteral("Munsell to RGB and L*a*b*"), {HueMenu});
     zone(QStringLiteral("L*a*b* to Munsell"), {illuminSel, DeltaText[2], DeltaText[5]});
     zone(QStringLiteral("Measured"), {UnitsButton[0], UnitsButton[1]});
+    // Each difference read-out by its caption ("Δ" and the formula's letters
+    // beside it), which show and open what the read-out does.
+    for (const auto& [value, delta, letters] : {std::tuple{2, 0, 1}, std::tuple{5, 3, 4}, std::tuple{8, 6, 7}}) {
+        QLabel* d = DeltaText[delta];
+        QLabel* l = DeltaText[letters];
+        AccessibleNames::setName(DeltaText[value], [d, l] { return d->text() + l->text(); });
+        AccessibleNames::setSameAs(d, DeltaText[value]);
+        AccessibleNames::setSameAs(l, DeltaText[value]);
+    }
     AccessibleNames::setName(RGBspaceList, QStringLiteral("RGB space"));
     AccessibleNames::setName(HueMenu, QStringLiteral("Hue family"));
 

@@ -172,6 +172,24 @@ TEST(AccessibleNames, TheWindowsNameFollowsAChoiceAndANameSetDirectlyStays) {
     EXPECT_EQ(AccessibleNames::nameOf(*own), "") << "the rule finds no label for it";
 }
 
+TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndDescribedByWhatItShows) {
+    Form f;
+    f.label(QStringLiteral("CRI Ra:"), {10, 10, 60, 20});
+    QLabel* value = f.label(QStringLiteral("83"), {72, 10, 40, 20});
+    value->setFocusPolicy(Qt::StrongFocus);
+    TextField* other = f.box({10, 100, 60, 20});
+    f.show();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(value);
+    EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra");
+    EXPECT_EQ(face->text(QAccessible::Description), "83");
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    other->setFocus();
+    value->setText(QStringLiteral("91"));
+    value->setFocus();
+    EXPECT_EQ(face->text(QAccessible::Description), "91") << "read again as it takes the keys";
+}
+
 TEST(AccessibleNames, ACellsEditorIsNamedByItsListAndItsColumn) {
     Form f;
     auto* list = new ListBox(3, f.window.get());
