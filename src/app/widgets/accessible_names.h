@@ -10,7 +10,9 @@
 // control stands between it and the box. The name begins with its group:
 // each titled group box around it and each part its window names
 // ("Space 1"), unless the name begins so already; a control with no label
-// of its own is named by its group alone. A label that names one control
+// of its own is named by its group alone. A cell's editor is named by its
+// list and the cell's column heading ("Lamps Name"); a read-out that takes
+// the keys is described by what it shows. A label that names one control
 // becomes its buddy, so the accessibility bus carries the labelled-by
 // relation too. Pop-ups are named as any control is, their choice stays
 // their value (and their description). A name set directly on a control
