@@ -29,6 +29,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/list_keys.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
@@ -107,6 +108,7 @@ void editCommand(const QString& name) {
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     WindowRegistry::instance().install();
     ListKeys::install();
+    AccessibleNames::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "colour/chromatic_adaptation.h"
 #include "dialogs/table_choices.h"
@@ -84,6 +85,7 @@ void CATdata::createControls() {
         CATbutton[i]->setFont(LayoutFonts::smallSystem());
     }
     CATbutton[1]->setValue(true);  // as built; the Open handlers decide
+    nameMatrix(data, XYZlabel);
     for (RadioButton* b : CATbutton) connect(b, &RadioButton::Action, this, [this] { CATbutton_Action(); });
     for (int i = 0; i < 2; ++i) {
         illuminSel[i] = new PopupMenu(this);
@@ -91,6 +93,8 @@ void CATdata::createControls() {
         illuminSel[i]->setFont(LayoutFonts::smallSystem());
         connect(illuminSel[i], &PopupMenu::Change, this, [this] { illuminSel_Change(); });
     }
+    AccessibleNames::setName(illuminSel[0], QStringLiteral("Source white"));
+    AccessibleNames::setName(illuminSel[1], QStringLiteral("Destination white"));
     showOnUndo([this] { illuminSel_Change(); });
     StaticText2 = addLabel(this, QRect(5, 155, 288, 14), QStringLiteral("This CAT selection does not affect the Preferences!"),
                            Qt::AlignHCenter);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "colour/xyz_conversions.h"
 #include "dialogs/table_choices.h"
@@ -61,6 +62,8 @@ void IlluminantData::createControls() {
         StaticText1[i] = addLabel(GroupBox2, QRect(245 + 55 * (i - 3), 120, 20, 18), QString::fromLatin1(names[i]),
                                   Qt::AlignHCenter);
     for (int i = 0; i < 3; ++i) CapXYZ[i] = addCell(GroupBox2, QRect(230 + 55 * i, 97, 50, 20));
+    AccessibleNames::setName(illuminSel, QStringLiteral("Illuminant"));
+    AccessibleNames::setName(illuminID, QStringLiteral("Description"));
     QWidget* order[] = {OK, illuminSel, illuminID, LCxyz[0], LCxyz[1], LCxyz[2], CapXYZ[0], CapXYZ[1], CapXYZ[2]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/window_history.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/number_format.h"
@@ -55,6 +56,21 @@ QLabel* ReferenceDialog::addLabel(QWidget* parent, QRect r, const QString& text,
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
     return l;
+}
+
+void ReferenceDialog::nameMatrix(const std::array<TextField*, 9>& cells, const std::array<QLabel*, 6>& labels) {
+    const auto symbol = [](const QLabel* label) {
+        QString text = label->text().remove(QLatin1Char('=')).simplified();
+        if (text.startsWith(QLatin1String("x "))) text = text.mid(2);  // the product sign before the vector
+        return text;
+    };
+    for (int i = 0; i < 9; ++i) {
+        const QLabel* row = labels[std::size_t(i / 3)];
+        const QLabel* column = labels[std::size_t(3 + i % 3)];
+        AccessibleNames::setName(cells[std::size_t(i)], [symbol, row, column] {
+            return QStringLiteral("Row %1, column %2").arg(symbol(row), symbol(column));
+        });
+    }
 }
 
 TextField* ReferenceDialog::addCell(QWidget* parent, QRect r) {

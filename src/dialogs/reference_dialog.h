@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,10 @@ protected:
     TextField* addCell(QWidget* parent, QRect r);
     // Geometry in window coordinates for a child of parent.
     static QRect local(QWidget* parent, QRect r);
+    // A 3 x 3 matrix's cells (3 x row + column) named for a screen reader by
+    // the labels of their row and column as they read at the time ("Row Xd,
+    // column Xs"), without the signs of the equation between them.
+    static void nameMatrix(const std::array<TextField*, 9>& cells, const std::array<QLabel*, 6>& labels);
 
     // The window's Open event: placed, the cells coloured.
     void Event_Open();

@@ -62,6 +62,7 @@ void RGB2XYZdata::createControls() {
     for (int i = 0; i < 6; ++i)
         RGBXYZlabel[i] = addLabel(this, QRect(i < 3 ? 32 : 335, tops[i % 3], 33, 20), QString::fromLatin1(kToXYZ[i]),
                                   i < 3 ? Qt::AlignLeft : Qt::AlignRight, true);
+    nameMatrix(data, RGBXYZlabel);
     QWidget* order[] = {OK, SpaceSel, RGBtoXYZbutton[0], RGBtoXYZbutton[1], data[0], data[1], data[2],
                         data[3], data[4], data[5], data[6], data[7], data[8]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/widgets/copy_menu.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "dialogs/table_choices.h"
 #include "state/GlobalVariables.h"
@@ -119,6 +120,8 @@ void SpaceData::createControls() {
     area->setBackground(QColor(0xC0, 0xC0, 0xC0));
     simpleGamma = area;
     StaticText1[1] = addLabel(this, QRect(179, 122, 92, 20), QStringLiteral("simple gamma"), Qt::AlignHCenter);
+    AccessibleNames::setName(spaceSel, QStringLiteral("Space"));
+    AccessibleNames::setName(illuminID[1], QStringLiteral("Illuminant description"));
     QWidget* order[] = {OK,         spaceSel,   illuminID[0], illuminID[1], primary[0],   primary[1],   primary[2],
                         primary[3], primary[4], primary[5],   gammaInfo[0], gammaInfo[1], gammaInfo[2], gammaInfo[3],
                         simpleGamma};

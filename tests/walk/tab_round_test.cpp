@@ -3,10 +3,8 @@
 // window's one round of controls and goes round it, and so does Shift+Tab.
 // A list, table or page that kept Tab or Shift+Tab to itself makes a round
 // of its own, which the controls outside it never come to.
-#include <QTabBar>
 #include <set>
 
-#include "app/widgets/page_panel.h"
 #include "support/focus_keys.h"
 #include "walk/walk_fixture.h"
 
@@ -16,16 +14,6 @@ namespace {
 
 class TabRound : public WalkSupport::Walk {
 protected:
-    // The controls of the window that the keys can reach, on its shown pages.
-    static std::vector<QWidget*> controls(QWidget& window) {
-        std::vector<QWidget*> out;
-        for (QWidget* w : window.findChildren<QWidget*>())
-            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == &window &&
-                w->isVisibleTo(&window) && w->isEnabled())
-                out.push_back(w);
-        return out;
-    }
-
     static std::string name(const QWidget* w) {
         if (!w) return "nothing";
         std::string n = w->objectName().toStdString();
@@ -38,7 +26,7 @@ protected:
     // The controls from which the keys never come to the window's round, one
     // line each; empty when every control leads into the round.
     std::vector<std::string> traps(QWidget& window, bool forward) {
-        const std::vector<QWidget*> all = controls(window);
+        const std::vector<QWidget*> all = tabStops(window);
         std::vector<std::string> out;
         if (all.size() < 2) return out;
         const std::size_t limit = all.size() + 2;
@@ -76,41 +64,13 @@ protected:
         }
     }
 
-    // The window on each page of its page panels and tabs, back on the first after.
     void look(QWidget& window) {
-        lookAtShownPages(window, "");
-        for (PagePanel* panel : window.findChildren<PagePanel*>()) {
-            const int was = panel->Value();
-            for (int n = 0; n < panel->PanelCount(); ++n) {
-                panel->setValue(n);
-                lookAtShownPages(window, ", page " + std::to_string(n) + " of " + panel->objectName().toStdString());
-            }
-            panel->setValue(was);
-        }
-        for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
-            const int was = tabs->currentIndex();
-            for (int n = 0; n < tabs->count(); ++n) {
-                tabs->setCurrentIndex(n);
-                lookAtShownPages(window, ", tab " + tabs->tabText(n).toStdString());
-            }
-            tabs->setCurrentIndex(was);
-        }
+        onEveryPage(window, [&](const std::string& pages) { lookAtShownPages(window, pages); });
     }
 };
 
 TEST_F(TabRound, EveryControlOfEveryWindowAndDialogLeadsIntoItsWindowsRound) {
-    top().show();
-    processEvents();
-    look(top());
-    for (int row = 0; row < ToolTable::kTools; ++row) {
-        top().show();
-        ToolWindow& w = ToolTable::window(row);
-        w.show();
-        processEvents();
-        look(w);
-        closeAllWindows();
-    }
-    showEveryDialog([this](QWidget& d) { look(d); });
+    lookAtEveryWindow([this](QWidget& w) { look(w); });
     EXPECT_TRUE(stray_.empty()) << "modal windows outside the message service: " << stray_.front();
 }
 

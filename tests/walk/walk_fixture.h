@@ -16,6 +16,7 @@
 #include "app/about_box.h"
 #include "app/app_fixture.h"
 #include "app/menu_bar.h"
+#include "app/widgets/page_panel.h"
 #include "dialogs/cat_data.h"
 #include "dialogs/illuminant_data.h"
 #include "dialogs/instrument_info.h"
@@ -192,6 +193,55 @@ protected:
         }
         closeAllWindows();
         guard_.start();
+    }
+
+    // The controls of the window that the keys can reach by Tab, on its shown pages.
+    static std::vector<QWidget*> tabStops(QWidget& window) {
+        std::vector<QWidget*> out;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == &window &&
+                w->isVisibleTo(&window) && w->isEnabled())
+                out.push_back(w);
+        return out;
+    }
+
+    // Looks at the window as it shows, then on each page of its page panels
+    // and each tab of its tab bars (`pages` says which), back on the first after.
+    static void onEveryPage(QWidget& window, const std::function<void(const std::string& pages)>& look) {
+        look("");
+        for (PagePanel* panel : window.findChildren<PagePanel*>()) {
+            const int was = panel->Value();
+            for (int n = 0; n < panel->PanelCount(); ++n) {
+                panel->setValue(n);
+                look(", page " + std::to_string(n) + " of " + panel->objectName().toStdString());
+            }
+            panel->setValue(was);
+        }
+        for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+            const int was = tabs->currentIndex();
+            for (int n = 0; n < tabs->count(); ++n) {
+                tabs->setCurrentIndex(n);
+                look(", tab " + tabs->tabText(n).toStdString());
+            }
+            tabs->setCurrentIndex(was);
+        }
+    }
+
+    // The launcher, then every tool window beside it, then every dialog,
+    // each shown and looked at.
+    void lookAtEveryWindow(const std::function<void(QWidget&)>& look) {
+        top().show();
+        processEvents();
+        look(top());
+        for (int row = 0; row < ToolTable::kTools; ++row) {
+            top().show();
+            ToolWindow& w = ToolTable::window(row);
+            w.show();
+            processEvents();
+            look(w);
+            closeAllWindows();
+        }
+        showEveryDialog(look);
     }
 
     std::set<QAbstractButton*> clicked_;

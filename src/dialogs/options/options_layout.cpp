@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "dialogs/options/options.h"
 
@@ -255,6 +256,9 @@ void Options::createRgbTab(QWidget* page) {
     end(2, QRect(39, 313, 20, 20), "5", Qt::AlignRight);
     end(3, QRect(271, 313, 22, 20), "60", Qt::AlignLeft);
     DeltaExtentBox = box("DeltaExtentBox", QRect(306, 309, 40, 22));
+    // Each box shows its slider's value: named as the slider.
+    AccessibleNames::setSameAs(DeltaPadBox, LChPadScroll[0]);
+    AccessibleNames::setSameAs(DeltaExtentBox, LChPadScroll[1]);
     Separator2 = new QFrame(page);
     Separator2->setObjectName(QStringLiteral("Separator2"));
     Separator2->setFrameShape(QFrame::HLine);

@@ -10,6 +10,7 @@
 #include "app/exception_text.h"
 #include "app/tune_timer.h"
 #include "app/drop_queue.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/cri/cri_window.h"
 
@@ -122,8 +123,10 @@ void CRI::createHeader() {
 
     MeasList = named(new ListBox(3, w), "MeasList", 119, 7, 185, 120);
     MeasList_Open();
+    AccessibleNames::setName(MeasList, QStringLiteral("Lamps"));
 
     spectrumCanvas = canvas(w, "spectrumCanvas", {312, 7, 321, 125});
+    AccessibleNames::setName(spectrumCanvas, QStringLiteral("Spectrum plot"));
 
     const QStringList captions{"CCT:", "CRI Ra:", "CQS Qa:", "Ra,2012:", "TM-30-20 Rf:"};
     for (int i = 0; i < 5; ++i) {
@@ -136,6 +139,7 @@ void CRI::createHeader() {
         auto* menu = named(new PopupMenu(w), "CRI_Select", 778, 8 + 32 * i, 119, 20);
         menu->setFont(smallFont());
         CRI_Select.add(i, menu);
+        AccessibleNames::setName(menu, QStringLiteral("Header value %1").arg(i + 1));
         HeaderResult.add(5 + i, label(w, "HeaderResult", {897, 8 + 32 * i, 74, 20}, QString(), Qt::AlignHCenter, false));
     }
     // Wired before their Open, whose selection saves the choice as a user's does.
@@ -151,6 +155,7 @@ void CRI::createHeader() {
         auto* menu = named(new PopupMenu(w), "MetricMenu", 7, i == 0 ? 144 : 414, 200, 22);
         menu->setFont(smallFont());
         MetricMenu.add(i, menu);
+        AccessibleNames::setName(menu, i == 0 ? QStringLiteral("Upper pane metric") : QStringLiteral("Lower pane metric"));
         MetricMenu_Open(*menu);
         connect(menu, &PopupMenu::Change, this, [this, menu] { guarded([this, menu] { MetricMenu_Change(*menu); }); });
     }
@@ -216,6 +221,7 @@ void CRI::createTM30Pane() {
     });
     TM3015_CVGcan = canvas(w, "TM3015_CVGcan", {546, 153, 235, 235});
     TM3015_BinBarCan = canvas(w, "TM3015_BinBarCan", {297, 141, 237, 258});
+    AccessibleNames::setName(TM3015_BinBarCan, QStringLiteral("Hue-bin chart"));
     TM3018_PerfLabel = label(w, "TM3018_PerfLabel", {217, 952, 70, 20}, "P- | V- | F-", Qt::AlignHCenter, true);
     TM3018_PerfLabel->hide();
     TM3018_PerfArea = label(w, "TM3018_PerfArea", {214, 146, 77, 20}, "P- | V- | F-", Qt::AlignHCenter, true);

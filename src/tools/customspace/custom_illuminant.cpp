@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/paused_dialog.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/number_rules.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
@@ -91,6 +92,8 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Ipatches->setFocusPolicy(Qt::NoFocus);
     label("Custom illuminant simulation", 312, 178, 180, 20, Qt::AlignHCenter);
     label("vs D65 (D65 in center)", 312, 194, 180, 20, Qt::AlignHCenter);
+    AccessibleNames::setName(illuminSel, QStringLiteral("Illuminant"));
+    AccessibleNames::setName(illuminDesc, QStringLiteral("Description"));
     setTabOrder(OK, illuminSel);
     setTabOrder(illuminSel, Kelvin);
     setTabOrder(Kelvin, Cancel);

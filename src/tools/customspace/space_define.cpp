@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "app/desktop.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"
@@ -263,6 +264,10 @@ void SpaceDefine::buildControls() {
     for (EntryField* f : gammaInfo) f->setObjectName(QStringLiteral("gammaInfo"));
     gammaSimpleInv->setObjectName(QStringLiteral("gammaSimpleInv"));
     gammaSimple->setObjectName(QStringLiteral("gammaSimple"));
+
+    // Where the group's title is all a control's label says, the part it holds.
+    AccessibleNames::setName(illuminDesc[1], QStringLiteral("description"));
+    AccessibleNames::setName(gammaSel, QStringLiteral("template"));
 
     // The focus order of the dialog.
     std::vector<QWidget*> order = {OK, spaceSel, spaceName, illuminSel, illuminDesc[0], illuminInfo[0], illuminInfo[1],

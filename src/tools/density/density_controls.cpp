@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/density/density_window.h"
@@ -180,6 +181,7 @@ void Density::createControls() {
     D_listbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     D_listbox->setSortingEnabled(false);
     D_listbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    AccessibleNames::setName(D_listbox, QStringLiteral("Densities"));
 
     // Next-input flags.
     for (int i = 0; i < 3; ++i) {
@@ -219,6 +221,9 @@ void Density::createControls() {
     D_TestSel->setObjectName(QStringLiteral("D_TestSel"));
     D_TestSel->setFont(smallFont());
     place(D_TestSel, 23, 34, 180, 20);
+    AccessibleNames::setGroup(D_TestStdGroup, QString());  // two pop-ups, each named for its half of the title
+    AccessibleNames::setName(D_TestSel, QStringLiteral("Measurement type"));
+    AccessibleNames::setName(densitySelect, QStringLiteral("ISO 5 standard"));
 
     // Formula.
     D_FormulaGroup = group(w, "D_FormulaGroup", {225, 11, 150, 85}, QStringLiteral("Formula"));

@@ -6,6 +6,7 @@
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/graph/graph_window.h"
@@ -308,6 +309,19 @@ void Graph::createControls() {
         t->setEntryRules(std::move(nameRules));
     }
     GraphGenText.add(1, label(w, "GraphGenText", {7, 403, 95, 20}, QStringLiteral("Name:"), Qt::AlignRight));
+
+    // Each sample's column by its title, the second data row by the format its menu shows.
+    for (int s = 0; s < 2; ++s) {
+        const QString sample = QStringLiteral("Sample #%1").arg(s + 1);
+        AccessibleNames::setName(GraphSampleName[s], sample + QStringLiteral(" name"));
+        AccessibleNames::setName(GraphData[2 * s], sample + QStringLiteral(" L*a*b*"));
+        AccessibleNames::setName(GraphData[2 * s + 1], [this, sample] { return sample + QLatin1Char(' ') + GraphList->Text(); });
+    }
+    AccessibleNames::setName(GraphList, QStringLiteral("Values format"));
+    AccessibleNames::setName(GraphDeltaSel, QStringLiteral("Difference formula"));
+    AccessibleNames::setName(GraphData[4], QStringLiteral("Colour difference"));
+    AccessibleNames::setName(spCan, QStringLiteral("Sample plot"));
+    AccessibleNames::setName(mathCan, QStringLiteral("Math plot"));
 
     // Timer (73) and patch canvas (74).
     Graph_Timer = new QTimer(this);

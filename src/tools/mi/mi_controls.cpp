@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/mi/mi_window.h"
@@ -217,6 +218,24 @@ void MI::createControls() {
     SaveMeas = button(c, QStringLiteral("Save meas..."), 265, 510, 114, false, false);
     Help = button(c, QStringLiteral("Help"), 416, 510, 70, false, false);
     OK = button(c, QStringLiteral("Close"), 498, 510, 70, false, false);
+
+    // Names by row and column where the captions stand apart from the areas.
+    const char* sides[2] = {"Reference", "Sample"};
+    const char* lights[2] = {"ref. illuminant", "test illuminant"};
+    for (int side = 0; side < 2; ++side)
+        for (int n = 0; n < 2; ++n) {
+            AccessibleNames::setName(MI_data[2 * side + n], QStringLiteral("%1 (L*a*b*) %2").arg(sides[side], lights[n]));
+            AccessibleNames::setName(MI_CIIText[2 * side + n], QStringLiteral("%1 CII %2").arg(sides[side], lights[n]));
+        }
+    for (int n = 0; n < 2; ++n) {
+        AccessibleNames::setName(MI_dataSMI[n], QStringLiteral("DeltaE* (SMI) %1").arg(lights[n]));
+        AccessibleNames::setName(MI_loadAMBIENT[n], QStringLiteral("Load Ambient-%1").arg(n + 1));
+        AccessibleNames::setName(MI_saveAMBIENT[n], QStringLiteral("Save Ambient-%1").arg(n + 1));
+        AccessibleNames::setName(MI_loadData[n], QStringLiteral("Load %1").arg(QString::fromLatin1(sides[n]).toLower()));
+    }
+    AccessibleNames::setName(MI_data[4], QStringLiteral("Sample (CIE15 corrected) test illuminant"));
+    AccessibleNames::setName(MI_dataSMI[2], QStringLiteral("MI (CIE15)"));
+    AccessibleNames::setName(MI_dataMI, QStringLiteral("MI (HunterLab)"));
 
     // Keyboard focus in the layout's order.
     const std::initializer_list<QWidget*> focus = {

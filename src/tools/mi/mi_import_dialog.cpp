@@ -6,6 +6,7 @@
 
 #include "app/desktop.h"
 #include "app/load_progress.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/list_box.h"
 #include "platform/message_service.h"
@@ -49,6 +50,7 @@ MIimport::MIimport(MI& window) : QDialog(nullptr), mi_(window) {
 
     SampleSelect = new ListBox(8, this);
     SampleSelect->setGeometry(20, 70, 560, 210);
+    AccessibleNames::setName(SampleSelect, QStringLiteral("Spectra"));
 
     DisplayMessage = label(this,
                            QStringLiteral("Assign a spectrum to a REFERENCE (Ref-Mx) or SAMPLE (Sam-Mx).\n"

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/button_step.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
@@ -254,6 +255,33 @@ void Munsell::createControls() {
         l->setPalette(p);
     }
     for (auto& [i, l] : MunsellText) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The zones' names begin the names of their controls ("RGB to Munsell R").
+    const auto zone = [](const QString& name, std::initializer_list<QWidget*> controls) {
+        for (QWidget* w : controls) AccessibleNames::setGroup(w, name);
+    };
+    for (int i = 0; i < 3; ++i) {
+        zone(QStringLiteral("RGB to Munsell"), {RGBbox[i], HVC1out[i]});
+        zone(QStringLiteral("Munsell to RGB and L*a*b*"), {HVCbox[i], RGBout[i], LabOut[i]});
+        zone(QStringLiteral("L*a*b* to Munsell"), {LabBox[i], HVC2out[i]});
+        zone(QStringLiteral("Measured"), {MunsellData[i]});
+        AccessibleNames::setName(MunsellData[i], QStringLiteral("M%1").arg(i));
+    }
+    zone(QStringLiteral("RGB to Munsell"), {RGBspaceList, DeltaText[8]});
+    zone(QStringLiteral("Munsell to RGB and L*a*b*"), {HueMenu});
+    zone(QStringLiteral("L*a*b* to Munsell"), {illuminSel, DeltaText[2], DeltaText[5]});
+    zone(QStringLiteral("Measured"), {UnitsButton[0], UnitsButton[1]});
+    // Each difference read-out by its caption ("Δ" and the formula's letters
+    // beside it), which show and open what the read-out does.
+    for (const auto& [value, delta, letters] : {std::tuple{2, 0, 1}, std::tuple{5, 3, 4}, std::tuple{8, 6, 7}}) {
+        QLabel* d = DeltaText[delta];
+        QLabel* l = DeltaText[letters];
+        AccessibleNames::setName(DeltaText[value], [d, l] { return d->text() + l->text(); });
+        AccessibleNames::setSameAs(d, DeltaText[value]);
+        AccessibleNames::setSameAs(l, DeltaText[value]);
+    }
+    AccessibleNames::setName(RGBspaceList, QStringLiteral("RGB space"));
+    AccessibleNames::setName(HueMenu, QStringLiteral("Hue family"));
 
     // Keyboard order: the focusable controls by their tab indexes.
     QWidget* previous = nullptr;

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/rereradod/fc_window.h"
@@ -175,6 +176,18 @@ void FC::createControls() {
         setTabOrder(previous, w);
         previous = w;
     }
+
+    // The data areas by side and condition; the FI read-outs by side and FMI base.
+    const char* sides[2] = {"Reference", "Sample"};
+    const char* rows[4] = {"M0", "M1", "M2 (Illuminant-A)", "M2 (D50)"};
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < 4; ++k)
+            AccessibleNames::setName(FC_data[4 * side + k], QStringLiteral("%1 %2").arg(sides[side], rows[k]));
+        for (int j = 0; j < 2; ++j)
+            AccessibleNames::setName(FC_FItext[2 * side + j], QStringLiteral("%1 FI (M%2)").arg(sides[side]).arg(j));
+    }
+    AccessibleNames::setName(FC_FMIdata[0], QStringLiteral("FMI (M0)"));
+    AccessibleNames::setName(FC_FMIdata[1], QStringLiteral("FMI (M1)"));
 
     FC_Timer = new QTimer(this);
     FC_Timer->setInterval(10);

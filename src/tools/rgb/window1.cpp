@@ -43,6 +43,7 @@ Window1* Window1::existing() { return ToolWindow::existing(slot()); }
 Window1::Window1() : ToolWindow(ToolTable::RGB, QStringLiteral("RGB vs RGB"), Design{QSize(792, 554), true, false}) {
     Layout();
     CreateControls();
+    nameControls();
     LayoutFonts::applyCompactStyle(*content());
     resizeSettle_.setSingleShot(true);
     resizeSettle_.setInterval(kResizeSettleMs);

@@ -398,6 +398,8 @@ private:
     void createDeltaGroupRest();
     void createBottomRow();
     void applyTabOrder();
+    // The names a screen reader reads where the labels say less (window1_names).
+    void nameControls();
 
     // Registers a control: its name, member number, design place in window
     // coordinates (converted to its parent's) and tab index.

@@ -10,6 +10,7 @@
 
 #include "app/desktop.h"
 #include "app/exception_text.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/whiteness/whiteness_window.h"
@@ -270,6 +271,18 @@ void Whiteness::createControls() {
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 1; i < list.size(); ++i) setTabOrder(list[i - 1].second, list[i].second);
     }
+
+    // Names where a row's caption stands apart from its areas.
+    const char* papers[3] = {"Paper on Bk", "Paper on Wh", "Paper w/filter"};
+    for (int i = 0; i < 3; ++i) AccessibleNames::setName(WhData[i], QStringLiteral("%1 L*a*b*").arg(papers[i]));
+    const std::pair<int, const char*> results[] = {{3, "Whiteness"},   {4, "Tint"},         {5, "Brightness"},
+                                                   {6, "Brightness w/filter"}, {8, "Fluorescence"}, {7, "Opacity"}};
+    for (const auto& [i, name] : results) AccessibleNames::setName(WhData[i], QString::fromLatin1(name));
+    AccessibleNames::setName(WhiteFormSel, QStringLiteral("Whiteness formula"));
+    AccessibleNames::setName(WhBackField, QStringLiteral("UV filter name"));
+    AccessibleNames::setName(Wh_loadFilter, QStringLiteral("Load UV filter"));
+    AccessibleNames::setName(Wh_saveFilter, QStringLiteral("Save UV filter"));
+    AccessibleNames::setName(WhCanvas, QStringLiteral("Reflectance graph"));
 
     // Events.
     connect(Help, &QPushButton::clicked, this, Errors::guardedSlot([this] { Help_Action(); }));

@@ -1,0 +1,436 @@
+#include "app/widgets/accessible_names.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTextDocumentFragment>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "app/widgets/combo_accessible.h"
+
+namespace AccessibleNames {
+
+namespace {
+
+constexpr const char* kGroup = "velquorAccessibleGroup";
+constexpr const char* kKitName = "velquorAccessibleName";  // the name the rule set last
+constexpr const char* kKitDescription = "velquorAccessibleDescription";
+
+// How far a label may stand from the control it names, and two like boxes
+// of one grid from each other.
+constexpr int kLeftReach = 120;
+constexpr int kUpReach = 40;
+constexpr int kDownReach = 30;
+constexpr int kCellGap = 30;
+constexpr int kShortCaption = 16;
+constexpr int kTouch = 3;
+constexpr int kRowLabelGap = 20;  // a label this near a control's left is its label
+
+// What a window gave a control, kept by the control (a child of it).
+class Given : public QObject {
+public:
+    using QObject::QObject;
+    std::function<QString()> name;
+    QPointer<QWidget> sameAs;
+};
+
+constexpr const char* kGiven = "velquorAccessibleGiven";
+
+Given& givenFor(QWidget* control) {
+    if (auto* g = static_cast<Given*>(control->property(kGiven).value<QObject*>())) return *g;
+    auto* g = new Given(control);
+    control->setProperty(kGiven, QVariant::fromValue<QObject*>(g));
+    return *g;
+}
+
+const Given* givenOf(const QWidget& control) {
+    return static_cast<const Given*>(control.property(kGiven).value<QObject*>());
+}
+
+bool hasLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// A text as a name: one line, no mnemonic marks (a button's), no closing
+// colon (nor a label's equals sign).
+QString cleaned(QString text, bool mnemonic) {
+    if (Qt::mightBeRichText(text)) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (mnemonic) {
+        text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+        text.remove(QLatin1Char('&'));
+        text.replace(QChar(0x1), QLatin1Char('&'));
+    }
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')) || (!mnemonic && text.endsWith(QLatin1Char('='))))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+const QLabel* asCaption(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    if (!label || takesTab(w)) return nullptr;
+    return hasLetter(cleaned(label->text(), false)) ? label : nullptr;
+}
+
+// The labels, controls and other marks (a figure, a picture) beside one
+// another in one parent; a mark names nothing but stands between.
+enum class Kind { Caption, Control, Mark };
+
+struct Item {
+    const QWidget* widget;
+    QRect place;
+    Kind kind;
+};
+
+std::vector<Item> itemsOf(const QWidget& parent) {
+    std::vector<Item> out;
+    for (QObject* o : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden()) continue;
+        if (asCaption(*w)) out.push_back({w, w->geometry(), Kind::Caption});
+        else if (takesTab(*w)) out.push_back({w, w->geometry(), Kind::Control});
+        else if (qobject_cast<const QLabel*>(w)) out.push_back({w, w->geometry(), Kind::Mark});
+    }
+    return out;
+}
+
+enum class Way { Left, Right, Up, Down };
+
+int overlap(int a0, int a1, int b0, int b1) { return std::min(a1, b1) - std::max(a0, b0) + 1; }
+bool sameRow(const QRect& a, const QRect& b) {
+    return overlap(a.top(), a.bottom(), b.top(), b.bottom()) * 2 >= std::min(a.height(), b.height());
+}
+bool sameColumn(const QRect& a, const QRect& b) {
+    return overlap(a.left(), a.right(), b.left(), b.right()) * 3 >= std::max(1, std::min(a.width(), b.width()));
+}
+
+// The distance from `from` to `to` the given way; nothing when `to` is not there.
+std::optional<int> distance(const QRect& from, const QRect& to, Way way) {
+    int d = 0;
+    switch (way) {
+        case Way::Left:
+            if (!sameRow(from, to) || to.right() > from.left() + kTouch) return std::nullopt;
+            d = from.left() - to.right() - 1;
+            break;
+        case Way::Right:
+            if (!sameRow(from, to) || to.left() < from.right() - kTouch) return std::nullopt;
+            d = to.left() - from.right() - 1;
+            break;
+        case Way::Up:
+            if (!sameColumn(from, to) || to.bottom() > from.top() + kTouch) return std::nullopt;
+            d = from.top() - to.bottom() - 1;
+            break;
+        case Way::Down:
+            if (!sameColumn(from, to) || to.top() < from.bottom() - kTouch) return std::nullopt;
+            d = to.top() - from.bottom() - 1;
+            break;
+    }
+    return std::max(0, d);
+}
+
+int reachOf(Way way) {
+    switch (way) {
+        case Way::Left:
+        case Way::Right: return kLeftReach;
+        case Way::Up: return kUpReach;
+        case Way::Down: return kDownReach;
+    }
+    return 0;
+}
+
+// How far the centres stand apart across the way: of two as near, the one
+// more in line.
+int offLine(const QRect& a, const QRect& b, Way way) {
+    return way == Way::Left || way == Way::Right ? std::abs(a.center().y() - b.center().y())
+                                                 : std::abs(a.center().x() - b.center().x());
+}
+
+struct Near {
+    const Item* item = nullptr;
+    int distance = 0;
+    bool is(Kind kind) const { return item && item->kind == kind; }
+};
+
+// The nearest label, control or mark the given way.
+Near nearest(const std::vector<Item>& items, const Item& from, Way way) {
+    Near best;
+    for (const Item& i : items) {
+        if (i.widget == from.widget) continue;
+        const std::optional<int> d = distance(from.place, i.place, way);
+        if (!d || *d > reachOf(way)) continue;
+        if (!best.item || *d < best.distance ||
+            (*d == best.distance && offLine(from.place, i.place, way) < offLine(from.place, best.item->place, way)))
+            best = {&i, *d};
+    }
+    return best;
+}
+
+// Two boxes of one grid: the same kind and size, lined up, no further
+// apart than a box is wide.
+bool alike(const Item& a, const Near& b, Way way) {
+    if (!b.is(Kind::Control)) return false;
+    const QRect& p = a.place;
+    const QRect& q = b.item->place;
+    if (b.distance > std::max(kCellGap, std::min(p.width(), q.width()))) return false;
+    if (std::strcmp(a.widget->metaObject()->className(), b.item->widget->metaObject()->className()) != 0) return false;
+    const auto near = [](int x, int y) { return std::abs(x - y) <= kTouch; };
+    if (way == Way::Left || way == Way::Right) return near(p.top(), q.top()) && near(p.height(), q.height());
+    return (near(p.left(), q.left()) || near(p.right(), q.right()) || near(p.center().x(), q.center().x())) &&
+           std::abs(p.width() - q.width()) * 10 <= std::max(p.width(), q.width()) * 3;
+}
+
+QString textOf(const Item& caption) { return cleaned(static_cast<const QLabel*>(caption.widget)->text(), false); }
+
+// A label with the labels that touch it on its line, read as one.
+struct Caption {
+    QString text;
+    const QLabel* single = nullptr;  // the one label it came from
+};
+
+// The label with the labels that touch it on its line: left of a
+// control, those before it; above or below, those over the control too.
+Caption touching(const std::vector<Item>& items, const Item& label, const Item& control, Way way) {
+    std::vector<const Item*> run{&label};
+    for (Way along : {Way::Left, Way::Right}) {
+        if (way == Way::Left && along == Way::Right) continue;
+        for (const Item* at = &label;;) {
+            const Near n = nearest(items, *at, along);
+            if (!n.is(Kind::Caption) || n.distance > kTouch) break;
+            if (way != Way::Left && !sameColumn(n.item->place, control.place)) break;
+            at = n.item;
+            if (along == Way::Left) run.insert(run.begin(), at);
+            else run.push_back(at);
+        }
+    }
+    Caption c;
+    for (const Item* i : run) c.text += textOf(*i);
+    if (run.size() == 1) c.single = static_cast<const QLabel*>(label.widget);
+    return c;
+}
+
+// A label just left of another control or of a figure is that one's label,
+// never the label of one above or below it.
+bool labelsOther(const std::vector<Item>& items, const Item& label, const Item& control) {
+    const Near right = nearest(items, label, Way::Right);
+    return right.item && right.item->kind != Kind::Caption && right.item->widget != control.widget &&
+           right.distance <= kRowLabelGap;
+}
+
+// The caption next to the control the given way, or past the like boxes
+// of its row or column. A label below names the control only when it is
+// short (a unit, a component: longer text under a control is a note) and
+// is no label of a control under it.
+std::optional<Caption> caption(const std::vector<Item>& items, const Item& control, Way way, bool past) {
+    const Item* at = &control;
+    Near n = nearest(items, *at, way);
+    while (past && alike(*at, n, way)) {
+        at = n.item;
+        n = nearest(items, *at, way);
+    }
+    if (!n.is(Kind::Caption)) return std::nullopt;
+    if (way != Way::Left && labelsOther(items, *n.item, *at)) return std::nullopt;
+    if (way == Way::Down) {
+        if (textOf(*n.item).size() > kShortCaption) return std::nullopt;
+        const Near under = nearest(items, *n.item, Way::Down);
+        if (under.is(Kind::Control) && under.distance <= n.distance) return std::nullopt;
+    }
+    Caption c = touching(items, *n.item, *at, way);
+    if (at != &control) c.single = nullptr;
+    return c;
+}
+
+// The label beside the control by the rule, with the one label it came from.
+Caption besideCaption(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (!parent) return {};
+    const std::vector<Item> items = itemsOf(*parent);
+    const Item self{&control, control.geometry(), Kind::Control};
+    const auto lined = [&](Way a, Way b) {
+        return alike(self, nearest(items, self, a), a) || alike(self, nearest(items, self, b), b);
+    };
+    const bool inRow = lined(Way::Left, Way::Right);
+    const bool inColumn = lined(Way::Up, Way::Down);
+    if (inRow && inColumn) {  // a grid: the row's label and the column's
+        const std::optional<Caption> row = caption(items, self, Way::Left, true);
+        const std::optional<Caption> column = caption(items, self, Way::Up, true);
+        if (row && column) return {row->text + QLatin1Char(' ') + column->text, nullptr};
+        if (row || column) return {(row ? row : column)->text, nullptr};
+    }
+    for (Way way : {Way::Left, Way::Up, Way::Down})
+        if (std::optional<Caption> c = caption(items, self, way, false)) return *c;
+    if (inRow)
+        if (std::optional<Caption> c = caption(items, self, Way::Left, true)) return *c;
+    if (inColumn)
+        if (std::optional<Caption> c = caption(items, self, Way::Up, true)) return *c;
+    return {};
+}
+
+// A QLabel whose buddy the control is.
+const QLabel* buddyLabel(const QWidget& control) {
+    if (const QWidget* parent = control.parentWidget())
+        for (QObject* o : parent->children())
+            if (auto* label = qobject_cast<QLabel*>(o); label && label->buddy() == &control) return label;
+    return nullptr;
+}
+
+QString ownText(const QWidget& control) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(&control)) return cleaned(b->text(), true);
+    if (const auto* g = qobject_cast<const QGroupBox*>(&control)) return cleaned(g->title(), true);
+    return {};
+}
+
+// The groups around a control, outermost first.
+QStringList groupsOf(const QWidget& control) {
+    QStringList parts;
+    for (const QWidget* w = &control; w && !w->isWindow(); w = w->parentWidget()) {
+        const QVariant declared = w->property(kGroup);
+        if (declared.isValid()) {
+            if (!declared.toString().isEmpty()) parts.prepend(declared.toString());
+            continue;
+        }
+        if (w == &control) continue;
+        if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            const QString title = cleaned(box->title(), true);
+            if (hasLetter(title)) parts.prepend(title);
+        }
+    }
+    return parts;
+}
+
+// The name with its groups before it, but for a group the name begins with.
+QString withGroups(QStringList groups, const QString& base) {
+    groups.removeIf([&base](const QString& g) { return base.startsWith(g, Qt::CaseInsensitive); });
+    if (!base.isEmpty()) groups.append(base);
+    return groups.join(QLatin1Char(' '));
+}
+
+// The control's name without its group, and the label to make its buddy.
+QString baseName(const QWidget& control, const QLabel** single) {
+    *single = nullptr;
+    if (const Given* g = givenOf(control); g && g->name) return g->name();
+    if (const QLabel* buddy = buddyLabel(control)) return cleaned(buddy->text(), true);
+    if (QString own = ownText(control); !own.isEmpty()) return own;
+    const Caption c = besideCaption(control);
+    *single = c.single;
+    return c.text;
+}
+
+// The list or table whose cell the control edits.
+const QAbstractItemView* editedView(const QWidget& control) {
+    const QWidget* viewport = control.parentWidget();
+    const auto* view = viewport ? qobject_cast<const QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+    return view && view->viewport() == viewport ? view : nullptr;
+}
+
+// The control whose name the control takes: itself, or the one it shows
+// what of (never round in a circle).
+const QWidget& namedAs(const QWidget& control) {
+    const QWidget* at = &control;
+    for (int step = 0; step < 4; ++step) {
+        const Given* g = givenOf(*at);
+        if (!g || !g->sameAs || g->sameAs == &control) break;
+        at = g->sameAs;
+    }
+    return *at;
+}
+
+QString ruleName(const QWidget& shown, const QLabel** single) {
+    const QWidget& control = namedAs(shown);
+    const QLabel* theirs = nullptr;  // the buddy of the control named, not of this one
+    if (&control != &shown) single = &theirs;
+    // A cell's editor: the list's name and the cell's column heading.
+    if (const QAbstractItemView* view = editedView(control); view && !givenOf(control)) {
+        const QModelIndex cell = view->indexAt(control.geometry().center());
+        const QString heading =
+            cell.isValid() ? cleaned(view->model()->headerData(cell.column(), Qt::Horizontal).toString(), true) : QString();
+        const QString list = view->accessibleName().isEmpty() ? nameOf(*view) : view->accessibleName();
+        return (list + QLatin1Char(' ') + heading).trimmed();
+    }
+    return withGroups(groupsOf(control), baseName(control, single));
+}
+
+// Names one control, unless a name was set on it directly; a text of its
+// own that its given name replaces (a menu button's choice), and what a
+// read-out that takes the keys shows, becomes its description.
+void name(QWidget& control) {
+    const QString now = control.accessibleName();
+    if (!now.isEmpty() && now != control.property(kKitName).toString()) return;
+    const QLabel* single = nullptr;
+    const QString n = ruleName(control, &single);
+    if (n != now) {
+        control.setAccessibleName(n);
+        control.setProperty(kKitName, n);
+    }
+    const Given* g = givenOf(control);
+    const auto* readOut = qobject_cast<const QLabel*>(&namedAs(control));
+    QString own = readOut ? cleaned(readOut->text(), false) : g && g->name ? ownText(control) : QString();
+    if (readOut ? n.isEmpty() : n.contains(own)) own.clear();  // its text is its name, or the name says it
+    const QString described = control.accessibleDescription();
+    if (own != described && (described.isEmpty() || described == control.property(kKitDescription).toString())) {
+        control.setAccessibleDescription(own);
+        control.setProperty(kKitDescription, own);
+    }
+    if (single && !single->buddy() && !single->text().contains(QLatin1Char('&')))
+        const_cast<QLabel*>(single)->setBuddy(&control);
+}
+
+class NamingRule : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) {
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                if (event->type() == QEvent::Show && w->isWindow()) nameControls(*w);
+                else if (event->type() == QEvent::FocusIn && takesTab(*w)) name(*w);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void install() {
+    static NamingRule* rule = nullptr;  // lives until the program ends
+    if (rule || !qApp) return;
+    rule = new NamingRule;
+    qApp->installEventFilter(rule);
+    ComboAccessible::install();
+}
+
+bool takesTab(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy(); }
+
+void nameControls(QWidget& window) {
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (takesTab(*w) && w->window() == &window) name(*w);
+}
+
+QString nameOf(const QWidget& control) {
+    const QLabel* unused = nullptr;
+    return ruleName(control, &unused);
+}
+
+void setName(QWidget* control, const QString& name) {
+    setName(control, [name] { return name; });
+}
+
+void setName(QWidget* control, std::function<QString()> name) { givenFor(control).name = std::move(name); }
+
+void setGroup(QWidget* part, const QString& group) { part->setProperty(kGroup, group); }
+
+void setSameAs(QWidget* control, QWidget* shown) { givenFor(control).sameAs = shown; }
+
+const QWidget* sameAs(const QWidget& control) {
+    const Given* g = givenOf(control);
+    return g ? g->sameAs.data() : nullptr;
+}
+
+}  // namespace AccessibleNames
