@@ -16,6 +16,7 @@
 #include "app/about_box.h"
 #include "app/app_fixture.h"
 #include "app/menu_bar.h"
+#include "app/widgets/page_panel.h"
 #include "dialogs/cat_data.h"
 #include "dialogs/illuminant_data.h"
 #include "dialogs/instrument_info.h"
@@ -192,6 +193,28 @@ protected:
         }
         closeAllWindows();
         guard_.start();
+    }
+
+    // Looks at the window as it shows, then on each page of its page panels
+    // and tabs (", page 2 of Panel", ", tab Gamma"), back on the first after.
+    static void forEveryPage(QWidget& window, const std::function<void(const std::string& page)>& look) {
+        look("");
+        for (PagePanel* panel : window.findChildren<PagePanel*>()) {
+            const int was = panel->Value();
+            for (int n = 0; n < panel->PanelCount(); ++n) {
+                panel->setValue(n);
+                look(", page " + std::to_string(n) + " of " + panel->objectName().toStdString());
+            }
+            panel->setValue(was);
+        }
+        for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+            const int was = tabs->currentIndex();
+            for (int n = 0; n < tabs->count(); ++n) {
+                tabs->setCurrentIndex(n);
+                look(", tab " + tabs->tabText(n).toStdString());
+            }
+            tabs->setCurrentIndex(was);
+        }
     }
 
     std::set<QAbstractButton*> clicked_;
