@@ -1,5 +1,6 @@
 #include "app/widgets/contextual_menu.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -81,7 +82,8 @@ void MenuKeyControl::keyboardEvent(const QContextMenuEvent& event) {
 }
 
 void MenuKeyControl::paintFocusFrame() const {
-    if (!control_.hasFocus()) return;
+    // The control itself: one whose keys go to another (its focus proxy) draws none.
+    if (QApplication::focusWidget() != &control_) return;
     QPainter g(&control_);
     g.setPen(QPen(control_.palette().color(QPalette::Highlight), 2));
     g.setBrush(Qt::NoBrush);

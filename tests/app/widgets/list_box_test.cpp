@@ -44,6 +44,14 @@ protected:
     void press(int row, int column, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(list.viewport(), button, mods, list.viewport()->mapFrom(&list, cellPoint(row, column)));
     }
+    // MouseDown records each press: contextual or not, and its cell.
+    void recordPresses(std::vector<std::string>& seen) {
+        list.MouseDown = [this, &seen](int x, int y) {
+            seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
+                           std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
+            return false;
+        };
+    }
     Host host;
     ListBox list{3, &host};
 };
@@ -209,11 +217,7 @@ TEST_F(ListBoxTest, ContextualPressBuildsTheMenuWhenMouseDownLetsItThrough) {
 // without the key (another system's menu key) opens it once.
 TEST_F(ListBoxTest, TheMenuKeysAreAContextualPressOnTheCurrentCell) {
     std::vector<std::string> seen;
-    list.MouseDown = [&](int x, int y) {
-        seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
-                       std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
-        return false;
-    };
+    recordPresses(seen);
     list.KeyDown = [&](const QString&) { return seen.push_back("key"), false; };
     list.menu.ConstructContextualMenu = [&](QMenu& m, int x, int y) {
         seen.push_back("menu " + std::to_string(list.RowFromXY(x, y)));
@@ -254,11 +258,7 @@ TEST_F(ListBoxTest, TheMenuKeysAreAContextualPressOnTheCurrentCell) {
 // gives the old one back. A list without names, or without rows, opens none.
 TEST_F(ListBoxTest, F2OpensTheCurrentRowsNameForEditing) {
     std::vector<std::string> seen;
-    list.MouseDown = [&](int x, int y) {
-        seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
-                       std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
-        return false;
-    };
+    recordPresses(seen);
     bool consume = false;
     list.CellClick = [&](int row, int column, int, int) {
         seen.push_back("click " + std::to_string(row) + "," + std::to_string(column));
