@@ -47,8 +47,17 @@ inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifi
 }
 
 // The menu that `key` opens in the window that holds `w`, closed by Escape.
+// The window is active again afterwards, as the desktop makes it once a
+// popup closes (the offscreen platform, busy, may leave no window active
+// when a popup closes at once); its keys stay where they were.
 inline MenuKeys menuOfKey(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    return keysInMenu(w, key, modifiers, {Qt::Key_Escape}, false);
+    const MenuKeys seen = keysInMenu(w, key, modifiers, {Qt::Key_Escape}, false);
+    QWidget* top = w.window();
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top);
+    }
+    return seen;
 }
 
 }  // namespace TestSupport

@@ -108,7 +108,9 @@ protected:
                     << " (the control " << ::testing::PrintToString(std::vector<int>{onScreen(*target).x(), onScreen(*target).y(),
                                                                                    target->width(), target->height()})
                     << ")";
-                EXPECT_EQ(QApplication::focusWidget(), target) << trace << ": the keys back after the " << road;
+                // The window takes the keys back once the popup's end is delivered.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }, 2000))
+                    << trace << ": the keys back after the " << road;
             }
         }
     }

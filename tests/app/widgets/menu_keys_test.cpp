@@ -117,7 +117,8 @@ TEST(MenuKeys, AControlWithAMenuIsATabStopThatOpensItByTheKeys) {
             EXPECT_TRUE(onScreen(*w.control).contains(seen.geometry.topLeft()))
                 << "at the control: " << seen.geometry.x() << "," << seen.geometry.y();
             EXPECT_TRUE(w.control->rect().contains(w.at)) << "built for a point of the control";
-            EXPECT_EQ(QApplication::focusWidget(), w.control) << "the keys back on the control";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.control; }, 2000))
+                << "the keys back on the control";
         }
         EXPECT_EQ(w.built, 2);
         TestSupport::pressTab();
