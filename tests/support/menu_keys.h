@@ -35,13 +35,13 @@ inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifi
         seen.opened = true;
         seen.geometry = menu->geometry();
         for (QAction* a : menu->actions()) seen.rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
-        if (readActive) QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
+        if (readActive) (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
         if (menu->activeAction()) seen.active = menu->activeAction()->text();
         for (Qt::Key k : inMenu) QTest::keyClick(window, k);
     });
     look.start();
     QTest::keyClick(window, key, modifiers);
-    QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
+    (void)QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
     look.stop();
     return seen;
 }

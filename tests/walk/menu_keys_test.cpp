@@ -53,6 +53,10 @@ std::string controlName(const QWidget& w) {
 
 QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
+std::string corners(const QRect& r) {
+    return ::testing::PrintToString(std::vector<int>{r.left(), r.top(), r.right(), r.bottom()});
+}
+
 class MenuKeysWalk : public WalkSupport::Walk {
 protected:
     // Every control of the shown page with a menu: in the round, reached by
@@ -100,14 +104,12 @@ protected:
                 // A corner of the menu at the control (the screen's edge may
                 // turn it up or left of the point); a control beyond the
                 // screen's edge has its menu on the screen.
-                if (target->screen()->geometry().contains(onScreen(*target)))
-                    EXPECT_TRUE(seen.geometry.adjusted(-1, -1, 1, 1).intersects(onScreen(*target)))
-                    << trace << ": the " << road << "'s menu opens at the control, not at "
-                    << ::testing::PrintToString(std::vector<int>{seen.geometry.x(), seen.geometry.y(), seen.geometry.width(),
-                                                                 seen.geometry.height()})
-                    << " (the control " << ::testing::PrintToString(std::vector<int>{onScreen(*target).x(), onScreen(*target).y(),
-                                                                                   target->width(), target->height()})
-                    << ")";
+                const QRect control = onScreen(*target);
+                if (target->screen()->geometry().contains(control)) {
+                    EXPECT_TRUE(seen.geometry.adjusted(-1, -1, 1, 1).intersects(control))
+                        << trace << ": the " << road << "'s menu opens at the control " << corners(control) << ", not at "
+                        << corners(seen.geometry);
+                }
                 // The window takes the keys back once the popup's end is delivered.
                 EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == target; }, 2000))
                     << trace << ": the keys back after the " << road;
