@@ -14,13 +14,16 @@ namespace TestSupport {
 struct MenuKeys {
     bool opened = false;  // a menu opened on the key
     QString active;       // its active row as it opened ("" none)
+    QRect geometry;       // where it opened, on the screen
+    std::vector<QString> rows;  // its rows ("-" a separator)
 };
 
 // Presses `key` in the window that holds `w`, then `inMenu` one by one in the
 // menu it opens; returns once no menu is open. The menu is looked for from a
 // timer, since the key's modifiers and the menu's own loop run timers before
-// and while it shows.
-inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu) {
+// and while it shows. `readActive`: wait a moment for the menu's active row.
+inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu,
+                           bool readActive = true) {
     MenuKeys seen;
     QWindow* window = w.window()->windowHandle();
     QTimer look;
@@ -30,14 +33,30 @@ inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifi
         if (!menu || !menu->isVisible()) return;
         look.stop();
         seen.opened = true;
-        QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
+        seen.geometry = menu->geometry();
+        for (QAction* a : menu->actions()) seen.rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (readActive) (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
         if (menu->activeAction()) seen.active = menu->activeAction()->text();
         for (Qt::Key k : inMenu) QTest::keyClick(window, k);
     });
     look.start();
     QTest::keyClick(window, key, modifiers);
-    QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
+    (void)QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
     look.stop();
+    return seen;
+}
+
+// The menu that `key` opens in the window that holds `w`, closed by Escape.
+// The window is active again afterwards, as the desktop makes it once a
+// popup closes (the offscreen platform, busy, may leave no window active
+// when a popup closes at once); its keys stay where they were.
+inline MenuKeys menuOfKey(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    const MenuKeys seen = keysInMenu(w, key, modifiers, {Qt::Key_Escape}, false);
+    QWidget* top = w.window();
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top);
+    }
     return seen;
 }
 

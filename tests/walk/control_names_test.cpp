@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/widgets/accessible_names.h"
+#include "walk/focus_round.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -31,7 +32,7 @@ protected:
 
     void lookAtShownPages(QWidget& window, const std::string& where) {
         std::map<QString, const QWidget*> named;
-        for (QWidget* w : tabStops(window)) {
+        for (QWidget* w : WalkSupport::controls(window)) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(face, nullptr) << where;
             const QString name = face->text(QAccessible::Name).trimmed();

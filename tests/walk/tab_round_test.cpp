@@ -6,42 +6,30 @@
 #include <set>
 
 #include "support/focus_keys.h"
+#include "walk/focus_round.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
+using WalkSupport::controls;
+using WalkSupport::name;
+using WalkSupport::press;
+using WalkSupport::tabRound;
 
 namespace {
 
 class TabRound : public WalkSupport::Walk {
 protected:
-    static std::string name(const QWidget* w) {
-        if (!w) return "nothing";
-        std::string n = w->objectName().toStdString();
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && n.empty()) n = b->text().toStdString();
-        return std::string(w->metaObject()->className()) + (n.empty() ? "" : " " + n);
-    }
-
-    static bool press(bool forward) { return forward ? TestSupport::pressTab() : TestSupport::pressBacktab(); }
-
     // The controls from which the keys never come to the window's round, one
     // line each; empty when every control leads into the round.
     std::vector<std::string> traps(QWidget& window, bool forward) {
-        const std::vector<QWidget*> all = tabStops(window);
+        const std::vector<QWidget*> all = controls(window);
         std::vector<std::string> out;
         if (all.size() < 2) return out;
         const std::size_t limit = all.size() + 2;
-        // The round: Tab from the first control until a control comes again.
-        if (!TestSupport::giveKeys(*all.front())) return {"the window takes no keys: " + name(&window)};
-        std::vector<QWidget*> path;
-        QWidget* f = QApplication::focusWidget();
-        while (path.size() < limit && f && std::find(path.begin(), path.end(), f) == path.end()) {
-            path.push_back(f);
-            press(forward);
-            f = QApplication::focusWidget();
-        }
-        const auto start = std::find(path.begin(), path.end(), f);
-        const std::set<QWidget*> round(start, path.end());
-        if (round.size() < 2) out.push_back("the round is " + name(f) + " alone");
+        const std::vector<QWidget*> path = tabRound(window, forward);
+        if (path.empty()) return {"the window takes no keys: " + name(&window)};
+        const std::set<QWidget*> round(path.begin(), path.end());
+        if (round.size() < 2) out.push_back("the round is " + name(path.front()) + " alone");
         for (QWidget* c : all) {
             if (!TestSupport::giveKeys(*c)) continue;  // a control that takes the keys only on a click
             bool reached = round.count(QApplication::focusWidget()) > 0;
@@ -64,6 +52,7 @@ protected:
         }
     }
 
+    // The window on each page of its page panels and tabs.
     void look(QWidget& window) {
         onEveryPage(window, [&](const std::string& pages) { lookAtShownPages(window, pages); });
     }

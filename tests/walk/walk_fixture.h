@@ -195,18 +195,8 @@ protected:
         guard_.start();
     }
 
-    // The controls of the window that the keys can reach by Tab, on its shown pages.
-    static std::vector<QWidget*> tabStops(QWidget& window) {
-        std::vector<QWidget*> out;
-        for (QWidget* w : window.findChildren<QWidget*>())
-            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->window() == &window &&
-                w->isVisibleTo(&window) && w->isEnabled())
-                out.push_back(w);
-        return out;
-    }
-
     // Looks at the window as it shows, then on each page of its page panels
-    // and each tab of its tab bars (`pages` says which), back on the first after.
+    // and tabs (", page 2 of Panel", ", tab Gamma"), back on the first after.
     static void onEveryPage(QWidget& window, const std::function<void(const std::string& pages)>& look) {
         look("");
         for (PagePanel* panel : window.findChildren<PagePanel*>()) {

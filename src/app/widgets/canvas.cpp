@@ -1,6 +1,7 @@
 #include "app/widgets/canvas.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -15,10 +16,14 @@ bool Canvas::isContextualClick(const QMouseEvent& event) {
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-    if (!Paint) return;
-    QPainter g(this);
-    Paint(g, event->region());
+    if (Paint) {
+        QPainter g(this);
+        Paint(g, event->region());
+    }
+    paintFocusFrame();
 }
+
+void Canvas::paintFocusFrame() { menuKeys_.paintFocusFrame(); }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
@@ -54,8 +59,17 @@ void Canvas::leaveEvent(QEvent*) {
     if (MouseExit) MouseExit();
 }
 
-// Keyboard-raised context menus (the menu key) go the same way; mouse
-// ones were handled at the press.
+// A window system's contextual event from the keyboard opens the menu at
+// the canvas, as the menu keys do; mouse ones were handled at the press.
 void Canvas::contextMenuEvent(QContextMenuEvent* event) {
-    if (event->reason() != QContextMenuEvent::Mouse) menu.raise(*this, event->pos());
+    if (event->reason() != QContextMenuEvent::Mouse) menuKeys_.keyboardEvent(*event);
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    if (!menuKeys_.keyPressed(*event)) QWidget::keyPressEvent(event);
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    menuKeys_.followMenu();
+    QWidget::showEvent(event);
 }

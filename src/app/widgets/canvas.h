@@ -3,6 +3,9 @@
 // the release); MouseMove, MouseEnter and MouseExit come while no button is
 // down. A contextual click (right button, or Ctrl-click) goes to the
 // contextual menu events instead: the menu is built on request or suppressed.
+// A canvas with a contextual menu also takes the keys by Tab, shows a focus
+// frame while it has them, and opens the menu at itself on the Menu key and
+// Shift+F10 (ContextualMenu's MenuKeyControl).
 #pragma once
 #include <QPainter>
 #include <QRegion>
@@ -43,8 +46,13 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Draws the focus frame over what the canvas painted, while it has the keys.
+    void paintFocusFrame();
 
 private:
+    MenuKeyControl menuKeys_{*this, menu};
     bool tracking_ = false;  // MouseDown answered true
     bool contextualPress_ = false;
 };

@@ -1,6 +1,12 @@
 #include "app/widgets/contextual_menu.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "app/widgets/window_history.h"
 
@@ -22,6 +28,24 @@ QAction* run(QMenu& menu, QPoint global) {
 
 void setChooser(Chooser c) { chooser() = std::move(c); }
 
+bool isMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+QPoint keyPoint(const QRect& area) { return {area.left() + std::min(area.width() / 2, 12), area.center().y()}; }
+
+bool KeyPress::opens(const QKeyEvent& event) {
+    const bool menu = isMenuKey(event);
+    menuKey_ = menu && event.key() == Qt::Key_Menu;
+    return menu;
+}
+
+bool KeyPress::answered(const QContextMenuEvent& event) {
+    return event.reason() != QContextMenuEvent::Mouse && std::exchange(menuKey_, false);
+}
+
 }  // namespace ContextualMenu
 
 bool ContextualMenuEvents::raise(QWidget& control, QPoint local) const {
@@ -32,4 +56,36 @@ bool ContextualMenuEvents::raise(QWidget& control, QPoint local) const {
     if (QAction* chosen = ContextualMenu::run(menu, control.mapToGlobal(local)); chosen && ContextualMenuAction)
         WindowHistory::of(&control).step(&control, [&] { ContextualMenuAction(chosen); });
     return true;
+}
+
+void MenuKeyControl::followMenu() {
+    const bool hasMenu = static_cast<bool>(menu_.ConstructContextualMenu);
+    const int policy = control_.focusPolicy();
+    if (hasMenu && !(policy & Qt::TabFocus)) {
+        control_.setFocusPolicy(static_cast<Qt::FocusPolicy>(policy | Qt::TabFocus));
+        tabStop_ = true;
+    } else if (!hasMenu && tabStop_) {
+        control_.setFocusPolicy(static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus));
+        tabStop_ = false;
+    }
+}
+
+bool MenuKeyControl::keyPressed(const QKeyEvent& event) {
+    if (!key_.opens(event) || !menu_.ConstructContextualMenu) return false;
+    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()));
+    return true;
+}
+
+void MenuKeyControl::keyboardEvent(const QContextMenuEvent& event) {
+    if (key_.answered(event)) return;
+    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()));
+}
+
+void MenuKeyControl::paintFocusFrame() const {
+    // The control itself: one whose keys go to another (its focus proxy) draws none.
+    if (QApplication::focusWidget() != &control_) return;
+    QPainter g(&control_);
+    g.setPen(QPen(control_.palette().color(QPalette::Highlight), 2));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRectF(control_.rect()).adjusted(1, 1, -1, -1));
 }

@@ -1,13 +1,17 @@
 // The contextual menu of a control, built on request: the control's handler
 // fills the menu and answers whether it is shown; a chosen item goes to the
-// control's action handler. In the program the menu pops up at the pointer;
-// tests install a chooser that picks an item without blocking.
+// control's action handler. In the program the menu pops up at the pointer
+// for a click, and at the control for the Menu key or Shift+F10; tests
+// install a chooser that picks an item without blocking.
 #pragma once
 #include <QAction>
 #include <QMenu>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
+class QContextMenuEvent;
+class QKeyEvent;
 class QWidget;
 
 struct ContextualMenuEvents {
@@ -29,4 +33,50 @@ QAction* run(QMenu& menu, QPoint global);
 // Installs a chooser in place of the popup (empty restores the popup).
 void setChooser(Chooser chooser);
 
+// The keys that open the contextual menu of the control that has them: the
+// Menu key alone and Shift+F10.
+bool isMenuKey(const QKeyEvent& event);
+// Where a menu that a key opens comes up over an area of its control (a
+// cell, a caret, the whole control): near its left edge, at its middle.
+QPoint keyPoint(const QRect& area);
+
+// The Menu key of a control that opens its menu on the key press: the
+// window system's contextual event that comes with that key (on X11) is the
+// same request, already answered.
+class KeyPress {
+public:
+    // Whether the key is a menu key (a press of another key forgets the last one).
+    bool opens(const QKeyEvent& event);
+    // Whether a contextual event from the keyboard is the one of the Menu key
+    // just answered (it is taken once).
+    bool answered(const QContextMenuEvent& event);
+
+private:
+    bool menuKey_ = false;
+};
+
 }  // namespace ContextualMenu
+
+// A canvas or label with a contextual menu (its handler set when it shows)
+// takes the keys by Tab, as every control of its window does, draws a focus
+// frame while it has them and opens its menu at itself on the Menu key and
+// Shift+F10; one without a menu takes no keys for it.
+class MenuKeyControl {
+public:
+    MenuKeyControl(QWidget& control, const ContextualMenuEvents& menu) : control_(control), menu_(menu) {}
+    // At every show: the Tab stop follows whether the control has a menu.
+    void followMenu();
+    // A key press: true when it opened (or asked for) the menu.
+    bool keyPressed(const QKeyEvent& event);
+    // A contextual event from the keyboard: the menu at the control, once per key.
+    void keyboardEvent(const QContextMenuEvent& event);
+    // The focus frame, drawn over the control while it has the keys (from its
+    // paint event, once its own painting ended).
+    void paintFocusFrame() const;
+
+private:
+    QWidget& control_;
+    const ContextualMenuEvents& menu_;
+    ContextualMenu::KeyPress key_;
+    bool tabStop_ = false;  // the Tab stop is the menu's, added here
+};

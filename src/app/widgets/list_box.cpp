@@ -664,34 +664,62 @@ bool ListBox::spaceOnCheckCell() {
     return true;
 }
 
+// The row the keys act on: the current one, else the first selected, else
+// the first row (-1: an empty list).
+int ListBox::keyRow() const {
+    if (currentIndex().isValid()) return currentIndex().row();
+    if (rowCount() == 0) return -1;
+    const std::vector<int> selected = selectedRows();
+    return selected.empty() ? 0 : selected.front();
+}
+
+// The point of a cell that the keys press, in view: near its left edge, at its middle.
+QPoint ListBox::keyPointOf(const QModelIndex& at) {
+    scrollTo(at);
+    return viewport()->mapTo(this, ContextualMenu::keyPoint(visualRect(at)));
+}
+
 // The menu keys act as a right-click on the current cell, in view, so that
 // the menu it builds from the selection opens over that row.
 void ListBox::contextualPressAtCurrentCell() {
     QModelIndex at = currentIndex();
-    if (!at.isValid() && rowCount() > 0) {
-        const std::vector<int> selected = selectedRows();
-        at = model()->index(selected.empty() ? 0 : selected.front(), 0);
-    }
-    QPoint point = viewport()->mapTo(this, QPoint(0, 0));  // an empty list: the top of its rows
-    if (at.isValid()) {
-        scrollTo(at);
-        const QRect cell = visualRect(at);
-        point = viewport()->mapTo(this, QPoint(cell.left() + std::min(cell.width() / 2, 12), cell.center().y()));
-    }
+    if (!at.isValid() && rowCount() > 0) at = model()->index(keyRow(), 0);
+    // An empty list: the top of its rows.
+    const QPoint point = at.isValid() ? keyPointOf(at) : viewport()->mapTo(this, QPoint(0, 0));
     contextualPress_ = true;
     if (MouseDown && MouseDown(point.x(), point.y())) return;
     menu.raise(*this, point);
 }
 
+int ListBox::nameColumn() const {
+    if (nameColumn_ >= 0) return nameColumn_ < columnCount() ? nameColumn_ : -1;
+    for (int c = 0; c < columnCount(); ++c)
+        if (const auto t = columnTypes_.find(c); t != columnTypes_.end() && t->second == TypeEditable) return c;
+    return -1;
+}
+
+// F2 is a press on the name of the current row, as a click there is (its
+// MouseDown and CellClick first: the owner may show the row, or open the
+// name itself), and the name opens for editing unless the owner stopped the
+// press or opened it.
+bool ListBox::editNameByKey() {
+    const int row = keyRow(), column = nameColumn();
+    if (row < 0 || column < 0) return false;
+    const QPoint point = keyPointOf(model()->index(row, column));
+    contextualPress_ = false;
+    if (MouseDown && MouseDown(point.x(), point.y())) return true;
+    if (editor_) return true;
+    if (CellClick && CellClick(row, column, point.x(), point.y())) return true;
+    if (!editor_) EditCell(row, column);
+    return true;
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    menuKeyAnswered_ = false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-        (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-        menuKeyAnswered_ = event->key() == Qt::Key_Menu;
+    if (menuKey_.opens(*event)) {
         contextualPressAtCurrentCell();
         return;
     }
+    if (event->key() == Qt::Key_F2 && !(event->modifiers() & ~Qt::KeypadModifier) && !editor_ && editNameByKey()) return;
     if (KeyDown) {
         const QString key = Keys::text(*event);
         if (!key.isEmpty() && KeyDown(key)) return;
@@ -708,6 +736,6 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    if (std::exchange(menuKeyAnswered_, false)) return;
+    if (menuKey_.answered(*event)) return;
     contextualPressAtCurrentCell();
 }

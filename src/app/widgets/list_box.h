@@ -29,7 +29,11 @@
 // then the toggle and CellAction. The Menu key and Shift+F10 are a
 // contextual press on the current cell (the first selected row's, else the
 // first row's, where none is current): MouseDown, then the contextual menu,
-// which opens over the cell; like Tab they never reach KeyDown.
+// which opens over the cell; like Tab they never reach KeyDown. F2 opens the
+// name of that row for editing, as in any table of the desktop: it is a
+// press on the row's cell of the name column (MouseDown, then CellClick, as a
+// click there), after which the cell opens unless the owner consumed the
+// press or opened it itself; Return keeps the name, Escape gives it back.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -126,6 +130,10 @@ public:
 
     // Editing.
     void EditCell(int row, int column);  // opens the cell with all its text selected
+    // The column of the rows' names, which F2 opens (-1, the default: the
+    // first column of editable cells, if any).
+    void setNameColumn(int column) { nameColumn_ = column; }
+    int nameColumn() const;
     // Ends the editing as a move of the focus does: the text stays in the cell.
     void EndEditCell();
     // Ends the editing with the text the cell had when it opened.
@@ -165,6 +173,9 @@ private:
     void toggleCheck(int row, int column);  // the user's toggle: CellAction follows
     bool spaceOnCheckCell();                // true: the current cell is a check box, clicked
     void contextualPressAtCurrentCell();    // the menu keys' press
+    bool editNameByKey();                   // F2's press; false: no row or no name column
+    int keyRow() const;
+    QPoint keyPointOf(const QModelIndex& at);
     void editorOpened(TextField* editor, int row, int column);
     // Writes the editor's text from code, raising no CellTextChange.
     void writeEditor(TextField& editor, const QString& text);
@@ -199,7 +210,6 @@ private:
     bool editCancelled_ = false;
     bool quietSelection_ = false;  // a selection put back as it was raises no Change
     bool contextualPress_ = false;
-    // The Menu key was pressed: the window system's contextual event that
-    // follows it (on X11) is that key's, already answered.
-    bool menuKeyAnswered_ = false;
+    ContextualMenu::KeyPress menuKey_;
+    int nameColumn_ = -1;
 };

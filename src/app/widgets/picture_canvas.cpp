@@ -11,12 +11,15 @@ void PictureCanvas::setPicture(const QImage& picture) {
 }
 
 void PictureCanvas::paintEvent(QPaintEvent* event) {
-    QPainter g(this);
-    g.setClipRegion(event->region() & rect());
-    if (!picture_.isNull()) {
-        // Only the part of the picture under the repainted area is drawn.
-        const QRect area = event->region().boundingRect() & rect() & QRect(QPoint(0, 0), picture_.size());
-        if (!area.isEmpty()) g.drawImage(area.topLeft(), picture_, area);
+    {
+        QPainter g(this);
+        g.setClipRegion(event->region() & rect());
+        if (!picture_.isNull()) {
+            // Only the part of the picture under the repainted area is drawn.
+            const QRect area = event->region().boundingRect() & rect() & QRect(QPoint(0, 0), picture_.size());
+            if (!area.isEmpty()) g.drawImage(area.topLeft(), picture_, area);
+        }
+        if (Paint) Paint(g, event->region());
     }
-    if (Paint) Paint(g, event->region());
+    paintFocusFrame();
 }

@@ -384,6 +384,11 @@ void TextField::undo() { WindowHistory::of(this).undo(); }
 void TextField::redo() { WindowHistory::of(this).redo(); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    // The Menu key and Shift+F10 open the box's menu at its caret.
+    if (menuKey_.opens(*event) && menu.ConstructContextualMenu) {
+        menu.raise(*this, ContextualMenu::keyPoint(cursorRect()));
+        return;
+    }
     if (event->matches(QKeySequence::Undo)) {
         undo();
         return;
@@ -530,6 +535,12 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     }, !away_);
 }
 
+// A click's menu opens at the pointer; a window system's contextual event
+// from the keyboard at the caret, as the menu keys open it (once per key).
 void TextField::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Mouse && menu.ConstructContextualMenu) {
+        if (!menuKey_.answered(*event)) menu.raise(*this, ContextualMenu::keyPoint(cursorRect()));
+        return;
+    }
     if (!menu.raise(*this, event->pos())) event->ignore();
 }

@@ -125,6 +125,8 @@ public:
     void typeText(const QString& text);
 
     std::function<bool(const QString& key)> KeyDown;  // true: the key is consumed
+    // Opens on a right-click at the pointer, and at the caret on the Menu key
+    // and Shift+F10 (which then reach no KeyDown).
     ContextualMenuEvents menu;
 
 public slots:
@@ -212,6 +214,7 @@ private:
     bool personEntered_ = false;
     bool away_ = false;  // the focus went to a menu, a popup or another window
     bool focusRing_ = true;
+    ContextualMenu::KeyPress menuKey_;
     QColor textColour_ = Qt::black;
     QColor background_ = Qt::white;
 };

@@ -38,6 +38,7 @@ void CRI::MeasList_Open() {
     l.setColumnWidthPx(0, 20);
     l.setColumnWidthPx(1, kNumberWidth);
     l.setColumnType(kCheck, ListBox::TypeCheckbox);
+    l.setNameColumn(kName);  // F2 renames the current row as a click on its name does
     l.setColumnAlignment(kCheck, Qt::AlignHCenter);
     l.setColumnAlignment(kNumber, Qt::AlignHCenter);
     l.setDefaultRowHeight(15);

@@ -165,10 +165,9 @@ void MI::createControls() {
     // The patch canvas, its CII labels, marks and connector ticks.
     const int ciiBox[4][2] = {{224, 163}, {224, 341}, {297, 163}, {297, 341}};
     for (int i = 0; i < 4; ++i) {
-        auto* l = MI_CIIText.add(i, new QLabel(QStringLiteral("CII:"), c));
+        auto* l = MI_CIIText.add(i, new Label(QStringLiteral("CII:"), c));
         l->setFont(LayoutFonts::of(true, true));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
         place(l, ciiBox[i][0], ciiBox[i][1], 74, 20);
     }
     MI_Canvas = new Canvas(c);
@@ -303,14 +302,9 @@ void MI::wireControls() {
     copyMenu(MI_dataMI->menu);
     MI_dataMI->menu.ConstructContextualMenu = [this](QMenu& m, int, int) { return MI_dataMI_ConstructContextualMenu(m); };
     for (int i = 0; i < 4; ++i) {
-        QLabel* l = MI_CIIText[i];
-        connect(l, &QLabel::customContextMenuRequested, this, [this, i, l, copyMenu](const QPoint& at) {
-            ContextualMenuEvents events;
-            copyMenu(events);
-            events.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
-                return MI_CIIText_ConstructContextualMenu(i, m);
-            };
-            events.raise(*l, at);
-        });
+        copyMenu(MI_CIIText[i]->menu);
+        MI_CIIText[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+            return MI_CIIText_ConstructContextualMenu(i, m);
+        };
     }
 }

@@ -35,6 +35,7 @@
 #include "app/tool_window.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/control_array.h"
+#include "app/widgets/label.h"
 #include "app/widgets/copy_menu.h"
 #include "app/widgets/line_control.h"
 #include "app/widgets/next_input_flag.h"
@@ -85,7 +86,7 @@ public:
     ControlArray<TextField> MI_data;          // 0-3 columns, 4 the corrected sample
     ControlArray<TextField> MI_dataSMI;       // 0, 1 ΔE*, 2 MI (CIE15)
     TextField* MI_dataMI = nullptr;
-    ControlArray<QLabel> MI_CIIText;
+    ControlArray<Label> MI_CIIText;
     Canvas* MI_Canvas = nullptr;
     ControlArray<QLabel> MI_PatchText;        // children of the canvas
     LineControl* Line1 = nullptr;

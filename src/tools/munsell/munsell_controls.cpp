@@ -84,9 +84,9 @@ void Munsell::place(QWidget* control, int left, int top, int width, int height) 
 
 void Munsell::createControls() {
     QWidget* c = content();
-    auto label = [&](ControlArray<QLabel>& array, int index, const QString& text, int x, int y, int w, int h,
-                     const QFont& font, Align align) {
-        auto* l = array.add(index, new QLabel(text, c));
+    auto label = [&]<class L>(ControlArray<L>& array, int index, const QString& text, int x, int y, int w, int h,
+                              const QFont& font, Align align) {
+        auto* l = array.add(index, new L(text, c));
         // A caption wider than its place takes a smaller size of its font.
         QFont fitted = font;
         while (QFontMetrics(fitted).horizontalAdvance(text) > w && fitted.pixelSize() > 9)
@@ -235,7 +235,6 @@ void Munsell::createControls() {
         QLabel* l = label(DeltaText, d.index, QString::fromLatin1(d.text), d.x, d.y, d.w, 20, LayoutFonts::of(true, false),
                           d.align);
         l->setVisible(d.visible);
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
     }
     const char* units[2] = {"HVC", "L*a*b* Ill-C"};
     const int unitBox[2][2] = {{531, 48}, {447, 80}};
@@ -308,7 +307,7 @@ void Munsell::createControls() {
     connect(illuminSel, &PopupMenu::Change, this, guardedSlot([this] { illuminSel_Change(); }));
     connect(HueMenu, &PopupMenu::Change, this, guardedSlot([this] { HueMenu_Change(); }));
 
-    const auto menuOf = [](TextField* t, auto construct, auto action) {
+    const auto menuOf = [](auto* t, auto construct, auto action) {
         t->menu.ConstructContextualMenu = [construct](QMenu& m, int, int) {
             bool shown = false;
             Errors::guarded(Errors::kHandlerHeadline, [&] { shown = construct(m); });
@@ -379,17 +378,12 @@ void Munsell::createControls() {
         ButtonStep::onClick(InsertButton[i], [this, i] { InsertButton_Action(i); });
         connect(UnitsButton[i], &RadioButton::Action, this, guardedSlot([this, i] { UnitsButton_Action(i); }));
     }
-    for (auto& [i, l] : DeltaText) {
-        QLabel* label = l;
-        const int index = i;
-        connect(label, &QLabel::customContextMenuRequested, this, [this, index, label](const QPoint& at) {
-            ContextualMenuEvents events;
-            events.ConstructContextualMenu = [this, index](QMenu& m, int, int) {
-                return DeltaText_ConstructContextualMenu(index, m);
-            };
-            events.ContextualMenuAction = [this](QAction* a) { return DeltaText_ContextualMenuAction(a); };
-            Errors::guarded(Errors::kHandlerHeadline, [&] { events.raise(*label, at); });
-        });
+    // The ΔE read-out's three labels (Δ, its formula's subscript and the
+    // value) share the formula menu; the keys reach it once, at the value.
+    for (int index = 0; index < 3; ++index) {
+        menuOf(DeltaText[index], [this, index](QMenu& m) { return DeltaText_ConstructContextualMenu(index, m); },
+               [this](QAction* a) { return DeltaText_ContextualMenuAction(a); });
+        if (index != 2) DeltaText[index]->setFocusProxy(DeltaText[2]);
     }
     PatchCanvas->Paint = [this](QPainter& g, const QRegion&) { g.drawImage(0, 0, patchImage(0)); };
     PatchCanvas1->Paint = [this](QPainter& g, const QRegion&) { g.drawImage(0, 0, patchImage(1)); };

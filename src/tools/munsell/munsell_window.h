@@ -32,6 +32,7 @@
 #include "app/widgets/canvas.h"
 #include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
+#include "app/widgets/label.h"
 #include "app/widgets/copy_menu.h"
 #include "app/widgets/line_control.h"
 #include "app/widgets/oval.h"
@@ -98,7 +99,7 @@ public:
     ControlArray<QPushButton> InsertButton;  // 0 "Get RGB", 1 "Get L*a*b*"
     QGroupBox* InsertRGBbox = nullptr;
     ControlArray<TextField> MunsellData;    // M0, M1, M2
-    ControlArray<QLabel> DeltaText;         // 0-8
+    ControlArray<Label> DeltaText;          // 0-8
     ControlArray<RadioButton> UnitsButton;  // 0 "HVC", 1 "L*a*b* Ill-C"
     ControlArray<QLabel> NaC_label;         // 1, 2, 3
 

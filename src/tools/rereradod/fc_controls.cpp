@@ -118,10 +118,9 @@ void FC::createControls() {
     // FI labels above and below the canvas.
     const int fiBox[4][2] = {{187, 77}, {187, 384}, {278, 77}, {278, 384}};
     for (int i = 0; i < 4; ++i) {
-        auto* l = FC_FItext.add(i, new QLabel(QStringLiteral("FI:"), c));
+        auto* l = FC_FItext.add(i, new Label(QStringLiteral("FI:"), c));
         l->setFont(LayoutFonts::of(true, true));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
         place(l, fiBox[i][0], fiBox[i][1], 92, 20);
     }
 
@@ -221,15 +220,10 @@ void FC::createControls() {
         FC_FMIdata[i]->menu.ContextualMenuAction = [this](QAction* a) { return copyMenuAction(a); };
     }
     for (int i = 0; i < 4; ++i) {
-        QLabel* l = FC_FItext[i];
-        connect(l, &QLabel::customContextMenuRequested, this, [this, i, l](const QPoint& at) {
-            ContextualMenuEvents events;
-            events.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
-                return FC_FItext_ConstructContextualMenu(i, m);
-            };
-            events.ContextualMenuAction = [this](QAction* a) { return copyMenuAction(a); };
-            events.raise(*l, at);
-        });
+        FC_FItext[i]->menu.ConstructContextualMenu = [this, i](QMenu& m, int, int) {
+            return FC_FItext_ConstructContextualMenu(i, m);
+        };
+        FC_FItext[i]->menu.ContextualMenuAction = [this](QAction* a) { return copyMenuAction(a); };
     }
     FC_Canvas->Paint = [this](QPainter& g, const QRegion&) { FC_Canvas_Paint(g); };
 }

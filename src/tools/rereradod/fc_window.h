@@ -22,6 +22,7 @@
 #include "app/tool_window.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/control_array.h"
+#include "app/widgets/label.h"
 #include "app/widgets/copy_menu.h"
 #include "app/widgets/line_control.h"
 #include "app/widgets/next_input_flag.h"
@@ -56,7 +57,7 @@ public:
     PopupMenu* FC_DeltaSel = nullptr;
     ControlArray<QLabel> FC_GenText;        // 0-19
     ControlArray<TextField> FC_data;        // colour rows 0-7
-    ControlArray<QLabel> FC_FItext;         // FI index 0-3
+    ControlArray<Label> FC_FItext;          // FI index 0-3
     ControlArray<TextField> FC_FMIdata;     // 0 M0, 1 M1
     ControlArray<QPushButton> FC_getData;   // 0 reference, 1 sample
     ControlArray<OvalLight> FC_status;      // per side

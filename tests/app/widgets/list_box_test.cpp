@@ -15,6 +15,7 @@
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/list_box.h"
 #include "kit_support.h"
+#include "support/focus_keys.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -42,6 +43,14 @@ protected:
     }
     void press(int row, int column, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(list.viewport(), button, mods, list.viewport()->mapFrom(&list, cellPoint(row, column)));
+    }
+    // MouseDown records each press: contextual or not, and its cell.
+    void recordPresses(std::vector<std::string>& seen) {
+        list.MouseDown = [this, &seen](int x, int y) {
+            seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
+                           std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
+            return false;
+        };
     }
     Host host;
     ListBox list{3, &host};
@@ -208,11 +217,7 @@ TEST_F(ListBoxTest, ContextualPressBuildsTheMenuWhenMouseDownLetsItThrough) {
 // without the key (another system's menu key) opens it once.
 TEST_F(ListBoxTest, TheMenuKeysAreAContextualPressOnTheCurrentCell) {
     std::vector<std::string> seen;
-    list.MouseDown = [&](int x, int y) {
-        seen.push_back(std::string(list.contextualPress() ? "contextual " : "down ") +
-                       std::to_string(list.RowFromXY(x, y)) + "," + std::to_string(list.ColumnFromXY(x, y)));
-        return false;
-    };
+    recordPresses(seen);
     list.KeyDown = [&](const QString&) { return seen.push_back("key"), false; };
     list.menu.ConstructContextualMenu = [&](QMenu& m, int x, int y) {
         seen.push_back("menu " + std::to_string(list.RowFromXY(x, y)));
@@ -243,6 +248,67 @@ TEST_F(ListBoxTest, TheMenuKeysAreAContextualPressOnTheCurrentCell) {
     press(0, 1);
     ContextualMenu::setChooser({});
     EXPECT_EQ(seen, (std::vector<std::string>{"down 0,1"})) << "a plain press is no contextual one";
+}
+
+// Mended fault: with a row current, F2 opened nothing; only a click on the
+// name cell opened its editor. F2 is a press on the current row's name (the
+// name column set, else the first editable column): MouseDown and CellClick
+// hear it as a click there, then the name opens with its text selected
+// unless the owner consumed the press; Return keeps the typed name, Escape
+// gives the old one back. A list without names, or without rows, opens none.
+TEST_F(ListBoxTest, F2OpensTheCurrentRowsNameForEditing) {
+    std::vector<std::string> seen;
+    recordPresses(seen);
+    bool consume = false;
+    list.CellClick = [&](int row, int column, int, int) {
+        seen.push_back("click " + std::to_string(row) + "," + std::to_string(column));
+        return consume;
+    };
+    list.KeyDown = [&](const QString&) { return seen.push_back("key"), true; };
+    ASSERT_TRUE(TestSupport::giveKeys(list));
+
+    list.setCurrentCell(1, 1);
+    QTest::keyClick(&list, Qt::Key_F2);
+    EXPECT_FALSE(list.isEditing()) << "no name column, no editable column";
+    EXPECT_EQ(seen, std::vector<std::string>{});
+
+    const struct {
+        const char* road;
+        int nameColumn;  // -1: the first editable column
+        int current;
+        Qt::Key end;
+        const char* name;
+    } cases[] = {
+        {"the name column, Return keeps", 2, 1, Qt::Key_Return, "Office"},
+        {"the name column, Escape gives back", 2, 2, Qt::Key_Escape, "Ambient-3"},
+        {"the first editable column", -1, 0, Qt::Key_Return, "Office"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        seen.clear();
+        list.setNameColumn(c.nameColumn);
+        if (c.nameColumn < 0) list.setColumnType(2, ListBox::TypeEditable);
+        list.setCurrentCell(c.current, 1);
+        QTest::keyClick(&list, Qt::Key_F2);
+        ASSERT_TRUE(list.isEditing());
+        const std::string cell = std::to_string(c.current) + ",2";
+        EXPECT_EQ(seen, (std::vector<std::string>{"down " + cell, "click " + cell})) << "a press on the name";
+        EXPECT_EQ(list.activeEditor()->selectedText(), QStringLiteral("Ambient-%1").arg(c.current + 1));
+        EXPECT_EQ(QApplication::focusWidget(), list.activeEditor());
+        QTest::keyClicks(list.activeEditor(), "Office");
+        QTest::keyClick(list.activeEditor(), c.end);
+        EXPECT_FALSE(list.isEditing());
+        EXPECT_EQ(list.Cell(c.current, 2), c.name);
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "key"), 0) << "F2 reaches no KeyDown";
+
+    seen.clear();
+    consume = true;
+    QTest::keyClick(&list, Qt::Key_F2);
+    EXPECT_FALSE(list.isEditing()) << "the owner consumed the press";
+    list.DeleteAllRows();
+    QTest::keyClick(&list, Qt::Key_F2);
+    EXPECT_FALSE(list.isEditing());
 }
 
 TEST_F(ListBoxTest, EditingACellRaisesKeyChangeAndEndEvents) {

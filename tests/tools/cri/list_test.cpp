@@ -238,6 +238,61 @@ TEST_F(CriList, DeleteAllAndRenameAskFirst) {
     EXPECT_GE(AppTestSupport::beeps(), 3) << "each question beeps";
 }
 
+// Mended fault: with the list focused and a row current, F2 opened nothing;
+// only a click on the name cell opened its editor, so that a keyboard user
+// could not name one lamp (its file name in per-row exports). F2 opens the
+// current row's name as that click does: the row is shown and the name's
+// text selected; what is typed replaces it, Return keeps it and shows the
+// row with the keys back in the list, Escape gives the old name back.
+// Return and typing in the list keep their own meaning (show the row,
+// nothing). Keys pressed as a person presses them.
+TEST_F(CriList, F2OpensTheCurrentRowsNameByTheKeys) {
+    using TestSupport::pressInFocus;
+    CRI& w = window();
+    ListBox& l = *w.MeasList;
+    w.Show();
+    fiveRows();
+    ASSERT_EQ(checkedRows(), std::vector<int>{4});
+    l.setListIndex(4);  // the arrows go on from the shown row
+    ASSERT_TRUE(TestSupport::giveKeys(l));
+    const struct {
+        const char* road;
+        std::vector<Qt::Key> toRow;  // from the row reached before
+        int row;
+        const char* typed;
+        Qt::Key end;
+        const char* name;
+    } cases[] = {
+        {"a row not shown, Return keeps", {Qt::Key_Up, Qt::Key_Up}, 2, "Office", Qt::Key_Return, "Office"},
+        {"the shown row, Escape gives back", {}, 2, "Desk", Qt::Key_Escape, "Office"},
+        {"the next row, Return keeps", {Qt::Key_Down}, 3, "Hall 2", Qt::Key_Return, "Hall 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        for (Qt::Key k : c.toRow) pressInFocus(k);
+        ASSERT_EQ(l.currentRow(), c.row);
+        pressInFocus(Qt::Key_F2);
+        ASSERT_TRUE(l.isEditing()) << "F2 opens the name";
+        EXPECT_EQ(QApplication::focusWidget(), l.activeEditor());
+        EXPECT_EQ(l.activeEditor()->selectedText(), l.Cell(c.row, 2)) << "its whole text selected";
+        EXPECT_EQ(checkedRows(), std::vector<int>{c.row}) << "the row being named is the one shown";
+        EXPECT_NEAR(w.processed.TEST_Brightness, 100.0 * (c.row + 1), 1e-6);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        pressInFocus(c.end);
+        EXPECT_FALSE(l.isEditing());
+        EXPECT_EQ(l.Cell(c.row, 2), c.name);
+        EXPECT_EQ(QApplication::focusWidget(), &l) << "the keys back in the list";
+        EXPECT_EQ(checkedRows(), std::vector<int>{c.row});
+    }
+    EXPECT_EQ(names(), (std::vector<QString>{"Ambient-1", "Ambient-2", "Office", "Hall 2", "Ambient-5"}));
+    pressInFocus(Qt::Key_Up);
+    pressInFocus(Qt::Key_X);
+    EXPECT_FALSE(l.isEditing()) << "typing in the list opens nothing";
+    pressInFocus(Qt::Key_Return);
+    EXPECT_FALSE(l.isEditing());
+    EXPECT_EQ(checkedRows(), std::vector<int>{2}) << "Return shows the row";
+}
+
 // Mended fault: the row menu opened only by a right-click; the Menu key and
 // Shift+F10 did nothing, so that a keyboard user could neither delete nor
 // rename lamps. Both open the right-click's menu, built from the selection,

@@ -221,7 +221,7 @@ TEST_F(Fixture, SmiAndCiiMenusInTheWindow) {
         return menu.actions().value(pick);
     });
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    w.MI_CIIText[0]->customContextMenuRequested(QPoint(1, 1));
+    w.MI_CIIText[0]->menu.raise(*w.MI_CIIText[0], QPoint(1, 1));
     EXPECT_EQ(offered, QStringList{QStringLiteral("(no data to copy)")});
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
 
@@ -232,7 +232,7 @@ TEST_F(Fixture, SmiAndCiiMenusInTheWindow) {
     EXPECT_EQ(offered.size(), 7);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::smiData(w.data, w.copyContext(), 2, true));
     pick = 1;
-    w.MI_CIIText[3]->customContextMenuRequested(QPoint(1, 1));
+    w.MI_CIIText[3]->menu.raise(*w.MI_CIIText[3], QPoint(1, 1));
     ContextualMenu::setChooser({});
     EXPECT_TRUE(offered.value(1).startsWith(QStringLiteral("Copy CII values for M0, M1, and M2 (Sample; ")));
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), MiCopy::ciiValues(w.data, w.copyContext(), 3));

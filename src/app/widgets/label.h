@@ -1,0 +1,26 @@
+// A label of the kit: a caption or a read-out. One with a contextual menu
+// (its handler set when it shows) opens it on a right-click at the pointer
+// and, as every control of its window does, takes the keys by Tab, shows a
+// focus frame while it has them and opens the menu at itself on the Menu
+// key and Shift+F10. A label without a menu takes no keys.
+#pragma once
+#include <QLabel>
+
+#include "app/widgets/contextual_menu.h"
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = QString(), QWidget* parent = nullptr);
+
+    ContextualMenuEvents menu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MenuKeyControl menuKeys_{*this, menu};
+};

@@ -1,0 +1,239 @@
+// The keys of the kit's contextual menus: a canvas, a picture canvas or a
+// label with a menu is a Tab stop of its window with a focus frame, and opens
+// the menu at itself on the Menu key and Shift+F10, as a text box opens its
+// menu at its caret; the window system's contextual event that comes with
+// the Menu key opens no second menu, one alone opens it at the control, not
+// at the pointer; a control without a menu takes no keys for it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/widgets/canvas.h"
+#include "app/widgets/label.h"
+#include "app/widgets/picture_canvas.h"
+#include "app/widgets/text_field.h"
+#include "kit_support.h"
+#include "support/focus_keys.h"
+#include "support/menu_keys.h"
+
+namespace {
+
+struct Kind {
+    const char* name;
+    std::function<QWidget*(QWidget* parent, ContextualMenuEvents*& menu)> make;
+};
+
+const Kind kKinds[] = {
+    {"canvas",
+     [](QWidget* p, ContextualMenuEvents*& m) {
+         auto* c = new Canvas(p);
+         m = &c->menu;
+         return c;
+     }},
+    {"picture canvas",
+     [](QWidget* p, ContextualMenuEvents*& m) {
+         auto* c = new PictureCanvas(p);
+         QImage white(200, 100, QImage::Format_RGB32);
+         white.fill(Qt::white);
+         c->setPicture(white);
+         m = &c->menu;
+         return c;
+     }},
+    {"label",
+     [](QWidget* p, ContextualMenuEvents*& m) {
+         auto* l = new Label(QStringLiteral("15.6"), p);
+         m = &l->menu;
+         return l;
+     }},
+    {"text box",
+     [](QWidget* p, ContextualMenuEvents*& m) {
+         auto* t = new TextField(p);
+         t->setReadOnly(true);
+         t->setText(QStringLiteral("12.3 / 4.5"));
+         m = &t->menu;
+         return t;
+     }},
+};
+
+// A window of three controls: a button, the control of a kind and a button.
+struct Window {
+    explicit Window(const Kind& kind, bool withMenu) {
+        host.setWindowTitle(QString::fromLatin1(kind.name));
+        before = new QPushButton(QStringLiteral("Before"), &host);
+        before->setGeometry(10, 10, 80, 24);
+        control = kind.make(&host, menu);
+        control->setGeometry(10, 60, 200, 100);
+        after = new QPushButton(QStringLiteral("After"), &host);
+        after->setGeometry(10, 200, 80, 24);
+        if (withMenu) {
+            menu->ConstructContextualMenu = [this](QMenu& m, int x, int y) {
+                ++built;
+                at = QPoint(x, y);
+                m.addAction(QStringLiteral("Copy"));
+                m.addAction(QStringLiteral("CIEDE2000"));
+                return true;
+            };
+            menu->ContextualMenuAction = [this](QAction* a) { return chosen.push_back(a->text()), true; };
+        }
+        host.resize(300, 260);
+        host.show();
+    }
+    QWidget host;
+    QPushButton* before = nullptr;
+    QWidget* control = nullptr;
+    QPushButton* after = nullptr;
+    ContextualMenuEvents* menu = nullptr;
+    int built = 0;
+    QPoint at;
+    std::vector<QString> chosen;
+};
+
+QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+// Mended fault: a read-out, label or chart whose contextual menu held a
+// choice (Munsell's colour-difference formula, CRI's hue-bin chart) took
+// no focus and opened its menu only by a right-click. Each is reached by
+// Tab, shows its focus, and the Menu key and Shift+F10 open its menu at the
+// control, also when the pointer is elsewhere.
+TEST(MenuKeys, AControlWithAMenuIsATabStopThatOpensItByTheKeys) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Window w(kind, true);
+        ASSERT_TRUE(TestSupport::giveKeys(*w.before));
+        QCursor::setPos(w.host.mapToGlobal(QPoint(290, 250)));  // the pointer far from the control
+        TestSupport::pressTab();
+        ASSERT_EQ(QApplication::focusWidget(), w.control) << "Tab reaches it";
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                        std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+            SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+            const TestSupport::MenuKeys seen = TestSupport::menuOfKey(*w.control, key, mods);
+            ASSERT_TRUE(seen.opened);
+            EXPECT_EQ(seen.rows, (std::vector<QString>{"Copy", "CIEDE2000"}));
+            EXPECT_TRUE(onScreen(*w.control).contains(seen.geometry.topLeft()))
+                << "at the control: " << seen.geometry.x() << "," << seen.geometry.y();
+            EXPECT_TRUE(w.control->rect().contains(w.at)) << "built for a point of the control";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.control; }, 2000))
+                << "the keys back on the control";
+        }
+        EXPECT_EQ(w.built, 2);
+        TestSupport::pressTab();
+        EXPECT_EQ(QApplication::focusWidget(), w.after) << "and Tab leaves it";
+        TestSupport::pressBacktab();
+        EXPECT_EQ(QApplication::focusWidget(), w.control) << "Shift+Tab comes back";
+    }
+}
+
+// The X11 desktop sends a contextual event from the keyboard with the Menu
+// key: it is that key's request, already answered. One that comes alone
+// (another window system's menu key) opens the menu at the control, not at
+// the pointer it names. A right-click opens it at the pointer.
+TEST(MenuKeys, TheMenuKeysContextualEventOpensOneMenuAtTheControl) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Window w(kind, true);
+        ASSERT_TRUE(TestSupport::giveKeys(*w.control));
+        std::vector<QPoint> opened;
+        ContextualMenu::setChooser([&](QMenu& m) -> QAction* {
+            opened.push_back(w.at);
+            return m.actions().value(1);
+        });
+        QTest::keyClick(w.control, Qt::Key_Menu);
+        QContextMenuEvent followsTheKey(QContextMenuEvent::Keyboard, QPoint(190, 90), w.control->mapToGlobal(QPoint(190, 90)));
+        QApplication::sendEvent(w.control, &followsTheKey);
+        EXPECT_EQ(opened.size(), 1u) << "one menu for the Menu key";
+        EXPECT_EQ(w.chosen, std::vector<QString>{"CIEDE2000"});
+
+        QContextMenuEvent alone(QContextMenuEvent::Keyboard, QPoint(190, 90), w.control->mapToGlobal(QPoint(190, 90)));
+        QApplication::sendEvent(w.control, &alone);
+        ASSERT_EQ(opened.size(), 2u);
+        EXPECT_LT(opened.back().x(), 100) << "at the control's key point, not at the event's";
+
+        // A canvas opens its menu at the press; a label and a text box on the
+        // contextual event that the window system sends with it.
+        if (qobject_cast<Canvas*>(w.control)) {
+            QTest::mouseClick(w.control, Qt::RightButton, {}, QPoint(150, 70));
+        } else {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(150, 70), w.control->mapToGlobal(QPoint(150, 70)));
+            QApplication::sendEvent(w.control, &click);
+        }
+        ASSERT_EQ(opened.size(), 3u);
+        EXPECT_EQ(opened.back(), QPoint(150, 70)) << "a right-click's menu at the pointer";
+        ContextualMenu::setChooser({});
+    }
+}
+
+// A canvas or label without a menu is no Tab stop; once it has one it is,
+// from its next show, and stops being one when the menu goes.
+TEST(MenuKeys, TheTabStopFollowsTheMenu) {
+    for (const Kind& kind : kKinds) {
+        if (QString::fromLatin1(kind.name) == "text box") continue;  // a box is a Tab stop of its own
+        SCOPED_TRACE(kind.name);
+        Window w(kind, false);
+        ASSERT_TRUE(TestSupport::giveKeys(*w.before));
+        TestSupport::pressTab();
+        EXPECT_EQ(QApplication::focusWidget(), w.after) << "no menu: no stop";
+        w.menu->ConstructContextualMenu = [](QMenu& m, int, int) { return m.addAction(QStringLiteral("Copy")), true; };
+        w.control->hide();
+        w.control->show();
+        ASSERT_TRUE(TestSupport::giveKeys(*w.before));
+        TestSupport::pressTab();
+        EXPECT_EQ(QApplication::focusWidget(), w.control) << "a menu: a stop";
+        w.menu->ConstructContextualMenu = nullptr;
+        w.control->hide();
+        w.control->show();
+        ASSERT_TRUE(TestSupport::giveKeys(*w.before));
+        TestSupport::pressTab();
+        EXPECT_EQ(QApplication::focusWidget(), w.after) << "the menu gone: no stop";
+    }
+    // A control that takes the keys of its own keeps them without a menu.
+    QWidget host;
+    Canvas own(&host);
+    own.setFocusPolicy(Qt::StrongFocus);
+    host.show();
+    EXPECT_EQ(own.focusPolicy(), Qt::StrongFocus);
+}
+
+// While a canvas or label has the keys a frame in the highlight colour runs
+// round its edge over what it draws; it goes with the keys.
+TEST(MenuKeys, AFocusFrameShowsWhileTheControlHasTheKeys) {
+    for (const Kind& kind : kKinds) {
+        if (QString::fromLatin1(kind.name) == "text box") continue;  // the style's own frame
+        SCOPED_TRACE(kind.name);
+        Window w(kind, true);
+        if (auto* c = qobject_cast<Canvas*>(w.control))
+            c->Paint = [c](QPainter& g, const QRegion&) { g.fillRect(c->rect(), Qt::white); };
+        ASSERT_TRUE(TestSupport::giveKeys(*w.before));
+        const QImage without = KitTest::grab(*w.control);
+        TestSupport::pressTab();
+        ASSERT_EQ(QApplication::focusWidget(), w.control);
+        const QImage with = KitTest::grab(*w.control);
+        const QColor highlight = w.control->palette().color(QPalette::Highlight);
+        for (const QPoint p : {QPoint(0, 50), QPoint(199, 50), QPoint(100, 0), QPoint(100, 99), QPoint(1, 1)}) {
+            EXPECT_EQ(with.pixelColor(p), highlight) << p.x() << "," << p.y();
+            EXPECT_NE(without.pixelColor(p), highlight) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(with.pixelColor(100, 50), without.pixelColor(100, 50)) << "inside, what it draws";
+        TestSupport::pressTab();
+        EXPECT_EQ(KitTest::grab(*w.control), without) << "the frame goes with the keys";
+    }
+}
+
+// Mended fault: a text box's copy menu opened by the Menu key only, from the
+// window system's contextual event. Shift+F10 opens it too, at the caret.
+TEST(MenuKeys, ATextBoxOpensItsMenuAtItsCaretByShiftF10) {
+    Window w(kKinds[3], true);
+    auto& box = static_cast<TextField&>(*w.control);
+    ASSERT_TRUE(TestSupport::giveKeys(box));
+    box.setCursorPosition(4);
+    const TestSupport::MenuKeys seen = TestSupport::menuOfKey(box, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0).contains(w.at)) << "at the caret";
+    EXPECT_EQ(box.text(), "12.3 / 4.5") << "the key typed nothing";
+}
+
+}  // namespace
