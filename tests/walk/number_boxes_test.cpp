@@ -44,6 +44,7 @@
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 #include "support/desktop_keys.h"
+#include "walk/entry_modes.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
 #include "walk/window_values.h"
@@ -54,16 +55,6 @@ using namespace TestSupport;
 namespace GV = GlobalVariables;
 
 namespace {
-
-// The modes that make more boxes editable, set when the window opens.
-void reachEveryBox(QWidget& w) {
-    if (auto* d = qobject_cast<Density*>(&w)) {
-        d->D_TestSel->setListIndex(1);  // dot gain, whose formulas include Yule-Nielsen
-        d->D_EqSel->setListIndex(1);
-    } else if (auto* r = qobject_cast<Window1*>(&w)) {
-        r->Sp2LabIn->setValue(true);
-    }
-}
 
 // The number a box must show after the typed text: what its format refuses
 // dropped (a minus above a zero minimum, the separator of a whole-number
