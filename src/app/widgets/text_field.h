@@ -20,13 +20,12 @@
 // a selection, it leaves text, selection and caret as they were until a
 // commit that the box takes replaces them. Typing keeps every character it
 // gives (Keys::typedCharacter), and so does a paste.
-// A read-only box takes no typing, input-method text neither, but keeps
-// its events; the length
-// limit refuses extra characters, each whole: a character that does not
-// fit is refused, and a longer text written from code keeps the whole
-// characters that fit. A typing limit refuses them only from the
-// keyboard or a paste: a longer text written from code is kept whole and
-// can still be shortened.
+// A read-only box takes no typing and no input-method text, but keeps its
+// events; the length limit refuses extra characters, each whole: a
+// character that does not fit is refused (a commit or a paste stops there),
+// and a longer text written from code keeps the whole characters that fit.
+// A typing limit refuses them only from the keyboard or a paste: a longer
+// text written from code is kept whole and can still be shortened.
 #pragma once
 #include <QColor>
 #include <QInputMethodEvent>
@@ -199,7 +198,7 @@ private:
     Place place() const;
     // The place kept under a preedit shown over a selection, else where the box stands.
     Place keptPlace() const { return underPreedit_ ? *underPreedit_ : place(); }
-    // Puts the caret and selection of a place back, raising nothing that ends a run of typing.
+    // Puts the caret and selection of a place back (its text is the box's).
     void putPlace(const Place& at);
 
     // Input-method text. A commit is typed as keys are, over the selection
