@@ -11,10 +11,12 @@
 // commit (Escape, a click on another box, another window taking the keys)
 // leaves them as the same way out without a preedit does.
 //
-// Into every read-out, a box that takes no typing: no preedit is shown and
-// no commit is kept, so that what the window copies is what it computed.
+// Into every read-out, a box that takes no typing: it tells the input method
+// so, and no preedit is shown and no commit kept all the same, so that what
+// the window copies is what it computed.
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodQueryEvent>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -25,7 +27,6 @@
 #include "platform/key_codes.h"
 #include "support/desktop_keys.h"
 #include "support/input_method.h"
-#include "walk/entry_modes.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
 #include "walk/window_values.h"
@@ -114,15 +115,7 @@ protected:
     // Every box of the kind in the walk's windows and dialogs, each once.
     void walk(Kind kind) {
         kind_ = kind;
-        top().show();
-        processEvents();
-        triggerEveryMenuItem();
-        closeAllWindows();
-        showEveryDialog([this](QWidget& d) { useNewBoxes(d); });
-        walkEveryToolWindow([this](QWidget& w) {
-            reachEveryBox(w);
-            useNewBoxes(w);
-        });
+        walkEveryWindowAndDialog([this](QWidget& w) { useNewBoxes(w); });
         if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG"))
             for (const std::string& s : seen_) std::cout << s << "\n";
     }
@@ -277,6 +270,9 @@ protected:
     // Accents, a compose sequence's and a Japanese word's preedits with their commits, and a commit alone.
     void commitInto(TextField& box, const std::string& key) {
         focus(box);
+        QInputMethodQueryEvent asked(Qt::ImEnabled);  // as the input method asks the box with the keys
+        QApplication::sendEvent(&box, &asked);
+        if (asked.value(Qt::ImEnabled).toBool()) faults_.push_back(key + ": tells the input method it takes text");
         const Look before = lookOf(box);
         const QImage shown = box.grab().toImage();
         const std::pair<QString, QString> composings[] = {{QStringLiteral("\u00B4"), QStringLiteral("\u00E9")},

@@ -44,7 +44,6 @@
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
 #include "support/desktop_keys.h"
-#include "walk/entry_modes.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
 #include "walk/window_values.h"
@@ -467,15 +466,7 @@ std::vector<Mode> kelvinModes() {
 const Mode kAsItIs{"as opened", [](QWidget&) {}};
 
 TEST_F(NumberBoxes, EveryNumberBoxOfTheWalkKeepsWhatWasTypedAndTheWindowAroundIt) {
-    top().show();
-    processEvents();
-    triggerEveryMenuItem();
-    closeAllWindows();
-    showEveryDialog([this](QWidget& d) { typeIntoNewBoxes(d); });
-    walkEveryToolWindow([this](QWidget& w) {
-        reachEveryBox(w);
-        typeIntoNewBoxes(w);
-    });
+    walkEveryWindowAndDialog([this](QWidget& w) { typeIntoNewBoxes(w); });
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG"))
         std::cout << "boxes seen:" << lines({seen_.begin(), seen_.end()}) << "\n";
     expectNoFaults();

@@ -470,6 +470,11 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
     showPreedit(event->preeditString(), event->attributes());
 }
 
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && isReadOnly()) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void TextField::showPreedit(const QString& preedit, QList<QInputMethodEvent::Attribute> attributes) {
     if (preedit.isEmpty()) {  // none, or it ends: Escape, or a commit
         composing([&] {

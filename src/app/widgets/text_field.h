@@ -130,6 +130,11 @@ public:
     // through KeyDown first), as the keyboard would.
     void typeText(const QString& text);
 
+    // A read-only box tells the input method (a dead key's, a compose key's
+    // or a Japanese one) that it takes no text, so that none composes there.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    using QLineEdit::inputMethodQuery;
+
     std::function<bool(const QString& key)> KeyDown;  // true: the key is consumed
     ContextualMenuEvents menu;
 
