@@ -1,5 +1,6 @@
 // The windows in the entry modes that the walk tests type into: RGB vs RGB's
-// side 1 in L*a*b* entry, and Density's n-factor (dot gain, Yule-Nielsen).
+// side 1 in L*a*b* entry, and Density's n-factor (dot gain, Yule-Nielsen);
+// and the modes that make more boxes editable as a walked window opens.
 #pragma once
 #include "app/widgets/text_field.h"
 #include "tools/density/density_window.h"
@@ -22,6 +23,16 @@ inline TextField* nFactor() {
     if (d.D_TestSel->ListIndex() != 1) d.D_TestSel->setListIndex(1);  // dot gain
     if (d.D_EqSel->ListIndex() != 1) d.D_EqSel->setListIndex(1);    // Yule-Nielsen
     return d.D_nFactorIN;
+}
+
+// The modes that make more boxes editable, set when the window opens.
+inline void reachEveryBox(QWidget& w) {
+    if (auto* d = qobject_cast<Density*>(&w)) {
+        d->D_TestSel->setListIndex(1);  // dot gain, whose formulas include Yule-Nielsen
+        d->D_EqSel->setListIndex(1);
+    } else if (auto* r = qobject_cast<Window1*>(&w)) {
+        r->Sp2LabIn->setValue(true);
+    }
 }
 
 }  // namespace WalkSupport

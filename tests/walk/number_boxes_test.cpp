@@ -55,16 +55,6 @@ namespace GV = GlobalVariables;
 
 namespace {
 
-// The modes that make more boxes editable, set when the window opens.
-void reachEveryBox(QWidget& w) {
-    if (auto* d = qobject_cast<Density*>(&w)) {
-        d->D_TestSel->setListIndex(1);  // dot gain, whose formulas include Yule-Nielsen
-        d->D_EqSel->setListIndex(1);
-    } else if (auto* r = qobject_cast<Window1*>(&w)) {
-        r->Sp2LabIn->setValue(true);
-    }
-}
-
 // The number a box must show after the typed text: what its format refuses
 // dropped (a minus above a zero minimum, the separator of a whole-number
 // box), the keys beyond its length refused, the limits applied, and the
@@ -476,15 +466,7 @@ std::vector<Mode> kelvinModes() {
 const Mode kAsItIs{"as opened", [](QWidget&) {}};
 
 TEST_F(NumberBoxes, EveryNumberBoxOfTheWalkKeepsWhatWasTypedAndTheWindowAroundIt) {
-    top().show();
-    processEvents();
-    triggerEveryMenuItem();
-    closeAllWindows();
-    showEveryDialog([this](QWidget& d) { typeIntoNewBoxes(d); });
-    walkEveryToolWindow([this](QWidget& w) {
-        reachEveryBox(w);
-        typeIntoNewBoxes(w);
-    });
+    walkEveryWindowAndDialog([this](QWidget& w) { typeIntoNewBoxes(w); });
     if (qEnvironmentVariableIsSet("VELQUOR_WALK_LOG"))
         std::cout << "boxes seen:" << lines({seen_.begin(), seen_.end()}) << "\n";
     expectNoFaults();

@@ -34,6 +34,7 @@
 #include "tools/mi/mi_import_dialog.h"
 #include "tools/mi/mi_window.h"
 #include "tools/rgb/deck_select.h"
+#include "walk/entry_modes.h"
 
 namespace WalkSupport {
 
@@ -232,6 +233,21 @@ protected:
             closeAllWindows();
         }
         showEveryDialog(look);
+    }
+
+    // The whole walk over every box: every launcher menu item, every dialog,
+    // then every tool window in the modes that open more boxes; look sees
+    // each dialog and each tool window as it opens (afterStep each step).
+    void walkEveryWindowAndDialog(const std::function<void(QWidget&)>& look) {
+        top().show();
+        processEvents();
+        triggerEveryMenuItem();
+        closeAllWindows();
+        showEveryDialog(look);
+        walkEveryToolWindow([&look](QWidget& w) {
+            reachEveryBox(w);
+            look(w);
+        });
     }
 
     std::set<QAbstractButton*> clicked_;

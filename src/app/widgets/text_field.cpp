@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTextCharFormat>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -90,9 +91,13 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     });
     // A caret or selection moved other than by typing (a key, a click, a
     // write) ends the run of typing, also where it comes back to where the
-    // run left it.
+    // run left it. The line edit moves them only once it has taken a
+    // preedit away (a click in the box): the place under it is gone then.
     const auto moved = [this] {
+        if (composing_) return;
         if (!typing_) lastTyped_ = false;
+        underPreedit_.reset();
+        preeditShown_ = false;
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, moved);
     connect(this, &QLineEdit::selectionChanged, this, moved);
@@ -106,6 +111,7 @@ void TextField::setText(const QString& text) {
 
 // A text longer than the length limit keeps the whole characters that fit.
 void TextField::writeText(const QString& text) {
+    dropPreedit();
     writing_ = true;
     QLineEdit::setText(Keys::wholeCharacters(text, maxLength()));
     writing_ = false;
@@ -113,6 +119,7 @@ void TextField::writeText(const QString& text) {
 }
 
 void TextField::setReadOnly(bool on) {
+    if (on) endPreedit();
     QLineEdit::setReadOnly(on);
 }
 
@@ -196,8 +203,8 @@ void TextField::restyle() {
     setAttribute(Qt::WA_MacShowFocusRect, focusRing_);
 }
 
-int TextField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
-int TextField::SelLength() const { return int(selectedText().size()); }
+int TextField::SelStart() const { return keptPlace().selStart; }
+int TextField::SelLength() const { return keptPlace().selLength; }
 
 void TextField::setSelStart(int start) { setCursorPosition(start); }
 
@@ -214,22 +221,29 @@ void TextField::setSelLength(int length) {
 // Two costs of typing are not repeated for every key of a long paste: the
 // framework lays the whole shown text out again after each inserted key (the
 // keys go in unshown and the text is laid out once at the end), and a key
-// that left the box as it was (refused by a check, which may recompute the
-// window) is not typed again until the box changes, as it would leave it so
-// again. Each other key is typed with the box's checks, as the keyboard types it.
+// that left the box as it was is not typed again until the box changes (typeKeys).
 void TextField::typeText(const QString& text) {
     if (isReadOnly()) return;
-    const QPointer<TextField> alive(this);
     const EchoMode shown = echoMode();
     const Qt::InputMethodHints hints = inputMethodHints();
     setEchoMode(NoEcho);
+    if (!typeKeys(Keys::typedKeys(text))) return;
+    setEchoMode(shown);
+    setInputMethodHints(hints);
+}
+
+// A key that left the box as it was (refused by a check, which may recompute
+// the window) would leave it so again: it is not typed again until the box
+// changes. Each other key is typed with the box's checks, as the keyboard types it.
+bool TextField::typeKeys(const QStringList& keys) {
+    const QPointer<TextField> alive(this);
     Place at = place();
     QSet<QString> refused;  // keys that left the box as it is now
-    for (const QString& key : Keys::typedKeys(text)) {
+    for (const QString& key : keys) {
         if (refused.contains(key)) continue;
-        if (!fits(key)) break;  // whole characters only
+        if (!fits(key)) break;  // whole characters only, none after one that does not fit
         typeKey(key);
-        if (!alive) return;
+        if (!alive) return false;
         Place now = place();
         if (now == at) {
             refused.insert(key);
@@ -238,8 +252,7 @@ void TextField::typeText(const QString& text) {
             refused.clear();
         }
     }
-    setEchoMode(shown);
-    setInputMethodHints(hints);
+    return true;
 }
 
 void TextField::typeKey(const QString& key) {
@@ -265,13 +278,15 @@ void TextField::cut() {
     if (alive && QLineEdit::text() != before) QApplication::clipboard()->setText(taken);
 }
 
-// As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::del() {
     if (isReadOnly()) return;
-    edit(Edit::Change, [this] {
-        deletion([this] {
-            if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
-        });
+    edit(Edit::Change, [this] { deleteForward(); });
+}
+
+// As the Delete key: through KeyDown first, then the line edit's own deletion.
+void TextField::deleteForward() {
+    deletion([this] {
+        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
     });
 }
 
@@ -321,7 +336,7 @@ void TextField::putHistoryState(const QVariant& state) {
 }
 
 QVariant TextField::historyPlace() const {
-    const Place p = place();
+    const Place p = keptPlace();
     return QVariantList{p.caret, p.selStart, p.selLength};
 }
 
@@ -340,6 +355,7 @@ void TextField::putHistoryPlace(const QVariant& place) {
 }
 
 void TextField::setTextQuietly(const QString& text) {
+    dropPreedit();
     if (text == QLineEdit::text()) return;
     writing_ = true;
     QLineEdit::setText(text);
@@ -384,6 +400,9 @@ void TextField::undo() { WindowHistory::of(this).undo(); }
 void TextField::redo() { WindowHistory::of(this).redo(); }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    // A key that reaches the box while a preedit is shown (one the input
+    // method passes on) acts where the box stands, not where the preedit is.
+    if (Keys::kind(*event) != Keys::Kind::None || !event->text().isEmpty()) endPreedit();
     // The Menu key and Shift+F10 open the box's menu at its caret.
     if (menuKey_.opens(*event) && menu.ConstructContextualMenu) {
         menu.raise(*this, ContextualMenu::keyPoint(cursorRect()));
@@ -436,32 +455,135 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 // What an input method commits (a dead key's or a compose sequence's
 // character, a word of a Japanese or Chinese input method) is typed as keys
 // are: through KeyDown and the box's checks, going on with the run of typing
-// under way. The text being composed (the preedit) is shown by the line edit
-// and no text of the box's; where it starts over a selection, the line edit
-// deletes the selection, and that is the person's typing too.
+// under way, over the selection a preedit was shown over, so that a commit
+// the box refuses leaves text, selection and caret as they were. The text
+// being composed (the preedit) is shown and no text of the box's. A box that
+// takes no typing takes no input-method text: nothing is shown, nothing kept.
 void TextField::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    const bool input = !committed.isEmpty() || event->replacementLength() > 0 ||
-                       (hasSelectedText() && !event->preeditString().isEmpty());
-    if (isReadOnly() || !input) {
-        QLineEdit::inputMethodEvent(event);
+    event->accept();
+    if (isReadOnly()) {
+        endPreedit();
         return;
     }
-    const QPointer<TextField> alive(this);
-    edit(Edit::Typed, [&] {
-        if (event->replacementLength() > 0) {
-            const int from = std::max(0, cursorPosition() + event->replacementStart());
-            setSelection(from, event->replacementLength());
-        }
-        for (const QString& key : Keys::typedKeys(committed)) {
-            typeKey(key);
-            if (!alive) return;
-        }
-        // The rest of the event (the new preedit, its caret) as the line edit shows it.
-        QInputMethodEvent rest(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&rest);
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() || event->replacementLength() > 0) {
+        endPreedit();
+        const QPointer<TextField> alive(this);
+        edit(Edit::Typed, [&] { typeCommit(committed, event->replacementStart(), event->replacementLength()); });
+        if (!alive) return;
+    }
+    showPreedit(event->preeditString(), event->attributes());
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && isReadOnly()) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TextField::showPreedit(const QString& preedit, QList<QInputMethodEvent::Attribute> attributes) {
+    if (preedit.isEmpty()) {  // none, or it ends: Escape, or a commit
+        composing([&] {
+            QInputMethodEvent rest(QString(), attributes);
+            QLineEdit::inputMethodEvent(&rest);
+        });
+        preeditShown_ = false;
+        endPreedit();
+        return;
+    }
+    if (!underPreedit_ && hasSelectedText()) {
+        underPreedit_ = place();
+        composing([this] {
+            const int start = selectionStart();
+            deselect();
+            setCursorPosition(start);
+        });
+    }
+    if (underPreedit_) {
+        // The selected text, after the preedit, marked as what a commit replaces.
+        QTextCharFormat marked;
+        marked.setBackground(palette().brush(QPalette::Highlight));
+        marked.setForeground(palette().brush(QPalette::HighlightedText));
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, int(preedit.size()),
+                                                   underPreedit_->selLength, marked);
+    }
+    composing([&] {
+        QInputMethodEvent shown(preedit, attributes);
+        QLineEdit::inputMethodEvent(&shown);
     });
-    event->accept();
+    preeditShown_ = true;
+}
+
+void TextField::endPreedit() {
+    if (preeditShown_) {
+        composing([this] {
+            QInputMethodEvent none;
+            QLineEdit::inputMethodEvent(&none);
+        });
+        preeditShown_ = false;
+    }
+    if (!underPreedit_) return;
+    const Place under = *std::exchange(underPreedit_, std::nullopt);
+    if (under.text == text()) composing([&] { putPlace(under); });
+}
+
+void TextField::dropPreedit() {
+    underPreedit_.reset();
+    endPreedit();
+}
+
+void TextField::composing(const std::function<void()>& moves) {
+    const bool was = std::exchange(composing_, true);
+    moves();
+    composing_ = was;
+}
+
+void TextField::putPlace(const Place& at) {
+    const int n = int(text().size());
+    if (at.selLength <= 0) {
+        setCursorPosition(std::min(at.caret, n));
+    } else if (at.caret == at.selStart) {  // selected towards the start
+        setSelection(std::min(at.selStart + at.selLength, n), -at.selLength);
+    } else {
+        setSelection(std::min(at.selStart, n), at.selLength);
+    }
+}
+
+// The line edit deletes the selection, then the range from the caret (one
+// that ends within the text), and inserts the commit there; where its check
+// refuses the result, the whole event is undone. So here: a deletion that
+// the entry rules refuse, or a commit refused whole after a deletion, leaves
+// the box as the event found it.
+void TextField::typeCommit(const QString& committed, int start, int length) {
+    const Place found = place();
+    const bool modified = isModified();
+    const auto refuse = [&] {
+        if (text() != found.text) {
+            setTextQuietly(found.text);
+            setModified(modified);
+            emit TextChange();  // the window computes from the text put back
+        }
+        putPlace(found);
+    };
+    if (length > 0) {
+        if (hasSelectedText()) {
+            deleteForward();
+            if (text() == found.text) return refuse();
+        }
+        const QString before = text();
+        const int caret = cursorPosition(), from = std::max(0, caret + start);
+        if (from + length <= int(before.size())) {
+            setSelection(from, length);
+            deleteForward();
+            if (text() == before) return refuse();
+        }
+        const int n = int(text().size());
+        if (committed.isEmpty()) setCursorPosition(std::clamp(start <= 0 ? caret - std::min(-start, length) : caret, 0, n));
+        else setCursorPosition(std::min(from, n));
+    }
+    const bool deleted = text() != found.text;
+    const Place typedFrom = place();
+    if (!typeKeys(Keys::typedKeys(committed))) return;
+    if (deleted && !committed.isEmpty() && place() == typedFrom) refuse();
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
@@ -509,6 +631,9 @@ void TextField::leaveForPopup() {
 
 // The rewrite of a box that is left is the box's own: its history stays.
 void TextField::focusOutEvent(QFocusEvent* event) {
+    // A preedit still shown (the input method, asked to commit as the keys
+    // went, committed nothing) ends: the box as it stood under it.
+    endPreedit();
     const Qt::FocusReason r = event->reason();
     // A pop-up's list that opens takes the keys by code: the box is not left.
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||

@@ -16,19 +16,24 @@
 // Cut and Edit > Clear delete as the Delete key does, through KeyDown.
 // A character that an input method commits (a dead key's, a compose
 // sequence's, a Japanese or Chinese input method's) is typed as a key is;
-// the text being composed is no text of the box's. Typing keeps every
-// character it gives (Keys::typedCharacter), and so does a paste.
-// A read-only box takes no typing but keeps its events; the length
-// limit refuses extra characters, each whole: a character that does not
-// fit is refused, and a longer text written from code keeps the whole
-// characters that fit. A typing limit refuses them only from the
-// keyboard or a paste: a longer text written from code is kept whole and
-// can still be shortened.
+// the text being composed (the preedit) is no text of the box's: shown over
+// a selection, it leaves text, selection and caret as they were until a
+// commit that the box takes replaces them. Typing keeps every character it
+// gives (Keys::typedCharacter), and so does a paste.
+// A read-only box takes no typing and no input-method text, but keeps its
+// events; the length limit refuses extra characters, each whole: a
+// character that does not fit is refused (a commit or a paste stops there),
+// and a longer text written from code keeps the whole characters that fit.
+// A typing limit refuses them only from the keyboard or a paste: a longer
+// text written from code is kept whole and can still be shortened.
 #pragma once
 #include <QColor>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
@@ -99,7 +104,8 @@ public:
     QColor BackgroundColor() const { return background_; }
     void setFocusRing(bool on);  // the framework's focus ring; off draws no focus frame
 
-    // Selection in the framework's terms.
+    // Selection in the framework's terms (while a preedit is shown over a
+    // selection, the selection that it leaves as it was).
     int SelStart() const;
     int SelLength() const;
     void setSelStart(int start);
@@ -123,6 +129,11 @@ public:
     // Types a text key by key at the caret (its printable characters, each
     // through KeyDown first), as the keyboard would.
     void typeText(const QString& text);
+
+    // A read-only box tells the input method (a dead key's, a compose key's
+    // or a Japanese one) that it takes no text, so that none composes there.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    using QLineEdit::inputMethodQuery;
 
     std::function<bool(const QString& key)> KeyDown;  // true: the key is consumed
     // Opens on a right-click at the pointer, and at the caret on the Menu key
@@ -172,8 +183,14 @@ public:
 private:
     // A pasted text typed as the box's kind takes it (a refused paste beeps).
     void typePasted(const QString& text);
+    // Keys typed one by one at the caret as the keyboard types them, up to
+    // the first that does not fit the length whole; false: the box is gone.
+    bool typeKeys(const QStringList& keys);
     // One key typed at the caret: through KeyDown, then inserted where it fits whole.
     void typeKey(const QString& key);
+    // The selection, else the character after the caret, deleted as the
+    // Delete key deletes it (through KeyDown, within the entry rules).
+    void deleteForward();
     // Whether the key fits the length limit whole, over the selection.
     bool fits(const QString& key) const;
     // Whether a key's edit leaves the text as the key found it (over a
@@ -186,6 +203,30 @@ private:
         bool operator==(const Place&) const = default;
     };
     Place place() const;
+    // The place kept under a preedit shown over a selection, else where the box stands.
+    Place keptPlace() const { return underPreedit_ ? *underPreedit_ : place(); }
+    // Puts the caret and selection of a place back (its text is the box's).
+    void putPlace(const Place& at);
+
+    // Input-method text. A commit is typed as keys are, over the selection
+    // the preedit was shown over; the preedit is shown by the line edit,
+    // which would delete a selection as it starts: the selection is kept
+    // (underPreedit_), the preedit shown at its start and the selected text
+    // marked after it, until the commit or the preedit's end.
+    void showPreedit(const QString& preedit, QList<QInputMethodEvent::Attribute> attributes);
+    // The preedit taken out of the display without asking the input method
+    // (which would commit it), and the box put back as it stood under it.
+    void endPreedit();
+    // The same for a text written over it: nothing is put back.
+    void dropPreedit();
+    // A commit with the input method's replacement of the text around the
+    // caret (start from the caret, length), as the line edit does it.
+    void typeCommit(const QString& committed, int start, int length);
+    // Runs the line edit's own moves of a preedit: they end no run of typing.
+    void composing(const std::function<void()>& moves);
+    std::optional<Place> underPreedit_;
+    bool preeditShown_ = false;  // the line edit shows a preedit
+    bool composing_ = false;
     // What an edit of the person's is to the run of typing.
     enum class Edit {
         Typed,   // a printable key: goes on with the run
