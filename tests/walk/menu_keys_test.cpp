@@ -70,6 +70,8 @@ protected:
         const std::vector<QWidget*> round = WalkSupport::tabRound(window);
         for (QWidget* control : withMenus) {
             tried_.insert(control);
+            // A control built later may take a deleted one's address.
+            QObject::connect(control, &QObject::destroyed, &triedWatch_, [this, control] { tried_.erase(control); });
             const std::string trace = where + ": " + controlName(*control);
             found_.insert(window.objectName().toStdString() + " " + controlName(*control));
             QWidget* target = keysOf(control);
@@ -129,6 +131,7 @@ protected:
 
     QWidget* current_ = nullptr;
     std::set<QWidget*> tried_;
+    QObject triedWatch_;  // ends the erasing connections with the fixture
     std::set<std::string> found_;  // window name and control
 };
 
