@@ -249,6 +249,14 @@ void MI::createControls() {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
+    // The CII read-outs take the keys for their copy menus (always there):
+    // after the MI read-out, not first in the window as they are built first.
+    previous = MI_dataMI;
+    for (int i = 0; i < 4; ++i) {
+        MI_CIIText[i]->setFocusPolicy(Qt::TabFocus);  // a control without a stop keeps its place
+        setTabOrder(previous, MI_CIIText[i]);
+        previous = MI_CIIText[i];
+    }
 
     MI_Timer = new QTimer(this);
     MI_Timer->setInterval(10);

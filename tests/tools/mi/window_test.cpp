@@ -364,3 +364,35 @@ TEST_F(MiWindowTest, PatchMarksByLuminanceOutOfGamut) {
 }
 
 }  // namespace
+
+// The keys go round the window in the layout's order, its CII read-outs
+// (which take the keys for their copy menus) after the MI read-out, and the
+// window opens with them on the order's first control that takes them.
+TEST_F(MiWindowTest, TheKeysGoRoundInTheLayoutsOrderAndStartAtItsFirst) {
+    MI& w = window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const std::vector<QWidget*> order = {
+        w.Calibrate, w.MI_illuminSel[0], w.MI_illuminSel[1], w.MI_illuminCII, w.MI_Observer[0], w.MI_Observer[1],
+        w.MI_getAMBIENT[0], w.MI_loadAMBIENT[0], w.MI_saveAMBIENT[0], w.MI_getAMBIENT[1], w.MI_loadAMBIENT[1],
+        w.MI_saveAMBIENT[1], w.MI_getData[0], w.MI_getData[1], w.Export, w.Help, w.OK, w.MI_data[0], w.MI_data[1],
+        w.MI_data[2], w.MI_data[3], w.MI_dataSMI[0], w.MI_dataSMI[1], w.MI_dataMI, w.MI_CIIText[0],
+        w.MI_CIIText[1], w.MI_CIIText[2], w.MI_CIIText[3], w.MeasCondButton[0], w.MeasCondButton[1],
+        w.MeasCondButton[2], w.MI_DeltaSel, w.MI_loadData[0], w.MI_loadData[1], w.MI_data[4], w.MI_dataSMI[2],
+        w.SaveMeas};
+    const auto reachable = [&w](QWidget* c) {
+        return (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(&w) && c->isEnabled();
+    };
+    std::vector<QWidget*> expected, chain;
+    for (QWidget* c : order)
+        if (reachable(c)) expected.push_back(c);
+    for (QWidget* c = w.nextInFocusChain(); c != &w && chain.size() < 200; c = c->nextInFocusChain())
+        if (c->window() == &w && reachable(c)) chain.push_back(c);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(QApplication::focusWidget(), expected.front());
+    ASSERT_EQ(chain.size(), expected.size());
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(chain[i], expected[i]) << "stop " << i << ": " << chain[i]->metaObject()->className() << " "
+                                         << chain[i]->accessibleName().toStdString();
+}
