@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSettings>
+#include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -103,6 +105,24 @@ TEST(RunHome, HoldsHomeAndEveryXdgFolder) {
     EXPECT_EQ(runtime.st_mode & 0777, 0700u);
     // What Qt's file dialog keeps of its history goes there.
     EXPECT_TRUE(writeFile(fs::path(getenv("XDG_CONFIG_HOME")) / "QtProject.conf", "[FileDialog]\n"));
+}
+
+// Qt's settings (the file dialog's history) go to the run's home also while
+// a test has pointed XDG_CONFIG_HOME at a folder of its own, which is gone
+// before the run ends.
+TEST(RunHome, QtsSettingsStayInTheRunsHome) {
+    const fs::path conf = fs::path(getenv(TestSupport::RunHome::kVariable)) / "config" / "QtProject.conf";
+    fs::remove(conf);
+    const TempDir dir;
+    {
+        const TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+        QSettings history(QSettings::UserScope, QStringLiteral("QtProject"));
+        history.setValue(QStringLiteral("FileDialog/history"), QStringLiteral("/somewhere"));
+        history.sync();
+        EXPECT_EQ(history.status(), QSettings::NoError);
+    }
+    EXPECT_TRUE(fs::exists(conf)) << conf;
+    EXPECT_FALSE(fs::exists(dir / "config")) << "in the test's own folder";
 }
 
 // This executable run as a person runs it (no run's home given), with a
