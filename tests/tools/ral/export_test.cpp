@@ -114,7 +114,7 @@ TEST_F(Fixture, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
     std::string text = readFile(writeSpectra(chart, 2, true));
     text.replace(text.find("patch 0"), 7, "Gl\xC3\xBChlampe 2856 K");
     text.replace(text.find("patch 1"), 7, "Leuchte wei\xDF 4000 K");
-    std::ofstream(chart, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    ASSERT_TRUE(TestSupport::writeFile(chart, "\xEF\xBB\xBF" + text));
     const auto out = dir.path() / "out.txt";
     messages.queue(Messages::Answer{0, chart.string()});
     messages.queue(Messages::Answer{0, out.string()});
