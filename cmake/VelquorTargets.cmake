@@ -13,7 +13,9 @@ set(VELQUOR_TEST_TIMEOUT 120)
 
 # One test executable per folder: every .cpp below tests/<folder>.
 # GUI folders pass GUI so that CTest runs them on the offscreen platform.
-# OWN_MAIN: the folder brings its own main() (e.g. one that makes a QApplication).
+# OWN_MAIN: the folder brings its own main() (e.g. one that makes a QApplication);
+# the others share tests/support/test_main.cpp. Every main first gives the run
+# its own home (tests/support/run_home.h).
 # DISCOVERY_TIMEOUT bounds the listing of the tests at build time; the TIMEOUT
 # property (VELQUOR_TEST_TIMEOUT) bounds each test's run.
 function(velquor_tests folder)
@@ -25,7 +27,8 @@ function(velquor_tests folder)
   if(T_OWN_MAIN)
     target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest)
   else()
-    target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+    target_sources(${tname} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_link_libraries(${tname} PRIVATE ${T_LIBS} GTest::gtest)
   endif()
   gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60 TEST_LIST ${tname}_TESTS)
   # The discovered tests' properties are set where ctest reads the list of

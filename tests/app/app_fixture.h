@@ -29,6 +29,7 @@
 #include "platform/message_service.h"
 #include "platform/vendor/process_list.h"
 #include "state/GlobalVariables.h"
+#include "state/prefs/key_registry.h"
 #include "support/temp_files.h"
 #include "tools/tool_windows.h"
 
@@ -79,6 +80,10 @@ protected:
     void SetUp() override {
         using namespace GlobalVariables;
         closeAllWindows();
+        // Every test starts from the settings the first test of a run meets
+        // (those the program holds before it reads a preferences file), never
+        // from what an earlier test left, so that the tests pass in any order.
+        Prefs::restoreInitialValues();
         RealQuit = false;
         PrefOpenedWindows.clear();
         PrefOpenWinLeft.clear();

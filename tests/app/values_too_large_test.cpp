@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <iomanip>
 #include <limits>
@@ -64,7 +65,7 @@ protected:
     // A 10 nm CGATS file of the given spectra.
     std::string write(const std::string& name, const std::vector<double>& values) {
         const std::filesystem::path path = dir.path() / name;
-        std::ofstream out(path);
+        std::ostringstream out;
         out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
         for (int nm = 380; nm <= 730; nm += 10) out << "\tnm" << nm;
         out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << values.size() << "\nBEGIN_DATA\n" << std::setprecision(17);
@@ -74,6 +75,7 @@ protected:
             out << "\n";
         }
         out << "END_DATA\n";
+        TestSupport::writeFile(path, out.str());
         return path.string();
     }
     // The texts of the messages and questions from request `from` on.

@@ -1,20 +1,39 @@
-// libFuzzer target: arbitrary bytes into both measurement-file readers.
-// The first byte chooses checkScale, requiredCount and the answer to the
-// scale question; the rest is the file text. Messages are answered at once.
-// Build and run for SECONDS with `sh scripts/fuzz.sh SECONDS` (clang and
-// libclang-rt-14-dev; the corpus is build-fuzz/corpus).
+// libFuzzer target: arbitrary bytes as a measurement file, imported through
+// the tools' file entry (OpenFile_Custom), so that the byte-order marks, the
+// line-by-line decoding and the choice of reader are fuzzed with the readers.
+// The first byte chooses checkScale, requiredCount, the answer to the scale
+// question and the file's extension; the rest is the file, written to a
+// private temporary folder of the run (removed at its end). Messages are
+// answered at once. Build and run for SECONDS with `sh scripts/fuzz.sh
+// SECONDS` (clang and libclang-rt-14-dev; the corpus is build-fuzz/corpus).
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "io/cgats_reader.h"
-#include "io/text_reader.h"
+#include "io/import_entry.h"
 #include "platform/message_service.h"
 
 namespace {
+
 int scaleAnswer = 0;
+std::filesystem::path& folder() {
+    static std::filesystem::path f;
+    return f;
 }
+
+void removeFolder() {
+    std::error_code ec;
+    if (!folder().empty()) std::filesystem::remove_all(folder(), ec);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Messages::setHandler([](const Messages::Request&) {
@@ -22,6 +41,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         a.button = scaleAnswer;
         return a;
     });
+    std::string pattern = (std::filesystem::temp_directory_path() / "velquor-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("the fuzz run's folder");
+        std::exit(2);
+    }
+    folder() = pattern;
+    std::atexit(removeFolder);
     return 0;
 }
 
@@ -31,9 +57,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool checkScale = flags & 1;
     const GlobalVariables::Integer requiredCount = (flags >> 1) & 3;
     scaleAnswer = (flags >> 3) & 1;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    static const char* const kNames[] = {"fuzz.txt", "fuzz.csv", "fuzz.cgats", "fuzz"};
+    const std::filesystem::path file = folder() / kNames[(flags >> 4) & 3];
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
+        out.close();
+        if (!out) {
+            std::perror(file.c_str());
+            std::abort();  // a run that cannot write its input fuzzes nothing
+        }
+    }
     static const std::vector<std::string> types{"spectrum"};
-    GlobalVariables::OpenCGATS_Custom(text, "fuzz.txt", requiredCount, types, checkScale);
-    GlobalVariables::OpenTEXT_Custom(text, "fuzz.txt", requiredCount, types, checkScale);
+    std::string lastFolder, fileName, baseName;
+    GlobalVariables::OpenFile_Custom("", lastFolder, fileName, baseName, false, file.string(), requiredCount, types,
+                                     checkScale);
+    std::filesystem::remove(file);
     return 0;
 }

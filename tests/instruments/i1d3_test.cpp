@@ -30,8 +30,7 @@ protected:
     }
     std::filesystem::path supportFolder() { return temp_ / "app" / "i1d3 Support Files"; }
     void technologyFile(const std::string& text) {
-        std::filesystem::create_directories(supportFolder());
-        std::ofstream(supportFolder() / "TechnologyStrings.txt") << text;
+        TestSupport::writeFile(supportFolder() / "TechnologyStrings.txt", text);
     }
     // A list: two internal calibrations, the generic one second, then two by technology.
     void standardList() {

@@ -6,8 +6,10 @@
 #include <clocale>
 
 #include "support/dialog_watch.h"
+#include "support/run_home.h"
 
 int main(int argc, char** argv) {
+    const TestSupport::RunHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/vendor/binder.h"
 #include "platform/vendor/process_list.h"
 #include "state/GlobalVariables.h"
+#include "support/temp_files.h"
 
 namespace sim {
 
@@ -113,10 +115,8 @@ protected:
         GV::WhitePointCalDisplay = 0;
         GV::space1mode = GV::space2mode = 0;
 
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        temp_ = std::filesystem::temp_directory_path() /
-                ("velquor-instr-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(temp_);
+        tempDir_ = std::make_unique<TestSupport::TempDir>();
+        temp_ = tempDir_->path();
         std::filesystem::create_directories(temp_ / "proc");
         std::filesystem::create_directories(temp_ / "app");
         Vendor::Processes::setRoot(temp_ / "proc");
@@ -130,7 +130,7 @@ protected:
         Feedback::setBeepHook({});
         Vendor::Processes::setRoot({});
         Instruments::setApplicationFolder({});
-        std::filesystem::remove_all(temp_);
+        tempDir_.reset();
     }
 
     // A fake process table entry with the given command line.
@@ -140,11 +140,12 @@ protected:
         std::string cmd = commandLine;
         for (auto& c : cmd)
             if (c == ' ') c = '\0';
-        std::ofstream(dir / "cmdline", std::ios::binary) << cmd << '\0';
-        std::ofstream(dir / "stat") << pid << " (x) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " << start
-                                    << " 0 0\n";
+        TestSupport::writeFile(dir / "cmdline", cmd + '\0');
+        TestSupport::writeFile(dir / "stat", std::to_string(pid) + " (x) S 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 " +
+                                                 std::to_string(start) + " 0 0\n");
     }
 
+    std::unique_ptr<TestSupport::TempDir> tempDir_;
     std::filesystem::path temp_;
     Messages::Recorder messages;
     std::vector<std::size_t> beeps;  // for each beep: the number of message requests before it

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -52,7 +53,7 @@ protected:
     }
     std::string write(const std::string& name, const std::string& content) {
         const std::string path = (std::filesystem::path(dir.path().toStdString()) / name).string();
-        std::ofstream(path, std::ios::binary) << content;
+        TestSupport::writeFile(path, content);
         return path;
     }
     bool drop(const std::string& path, Integer required = 0, bool checkScale = false) {
@@ -610,6 +611,8 @@ TEST_F(ImportEntry, ImportMemoryFollowsTheSamplesRead) {
             out << c.head;
             for (std::size_t n = c.head.size(); n < target; n += c.filler.size()) out << c.filler;
             out << c.tail;
+            out.close();
+            ASSERT_TRUE(out) << "the test's file " << path << " could not be written: " << std::strerror(errno);
         }
         const long long size = static_cast<long long>(std::filesystem::file_size(path));
         const long long peak = peakGrowthOfImport(path, 4 * size + 8 * kMargin);

@@ -30,6 +30,7 @@
 #include "io_support.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ protected:
     // The entry on a file holding bytes.
     void sameFile(const std::string& name, const std::string& bytes, const char* what) {
         const std::string path = (std::filesystem::path(dir.path().toStdString()) / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
+        TestSupport::writeFile(path, bytes);
         sameEntry(path, what);
     }
 

@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "support/dialog_watch.h"
+#include "support/run_home.h"
 
 int main(int argc, char** argv) {
+    const TestSupport::RunHome home;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

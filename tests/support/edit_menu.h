@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/menu_bar.h"
+#include "support/pointer_park.h"
 
 namespace TestSupport {
 
@@ -28,7 +29,7 @@ inline void chooseFromEditMenu(QMainWindow& window, const char* item) {
     // The pointer moves onto the item first, as a person's does: a menu takes
     // no click where the pointer still stands where it opened the menu.
     const QPoint at = edit->menu->actionGeometry(action).center();
-    QTest::mouseMove(edit->menu, at);
+    TestSupport::movePointerOnto(edit->menu, at);
     QTest::mouseClick(edit->menu, Qt::LeftButton, {}, at);
     ASSERT_FALSE(edit->menu->isVisible()) << "the Edit menu closed";
 }

@@ -4,7 +4,9 @@
 // test alone, so that no earlier test has touched the program's state. The
 // body returns what went wrong ("" when all went well); the child says it on
 // its standard error, which the failure shows; a gtest assertion that fails
-// in the child fails the check too.
+// in the child fails the check too. The child ends without running
+// destructors, so it removes the temporary folders it made (its fixture's)
+// itself.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "support/temp_files.h"
+
 namespace TestSupport {
 
 [[noreturn]] inline void exitWithFault(const std::function<std::string()>& body) {
@@ -20,6 +24,7 @@ namespace TestSupport {
     if (fault.empty() && ::testing::Test::HasFailure()) fault = "an assertion failed in the fresh process";
     if (!fault.empty()) std::fprintf(stderr, "FAULT: %s\n", fault.c_str());
     std::fflush(stderr);
+    removeLiveTempDirs();
     std::_Exit(fault.empty() ? 0 : 1);  // no teardown of the child's windows
 }
 

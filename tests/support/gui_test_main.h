@@ -1,7 +1,8 @@
-// The common start of the GUI test executables: one App (the program's
-// QApplication) for the whole run on the offscreen platform, the C numeric
-// locale, the tool windows installed and the generated pictures read from
-// the build; the caller's preparation (hooks, tables) runs before the tests.
+// The common start of the GUI test executables: the run's own home, one App
+// (the program's QApplication) for the whole run on the offscreen platform,
+// the C numeric locale, the tool windows installed and the generated
+// pictures read from the build; the caller's preparation (hooks, tables)
+// runs before the tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/app.h"
 #include "app/pictures.h"
 #include "support/dialog_watch.h"
+#include "support/run_home.h"
 #include "tools/tool_windows.h"
 
 namespace GuiTestMain {
@@ -30,6 +32,7 @@ inline void quietHandler(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace detail
 
 inline int run(int argc, char** argv, const std::filesystem::path& resources, const std::function<void()>& prepare = {}) {
+    const TestSupport::RunHome home;
     detail::previousHandler() = qInstallMessageHandler(detail::quietHandler);
     // gtest_discover_tests runs the binary at build time without CTest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -70,6 +71,9 @@ public:
         if (options.hold) env.push_back(options.shown ? "VELQUOR_PROBE_HOLD=shown" : "VELQUOR_PROBE_HOLD=1");
         if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
         env.insert(env.end(), options.environment.begin(), options.environment.end());
+        // The run's temporary folder, unless the test names another.
+        if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TMPDIR="); }))
+            env.push_back("TMPDIR=" + fs::temp_directory_path().string());
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -1,16 +1,43 @@
 // Test helpers for files and the environment: a temporary folder removed at
 // the end, an environment variable set for one scope, and whole-file text.
 #pragma once
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace TestSupport {
+
+namespace detail {
+inline std::mutex& liveFoldersLock() {
+    static std::mutex m;
+    return m;
+}
+// The folders of the TempDirs alive, with the process that made each (a
+// forked child holds its parent's too, which are not its own).
+inline std::map<std::filesystem::path, pid_t>& liveFolders() {
+    static std::map<std::filesystem::path, pid_t> folders;
+    return folders;
+}
+// Removes a folder and all it holds, also when a test took away its permissions.
+inline void removeFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(folder, ec);
+}
+}  // namespace detail
 
 // A fresh folder under the system's temporary folder, removed at the end
 // (also when a test took away its permissions).
@@ -18,13 +45,15 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "velquor-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + strerror(errno));
         path_ = pattern;
+        const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
+        detail::liveFolders().emplace(path_, ::getpid());
     }
     ~TempDir() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(path_, ec);
+        detail::removeFolder(path_);
+        const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
+        detail::liveFolders().erase(path_);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -63,10 +92,50 @@ inline std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Writes the whole text, making the folder first.
-inline void writeFile(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
+// Removes the folders of every TempDir that this process made and that is
+// still alive: for a process that ends without running destructors (a check
+// in a fresh process).
+inline void removeLiveTempDirs() {
+    const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
+    for (auto it = detail::liveFolders().begin(); it != detail::liveFolders().end();) {
+        if (it->second != ::getpid()) {
+            ++it;
+            continue;
+        }
+        detail::removeFolder(it->first);
+        it = detail::liveFolders().erase(it);
+    }
+}
+
+// Writes the whole text, making the folder first. Every step is checked: a
+// folder that cannot be made or a file that cannot be written whole (a full
+// disk, no permission) fails the test with the path and the system's reason,
+// so that it is never taken for the program's failure to read the file.
+// Returns whether the file was written.
+inline bool writeFile(const std::filesystem::path& p, const std::string& text) {
+    const auto failed = [&p](const std::string& what, int error) {
+        ADD_FAILURE() << "the test's file " << p.string() << " could not be written: " << what << ": "
+                      << std::generic_category().message(error);
+        return false;
+    };
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (ec) return failed("making its folder " + p.parent_path().string(), ec.value());
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return failed("open", errno);
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            return failed("write after " + std::to_string(done) + " of " + std::to_string(text.size()) + " bytes",
+                          error);
+        }
+        done += std::size_t(n);
+    }
+    if (::close(fd) != 0) return failed("close", errno);
+    return true;
 }
 
 }  // namespace TestSupport

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ namespace WalkSupport {
 
 // A CGATS file of black-body lamps at 5 nm (one per temperature), named by their sample names.
 inline std::string writeLamps(const std::filesystem::path& path, const std::vector<double>& kelvins, double scale) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out.precision(17);
     out << "CGATS.17\nNUMBER_OF_FIELDS\t73\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tSAMPLE_NAME";
     for (int nm = 380; nm <= 730; nm += 5) out << "\tSPECTRAL_NM" << nm;
@@ -34,6 +35,7 @@ inline std::string writeLamps(const std::filesystem::path& path, const std::vect
         out << "\n";
     }
     out << "END_DATA\n";
+    TestSupport::writeFile(path, out.str());
     return path.string();
 }
 

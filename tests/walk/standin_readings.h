@@ -5,6 +5,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/i1pro_standins.h"
@@ -61,12 +62,13 @@ inline std::string rgbReading(Window1& w, Vendor::Sdk sdk, Random& rnd) {
 
 // A file of one flat light of the given power at 10 nm.
 inline std::string writeLight(const std::filesystem::path& path, double power) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
     for (int nm = 380; nm <= 730; nm += 10) out << "\tnm" << nm;
     out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1";
     for (int nm = 380; nm <= 730; nm += 10) out << "\t" << power;
     out << "\nEND_DATA\n";
+    TestSupport::writeFile(path, out.str());
     return path.string();
 }
 

@@ -154,7 +154,6 @@ TEST_F(InstrumentInfoWindow, GrabShowsTheControlsInTheirPlaces) {
     w.show();
     AppTestSupport::processEvents();
     const QImage image = w.grab().toImage();
-    image.save(QString::fromStdString((std::filesystem::temp_directory_path() / "velquor_instrument_info.png").string()));
     const QColor background = image.pixelColor(2, 2);
     EXPECT_TRUE(hasColour(image, QRect(5, 37, 380, 20), QColor(0x00, 0x80, 0x00))) << "row 1 in green";
     EXPECT_GT(inked(image, QRect(135, 93, 235, 20), background), 0.3) << "display type pop-up";
@@ -169,8 +168,6 @@ TEST_F(InstrumentInfoWindow, WhitePointLocationGrab) {
     d.show();
     AppTestSupport::processEvents();
     const QImage image = d.grab().toImage();
-    image.save(
-        QString::fromStdString((std::filesystem::temp_directory_path() / "velquor_white_point_location.png").string()));
     const QColor background = image.pixelColor(2, 2);
     for (QRect r : {QRect(20, 115, 110, 20), QRect(170, 115, 110, 20), QRect(320, 115, 110, 20)})
         EXPECT_GT(inked(image, r, background), 0.3) << r.x();

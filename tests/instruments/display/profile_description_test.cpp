@@ -6,6 +6,7 @@
 
 #include "instruments/display/profile_description.h"
 #include "profiles.h"
+#include "support/temp_files.h"
 
 using namespace testprofiles;
 using GlobalVariables::parseProfile_LCMS2;
@@ -52,14 +53,12 @@ TEST(ProfileDescription, EmptyDescriptionFallsBackToTheFileName) {
     // From memory there is no file name to fall back on: the reading fails.
     for (const Bytes* p : {&noDesc, &count0, &count1, &emptyMluc}) EXPECT_EQ(describe(*p), std::nullopt);
 
-    const auto folder = std::filesystem::temp_directory_path() / ("velquor-desc-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const TestSupport::TempDir folder;
     const auto file = folder / "Office Monitor.icc";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(count1.data()), count1.size());
+    ASSERT_TRUE(TestSupport::writeFile(file, std::string(count1.begin(), count1.end())));
     const LCMS2ProfileMBS fromFile = LCMS2ProfileMBS::OpenProfileFromFile(file);
     ASSERT_TRUE(fromFile.isValid());
     EXPECT_EQ(parseProfile_LCMS2(fromFile, "desc"), "Office Monitor.icc");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ProfileDescription, LocalisedTextPrefersEnglish) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "app/app_fixture.h"
 #include "app/drop_queue.h"
@@ -97,7 +98,7 @@ protected:
     std::string write(const std::string& file, const std::vector<CRIProcessing::Spectrum5nm>& spectra, int step,
                       const std::vector<std::string>& sampleNames = {}) {
         const auto path = dir.path() / file;
-        std::ofstream out(path);
+        std::ostringstream out;
         out.precision(17);
         out << "CGATS.17\nORIGINATOR\t\"CRI tests\"\nNUMBER_OF_FIELDS\t" << (step == 5 ? 71 : 36) + 1 + !sampleNames.empty()
             << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
@@ -111,6 +112,7 @@ protected:
             out << "\n";
         }
         out << "END_DATA\n";
+        TestSupport::writeFile(path, out.str());
         return path.string();
     }
     std::vector<QString> names() {

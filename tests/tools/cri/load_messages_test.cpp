@@ -155,7 +155,7 @@ TEST_F(CriLoadMessages, ACommaFileWithDecimalCommasIsRefusedWithItsLine) {
             text += delimiter + value;
         }
         const auto path = dir.path() / name;
-        std::ofstream(path) << text << "\n";
+        TestSupport::writeFile(path, text + "\n");
         return path.string();
     };
     CRI& w = window();

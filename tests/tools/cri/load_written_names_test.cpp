@@ -32,7 +32,7 @@ protected:
             text += "\r\n";
         }
         const auto path = dir.path() / name;
-        std::ofstream(path, std::ios::binary) << text;
+        TestSupport::writeFile(path, text);
         return path.string();
     }
     static std::string header(char delimiter, const std::string& first, const std::string& end = "") {

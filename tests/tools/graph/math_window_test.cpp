@@ -14,6 +14,7 @@
 #include "graph_fixture.h"
 #include "support/desktop_keys.h"
 #include "support/file_size_limit.h"
+#include "support/pointer_park.h"
 #include "support/popup_choice.h"
 #include "support/temp_files.h"
 
@@ -130,7 +131,7 @@ TEST_F(GraphMathWindow, ThePointersReadingsOverThePlotKeepTheHistory) {
     const int before = w.Graph_vsSel->ListIndex();
     ASSERT_NO_FATAL_FAILURE(TestSupport::chooseRow(w.Graph_vsSel, before == 1 ? 2 : 1));
     const QString result = w.GraphText[9]->text();
-    QTest::mouseMove(w.mathCan, QPoint(228, 10));
+    TestSupport::movePointerOnto(w.mathCan, QPoint(228, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.GraphText[9]->text().startsWith("550 nm\n"); }, 1000));
     TestSupport::ctrlKey(w.Graph_vsSel, Qt::Key_Z);
     EXPECT_EQ(w.Graph_vsSel->ListIndex(), before) << "the choice is undone";

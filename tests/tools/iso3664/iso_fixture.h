@@ -2,6 +2,7 @@
 // tool's preferences at their first-run values, and spectrum files.
 #pragma once
 #include <fstream>
+#include <sstream>
 
 #include "app/app_fixture.h"
 #include "state/GlobalVariables.h"
@@ -37,7 +38,7 @@ protected:
     // A CGATS file of one spectrum at 10 nm (or, step 5, at 5 nm by linear steps).
     std::string write(const std::string& file, const ISO3664Model::Spectrum10nm& s, int step = 10) {
         const auto path = dir.path() / file;
-        std::ofstream out(path);
+        std::ostringstream out;
         out.precision(17);
         out << "CGATS.17\nNUMBER_OF_FIELDS\t" << (step == 5 ? 72 : 37) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
         for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
@@ -47,6 +48,7 @@ protected:
             out << "\t" << (nm % 10 == 0 ? s[i] : (s[i] + s[i + 1]) / 2);
         }
         out << "\nEND_DATA\n";
+        TestSupport::writeFile(path, out.str());
         return path.string();
     }
 

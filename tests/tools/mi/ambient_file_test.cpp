@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "mi_fixture.h"
 #include "state/stored_whites.h"
@@ -176,13 +177,13 @@ TEST_F(Fixture, LoadingAnAmbientInUseRecomputesTheSides) {
     w.MI_illuminSel_Change(1);
     const std::string before = w.data.MI_data[1];
     // A light of another colour changes the values under "Amb-1".
-    std::ofstream out(dir / "warm.txt");
+    std::ostringstream out;
     out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
     for (int nm = 380; nm <= 730; nm += 10) out << "\tnm" << nm;
     out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1";
     for (int nm = 380; nm <= 730; nm += 10) out << "\t" << (nm - 370) * 0.1;
     out << "\nEND_DATA\n";
-    out.close();
+    TestSupport::writeFile(dir / "warm.txt", out.str());
     messages.queue({0, (dir / "warm.txt").string()});
     w.MI_loadAMBIENT_Action(0);
     EXPECT_EQ(fillOf(w.AMBIENTstatus[0]), 0x00FF00u);
@@ -193,13 +194,13 @@ TEST_F(Fixture, SavedAmbientLoadsIntoTheOtherSlotWithTheSameSummary) {
     for (const auto locale : {QLocale::English, QLocale::German}) {
         QLocale::setDefault(QLocale(locale));
         MI& w = window();
-        std::ofstream out(dir / "light.txt");
+        std::ostringstream out;
         out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
         for (int nm = 380; nm <= 730; nm += 10) out << "\tnm" << nm;
         out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1";
         for (int nm = 380; nm <= 730; nm += 10) out << "\t" << 30 + (nm % 70) * 0.25;
         out << "\nEND_DATA\n";
-        out.close();
+        TestSupport::writeFile(dir / "light.txt", out.str());
         messages.queue({0, (dir / "light.txt").string()});
         w.MI_loadAMBIENT_Action(0);
         const auto saved = dir / "amb.txt";
@@ -231,12 +232,13 @@ TEST_F(Fixture, EachDropLoadsItsOwnFilesIntoItsOwnTarget) {
     MI& w = window();
     const std::string light = writeLight(dir / "lamp.txt", 40.0);
     {
-        std::ofstream out(dir / "refl.txt");
+        std::ostringstream out;
         out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
         for (int nm = 380; nm <= 730; nm += 10) out << "\tSPECTRAL_NM" << nm;
         out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t1\nBEGIN_DATA\n1";
         for (int nm = 380; nm <= 730; nm += 10) out << "\t0.4";
         out << "\nEND_DATA\n";
+        TestSupport::writeFile(dir / "refl.txt", out.str());
     }
     Strings dialogs;
     Messages::setHandler([&](const Messages::Request& r) -> Messages::Answer {

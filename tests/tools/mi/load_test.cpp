@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QThread>
 #include <fstream>
+#include <sstream>
 
 #include "app/load_progress.h"
 #include "app/widgets/list_box.h"
@@ -25,7 +26,7 @@ namespace {
 // and the declared condition when given.
 std::string writeSpectra(const std::filesystem::path& path, int n, bool names, const std::string& condition = {},
                          int step = 10) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "CGATS.17\n";
     if (!condition.empty()) out << "MEASUREMENT_SOURCE\t\"MeasurementCondition=" << condition << "\"\n";
     out << "NUMBER_OF_FIELDS\t" << (names ? 2 : 1) + (step == 5 ? 71 : 36) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
@@ -39,6 +40,7 @@ std::string writeSpectra(const std::filesystem::path& path, int n, bool names, c
         out << "\n";
     }
     out << "END_DATA\n";
+    TestSupport::writeFile(path, out.str());
     return path.string();
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/app_fixture.h"
 #include "app/top_window.h"
@@ -20,7 +21,7 @@ namespace MiTest {
 
 // A CGATS file of one emission spectrum, flat at `power`, at `step` nm.
 inline std::string writeLight(const std::filesystem::path& path, double power, int step = 10, int count = 1) {
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "CGATS.17\nNUMBER_OF_FIELDS\t" << 1 + (step == 5 ? 71 : 36) << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
     for (int nm = 380; nm <= 730; nm += step) out << "\tnm" << nm;
     out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
@@ -30,6 +31,7 @@ inline std::string writeLight(const std::filesystem::path& path, double power, i
         out << "\n";
     }
     out << "END_DATA\n";
+    TestSupport::writeFile(path, out.str());
     return path.string();
 }
 

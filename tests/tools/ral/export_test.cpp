@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QUrl>
 #include <fstream>
+#include <sstream>
 
 #include "ral_fixture.h"
 #include "support/temp_files.h"
@@ -16,7 +17,7 @@ namespace {
 // A CGATS file of n flat reflectance spectra, with IDs and names (blanks
 // inside quotes) when asked, at 10 nm or (step 5) at 5 nm.
 std::string writeSpectra(const std::filesystem::path& path, int n, bool names, int step = 10) {
-    std::ofstream out(path);
+    std::ostringstream out;
     const int fields = (names ? 2 : 1) + (step == 5 ? 71 : 36);
     out << "CGATS.17\nMEASUREMENT_SOURCE\t\"MeasurementCondition=M2\"\nNUMBER_OF_FIELDS\t" << fields << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
     if (names) out << "\tSAMPLE_NAME";
@@ -29,6 +30,7 @@ std::string writeSpectra(const std::filesystem::path& path, int n, bool names, i
         out << "\n";
     }
     out << "END_DATA\n";
+    TestSupport::writeFile(path, out.str());
     return path.string();
 }
 
@@ -112,7 +114,7 @@ TEST_F(Fixture, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
     std::string text = readFile(writeSpectra(chart, 2, true));
     text.replace(text.find("patch 0"), 7, "Gl\xC3\xBChlampe 2856 K");
     text.replace(text.find("patch 1"), 7, "Leuchte wei\xDF 4000 K");
-    std::ofstream(chart, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    ASSERT_TRUE(TestSupport::writeFile(chart, "\xEF\xBB\xBF" + text));
     const auto out = dir.path() / "out.txt";
     messages.queue(Messages::Answer{0, chart.string()});
     messages.queue(Messages::Answer{0, out.string()});

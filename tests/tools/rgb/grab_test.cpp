@@ -1,18 +1,19 @@
-// The window as a user sees it: a grab of the opened window, probed where
-// the tables put each group's controls.
+// The window as a user sees it: a grab of the window opened as at a start
+// (the reference tables loaded, both sides on sRGB), probed where the tables
+// put each group's controls.
 #include <QImage>
 
-#include "rgb_window_fixture.h"
+#include "controller_fixture.h"
 
 namespace {
 
-using RgbWindowTest::Fixture;
+using RgbWindowTest::ControllerFixture;
 
-class RgbWindowPicture : public Fixture {
+class RgbWindowPicture : public ControllerFixture {
 protected:
     QImage shot;
     void SetUp() override {
-        Fixture::SetUp();
+        ControllerFixture::SetUp();
         Window1& w = window();
         w.Show();
         shot = w.contentArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);

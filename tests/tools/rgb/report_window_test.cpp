@@ -4,8 +4,6 @@
 // the printout lays the text beside the diagram, on further pages when long.
 #include <QImage>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 #include "app/app.h"
@@ -20,12 +18,8 @@
 namespace {
 
 namespace GV = GlobalVariables;
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void writeFile(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 std::vector<std::string> linesOf(const std::string& t) {
     std::vector<std::string> out;

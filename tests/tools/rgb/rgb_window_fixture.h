@@ -29,6 +29,18 @@ protected:
         space2mode = 0;
         hideCanvasMode = 0;
         grColor = 0xFFFFFF;
+        // The decks' picks and lists of both sides as a start has them: the
+        // program keeps them while the window is hidden, and only a test
+        // closes the window for good and opens it again in one run.
+        D1_ListPick = D2_ListPick = 0;
+        D1_LchPick = D2_LchPick = 0;
+        D1arrowsPos = D2arrowsPos = 0;
+        D1PadIndex = D2PadIndex = {};
+        D1PatchIndex = D2PatchIndex = {};
+        D1_Sort = D2_Sort = {};
+        D1ConLoadMenu = D2ConLoadMenu = 0;
+        D1_loadedConvert = D2_loadedConvert = std::vector<Integer>(3, 0);
+        D1_ConvertIndex = D2_ConvertIndex = Array2D<Integer>(3, 3);
         DisplayProfile::setSource([] { return std::vector<DisplayProfile::Screen>{{0, 0, 1440, 875, std::nullopt}}; });
     }
     void TearDown() override {

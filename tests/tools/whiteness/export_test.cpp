@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/app_fixture.h"
 #include "app/top_window.h"
@@ -73,7 +74,7 @@ protected:
         return out;
     }
     std::string writeSpectra(const std::string& name, int first, int last, int step, int count, double v) {
-        std::ofstream out(path(name));
+        std::ostringstream out;
         out << "CGATS.17\nNUMBER_OF_FIELDS\t" << 1 + (last - first) / step + 1 << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
         for (int nm = first; nm <= last; nm += step) out << "\tnm" << nm;
         out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
@@ -83,6 +84,7 @@ protected:
             out << "\n";
         }
         out << "END_DATA\n";
+        TestSupport::writeFile(path(name), out.str());
         return path(name);
     }
 

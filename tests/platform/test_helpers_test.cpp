@@ -1,0 +1,150 @@
+// The suite's own helpers, which every test leans on: the fixture writer
+// says why a file could not be written; a run of a test executable, and a
+// check in a fresh process, leave nothing in the temporary folder; and the
+// run's home holds HOME and the XDG folders.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/file_size_limit.h"
+#include "support/fresh_process.h"
+#include "support/run_home.h"
+#include "support/temp_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::readFile;
+using TestSupport::TempDir;
+using TestSupport::writeFile;
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A full disk (the system's full device), a file-size limit crossed in the
+// middle of the text, a folder that cannot be made: each fails the test
+// with the path and the system's reason; a file that can be written is
+// written whole.
+TEST(FixtureWriter, AWriteThatFailsFailsTheTestWithThePathAndTheReason) {
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(writeFile("/dev/full", "CGATS.17\n")),
+                            "/dev/full could not be written: write after 0 of 9 bytes: No space left on device");
+
+    const TempDir dir;
+    const fs::path limited = dir / "limited.txt";
+    {
+        const TestSupport::FileSizeLimit limit(100);
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(writeFile(limited, std::string(1000, 'x'))),
+                                "limited.txt could not be written: write after 100 of 1000 bytes: File too large");
+    }
+    ASSERT_TRUE(writeFile(dir / "plain", "not a folder"));
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(writeFile(dir / "plain" / "inner.txt", "x")),
+                            "inner.txt could not be written: making its folder");
+
+    const std::string text(70000, 'y');
+    EXPECT_TRUE(writeFile(dir / "made" / "whole.txt", text));
+    EXPECT_EQ(readFile(dir / "made" / "whole.txt"), text);
+}
+
+// A check in a fresh process ends without destructors: the folder its
+// fixture made is removed all the same. The child (which runs the test anew
+// up to the check) names its folder in a file of the parent's folder, which
+// it finds in the environment the parent gave it.
+class FreshProcessFolders : public ::testing::Test {
+protected:
+    TempDir own;
+};
+
+TEST_F(FreshProcessFolders, AFreshProcessRemovesTheFoldersItMade) {
+    const TempDir made;
+    const char* inherited = getenv("VELQUOR_TEST_PARENT_FOLDER");
+    const fs::path parent = inherited ? fs::path(inherited) : made.path();
+    const TestSupport::ScopedEnv told("VELQUOR_TEST_PARENT_FOLDER", parent.string());
+    EXPECT_IN_FRESH_PROCESS([this] {
+        const char* to = getenv("VELQUOR_TEST_PARENT_FOLDER");
+        if (!to) return std::string("no parent folder");
+        return writeFile(fs::path(to) / "child", own.path().string()) ? std::string() : std::string("not told");
+    });
+    const std::string child = readFile(parent / "child");
+    ASSERT_FALSE(child.empty());
+    EXPECT_NE(child, own.path().string()) << "the child made its own";
+    EXPECT_FALSE(fs::exists(child)) << child << " is left behind";
+    EXPECT_TRUE(fs::exists(own.path())) << "the parent's folder stays while its test runs";
+}
+
+// The run's home (this executable's, made by its main) lies in the
+// temporary folder and holds HOME and every XDG folder, the runtime folder
+// closed to others.
+TEST(RunHome, HoldsHomeAndEveryXdgFolder) {
+    const char* given = getenv(TestSupport::RunHome::kVariable);
+    ASSERT_NE(given, nullptr);
+    const fs::path home = fs::canonical(given);
+    const auto inside = [](const fs::path& p, const fs::path& folder) {
+        return fs::canonical(p).string().rfind(fs::canonical(folder).string() + "/", 0) == 0;
+    };
+    EXPECT_TRUE(inside(home, fs::temp_directory_path())) << home;
+    EXPECT_EQ(fs::canonical(getenv("HOME")), home);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+        ASSERT_NE(getenv(name), nullptr) << name;
+        EXPECT_TRUE(fs::is_directory(getenv(name)) && inside(getenv(name), home)) << name << " " << getenv(name);
+    }
+    struct stat runtime {};
+    ASSERT_EQ(::stat(getenv("XDG_RUNTIME_DIR"), &runtime), 0);
+    EXPECT_EQ(runtime.st_mode & 0777, 0700u);
+    // What Qt's file dialog keeps of its history goes there.
+    EXPECT_TRUE(writeFile(fs::path(getenv("XDG_CONFIG_HOME")) / "QtProject.conf", "[FileDialog]\n"));
+}
+
+// Qt's settings (the file dialog's history) go to the run's home also while
+// a test has pointed XDG_CONFIG_HOME at a folder of its own, which is gone
+// before the run ends.
+TEST(RunHome, QtsSettingsStayInTheRunsHome) {
+    const fs::path conf = fs::path(getenv(TestSupport::RunHome::kVariable)) / "config" / "QtProject.conf";
+    fs::remove(conf);
+    const TempDir dir;
+    {
+        const TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+        QSettings history(QSettings::UserScope, QStringLiteral("QtProject"));
+        history.setValue(QStringLiteral("FileDialog/history"), QStringLiteral("/somewhere"));
+        history.sync();
+        EXPECT_EQ(history.status(), QSettings::NoError);
+    }
+    EXPECT_TRUE(fs::exists(conf)) << conf;
+    EXPECT_FALSE(fs::exists(dir / "config")) << "in the test's own folder";
+}
+
+// This executable run as a person runs it (no run's home given), with a
+// temporary folder of its own: when it ends, that folder holds nothing.
+TEST(RunHome, ARunLeavesNothingInTheTemporaryFolder) {
+    const TempDir tmp;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmp.path().c_str(), 1);
+        unsetenv(TestSupport::RunHome::kVariable);
+        char self[] = "/proc/self/exe";
+        char filter[] = "--gtest_filter=RunHome.HoldsHomeAndEveryXdgFolder";
+        char quiet[] = "--gtest_brief=1";
+        char* argv[] = {self, filter, quiet, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+}
+
+}  // namespace

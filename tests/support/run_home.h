@@ -1,0 +1,88 @@
+// The home of one test run. Every test executable's main makes it first: a
+// private folder in the temporary folder that HOME and the XDG folders
+// (configuration, data, cache, state, runtime) point into, so that nothing
+// the tests or the program under them write there (Qt's file dialog history
+// in QtProject.conf, a window manager's log, the running copy's socket)
+// reaches the user's own home or lies about in the temporary folder; it is
+// removed when the run ends. A process that the run starts from this
+// executable (a check in a fresh process) finds the run's home in its
+// environment and leaves it to the run. Qt keeps where its settings go from
+// their first use on, so they are pinned to the run's home for the whole
+// run, whatever XDG_CONFIG_HOME a test sets for a while (a test's folder,
+// removed before the run ends, would be made again by a later write).
+#pragma once
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "support/temp_files.h"
+
+#ifdef QT_CORE_LIB
+#include <QSettings>
+#include <QString>
+#endif
+
+namespace TestSupport {
+
+class RunHome {
+public:
+    static constexpr const char* kVariable = "VELQUOR_TEST_HOME";
+
+    RunHome() {
+        if (const char* inherited = getenv(kVariable); inherited && *inherited) {
+            pinSettings(inherited);
+            return;
+        }
+        // A run that cannot make its home never runs on in the user's own.
+        const auto fail = [](const std::string& what, const std::string& reason) {
+            std::fprintf(stderr, "the test run's home %s cannot be made: %s\n", what.c_str(), reason.c_str());
+            std::exit(2);
+        };
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "velquor-run-XXXXXX").string();
+        if (ec) fail(pattern, ec.message());
+        if (!mkdtemp(pattern.data())) fail(pattern, std::generic_category().message(errno));
+        path_ = pattern;
+        const auto point = [&](const char* name, const char* sub) {
+            const std::filesystem::path folder = sub ? path_ / sub : path_;
+            std::filesystem::create_directories(folder, ec);
+            if (ec) {
+                detail::removeFolder(path_);
+                fail(folder.string(), ec.message());
+            }
+            setenv(name, folder.c_str(), 1);
+        };
+        point("HOME", nullptr);
+        point("XDG_CONFIG_HOME", "config");
+        point("XDG_DATA_HOME", "data");
+        point("XDG_CACHE_HOME", "cache");
+        point("XDG_STATE_HOME", "state");
+        point("XDG_RUNTIME_DIR", "runtime");
+        ::chmod((path_ / "runtime").c_str(), 0700);  // as a runtime folder must be
+        setenv(kVariable, path_.c_str(), 1);
+        pinSettings(path_);
+    }
+    ~RunHome() {
+        if (!path_.empty()) detail::removeFolder(path_);
+    }
+    RunHome(const RunHome&) = delete;
+    RunHome& operator=(const RunHome&) = delete;
+
+private:
+    static void pinSettings([[maybe_unused]] const std::filesystem::path& home) {
+#ifdef QT_CORE_LIB
+        const QString config = QString::fromStdString((home / "config").string());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+#endif
+    }
+
+    std::filesystem::path path_;
+};
+
+}  // namespace TestSupport
