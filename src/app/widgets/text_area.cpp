@@ -206,9 +206,9 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
 
 // A commit (a dead key's or compose sequence's character, an input method's
 // word) is typed as keys are, going on with the run of typing; a replacement
-// range is replaced by it, and removed by an empty commit.
+// range is replaced by it, and removed by an empty commit. A read-only area
+// hears of no input method (read_only_text.h).
 void TextArea::inputMethodEvent(QInputMethodEvent* event) {
-    if (isReadOnly()) return event->ignore();
     const QString committed = event->commitString();
     if (committed.isEmpty() && event->replacementLength() <= 0) return compose(*event);
     const QPointer<TextArea> alive(this);
