@@ -52,11 +52,8 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
         emit TextChange();
     });
     // A caret or selection moved other than by typing ends the run of typing.
-    const auto moved = [this] {
-        if (!typing_) lastTyped_ = false;
-    };
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, moved);
-    connect(this, &QPlainTextEdit::selectionChanged, this, moved);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { run_.moved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { run_.moved(); });
 }
 
 QString TextArea::Text() const {
@@ -126,28 +123,6 @@ TextArea::Place TextArea::place() const {
     return {Text(), c.anchor(), c.position()};
 }
 
-// As the text field's: a typed key goes on with the run of typing when the
-// area is as the run's last key left it.
-void TextArea::edit(Edit kind, const std::function<void()>& change) {
-    const bool typing = kind == Edit::Typed;
-    const bool goesOn = typing && lastTyped_ && place() == afterLast_;
-    const QPointer<TextArea> alive(this);
-    const bool wasTyping = std::exchange(typing_, typing);
-    const bool changed = WindowHistory::of(this).step(this, change,
-                                                      goesOn   ? WindowHistory::Join::Run
-                                                      : typing ? WindowHistory::Join::Starts
-                                                               : WindowHistory::Join::New);
-    if (!alive) return;
-    typing_ = wasTyping;
-    if (kind == Edit::Change) lastTyped_ = false;
-    if (!changed) {
-        if (goesOn) afterLast_ = place();
-        return;
-    }
-    lastTyped_ = typing;
-    afterLast_ = place();
-}
-
 void TextArea::paste() {
     edit(Edit::Change, [this] { typePasted(QApplication::clipboard()->text()); });
 }
@@ -160,7 +135,7 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
 
 void TextArea::cut() {
     if (isReadOnly() || !textCursor().hasSelection()) {
-        lastTyped_ = false;
+        run_.end();
         return;
     }
     copy();
@@ -276,7 +251,7 @@ void TextArea::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
     const bool away = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
                       QApplication::activePopupWidget();
-    if (!away) lastTyped_ = false;
+    if (!away) run_.end();
     QPlainTextEdit::focusOutEvent(event);
     if (held_ && textCursor().block().layout()->preeditAreaText().isEmpty()) releaseHeld();
     WindowHistory::of(this).complete(this, [] {}, !away);
@@ -304,7 +279,7 @@ void TextArea::writeQuietly(const QString& text) {
 
 void TextArea::putHistoryState(const QVariant& state) {
     if (state.typeId() != QMetaType::QString) return;
-    lastTyped_ = false;
+    run_.end();
     writeQuietly(state.toString());
 }
 

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/typing_run.h"
 #include "app/widgets/window_history.h"
 
 class TextArea : public QPlainTextEdit, public HistoryControl {
@@ -68,17 +69,16 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // What an edit of the person's is to the run of typing (as in the text field).
-    enum class Edit { Typed, Key, Change };
     struct Place {
         QString text;
         int anchor = 0, position = 0;
         bool operator==(const Place&) const = default;
     };
     Place place() const;
-    // Runs an edit by the person as a step of the window's history;
-    // consecutive typed keys make one step.
-    void edit(Edit kind, const std::function<void()>& change);
+    // Each edit by the person a step of the window's history; consecutive typed keys make one step.
+    TypingRun<Place> run_{[this] { return place(); }};
+    using Edit = TypingRun<Place>::Edit;
+    void edit(Edit kind, const std::function<void()>& change) { run_.edit(this, kind, change); }
     // Puts keys in at the caret, over the selection, as the rules take them.
     void typeKeys(const QStringList& keys);
     void typePasted(const QString& pasted);
@@ -90,9 +90,6 @@ private:
     int limit_ = 0;
     QString refused_;
     std::function<void()> tellRefused_;
-    bool lastTyped_ = false;  // the last edit was typed keys...
-    Place afterLast_;         // ...that left the area so
-    bool typing_ = false;
     bool writing_ = false;
     QString shown_;                           // the text as last told by TextChange
     std::optional<std::pair<int, int>> held_;  // a selection under the text being composed: anchor, position

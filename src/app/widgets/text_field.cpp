@@ -95,7 +95,7 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // preedit away (a click in the box): the place under it is gone then.
     const auto moved = [this] {
         if (composing_) return;
-        if (!typing_) lastTyped_ = false;
+        run_.moved();
         underPreedit_.reset();
         preeditShown_ = false;
     };
@@ -269,7 +269,7 @@ void TextField::paste() {
 // a step of their own.
 void TextField::cut() {
     if (!hasSelectedText()) {
-        lastTyped_ = false;
+        run_.end();
         return;
     }
     const QPointer<TextField> alive(this);
@@ -327,7 +327,7 @@ QVariant TextField::historyState() const {
 void TextField::putHistoryState(const QVariant& state) {
     if (state.metaType() != QMetaType::fromType<KeptBox>()) return;
     const KeptBox s = state.value<KeptBox>();
-    lastTyped_ = false;
+    run_.end();
     setTextQuietly(s.text);
     textColour_ = s.colour;
     background_ = s.background;
@@ -368,32 +368,9 @@ void TextField::runKeepingHistory(const std::function<void()>& change, bool ends
     WindowHistory::of(this).complete(this, change, endsEdit);
 }
 
-// A typed key goes on with the run of typing when the box is as the run's
-// last key left it, caret and selection included: a check that rewrote a key
-// and selected its text (an emptied name's default, a size's 1) leaves the
-// next key in the run, while a caret or selection the person moved, or a
-// step elsewhere in the window, starts a new step.
 void TextField::edit(Edit kind, const std::function<void()>& change) {
     editFrom_ = place();
-    const bool typing = kind == Edit::Typed;
-    const bool goesOn = typing && lastTyped_ && place() == afterLast_;
-    const QPointer<TextField> alive(this);
-    const bool wasTyping = std::exchange(typing_, typing);
-    const bool changed = WindowHistory::of(this).step(this, change,
-                                                      goesOn   ? WindowHistory::Join::Run
-                                                      : typing ? WindowHistory::Join::Starts
-                                                               : WindowHistory::Join::New);
-    if (!alive) return;
-    typing_ = wasTyping;
-    if (kind == Edit::Change) lastTyped_ = false;
-    if (!changed) {
-        // A key that the box's check wrote back to the same text ("2." over
-        // "2.00") still moves the caret along the run of typing.
-        if (goesOn) afterLast_ = place();
-        return;
-    }
-    lastTyped_ = typing;
-    afterLast_ = place();
+    run_.edit(this, kind, change);
 }
 
 void TextField::undo() { WindowHistory::of(this).undo(); }
@@ -622,7 +599,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 void TextField::leaveForPopup() {
     if (window()->focusWidget() != this || WindowHistory::of(this).restoring()) return;
     away_ = false;
-    lastTyped_ = false;
+    run_.end();
     runKeepingHistory([this] {
         finishEditing();
         emit LostFocus();
@@ -639,7 +616,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
             QApplication::activePopupWidget();
     // A box left ends its run of typing: keys typed on coming back are a step of their own.
-    if (!away_) lastTyped_ = false;
+    if (!away_) run_.end();
     // A box that an undo or a redo hides keeps the text put back: the restore
     // puts the window back whole, and a format written now no step would hold.
     const bool restoring = WindowHistory::of(this).restoring();

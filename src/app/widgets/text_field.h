@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/typing_run.h"
 #include "app/widgets/window_history.h"
 #include "platform/pasted_text.h"
 
@@ -227,12 +228,8 @@ private:
     std::optional<Place> underPreedit_;
     bool preeditShown_ = false;  // the line edit shows a preedit
     bool composing_ = false;
-    // What an edit of the person's is to the run of typing.
-    enum class Edit {
-        Typed,   // a printable key: goes on with the run
-        Key,     // another key (a caret move ends the run as it moves the caret)
-        Change,  // a deletion, a paste, a cut, a clear: ends the run, also where refused
-    };
+    TypingRun<Place> run_{[this] { return place(); }};
+    using Edit = TypingRun<Place>::Edit;
     // Runs an edit by the person as a step of the window's history;
     // consecutive typed characters make one step.
     void edit(Edit kind, const std::function<void()>& change);
@@ -241,10 +238,7 @@ private:
     // Writes the text raising nothing (a text put back from the history).
     void setTextQuietly(const QString& text);
     void restyle();
-    bool lastTyped_ = false;   // the last edit was typed characters...
-    Place afterLast_;          // ...that left the box so (a check may select)
-    Place editFrom_;           // where the person's latest key or edit found the box
-    bool typing_ = false;      // a typed key's edit runs
+    Place editFrom_;  // where the person's latest key or edit found the box
     bool writing_ = false;
     bool deleting_ = false;
     bool refused_ = false;  // the deletion being checked was refused
