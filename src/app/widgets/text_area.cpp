@@ -54,6 +54,8 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     // A caret or selection moved other than by typing ends the run of typing.
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { run_.moved(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { run_.moved(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextArea::keepPairsWhole);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextArea::keepPairsWhole);
 }
 
 QString TextArea::Text() const {
@@ -146,7 +148,10 @@ void TextArea::del() {
     if (isReadOnly()) return;
     edit(Edit::Change, [this] {
         QTextCursor c = textCursor();
-        if (!c.hasSelection()) c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (!c.hasSelection()) {
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            c.setPosition(outOfPair(c.position(), true), QTextCursor::KeepAnchor);
+        }
         c.removeSelectedText();
         setTextCursor(c);
     });
@@ -176,7 +181,48 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) ||
                          event->matches(QKeySequence::DeleteCompleteLine);
-    edit(deletes ? Edit::Change : Edit::Key, [this, event] { QPlainTextEdit::keyPressEvent(event); });
+    edit(deletes ? Edit::Change : Edit::Key, [this, event, deletes] {
+        if (deletes) selectWholeDeletion(*event);
+        QPlainTextEdit::keyPressEvent(event);
+    });
+}
+
+// Backspace deletes by code point, never half a pair; the others by the
+// boundary finder's characters and words.
+void TextArea::selectWholeDeletion(const QKeyEvent& event) {
+    QTextCursor c = textCursor();
+    if (c.hasSelection()) return;
+    if (event.matches(QKeySequence::Delete)) c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    else if (event.matches(QKeySequence::DeleteEndOfWord)) c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    else if (event.matches(QKeySequence::DeleteStartOfWord))
+        c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    else return;
+    const int end = outOfPair(c.position(), c.position() > c.anchor());
+    if (end == c.position()) return;
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+int TextArea::outOfPair(int at, bool forward) const {
+    const QTextBlock b = document()->findBlock(at);
+    return b.position() + int(Keys::outOfPair(b.text(), at - b.position(), forward));
+}
+
+void TextArea::keepPairsWhole() {
+    QTextCursor c = textCursor();
+    const int anchor = c.anchor(), caret = c.position();
+    const int from = std::exchange(lastCaret_, caret);
+    int a = anchor, p = caret;
+    if (a == p) {
+        a = p = outOfPair(p, p > from);
+    } else {
+        a = outOfPair(a, a > p);
+        p = outOfPair(p, p > a);
+    }
+    if (a == anchor && p == caret) return;
+    c.setPosition(a);
+    c.setPosition(p, QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 // A commit (a dead key's or compose sequence's character, an input method's
@@ -195,8 +241,8 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
             QTextCursor c = textCursor();
             const int end = document()->characterCount() - 1;
             const int from = std::clamp(c.position() + event->replacementStart(), 0, end);
-            c.setPosition(from);
-            c.setPosition(std::min(from + event->replacementLength(), end), QTextCursor::KeepAnchor);
+            c.setPosition(outOfPair(from, false));
+            c.setPosition(outOfPair(std::min(from + event->replacementLength(), end), true), QTextCursor::KeepAnchor);
             if (committed.isEmpty()) c.removeSelectedText();
             setTextCursor(c);
         }

@@ -86,6 +86,17 @@ private:
     // The text being composed: a selection it starts over is held aside, shown but kept.
     void compose(QInputMethodEvent& event);
     void releaseHeld();
+    // Place at of the document moved out of a surrogate pair it lies inside
+    // (forward to its end, else back to its start).
+    int outOfPair(int at, bool forward) const;
+    // A caret or a selection's end that the text edit put inside a surrogate
+    // pair (where its boundary finder reports a break there) is moved out of
+    // it: a caret on the way it moved, a selection widened to take the pair.
+    void keepPairsWhole();
+    // A deletion key's range as the text edit finds it (Delete, and a word's
+    // with Ctrl), widened to take a pair whole, selected for it to delete.
+    void selectWholeDeletion(const QKeyEvent& event);
+    int lastCaret_ = 0;  // where the caret stood before its latest move
     void writeQuietly(const QString& text);
     int limit_ = 0;
     QString refused_;

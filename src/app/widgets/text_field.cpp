@@ -101,6 +101,8 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, moved);
     connect(this, &QLineEdit::selectionChanged, this, moved);
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int from, int) { keepPairsWhole(from); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { keepPairsWhole(cursorPosition()); });
     restyle();
 }
 
@@ -286,8 +288,33 @@ void TextField::del() {
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::deleteForward() {
     deletion([this] {
-        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
+        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) deleteWhole([this] { QLineEdit::del(); });
     });
+}
+
+void TextField::deleteWhole(const std::function<void()>& deletes) {
+    const QString before = text();
+    const int caret = cursorPosition();
+    const int end = hasSelectedText() ? caret : int(Keys::characterEnd(before, caret));
+    if (end <= caret + 1) return deletes();
+    setSelection(caret, end - caret);
+    deletes();
+    if (text() == before) setCursorPosition(caret);
+}
+
+void TextField::keepPairsWhole(int from) {
+    if (composing_) return;
+    const QString t = text();
+    const int caret = cursorPosition();
+    if (!hasSelectedText()) {
+        if (Keys::insidePair(t, caret)) setCursorPosition(int(Keys::outOfPair(t, caret, caret > from)));
+        return;
+    }
+    const int start = selectionStart(), end = selectionEnd();
+    const int first = int(Keys::outOfPair(t, start, false)), last = int(Keys::outOfPair(t, end, true));
+    if (first == start && last == end) return;
+    if (caret == start) setSelection(last, first - last);
+    else setSelection(first, last - first);
 }
 
 void TextField::deletion(const std::function<void()>& change) {
@@ -414,7 +441,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
             if (!k.isEmpty() && KeyDown(k)) return;
         }
         if (types && !isReadOnly() && !fits(typedText)) return;  // a character that does not fit is refused whole
-        QLineEdit::keyPressEvent(event);
+        if (event->matches(QKeySequence::Delete) && !isReadOnly()) deleteWhole([this, event] { QLineEdit::keyPressEvent(event); });
+        else QLineEdit::keyPressEvent(event);
     };
     // The editing ends on Return and Enter: the format is written before
     // the box's own handling of the key (GO, a default button) reads the value.
@@ -548,14 +576,18 @@ void TextField::typeCommit(const QString& committed, int start, int length) {
         }
         const QString before = text();
         const int caret = cursorPosition(), from = std::max(0, caret + start);
+        int first = from;  // where the deletion begins, taking a surrogate pair whole
         if (from + length <= int(before.size())) {
-            setSelection(from, length);
+            first = int(Keys::outOfPair(before, from, false));
+            const int last = int(Keys::outOfPair(before, from + length, true));
+            setSelection(first, last - first);
             deleteForward();
             if (text() == before) return refuse();
         }
         const int n = int(text().size());
-        if (committed.isEmpty()) setCursorPosition(std::clamp(start <= 0 ? caret - std::min(-start, length) : caret, 0, n));
-        else setCursorPosition(std::min(from, n));
+        if (committed.isEmpty())
+            setCursorPosition(std::clamp(start <= 0 ? caret - std::min(-start, length) - (from - first) : caret, 0, n));
+        else setCursorPosition(std::min(first, n));
     }
     const bool deleted = text() != found.text;
     const Place typedFrom = place();

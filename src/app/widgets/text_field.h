@@ -235,6 +235,14 @@ private:
     void edit(Edit kind, const std::function<void()>& change);
     // The edit deletes: kept only as far as the entry rules allow.
     void deletion(const std::function<void()>& change);
+    // The line edit's deletion of the character after the caret, which its
+    // boundary finder can end inside a surrogate pair: the whole character is
+    // selected for it, and the caret put back where the deletion is refused.
+    void deleteWhole(const std::function<void()>& deletes);
+    // A caret or a selection's end that the line edit put inside a surrogate
+    // pair is moved out of it: a caret on the way it moved (from where it
+    // stood), a selection widened to take the pair whole.
+    void keepPairsWhole(int from);
     // Writes the text raising nothing (a text put back from the history).
     void setTextQuietly(const QString& text);
     void restyle();
