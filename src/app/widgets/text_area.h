@@ -12,6 +12,7 @@
 // left; Ctrl+Z, Ctrl+Shift+Z and Edit > Undo step through that history. The
 // area keeps no undo of its own. Writing the text from code raises
 // TextChange when the text changes, and so does every edit that changes it.
+// As in the text field, no caret, selection end or deletion parts a surrogate pair.
 #pragma once
 #include <QPlainTextEdit>
 #include <functional>

@@ -26,6 +26,9 @@
 // and a longer text written from code keeps the whole characters that fit.
 // A typing limit refuses them only from the keyboard or a paste: a longer
 // text written from code is kept whole and can still be shortened.
+// The caret and the selection's ends never stand inside a surrogate pair,
+// and no deletion takes half of one, also where the framework's boundary
+// finder reports a break between its halves (an emoji before a Devanagari sign).
 #pragma once
 #include <QColor>
 #include <QInputMethodEvent>
