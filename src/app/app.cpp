@@ -31,6 +31,7 @@
 #include "app/top_window.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/list_keys.h"
+#include "app/widgets/read_only_text.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
@@ -109,6 +110,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     WindowRegistry::instance().install();
     ListKeys::install();
     AccessibleNames::install();
+    ReadOnlyText::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {

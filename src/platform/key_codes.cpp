@@ -46,12 +46,24 @@ bool isModifier(int key) {
     }
 }
 
-// Whether place at lies between the two halves of a surrogate pair.
+}  // namespace
+
 bool insidePair(const QString& text, qsizetype at) {
     return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
 }
 
-}  // namespace
+qsizetype outOfPair(const QString& text, qsizetype at, bool forward) {
+    return insidePair(text, at) ? at + (forward ? 1 : -1) : at;
+}
+
+qsizetype characterEnd(const QString& text, qsizetype at) {
+    if (at >= text.size()) return text.size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(at);
+    qsizetype end = characters.toNextBoundary();
+    while (insidePair(text, end)) end = characters.toNextBoundary();
+    return end < 0 ? text.size() : end;
+}
 
 bool isModifierAlone(const QKeyEvent& event) { return isModifier(event.key()); }
 

@@ -53,6 +53,17 @@ QStringList typedKeys(const QString& text);
 // Indic, Thai, Tibetan, Myanmar or Khmer block: U+1F600 then U+0915).
 QString wholeCharacters(const QString& text, qsizetype most);
 
+// Whether place at of text lies between the two halves of a surrogate pair.
+bool insidePair(const QString& text, qsizetype at);
+// Place at, moved out of a surrogate pair it lies inside: to the pair's end
+// where forward, else to its start. Where the framework's boundary finder
+// reports a boundary inside a pair, its line edit and text edit stop a
+// caret, a selection and a deletion there; the kit's text controls move them out.
+qsizetype outOfPair(const QString& text, qsizetype at, bool forward);
+// Where the character that begins at at ends, as the framework's line edit
+// deletes it with the Delete key, but never inside a surrogate pair.
+qsizetype characterEnd(const QString& text, qsizetype at);
+
 // Return or keypad Enter, from a key text.
 bool isReturnOrEnter(const QString& key);
 

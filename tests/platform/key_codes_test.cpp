@@ -2,7 +2,8 @@
 // basic plane whole where the framework's boundary finder reports a boundary
 // between its two halves: before a character of an Indic, Thai, Tibetan,
 // Myanmar or Khmer block, after an emoji, a mathematical letter or a
-// character of private use of plane 16.
+// character of private use of plane 16; so do the end of the character that
+// the Delete key deletes and a caret's stop.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -63,6 +64,11 @@ TEST(KeyCodesPairs, APairBeforeTheFirstSignOfEachBlockStaysWhole) {
             EXPECT_EQ(Keys::wholeCharacters(sign + pair + sign, 2), sign);
             EXPECT_EQ(Keys::wholeCharacters(pair + pair + sign, 3), pair);
             EXPECT_FALSE(holdsHalf(Keys::wholeCharacters(pair + sign, 2)));
+            // The Delete key's character and the caret's stops take the pair whole.
+            EXPECT_EQ(Keys::characterEnd(pair + sign, 0), 2);
+            EXPECT_EQ(Keys::characterEnd(sign + pair + sign, sign.size()), sign.size() + 2);
+            EXPECT_EQ(Keys::outOfPair(pair + sign, 1, true), 2);
+            EXPECT_EQ(Keys::outOfPair(pair + sign, 1, false), 0);
         }
 }
 

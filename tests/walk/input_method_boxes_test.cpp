@@ -11,14 +11,19 @@
 // commit (Escape, a click on another box, another window taking the keys)
 // leaves them as the same way out without a preedit does.
 //
-// Into every read-out, a box that takes no typing: it tells the input method
-// so, and no preedit is shown and no commit kept all the same, so that what
-// the window copies is what it computed.
+// Into every read-out and every read-only text area of several lines (a
+// message, a profile's description), boxes that take no typing: each tells
+// the input method so, and no preedit is shown and no commit kept all the
+// same, so that what the window copies is what it computed.
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodQueryEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <iostream>
 
@@ -81,6 +86,34 @@ Look lookOf(const TextField& box) {
     return {box.Text(), box.SelStart(), box.SelLength(), box.cursorPosition(), valuesOf(*box.window())};
 }
 
+// A text area of several lines: the framework's rich or plain text edit.
+QTextCursor cursorOf(const QWidget& area) {
+    if (const auto* t = qobject_cast<const QTextEdit*>(&area)) return t->textCursor();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(&area)) return p->textCursor();
+    return {};
+}
+
+bool isReadOnlyArea(const QWidget& w) {
+    if (const auto* t = qobject_cast<const QTextEdit*>(&w)) return t->isReadOnly();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(&w)) return p->isReadOnly();
+    return false;
+}
+
+Look areaLookOf(const QWidget& area) {
+    const QTextCursor c = cursorOf(area);
+    return {c.document()->toPlainText(), c.selectionStart(), c.selectionEnd() - c.selectionStart(), c.position(),
+            valuesOf(*area.window())};
+}
+
+// The read-only areas of several lines that the walk must meet, by window and name.
+const std::set<std::string>& readOnlyAreas() {
+    static const std::set<std::string> names{
+        "Options ProfileTextArea", "ReferenceTables::SpaceData simpleGamma",
+        "InstrumentDialogs::InstrumentInfo InfoMessage", "CustomSpace::SpaceDefine Message",
+        "CustomSpace::CustomIlluminant Message"};
+    return names;
+}
+
 std::string quoted(const QString& s) { return "\"" + s.toStdString() + "\""; }
 
 std::string windowDifferences(const WindowValues& a, const WindowValues& b) {
@@ -110,7 +143,7 @@ void typeKeys(TextField& box, const QString& text) {
 
 class InputMethodBoxes : public Walk {
 protected:
-    enum class Kind { TypedInto, ReadOut };
+    enum class Kind { TypedInto, ReadOut, ReadOnlyArea };
 
     // Every box of the kind in the walk's windows and dialogs, each once.
     void walk(Kind kind) {
@@ -127,6 +160,7 @@ protected:
 
     void useNewBoxes(QWidget& window) {
         nameControls(window);
+        if (kind_ == Kind::ReadOnlyArea) return useNewAreas(window);
         std::vector<QPointer<TextField>> boxes;
         for (TextField* f : window.findChildren<TextField*>()) boxes.emplace_back(f);
         for (const QPointer<TextField>& box : boxes) {
@@ -139,7 +173,10 @@ protected:
             const std::string key = windowClass + " " + controlKey(*box);
             if (!seen_.insert(key).second) continue;
             if (kind_ == Kind::ReadOut) {
-                commitInto(*box, key);
+                focus(*box);
+                const QImage shown = box->grab().toImage();
+                commitInto(*box, key, [&box] { return lookOf(*box); },
+                           [&box, &shown] { return box->grab().toImage() != shown; });
                 continue;
             }
             const NumberBox* number = nullptr;
@@ -155,12 +192,35 @@ protected:
         }
     }
 
+    // Every read-only text area of the window not met before, on each of its pages.
+    void useNewAreas(QWidget& window) {
+        const auto unseen = [this, &window](const QWidget& a) {
+            return isReadOnlyArea(a) && a.window() == &window && !seen_.count(areaKey(a));
+        };
+        const QList<QAbstractScrollArea*> all = window.findChildren<QAbstractScrollArea*>();
+        if (std::none_of(all.begin(), all.end(), [&](const QWidget* a) { return unseen(*a); })) return;
+        onEveryPage(window, [&](const std::string&) {
+            for (QAbstractScrollArea* a : window.findChildren<QAbstractScrollArea*>())
+                if (unseen(*a) && a->isVisibleTo(&window) && a->isEnabled()) {
+                    seen_.insert(areaKey(*a));
+                    focus(*a);
+                    commitInto(*a, areaKey(*a), [a] { return areaLookOf(*a); },
+                               [a] { return !cursorOf(*a).block().layout()->preeditAreaText().isEmpty(); });
+                }
+        });
+    }
+
+    static std::string areaKey(const QWidget& a) {
+        return std::string(a.window()->metaObject()->className()) + " " + controlKey(a);
+    }
+
     // The box clicked in its active window.
-    static void focus(TextField& box) {
+    static void focus(QWidget& box) {
         QWidget* w = box.window();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        QTest::mouseClick(&box, Qt::LeftButton);
+        auto* area = qobject_cast<QAbstractScrollArea*>(&box);
+        QTest::mouseClick(area ? area->viewport() : &box, Qt::LeftButton);
         box.setFocus(Qt::MouseFocusReason);
         processEvents();
     }
@@ -267,14 +327,15 @@ protected:
             }
     }
 
-    // Accents, a compose sequence's and a Japanese word's preedits with their commits, and a commit alone.
-    void commitInto(TextField& box, const std::string& key) {
-        focus(box);
+    // Accents, a compose sequence's and a Japanese word's preedits with their
+    // commits, and a commit alone, into a box that has the keys; shows tells
+    // whether a preedit is shown.
+    void commitInto(QWidget& box, const std::string& key, const std::function<Look()>& look,
+                    const std::function<bool()>& shows) {
         QInputMethodQueryEvent asked(Qt::ImEnabled);  // as the input method asks the box with the keys
         QApplication::sendEvent(&box, &asked);
         if (asked.value(Qt::ImEnabled).toBool()) faults_.push_back(key + ": tells the input method it takes text");
-        const Look before = lookOf(box);
-        const QImage shown = box.grab().toImage();
+        const Look before = look();
         const std::pair<QString, QString> composings[] = {{QStringLiteral("\u00B4"), QStringLiteral("\u00E9")},
                                                           {QStringLiteral("~"), QStringLiteral("\u00F1")},
                                                           {QStringLiteral("\u304B\u306A"), QStringLiteral("\uFF16\uFF17")},
@@ -282,12 +343,12 @@ protected:
         for (const auto& [composing, character] : composings) {
             preedit(&box, composing);
             processEvents();
-            if (box.grab().toImage() != shown) faults_.push_back(key + ": the preedit " + quoted(composing) + " is shown");
+            if (shows()) faults_.push_back(key + ": the preedit " + quoted(composing) + " is shown");
             commit(&box, character);
             processEvents();
         }
         ++readOutsMet_;
-        const Look after = lookOf(box);
+        const Look after = look();
         if (after != before) faults_.push_back(key + " " + quoted(before.text) + ": the commits changed" + differences(before, after));
     }
 
@@ -315,6 +376,12 @@ TEST_F(InputMethodBoxes, APreeditOverASelectedValueChangesNothingUntilACommitThe
 TEST_F(InputMethodBoxes, AReadOutShowsNoPreeditAndKeepsNoCommit) {
     walk(Kind::ReadOut);
     EXPECT_GE(readOutsMet_, 40) << "the read-outs were met";
+    expectNoFaults();
+}
+
+TEST_F(InputMethodBoxes, AReadOnlyTextAreaShowsNoPreeditAndKeepsNoCommit) {
+    walk(Kind::ReadOnlyArea);
+    for (const std::string& area : readOnlyAreas()) EXPECT_TRUE(seen_.count(area)) << area << " was never met";
     expectNoFaults();
 }
 

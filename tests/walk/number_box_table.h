@@ -2,6 +2,7 @@
 // that take a text: the table that the walks over the boxes share.
 #pragma once
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "app/widgets/control_array.h"
 #include "colour/munsell_engine.h"
+#include "dialogs/space_data.h"
 #include "state/GlobalVariables.h"
 #include "tools/customspace/custom_illuminant.h"
 #include "tools/customspace/space_define.h"
@@ -147,11 +149,15 @@ inline const std::set<std::string>& textBoxes() {
 
 // Names for the controls that the program leaves unnamed, so that a rule or a failure can name them.
 inline void nameControls(QWidget& w) {
-    if (auto* d = qobject_cast<CustomSpace::SpaceDefine*>(&w))
+    if (auto* s = qobject_cast<ReferenceTables::SpaceData*>(&w)) s->simpleGamma->setObjectName(QStringLiteral("simpleGamma"));
+    if (auto* i = qobject_cast<CustomSpace::CustomIlluminant*>(&w)) i->Message->setObjectName(QStringLiteral("Message"));
+    if (auto* d = qobject_cast<CustomSpace::SpaceDefine*>(&w)) {
         for (const auto& [popup, name] : {std::pair{d->spaceSel, "spaceSel"}, {d->illuminSel, "illuminSel"},
                                           {d->primariesSel, "primariesSel"}, {d->gammaSel, "gammaSel"},
                                           {d->TemplateSel, "TemplateSel"}, {d->gammaDisplay, "gammaDisplay"}})
             popup->setObjectName(QString::fromLatin1(name));
+        d->Message->setObjectName(QStringLiteral("Message"));
+    }
     if (auto* m = qobject_cast<Munsell*>(&w)) {
         for (const auto& [popup, name] :
              {std::pair{m->HueMenu, "HueMenu"}, {m->RGBspaceList, "RGBspaceList"}, {m->illuminSel, "illuminSel"}})

@@ -52,11 +52,10 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
         emit TextChange();
     });
     // A caret or selection moved other than by typing ends the run of typing.
-    const auto moved = [this] {
-        if (!typing_) lastTyped_ = false;
-    };
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, moved);
-    connect(this, &QPlainTextEdit::selectionChanged, this, moved);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { run_.moved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { run_.moved(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextArea::keepPairsWhole);
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextArea::keepPairsWhole);
 }
 
 QString TextArea::Text() const {
@@ -126,28 +125,6 @@ TextArea::Place TextArea::place() const {
     return {Text(), c.anchor(), c.position()};
 }
 
-// As the text field's: a typed key goes on with the run of typing when the
-// area is as the run's last key left it.
-void TextArea::edit(Edit kind, const std::function<void()>& change) {
-    const bool typing = kind == Edit::Typed;
-    const bool goesOn = typing && lastTyped_ && place() == afterLast_;
-    const QPointer<TextArea> alive(this);
-    const bool wasTyping = std::exchange(typing_, typing);
-    const bool changed = WindowHistory::of(this).step(this, change,
-                                                      goesOn   ? WindowHistory::Join::Run
-                                                      : typing ? WindowHistory::Join::Starts
-                                                               : WindowHistory::Join::New);
-    if (!alive) return;
-    typing_ = wasTyping;
-    if (kind == Edit::Change) lastTyped_ = false;
-    if (!changed) {
-        if (goesOn) afterLast_ = place();
-        return;
-    }
-    lastTyped_ = typing;
-    afterLast_ = place();
-}
-
 void TextArea::paste() {
     edit(Edit::Change, [this] { typePasted(QApplication::clipboard()->text()); });
 }
@@ -160,7 +137,7 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
 
 void TextArea::cut() {
     if (isReadOnly() || !textCursor().hasSelection()) {
-        lastTyped_ = false;
+        run_.end();
         return;
     }
     copy();
@@ -171,7 +148,10 @@ void TextArea::del() {
     if (isReadOnly()) return;
     edit(Edit::Change, [this] {
         QTextCursor c = textCursor();
-        if (!c.hasSelection()) c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (!c.hasSelection()) {
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            c.setPosition(outOfPair(c.position(), true), QTextCursor::KeepAnchor);
+        }
         c.removeSelectedText();
         setTextCursor(c);
     });
@@ -201,14 +181,55 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) ||
                          event->matches(QKeySequence::DeleteCompleteLine);
-    edit(deletes ? Edit::Change : Edit::Key, [this, event] { QPlainTextEdit::keyPressEvent(event); });
+    edit(deletes ? Edit::Change : Edit::Key, [this, event, deletes] {
+        if (deletes) selectWholeDeletion(*event);
+        QPlainTextEdit::keyPressEvent(event);
+    });
+}
+
+// Backspace deletes by code point, never half a pair; the others by the
+// boundary finder's characters and words.
+void TextArea::selectWholeDeletion(const QKeyEvent& event) {
+    QTextCursor c = textCursor();
+    if (c.hasSelection()) return;
+    if (event.matches(QKeySequence::Delete)) c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    else if (event.matches(QKeySequence::DeleteEndOfWord)) c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    else if (event.matches(QKeySequence::DeleteStartOfWord))
+        c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+    else return;
+    const int end = outOfPair(c.position(), c.position() > c.anchor());
+    if (end == c.position()) return;
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+int TextArea::outOfPair(int at, bool forward) const {
+    const QTextBlock b = document()->findBlock(at);
+    return b.position() + int(Keys::outOfPair(b.text(), at - b.position(), forward));
+}
+
+void TextArea::keepPairsWhole() {
+    QTextCursor c = textCursor();
+    const int anchor = c.anchor(), caret = c.position();
+    const int from = std::exchange(lastCaret_, caret);
+    int a = anchor, p = caret;
+    if (a == p) {
+        a = p = outOfPair(p, p > from);
+    } else {
+        a = outOfPair(a, a > p);
+        p = outOfPair(p, p > a);
+    }
+    if (a == anchor && p == caret) return;
+    c.setPosition(a);
+    c.setPosition(p, QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 // A commit (a dead key's or compose sequence's character, an input method's
 // word) is typed as keys are, going on with the run of typing; a replacement
-// range is replaced by it, and removed by an empty commit.
+// range is replaced by it, and removed by an empty commit. A read-only area
+// hears of no input method (read_only_text.h).
 void TextArea::inputMethodEvent(QInputMethodEvent* event) {
-    if (isReadOnly()) return event->ignore();
     const QString committed = event->commitString();
     if (committed.isEmpty() && event->replacementLength() <= 0) return compose(*event);
     const QPointer<TextArea> alive(this);
@@ -220,8 +241,8 @@ void TextArea::inputMethodEvent(QInputMethodEvent* event) {
             QTextCursor c = textCursor();
             const int end = document()->characterCount() - 1;
             const int from = std::clamp(c.position() + event->replacementStart(), 0, end);
-            c.setPosition(from);
-            c.setPosition(std::min(from + event->replacementLength(), end), QTextCursor::KeepAnchor);
+            c.setPosition(outOfPair(from, false));
+            c.setPosition(outOfPair(std::min(from + event->replacementLength(), end), true), QTextCursor::KeepAnchor);
             if (committed.isEmpty()) c.removeSelectedText();
             setTextCursor(c);
         }
@@ -276,7 +297,7 @@ void TextArea::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
     const bool away = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
                       QApplication::activePopupWidget();
-    if (!away) lastTyped_ = false;
+    if (!away) run_.end();
     QPlainTextEdit::focusOutEvent(event);
     if (held_ && textCursor().block().layout()->preeditAreaText().isEmpty()) releaseHeld();
     WindowHistory::of(this).complete(this, [] {}, !away);
@@ -304,7 +325,7 @@ void TextArea::writeQuietly(const QString& text) {
 
 void TextArea::putHistoryState(const QVariant& state) {
     if (state.typeId() != QMetaType::QString) return;
-    lastTyped_ = false;
+    run_.end();
     writeQuietly(state.toString());
 }
 

@@ -12,6 +12,7 @@
 // left; Ctrl+Z, Ctrl+Shift+Z and Edit > Undo step through that history. The
 // area keeps no undo of its own. Writing the text from code raises
 // TextChange when the text changes, and so does every edit that changes it.
+// As in the text field, no caret, selection end or deletion parts a surrogate pair.
 #pragma once
 #include <QPlainTextEdit>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/typing_run.h"
 #include "app/widgets/window_history.h"
 
 class TextArea : public QPlainTextEdit, public HistoryControl {
@@ -68,17 +70,16 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // What an edit of the person's is to the run of typing (as in the text field).
-    enum class Edit { Typed, Key, Change };
     struct Place {
         QString text;
         int anchor = 0, position = 0;
         bool operator==(const Place&) const = default;
     };
     Place place() const;
-    // Runs an edit by the person as a step of the window's history;
-    // consecutive typed keys make one step.
-    void edit(Edit kind, const std::function<void()>& change);
+    // Each edit by the person a step of the window's history; consecutive typed keys make one step.
+    TypingRun<Place> run_{[this] { return place(); }};
+    using Edit = TypingRun<Place>::Edit;
+    void edit(Edit kind, const std::function<void()>& change) { run_.edit(this, kind, change); }
     // Puts keys in at the caret, over the selection, as the rules take them.
     void typeKeys(const QStringList& keys);
     void typePasted(const QString& pasted);
@@ -86,13 +87,21 @@ private:
     // The text being composed: a selection it starts over is held aside, shown but kept.
     void compose(QInputMethodEvent& event);
     void releaseHeld();
+    // Place at of the document moved out of a surrogate pair it lies inside
+    // (forward to its end, else back to its start).
+    int outOfPair(int at, bool forward) const;
+    // A caret or a selection's end that the text edit put inside a surrogate
+    // pair (where its boundary finder reports a break there) is moved out of
+    // it: a caret on the way it moved, a selection widened to take the pair.
+    void keepPairsWhole();
+    // A deletion key's range as the text edit finds it (Delete, and a word's
+    // with Ctrl), widened to take a pair whole, selected for it to delete.
+    void selectWholeDeletion(const QKeyEvent& event);
+    int lastCaret_ = 0;  // where the caret stood before its latest move
     void writeQuietly(const QString& text);
     int limit_ = 0;
     QString refused_;
     std::function<void()> tellRefused_;
-    bool lastTyped_ = false;  // the last edit was typed keys...
-    Place afterLast_;         // ...that left the area so
-    bool typing_ = false;
     bool writing_ = false;
     QString shown_;                           // the text as last told by TextChange
     std::optional<std::pair<int, int>> held_;  // a selection under the text being composed: anchor, position

@@ -95,12 +95,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
     // preedit away (a click in the box): the place under it is gone then.
     const auto moved = [this] {
         if (composing_) return;
-        if (!typing_) lastTyped_ = false;
+        run_.moved();
         underPreedit_.reset();
         preeditShown_ = false;
     };
     connect(this, &QLineEdit::cursorPositionChanged, this, moved);
     connect(this, &QLineEdit::selectionChanged, this, moved);
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int from, int) { keepPairsWhole(from); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { keepPairsWhole(cursorPosition()); });
     restyle();
 }
 
@@ -269,7 +271,7 @@ void TextField::paste() {
 // a step of their own.
 void TextField::cut() {
     if (!hasSelectedText()) {
-        lastTyped_ = false;
+        run_.end();
         return;
     }
     const QPointer<TextField> alive(this);
@@ -286,8 +288,33 @@ void TextField::del() {
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::deleteForward() {
     deletion([this] {
-        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) QLineEdit::del();
+        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) deleteWhole([this] { QLineEdit::del(); });
     });
+}
+
+void TextField::deleteWhole(const std::function<void()>& deletes) {
+    const QString before = text();
+    const int caret = cursorPosition();
+    const int end = hasSelectedText() ? caret : int(Keys::characterEnd(before, caret));
+    if (end <= caret + 1) return deletes();
+    setSelection(caret, end - caret);
+    deletes();
+    if (text() == before) setCursorPosition(caret);
+}
+
+void TextField::keepPairsWhole(int from) {
+    if (composing_) return;
+    const QString t = text();
+    const int caret = cursorPosition();
+    if (!hasSelectedText()) {
+        if (Keys::insidePair(t, caret)) setCursorPosition(int(Keys::outOfPair(t, caret, caret > from)));
+        return;
+    }
+    const int start = selectionStart(), end = selectionEnd();
+    const int first = int(Keys::outOfPair(t, start, false)), last = int(Keys::outOfPair(t, end, true));
+    if (first == start && last == end) return;
+    if (caret == start) setSelection(last, first - last);
+    else setSelection(first, last - first);
 }
 
 void TextField::deletion(const std::function<void()>& change) {
@@ -327,7 +354,7 @@ QVariant TextField::historyState() const {
 void TextField::putHistoryState(const QVariant& state) {
     if (state.metaType() != QMetaType::fromType<KeptBox>()) return;
     const KeptBox s = state.value<KeptBox>();
-    lastTyped_ = false;
+    run_.end();
     setTextQuietly(s.text);
     textColour_ = s.colour;
     background_ = s.background;
@@ -368,32 +395,9 @@ void TextField::runKeepingHistory(const std::function<void()>& change, bool ends
     WindowHistory::of(this).complete(this, change, endsEdit);
 }
 
-// A typed key goes on with the run of typing when the box is as the run's
-// last key left it, caret and selection included: a check that rewrote a key
-// and selected its text (an emptied name's default, a size's 1) leaves the
-// next key in the run, while a caret or selection the person moved, or a
-// step elsewhere in the window, starts a new step.
 void TextField::edit(Edit kind, const std::function<void()>& change) {
     editFrom_ = place();
-    const bool typing = kind == Edit::Typed;
-    const bool goesOn = typing && lastTyped_ && place() == afterLast_;
-    const QPointer<TextField> alive(this);
-    const bool wasTyping = std::exchange(typing_, typing);
-    const bool changed = WindowHistory::of(this).step(this, change,
-                                                      goesOn   ? WindowHistory::Join::Run
-                                                      : typing ? WindowHistory::Join::Starts
-                                                               : WindowHistory::Join::New);
-    if (!alive) return;
-    typing_ = wasTyping;
-    if (kind == Edit::Change) lastTyped_ = false;
-    if (!changed) {
-        // A key that the box's check wrote back to the same text ("2." over
-        // "2.00") still moves the caret along the run of typing.
-        if (goesOn) afterLast_ = place();
-        return;
-    }
-    lastTyped_ = typing;
-    afterLast_ = place();
+    run_.edit(this, kind, change);
 }
 
 void TextField::undo() { WindowHistory::of(this).undo(); }
@@ -437,7 +441,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
             if (!k.isEmpty() && KeyDown(k)) return;
         }
         if (types && !isReadOnly() && !fits(typedText)) return;  // a character that does not fit is refused whole
-        QLineEdit::keyPressEvent(event);
+        if (event->matches(QKeySequence::Delete) && !isReadOnly()) deleteWhole([this, event] { QLineEdit::keyPressEvent(event); });
+        else QLineEdit::keyPressEvent(event);
     };
     // The editing ends on Return and Enter: the format is written before
     // the box's own handling of the key (GO, a default button) reads the value.
@@ -571,14 +576,18 @@ void TextField::typeCommit(const QString& committed, int start, int length) {
         }
         const QString before = text();
         const int caret = cursorPosition(), from = std::max(0, caret + start);
+        int first = from;  // where the deletion begins, taking a surrogate pair whole
         if (from + length <= int(before.size())) {
-            setSelection(from, length);
+            first = int(Keys::outOfPair(before, from, false));
+            const int last = int(Keys::outOfPair(before, from + length, true));
+            setSelection(first, last - first);
             deleteForward();
             if (text() == before) return refuse();
         }
         const int n = int(text().size());
-        if (committed.isEmpty()) setCursorPosition(std::clamp(start <= 0 ? caret - std::min(-start, length) : caret, 0, n));
-        else setCursorPosition(std::min(from, n));
+        if (committed.isEmpty())
+            setCursorPosition(std::clamp(start <= 0 ? caret - std::min(-start, length) - (from - first) : caret, 0, n));
+        else setCursorPosition(std::min(first, n));
     }
     const bool deleted = text() != found.text;
     const Place typedFrom = place();
@@ -622,7 +631,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 void TextField::leaveForPopup() {
     if (window()->focusWidget() != this || WindowHistory::of(this).restoring()) return;
     away_ = false;
-    lastTyped_ = false;
+    run_.end();
     runKeepingHistory([this] {
         finishEditing();
         emit LostFocus();
@@ -639,7 +648,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
             QApplication::activePopupWidget();
     // A box left ends its run of typing: keys typed on coming back are a step of their own.
-    if (!away_) lastTyped_ = false;
+    if (!away_) run_.end();
     // A box that an undo or a redo hides keeps the text put back: the restore
     // puts the window back whole, and a format written now no step would hold.
     const bool restoring = WindowHistory::of(this).restoring();

@@ -26,6 +26,9 @@
 // and a longer text written from code keeps the whole characters that fit.
 // A typing limit refuses them only from the keyboard or a paste: a longer
 // text written from code is kept whole and can still be shortened.
+// The caret and the selection's ends never stand inside a surrogate pair,
+// and no deletion takes half of one, also where the framework's boundary
+// finder reports a break between its halves (an emoji before a Devanagari sign).
 #pragma once
 #include <QColor>
 #include <QInputMethodEvent>
@@ -37,6 +40,7 @@
 #include <vector>
 
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/typing_run.h"
 #include "app/widgets/window_history.h"
 #include "platform/pasted_text.h"
 
@@ -227,24 +231,25 @@ private:
     std::optional<Place> underPreedit_;
     bool preeditShown_ = false;  // the line edit shows a preedit
     bool composing_ = false;
-    // What an edit of the person's is to the run of typing.
-    enum class Edit {
-        Typed,   // a printable key: goes on with the run
-        Key,     // another key (a caret move ends the run as it moves the caret)
-        Change,  // a deletion, a paste, a cut, a clear: ends the run, also where refused
-    };
+    TypingRun<Place> run_{[this] { return place(); }};
+    using Edit = TypingRun<Place>::Edit;
     // Runs an edit by the person as a step of the window's history;
     // consecutive typed characters make one step.
     void edit(Edit kind, const std::function<void()>& change);
     // The edit deletes: kept only as far as the entry rules allow.
     void deletion(const std::function<void()>& change);
+    // The line edit's deletion of the character after the caret, which its
+    // boundary finder can end inside a surrogate pair: the whole character is
+    // selected for it, and the caret put back where the deletion is refused.
+    void deleteWhole(const std::function<void()>& deletes);
+    // A caret or a selection's end that the line edit put inside a surrogate
+    // pair is moved out of it: a caret on the way it moved (from where it
+    // stood), a selection widened to take the pair whole.
+    void keepPairsWhole(int from);
     // Writes the text raising nothing (a text put back from the history).
     void setTextQuietly(const QString& text);
     void restyle();
-    bool lastTyped_ = false;   // the last edit was typed characters...
-    Place afterLast_;          // ...that left the box so (a check may select)
-    Place editFrom_;           // where the person's latest key or edit found the box
-    bool typing_ = false;      // a typed key's edit runs
+    Place editFrom_;  // where the person's latest key or edit found the box
     bool writing_ = false;
     bool deleting_ = false;
     bool refused_ = false;  // the deletion being checked was refused

@@ -1,0 +1,278 @@
+// A character beyond the basic plane (an emoji, a mathematical letter, a
+// character of private use of plane 16) directly before a Devanagari sign
+// or letter, in the text field and the text area: the framework's boundary
+// finder reports a boundary between the two halves of its surrogate pair
+// there, and its line edit and text edit take it for a caret stop and a
+// deletion's end. No road leaves the caret or an end of the selection
+// inside the pair, deletes half of it, or copies half of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextCursor>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/widgets/text_area.h"
+#include "app/widgets/text_field.h"
+#include "kit_support.h"
+
+namespace {
+
+QString of(char32_t c) { return QString::fromUcs4(&c, 1); }
+
+// Where a road leaves the control: its text, the selection's anchor and the caret.
+struct Place {
+    QString text;
+    int anchor = 0, caret = 0;
+};
+
+// The one and the other kit control, driven alike.
+struct Control {
+    virtual ~Control() = default;
+    virtual QWidget& widget() = 0;
+    virtual QWidget& mouseTarget() = 0;  // where the pointer's events go
+    virtual Place place() const = 0;
+    virtual void put(const QString& text) = 0;
+    virtual void select(int anchor, int caret) = 0;  // by the program
+    virtual void copy() = 0;
+    virtual void cut() = 0;
+};
+
+struct Field : Control {
+    TextField box;
+    explicit Field(QWidget& host) : box(&host) { box.setGeometry(10, 10, 200, 24); }
+    QWidget& widget() override { return box; }
+    QWidget& mouseTarget() override { return box; }
+    Place place() const override {
+        const int caret = box.cursorPosition();
+        const int anchor = !box.hasSelectedText()           ? caret
+                           : caret == box.selectionStart() ? box.selectionEnd()
+                                                           : box.selectionStart();
+        return {box.Text(), anchor, caret};
+    }
+    void put(const QString& text) override { box.setText(text); }
+    void select(int anchor, int caret) override { box.setSelection(anchor, caret - anchor); }
+    void copy() override { box.copy(); }
+    void cut() override { box.cut(); }
+};
+
+struct Area : Control {
+    TextArea area;
+    explicit Area(QWidget& host) : area(&host) { area.setGeometry(10, 40, 200, 60); }
+    QWidget& widget() override { return area; }
+    QWidget& mouseTarget() override { return *area.viewport(); }
+    Place place() const override {
+        const QTextCursor c = area.textCursor();
+        return {area.Text(), c.anchor(), c.position()};
+    }
+    void put(const QString& text) override { area.setText(text); }
+    void select(int anchor, int caret) override {
+        QTextCursor c = area.textCursor();
+        c.setPosition(anchor);
+        c.setPosition(caret, QTextCursor::KeepAnchor);
+        area.setTextCursor(c);
+    }
+    void copy() override { area.copy(); }
+    void cut() override { area.cut(); }
+};
+
+bool insidePair(const QString& t, int at) {
+    return at > 0 && at < t.size() && t[at - 1].isHighSurrogate() && t[at].isLowSurrogate();
+}
+
+bool holdsHalf(const QString& t) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].isHighSurrogate() && !(i + 1 < t.size() && t[i + 1].isLowSurrogate())) return true;
+        if (t[i].isLowSurrogate() && !(i > 0 && t[i - 1].isHighSurrogate())) return true;
+    }
+    return false;
+}
+
+// What is wrong with where a road left the control, or nothing.
+std::string faultOf(const Place& p) {
+    std::string f;
+    if (holdsHalf(p.text)) f += " the text holds half a pair;";
+    if (insidePair(p.text, p.caret)) f += " the caret stands inside the pair;";
+    if (insidePair(p.text, p.anchor)) f += " the selection's other end stands inside the pair;";
+    if (holdsHalf(QApplication::clipboard()->text())) f += " the clipboard holds half a pair;";
+    return f;
+}
+
+void key(QWidget& w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&w, k, m); }
+
+void mouse(QWidget& target, QEvent::Type type, int x, Qt::MouseButtons held) {
+    const QPointF at(x, target.height() / 2);
+    QMouseEvent e(type, at, target.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&target, &e);
+}
+
+struct Road {
+    const char* name;
+    // Runs the road on the text (the pair first); the places it passes are judged as it goes.
+    std::function<void(Control&, const std::function<void()>& judge)> go;
+    // What the text is after the road, when it says: the pair removed whole.
+    bool removesThePair = false;
+};
+
+const Road kRoads[] = {
+    {"Home, Delete",
+     [](Control& c, auto&) {
+         key(c.widget(), Qt::Key_Home);
+         key(c.widget(), Qt::Key_Delete);
+     },
+     true},
+    {"Home, Right, Backspace",
+     [](Control& c, auto& judge) {
+         key(c.widget(), Qt::Key_Home);
+         key(c.widget(), Qt::Key_Right);
+         judge();
+         key(c.widget(), Qt::Key_Backspace);
+     },
+     true},
+    {"Home, Ctrl+Delete",
+     [](Control& c, auto&) {
+         key(c.widget(), Qt::Key_Home);
+         key(c.widget(), Qt::Key_Delete, Qt::ControlModifier);
+     }},
+    {"after the pair, Ctrl+Backspace",
+     [](Control& c, auto&) {
+         c.select(2, 2);
+         key(c.widget(), Qt::Key_Backspace, Qt::ControlModifier);
+     },
+     true},
+    {"End, Left to the start",
+     [](Control& c, auto& judge) {
+         key(c.widget(), Qt::Key_End);
+         for (int i = 0; i < 4; ++i) {
+             key(c.widget(), Qt::Key_Left);
+             judge();
+         }
+     }},
+    {"Home, Right to the end",
+     [](Control& c, auto& judge) {
+         key(c.widget(), Qt::Key_Home);
+         for (int i = 0; i < 4; ++i) {
+             key(c.widget(), Qt::Key_Right);
+             judge();
+         }
+     }},
+    {"Home, Shift+Right, Cut",
+     [](Control& c, auto& judge) {
+         key(c.widget(), Qt::Key_Home);
+         key(c.widget(), Qt::Key_Right, Qt::ShiftModifier);
+         judge();
+         c.cut();
+     },
+     true},
+    {"End, Shift+Left to the start, Copy at each",
+     [](Control& c, auto& judge) {
+         key(c.widget(), Qt::Key_End);
+         for (int i = 0; i < 4; ++i) {
+             key(c.widget(), Qt::Key_Left, Qt::ShiftModifier);
+             c.copy();
+             judge();
+         }
+     }},
+    {"after the pair, Shift+Left, Shift+Home, Shift+End",
+     [](Control& c, auto& judge) {
+         c.select(2, 2);
+         key(c.widget(), Qt::Key_Left, Qt::ShiftModifier);
+         judge();
+         key(c.widget(), Qt::Key_Home, Qt::ShiftModifier);
+         judge();
+         key(c.widget(), Qt::Key_End, Qt::ShiftModifier);
+     }},
+    {"a click at every pixel",
+     [](Control& c, auto& judge) {
+         QWidget& t = c.mouseTarget();
+         for (int x = 0; x < 60; ++x) {
+             mouse(t, QEvent::MouseButtonPress, x, Qt::LeftButton);
+             mouse(t, QEvent::MouseButtonRelease, x, Qt::NoButton);
+             judge();
+         }
+     }},
+    {"a drag from the end to every pixel",
+     [](Control& c, auto& judge) {
+         QWidget& t = c.mouseTarget();
+         for (int x = 0; x < 60; ++x) {
+             mouse(t, QEvent::MouseButtonPress, 59, Qt::LeftButton);
+             mouse(t, QEvent::MouseMove, x, Qt::LeftButton);
+             judge();
+             mouse(t, QEvent::MouseButtonRelease, x, Qt::NoButton);
+             judge();
+             c.copy();
+             judge();
+         }
+     }},
+    {"a double-click at every pixel",
+     [](Control& c, auto& judge) {
+         QWidget& t = c.mouseTarget();
+         for (int x = 0; x < 60; ++x) {
+             QTest::mouseDClick(&t, Qt::LeftButton, Qt::NoModifier, QPoint(x, t.height() / 2));
+             judge();
+         }
+     }},
+    {"the input method deletes the unit before the caret after the pair",
+     [](Control& c, auto&) {
+         c.select(2, 2);
+         QInputMethodEvent surrounding;
+         surrounding.setCommitString(QString(), -1, 1);
+         QApplication::sendEvent(&c.widget(), &surrounding);
+     },
+     true},
+    {"the input method replaces the pair's first unit",
+     [](Control& c, auto&) {
+         c.select(0, 0);
+         QInputMethodEvent replaced;
+         replaced.setCommitString(QStringLiteral("y"), 0, 1);
+         QApplication::sendEvent(&c.widget(), &replaced);
+     }},
+    {"the program selects from inside the pair, then puts the caret there",
+     [](Control& c, auto& judge) {
+         c.select(1, 3);
+         judge();
+         c.select(3, 1);
+         judge();
+         c.select(1, 1);
+         judge();
+         key(c.widget(), Qt::Key_Delete);
+     }},
+};
+
+const char32_t kLeads[] = {0x1F600, 0x1D400, 0x10FFFD};
+const char32_t kFollowers[] = {0x0915, 0x094D};  // the letter ka, the virama
+
+TEST(WholePairs, NoRoadPartsAPairBeforeADevanagariSign) {
+    KitTest::Host host;
+    std::unique_ptr<Control> controls[] = {std::make_unique<Field>(host), std::make_unique<Area>(host)};
+    for (auto& control : controls) {
+        QWidget& w = control->widget();
+        w.show();
+        for (const char32_t lead : kLeads)
+            for (const char32_t follower : kFollowers)
+                for (const Road& road : kRoads) {
+                    const QString rest = of(follower) + QStringLiteral("x");
+                    const std::string at = std::string(w.metaObject()->className()) + ", U+" +
+                                           QString::number(uint(lead), 16).toStdString() + " before U+0" +
+                                           QString::number(uint(follower), 16).toStdString() + ", " + road.name + ":";
+                    QApplication::clipboard()->clear();
+                    w.setFocus();
+                    control->put(of(lead) + rest);
+                    const auto judge = [&] {
+                        const std::string f = faultOf(control->place());
+                        EXPECT_TRUE(f.empty()) << at << f;
+                    };
+                    road.go(*control, judge);
+                    judge();
+                    if (road.removesThePair) EXPECT_EQ(control->place().text, rest) << at;
+                }
+    }
+}
+
+}  // namespace
