@@ -16,6 +16,7 @@
 #include "tools/munsell/munsell_window.h"
 #include "tools/ral/ral_window.h"
 #include "tools/rereradod/fc_window.h"
+#include "tools/whiteness/standin_fixture.h"
 #include "tools/whiteness/whiteness_window.h"
 
 using namespace AppTestSupport;
@@ -41,21 +42,11 @@ QList<QUrl> folderUrl(const std::filesystem::path& folder) {
     return {QUrl::fromLocalFile(QString::fromStdString(folder.string()))};  // a folder: the drop's message
 }
 
-class PollRoads : public AppTest {
+class PollRoads : public WhitenessTest::StandInFixture {
 protected:
     void SetUp() override {
-        AppTest::SetUp();
-        using namespace GlobalVariables;
-        ST_GUI_Wh = "0";
-        PrefWhUVfilter = "External";
-        Wh_UVfilter.assign(2, 0.0);
-        i1_measureMode = 0;
-        StandIns::reset();
+        StandInFixture::SetUp();
         std::filesystem::create_directories(dir.path() / "a folder");
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        StandIns::release();
     }
     bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 };

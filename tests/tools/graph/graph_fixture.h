@@ -87,6 +87,16 @@ protected:
         for (int i = 0; i < window().Graph_modeSel->ListCount(); ++i) rows << window().Graph_modeSel->List(i);
         return rows;
     }
+    // One reflectance reading in side 1 through a connected i1Pro 2, as the saves and the name's tests need.
+    Graph& measuredInSideOne() {
+        connect();
+        Graph& w = window();
+        chooseMode("Reflectance");
+        spectrum(0.5f);
+        w.GraphGetData[0]->click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        return w;
+    }
     bool pollRuns() { return top().TimerTools->isActive(); }
     static QRgb fillOf(OvalLight* o) { return o->fill().rgb() & 0xFFFFFF; }
 

@@ -23,12 +23,7 @@ class GraphNameBox : public GraphTest::Fixture {
 protected:
     // The first name box, with a measured spectrum to save and 22 of its 23 places filled.
     TextField* nameOneShortOfTheLimit() {
-        connect();
-        Graph& w = window();
-        chooseMode("Reflectance");
-        spectrum(0.5f);
-        w.GraphGetData[0]->click();
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        Graph& w = measuredInSideOne();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         TextField* name = w.GraphSampleName[0];

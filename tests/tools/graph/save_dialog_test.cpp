@@ -17,16 +17,7 @@ namespace fs = std::filesystem;
 
 class GraphSaveDialog : public GraphTest::Fixture {
 protected:
-    // One reflectance reading in side 1, as the data and image saves need.
-    Graph& measured() {
-        connect();
-        Graph& w = window();
-        chooseMode("Reflectance");
-        spectrum(0.5f);
-        w.GraphGetData[0]->click();
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
-        return w;
-    }
+    Graph& measured() { return measuredInSideOne(); }
 };
 
 TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {

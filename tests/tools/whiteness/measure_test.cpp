@@ -14,6 +14,7 @@
 #include "platform/vendor/binder.h"
 #include "state/GlobalVariables.h"
 #include "support/i1pro_standins.h"
+#include "tools/whiteness/standin_fixture.h"
 #include "tools/whiteness/whiteness_report.h"
 #include "tools/whiteness/whiteness_window.h"
 
@@ -21,21 +22,8 @@ namespace {
 
 using StandIns::sim;
 
-class WhMeasureTest : public AppTestSupport::AppTest {
+class WhMeasureTest : public WhitenessTest::StandInFixture {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        using namespace GlobalVariables;
-        ST_GUI_Wh = "0";
-        PrefWhUVfilter = "External";
-        Wh_UVfilter.assign(2, 0.0);
-        i1_measureMode = 0;
-        StandIns::reset();
-    }
-    void TearDown() override {
-        AppTest::TearDown();
-        StandIns::release();
-    }
     Whiteness& window() {
         Whiteness& w = Whiteness::instance();
         AppTestSupport::processEvents();
