@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/widgets/canvas.h"
+#include "app/widgets/focus_reasons.h"
 #include "app/widgets/text_field.h"
 #include "platform/key_codes.h"
 
@@ -77,8 +78,7 @@ protected:
             return true;
         if (object == list_->editor_ && event->type() == QEvent::FocusOut) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-            if (r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason || r == Qt::ActiveWindowFocusReason)
-                return false;
+            if (FocusReasons::awayAndBack(r)) return false;
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }

@@ -152,8 +152,7 @@ void PopupMenu::focusInEvent(QFocusEvent* event) {
     if (FocusReasons::byPerson(r)) entered_ = true;
     // Back from its own list, a menu or another window it stays as it was;
     // a focus given by code is no entry.
-    else if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::MenuBarFocusReason)
-        entered_ = false;
+    else if (!FocusReasons::awayAndBack(r)) entered_ = false;
     QComboBox::focusInEvent(event);
 }
 

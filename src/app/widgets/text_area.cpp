@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"
 #include "platform/pasted_text.h"
 
@@ -295,8 +296,7 @@ void TextArea::mousePressEvent(QMouseEvent* event) {
 // does not end the edit; leaving the area does (its steps become one).
 void TextArea::focusOutEvent(QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();
-    const bool away = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
-                      QApplication::activePopupWidget();
+    const bool away = FocusReasons::awayAndBack(r) || QApplication::activePopupWidget();
     if (!away) run_.end();
     QPlainTextEdit::focusOutEvent(event);
     if (held_ && textCursor().block().layout()->preeditAreaText().isEmpty()) releaseHeld();

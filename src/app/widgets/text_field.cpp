@@ -645,8 +645,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
     endPreedit();
     const Qt::FocusReason r = event->reason();
     // A pop-up's list that opens takes the keys by code: the box is not left.
-    away_ = r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason ||
-            QApplication::activePopupWidget();
+    away_ = FocusReasons::awayAndBack(r) || QApplication::activePopupWidget();
     // A box left ends its run of typing: keys typed on coming back are a step of their own.
     if (!away_) run_.end();
     // A box that an undo or a redo hides keeps the text put back: the restore
