@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QWindowStateChangeEvent>
 #include <cstdio>
-#include <functional>
 #include <map>
 
 #include "app/app.h"
@@ -291,21 +290,16 @@ bool TopWindow::comeToFront(const QString& activationToken) {
     if (!exists()) return true;
     TopWindow& top = instance();
     if (!top.isVisible()) return true;
-    // Qt on Wayland hands the token in the environment to the compositor as
-    // a window is activated; it is not left there for a later activation.
-    const auto withToken = [&activationToken](const std::function<void()>& activate) {
-        if (activationToken.isEmpty()) return activate();
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-        activate();
-        qunsetenv("XDG_ACTIVATION_TOKEN");
-    };
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-        withToken([&top] { top.Show(); });
-        return true;
-    }
-    top.Show();
-    withToken([modal] { WindowGeometry::showInFront(*modal); });
+    if (modal) top.Show();
+    // Qt on Wayland hands the token in the environment to the compositor as
+    // the window that ends in front is activated; it is not left there for a
+    // later activation.
+    const bool token = !activationToken.isEmpty();
+    if (token) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (modal) WindowGeometry::showInFront(*modal);
+    else top.Show();
+    if (token) qunsetenv("XDG_ACTIVATION_TOKEN");
     return true;
 }
 
