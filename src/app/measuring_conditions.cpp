@@ -74,23 +74,25 @@ void runReading(const std::function<void(PollPause&)>& road) {
     }
 }
 
-void calibrateReflectance(const std::string& illuminant, const std::string& observer) {
-    if (!instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause pause;
-    try {
-        if (const Family f = family(); f != Family::None) {
-            const ReflectanceSetUp s = reflectanceSetUp(f);
-            std::string msg;
-            if (setUp(f, s.mode, s.condition, illuminant, observer, msg)) {
-                GlobalVariables::i1_measureMode = 2;
-                calibrate(f);  // clears InstrumentCalRequired when it succeeds
-            } else {
-                Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-            }
+void calibrateAfter(const std::function<bool(Family, std::string&)>& toolSetUp) {
+    runReading([&toolSetUp](PollPause&) {
+        const Family f = family();
+        if (f == Family::None) return;
+        std::string msg;
+        if (!toolSetUp(f, msg)) {
+            Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
+            return;
         }
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
+        GlobalVariables::i1_measureMode = 2;
+        calibrate(f);  // clears InstrumentCalRequired when it succeeds
+    });
+}
+
+void calibrateReflectance(const std::string& illuminant, const std::string& observer) {
+    calibrateAfter([&](Family f, std::string& msg) {
+        const ReflectanceSetUp s = reflectanceSetUp(f);
+        return setUp(f, s.mode, s.condition, illuminant, observer, msg);
+    });
 }
 
 bool triggerOrTell(Family f, PollPause& pause) {

@@ -51,9 +51,11 @@ void runReading(const std::function<void(PollPause&)>& road);
 bool triggerOrTell(Family f, PollPause& pause);
 bool readOrTell(Family f, Spectrum36& spectrum);
 
-// "Calibrate" of such a tool: not-connected check, the poll off, the tool's
-// set-up under illuminant and observer, the calibration, the poll on again;
-// a set-up failure or an unbindable vendor function is told once.
+// "Calibrate" of such a tool, on the measure button's road (runReading): the
+// tool's set-up (false with its message), the calibration; a set-up failure
+// or an unbindable vendor function is told once.
+void calibrateAfter(const std::function<bool(Family, std::string&)>& toolSetUp);
+// The same with the shared reflectance set-up under illuminant and observer.
 void calibrateReflectance(const std::string& illuminant, const std::string& observer);
 
 }  // namespace Measuring

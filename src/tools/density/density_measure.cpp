@@ -46,19 +46,6 @@ std::array<double, 3> vxyzOfSpectrumVector() {
     return v;
 }
 
-// Runs a button's road with the poll paused; an unbindable vendor library
-// or function ends it with its message.
-template <class Road>
-void guardedRoad(Road road) {
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause poll;
-    try {
-        road();
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
-}
-
 }  // namespace
 
 bool Density::setUpReflectance(Family f, std::string& msg) {
@@ -103,7 +90,7 @@ void Density::computeComplete(std::initializer_list<int> tests) {
 }
 
 void Density::densityPaperGet_Action() {
-    guardedRoad([this] {
+    Measuring::runReading([this](PollPause&) {
         bool calibrated = false;
         if (!prepareReading(calibrated)) return;
         if (calibrated) Messages::show("Now place the instrument on the PAPER and click OK when ready.");
@@ -115,7 +102,7 @@ void Density::densityPaperGet_Action() {
 
 void Density::densityGet_Action(int index) {
     if (index < 0 || index > 2) return;
-    guardedRoad([this, index] {
+    Measuring::runReading([this, index](PollPause&) {
         bool calibrated = false;
         if (!prepareReading(calibrated)) return;
         bool samplePrompt = calibrated;
@@ -134,7 +121,7 @@ void Density::densityGet_Action(int index) {
 }
 
 void Density::Calibrate_Action() {
-    guardedRoad([this] {
+    Measuring::runReading([this](PollPause&) {
         const Family f = Measuring::family();
         if (f == Family::None) return;
         std::string msg;

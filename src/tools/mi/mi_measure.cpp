@@ -53,13 +53,7 @@ void MI::MI_getData_Action(int side) {
         showData();
         return;
     }
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause pause;
-    try {
-        measure(side, pause);
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
+    Measuring::runReading([this, side](PollPause& pause) { measure(side, pause); });
 }
 
 void MI::measure(int side, PollPause& pause) {

@@ -69,21 +69,7 @@ void FC::clearSide(int side) {
 }
 
 void FC::Calibrate_Action() {
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause pause;
-    try {
-        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
-            std::string msg;
-            if (setUpReflectance(f, msg)) {
-                GlobalVariables::i1_measureMode = 2;
-                Measuring::calibrate(f);  // clears InstrumentCalRequired when it succeeds
-            } else {
-                Messages::show(msg + "\nCalibration cannot proceed!\nCheck the instrument connection with the 'Info' button.");
-            }
-        }
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
+    Measuring::calibrateAfter(setUpReflectance);
 }
 
 void FC::FC_Timer_Action() {

@@ -118,21 +118,7 @@ void Whiteness::measurePaper(int index, PollPause& pause) {
     Wh_input(index);
 }
 
+// On every press, whether or not a calibration is due.
 void Whiteness::Calibrate_Action() {
-    if (!Measuring::instrumentConnected()) return GlobalVariables::InstrumentNotConnected();
-    PollPause pause;
-    try {
-        if (const Measuring::Family f = Measuring::family(); f != Measuring::Family::None) {
-            std::string msg;
-            if (setUpPaper(f, msg)) {
-                GlobalVariables::i1_measureMode = 2;
-                Measuring::calibrate(f);  // on every press; clears InstrumentCalRequired when it succeeds
-            } else {
-                Messages::show(msg + Instruments::EOL + "Calibration cannot proceed!" + Instruments::EOL +
-                               "Check the instrument connection with the 'Info' button.");
-            }
-        }
-    } catch (const Vendor::BindError& e) {
-        Messages::show(e.brief());
-    }
+    Measuring::calibrateAfter(setUpPaper);
 }
