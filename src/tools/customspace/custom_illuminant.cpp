@@ -10,6 +10,7 @@
 #include "app/paused_dialog.h"
 #include "app/widgets/accessible_names.h"
 #include "app/widgets/number_rules.h"
+#include "app/widgets/window_history.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
 #include "state/GlobalVariables.h"
@@ -120,6 +121,13 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
         Message->setTextCursor(c);
     });
     Ipatches->Paint = [this](QPainter& g, const QRegion&) { Ipatches_Paint(g); };
+    // An undo or redo puts back the temperature and the white's figures
+    // quietly: the white that OK writes and the patch follow them.
+    connect(&WindowHistory::of(this), &WindowHistory::restored, this, [this] {
+        const int r = illuminSel->ListIndex();
+        if ((r == kDaylightRow || r == kBlackbodyRow) && !Kelvin->isReadOnly()) temperatureWhite(r);
+        Ipatches->update();
+    });
 
     illuminSel_Open();
     Event_Open();
@@ -231,15 +239,22 @@ void CustomIlluminant::Kelvin_TextChange() {
         Kelvin->setText(QString::fromStdString(clean));
         Kelvin->setCursorPosition(std::min<int>(place == 99 ? caret : place, int(clean.size())));
     }
+    const double minimum = daylight ? 4000 : 1000;
+    const std::string shown = kelvinValue() < minimum ? formatted(minimum, "#") : clean;
+    temperatureWhite(r);
+    illuminDesc->setText(QString::fromStdString(daylight ? "D series, " + shown + " K*" : "Black body, " + shown + " K"));
+    showWhite(r);
+}
+
+// The white of the temperature in the box (the row's lowest below it), kept for the row.
+void CustomIlluminant::temperatureWhite(int row) {
+    const bool daylight = row == kDaylightRow;
     const double v = kelvinValue();
     const double minimum = daylight ? 4000 : 1000;
     const double T = v < minimum ? minimum : v;
-    const std::string shown = v < minimum ? formatted(minimum, "#") : clean;
     if (daylight) kelvin2Dseries(T);
     else Blackbody2xyz(T);
-    otherIllumin[std::size_t(r)] = White_xyz;
-    illuminDesc->setText(QString::fromStdString(daylight ? "D series, " + shown + " K*" : "Black body, " + shown + " K"));
-    showWhite(r);
+    otherIllumin[std::size_t(row)] = White_xyz;
 }
 
 void CustomIlluminant::showWhite(int row) {

@@ -68,6 +68,7 @@ protected:
 
 private:
     void setKelvinEditable(bool editable);
+    void temperatureWhite(int row);
     void showWhite(int row);
     double kelvinValue() const;
     std::string formatted(double v, const char* mask) const;

@@ -1,6 +1,8 @@
 // Undo and redo in every editable field of the dialog, through real keys and
 // Edit > Undo: they step through the person's edits although each key's
 // check rewrites the field, and undo then redo gives back the same text.
+#include <QScreen>
+
 #include "app/menu_bar.h"
 #include "dialog_fixture.h"
 #include "field_keys.h"
@@ -126,6 +128,39 @@ TEST_F(FieldUndo, CustomIlluminantTemperature) {
     press(*k, kUndo);
     EXPECT_EQ(str(k), "6500");
     il->Cancel_Action();
+}
+
+// Mended fault: an undo gave back the temperature and the white's x, y, z,
+// while the simulation patch stayed on the undone white.
+TEST_F(FieldUndo, TheCustomIlluminantsPatchFollowsItsWhiteBackAndForth) {
+    SpaceDefine& d = open();
+    d.illuminDesc[1]->setText(QStringLiteral("D series, 9300 K*"));
+    auto* il = new CustomIlluminant(d);
+    il->show();
+    // As the screen shows it, after the paints the window system asked for.
+    const auto patch = [il] {
+        QCoreApplication::processEvents();
+        const QPoint at = il->Ipatches->mapTo(il, QPoint(10, 10));
+        return il->screen()->grabWindow(il->winId()).toImage().pixelColor(at);
+    };
+    const auto white = [il] { return str(il->illuminInfo[0]) + " " + str(il->illuminInfo[1]); };
+    const QColor atFirst = patch();
+    const std::string firstWhite = white();
+    TextField* k = il->Kelvin;
+    clickAndSelectAll(k);
+    typeKeys(k, QStringLiteral("5000"));
+    const QColor typed = patch();
+    const std::string typedWhite = white();
+    ASSERT_NE(typed, atFirst) << "a warmer white shows another patch";
+    press(*k, kUndo);
+    EXPECT_EQ(white(), firstWhite);
+    EXPECT_EQ(patch(), atFirst);
+    press(*k, kRedo);
+    EXPECT_EQ(white(), typedWhite);
+    EXPECT_EQ(patch(), typed);
+    press(*k, kUndo);
+    il->OK_Action();
+    EXPECT_EQ(str(d.illuminInfo[0]) + " " + str(d.illuminInfo[1]), firstWhite) << "OK writes the white shown";
 }
 
 }  // namespace
