@@ -99,9 +99,16 @@ int main(int argc, char** argv) {
             sayRunningElsewhere(one.runningDisplay());
             return 1;
         case SingleInstance::Outcome::Unreachable:
+            // Without a folder for the socket no copy can be reached: the
+            // start says why rather than that the copy does not answer.
             Messages::show(Messages::Icon::Stop,
-                           "Velquor is already running with the same preferences, but it does not answer. "
-                           "This copy will close.",
+                           one.noSocketFolder()
+                               ? "Velquor is already running with the same preferences, but this start cannot reach "
+                                 "it: there is no private folder for Velquor's socket (\"" +
+                                     SingleInstance::privateFolder().toStdString() +
+                                     "\" belongs to another user). This copy will close."
+                               : std::string("Velquor is already running with the same preferences, but it does not "
+                                             "answer. This copy will close."),
                            {}, "Velquor");
             return 1;
         }

@@ -221,13 +221,17 @@ QString SingleInstance::socketName(const QString& folder) {
     return QStringLiteral("velquor-") + QString::fromLatin1(hash);
 }
 
+QString SingleInstance::privateFolder() {
+    return QDir::tempPath() + QStringLiteral("/velquor-") + QString::number(::geteuid());
+}
+
 QString SingleInstance::runtimeFolder() {
     struct stat entry {};
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && ::stat(runtime.constData(), &entry) == 0 && ofThisUserAlone(entry))
         return QFile::decodeName(runtime);
     // Made when missing; one that another user made (or a link) is refused.
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/velquor-" + QByteArray::number(::geteuid());
+    const QByteArray own = QFile::encodeName(privateFolder());
     ::mkdir(own.constData(), 0700);
     if (::lstat(own.constData(), &entry) == 0 && ofThisUserAlone(entry)) return QFile::decodeName(own);
     return {};
@@ -269,6 +273,7 @@ SingleInstance::Outcome SingleInstance::claim(const QString& folder, const QStri
     QDir().mkpath(folder);
     const QString runtime = runtimeFolder();
     const QString socketPath = runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + socketName(folder);
+    noSocketFolder_ = runtime.isEmpty();
     const QString path = QDir(folder).filePath(QString::fromLatin1(kLockName));
     lock_ = std::make_unique<QLockFile>(path);
     lock_->setStaleLockTime(0);  // stale only when its process is gone, however long it has run
@@ -338,7 +343,7 @@ SingleInstance::Outcome SingleInstance::listen() {
     if (runtime.isEmpty()) {
         std::fprintf(stderr, "WARNING: There is no private folder for Velquor's socket (\"%s\" belongs to "
                              "another user): a later start cannot reach this copy.\n",
-                     qPrintable(QDir::tempPath() + QStringLiteral("/velquor-") + QString::number(::geteuid())));
+                     qPrintable(privateFolder()));
         return Outcome::First;
     }
     server_ = std::make_unique<QLocalServer>();

@@ -89,6 +89,12 @@ public:
     // when missing; empty when neither is this user's alone (another user
     // made it), where no hand-over can be had.
     static QString runtimeFolder();
+    // "velquor-<uid>" in the temporary folder.
+    static QString privateFolder();
+
+    // After Unreachable: whether no copy could be reached here for want of
+    // a folder for the socket (the private folder is another user's).
+    bool noSocketFolder() const { return noSocketFolder_; }
 
 private:
     Outcome listen();
@@ -97,6 +103,7 @@ private:
     QString display_;
     QString runningDisplay_;
     HandOver onHandOver_;
+    bool noSocketFolder_ = false;
     bool tokenTaken_ = false;  // the copy came to the front at a message with the token
     Holder holder_;
     std::unique_ptr<QLockFile> lock_;

@@ -445,13 +445,28 @@ TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
     QLocalServer listener;
     ASSERT_TRUE(listener.listen(QString::fromStdString((other / socketNameOf(home)).string())))
         << listener.errorString().toStdString();
-    ProbeRun first(home.path(), {.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
-                                 .runtimeFolder = false});
+    const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
+                                    .runtimeFolder = false};
+    ProbeRun::Options holding = options;
+    holding.hold = true;
+    ProbeRun first(home.path(), holding);
+    ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << "the start did not run:\n" << first.output();
+    // Mended fault: a second start then said the copy "does not answer".
+    {
+        ProbeRun second(home.path(), options);
+        ASSERT_TRUE(second.end(60s)) << second.output();
+        EXPECT_NE(second.output().find("MESSAGE: Velquor is already running with the same preferences, but this start "
+                                       "cannot reach it: there is no private folder for Velquor's socket (\"" +
+                                       other.string() + "\" belongs to another user). This copy will close."),
+                  std::string::npos)
+            << second.output();
+        EXPECT_EQ(second.exitCode(), 1) << second.output();
+    }
+    first.closeInput();
     ASSERT_TRUE(first.end(60s)) << first.output();
-    EXPECT_NE(first.output().find("LAUNCHER"), std::string::npos) << "the start did not run:\n" << first.output();
     EXPECT_EQ(first.exitCode(), 0) << first.output();
     EXPECT_NE(first.output().find("belongs to another user"), std::string::npos) << first.output();
-    EXPECT_FALSE(listener.hasPendingConnections()) << "the start called another user's listener";
+    EXPECT_FALSE(listener.hasPendingConnections()) << "the starts called another user's listener";
 }
 
 // Mended fault: a start on another display than the running copy's (a
