@@ -31,6 +31,7 @@
 #include "app/widgets/window_history.h"
 #include "platform/key_codes.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
@@ -289,7 +290,7 @@ protected:
         }
         processEvents();
         o.end = lookOf(box);
-        if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
+        if (QWidget* f = keysInWindow(window)) press(*f, kTab);
         processEvents();
         o.afterTab = valuesOf(window);
         // The window put back for the next road, which starts where this one did.

@@ -85,7 +85,7 @@ protected:
                 ADD_FAILURE() << trace << ": the stop before it takes no keys";
                 continue;
             }
-            TestSupport::pressTab();
+            TestSupport::pressIn(*before, Qt::Key_Tab);
             if (QApplication::focusWidget() != target) {
                 ADD_FAILURE() << trace << " is not reached by Tab from " << WalkSupport::name(before);
                 continue;

@@ -15,6 +15,7 @@
 
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "tools/cri/cri_report_selector.h"
 #include "walk/walk_random.h"
@@ -64,10 +65,13 @@ protected:
         notes->setTextCursor(c);
     }
     QString selected() const { return notes->textCursor().selectedText(); }
-    void undo() { ctrlKey(QApplication::focusWidget(), Qt::Key_Z); }
+    // Ctrl+Z and Ctrl+Shift+Z in the dialog's widget that has the keys, once the dialog has them.
+    void undo() {
+        if (QWidget* keys = TestSupport::keysInWindow(*d)) ctrlKey(keys, Qt::Key_Z);
+    }
     void redo() {
-        TestSupport::press(*QApplication::focusWidget(),
-                           {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+        if (QWidget* keys = TestSupport::keysInWindow(*d))
+            TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }
 
