@@ -50,7 +50,6 @@ protected:
         top().Show();
         Messages::setHandler({});  // the real dialogs
     }
-    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 
     // What the space dialog shows of its white and its choices.
     static std::vector<std::string> white(const SpaceDefine& d) {

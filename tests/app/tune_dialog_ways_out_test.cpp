@@ -73,8 +73,6 @@ protected:
         AppTestSupport::processEvents();
         return seen;
     }
-
-    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 };
 
 TEST_F(TuneDialogWaysOut, Iso3664EveryWayButTuneGivesThePollBack) {

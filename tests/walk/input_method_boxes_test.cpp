@@ -35,6 +35,7 @@
 #include "support/input_method.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
+#include "walk/walk_random.h"
 #include "walk/window_values.h"
 
 using namespace AppTestSupport;
@@ -114,8 +115,6 @@ const std::set<std::string>& readOnlyAreas() {
         "CustomSpace::CustomIlluminant Message"};
     return names;
 }
-
-std::string quoted(const QString& s) { return "\"" + s.toStdString() + "\""; }
 
 std::string windowDifferences(const WindowValues& a, const WindowValues& b) {
     std::string out;

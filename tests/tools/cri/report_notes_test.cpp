@@ -19,13 +19,14 @@
 #include "support/input_method.h"
 #include "tools/cri/cri_report_selector.h"
 #include "walk/walk_random.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
 using namespace GlobalVariables;
 using TestSupport::ctrlKey;
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+using TestSupport::kEmoji;
 
 class Notes : public CriTest::Fixture {
 protected:
