@@ -93,8 +93,6 @@ struct Window {
     std::vector<QString> chosen;
 };
 
-QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
-
 // Mended fault: a read-out, label or chart whose contextual menu held a
 // choice (Munsell's colour-difference formula, CRI's hue-bin chart) took
 // no focus and opened its menu only by a right-click. Each is reached by
@@ -114,7 +112,7 @@ TEST(MenuKeys, AControlWithAMenuIsATabStopThatOpensItByTheKeys) {
             const TestSupport::MenuKeys seen = TestSupport::menuOfKey(*w.control, key, mods);
             ASSERT_TRUE(seen.opened);
             EXPECT_EQ(seen.rows, (std::vector<QString>{"Copy", "CIEDE2000"}));
-            EXPECT_TRUE(onScreen(*w.control).contains(seen.geometry.topLeft()))
+            EXPECT_TRUE(TestSupport::screenRect(*w.control).contains(seen.geometry.topLeft()))
                 << "at the control: " << seen.geometry.x() << "," << seen.geometry.y();
             EXPECT_TRUE(w.control->rect().contains(w.at)) << "built for a point of the control";
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.control; }, 2000))
