@@ -217,26 +217,23 @@ TEST_F(Notes, ASeededWalkOfNotesAndChoicesUndoesAndRedoesWhole) {
     const auto wasShown = [&shown](const State& s) { return std::find(shown.begin(), shown.end(), s) != shown.end(); };
     std::vector<std::string> steps;
     for (int i = 0, n = std::max(60, WalkSupport::walkSteps()); i < n; ++i) {
-        switch (r.weighted({6, 2, 3, 2, 3, 2, 2, 1, 1, 1, 3, 1})) {
+        const int step = r.weighted({6, 2, 3, 2, 3, 2, 2, 1, 1, 1, 3, 1});
+        if (step <= 4 && !notes->hasFocus()) enter();  // the notes' own edits go into the notes
+        switch (step) {
             case 0: steps.push_back("type");
-                if (!notes->hasFocus()) enter();
                 QTest::keyClicks(notes, typed[r.below(3)]);
                 break;
             case 1: steps.push_back("Return");
-                if (!notes->hasFocus()) enter();
                 TestSupport::press(*notes, TestSupport::kReturn);
                 break;
             case 2: steps.push_back("paste");
-                if (!notes->hasFocus()) enter();
                 paste(pastes[r.below(5)]);
                 break;
             case 3: steps.push_back("commit");
-                if (!notes->hasFocus()) enter();
                 TestSupport::composed(notes, QStringLiteral("\u00B4"), QStringLiteral("\u00E9"));
                 break;
             case 4: {
                 steps.push_back("select and delete");
-                if (!notes->hasFocus()) enter();
                 for (int k = 1 + r.below(3); k > 0; --k) QTest::keyClick(notes, Qt::Key_Left, Qt::ShiftModifier);
                 QTest::keyClick(notes, Qt::Key_Backspace);
                 break;
