@@ -121,6 +121,8 @@ protected:
 
     App& app() { return App::instance(); }
     TopWindow& top() { return TopWindow::instance(); }
+    // The launcher's button poll runs: in its poll mode, its timer going.
+    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 
     // Captions of the pushed tool buttons, in toolbar order.
     std::vector<std::string> pushed() {

@@ -50,7 +50,6 @@ protected:
         top().Show();
         Messages::setHandler({});  // the real dialogs
     }
-    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 
     // What the space dialog shows of its white and its choices.
     static std::vector<std::string> white(const SpaceDefine& d) {
@@ -86,7 +85,8 @@ TEST_F(CustomIlluminantWaysOut, EveryWayButOkIsCancelAndTheWatchHearsOfIt) {
                         c.illuminSel->setListIndex(CustomIlluminant::kBlackbodyRow);  // a white to give back
                         const QPointer<CustomIlluminant> up = &c;
                         way.leave(c);
-                        if (up && up->isVisible()) up->reject();  // never hangs the test; the checks below fail
+                        EXPECT_FALSE(up && up->isVisible()) << "the way left the dialog up";
+                        if (up && up->isVisible()) up->reject();  // never hangs the test
                     });
                 AppTestSupport::processEvents();
                 heard = told - toldBefore;

@@ -48,7 +48,6 @@ protected:
         StandInFixture::SetUp();
         std::filesystem::create_directories(dir.path() / "a folder");
     }
-    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 };
 
 TEST_F(PollRoads, AnExceptionOnAnyRoadLeavesThePollRunning) {

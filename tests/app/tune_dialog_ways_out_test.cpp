@@ -68,13 +68,12 @@ protected:
             [&](TunePeriodDialog& d) {
                 const QPointer<TunePeriodDialog> up = &d;
                 way.leave(d);
-                if (up && up->isVisible()) up->reject();  // never hangs the test; the check below fails
+                EXPECT_FALSE(up && up->isVisible()) << "the way left the dialog up";
+                if (up && up->isVisible()) up->reject();  // never hangs the test
             });
         AppTestSupport::processEvents();
         return seen;
     }
-
-    bool pollRuns() { return top().timerToolsMode() == 2 && top().TimerTools->isActive(); }
 };
 
 TEST_F(TuneDialogWaysOut, Iso3664EveryWayButTuneGivesThePollBack) {

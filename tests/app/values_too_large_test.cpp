@@ -10,11 +10,10 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <functional>
 #include <iomanip>
 #include <limits>
+#include <sstream>
 
 #include "app/measuring_conditions.h"
 #include "app/measuring_sequence.h"

@@ -10,30 +10,22 @@
 #include <QStringList>
 
 #include "platform/key_codes.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
-QString of(char32_t c) { return QString::fromUcs4(&c, 1); }
-
-// Whether a text holds half a surrogate pair.
-bool holdsHalf(const QString& t) {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i].isHighSurrogate() && !(i + 1 < t.size() && t[i + 1].isLowSurrogate())) return true;
-        if (t[i].isLowSurrogate() && !(i > 0 && t[i - 1].isHighSurrogate())) return true;
-    }
-    return false;
-}
+using TestSupport::characterText;
+using TestSupport::holdsHalfAPair;
 
 bool partsAPair(const QStringList& keys) {
     for (const QString& k : keys)
-        if (holdsHalf(k)) return true;
+        if (holdsHalfAPair(k)) return true;
     return false;
 }
 
 // The characters before which the finder parts the pair, found by asking
-// it at every code point after each of the three: the first of each block
+// it at every code point after each of the three leads: the first of each block
 // (the sign or letter it begins with), and the virama and the letter ka.
-const char32_t kLeads[] = {0x1F600, 0x1D400, 0x10FFFD};
 const struct {
     const char* block;
     char32_t first;
@@ -49,10 +41,10 @@ const struct {
 };
 
 TEST(KeyCodesPairs, APairBeforeTheFirstSignOfEachBlockStaysWhole) {
-    for (const char32_t lead : kLeads)
+    for (const char32_t lead : TestSupport::kPairLeads)
         for (const auto& f : kFollowers) {
             SCOPED_TRACE(QStringLiteral("U+%1 before %2").arg(uint(lead), 0, 16).arg(f.block).toStdString());
-            const QString pair = of(lead), sign = of(f.first);
+            const QString pair = characterText(lead), sign = characterText(f.first);
             for (const QString& text : {pair + sign, sign + pair + sign, pair + pair + sign}) {
                 const QStringList keys = Keys::typedKeys(text);
                 EXPECT_FALSE(partsAPair(keys)) << keys.join(QLatin1Char('|')).toStdString();
@@ -63,7 +55,7 @@ TEST(KeyCodesPairs, APairBeforeTheFirstSignOfEachBlockStaysWhole) {
             EXPECT_EQ(Keys::wholeCharacters(pair + sign, 1), QString());
             EXPECT_EQ(Keys::wholeCharacters(sign + pair + sign, 2), sign);
             EXPECT_EQ(Keys::wholeCharacters(pair + pair + sign, 3), pair);
-            EXPECT_FALSE(holdsHalf(Keys::wholeCharacters(pair + sign, 2)));
+            EXPECT_FALSE(holdsHalfAPair(Keys::wholeCharacters(pair + sign, 2)));
             // The Delete key's character and the caret's stops take the pair whole.
             EXPECT_EQ(Keys::characterEnd(pair + sign, 0), 2);
             EXPECT_EQ(Keys::characterEnd(sign + pair + sign, sign.size()), sign.size() + 2);
@@ -75,12 +67,12 @@ TEST(KeyCodesPairs, APairBeforeTheFirstSignOfEachBlockStaysWhole) {
 // Every code point of the basic plane after each of the three: 1,645 are
 // parted by the finder; none by the key texts or the cut.
 TEST(KeyCodesPairs, NoCharacterAfterAPairPartsIt) {
-    for (const char32_t lead : kLeads) {
+    for (const char32_t lead : TestSupport::kPairLeads) {
         int parted = 0;
         QString first;
         for (char32_t c = 0; c <= 0xFFFF; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
-            const QString text = of(lead) + of(c);
+            const QString text = characterText(lead) + characterText(c);
             if (partsAPair(Keys::typedKeys(text)) || !Keys::wholeCharacters(text, 1).isEmpty()) {
                 if (parted++ == 0) first = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
             }

@@ -1,13 +1,93 @@
-// Keys as a person presses them: to the widget that has the keys in the
-// active window (not to a widget the test names), with Shift+Tab as the X11
+// Keys as a person presses them, into the widget that has the keys: the
+// widget meant once it has them, or the focus widget of the window meant
+// once that window is the active one (on a loaded machine another window
+// may have the keys a while, where a key can open a dialog that nothing
+// answers); pressInFocus into whatever has them. Shift+Tab as the X11
 // desktop gives it (Backtab with Shift held); and a widget given the keys
 // as Tab gives them, its window made active first.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <string>
 
 namespace TestSupport {
+
+inline constexpr int kFocusWaitMs = 10000;
+
+namespace detail {
+inline std::string widgetName(const QWidget* w) {
+    if (!w) return "nothing";
+    std::string n = w->metaObject()->className();
+    if (!w->objectName().isEmpty()) n += " " + w->objectName().toStdString();
+    if (w->isWindow() && !w->windowTitle().isEmpty()) n += " \"" + w->windowTitle().toStdString() + "\"";
+    if (!w->isWindow()) n += " in " + widgetName(w->window());
+    return n;
+}
+}  // namespace detail
+
+// Spins events until the window holding the widget is the active one
+// (where a loaded machine may take a while); false, the test failed naming
+// it and the window that is active, when it does not become so in time.
+inline bool waitForActiveWindow(QWidget& widget, int timeoutMs = kFocusWaitMs) {
+    const QPointer<QWidget> w = widget.window();
+    const auto active = [&w] { return w && QApplication::activeWindow() == w; };
+    if (!active()) (void)QTest::qWaitFor(active, timeoutMs);
+    if (active()) return true;
+    ADD_FAILURE() << (w ? detail::widgetName(w) : std::string("a window gone")) << " never became the active window; "
+                  << detail::widgetName(QApplication::activeWindow()) << " is";
+    return false;
+}
+
+// Spins events until the widget has the keys (its window the active one, it
+// the focus widget there); false, the test failed naming it and what has
+// the keys, when it does not come to have them in time.
+inline bool waitForFocus(QWidget& meant, int timeoutMs = kFocusWaitMs) {
+    const QPointer<QWidget> w = &meant;
+    const auto has = [&w] { return w && QApplication::focusWidget() == w; };
+    if (has()) return true;
+    if (!waitForActiveWindow(meant, timeoutMs)) return false;
+    if (!has()) (void)QTest::qWaitFor(has, 1000);  // the window's own focus follows at once
+    if (has()) return true;
+    ADD_FAILURE() << (w ? detail::widgetName(w) : std::string("a widget gone")) << " does not have the keys; "
+                  << detail::widgetName(QApplication::focusWidget()) << " has them";
+    return false;
+}
+
+// The key pressed in the widget meant, once it has the keys.
+inline bool pressIn(QWidget& meant, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    if (!waitForFocus(meant)) return false;
+    QTest::keyClick(&meant, key, modifiers);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The text typed key by key in the widget meant, once it has the keys.
+inline bool typeIn(QWidget& meant, const QString& text) {
+    if (!waitForFocus(meant)) return false;
+    QTest::keyClicks(&meant, text);
+    return true;
+}
+
+// The widget that has the keys in the window, once the window is the
+// active one (null when none has them there, or the window never became
+// active: then the test failed).
+inline QWidget* keysInWindow(QWidget& window) {
+    return waitForActiveWindow(window) ? QApplication::focusWidget() : nullptr;
+}
+
+// The key pressed in the window's focus widget once the window has the keys:
+// Tab or Shift+Tab in a round whose next stop the test does not know.
+inline bool pressInWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* f = keysInWindow(window);
+    if (!f) return false;
+    QTest::keyClick(f, key, modifiers);
+    QCoreApplication::processEvents();
+    return true;
+}
 
 // Presses the key in the widget that has the keys; false when none has them.
 inline bool pressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -11,6 +11,9 @@
 
 namespace TestSupport {
 
+// Where the widget stands on the screen, to hold against where its menu opened.
+inline QRect screenRect(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
 struct MenuKeys {
     bool opened = false;  // a menu opened on the key
     QString active;       // its active row as it opened ("" none)

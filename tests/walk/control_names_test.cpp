@@ -19,9 +19,7 @@ namespace {
 class ControlNames : public WalkSupport::Walk {
 protected:
     static std::string describe(const QWidget* w, const QString& name) {
-        std::string d = w->metaObject()->className();
-        if (!w->objectName().isEmpty()) d += " " + w->objectName().toStdString();
-        return d + " \"" + name.toStdString() + "\"";
+        return WalkSupport::name(w) + " \"" + name.toStdString() + "\"";
     }
 
     // What the control shows: itself, or the control it shows the value of.

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>

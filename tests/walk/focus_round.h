@@ -1,5 +1,5 @@
 // The controls of a window that the keys reach, their names in a failure,
-// and Tab or Shift+Tab pressed as a person presses them.
+// and Tab or Shift+Tab pressed as a person presses them, in the window meant.
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,7 +29,11 @@ inline std::string name(const QWidget* w) {
     return std::string(w->metaObject()->className()) + (n.empty() ? "" : " " + n);
 }
 
-inline bool press(bool forward) { return forward ? TestSupport::pressTab() : TestSupport::pressBacktab(); }
+// Tab or Shift+Tab in the window's widget that has the keys, once the window has them.
+inline bool press(QWidget& window, bool forward) {
+    return forward ? TestSupport::pressInWindow(window, Qt::Key_Tab)
+                   : TestSupport::pressInWindow(window, Qt::Key_Backtab, Qt::ShiftModifier);
+}
 
 // The window's round: Tab (or Shift+Tab) from its first control until a
 // control comes again; the controls from that one on, in the order the keys
@@ -42,7 +46,7 @@ inline std::vector<QWidget*> tabRound(QWidget& window, bool forward = true) {
     QWidget* f = QApplication::focusWidget();
     while (path.size() < limit && f && std::find(path.begin(), path.end(), f) == path.end()) {
         path.push_back(f);
-        press(forward);
+        press(window, forward);
         f = QApplication::focusWidget();
     }
     const auto start = std::find(path.begin(), path.end(), f);

@@ -31,9 +31,11 @@
 #include "app/widgets/window_history.h"
 #include "platform/key_codes.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "walk/number_box_table.h"
 #include "walk/walk_fixture.h"
+#include "walk/walk_random.h"
 #include "walk/window_values.h"
 
 using namespace AppTestSupport;
@@ -113,8 +115,6 @@ const std::set<std::string>& readOnlyAreas() {
         "CustomSpace::CustomIlluminant Message"};
     return names;
 }
-
-std::string quoted(const QString& s) { return "\"" + s.toStdString() + "\""; }
 
 std::string windowDifferences(const WindowValues& a, const WindowValues& b) {
     std::string out;
@@ -289,7 +289,7 @@ protected:
         }
         processEvents();
         o.end = lookOf(box);
-        if (QWidget* f = QApplication::focusWidget(); f && f->window() == &window) press(*f, kTab);
+        if (QWidget* f = keysInWindow(window)) press(*f, kTab);
         processEvents();
         o.afterTab = valuesOf(window);
         // The window put back for the next road, which starts where this one did.

@@ -51,8 +51,6 @@ std::string controlName(const QWidget& w) {
     return WalkSupport::name(&w) + (index >= 0 ? "(" + std::to_string(index) + ")" : "");
 }
 
-QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
-
 std::string corners(const QRect& r) {
     return ::testing::PrintToString(std::vector<int>{r.left(), r.top(), r.right(), r.bottom()});
 }
@@ -85,7 +83,7 @@ protected:
                 ADD_FAILURE() << trace << ": the stop before it takes no keys";
                 continue;
             }
-            TestSupport::pressTab();
+            TestSupport::pressIn(*before, Qt::Key_Tab);
             if (QApplication::focusWidget() != target) {
                 ADD_FAILURE() << trace << " is not reached by Tab from " << WalkSupport::name(before);
                 continue;
@@ -106,7 +104,7 @@ protected:
                 // A corner of the menu at the control (the screen's edge may
                 // turn it up or left of the point); a control beyond the
                 // screen's edge has its menu on the screen.
-                const QRect control = onScreen(*target);
+                const QRect control = TestSupport::screenRect(*target);
                 if (target->screen()->geometry().contains(control)) {
                     EXPECT_TRUE(seen.geometry.adjusted(-1, -1, 1, 1).intersects(control))
                         << trace << ": the " << road << "'s menu opens at the control " << corners(control) << ", not at "

@@ -4,7 +4,6 @@
 // by its Measure button, and a file of one flat light for an MI ambient slot's Load....
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 

@@ -35,7 +35,7 @@ protected:
             bool reached = round.count(QApplication::focusWidget()) > 0;
             std::string seen = name(QApplication::focusWidget());
             for (std::size_t i = 0; i < limit && !reached; ++i) {
-                press(forward);
+                press(window, forward);
                 reached = round.count(QApplication::focusWidget()) > 0;
                 if (i < 4) seen += " > " + name(QApplication::focusWidget());
             }

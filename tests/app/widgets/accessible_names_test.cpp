@@ -16,6 +16,7 @@
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
+#include "support/focus_keys.h"
 
 namespace {
 
@@ -163,10 +164,7 @@ TEST(AccessibleNames, TheWindowsNameFollowsAChoiceAndANameSetDirectlyStays) {
     f.show();
     EXPECT_EQ(nameOf(x), "XYZ first");
     format->setListIndex(1);
-    f.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
-    x->setFocus();  // taking the keys names it anew
-    QApplication::processEvents();
+    ASSERT_TRUE(TestSupport::giveKeys(*x, Qt::OtherFocusReason));  // taking the keys names it anew
     EXPECT_EQ(nameOf(x), "xyY first");
     EXPECT_EQ(nameOf(own), "Set by hand");
     EXPECT_EQ(AccessibleNames::nameOf(*own), "") << "the rule finds no label for it";
@@ -182,9 +180,7 @@ TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndDescribedByW
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(value);
     EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra");
     EXPECT_EQ(face->text(QAccessible::Description), "83");
-    f.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
-    other->setFocus();
+    ASSERT_TRUE(TestSupport::giveKeys(*other, Qt::OtherFocusReason));
     value->setText(QStringLiteral("91"));
     value->setFocus();
     EXPECT_EQ(face->text(QAccessible::Description), "91") << "read again as it takes the keys";

@@ -14,6 +14,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 #include "kit_support.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 
 namespace {
@@ -48,9 +49,7 @@ template <class Edit>
 void put(Edit& box, const QString& text, int selStart, int selLength) {
     box.setText(text);
     box.show();
-    box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
-    box.setFocus();
+    ASSERT_TRUE(TestSupport::giveKeys(box, Qt::OtherFocusReason));
     if (selLength > 0) box.setSelection(selStart, selLength);
     else box.setCursorPosition(selStart);
 }

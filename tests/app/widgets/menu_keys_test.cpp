@@ -93,8 +93,6 @@ struct Window {
     std::vector<QString> chosen;
 };
 
-QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
-
 // Mended fault: a read-out, label or chart whose contextual menu held a
 // choice (Munsell's colour-difference formula, CRI's hue-bin chart) took
 // no focus and opened its menu only by a right-click. Each is reached by
@@ -106,7 +104,7 @@ TEST(MenuKeys, AControlWithAMenuIsATabStopThatOpensItByTheKeys) {
         Window w(kind, true);
         ASSERT_TRUE(TestSupport::giveKeys(*w.before));
         QCursor::setPos(w.host.mapToGlobal(QPoint(290, 250)));  // the pointer far from the control
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.before, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w.control) << "Tab reaches it";
         for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
@@ -114,16 +112,16 @@ TEST(MenuKeys, AControlWithAMenuIsATabStopThatOpensItByTheKeys) {
             const TestSupport::MenuKeys seen = TestSupport::menuOfKey(*w.control, key, mods);
             ASSERT_TRUE(seen.opened);
             EXPECT_EQ(seen.rows, (std::vector<QString>{"Copy", "CIEDE2000"}));
-            EXPECT_TRUE(onScreen(*w.control).contains(seen.geometry.topLeft()))
+            EXPECT_TRUE(TestSupport::screenRect(*w.control).contains(seen.geometry.topLeft()))
                 << "at the control: " << seen.geometry.x() << "," << seen.geometry.y();
             EXPECT_TRUE(w.control->rect().contains(w.at)) << "built for a point of the control";
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.control; }, 2000))
                 << "the keys back on the control";
         }
         EXPECT_EQ(w.built, 2);
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.control, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w.after) << "and Tab leaves it";
-        TestSupport::pressBacktab();
+        TestSupport::pressIn(*w.after, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), w.control) << "Shift+Tab comes back";
     }
 }
@@ -175,19 +173,19 @@ TEST(MenuKeys, TheTabStopFollowsTheMenu) {
         SCOPED_TRACE(kind.name);
         Window w(kind, false);
         ASSERT_TRUE(TestSupport::giveKeys(*w.before));
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.before, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w.after) << "no menu: no stop";
         w.menu->ConstructContextualMenu = [](QMenu& m, int, int) { return m.addAction(QStringLiteral("Copy")), true; };
         w.control->hide();
         w.control->show();
         ASSERT_TRUE(TestSupport::giveKeys(*w.before));
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.before, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w.control) << "a menu: a stop";
         w.menu->ConstructContextualMenu = nullptr;
         w.control->hide();
         w.control->show();
         ASSERT_TRUE(TestSupport::giveKeys(*w.before));
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.before, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), w.after) << "the menu gone: no stop";
     }
     // A control that takes the keys of its own keeps them without a menu.
@@ -209,7 +207,7 @@ TEST(MenuKeys, AFocusFrameShowsWhileTheControlHasTheKeys) {
             c->Paint = [c](QPainter& g, const QRegion&) { g.fillRect(c->rect(), Qt::white); };
         ASSERT_TRUE(TestSupport::giveKeys(*w.before));
         const QImage without = KitTest::grab(*w.control);
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.before, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), w.control);
         const QImage with = KitTest::grab(*w.control);
         const QColor highlight = w.control->palette().color(QPalette::Highlight);
@@ -218,7 +216,7 @@ TEST(MenuKeys, AFocusFrameShowsWhileTheControlHasTheKeys) {
             EXPECT_NE(without.pixelColor(p), highlight) << p.x() << "," << p.y();
         }
         EXPECT_EQ(with.pixelColor(100, 50), without.pixelColor(100, 50)) << "inside, what it draws";
-        TestSupport::pressTab();
+        TestSupport::pressIn(*w.control, Qt::Key_Tab);
         EXPECT_EQ(KitTest::grab(*w.control), without) << "the frame goes with the keys";
     }
 }

@@ -13,10 +13,11 @@
 #include "kit_support.h"
 #include "support/desktop_keys.h"
 #include "support/input_method.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+using TestSupport::kEmoji;
 
 TEST(TextArea, ALimitKeepsWholeCharacters) {
     KitTest::Host host;

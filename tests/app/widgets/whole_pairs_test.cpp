@@ -20,10 +20,12 @@
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
-QString of(char32_t c) { return QString::fromUcs4(&c, 1); }
+using TestSupport::characterText;
+using TestSupport::holdsHalfAPair;
 
 // Where a road leaves the control: its text, the selection's anchor and the caret.
 struct Place {
@@ -85,21 +87,13 @@ bool insidePair(const QString& t, int at) {
     return at > 0 && at < t.size() && t[at - 1].isHighSurrogate() && t[at].isLowSurrogate();
 }
 
-bool holdsHalf(const QString& t) {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i].isHighSurrogate() && !(i + 1 < t.size() && t[i + 1].isLowSurrogate())) return true;
-        if (t[i].isLowSurrogate() && !(i > 0 && t[i - 1].isHighSurrogate())) return true;
-    }
-    return false;
-}
-
 // What is wrong with where a road left the control, or nothing.
 std::string faultOf(const Place& p) {
     std::string f;
-    if (holdsHalf(p.text)) f += " the text holds half a pair;";
+    if (holdsHalfAPair(p.text)) f += " the text holds half a pair;";
     if (insidePair(p.text, p.caret)) f += " the caret stands inside the pair;";
     if (insidePair(p.text, p.anchor)) f += " the selection's other end stands inside the pair;";
-    if (holdsHalf(QApplication::clipboard()->text())) f += " the clipboard holds half a pair;";
+    if (holdsHalfAPair(QApplication::clipboard()->text())) f += " the clipboard holds half a pair;";
     return f;
 }
 
@@ -245,7 +239,6 @@ const Road kRoads[] = {
      }},
 };
 
-const char32_t kLeads[] = {0x1F600, 0x1D400, 0x10FFFD};
 const char32_t kFollowers[] = {0x0915, 0x094D};  // the letter ka, the virama
 
 TEST(WholePairs, NoRoadPartsAPairBeforeADevanagariSign) {
@@ -254,16 +247,16 @@ TEST(WholePairs, NoRoadPartsAPairBeforeADevanagariSign) {
     for (auto& control : controls) {
         QWidget& w = control->widget();
         w.show();
-        for (const char32_t lead : kLeads)
+        for (const char32_t lead : TestSupport::kPairLeads)
             for (const char32_t follower : kFollowers)
                 for (const Road& road : kRoads) {
-                    const QString rest = of(follower) + QStringLiteral("x");
+                    const QString rest = characterText(follower) + QStringLiteral("x");
                     const std::string at = std::string(w.metaObject()->className()) + ", U+" +
                                            QString::number(uint(lead), 16).toStdString() + " before U+0" +
                                            QString::number(uint(follower), 16).toStdString() + ", " + road.name + ":";
                     QApplication::clipboard()->clear();
                     w.setFocus();
-                    control->put(of(lead) + rest);
+                    control->put(characterText(lead) + rest);
                     const auto judge = [&] {
                         const std::string f = faultOf(control->place());
                         EXPECT_TRUE(f.empty()) << at << f;

@@ -16,7 +16,7 @@ namespace {
 using namespace Reports;
 
 // Text drawing needs a GUI application; this binary has none of its own.
-void ensureGui() { TestSupport::ensureGuiApplication(); }
+using TestSupport::ensureGuiApplication;
 
 // Records in memory; every call is logged so the engine's order can be checked.
 class ListData : public Dataset {
@@ -119,7 +119,7 @@ const std::string& placedText(const ReportDocument& doc, int pageIndex, const st
 }
 
 TEST(ReportEngine, OneRecordRunAsksTheDataSetInOrderAndFreezesFieldTexts) {
-    ensureGui();
+    ensureGuiApplication();
     Sample report;
     ListData data;
     data.rows = {{{"Name", "Customer: Acme"}}};
@@ -141,7 +141,7 @@ TEST(ReportEngine, OneRecordRunAsksTheDataSetInOrderAndFreezesFieldTexts) {
 }
 
 TEST(ReportEngine, UnknownFieldsPrintEmptyAndNumberTypesUseTheMask) {
-    ensureGui();
+    ensureGuiApplication();
     Sample report;
     ListData data;
     data.rows = {{{"Amount", "0.35"}}};
@@ -158,7 +158,7 @@ TEST(ReportEngine, UnknownFieldsPrintEmptyAndNumberTypesUseTheMask) {
 }
 
 TEST(ReportEngine, RunFailsWithoutDataSetRecordsOrDevice) {
-    ensureGui();
+    ensureGuiApplication();
     Sample report;
     ListData empty;
     QImage img = page(8.5, 11, 50);
@@ -174,7 +174,7 @@ TEST(ReportEngine, RunFailsWithoutDataSetRecordsOrDevice) {
 }
 
 TEST(ReportEngine, RecordsThatDoNotFitStartANewPageWithHeaderAndFooter) {
-    ensureGui();
+    ensureGuiApplication();
     Sample report;
     ListData data;
     data.rows.assign(5, {{"Name", "x"}});
@@ -195,7 +195,7 @@ TEST(ReportEngine, RecordsThatDoNotFitStartANewPageWithHeaderAndFooter) {
 }
 
 TEST(ReportEngine, PaintsAtInchPositionsInCreationOrderAndScalesDownToFit) {
-    ensureGui();
+    ensureGuiApplication();
     const int dpi = 100;
     Sample report;
     report.Cell->Text = "WWWWWWWWWWWWWWWWWWWW";  // far wider than its 1 in box
@@ -233,7 +233,7 @@ TEST(ReportEngine, PaintsAtInchPositionsInCreationOrderAndScalesDownToFit) {
 }
 
 TEST(ReportEngine, StretchedPictureFillsItsBoxAndNoImageDrawsNothing) {
-    ensureGui();
+    ensureGuiApplication();
     const int dpi = 100;
     RBReport report(kInches);
     auto* pic = report.Own(std::make_unique<ReportPicture>("Logo"));
@@ -269,7 +269,7 @@ TEST(ReportEngine, StretchedPictureFillsItsBoxAndNoImageDrawsNothing) {
 }
 
 TEST(ReportEngine, PrintsEveryPageToPdf) {
-    ensureGui();
+    ensureGuiApplication();
     Sample report;
     ListData data;
     data.rows.assign(3, {{"Name", "x"}});
@@ -293,7 +293,7 @@ TEST(ReportEngine, PrintsEveryPageToPdf) {
 // a low box shrinks the line's height, a wrapped block fits the box's height;
 // with ShrinkToFit off the text keeps its size and is clipped.
 TEST(ReportEngine, LabelTextsShrinkToFitTheirBoxes) {
-    ensureGui();
+    ensureGuiApplication();
     const int dpi = 300;
     const QImage img = page(4, 4, dpi);
     ReportDocument doc;

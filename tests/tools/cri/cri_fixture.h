@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/app_fixture.h"

@@ -247,7 +247,7 @@ TEST_F(CriList, DeleteAllAndRenameAskFirst) {
 // Return and typing in the list keep their own meaning (show the row,
 // nothing). Keys pressed as a person presses them.
 TEST_F(CriList, F2OpensTheCurrentRowsNameByTheKeys) {
-    using TestSupport::pressInFocus;
+    using TestSupport::pressIn;
     CRI& w = window();
     ListBox& l = *w.MeasList;
     w.Show();
@@ -269,26 +269,26 @@ TEST_F(CriList, F2OpensTheCurrentRowsNameByTheKeys) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
-        for (Qt::Key k : c.toRow) pressInFocus(k);
+        for (Qt::Key k : c.toRow) pressIn(l, k);
         ASSERT_EQ(l.currentRow(), c.row);
-        pressInFocus(Qt::Key_F2);
+        pressIn(l, Qt::Key_F2);
         ASSERT_TRUE(l.isEditing()) << "F2 opens the name";
         EXPECT_EQ(QApplication::focusWidget(), l.activeEditor());
         EXPECT_EQ(l.activeEditor()->selectedText(), l.Cell(c.row, 2)) << "its whole text selected";
         EXPECT_EQ(checkedRows(), std::vector<int>{c.row}) << "the row being named is the one shown";
         EXPECT_NEAR(w.processed.TEST_Brightness, 100.0 * (c.row + 1), 1e-6);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
-        pressInFocus(c.end);
+        TestSupport::typeIn(*l.activeEditor(), QString::fromLatin1(c.typed));
+        pressIn(*l.activeEditor(), c.end);
         EXPECT_FALSE(l.isEditing());
         EXPECT_EQ(l.Cell(c.row, 2), c.name);
         EXPECT_EQ(QApplication::focusWidget(), &l) << "the keys back in the list";
         EXPECT_EQ(checkedRows(), std::vector<int>{c.row});
     }
     EXPECT_EQ(names(), (std::vector<QString>{"Ambient-1", "Ambient-2", "Office", "Hall 2", "Ambient-5"}));
-    pressInFocus(Qt::Key_Up);
-    pressInFocus(Qt::Key_X);
+    pressIn(l, Qt::Key_Up);
+    pressIn(l, Qt::Key_X);
     EXPECT_FALSE(l.isEditing()) << "typing in the list opens nothing";
-    pressInFocus(Qt::Key_Return);
+    pressIn(l, Qt::Key_Return);
     EXPECT_FALSE(l.isEditing());
     EXPECT_EQ(checkedRows(), std::vector<int>{2}) << "Return shows the row";
 }
@@ -580,26 +580,28 @@ TEST_F(CriList, ArrowsPickARowAndReturnShowsIt) {
 // previous control; the name is kept.
 TEST_F(CriList, TabLeavesTheListForTheNextControl) {
     using TestSupport::keysIn;
+    using TestSupport::pressIn;
     for (int i = 1; i <= 3; ++i) addRow(illuminant("A", 100.0 * i));
     CRI& w = window();
     ListBox& l = *w.MeasList;
     w.Show();
     ASSERT_TRUE(TestSupport::giveKeys(*w.CRI_loadData));
-    TestSupport::pressTab();
+    pressIn(*w.CRI_loadData, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &l) << "Tab from Load... goes into the list";
-    TestSupport::pressTab();
+    pressIn(l, Qt::Key_Tab);
     EXPECT_FALSE(keysIn(l)) << "the next Tab leaves it";
-    TestSupport::pressBacktab();
+    TestSupport::pressInWindow(w, Qt::Key_Backtab, Qt::ShiftModifier);  // from the control after the list
     EXPECT_EQ(QApplication::focusWidget(), &l);
-    TestSupport::pressBacktab();
+    pressIn(l, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), w.CRI_loadData);
 
     for (bool forward : {true, false}) {
         SCOPED_TRACE(forward);
         click(2, 2);
         ASSERT_TRUE(l.isEditing());
-        QTest::keyClicks(QApplication::focusWidget(), "Lamp");
-        forward ? TestSupport::pressTab() : TestSupport::pressBacktab();
+        QWidget& editor = *l.activeEditor();
+        TestSupport::typeIn(editor, "Lamp");
+        forward ? pressIn(editor, Qt::Key_Tab) : pressIn(editor, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_FALSE(l.isEditing());
         EXPECT_FALSE(keysIn(l));
         if (!forward) EXPECT_EQ(QApplication::focusWidget(), w.CRI_loadData);

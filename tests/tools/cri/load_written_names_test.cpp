@@ -3,7 +3,6 @@
 // written, and a comma file that would be read shifted is refused with its
 // true cause.
 #include <cmath>
-#include <fstream>
 
 #include "cri_fixture.h"
 #include "io/import_entry.h"

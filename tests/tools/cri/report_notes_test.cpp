@@ -15,16 +15,18 @@
 
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "tools/cri/cri_report_selector.h"
 #include "walk/walk_random.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
 using namespace GlobalVariables;
 using TestSupport::ctrlKey;
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+using TestSupport::kEmoji;
 
 class Notes : public CriTest::Fixture {
 protected:
@@ -64,10 +66,13 @@ protected:
         notes->setTextCursor(c);
     }
     QString selected() const { return notes->textCursor().selectedText(); }
-    void undo() { ctrlKey(QApplication::focusWidget(), Qt::Key_Z); }
+    // Ctrl+Z and Ctrl+Shift+Z in the dialog's widget that has the keys, once the dialog has them.
+    void undo() {
+        if (QWidget* keys = TestSupport::keysInWindow(*d)) ctrlKey(keys, Qt::Key_Z);
+    }
     void redo() {
-        TestSupport::press(*QApplication::focusWidget(),
-                           {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
+        if (QWidget* keys = TestSupport::keysInWindow(*d))
+            TestSupport::press(*keys, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2)); }
 
@@ -212,26 +217,23 @@ TEST_F(Notes, ASeededWalkOfNotesAndChoicesUndoesAndRedoesWhole) {
     const auto wasShown = [&shown](const State& s) { return std::find(shown.begin(), shown.end(), s) != shown.end(); };
     std::vector<std::string> steps;
     for (int i = 0, n = std::max(60, WalkSupport::walkSteps()); i < n; ++i) {
-        switch (r.weighted({6, 2, 3, 2, 3, 2, 2, 1, 1, 1, 3, 1})) {
+        const int step = r.weighted({6, 2, 3, 2, 3, 2, 2, 1, 1, 1, 3, 1});
+        if (step <= 4 && !notes->hasFocus()) enter();  // the notes' own edits go into the notes
+        switch (step) {
             case 0: steps.push_back("type");
-                if (!notes->hasFocus()) enter();
                 QTest::keyClicks(notes, typed[r.below(3)]);
                 break;
             case 1: steps.push_back("Return");
-                if (!notes->hasFocus()) enter();
                 TestSupport::press(*notes, TestSupport::kReturn);
                 break;
             case 2: steps.push_back("paste");
-                if (!notes->hasFocus()) enter();
                 paste(pastes[r.below(5)]);
                 break;
             case 3: steps.push_back("commit");
-                if (!notes->hasFocus()) enter();
                 TestSupport::composed(notes, QStringLiteral("\u00B4"), QStringLiteral("\u00E9"));
                 break;
             case 4: {
                 steps.push_back("select and delete");
-                if (!notes->hasFocus()) enter();
                 for (int k = 1 + r.below(3); k > 0; --k) QTest::keyClick(notes, Qt::Key_Left, Qt::ShiftModifier);
                 QTest::keyClick(notes, Qt::Key_Backspace);
                 break;

@@ -14,10 +14,11 @@
 #include "support/desktop_keys.h"
 #include "support/input_method.h"
 #include "support/save_dialog_typist.h"
+#include "support/surrogate_pairs.h"
 
 namespace {
 
-const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, two UTF-16 units
+using TestSupport::kEmoji;
 
 class GraphNameBox : public GraphTest::Fixture {
 protected:

@@ -15,13 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GraphSaveDialog : public GraphTest::Fixture {
-protected:
-    Graph& measured() { return measuredInSideOne(); }
-};
+class GraphSaveDialog : public GraphTest::Fixture {};
 
 TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {
-    Graph& w = measured();
+    Graph& w = measuredInSideOne();
     Messages::setHandler({});  // from here the real Qt dialogs, not the fixture's recorder
 
     const fs::path data = dir.path() / "data", images = dir.path() / "images";
@@ -53,7 +50,7 @@ TEST_F(GraphSaveDialog, DataAndImageOpenInTheirLastFolderAndGetTheirExtension) {
 // extension that no image type writes is followed by the chosen type's, and
 // the question names that file.
 TEST_F(GraphSaveDialog, AnImageNameOfAnotherFormatGetsTheChosenTypesExtension) {
-    Graph& w = measured();
+    Graph& w = measuredInSideOne();
     Messages::setHandler({});
     const PollPause quiet;  // no message of the stand-in instrument's button poll over the dialogs
 
@@ -77,7 +74,7 @@ TEST_F(GraphSaveDialog, AnImageNameOfAnotherFormatGetsTheChosenTypesExtension) {
 // Mended fault: ":plot" gave no message and ":plot.png" was written into
 // the program's working folder, not the folder the dialog showed.
 TEST_F(GraphSaveDialog, AnImageNameBeginningWithAColonIsAFileInTheFolderShown) {
-    Graph& w = measured();
+    Graph& w = measuredInSideOne();
     Messages::setHandler({});
     const PollPause quiet;
     const fs::path images = dir.path() / "images";

@@ -1,7 +1,6 @@
 // Shared set-up of the ISO 3664 window tests: the shell's fixture, the
 // tool's preferences at their first-run values, and spectrum files.
 #pragma once
-#include <fstream>
 #include <sstream>
 
 #include "app/app_fixture.h"

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "mi_fixture.h"

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QThread>
-#include <fstream>
 #include <sstream>
 
 #include "app/load_progress.h"

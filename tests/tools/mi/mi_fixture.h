@@ -7,7 +7,6 @@
 
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/app_fixture.h"

@@ -363,8 +363,6 @@ TEST_F(MiWindowTest, PatchMarksByLuminanceOutOfGamut) {
     }
 }
 
-}  // namespace
-
 // The keys go round the window in the layout's order, its CII read-outs
 // (which take the keys for their copy menus) after the MI read-out, and the
 // window opens with them on the order's first control that takes them.
@@ -396,3 +394,5 @@ TEST_F(MiWindowTest, TheKeysGoRoundInTheLayoutsOrderAndStartAtItsFirst) {
         EXPECT_EQ(chain[i], expected[i]) << "stop " << i << ": " << chain[i]->metaObject()->className() << " "
                                          << chain[i]->accessibleName().toStdString();
 }
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QUrl>
-#include <fstream>
 #include <sstream>
 
 #include "ral_fixture.h"
