@@ -3,9 +3,12 @@
 // pages and tabs, each focusable control's accessible interface (what the
 // accessibility bus reads) gives a name, and no two controls of one window
 // share a name unless one shows what the other shows. A pop-up's choice is
-// its value, not its name.
+// its value, not its name. Every button shown, a Tab stop or not, has a
+// name too, and a radio button is a radio button to a screen reader.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QRadioButton>
 #include <map>
 
 #include "app/widgets/accessible_names.h"
@@ -45,6 +48,13 @@ protected:
             if (!fresh && shown(it->second) != shown(w))
                 shared_.push_back(where + ": " + describe(it->second, name) + " and " + describe(w, name));
         }
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&window) || b->window() != &window) continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+            if (face->text(QAccessible::Name).trimmed().isEmpty()) unnamed_.push_back(where + ": " + describe(b, {}));
+            if (qobject_cast<QRadioButton*>(b) && face->role() != QAccessible::RadioButton)
+                wrongRoles_.push_back(where + ": " + describe(b, face->text(QAccessible::Name)));
+        }
     }
 
     void look(QWidget& window) {
@@ -53,7 +63,7 @@ protected:
     }
 
     std::size_t checked_ = 0;
-    std::vector<std::string> unnamed_, shared_;
+    std::vector<std::string> unnamed_, shared_, wrongRoles_;
 };
 
 TEST_F(ControlNames, EveryTabStopOfEveryWindowAndDialogHasItsOwnName) {
@@ -61,6 +71,8 @@ TEST_F(ControlNames, EveryTabStopOfEveryWindowAndDialogHasItsOwnName) {
     EXPECT_GT(checked_, 300u) << "the windows' controls were not reached";
     EXPECT_TRUE(unnamed_.empty()) << unnamed_.size() << " without a name: " << ::testing::PrintToString(unnamed_);
     EXPECT_TRUE(shared_.empty()) << shared_.size() << " sharing a name: " << ::testing::PrintToString(shared_);
+    EXPECT_TRUE(wrongRoles_.empty()) << wrongRoles_.size() << " radio buttons read as another kind: "
+                                     << ::testing::PrintToString(wrongRoles_);
     EXPECT_TRUE(stray_.empty()) << "modal windows outside the message service: " << stray_.front();
 }
 

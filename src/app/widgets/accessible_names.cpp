@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/widgets/button_accessible.h"
 #include "app/widgets/combo_accessible.h"
 
 namespace AccessibleNames {
@@ -404,6 +405,7 @@ void install() {
     rule = new NamingRule;
     qApp->installEventFilter(rule);
     ComboAccessible::install();
+    ButtonAccessible::install();
 }
 
 bool takesTab(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy(); }

@@ -25,8 +25,8 @@ class QWidget;
 
 namespace AccessibleNames {
 
-// The rule on the application, and the pop-ups' interface: installed as
-// the program starts.
+// The rule on the application, and the pop-ups' and buttons' interfaces:
+// installed as the program starts.
 void install();
 
 // Names every control of the window that Tab can reach, on every page.

@@ -59,6 +59,11 @@ public:
 
     // Chooses a row as the user does: sets the menu value and raises Action.
     void chooseRow(int row);
+    // Opens the menu as its keys do (the chosen row active): an assistive
+    // technology's "show menu".
+    void openMenu() {
+        if (menuStyle_ != NoMenu && isEnabled()) popUp(true);
+    }
 
     // A click or a row chosen is a step of the window's history.
     QVariant historyState() const override { return QVariantList{isChecked(), menuValue_}; }

@@ -1,7 +1,8 @@
 // The names the RGB vs RGB window gives its controls where the labels beside
 // them say less than they are: each side is "Space 1" or "Space 2"; the
 // value and L*a*b* boxes are named by the format their row's menu shows;
-// the R'G'B' boxes as the sliders above them, whose values they show.
+// the R'G'B' boxes as the sliders above them, whose values they show; the
+// GO buttons by their side.
 #include <QRegularExpression>
 
 #include "app/widgets/accessible_names.h"
@@ -38,6 +39,9 @@ void Window1::nameControls() {
     AccessibleNames::setGroup(SpacePanel1, QStringLiteral("Space 1"));
     AccessibleNames::setGroup(SpacePanel2, QStringLiteral("Space 2"));
     setName(w2, QStringLiteral("Chromaticity diagram"));
+    // A GO button shows its caption only while armed; the name stays.
+    GoButtonSp1->setAccessibleName(QStringLiteral("Space 1 GO"));
+    GoButtonSp2->setAccessibleName(QStringLiteral("Space 2 GO"));
     for (int s = 0; s < 2; ++s) {
         const SpaceSide sd = side(s);
         for (int i = 0; i < 3; ++i) AccessibleNames::setSameAs(sd.boxes[i], sd.sliders[i]);

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/bevel_button.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/popup_menu.h"
+#include "app/widgets/radio_button.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "support/focus_keys.h"
@@ -203,6 +205,56 @@ TEST(AccessibleNames, ACellsEditorIsNamedByItsListAndItsColumn) {
     ASSERT_NE(list->activeEditor(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), list->activeEditor());
     EXPECT_EQ(nameOf(list->activeEditor()), "Lamps Name");
+}
+
+// Mended fault: the kit's radio buttons (which keep their sets themselves,
+// not auto-exclusive) and its sticky buttons read as check boxes. Each kind
+// of the kit's buttons is what it shows, with its state and its action.
+TEST(AccessibleNames, TheKitsButtonsReadAsWhatTheyAreAndActAsPressed) {
+    Form f;
+    auto* full = f.control<RadioButton>({10, 10, 80, 20});
+    full->setText(QStringLiteral("&Full"));
+    auto* simple = f.control<RadioButton>({10, 40, 80, 20});
+    simple->setText(QStringLiteral("Simple"));
+    auto* menu = f.control<BevelButton>({120, 10, 80, 20});
+    menu->setCaption(QStringLiteral("Space #1"));
+    menu->setMenuStyle(BevelButton::MenuAtBottom);
+    menu->AddRow(QStringLiteral("Copy"));
+    auto* sticky = f.control<BevelButton>({120, 40, 80, 20});
+    sticky->setCaption(QStringLiteral("Hold"));
+    sticky->setButtonType(BevelButton::Sticky);
+    auto* push = f.control<BevelButton>({120, 70, 80, 20});
+    push->setCaption(QStringLiteral("GO !"));
+    full->setValue(true);
+    f.show();
+    const struct {
+        QWidget* button;
+        QAccessible::Role role;
+        bool checkable;
+        QString name;
+    } cases[] = {
+        {full, QAccessible::RadioButton, true, QStringLiteral("Full")},
+        {menu, QAccessible::ButtonMenu, false, QStringLiteral("Space #1")},
+        {sticky, QAccessible::Button, true, QStringLiteral("Hold")},
+        {push, QAccessible::Button, false, QStringLiteral("GO !")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.button);
+        EXPECT_EQ(face->role(), c.role);
+        EXPECT_EQ(bool(face->state().checkable), c.checkable);
+        EXPECT_EQ(face->text(QAccessible::Name), c.name);
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(full)->state().checked);
+    // The screen reader's press turns the other radio button on, as a click.
+    QAccessibleInterface* other = QAccessible::queryAccessibleInterface(simple);
+    ASSERT_NE(other->actionInterface(), nullptr);
+    other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(simple->isChecked());
+    EXPECT_FALSE(full->isChecked());
+    EXPECT_TRUE(other->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(menu)->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
 }
 
 }  // namespace
