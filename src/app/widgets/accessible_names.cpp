@@ -15,8 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/widgets/button_accessible.h"
-#include "app/widgets/combo_accessible.h"
+#include "app/widgets/accessible_interfaces.h"
 
 namespace AccessibleNames {
 
@@ -404,8 +403,7 @@ void install() {
     if (rule || !qApp) return;
     rule = new NamingRule;
     qApp->installEventFilter(rule);
-    ComboAccessible::install();
-    ButtonAccessible::install();
+    AccessibleInterfaces::install();
 }
 
 bool takesTab(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy(); }

@@ -1,18 +1,67 @@
-#include "app/widgets/button_accessible.h"
+#include "app/widgets/accessible_interfaces.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/radio_button.h"
 
-namespace ButtonAccessible {
+namespace AccessibleInterfaces {
 
 namespace {
 
-class Interface : public QAccessibleWidget {
+class ComboInterface : public QAccessibleWidget {
 public:
-    explicit Interface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit ComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name: {
+                const QString named = QAccessibleWidget::text(t);
+                return named.isEmpty() ? choice() : named;
+            }
+            case QAccessible::Value: return choice();
+            case QAccessible::Description: {
+                const QString described = QAccessibleWidget::text(t);
+                return described.isEmpty() ? choice() : described;
+            }
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (combo()->view()->isVisible()) combo()->hidePopup();
+            else combo()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+    QString choice() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
+};
+
+class ButtonInterface : public QAccessibleWidget {
+public:
+    explicit ButtonInterface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     // Asked each time: a bevel button's menu may come or go.
     QAccessible::Role role() const override {
@@ -73,8 +122,10 @@ private:
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox"))
+        if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
     if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))
-        if (auto* b = qobject_cast<QAbstractButton*>(object)) return new Interface(b);
+        if (auto* b = qobject_cast<QAbstractButton*>(object)) return new ButtonInterface(b);
     return nullptr;
 }
 
@@ -87,4 +138,4 @@ void install() {
     QAccessible::installFactory(factory);
 }
 
-}  // namespace ButtonAccessible
+}  // namespace AccessibleInterfaces
