@@ -43,11 +43,13 @@ inline std::vector<QWidget*> tabRound(QWidget& window, bool forward = true) {
     if (all.empty() || !TestSupport::giveKeys(*all.front())) return {};
     const std::size_t limit = all.size() + 2;
     std::vector<QWidget*> path;
-    QWidget* f = QApplication::focusWidget();
+    // The keys in the window after each press, once it has them again (a
+    // popup's end, on a loaded machine, gives them back late).
+    QWidget* f = TestSupport::keysInWindow(window);
     while (path.size() < limit && f && std::find(path.begin(), path.end(), f) == path.end()) {
         path.push_back(f);
         press(window, forward);
-        f = QApplication::focusWidget();
+        f = TestSupport::keysInWindow(window);
     }
     const auto start = std::find(path.begin(), path.end(), f);
     return {start, path.end()};
