@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/widgets/accessible_text.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/radio_button.h"
 
@@ -122,6 +123,7 @@ private:
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (QAccessibleInterface* text = AccessibleText::interfaceFor(className, object)) return text;
     if (className == QLatin1String("QComboBox"))
         if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
     if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))

@@ -1,0 +1,48 @@
+// What a screen reader reads of a text box, a text area and a read-out:
+// their text interface on the accessibility bus, answered here for every
+// line edit, every plain or rich text area and every kit label, whatever
+// the text holds. The framework's own line edit walks back past the text's
+// start for a word asked at a character that starts none (".5", "-2.79",
+// a leading blank) and never returns; its text areas give the piece at an
+// offset when asked for the one before or after it.
+//
+// A request names an offset (-1: the end) and a boundary: a character (a
+// whole grapheme, never half of a surrogate pair, also where the
+// framework's boundary finder reports a break inside one), a word (a word
+// or the run between two words), a sentence, a line (a box's one line, an
+// area's lines as it wraps them), a paragraph or the whole text. The piece
+// at an offset contains it (at the end: the last piece, or no character);
+// the piece before or after is its neighbour, or nothing at the start or
+// the end. Every answer lies within the text, start <= end, and costs one
+// pass over it.
+// The interfaces read and move the caret and the selection (kept out of
+// surrogate pairs) and give the characters' places; they write no text:
+// a box's text changes only by the roads its rules judge.
+#pragma once
+#include <QAccessible>
+#include <QString>
+#include <vector>
+
+class QObject;
+
+namespace AccessibleText {
+
+struct Piece {
+    int start = 0, end = 0;
+};
+enum class Side { Before, At, After };
+
+// The places where pieces of the kind begin, from 0 to the text's length,
+// ascending; a line's starts are given by the widget that lays it out.
+std::vector<int> boundaries(const QString& text, QAccessible::TextBoundaryType type,
+                            const std::vector<int>& lineStarts = {});
+
+// The piece at, before or after an offset.
+Piece piece(const QString& text, int offset, QAccessible::TextBoundaryType type, Side side,
+            const std::vector<int>& lineStarts = {});
+
+// The interface for a line edit, a text area or a kit label (nullptr for
+// any other object); the factory of accessible_interfaces asks it.
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+
+}  // namespace AccessibleText
