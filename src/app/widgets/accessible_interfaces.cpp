@@ -5,10 +5,15 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 #include "app/widgets/accessible_text.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/radio_button.h"
+#include "app/widgets/scroll_bar.h"
+#include "app/widgets/window_history.h"
 
 namespace AccessibleInterfaces {
 
@@ -71,7 +76,9 @@ public:
         return b && b->menuStyle() != BevelButton::NoMenu ? QAccessible::ButtonMenu : QAccessible::Button;
     }
 
+    // A menu button's value is its choice, the caption it shows.
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return role() == QAccessible::ButtonMenu ? caption() : QString();
         QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && s.isEmpty()) s = caption();
         return s;
@@ -122,8 +129,61 @@ private:
     }
 };
 
+// The kit's slider: its figures are those its window shows (ScrollBar's
+// shown scale); a reader's change is the person's step in the window.
+class SliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderInterface(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QLocale().toString(bar()->shownFigure(bar()->value()));
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->shownFigure(bar()->value()); }
+    void setCurrentValue(const QVariant& value) override {
+        const int to = bar()->positionOf(value.toDouble());
+        move([this, to] { bar()->setValue(to); });
+    }
+    QVariant minimumValue() const override {
+        return std::min(bar()->shownFigure(bar()->minimum()), bar()->shownFigure(bar()->maximum()));
+    }
+    QVariant maximumValue() const override {
+        return std::max(bar()->shownFigure(bar()->minimum()), bar()->shownFigure(bar()->maximum()));
+    }
+    QVariant minimumStepSize() const override { return std::abs(bar()->shownFactor()) * bar()->singleStep(); }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (bar()->isEnabled()) names << increaseAction() << decreaseAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != increaseAction() && action != decreaseAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        const bool up = (action == increaseAction()) == (bar()->shownFactor() > 0);
+        move([this, up] { bar()->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    ScrollBar* bar() const { return static_cast<ScrollBar*>(widget()); }
+    void move(const std::function<void()>& change) {
+        if (bar()->isEnabled()) WindowHistory::of(bar()).step(bar(), change);
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (QAccessibleInterface* text = AccessibleText::interfaceFor(className, object)) return text;
+    if (className == QLatin1String("ScrollBar"))
+        if (auto* bar = qobject_cast<ScrollBar*>(object)) return new SliderInterface(bar);
     if (className == QLatin1String("QComboBox"))
         if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
     if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
@@ -14,6 +15,20 @@ int ScrollBar::wheelSteps(int angleDelta) { return -int(std::lround(angleDelta /
 
 void ScrollBar::setValue(int v) {
     QScrollBar::setValue(v);
+}
+
+void ScrollBar::setShownScale(double offset, double factor) {
+    if (factor == 0) return;
+    offset_ = offset;
+    factor_ = factor;
+}
+
+// Rounded so that tenths read as tenths (0.3, not 0.30000000000000004).
+double ScrollBar::shownFigure(int position) const { return std::round((offset_ + factor_ * position) * 1e9) / 1e9; }
+
+int ScrollBar::positionOf(double figure) const {
+    const double p = std::round((figure - offset_) / factor_);
+    return int(std::clamp(p, double(minimum()), double(maximum())));
 }
 
 void ScrollBar::putHistoryState(const QVariant& state) {

@@ -2,6 +2,9 @@
 // value, by the user or by code; MouseWheel sees the wheel first, in the
 // framework's steps (4 per notch of a standard wheel, positive down or
 // right), and answers whether it consumed the turn.
+// A screen reader hears the figure the window shows beside it (its shown
+// scale): its value, minimum, maximum and step, and its Increase raises
+// that figure, whichever way the window keeps the position.
 #pragma once
 #include <QScrollBar>
 #include <functional>
@@ -18,6 +21,15 @@ public:
     // The framework's step sizes.
     void setLineStep(int step) { setSingleStep(step); }
     void setPageStep(int step) { QScrollBar::setPageStep(step); }
+
+    // The figure shown for a position: offset + factor × position (255 −
+    // position for a slider the window keeps inverted, a tenth of it for one
+    // in tenths). By default the position itself.
+    void setShownScale(double offset, double factor);
+    double shownFigure(int position) const;
+    double shownFactor() const { return factor_; }
+    // The position nearest a figure, within the range.
+    int positionOf(double figure) const;
 
     std::function<bool(int x, int y, int deltaX, int deltaY)> MouseWheel;
 
@@ -43,4 +55,5 @@ protected:
 
 private:
     void wheel(QWheelEvent* event);
+    double offset_ = 0, factor_ = 1;
 };

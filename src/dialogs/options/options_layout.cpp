@@ -222,7 +222,7 @@ void Options::createRgbTab(QWidget* page) {
                                QStringLiteral("Decks L*C*h pad view : Draw borders around patches"),
                                at(page, 30, 200, 345, 20), true);
     LChPadGroup = groupBox(page, "LChPadGroup", QStringLiteral("L*C*h pad"), at(page, 30, 230, 335, 110));
-    const auto bar = [this](int index, QRect r, int max, int value, int pageStep) {
+    const auto bar = [this](int index, QRect r, int max, int value, int pageStep, double offset, double factor) {
         auto* s = LChPadScroll.add(index, new ScrollBar(Qt::Horizontal, LChPadGroup));
         s->setObjectName(QStringLiteral("LChPadScroll%1").arg(index));
         s->setGeometry(at(LChPadGroup, r.x(), r.y(), r.width(), r.height()));
@@ -231,10 +231,12 @@ void Options::createRgbTab(QWidget* page) {
         s->setLineStep(1);
         s->setPageStep(pageStep);
         s->setFocusPolicy(Qt::StrongFocus);
+        s->setShownScale(offset, factor);
         s->installEventFilter(this);
     };
-    bar(0, QRect(65, 268, 200, 16), 100, 2, 10);
-    bar(1, QRect(65, 314, 200, 16), 55, 22, 5);
+    bar(0, QRect(65, 268, 200, 16), 100, 2, 10, 0, 0.1);  // sensitivity in tenths, 0-10
+    bar(1, QRect(65, 314, 200, 16), 55, 22, 5, 5, 1);     // hue search extent 5-60
+
     const auto box = [this](const char* name, QRect r) {
         TextField* t = addCell(LChPadGroup, r);
         t->setObjectName(QString::fromLatin1(name));

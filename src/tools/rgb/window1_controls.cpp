@@ -113,6 +113,7 @@ ScrollBar* newSlider(QWidget* parent, int pageStep) {
     s->setLineStep(1);
     s->setPageStep(pageStep);
     s->setFocusPolicy(Qt::StrongFocus);
+    s->setShownScale(255, -1);  // the window keeps every channel inverted: 255 at the top
     return s;
 }
 
