@@ -413,6 +413,10 @@ void nameControls(QWidget& window) {
         if (takesTab(*w) && w->window() == &window) name(*w);
 }
 
+void rename(QWidget& control) {
+    if (takesTab(control)) name(control);
+}
+
 QString nameOf(const QWidget& control) {
     const QLabel* unused = nullptr;
     return ruleName(control, &unused);

@@ -35,6 +35,10 @@ void nameControls(QWidget& window);
 // The name the rule gives the control now, group included.
 QString nameOf(const QWidget& control);
 
+// Names one control again (Tab reaches it), and its description: for a
+// control whose own text has changed (a menu button's choice, a read-out's figure).
+void rename(QWidget& control);
+
 // The window gives a control its name where the label beside it is a
 // picture, is absent or says less than the control is ("R'" under a
 // slider "R"); the group still comes before it. A function is asked at

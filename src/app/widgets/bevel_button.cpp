@@ -1,10 +1,12 @@
 #include "app/widgets/bevel_button.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
 
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/contextual_menu.h"
 
 BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {
@@ -12,9 +14,18 @@ BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {
     connect(this, &QAbstractButton::clicked, this, &BevelButton::clickedHere);
 }
 
+// A screen reader hears the new caption: a menu button's choice is its
+// value (and its description beside a name of its own).
 void BevelButton::setCaption(const QString& caption) {
+    const bool changed = caption != text();
     setText(caption);
     update();
+    if (!changed) return;
+    AccessibleNames::rename(*this);
+    if (menuStyle_ != NoMenu) {
+        QAccessibleValueChangeEvent told(this, caption);
+        QAccessible::updateAccessibility(&told);
+    }
 }
 
 void BevelButton::setBold(bool bold) {

@@ -1,9 +1,28 @@
 #include "app/widgets/label.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
+#include "app/widgets/accessible_names.h"
+
 Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void Label::setText(const QString& text) {
+    const QString before = QLabel::text();
+    if (text == before) return;
+    QLabel::setText(text);  // an unnamed label tells its new name itself
+    if (QWidget* readOut = focusProxy()) {
+        AccessibleNames::rename(*readOut);
+        return;
+    }
+    if (!AccessibleNames::takesTab(*this)) return;
+    AccessibleNames::rename(*this);
+    QAccessibleValueChangeEvent value(this, text);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleTextUpdateEvent replaced(this, 0, before, text);
+    QAccessible::updateAccessibility(&replaced);
+}
 
 void Label::contextMenuEvent(QContextMenuEvent* event) {
     if (!menu.ConstructContextualMenu) {

@@ -1,5 +1,6 @@
 #include "app/widgets/list_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -19,6 +20,18 @@
 #include "app/widgets/focus_reasons.h"
 #include "app/widgets/text_field.h"
 #include "platform/key_codes.h"
+
+// A cell. A tick cell has no text of its own: a screen reader hears it
+// named by its row's texts and its column's heading.
+class ListBoxCell : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole && (flags() & Qt::ItemIsUserCheckable))
+            if (const auto* list = qobject_cast<const ListBox*>(tableWidget())) return list->tickName(row(), column());
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem* clone() const override { return new ListBoxCell(*this); }
+};
 
 // Paints owner backgrounds and reports the cell editor's life to the list.
 class ListBoxDelegate : public QStyledItemDelegate {
@@ -62,6 +75,12 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
         list_->editorClosed();
         QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // The list toggles its tick cells itself (after CellClick); Qt's own
+    // toggling of a checkable cell stays off.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override {
+        return false;
     }
 
 protected:
@@ -193,7 +212,7 @@ void ListBox::setColumnType(int column, CellType type) {
 QTableWidgetItem* ListBox::itemAt(int row, int column) {
     QTableWidgetItem* it = item(row, column);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = new ListBoxCell;
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (auto a = columnAlignments_.find(column); a != columnAlignments_.end())
             it->setTextAlignment(a->second | Qt::AlignVCenter);
@@ -424,8 +443,10 @@ void ListBox::setCellType(int row, int column, CellType type) {
     const CellType t = cellType(row, column);
     if (t == TypeEditable) f |= Qt::ItemIsEditable;
     // The check box is drawn from the check state; the list toggles it
-    // itself (after CellClick), so Qt's own toggling stays off.
+    // itself (after CellClick), so Qt's own toggling stays off (the
+    // delegate's), but the cell is checkable to a screen reader.
     if (t == TypeCheckbox) {
+        f |= Qt::ItemIsUserCheckable;
         if (it->data(Qt::CheckStateRole).isNull()) it->setCheckState(Qt::Unchecked);
     } else {
         it->setData(Qt::CheckStateRole, QVariant());
@@ -440,7 +461,34 @@ bool ListBox::CellCheck(int row, int column) const {
 
 void ListBox::setCellCheck(int row, int column, bool on) {
     if (row < 0 || row >= rowCount()) return;
-    itemAt(row, column)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    QTableWidgetItem* it = itemAt(row, column);
+    const bool was = it->checkState() == Qt::Checked;
+    it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (was != on) tellCheck(row, column);
+}
+
+// Qt's list tells no change of one cell; only a screen reader asks (a long
+// list filled with ticks builds no cell interfaces).
+void ListBox::tellCheck(int row, int column) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;
+    if (!cell) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent told(cell, changed);
+    QAccessible::updateAccessibility(&told);
+}
+
+QString ListBox::tickName(int row, int column) const {
+    QStringList parts;
+    for (int c = 0; c < columnCount(); ++c)
+        if (cellType(row, c) != TypeCheckbox)
+            if (const QString t = Cell(row, c).simplified(); !t.isEmpty()) parts << t;
+    if (parts.isEmpty()) parts << QStringLiteral("Row %1").arg(row + 1);
+    if (const QTableWidgetItem* h = horizontalHeaderItem(column); h && !h->text().isEmpty()) parts << h->text().simplified();
+    return parts.join(QLatin1Char(' '));
 }
 
 void ListBox::setCellTextColor(int row, int column, const QColor& colour) { itemAt(row, column)->setForeground(colour); }

@@ -34,6 +34,9 @@
 // press on the row's cell of the name column (MouseDown, then CellClick, as a
 // click there), after which the cell opens unless the owner consumed the
 // press or opened it itself; Return keeps the name, Escape gives it back.
+// A tick cell reads to a screen reader as a check box named by its row's
+// texts and its column's heading ("3 Daylight Ref-M0"); each change of its
+// tick, by the person or by code, is told.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -169,6 +172,9 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    friend class ListBoxCell;
+    void tellCheck(int row, int column);
+    QString tickName(int row, int column) const;
     QTableWidgetItem* itemAt(int row, int column);
     void toggleCheck(int row, int column);  // the user's toggle: CellAction follows
     bool spaceOnCheckCell();                // true: the current cell is a check box, clicked

@@ -9,6 +9,8 @@
 // (by the keys, the wheel or a click in its list) the keys are on the pop-up
 // whatever the handler did, and after its undo or redo they stay where they
 // were; they go to the next control when the handler disabled or hid it.
+// A screen reader finds the choice selected in the pop-up's list, and each
+// change of it, by any road, is told as the pop-up's value.
 #pragma once
 #include <QComboBox>
 #include <QPointer>
@@ -43,6 +45,9 @@ protected:
 
 private:
     QStringList rows() const;
+    // Selects the choice in the list and tells a changed choice.
+    void tellChoice();
+    QString told_;
     static void keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left = nullptr);
     bool filling_ = false;
     int shown_ = -1;         // the row selected before the change being handled
