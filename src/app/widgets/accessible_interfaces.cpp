@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
@@ -21,7 +22,10 @@ namespace {
 
 class ComboInterface : public QAccessibleWidget {
 public:
-    explicit ComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit ComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        tellChoice(*combo);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { tellChoice(*combo); });
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -40,7 +44,10 @@ public:
 
     int childCount() const override { return combo()->isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override {
-        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 0) {
+            tellChoice(*combo());  // also a choice written with the pop-up's signals blocked
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        }
         if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
         return nullptr;
     }
@@ -192,6 +199,26 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+void tellChoice(QComboBox& popup) {
+    if (QItemSelectionModel* selection = popup.view()->selectionModel()) {
+        const QModelIndex at = popup.model()->index(popup.currentIndex(), popup.modelColumn(), popup.rootModelIndex());
+        if (at.isValid()) selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+        else selection->clear();
+    }
+    static const char* const kTold = "velquorToldChoice";
+    const QString shown = popup.isEditable() ? popup.lineEdit()->text() : popup.currentText();
+    const QVariant told = popup.property(kTold);
+    if (told.isValid() && told.toString() == shown) return;
+    popup.setProperty(kTold, shown);
+    if (!told.isValid()) return;  // the first choice read: nothing changed yet
+    QAccessibleValueChangeEvent value(&popup, shown);
+    QAccessible::updateAccessibility(&value);
+    if (popup.accessibleDescription().isEmpty() && popup.toolTip().isEmpty()) {
+        QAccessibleEvent described(&popup, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
+}
 
 void install() {
     static bool installed = false;

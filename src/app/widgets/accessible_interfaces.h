@@ -20,9 +20,17 @@
 // Text boxes, text areas and the kit's labels: accessible_text.h.
 #pragma once
 
+class QComboBox;
+
 namespace AccessibleInterfaces {
 
 // Installs the interfaces; once, as the program starts.
 void install();
+
+// Marks a pop-up's choice selected in its list (Qt's marks it only as the
+// list opens) and tells a changed choice as its value (and description,
+// where that is the choice): the kit's pop-up on each change by any road,
+// any other pop-up from the moment a screen reader first reads it.
+void tellChoice(QComboBox& popup);
 
 }  // namespace AccessibleInterfaces

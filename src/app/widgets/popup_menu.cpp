@@ -1,13 +1,11 @@
 #include "app/widgets/popup_menu.h"
 
-#include <QAbstractItemView>
-#include <QAccessible>
 #include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
+#include "app/widgets/accessible_interfaces.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
 #include "app/widgets/text_field.h"
@@ -16,7 +14,7 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // a row wider than the box ends in "…"
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        tellChoice();
+        AccessibleInterfaces::tellChoice(*this);
         const int before = std::exchange(shown_, currentIndex());
         if (filling_) return;
         // Only the person's choice (the list, a key, the wheel) changes the row unfilled.
@@ -93,25 +91,6 @@ void PopupMenu::keepKeys(const QPointer<QWidget>& holder, bool entered, const QP
         }
 }
 
-// Qt's pop-up marks its choice in its list only as the list opens, and
-// tells no change of it.
-void PopupMenu::tellChoice() {
-    if (QItemSelectionModel* selection = view()->selectionModel()) {
-        const QModelIndex at = model()->index(currentIndex(), modelColumn(), rootModelIndex());
-        if (at.isValid()) selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
-        else selection->clear();
-    }
-    const QString shown = currentText();
-    if (shown == told_) return;
-    told_ = shown;
-    QAccessibleValueChangeEvent value(this, shown);
-    QAccessible::updateAccessibility(&value);
-    if (accessibleDescription().isEmpty() && toolTip().isEmpty()) {  // the choice is its description too
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-}
-
 QStringList PopupMenu::rows() const {
     QStringList r;
     for (int i = 0; i < count(); ++i) r << itemText(i);
@@ -133,7 +112,7 @@ void PopupMenu::putHistoryState(const QVariant& state) {
     setCurrentIndex(s[0].toInt());
     shown_ = currentIndex();
     filling_ = false;
-    tellChoice();
+    AccessibleInterfaces::tellChoice(*this);
 }
 
 void PopupMenu::AddRow(const QString& text) {

@@ -45,9 +45,6 @@ protected:
 
 private:
     QStringList rows() const;
-    // Selects the choice in the list and tells a changed choice.
-    void tellChoice();
-    QString told_;
     static void keepKeys(const QPointer<QWidget>& holder, bool entered, const QPointer<QWidget>& left = nullptr);
     bool filling_ = false;
     int shown_ = -1;         // the row selected before the change being handled
