@@ -110,7 +110,10 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    // What it shows is its value.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
+    }
 
     QString text(int start, int end) const override {
         const QString t = shown();
@@ -192,6 +195,14 @@ public:
     }
 
 protected:
+    // A box's states: editable or read only, its text selectable.
+    QAccessible::State boxState(bool readOnly) const {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (readOnly) s.readOnly = true;
+        else s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
     // The text as the widget shows it, one unit for each of its offsets.
     virtual QString shown() const = 0;
     virtual std::vector<int> lineStarts() const { return {}; }
@@ -216,18 +227,10 @@ private:
 class LineEditInterface : public TextInterface {
 public:
     explicit LineEditInterface(QLineEdit* edit) : TextInterface(edit, QAccessible::EditableText) {}
-    using TextInterface::text;
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return shown();
-        return TextInterface::text(t);
-    }
     QAccessible::State state() const override {
-        QAccessible::State s = TextInterface::state();
-        if (edit()->isReadOnly()) s.readOnly = true;
-        else s.editable = true;
+        QAccessible::State s = boxState(edit()->isReadOnly());
         if (edit()->echoMode() != QLineEdit::Normal) s.passwordEdit = true;
-        s.selectableText = true;
         return s;
     }
 
@@ -267,18 +270,10 @@ template <class Edit>
 class TextEditInterface : public TextInterface {
 public:
     explicit TextEditInterface(Edit* edit) : TextInterface(edit, QAccessible::EditableText) {}
-    using TextInterface::text;
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return shown();
-        return TextInterface::text(t);
-    }
     QAccessible::State state() const override {
-        QAccessible::State s = TextInterface::state();
-        if (edit()->isReadOnly()) s.readOnly = true;
-        else s.editable = true;
+        QAccessible::State s = boxState(edit()->isReadOnly());
         s.multiLine = true;
-        s.selectableText = true;
         return s;
     }
 
@@ -350,7 +345,6 @@ public:
     using TextInterface::text;
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return shown();
         QString s = TextInterface::text(t);
         if (t == QAccessible::Name && s.isEmpty()) s = shown();
         return s;
