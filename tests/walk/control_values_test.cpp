@@ -22,7 +22,6 @@
 #include "app/widgets/text_field.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
-#include "support/menu_keys.h"
 #include "tools/mi/mi_window.h"
 #include "tools/munsell/munsell_window.h"
 #include "tools/rgb/window1.h"
@@ -200,7 +199,12 @@ TEST_F(ToldChanges, RgbDifferenceFormulaButtonAfterItsMenu) {
     ASSERT_TRUE(TestSupport::giveKeys(*button));
     const QString before = button->Caption();
     const TestSupport::AccessibilityOn on(record);
-    ASSERT_TRUE(TestSupport::keysInMenu(*button, Qt::Key_Space, {}, {Qt::Key_Down, Qt::Key_Return}).opened);
+    // The next formula, chosen in the menu that Space opens.
+    const int next = (button->MenuValue() + 1) % button->RowCount();
+    ContextualMenu::setChooser([next](QMenu& m) { return m.actions().value(next); });
+    const bool pressed = TestSupport::pressIn(*button, Qt::Key_Space);
+    ContextualMenu::setChooser({});
+    ASSERT_TRUE(pressed);
     ASSERT_NE(button->Caption(), before) << "the next formula chosen";
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
     EXPECT_EQ(face->text(QAccessible::Value), button->Caption());
