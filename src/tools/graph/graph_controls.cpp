@@ -316,6 +316,8 @@ void Graph::createControls() {
         AccessibleNames::setName(GraphSampleName[s], sample + QStringLiteral(" name"));
         AccessibleNames::setName(GraphData[2 * s], sample + QStringLiteral(" L*a*b*"));
         AccessibleNames::setName(GraphData[2 * s + 1], [this, sample] { return sample + QLatin1Char(' ') + GraphList->Text(); });
+        // "Get Sample" (or "Clear" while the option key is down) of this column.
+        AccessibleNames::setName(GraphGetData[s], [b = GraphGetData[s], sample] { return sample + QLatin1Char(' ') + b->text(); });
     }
     AccessibleNames::setName(GraphList, QStringLiteral("Values format"));
     AccessibleNames::setName(GraphDeltaSel, QStringLiteral("Difference formula"));
