@@ -434,6 +434,7 @@ void placeBuddy(QWidget& control, QLabel* label) {
 // own that its given name replaces (a menu button's choice), and what a
 // read-out that takes the keys shows, becomes its description.
 void name(QWidget& control) {
+    if (!control.isVisibleTo(control.window())) return;  // named as it shows
     const QString now = control.accessibleName();
     if (!now.isEmpty() && now != control.property(kKitName).toString()) return;
     const QLabel* single = nullptr;
@@ -527,6 +528,7 @@ private:
     // A pop-up's choice can change the names of its row's boxes.
     void nameWindow(QWidget& window) {
         take(&window);
+        const ItemCache items;
         nameControls(window);
         for (QComboBox* popup : window.findChildren<QComboBox*>()) {
             if (popup->property(kWatched).toBool()) continue;
@@ -554,9 +556,8 @@ void install() {
 bool takesTab(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy(); }
 
 void nameControls(QWidget& window) {
-    const ItemCache items;
     for (QWidget* w : window.findChildren<QWidget*>())
-        if (takesTab(*w) && w->window() == &window && w->isVisibleTo(&window)) name(*w);
+        if (takesTab(*w) && w->window() == &window) name(*w);
 }
 
 QString nameOf(const QWidget& control) {

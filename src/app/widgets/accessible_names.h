@@ -39,10 +39,6 @@ void nameControls(QWidget& window);
 // The name the rule gives the control now, group included.
 QString nameOf(const QWidget& control);
 
-// The control's accessible name is the one the rule gave it (not one set on
-// it directly, nor none yet).
-bool namedByRule(const QWidget& control);
-
 // The window gives a control its name where the label beside it is a
 // picture, is absent or says less than the control is ("R'" under a
 // slider "R"); the group still comes before it. A function is asked at
@@ -61,5 +57,9 @@ const QWidget* sameAs(const QWidget& control);
 
 // A control that Tab can reach (its focus policy takes Tab).
 bool takesTab(const QWidget& widget);
+
+// The control's accessible name is the one the rule gave it (not one set on
+// it directly, nor none yet).
+bool namedByRule(const QWidget& control);
 
 }  // namespace AccessibleNames
