@@ -3,7 +3,7 @@
 # arguments, when any is missing.
 set -eu
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
-qt6-base-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 $*"
+qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 $*"
 
 missing=""
 for p in $PACKAGES; do

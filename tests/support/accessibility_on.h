@@ -1,0 +1,28 @@
+// Accessibility switched on for a test, as a screen reader switches it on
+// over the bus: until then Qt sends no accessibility event at all, not even
+// to an update handler, and the offscreen platform's accessibility is off
+// with no public call that turns it on. While one is alive, every event goes
+// to `seen` instead of the platform.
+#pragma once
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace TestSupport {
+
+class AccessibilityOn {
+public:
+    explicit AccessibilityOn(QAccessible::UpdateHandler seen) {
+        QAccessible::installUpdateHandler(seen);
+        if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility()) a->setActive(true);
+    }
+    ~AccessibilityOn() {
+        if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility()) a->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    AccessibilityOn(const AccessibilityOn&) = delete;
+    AccessibilityOn& operator=(const AccessibilityOn&) = delete;
+};
+
+}  // namespace TestSupport
