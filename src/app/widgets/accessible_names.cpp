@@ -457,8 +457,8 @@ void name(QWidget& control) {
 
 // Names a window's controls again after what can change a name: a control
 // or label shown, hidden or moved, a label's or button's text (Qt asks the
-// parent to lay out again), a control removed, a pop-up's choice (names
-// that follow a choice). The windows touched are named once, when the
+// parent to lay out again), a control removed, a pop-up's choice or a
+// tooltip (names that follow a choice or what a canvas shows). The windows touched are named once, when the
 // events of the moment have run (a window that resizes moves many controls
 // at once), and at once when a control of one of them takes the keys, so
 // that the focus is told with the name of now.
@@ -483,6 +483,7 @@ protected:
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::LayoutRequest:
+            case QEvent::ToolTipChange:
             case QEvent::ChildRemoved: break;
             default: return false;
         }
@@ -500,7 +501,8 @@ protected:
             case QEvent::ChildRemoved:
                 if (static_cast<QChildEvent*>(event)->child()->isWidgetType()) schedule(w->window());
                 break;
-            case QEvent::LayoutRequest: schedule(w->window()); break;
+            case QEvent::LayoutRequest:
+            case QEvent::ToolTipChange: schedule(w->window()); break;
             default:
                 if (!w->isWindow()) schedule(w->window());
                 break;
