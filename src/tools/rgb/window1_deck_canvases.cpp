@@ -187,8 +187,9 @@ QString Window1::neighbourName(int s, int k, bool pad) {
                               : k <= 3 ? QStringLiteral("%1 before").arg(4 - k) : QStringLiteral("%1 after").arg(k - 3);
     const GV::Integer v = (pad ? d.padIndex : d.patchIndex)[std::size_t(k)][0];
     const std::vector<std::string>& names = pad && d.destination() ? d.convertN : d.compareN;
-    const QString chip = v >= 0 && std::size_t(v) < names.size() ? QString::fromStdString(names[std::size_t(v)])
-                                                                 : QStringLiteral("N.A.");
+    const QString chip = v >= 0 && std::size_t(v) < names.size()
+                             ? QString::fromStdString(names[std::size_t(v)]).simplified()
+                             : QStringLiteral("N.A.");
     return place + QStringLiteral(": ") + chip;
 }
 
