@@ -129,8 +129,8 @@ std::vector<Item> gatherItems(const QWidget& parent) {
 // (every control of a parent looks at the same items).
 class ItemCache {
 public:
-    ItemCache() { current_ = this; }
-    ~ItemCache() { current_ = nullptr; }
+    ItemCache() : outer_(current_) { current_ = this; }
+    ~ItemCache() { current_ = outer_; }
     ItemCache(const ItemCache&) = delete;
     ItemCache& operator=(const ItemCache&) = delete;
     static const std::vector<Item>* find(const QWidget& parent) {
@@ -142,6 +142,7 @@ public:
 
 private:
     static inline ItemCache* current_ = nullptr;
+    ItemCache* outer_;
     std::map<const QWidget*, std::vector<Item>> items_;
 };
 
@@ -458,10 +459,10 @@ void name(QWidget& control) {
 // Names a window's controls again after what can change a name: a control
 // or label shown, hidden or moved, a label's or button's text (Qt asks the
 // parent to lay out again), a control removed, a pop-up's choice or a
-// tooltip (names that follow a choice or what a canvas shows). The windows touched are named once, when the
-// events of the moment have run (a window that resizes moves many controls
-// at once), and at once when a control of one of them takes the keys, so
-// that the focus is told with the name of now.
+// tooltip (names that follow a choice or what a canvas shows). The windows
+// touched are named once, when the events of the moment have run (a window
+// that resizes moves many controls at once), and at once when a control of
+// one of them takes the keys, so that the focus is told with the name of now.
 class NamingRule : public QObject {
 public:
     void schedule(QWidget* window) {
