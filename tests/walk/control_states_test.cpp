@@ -214,7 +214,7 @@ TEST_F(ControlStates, EveryTabStopInEveryStateIsReadAsTheWindowShowsIt) {
     EXPECT_TRUE(stray_.empty()) << "modal windows outside the message service: " << stray_.front();
 }
 
-// The states the issue met: each named control by its own label, opened in
+// The states where names went wrong: each named control by its own label, opened in
 // the state and brought to it alike.
 TEST_F(ControlStates, AWindowOpenedInAStateNamesItsControlsAsTheWindowBroughtToIt) {
     using namespace GlobalVariables;
