@@ -112,6 +112,9 @@ void ToolWindow::scrollContent() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("contentScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own, nameless between the controls: a control that
+    // Tab reaches is scrolled into view.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     takeCentralWidget();
     scroll_->setWidget(content_);

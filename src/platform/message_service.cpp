@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -85,7 +86,7 @@ public:
     }
     ~DialogUp() {
         if (arrow_) QGuiApplication::restoreOverrideCursor();
-        if (before_ && before_->isVisible() && QApplication::activeWindow() != before_) before_->activateWindow();
+        giveKeysBack();
         --dialogDepth();
         notify();
     }
@@ -93,6 +94,20 @@ public:
     DialogUp& operator=(const DialogUp&) = delete;
 
 private:
+    // The window that had the keys is active again. A dialog that closes
+    // while its pop-up is open (the file name's completions, open as Return
+    // came) leaves the widgets without an active window: the platform gives
+    // the focus back to the window below as the dialog goes, while the pop-up
+    // still holds it, and the widgets, which let a pop-up's end settle the
+    // active window, never hear of it again. They are told here; a window
+    // that the platform has not given the focus back to is asked for.
+    void giveKeysBack() {
+        if (!before_ || !before_->isVisible() || QApplication::activeWindow() == before_) return;
+        const QWindow* handle = before_->windowHandle();
+        if (handle && QGuiApplication::focusWindow() == handle) QApplication::setActiveWindow(before_);
+        else before_->activateWindow();
+    }
+
     static void notify() {
         const std::vector<DialogWatch*> now = watches();  // a watch may end while told
         for (DialogWatch* w : now)

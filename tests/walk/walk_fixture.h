@@ -204,6 +204,7 @@ protected:
             const int was = panel->Value();
             for (int n = 0; n < panel->PanelCount(); ++n) {
                 panel->setValue(n);
+                processEvents();  // the page's controls are named as it shows
                 look(", page " + std::to_string(n) + " of " + panel->objectName().toStdString());
             }
             panel->setValue(was);
@@ -212,6 +213,7 @@ protected:
             const int was = tabs->currentIndex();
             for (int n = 0; n < tabs->count(); ++n) {
                 tabs->setCurrentIndex(n);
+                processEvents();
                 look(", tab " + tabs->tabText(n).toStdString());
             }
             tabs->setCurrentIndex(was);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,26 @@ public:
     std::function<QString()> name;
     QPointer<QWidget> sameAs;
 };
+
+// The label the rule made a control's buddy (a child of the control).
+class RuleBuddy : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QLabel> label;
+};
+
+constexpr const char* kRuleBuddy = "velquorAccessibleRuleBuddy";
+
+RuleBuddy* ruleBuddyOf(const QWidget& control) {
+    return static_cast<RuleBuddy*>(control.property(kRuleBuddy).value<QObject*>());
+}
+
+// A buddy the rule set, not the window: it follows the rule.
+bool setByRule(const QLabel& label) {
+    const QWidget* buddy = label.buddy();
+    const RuleBuddy* b = buddy ? ruleBuddyOf(*buddy) : nullptr;
+    return b && b->label == &label;
+}
 
 constexpr const char* kGiven = "velquorAccessibleGiven";
 
@@ -91,7 +113,7 @@ struct Item {
     Kind kind;
 };
 
-std::vector<Item> itemsOf(const QWidget& parent) {
+std::vector<Item> gatherItems(const QWidget& parent) {
     std::vector<Item> out;
     for (QObject* o : parent.children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -102,6 +124,27 @@ std::vector<Item> itemsOf(const QWidget& parent) {
     }
     return out;
 }
+
+// The items of each parent, gathered once for a naming of a whole window
+// (every control of a parent looks at the same items).
+class ItemCache {
+public:
+    ItemCache() : outer_(current_) { current_ = this; }
+    ~ItemCache() { current_ = outer_; }
+    ItemCache(const ItemCache&) = delete;
+    ItemCache& operator=(const ItemCache&) = delete;
+    static const std::vector<Item>* find(const QWidget& parent) {
+        if (!current_) return nullptr;
+        auto [it, fresh] = current_->items_.try_emplace(&parent);
+        if (fresh) it->second = gatherItems(parent);
+        return &it->second;
+    }
+
+private:
+    static inline ItemCache* current_ = nullptr;
+    ItemCache* outer_;
+    std::map<const QWidget*, std::vector<Item>> items_;
+};
 
 enum class Way { Left, Right, Up, Down };
 
@@ -252,7 +295,10 @@ std::optional<Caption> caption(const std::vector<Item>& items, const Item& contr
 Caption besideCaption(const QWidget& control) {
     const QWidget* parent = control.parentWidget();
     if (!parent) return {};
-    const std::vector<Item> items = itemsOf(*parent);
+    std::vector<Item> own;
+    const std::vector<Item>* cached = ItemCache::find(*parent);
+    if (!cached) own = gatherItems(*parent);
+    const std::vector<Item>& items = cached ? *cached : own;
     const Item self{&control, control.geometry(), Kind::Control};
     const auto lined = [&](Way a, Way b) {
         return alike(self, nearest(items, self, a), a) || alike(self, nearest(items, self, b), b);
@@ -278,7 +324,8 @@ Caption besideCaption(const QWidget& control) {
 const QLabel* buddyLabel(const QWidget& control) {
     if (const QWidget* parent = control.parentWidget())
         for (QObject* o : parent->children())
-            if (auto* label = qobject_cast<QLabel*>(o); label && label->buddy() == &control) return label;
+            if (auto* label = qobject_cast<QLabel*>(o); label && label->buddy() == &control && !setByRule(*label))
+                return label;
     return nullptr;
 }
 
@@ -338,6 +385,9 @@ const QWidget& namedAs(const QWidget& control) {
     for (int step = 0; step < 4; ++step) {
         const Given* g = givenOf(*at);
         if (!g || !g->sameAs || g->sameAs == &control) break;
+        // A control hidden (a slider while its box takes other entry) is
+        // not what the box shows then: the box has a label of its own.
+        if (!g->sameAs->isVisibleTo(g->sameAs->window())) break;
         at = g->sameAs;
     }
     return *at;
@@ -358,10 +408,34 @@ QString ruleName(const QWidget& shown, const QLabel** single) {
     return withGroups(groupsOf(control), baseName(control, single));
 }
 
+// The label that names the control becomes its buddy, the one that named
+// it before is no longer (a label that moved names another control now);
+// a buddy the window set, or a label with a mnemonic, is left alone.
+void placeBuddy(QWidget& control, QLabel* label) {
+    RuleBuddy* b = ruleBuddyOf(control);
+    if (label && ((label->buddy() && !setByRule(*label)) || label->text().contains(QLatin1Char('&')))) label = nullptr;
+    QLabel* before = b ? b->label.data() : nullptr;
+    if (before == label) return;
+    if (before && before->buddy() == &control) before->setBuddy(nullptr);
+    if (!label) {
+        if (b) b->label = nullptr;
+        return;
+    }
+    if (!b) {
+        b = new RuleBuddy(&control);
+        control.setProperty(kRuleBuddy, QVariant::fromValue<QObject*>(b));
+    }
+    if (QWidget* other = label->buddy())  // the rule gave it to another control
+        if (RuleBuddy* o = ruleBuddyOf(*other); o && o->label == label) o->label = nullptr;
+    label->setBuddy(&control);
+    b->label = label;
+}
+
 // Names one control, unless a name was set on it directly; a text of its
 // own that its given name replaces (a menu button's choice), and what a
 // read-out that takes the keys shows, becomes its description.
 void name(QWidget& control) {
+    if (!control.isVisibleTo(control.window())) return;  // named as it shows
     const QString now = control.accessibleName();
     if (!now.isEmpty() && now != control.property(kKitName).toString()) return;
     const QLabel* single = nullptr;
@@ -379,30 +453,106 @@ void name(QWidget& control) {
         control.setAccessibleDescription(own);
         control.setProperty(kKitDescription, own);
     }
-    if (single && !single->buddy() && !single->text().contains(QLatin1Char('&')))
-        const_cast<QLabel*>(single)->setBuddy(&control);
+    placeBuddy(control, const_cast<QLabel*>(single));
 }
 
+// Names a window's controls again after what can change a name: a control
+// or label shown, hidden or moved, a label's or button's text (Qt asks the
+// parent to lay out again), a control removed, a pop-up's choice or a
+// tooltip (names that follow a choice or what a canvas shows). The windows
+// touched are named once, when the events of the moment have run (a window
+// that resizes moves many controls at once), and at once when a control of
+// one of them takes the keys, so that the focus is told with the name of now.
 class NamingRule : public QObject {
+public:
+    void schedule(QWidget* window) {
+        if (!window || !window->isVisible()) return;
+        if (std::find(pending_.begin(), pending_.end(), window) == pending_.end()) pending_.emplace_back(window);
+        if (!posted_) {
+            posted_ = true;
+            QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::FocusIn) {
-            if (auto* w = qobject_cast<QWidget*>(watched)) {
-                if (event->type() == QEvent::Show && w->isWindow()) nameControls(*w);
-                else if (event->type() == QEvent::FocusIn && takesTab(*w)) name(*w);
-            }
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::FocusIn:
+            case QEvent::ShowToParent:
+            case QEvent::HideToParent:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::LayoutRequest:
+            case QEvent::ToolTipChange:
+            case QEvent::ChildRemoved: break;
+            default: return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                if (w->isWindow()) nameWindow(*w);
+                break;
+            case QEvent::FocusIn:
+                if (!takesTab(*w)) break;
+                if (QWidget* window = w->window(); take(window)) nameWindow(*window);
+                else name(*w);
+                break;
+            case QEvent::ChildRemoved:
+                if (static_cast<QChildEvent*>(event)->child()->isWidgetType()) schedule(w->window());
+                break;
+            case QEvent::LayoutRequest:
+            case QEvent::ToolTipChange: schedule(w->window()); break;
+            default:
+                if (!w->isWindow()) schedule(w->window());
+                break;
         }
         return false;
     }
+
+private:
+    // The window was waiting to be named: it is named now instead.
+    bool take(QWidget* window) {
+        const auto at = std::find(pending_.begin(), pending_.end(), window);
+        if (at == pending_.end()) return false;
+        pending_.erase(at);
+        return true;
+    }
+
+    void flush() {
+        posted_ = false;
+        const std::vector<QPointer<QWidget>> windows = std::move(pending_);
+        pending_.clear();
+        for (const QPointer<QWidget>& w : windows)
+            if (w && w->isVisible()) nameWindow(*w);
+    }
+
+    // A pop-up's choice can change the names of its row's boxes.
+    void nameWindow(QWidget& window) {
+        take(&window);
+        const ItemCache items;
+        nameControls(window);
+        for (QComboBox* popup : window.findChildren<QComboBox*>()) {
+            if (popup->property(kWatched).toBool()) continue;
+            popup->setProperty(kWatched, true);
+            connect(popup, &QComboBox::currentIndexChanged, this, [this, popup] { schedule(popup->window()); });
+        }
+    }
+
+    static constexpr const char* kWatched = "velquorAccessibleNamesWatched";
+    std::vector<QPointer<QWidget>> pending_;
+    bool posted_ = false;
 };
+
+NamingRule* theRule = nullptr;  // lives until the program ends
 
 }  // namespace
 
 void install() {
-    static NamingRule* rule = nullptr;  // lives until the program ends
-    if (rule || !qApp) return;
-    rule = new NamingRule;
-    qApp->installEventFilter(rule);
+    if (theRule || !qApp) return;
+    theRule = new NamingRule;
+    qApp->installEventFilter(theRule);
     AccessibleInterfaces::install();
 }
 
@@ -420,6 +570,10 @@ void rename(QWidget& control) {
 QString nameOf(const QWidget& control) {
     const QLabel* unused = nullptr;
     return ruleName(control, &unused);
+}
+
+bool namedByRule(const QWidget& control) {
+    return !control.accessibleName().isEmpty() && control.accessibleName() == control.property(kKitName).toString();
 }
 
 void setName(QWidget* control, const QString& name) {

@@ -1,21 +1,25 @@
 // The names a screen reader gives the controls. Every control of a window
-// that Tab reaches gets its accessible name by one rule, as its window
-// shows and again as it takes the keys (a name built from a choice stays
-// current): the name its window gives it, else its own text (a button's, a
-// check box's), else the label the window places beside it in the same
-// parent: the nearest label on its left in its row, else above it, else
-// just below it (a label that is no label of a control further down); in a
-// grid of like boxes the row's label and the column's. Labels that touch
-// are read as one ("Δ" "E"); a label is plain text with a letter, and no
-// control stands between it and the box. The name begins with its group:
-// each titled group box around it and each part its window names
-// ("Space 1"), unless the name begins so already; a control with no label
-// of its own is named by its group alone. A cell's editor is named by its
-// list and the cell's column heading ("Lamps Name"); a read-out that takes
-// the keys is described by what it shows. A label that names one control
-// becomes its buddy, so the accessibility bus carries the labelled-by
-// relation too. Pop-ups are named as any control is, their choice stays
-// their value (and their description). A name set directly on a control
+// that Tab reaches gets its accessible name by one rule: as its window
+// shows; again once the window has shown, hidden or moved a control or a
+// label, changed a label's or a button's text or a pop-up's choice (each
+// window once for all the changes of the moment); and as a control takes
+// the keys (a name built from a choice stays current). A hidden control is
+// named as it shows. The name is the one its window gives it, else its own
+// text (a button's, a check box's), else the label the window places
+// beside it in the same parent: the nearest label on its left in its row,
+// else above it, else just below it (a label that is no label of a control
+// further down); in a grid of like boxes the row's label and the column's.
+// Labels that touch are read as one ("Δ" "E"); a label is plain text with a
+// letter, and no control stands between it and the box. The name begins
+// with its group: each titled group box around it and each part its window
+// names ("Space 1"), unless the name begins so already; a control with no
+// label of its own is named by its group alone. A cell's editor is named by
+// its list and the cell's column heading ("Lamps Name"); a read-out that
+// takes the keys is described by what it shows. A label that names one
+// control becomes its buddy, so the accessibility bus carries the
+// labelled-by relation too, and stops being it once it names that control
+// no longer. Pop-ups are named as any control is, their choice stays their
+// value (and their description). A name set directly on a control
 // (setAccessibleName) is left as it is.
 #pragma once
 #include <QString>
@@ -57,5 +61,9 @@ const QWidget* sameAs(const QWidget& control);
 
 // A control that Tab can reach (its focus policy takes Tab).
 bool takesTab(const QWidget& widget);
+
+// The control's accessible name is the one the rule gave it (not one set on
+// it directly, nor none yet).
+bool namedByRule(const QWidget& control);
 
 }  // namespace AccessibleNames

@@ -1,11 +1,39 @@
 #include "app/widgets/canvas.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+namespace {
+
+// A canvas that acts when pressed: a button to a screen reader.
+class PressInterface : public QAccessibleWidget {
+public:
+    explicit PressInterface(Canvas* c) : QAccessibleWidget(c, QAccessible::Button) {}
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& action) override {
+        auto* c = static_cast<Canvas*>(widget());
+        if (action == pressAction() && c->isEnabled() && c->Press) c->Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("Canvas"))
+        if (auto* c = qobject_cast<Canvas*>(object); c && c->Press) return new PressInterface(c);
+    return nullptr;
+}
+
+}  // namespace
+
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(canvasFactory), true);
+    (void)installed;
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }
@@ -66,7 +94,24 @@ void Canvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
-    if (!menuKeys_.keyPressed(*event)) QWidget::keyPressEvent(event);
+    if (menuKeys_.keyPressed(*event)) return;
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (Press && press && !event->isAutoRepeat() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        Press();
+        return;
+    }
+    if (KeyDown && KeyDown(*event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+    update();  // the focus frame
+    QWidget::focusInEvent(event);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Canvas::showEvent(QShowEvent* event) {

@@ -5,7 +5,10 @@
 // contextual menu events instead: the menu is built on request or suppressed.
 // A canvas with a contextual menu also takes the keys by Tab, shows a focus
 // frame while it has them, and opens the menu at itself on the Menu key and
-// Shift+F10 (ContextualMenu's MenuKeyControl).
+// Shift+F10 (ContextualMenu's MenuKeyControl). A canvas that its owner makes
+// a Tab stop (a chip to pick) acts by Space or Return as Press says, hands
+// other keys to KeyDown (the arrows to its neighbours), shows the focus
+// frame, and reads to a screen reader as a button with a press action.
 #pragma once
 #include <QPainter>
 #include <QRegion>
@@ -26,6 +29,8 @@ public:
     std::function<void(int x, int y)> MouseMove;
     std::function<void()> MouseEnter;
     std::function<void()> MouseExit;
+    std::function<void()> Press;                        // Space, Return, a screen reader's press
+    std::function<bool(const QKeyEvent& event)> KeyDown;  // true: the key was the owner's
     ContextualMenuEvents menu;
 
     // Double buffering and backdrop are the framework's drawing settings;
@@ -48,6 +53,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Draws the focus frame over what the canvas painted, while it has the keys.
     void paintFocusFrame();
 

@@ -626,6 +626,11 @@ void ListBox::editorClosed() {
     });
 }
 
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) QTableWidget::currentChanged(current, previous);
+    else QAbstractItemView::currentChanged(current, previous);
+}
+
 bool ListBox::editorKey(QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:

@@ -169,6 +169,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The current cell is told to the accessibility bus as the focus only
+    // while the list has the keys (Qt's table tells it always, and a load
+    // that selects its new rows then sends a screen reader into the list
+    // while the keys stay on the button that loaded).
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     friend class ListBoxDelegate;

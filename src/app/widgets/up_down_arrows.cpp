@@ -1,9 +1,56 @@
 #include "app/widgets/up_down_arrows.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// The arrows as a spin box: increase and decrease, and their figure.
+class ArrowsInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ArrowsInterface(UpDownArrows* arrows) : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && arrows()->value) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return figure().value; }
+    void setCurrentValue(const QVariant&) override {}  // the arrows step; they take no figure
+    QVariant maximumValue() const override { return figure().maximum; }
+    QVariant minimumValue() const override { return figure().minimum; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override {
+        if (!arrows()->isEnabled()) return {};
+        return {increaseAction(), decreaseAction()};
+    }
+    void doAction(const QString& action) override {
+        if (!arrows()->isEnabled()) return;
+        if (action == increaseAction()) arrows()->stepBy(true);
+        else if (action == decreaseAction()) arrows()->stepBy(false);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    UpDownArrows* arrows() const { return static_cast<UpDownArrows*>(widget()); }
+    UpDownArrows::Figure figure() const { return arrows()->value ? arrows()->value() : UpDownArrows::Figure{}; }
+};
+
+QAccessibleInterface* arrowsFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("UpDownArrows"))
+        if (auto* a = qobject_cast<UpDownArrows*>(object)) return new ArrowsInterface(a);
+    return nullptr;
+}
+
+}  // namespace
+
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(arrowsFactory), true);
+    (void)installed;
     setFocusPolicy(Qt::NoFocus);
     repeat_.setInterval(150);
     connect(&repeat_, &QTimer::timeout, this, &UpDownArrows::fire);
@@ -15,6 +62,43 @@ void UpDownArrows::fire() {
         if (pressed_ > 0) emit Up();
         else if (pressed_ < 0) emit Down();
     });
+    tellValue();
+}
+
+void UpDownArrows::stepBy(bool up) {
+    const int was = pressed_;
+    pressed_ = up ? 1 : -1;
+    fire();
+    pressed_ = was;
+}
+
+void UpDownArrows::tellValue() {
+    if (!value) return;
+    QAccessibleValueChangeEvent event(this, value().value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void UpDownArrows::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void UpDownArrows::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void UpDownArrows::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp: stepBy(true); break;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_PageDown: stepBy(false); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void UpDownArrows::mousePressEvent(QMouseEvent* event) {
@@ -49,5 +133,10 @@ void UpDownArrows::paintEvent(QPaintEvent*) {
             p.drawPolygon(QPolygonF({QPointF(c.x() - s, c.y() + s / 2), QPointF(c.x() + s, c.y() + s / 2), QPointF(c.x(), c.y() - s / 2)}));
         else
             p.drawPolygon(QPolygonF({QPointF(c.x() - s, c.y() - s / 2), QPointF(c.x() + s, c.y() - s / 2), QPointF(c.x(), c.y() + s / 2)}));
+    }
+    if (hasFocus()) {  // the focus frame, while the arrows have the keys
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }

@@ -1,9 +1,15 @@
 // Up-down arrows: a narrow pair of arrow buttons, up over down. A press on
 // the upper half raises Up, on the lower half Down, repeated while held.
-// They take no keyboard focus.
+// They take no keyboard focus unless their owner makes them a Tab stop;
+// then, while they have the keys, the Up and Right arrows and Page Up raise
+// Up, the Down and Left arrows and Page Down raise Down, and a focus frame
+// shows. To a screen reader they are a spin box with an increase and a
+// decrease action; an owner that gives them a value (the figure they
+// step: a magnification, a place in a list) has it read and its changes told.
 #pragma once
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "app/widgets/window_history.h"
 
@@ -11,6 +17,15 @@ class UpDownArrows : public QWidget {
     Q_OBJECT
 public:
     explicit UpDownArrows(QWidget* parent = nullptr);
+
+    // The figure the arrows step, and its range, for a screen reader.
+    struct Figure {
+        double value = 0, minimum = 0, maximum = 0;
+    };
+    std::function<Figure()> value;
+
+    // One step up (true) or down, as the upper or lower arrow gives it.
+    void stepBy(bool up);
 
 signals:
     void Up();
@@ -20,9 +35,13 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void fire();
+    void tellValue();
     int pressed_ = 0;  // 1 up, -1 down, 0 none
     QTimer repeat_;
 };

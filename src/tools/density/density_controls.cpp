@@ -224,6 +224,14 @@ void Density::createControls() {
     AccessibleNames::setGroup(D_TestStdGroup, QString());  // two pop-ups, each named for its half of the title
     AccessibleNames::setName(D_TestSel, QStringLiteral("Measurement type"));
     AccessibleNames::setName(densitySelect, QStringLiteral("ISO 5 standard"));
+    // The manual filter's four choices are named by the colour square beside each.
+    static const char* kInks[4] = {"Cyan", "Magenta", "Yellow", "Black"};
+    for (int i = 0; i < 4; ++i) AccessibleNames::setName(D_CMYKsel[i], QLatin1String(kInks[i]));
+    // The result box without a caption of its own, under the first, shows
+    // the inks of that result ("C/M blue", "C -> M").
+    AccessibleNames::setName(densityData[1], [this] {
+        return D_measText[0]->text().remove(QLatin1Char(':')).trimmed() + QStringLiteral(" inks");
+    });
 
     // Formula.
     D_FormulaGroup = group(w, "D_FormulaGroup", {225, 11, 150, 85}, QStringLiteral("Formula"));

@@ -102,6 +102,11 @@ void Graph::createControls() {
         S_YmagArrow.add(index, a);
         connect(a, &UpDownArrows::Up, this, Errors::guardedSlot([this, index] { S_YmagArrow_Step(index, true); }));
         connect(a, &UpDownArrows::Down, this, Errors::guardedSlot([this, index] { S_YmagArrow_Step(index, false); }));
+        // A Tab stop (a click leaves the keys where they are): the arrow keys
+        // double and halve the magnification, which a screen reader reads.
+        a->setFocusPolicy(Qt::TabFocus);
+        a->value = [this, index] { return UpDownArrows::Figure{data.S_Ymag[index], 1, kMaxMagnification}; };
+        AccessibleNames::setName(a, QStringLiteral("magnification"));
     };
     auto canvas = [this](const char* name, QRect r) {
         auto* c = new Canvas(content());
@@ -316,6 +321,8 @@ void Graph::createControls() {
         AccessibleNames::setName(GraphSampleName[s], sample + QStringLiteral(" name"));
         AccessibleNames::setName(GraphData[2 * s], sample + QStringLiteral(" L*a*b*"));
         AccessibleNames::setName(GraphData[2 * s + 1], [this, sample] { return sample + QLatin1Char(' ') + GraphList->Text(); });
+        // "Get Sample" (or "Clear" while the option key is down) of this column.
+        AccessibleNames::setName(GraphGetData[s], [b = GraphGetData[s], sample] { return sample + QLatin1Char(' ') + b->text(); });
     }
     AccessibleNames::setName(GraphList, QStringLiteral("Values format"));
     AccessibleNames::setName(GraphDeltaSel, QStringLiteral("Difference formula"));

@@ -16,8 +16,6 @@ namespace {
 
 namespace GV = GlobalVariables;
 
-constexpr double kMaxMagnification = 64;
-
 }  // namespace
 
 GV::Integer Graph::observer() const { return GraphObserver[0]->Value() ? 2 : 10; }

@@ -46,6 +46,9 @@ class Graph : public ToolWindow, public Instruments::ToolPort {
 public:
     using Integer = GlobalVariables::Integer;
 
+    // The most a plot's magnification arrows double to.
+    static constexpr double kMaxMagnification = 64;
+
     // The single window, created and opened on first use.
     static Graph& instance();
     static bool exists();

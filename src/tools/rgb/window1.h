@@ -703,6 +703,8 @@ private:
     bool padCellClicked(int s, Canvas& c);
     void paintListRow(int s, Canvas& c, QPainter& g);
     bool listRowClicked(int s, Canvas& c);
+    void chipKeys(int s, Canvas& c, bool pad);  // a neighbour chip as a Tab stop
+    QString neighbourName(int s, int cell, bool pad);
     void deckViewChosen(int s);
     void spaceTabOpened(int s, BevelButton& c);
     void spaceTabChosen(int s, BevelButton& c);

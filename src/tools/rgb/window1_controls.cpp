@@ -15,6 +15,7 @@
 #include "app/widgets/number_rules.h"
 #include "app/widgets/next_input_flag.h"
 #include "tools/rgb/task.h"
+#include "app/widgets/accessible_names.h"
 #include "tools/rgb/window1.h"
 
 namespace {
@@ -698,6 +699,11 @@ void Window1::createDeckPage(int side, int pageNo) {
                 OPEN(a, D2deckArrows_Open);
                 WIRE(a, Down, D2deckArrows_Down);
             }
+            // A Tab stop (a click leaves the keys where they are): the arrow
+            // keys step six chips as the arrows do.
+            a->setFocusPolicy(Qt::TabFocus);
+            AccessibleNames::setName(a, member == upper ? QStringLiteral("Deck strip arrows above")
+                                                        : QStringLiteral("Deck strip arrows below"));
         });
     const char* viewText[2] = {"L*C*h pad", "List"};
     const int viewLeft[2] = {61, 162}, viewWidth[2] = {98, 50};
@@ -808,6 +814,7 @@ void Window1::createChipCanvases(int side) {
                 c->Paint = [this, c](QPainter& g, const QRegion& r) { D2PadCan_Paint(*c, g, r); };
                 OPEN(c, D2PadCan_Open);
             }
+            if (i > 0) chipKeys(side, *c, true);
         });
     for (int i = 0; i < 7; ++i)
         row(keyOf(pick(side, "D1PatchCan", "D2PatchCan"), i), [=, this] {
@@ -823,6 +830,7 @@ void Window1::createChipCanvases(int side) {
                 c->MouseDown = [this, c](int x, int y) { return D2PatchCan_MouseDown(*c, x, y); };
                 c->Paint = [this, c](QPainter& g, const QRegion& r) { D2PatchCan_Paint(*c, g, r); };
             }
+            if (i > 0) chipKeys(side, *c, false);
         });
 }
 

@@ -4,9 +4,11 @@
 // current chip with its six neighbours, the list the chip with the three
 // before and after it; a click on a neighbour makes it current. The view
 // buttons switch between pad and list, keeping the centre chip.
+#include <QKeyEvent>
 #include <cmath>
 
 #include "app/desktop.h"
+#include "app/widgets/accessible_names.h"
 #include "app/draw_in_display_profile.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/rgb/chip_canvas.h"
@@ -145,6 +147,51 @@ void Window1::D1PadCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintPadC
 void Window1::D2PadCan_Paint(Canvas& c, QPainter& g, const QRegion&) { paintPadCell(1, c, g); }
 bool Window1::D1PadCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return padCellClicked(0, c); }); }
 bool Window1::D2PadCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { return padCellClicked(1, c); }); }
+
+// ---- Neighbours by the keys ----
+
+// A neighbour chip of the pad or the list takes the keys by Tab: Space or
+// Return picks it as a click does, the arrows go to the next or previous
+// neighbour. It is named by its place and its chip ("lighter: RAL 1015",
+// "2 before: RAL 1013").
+void Window1::chipKeys(int s, Canvas& c, bool pad) {
+    c.setFocusPolicy(Qt::TabFocus);  // a click leaves the keys where they are
+    Canvas* cell = &c;
+    c.Press = [this, s, cell, pad] {
+        click(*cell, [&] { return pad ? padCellClicked(s, *cell) : listRowClicked(s, *cell); });
+    };
+    c.KeyDown = [this, s, cell, pad](const QKeyEvent& e) {
+        int step = 0;
+        if (e.key() == Qt::Key_Right || e.key() == Qt::Key_Down) step = 1;
+        if (e.key() == Qt::Key_Left || e.key() == Qt::Key_Up) step = -1;
+        if (step == 0) return false;
+        ControlArray<Canvas>& cells = pad ? (s == 0 ? D1PadCan : D2PadCan) : (s == 0 ? D1PatchCan : D2PatchCan);
+        int k = ControlIndex::of(cell);
+        for (int tries = 0; tries < 6; ++tries) {
+            k = (k - 1 + step + 6) % 6 + 1;  // the neighbours 1-6, round
+            if (Canvas* next = cells.at(k); next && next->isVisible() && next->isEnabled()) {
+                next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                break;
+            }
+        }
+        return true;
+    };
+    const int k = ControlIndex::of(&c);
+    AccessibleNames::setName(&c, [this, s, k, pad] { return neighbourName(s, k, pad); });
+}
+
+QString Window1::neighbourName(int s, int k, bool pad) {
+    static const char* places[7] = {"", "more saturated", "lighter", "greater hue", "less saturated", "darker", "smaller hue"};
+    DeckSide d = deckSide(s);
+    const QString place = pad ? QLatin1String(places[k])
+                              : k <= 3 ? QStringLiteral("%1 before").arg(4 - k) : QStringLiteral("%1 after").arg(k - 3);
+    const GV::Integer v = (pad ? d.padIndex : d.patchIndex)[std::size_t(k)][0];
+    const std::vector<std::string>& names = pad && d.destination() ? d.convertN : d.compareN;
+    const QString chip = v >= 0 && std::size_t(v) < names.size()
+                             ? QString::fromStdString(names[std::size_t(v)]).simplified()
+                             : QStringLiteral("N.A.");
+    return place + QStringLiteral(": ") + chip;
+}
 
 // ---- List ----
 

@@ -1,8 +1,9 @@
 // The names the RGB vs RGB window gives its controls where the labels beside
 // them say less than they are: each side is "Space 1" or "Space 2"; the
 // value and L*a*b* boxes are named by the format their row's menu shows;
-// the R'G'B' boxes as the sliders above them, whose values they show; the
-// GO buttons by their side.
+// the R'G'B' boxes as the sliders above them, whose values they show, or
+// by the letters over them while the sliders are hidden; the GO buttons by
+// their side.
 #include <QRegularExpression>
 
 #include "app/widgets/accessible_names.h"
@@ -44,7 +45,13 @@ void Window1::nameControls() {
     GoButtonSp2->setAccessibleName(QStringLiteral("Space 2 GO"));
     for (int s = 0; s < 2; ++s) {
         const SpaceSide sd = side(s);
-        for (int i = 0; i < 3; ++i) AccessibleNames::setSameAs(sd.boxes[i], sd.sliders[i]);
+        // Each R'G'B' box is named as the slider above it; while the side
+        // takes L*a*b* entry the sliders hide and the letters come down
+        // over the boxes, which are then named by them.
+        for (int i = 0; i < 3; ++i) {
+            AccessibleNames::setSameAs(sd.boxes[i], sd.sliders[i]);
+            setName(sd.boxes[i], [letter = sd.labels[i + 1]] { return letter->text(); });
+        }
         nameRow(s == 0 ? XYZsp1box : XYZsp2box, 0, sd.xyzList);
         nameRow(LabBox, 3 * s, sd.labList);
         setName(sd.xyzList, QStringLiteral("Values format"));

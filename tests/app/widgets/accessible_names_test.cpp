@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/widgets/accessible_names.h"
@@ -170,6 +171,50 @@ TEST(AccessibleNames, TheWindowsNameFollowsAChoiceAndANameSetDirectlyStays) {
     EXPECT_EQ(nameOf(x), "xyY first");
     EXPECT_EQ(nameOf(own), "Set by hand");
     EXPECT_EQ(AccessibleNames::nameOf(*own), "") << "the rule finds no label for it";
+}
+
+// Mended fault: the names and the labels' buddies stayed those of the
+// state the window first showed (a label moved over another control kept
+// naming the first one, for the whole run). Each change the window makes
+// names its controls again, once its events have run.
+TEST(AccessibleNames, NamesAndBuddiesFollowWhatTheWindowMovesShowsHidesAndRelabels) {
+    Form f;
+    QLabel* r = f.label(QStringLiteral("R"), {10, 10, 20, 20});
+    QLabel* g = f.label(QStringLiteral("G"), {60, 10, 20, 20});
+    auto slider = [&f](int x) {
+        auto* s = new ScrollBar(Qt::Vertical, f.window.get());
+        s->setGeometry(x, 32, 20, 100);
+        s->setFocusPolicy(Qt::StrongFocus);
+        return s;
+    };
+    ScrollBar* left = slider(10);
+    ScrollBar* right = slider(60);
+    TextField* shown = f.box({10, 170, 40, 20});  // shows the left slider's value
+    AccessibleNames::setSameAs(shown, left);
+    f.label(QStringLiteral("Rb"), {10, 148, 20, 20});
+    TextField* later = f.box({200, 32, 60, 20});
+    later->hide();
+    f.label(QStringLiteral("Later:"), {140, 32, 55, 20});
+    f.show();
+    const auto settles = [](const std::function<bool()>& done) { return QTest::qWaitFor(done, 5000); };
+    EXPECT_EQ(nameOf(left), "R");
+    EXPECT_EQ(nameOf(shown), "R") << "named as the slider whose value it shows";
+    EXPECT_EQ(r->buddy(), left);
+    // The window swaps the letters over the sliders.
+    r->move(60, 10);
+    g->move(10, 10);
+    EXPECT_TRUE(settles([&] { return nameOf(left) == "G" && nameOf(right) == "R"; })) << nameOf(left).toStdString();
+    EXPECT_EQ(g->buddy(), left) << "the buddy follows the label's place";
+    EXPECT_EQ(r->buddy(), right);
+    g->setText(QStringLiteral("Green"));
+    EXPECT_TRUE(settles([&] { return nameOf(left) == "Green"; })) << nameOf(left).toStdString();
+    // The slider hides: the box has its own label then, and the slider's again after.
+    left->hide();
+    EXPECT_TRUE(settles([&] { return nameOf(shown) == "Rb"; })) << nameOf(shown).toStdString();
+    left->show();
+    EXPECT_TRUE(settles([&] { return nameOf(shown) == "Green"; })) << nameOf(shown).toStdString();
+    later->show();
+    EXPECT_TRUE(settles([&] { return nameOf(later) == "Later"; })) << "a control shown late is named as it shows";
 }
 
 TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndDescribedByWhatItShows) {

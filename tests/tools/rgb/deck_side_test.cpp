@@ -1,6 +1,7 @@
 // The deck sides of the RGB vs RGB window: the side tabs and page panels, the
 // computation of a deck side, its strip, pad and list, the value rows and
 // their copies.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"
+#include "support/focus_keys.h"
 #include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
 #include "tools/rgb/deck_loading.h"
@@ -256,6 +258,56 @@ TEST_F(RgbDeckSide, PadCellsClicksAndEmptyCells) {
     click(w.D1PadCan[2], 10, 10);
     EXPECT_EQ(GV::D1_LchPick, lighter);
     EXPECT_EQ(GV::D1PadIndex[0][0], lighter);
+}
+
+// Mended fault: the neighbour chips and the strip's arrows were clicked
+// only. By the keys: Tab reaches each, Space or Return picks a neighbour as
+// a click does, the arrow keys go to the next neighbour, and on the strip's
+// arrows step six chips; a screen reader hears each by its place and chip
+// and presses a neighbour as a button.
+TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
+    setGreyDeck(24);
+    GV::D1_LchPick = 5;
+    Window1& w = deckSide(1);
+    const Integer lighter = GV::D1PadIndex[2][0], darker = GV::D1PadIndex[5][0];
+    ASSERT_NE(lighter, kNoChip);
+    ASSERT_NE(darker, kNoChip);
+    Canvas& top = *w.D1PadCan[2];
+    ASSERT_TRUE(TestSupport::giveKeys(top)) << "a neighbour takes the keys";
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&top);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return face->text(QAccessible::Name).startsWith("Space 1 lighter: c"); }, 2000))
+        << face->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    ASSERT_TRUE(TestSupport::pressIn(top, Qt::Key_Space));
+    EXPECT_EQ(GV::D1_LchPick, lighter) << "Space picks the neighbour";
+    EXPECT_EQ(QApplication::focusWidget(), &top) << "the keys stay on the cell, which shows the next lighter chip";
+    ASSERT_TRUE(TestSupport::pressIn(top, Qt::Key_Right));
+    EXPECT_EQ(QApplication::focusWidget(), w.D1PadCan[3]) << "the arrows go to the next neighbour";
+    ASSERT_TRUE(TestSupport::pressIn(*w.D1PadCan[3], Qt::Key_Left));
+    ASSERT_TRUE(TestSupport::pressIn(top, Qt::Key_Left));
+    EXPECT_EQ(QApplication::focusWidget(), w.D1PadCan[1]);
+    // The bottom neighbour by the screen reader's press.
+    const Integer below = GV::D1PadIndex[5][0];
+    QAccessible::queryAccessibleInterface(w.D1PadCan[5])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(GV::D1_LchPick, below);
+
+    // The strip's arrows above: six chips by the arrow keys, Tab goes on.
+    GV::D1_LchPick = 10;
+    w.recalcLeft();
+    UpDownArrows& arrows = *w.D1deckArrows[0];
+    ASSERT_TRUE(TestSupport::giveKeys(arrows));
+    ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Down));
+    EXPECT_EQ(GV::D1_LchPick, 16);
+    ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Up));
+    ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Up));
+    EXPECT_EQ(GV::D1_LchPick, 4);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&arrows);
+    EXPECT_EQ(strip->text(QAccessible::Name), "Space 1 Deck strip arrows above");
+    EXPECT_EQ(strip->role(), QAccessible::SpinBox);
+    strip->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(GV::D1_LchPick, 10) << "decrease steps as the lower arrow does";
+    ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
+    EXPECT_NE(QApplication::focusWidget(), &arrows);
 }
 
 TEST_F(RgbDeckSide, EmptyDeckShowsNothingAndTakesNoPick) {
