@@ -9,9 +9,9 @@
 // shows what the other shows, and read from the label beside it when the
 // bus says a label names it (that label shown, and no other label nearer
 // to the control); its states are those the window shows (enabled, checked,
-// read-only), and its value the figure or choice shown, where the kit gives
-// one. A window opened in a state names its controls as the same window
-// brought to that state does.
+// read-only), and its value the figure or choice shown (a slider's the
+// figure of the box beside it). A window opened in a state names its
+// controls as the same window brought to that state does.
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -115,19 +115,27 @@ protected:
             fault(where, &w, std::string("read-only on the bus: ") + (s.readOnly ? "yes" : "no"));
     }
 
-    // The value, where the kit gives the figure or choice shown: a box's
-    // text, a pop-up's choice.
+    // The value: a box's text, a pop-up's choice, a slider's figure.
     void lookAtValue(const std::string& where, QWidget& w, QAccessibleInterface& face) {
         const QString value = face.text(QAccessible::Value);
         if (auto* e = qobject_cast<QLineEdit*>(&w); e && e->echoMode() == QLineEdit::Normal && value != e->text())
             fault(where, &w, "value \"" + value.toStdString() + "\", shows \"" + e->text().toStdString() + "\"");
         if (auto* c = qobject_cast<QComboBox*>(&w); c && value != c->currentText())
             fault(where, &w, "value \"" + value.toStdString() + "\", shows \"" + c->currentText().toStdString() + "\"");
-        if (qobject_cast<QAbstractSlider*>(&w)) {
-            // The sliders' value, minimum, maximum and step are checked here
-            // against the figure and scale shown beside each once the kit's
-            // slider gives them (today it gives the raw position).
-        }
+        if (qobject_cast<QAbstractSlider*>(&w)) lookAtSlider(where, w, face);
+    }
+
+    // A slider says the figure of the box beside it, within the scale it
+    // gives (each window's scales are held to their figures in ControlValues).
+    void lookAtSlider(const std::string& where, QWidget& w, QAccessibleInterface& face) {
+        QAccessibleValueInterface* value = face.valueInterface();
+        if (!value) return fault(where, &w, "a slider without a value");
+        const double now = value->currentValue().toDouble();
+        if (now < value->minimumValue().toDouble() || now > value->maximumValue().toDouble())
+            fault(where, &w, "value " + std::to_string(now) + " outside its scale");
+        for (auto* box : w.window()->findChildren<QLineEdit*>())
+            if (AccessibleNames::sameAs(*box) == &w && box->isVisibleTo(w.window()) && box->text().toDouble() != now)
+                fault(where, &w, "value " + std::to_string(now) + ", the box beside it shows \"" + box->text().toStdString() + "\"");
     }
 
     // What the control shows: itself, or the control it shows the value of.
