@@ -234,7 +234,9 @@ bool App::Event_Open() {
     using namespace GlobalVariables;
     try {
         setQuitOnLastWindowClosed(true);
-        if (!Prefs::loadTXT()) Messages::show("WARNING: Preferences could not be read.");
+        const bool read = Prefs::loadTXT();
+        EndRequests::preferencesRead();  // an exit from now on saves them
+        if (!read) Messages::show("WARNING: Preferences could not be read.");
         // A colour-deck database that cannot be opened has shown its one
         // message and set RealQuit: start-up ends here, nothing is created.
         if (!Loaders::loadReferenceData()) return false;

@@ -119,7 +119,8 @@ public:
     // preferences as the quit road does (where tool windows exist beside the
     // launcher), without hiding anything: for a save
     // of what the quit would save while the windows stay (a logout's save)
-    // or where the display is gone.
+    // or where the display is gone. Before the start has restored the tool
+    // windows it keeps the record as read.
     void recordForQuit();
     // The quit road without its question, for an end the desktop asks for
     // (a logout, a shutdown, a closed terminal): a failed save is told on the

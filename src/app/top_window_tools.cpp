@@ -14,6 +14,7 @@
 #include "app/position_text.h"
 #include "app/rgb_window_services.h"
 #include "app/screens.h"
+#include "app/splash_screen.h"
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
@@ -128,6 +129,9 @@ void TopWindow::ToolsClose() {
 void TopWindow::recordForQuit() {
     using namespace GlobalVariables;
     if (WindowRegistry::instance().count() <= 1) return;  // the launcher alone: the quit records nothing
+    // Before the start has restored the windows (the display lost while the
+    // splash shows), the record as read is what the windows are.
+    if (SplashScreen::beforeRestore()) return;
     recordVisibleTools();
     PrefOpenedWindows += ",TopWindow";
     PrefOpenWinLeft += "," + std::to_string(Left());
