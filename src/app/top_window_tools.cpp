@@ -58,6 +58,13 @@ void TopWindow::ToolbarMain_Action(ToolbarItem* item) {
         ToolTable::window(row).Show();
         return;
     }
+    // A tool the desktop left behind is not the one in front: the press asks
+    // for it again rather than hiding a window the person cannot see.
+    if (ToolWindow* t = shownTool(row); t && t->isVisible() && !t->seenInFront()) {
+        item->setPushed(true);
+        t->Show();
+        return;
+    }
     if (row == ToolTable::CRI || row == ToolTable::ISO3664) stopTune(row);
     if (ToolWindow* t = shownTool(row)) t->Hide();
     if (row == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(false);
