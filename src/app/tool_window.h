@@ -8,12 +8,12 @@
 // instrument flags, its measure, calibrate and tune buttons and its redraw
 // after a change of display profile.
 #pragma once
-#include <cstdint>
 #include <QAbstractButton>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
 #include <QSize>
+#include <cstdint>
 #include <optional>
 #include <string>
 

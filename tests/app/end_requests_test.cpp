@@ -65,6 +65,17 @@ void prepareHome(const fs::path& home) {
     TestSupport::giveToProbeUser(home);
 }
 
+// A copy of a prepared home for one case, given to the ordinary user, with
+// its preferences file dated long ago, so that any save gives it a new time:
+// that time, returned.
+fs::file_time_type copyHome(const fs::path& prepared, const fs::path& home) {
+    fs::copy(prepared, home, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    TestSupport::giveToProbeUser(home);
+    const auto longAgo = fs::last_write_time(prefsOf(home)) - std::chrono::hours(24 * 365);
+    fs::last_write_time(prefsOf(home), longAgo);
+    return longAgo;
+}
+
 // Mended faults: SIGTERM (a logout, a shutdown), SIGHUP (a closed terminal)
 // and SIGINT (Ctrl+C in the terminal; status 130) ended the program at once,
 // without the save of File > Exit, and left its lock behind. Each now quits
@@ -141,12 +152,8 @@ TEST(EndRequests, ASignalAtEachPointOfTheStartEndsItAsFileExitDoesThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.point) + ", " + ::strsignal(c.signal));
         TestSupport::TempDir home;
-        fs::copy(prepared.path(), home.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TestSupport::giveToProbeUser(home.path());
+        const auto longAgo = copyHome(prepared.path(), home.path());
         const fs::path prefs = prefsOf(home.path());
-        // Any save gives the file a new time.
-        const auto longAgo = fs::last_write_time(prefs) - std::chrono::hours(24 * 365);
-        fs::last_write_time(prefs, longAgo);
         if (c.saved == Saved::Unreadable) fs::permissions(prefs, fs::perms::none);
 
         ProbeRun run(home.path(), {.hold = true,
@@ -352,11 +359,8 @@ TEST(EndRequests, TheDisplaysEndDuringTheSplashKeepsTheWindowsAndTheirPlaces) {
         TestSupport::XSession x;
         if (!x.ready()) GTEST_SKIP() << x.whyNot();
         TestSupport::TempDir home;
-        fs::copy(prepared.path(), home.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TestSupport::giveToProbeUser(home.path());
+        const auto longAgo = copyHome(prepared.path(), home.path());
         const fs::path prefs = prefsOf(home.path());
-        const auto longAgo = fs::last_write_time(prefs) - std::chrono::hours(24 * 365);
-        fs::last_write_time(prefs, longAgo);
         ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
         ASSERT_TRUE(run.waitForLine("SPLASH", 60s)) << run.output();
         std::this_thread::sleep_for(after);
