@@ -234,7 +234,9 @@ bool App::Event_Open() {
     using namespace GlobalVariables;
     try {
         setQuitOnLastWindowClosed(true);
-        if (!Prefs::loadTXT()) Messages::show("WARNING: Preferences could not be read.");
+        const bool read = Prefs::loadTXT();
+        EndRequests::preferencesRead();  // an exit from now on saves them
+        if (!read) Messages::show("WARNING: Preferences could not be read.");
         // A colour-deck database that cannot be opened has shown its one
         // message and set RealQuit: start-up ends here, nothing is created.
         if (!Loaders::loadReferenceData()) return false;
@@ -475,11 +477,13 @@ bool App::_RGBsaveData_Action() {
 bool App::toggleTool(int row) {
     TopWindow& top = TopWindow::instance();
     ToolbarItem* button = top.toolButton(row);
-    if (!button->pushed()) {
+    ToolWindow* shown = ToolTable::existing(row);
+    // Pushed for a tool the desktop left behind: shown again, not hidden.
+    if (!button->pushed() || (shown && shown->isVisible() && !shown->seenInFront())) {
         ToolTable::window(row).Show();
         return false;
     }
-    if (ToolWindow* w = ToolTable::existing(row)) w->Hide();
+    if (shown) shown->Hide();
     button->setPushed(false);
     if (row == ToolTable::RGB) top.ToolbarMain->ToolButtonGraphics->setEnabled(false);
     top.ToolbarPushTop();

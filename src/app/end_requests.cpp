@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/screens.h"
 #include "app/splash_screen.h"
 #include "app/top_window.h"
 #include "platform/message_service.h"
@@ -142,12 +143,37 @@ std::function<void()>& releaseAtExit() {
     return release;
 }
 
-extern "C" void atExit() {
-    // After the event loop's own end the quit has saved and the owner
-    // released; an exit from another thread cannot touch the windows.
-    if (loopEnded() || !qApp || QThread::currentThread() != qApp->thread()) return;
+// After the event loop's own end the quit has saved and the owner
+// released; an exit from another thread cannot touch the windows.
+bool exitWithoutLoop() { return !loopEnded() && qApp && QThread::currentThread() == qApp->thread(); }
+
+extern "C" void releaseOnExit() {
+    if (exitWithoutLoop() && releaseAtExit()) releaseAtExit()();
+}
+
+bool& preferencesWereRead() {
+    static bool read = false;
+    return read;
+}
+
+// Registered once the preferences are read, so it runs before the release
+// (exit runs its handlers in the reverse order); saves once.
+extern "C" void saveOnExit() {
+    static bool saved = false;
+    if (saved || !exitWithoutLoop()) return;
+    saved = true;
     EndRequests::saveWithoutDisplay();
-    if (releaseAtExit()) releaseAtExit()();
+}
+
+// Exit destroys the statics made after a handler's registration before it
+// runs the handler: those the save reads are made first, and the handler is
+// registered again once the start has made its own.
+void registerSave() {
+    loopEnded();
+    (void)TopWindow::exists();
+    (void)SplashScreen::exists();
+    (void)Screens::list();
+    std::atexit(saveOnExit);
 }
 
 }  // namespace
@@ -190,6 +216,7 @@ bool endAskedDuringStart() {
 }
 
 void startDone() {
+    if (preferencesWereRead()) registerSave();
     if (!heldForStart()) return;
     heldForStart() = false;
     if (ending()) QTimer::singleShot(0, qApp, endStep);
@@ -217,9 +244,15 @@ void saveAtExit(std::function<void()> release) {
         releaseAtExit();
         loopEnded();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { loopEnded() = true; });
-        return std::atexit(atExit) == 0;
+        return std::atexit(releaseOnExit) == 0;
     }();
     if (registered) releaseAtExit() = std::move(release);
+}
+
+void preferencesRead() {
+    if (preferencesWereRead()) return;
+    preferencesWereRead() = true;
+    registerSave();
 }
 
 void saveWithoutDisplay() {

@@ -49,9 +49,13 @@ void saveForLogout();
 
 // From now on, an exit that does not come back through the event loop's
 // end (the display's connection lost, on which Qt exits at once) saves the
-// preferences without the display, then runs release (the lock given up).
-// Call once the start-up has read the preferences, before the event loop.
+// preferences without the display, once they are read, then runs release
+// (the lock given up). Call once the lock is held, before the start shows
+// anything.
 void saveAtExit(std::function<void()> release);
+
+// The start has read the preferences: an exit from now on saves them.
+void preferencesRead();
 
 // What such an exit saves: the windows' record and the preferences file,
 // without the display and without a message (a failure goes to the

@@ -119,9 +119,10 @@ int main(int argc, char** argv) {
     App::setApplicationName(QStringLiteral("Velquor"));
     Tools::install();
 
-    if (!app.Event_Open()) return 1;
-    // Qt exits at once when the display's connection breaks.
+    // Qt exits at once when the display's connection breaks, at any moment
+    // of the start too (the splash's show waits on the display).
     EndRequests::saveAtExit([&one] { one.release(); });
+    if (!app.Event_Open()) return 1;
     EndRequests::startDone();
     return app.exec();
 }

@@ -57,6 +57,20 @@ std::optional<QRect> availableAreaFor(const QRect& window) {
 
 void setOverride(std::optional<std::vector<Screen>> screens) { overrideList() = std::move(screens); }
 
+namespace {
+std::optional<bool>& placesToldOverride() {
+    static std::optional<bool> told;
+    return told;
+}
+}  // namespace
+
+bool placesTold() {
+    if (placesToldOverride()) return *placesToldOverride();
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void setPlacesTold(std::optional<bool> told) { placesToldOverride() = told; }
+
 std::optional<QMargins> reportedFrame(const QWidget& w) {
     if (frameReport()) return frameReport()(w);
     if (!w.isVisible()) return std::nullopt;

@@ -44,4 +44,10 @@ void setOverride(std::optional<std::vector<Screen>> screens);
 std::optional<QMargins> reportedFrame(const QWidget& window);
 void setFrameReport(std::function<std::optional<QMargins>(const QWidget&)> report);
 
+// Whether the window system tells where a window is: Wayland does not (Qt
+// reports every window at its screen's corner there). Tests set the answer
+// instead (nullopt: the platform's).
+bool placesTold();
+void setPlacesTold(std::optional<bool> told);
+
 }  // namespace Screens

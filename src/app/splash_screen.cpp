@@ -30,6 +30,8 @@ SplashScreen& SplashScreen::instance() {
 
 bool SplashScreen::exists() { return slot() && !slot()->closed_; }
 
+bool SplashScreen::beforeRestore() { return exists() && !slot()->restored_; }
+
 SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SplashScreen"));
@@ -45,6 +47,9 @@ SplashScreen::SplashScreen() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     Timer1->setInterval(4000);
     connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1_Action);
     Timer1->start();
+    // Known as the splash before its show, which may wait on the display
+    // (and end with it).
+    slot() = this;
     WindowRegistry::instance().add(this);
     show();
 }
@@ -63,6 +68,7 @@ void SplashScreen::finishStart() {
     Timer1->stop();
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().ProgramStartLayout(); });
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().Show(); });
+    restored_ = true;
 }
 
 void SplashScreen::Timer1_Action() {

@@ -16,6 +16,10 @@ class SplashScreen : public QWidget {
 public:
     static SplashScreen& instance();
     static bool exists();
+    // A splash is up whose start has not yet restored the tool windows (its
+    // start layout and the launcher not yet done): an end now keeps the
+    // windows' record as the preferences hold it.
+    static bool beforeRestore();
 
     QTimer* Timer1 = nullptr;
     void Timer1_Action();
@@ -29,4 +33,5 @@ private:
     void finishStart();
     bool closed_ = false;
     bool finished_ = false;
+    bool restored_ = false;
 };

@@ -195,8 +195,21 @@ bool ToolWindow::event(QEvent* event) {
 
 void ToolWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !closed_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !closed_) {
+        static std::uint64_t activations = 0;
+        activatedAt_ = ++activations;
         Errors::guarded(Errors::kHandlerHeadline, [this] { Event_Activate(); });
+    }
+}
+
+bool ToolWindow::seenInFront() const {
+    const ToolWindow* last = nullptr;
+    for (QWidget* w : WindowRegistry::instance().windows()) {
+        const auto* t = qobject_cast<const ToolWindow*>(w);
+        if (t && t->isVisible() && !t->closed_ && t->activatedAt_ > 0 && (!last || t->activatedAt_ > last->activatedAt_))
+            last = t;
+    }
+    return !last || last == this;
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

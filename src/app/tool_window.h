@@ -13,6 +13,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QSize>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,13 @@ public:
 
     // True once the window has really closed (quit road).
     bool isClosed() const { return closed_; }
+
+    // Whether the person sees this window as the tool in front: it is the
+    // visible tool window that was active last. A desktop that refuses to
+    // raise a window on request (one that prevents focus stealing) leaves a
+    // shown tool behind without activating it, whatever the program's own
+    // order says; before any tool window was active, that order stands.
+    bool seenInFront() const;
 
     // Which input takes the next instrument reading ("On" or "Off").
     virtual void manageNextFlags(const std::string& onOff);
@@ -131,4 +139,5 @@ private:
     bool opened_ = false;
     bool closed_ = false;
     bool frameAwaited_ = false;  // last fitted without its own frame known
+    std::uint64_t activatedAt_ = 0;  // when it was last active, in activations counted; 0 never
 };

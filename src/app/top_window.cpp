@@ -394,9 +394,10 @@ bool TopWindow::Event_CancelClose() {
         RealQuit = true;
         closeOtherWindows();
         // The launcher's own position, whatever window the list holds first.
+        const QPoint place = recordedPlace("TopWindow", *this);
         PrefOpenedWindows += ",TopWindow";
-        PrefOpenWinLeft += "," + std::to_string(Left());
-        PrefOpenWinTop += "," + std::to_string(Top());
+        PrefOpenWinLeft += "," + std::to_string(place.x());
+        PrefOpenWinTop += "," + std::to_string(place.y());
     }
     if (unasked_) {
         if (const std::string failure = Prefs::saveTXTQuietly(); !failure.empty())

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,13 +120,19 @@ public:
     // preferences as the quit road does (where tool windows exist beside the
     // launcher), without hiding anything: for a save
     // of what the quit would save while the windows stay (a logout's save)
-    // or where the display is gone.
+    // or where the display is gone. Before the start has restored the tool
+    // windows it keeps the record as read.
     void recordForQuit();
     // The quit road without its question, for an end the desktop asks for
     // (a logout, a shutdown, a closed terminal): a failed save is told on the
     // standard error, since no one may be there to answer a message.
     void quitUnasked();
     void ToolsOpen(const std::string& list);
+    // The place that a record of the windows writes for a window of the
+    // list token: where it is, or, where the window system tells no place
+    // (Wayland), where the record the start read (or a later one) had it,
+    // else the place of a new window, centred on the main screen.
+    QPoint recordedPlace(const std::string& token, const QWidget& window) const;
 
     // The toolbar button of a tool-table row.
     ToolbarItem* toolButton(int row) const;
@@ -139,6 +146,10 @@ private:
     TopWindow();
     void open();
     void closeOtherWindows();
+    // The places of the record in the preferences, for a later record
+    // where the window system tells none.
+    void keepRecordedPlaces();
+    std::map<std::string, QPoint> recordedPlaces_;
 
     bool closed_ = false;
     bool unasked_ = false;  // quitUnasked is closing it

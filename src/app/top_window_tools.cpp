@@ -14,6 +14,7 @@
 #include "app/position_text.h"
 #include "app/rgb_window_services.h"
 #include "app/screens.h"
+#include "app/splash_screen.h"
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
@@ -57,6 +58,13 @@ void TopWindow::ToolbarMain_Action(ToolbarItem* item) {
         ToolTable::window(row).Show();
         return;
     }
+    // A tool the desktop left behind is not the one in front: the press asks
+    // for it again rather than hiding a window the person cannot see.
+    if (ToolWindow* t = shownTool(row); t && t->isVisible() && !t->seenInFront()) {
+        item->setPushed(true);
+        t->Show();
+        return;
+    }
     if (row == ToolTable::CRI || row == ToolTable::ISO3664) stopTune(row);
     if (ToolWindow* t = shownTool(row)) t->Hide();
     if (row == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(false);
@@ -95,9 +103,17 @@ void TopWindow::ToolbarPushTop() {
 
 namespace {
 
+// Appends a window and its place to the record in the preferences.
+void appendRecord(const std::string& token, QPoint place) {
+    using namespace GlobalVariables;
+    PrefOpenedWindows += "," + token;
+    PrefOpenWinLeft += "," + std::to_string(place.x());
+    PrefOpenWinTop += "," + std::to_string(place.y());
+}
+
 // The visible tool windows, from the back of the window list, recorded in
 // the preferences with their places (nothing of the display is asked).
-std::vector<ToolWindow*> recordVisibleTools() {
+std::vector<ToolWindow*> recordVisibleTools(const TopWindow& top) {
     using namespace GlobalVariables;
     PrefOpenedWindows.clear();
     PrefOpenWinLeft.clear();
@@ -107,9 +123,7 @@ std::vector<ToolWindow*> recordVisibleTools() {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         ToolWindow* t = asTool(*it);
         if (!t || t->isClosed() || !t->isVisible()) continue;
-        PrefOpenedWindows += "," + t->tool().token;
-        PrefOpenWinLeft += "," + std::to_string(t->Left());
-        PrefOpenWinTop += "," + std::to_string(t->Top());
+        appendRecord(t->tool().token, top.recordedPlace(t->tool().token, *t));
         tools.push_back(t);
     }
     return tools;
@@ -117,8 +131,30 @@ std::vector<ToolWindow*> recordVisibleTools() {
 
 }  // namespace
 
+QPoint TopWindow::recordedPlace(const std::string& token, const QWidget& window) const {
+    if (Screens::placesTold()) return window.geometry().topLeft();
+    if (const auto it = recordedPlaces_.find(token); it != recordedPlaces_.end()) return it->second;
+    const std::vector<Screens::Screen> screens = Screens::list();
+    if (screens.empty()) return {};
+    const QRect area = Screens::availableArea(screens.front());
+    const QSize size = window.size();
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+}
+
+void TopWindow::keepRecordedPlaces() {
+    using namespace GlobalVariables;
+    const std::vector<std::string> ids = PositionText::fields(PrefOpenedWindows);
+    const std::vector<std::string> lefts = PositionText::fields(PrefOpenWinLeft);
+    const std::vector<std::string> tops = PositionText::fields(PrefOpenWinTop);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!ids[i].empty() && i < lefts.size() && i < tops.size())
+            recordedPlaces_[ids[i]] = QPoint(PositionText::value(lefts, i), PositionText::value(tops, i));
+}
+
 void TopWindow::ToolsClose() {
-    for (ToolWindow* t : recordVisibleTools()) {
+    const std::vector<ToolWindow*> recorded = recordVisibleTools(*this);
+    keepRecordedPlaces();
+    for (ToolWindow* t : recorded) {
         toolButton(t->toolRow())->setPushed(false);
         t->Hide();
         if (t->toolRow() == ToolTable::RGB) ToolbarMain->ToolButtonGraphics->setEnabled(false);
@@ -128,10 +164,12 @@ void TopWindow::ToolsClose() {
 void TopWindow::recordForQuit() {
     using namespace GlobalVariables;
     if (WindowRegistry::instance().count() <= 1) return;  // the launcher alone: the quit records nothing
-    recordVisibleTools();
-    PrefOpenedWindows += ",TopWindow";
-    PrefOpenWinLeft += "," + std::to_string(Left());
-    PrefOpenWinTop += "," + std::to_string(Top());
+    // Before the start has restored the windows (the display lost while the
+    // splash shows), the record as read is what the windows are.
+    if (SplashScreen::beforeRestore()) return;
+    recordVisibleTools(*this);
+    appendRecord("TopWindow", recordedPlace("TopWindow", *this));
+    keepRecordedPlaces();
 }
 
 void TopWindow::ToolsOpen(const std::string& list) {
@@ -174,6 +212,7 @@ void TopWindow::SetToolPosition(const std::string& toolId) {
 
 void TopWindow::ProgramStartLayout() {
     using namespace GlobalVariables;
+    keepRecordedPlaces();
     const std::vector<std::string> ids = PositionText::fields(PrefOpenedWindows);
     const std::vector<std::string> lefts = PositionText::fields(PrefOpenWinLeft);
     const std::vector<std::string> tops = PositionText::fields(PrefOpenWinTop);

@@ -104,6 +104,9 @@ private:
     void i1ProShowData(const I1Family& family, bool reflectance);
     void spyderShowData(bool spyderX);
     void adaptiveSync(bool pro3);
+    // A choice stored while no device is open: the message area says so,
+    // after the warning the choice raised, if any.
+    void storedOnly(const std::string& warning);
     bool spyderApply(bool spyderX, long long value);
 
     QPushButton* pushButton1_ = nullptr;

@@ -2,7 +2,8 @@
 // display type (sent and read back), the speed or adaptive measurement
 // (adaptive brought in line with the instrument), and the calibration matrix
 // (applied and confirmed, or the Spyder library's error). Each stores its
-// preference first; with no device open it stores only and says so.
+// preference first; with no device open it stores only and says so, for
+// every instrument and choice alike.
 #include <QPlainTextEdit>
 #include <cstring>
 
@@ -25,7 +26,19 @@ namespace {
 
 std::uint64_t i1d3() { return static_cast<std::uint64_t>(GV::i1D3_Handle); }
 
+// A Spyder is open while the launcher holds it connected.
+bool spyderOpen(const std::string& name) {
+    return GV::PrefInstrument == name && GV::InstrumentNameInternal == name;
+}
+
 }  // namespace
+
+// While a fill selects the stored rows nothing new is stored, and the fill's
+// own message step tells the state of the connection.
+void InstrumentInfo::storedOnly(const std::string& warning) {
+    if (filling_) return;
+    setMessage(kStoredOnly + (warning.empty() ? std::string() : EOL + warning));
+}
 
 void InstrumentInfo::DisplayTypeSelect_Change() {
     setMessage({});
@@ -41,7 +54,7 @@ void InstrumentInfo::DisplayTypeSelect_Change() {
         Messages::show(warning);
         setMessage(warning);
     }
-    if (i1d3() == 0) return setMessage(kStoredOnly + (warning.empty() ? std::string() : EOL + warning));
+    if (i1d3() == 0) return storedOnly(warning);
     try {
         Vendor::I1d3::SetMeasurementMode(i1d3(), type.mode);
         alignas(8) std::array<std::uint8_t, 8> buffer{};
@@ -79,8 +92,12 @@ void InstrumentInfo::MeasSpeedSelect_Change() {
             Messages::show(warning);
             setMessage(warning);
         }
+        // The speed is read at each measurement; without a device it waits for the next one.
+        if (i1d3() == 0) storedOnly(warning);
     } else if (pro2 || pro3) {
         adaptiveSync(pro3);
+    } else if (pref == "Spyder5" && !spyderOpen(pref)) {
+        storedOnly({});
     }
 }
 
@@ -88,7 +105,7 @@ void InstrumentInfo::adaptiveSync(bool pro3) {
     const GV::Integer handle = pro3 ? GV::i1Pro3_Handle : GV::i1Pro2_Handle;
     const std::string& pref = pro3 ? GV::Prefi1Pro3_Adaptive : GV::Prefi1Pro2_Adaptive;
     const std::string name = pro3 ? "i1Pro 3" : "i1Pro 2";
-    if (handle == 0) return setMessage(kStoredOnly);
+    if (handle == 0) return storedOnly({});
     try {
         Instruments::OptionExchange ex(pro3 ? Vendor::I1Family::Pro3 : Vendor::I1Family::Pro, handle);
         const auto read = ex.get("AdaptiveMeasurement");
@@ -120,7 +137,7 @@ void InstrumentInfo::CalSelect_Change() {
         GV::Prefi1D3_CalSource = calSelect_->Text().toStdString();
         const std::size_t at = 8 * std::size_t(row + 1);
         if (at + 8 > mbCals.size()) return;  // no reference for that row
-        if (i1d3() == 0) return setMessage(kStoredOnly);
+        if (i1d3() == 0) return storedOnly({});
         try {
             void* chosen = nullptr;
             std::memcpy(&chosen, mbCals.data() + at, 8);
@@ -145,6 +162,9 @@ void InstrumentInfo::CalSelect_Change() {
     GV::Integer& stored = spyderX ? GV::PrefSpyderX_CalSource : GV::PrefSpyder5_CalSource;
     const auto rows = InstrumentSettings::matrices(model);
     if (row >= 0 && row < int(rows.size())) stored = rows[row].value;
+    // Without a connected Spyder the library can only refuse: the next
+    // connection applies the stored matrix.
+    if (!spyderOpen(pref)) return storedOnly({});
     spyderApply(spyderX, stored);
 }
 

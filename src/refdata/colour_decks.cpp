@@ -157,15 +157,15 @@ fs::path sessionCopy(const fs::path& shipped, const fs::path& dataHome) {
     if (sqlite3_open_v2(name.c_str(), &keeper->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK)
         return {};
-    sqlite3* source = nullptr;
+    // Read as every use reads it (without locks where its file system refuses them).
+    Database source(shipped);
     bool copied = false;
-    if (sqlite3_open_v2(shipped.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        if (sqlite3_backup* backup = sqlite3_backup_init(keeper->db, "main", source, "main")) {
+    if (source.ok()) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(keeper->db, "main", source.handle(), "main")) {
             copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
             copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
         }
     }
-    sqlite3_close_v2(source);
     if (!copied) return {};
     copies.keepers.push_back(std::move(keeper));
     return copies.names[dataHome] = name;

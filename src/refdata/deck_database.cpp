@@ -1,8 +1,6 @@
 #include "refdata/deck_database.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,52 +25,32 @@ bool isLockFailure(int extendedCode) {
            extendedCode == SQLITE_IOERR_RDLOCK || extendedCode == SQLITE_IOERR_CHECKRESERVEDLOCK;
 }
 
-// Whether the file system of the folder refuses record locks (ENOLCK),
-// asked with the lock call that SQLite's own file layer makes, on a scratch
-// file of this process: closing a descriptor of the database itself would
-// drop the locks that other connections of the process hold on it.
-bool refusesLocks(const fs::path& folder) {
-    using LockCall = int (*)(int, int, ...);
-    LockCall lockCall = ::fcntl;
-    if (sqlite3_vfs* files = sqlite3_vfs_find("unix"); files && files->iVersion >= 3 && files->xGetSystemCall)
-        if (sqlite3_syscall_ptr call = files->xGetSystemCall(files, "fcntl"))
-            lockCall = reinterpret_cast<LockCall>(call);
-    std::string scratch = (folder / ".velquor-lock-probe-XXXXXX").string();
-    const int fd = ::mkstemp(scratch.data());
-    if (fd < 0) return false;
-    ::unlink(scratch.c_str());
-    struct flock probe {};
-    probe.l_type = F_RDLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_len = 1;
-    const bool refused = lockCall(fd, F_SETLK, &probe) != 0 && errno == ENOLCK;
-    ::close(fd);
-    return refused;
-}
-
 }  // namespace
 
 Database::Database(const fs::path& file, Mode mode) {
     // A name "file:..." is an SQLite URI: the session's copy in memory, or a
     // file that opens read-only whatever the mode.
     const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-    if (file.native().rfind("file:", 0) == 0) {
-        open(file, flags, nullptr);
-        return;
-    }
+    const bool uri = file.native().rfind("file:", 0) == 0;
     std::error_code ec;
-    const fs::path folder = fs::absolute(file, ec).parent_path();
+    fs::path folder = uri ? fs::path() : fs::absolute(file, ec).parent_path();
     // SQLite's VFS without file locks.
     constexpr const char* kWithoutLocks = "unix-none";
-    open(file, flags, locklessFolders().count(folder) ? kWithoutLocks : nullptr);
-    if (ok_ || !db_ || locklessFolders().count(folder) || !isLockFailure(sqlite3_extended_errcode(db_)) ||
-        !refusesLocks(folder))
+    const bool lockless = !uri && locklessFolders().count(folder);
+    open(file, flags, lockless ? kWithoutLocks : nullptr);
+    // The file system refused SQLite's lock itself (ENOLCK), not another process.
+    if (ok_ || !db_ || lockless || !isLockFailure(sqlite3_extended_errcode(db_)) ||
+        (sqlite3_system_errno(db_) != ENOLCK && refusedLock_ != ENOLCK))
         return;
-    locklessFolders().insert(folder);
-    std::fprintf(stderr,
-                 "WARNING: The file system of \"%s\" refuses file locks: the ColorDecks database there is opened "
-                 "without them. One copy of Velquor runs per preferences folder, so none are needed.\n",
-                 folder.c_str());
+    if (uri) {
+        const char* name = sqlite3_db_filename(db_, "main");
+        folder = fs::path(name ? name : "").parent_path();
+    }
+    if (locklessFolders().insert(folder).second)
+        std::fprintf(stderr,
+                     "WARNING: The file system of \"%s\" refuses file locks: the ColorDecks database there is opened "
+                     "without them. One copy of Velquor runs per preferences folder, so none are needed.\n",
+                     folder.c_str());
     sqlite3_close_v2(db_);
     db_ = nullptr;
     open(file, flags, kWithoutLocks);
@@ -83,8 +61,12 @@ void Database::open(const fs::path& file, int flags, const char* vfs) {
     openError_ = sqlite3_open_v2(file.c_str(), &db_, flags, vfs);
     if (openError_ != SQLITE_OK) return;
     // SQLite reads the file lazily; read the schema now so that a file that is
-    // not a database is refused here rather than by the first statement.
+    // not a database is refused here rather than by the first statement. A
+    // lock that the file system refused comes back as busy, and SQLite keeps
+    // no error number for it: the one its lock call left is taken at once.
+    errno = 0;
     openError_ = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    refusedLock_ = errno;
     ok_ = (openError_ == SQLITE_OK);
 }
 

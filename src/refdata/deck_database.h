@@ -3,9 +3,11 @@
 // connection go when it returns. Values that complete a statement are bound
 // as parameters, never pasted into the text.
 // A file on a file system that refuses locks (an NFS home whose lock manager
-// does not run: the lock calls fail with ENOLCK) is opened without SQLite's
-// file locks, which add nothing there: the program's own lock keeps to one
-// running copy per data folder. The standard error says so once per folder.
+// does not run: the lock calls fail with ENOLCK), known by the lock that
+// SQLite itself was refused there, is opened without SQLite's file locks,
+// which add nothing there: the program's own lock keeps to one running copy
+// per data folder, and the shipped file is only read. The standard error
+// says so once per folder.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,7 @@ private:
     sqlite3* db_ = nullptr;
     bool ok_ = false;
     int openError_ = 0;
+    int refusedLock_ = 0;  // the system error number that the first read left
 };
 
 class Statement {

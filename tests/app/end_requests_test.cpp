@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/end_requests.h"
 #include "app_fixture.h"
@@ -62,6 +63,17 @@ void prepareHome(const fs::path& home) {
     set("PrefOpenWinTop", ",300,106");
     TestSupport::writeFile(prefsOf(home), text);
     TestSupport::giveToProbeUser(home);
+}
+
+// A copy of a prepared home for one case, given to the ordinary user, with
+// its preferences file dated long ago, so that any save gives it a new time:
+// that time, returned.
+fs::file_time_type copyHome(const fs::path& prepared, const fs::path& home) {
+    fs::copy(prepared, home, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    TestSupport::giveToProbeUser(home);
+    const auto longAgo = fs::last_write_time(prefsOf(home)) - std::chrono::hours(24 * 365);
+    fs::last_write_time(prefsOf(home), longAgo);
+    return longAgo;
 }
 
 // Mended faults: SIGTERM (a logout, a shutdown), SIGHUP (a closed terminal)
@@ -140,12 +152,8 @@ TEST(EndRequests, ASignalAtEachPointOfTheStartEndsItAsFileExitDoesThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.point) + ", " + ::strsignal(c.signal));
         TestSupport::TempDir home;
-        fs::copy(prepared.path(), home.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        TestSupport::giveToProbeUser(home.path());
+        const auto longAgo = copyHome(prepared.path(), home.path());
         const fs::path prefs = prefsOf(home.path());
-        // Any save gives the file a new time.
-        const auto longAgo = fs::last_write_time(prefs) - std::chrono::hours(24 * 365);
-        fs::last_write_time(prefs, longAgo);
         if (c.saved == Saved::Unreadable) fs::permissions(prefs, fs::perms::none);
 
         ProbeRun run(home.path(), {.hold = true,
@@ -333,6 +341,38 @@ TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
               std::string::npos)
         << TestSupport::readFile(prefsOf(home.path()));
     EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
+}
+
+// Mended fault: the display lost while the splash showed (a logout, a
+// dropped remote session a second or two into a start) saved the windows'
+// record of the unfinished start, the launcher alone at 0,0, so the next
+// start opened no tool window. Before the start has restored the windows,
+// such an end keeps the windows and places that the preferences hold, as a
+// signal there does. Needs Xvfb and openbox (skipped without them).
+TEST(EndRequests, TheDisplaysEndDuringTheSplashKeepsTheWindowsAndTheirPlaces) {
+    TestSupport::TempDir prepared;
+    prepareHome(prepared.path());
+    const std::string recordRead = windowRecord(TestSupport::readFile(prefsOf(prepared.path())));
+    ASSERT_NE(recordRead.find(",Graph,TopWindow\"\n"), std::string::npos) << recordRead;
+    for (const auto after : {0ms, 1000ms}) {  // from the splash's show; it shows for 4 s
+        SCOPED_TRACE(std::to_string(after.count()) + " ms into the splash");
+        TestSupport::XSession x;
+        if (!x.ready()) GTEST_SKIP() << x.whyNot();
+        TestSupport::TempDir home;
+        const auto longAgo = copyHome(prepared.path(), home.path());
+        const fs::path prefs = prefsOf(home.path());
+        ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
+        ASSERT_TRUE(run.waitForLine("SPLASH", 60s)) << run.output();
+        std::this_thread::sleep_for(after);
+        x.endServer();
+        ASSERT_TRUE(run.end(30s)) << run.output();
+        const std::string& said = run.output();
+        EXPECT_NE(said.find("The X11 connection broke"), std::string::npos) << said;
+        EXPECT_EQ(said.find("LAUNCHER"), std::string::npos) << "the start had finished:\n" << said;
+        EXPECT_NE(fs::last_write_time(prefs), longAgo) << "nothing was saved:\n" << said;
+        EXPECT_EQ(windowRecord(TestSupport::readFile(prefs)), recordRead) << said;
+        EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 
+#include "app/end_requests.h"
 #include "app/menu_items.h"
 #include "app_fixture.h"
 #include "state/prefs/preferences_file.h"
@@ -71,6 +72,47 @@ TEST_F(QuitRoad, QuitRecordsTheToolsAndTheLauncherThenClosesAll) {
     EXPECT_FALSE(TopWindow::exists());
     for (int row = 0; row < ToolTable::kTools; ++row) EXPECT_EQ(ToolTable::existing(row), nullptr);
     EXPECT_NE(readFile(prefsFile()).find("PrefOpenWinLeft: \",240,270,10\""), std::string::npos);
+}
+
+// Mended fault: a home used on Wayland, which tells no window's place (Qt
+// reports each window at its screen's corner), recorded every open window
+// at 0,0, so the next start of that home on X opened all tool windows on top
+// of each other at the top-left corner. Where no place is told, the quit and
+// the save without the display keep the places the record had, the
+// launcher's too; a tool first opened in the session takes a new window's
+// place, centred on the main screen.
+TEST_F(QuitRoad, WhereNoPlaceIsToldThePlacesSavedBeforeAreKept) {
+    struct PlacesNotTold {
+        PlacesNotTold() { Screens::setPlacesTold(false); }
+        ~PlacesNotTold() { Screens::setPlacesTold(std::nullopt); }
+    } wayland;
+    struct Road {
+        const char* what;
+        void (*end)(TopWindow&);
+    };
+    const Road roads[] = {
+        {"the quit", [](TopWindow& top) { top.close(); }},
+        {"the save without the display", [](TopWindow&) { EndRequests::saveWithoutDisplay(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        closeAllWindows();
+        using namespace GlobalVariables;
+        PrefOpenedWindows = ",Munsell,CRI,TopWindow";
+        PrefOpenWinLeft = ",240,270,10";
+        PrefOpenWinTop = ",300,329,106";
+        top().ProgramStartLayout();
+        top().Show();
+        ToolWindow& density = ToolTable::window(ToolTable::Density);  // new in this session
+        const QPoint centred((1440 - density.width()) / 2, (875 - density.height()) / 2);
+        for (QWidget* w : WindowRegistry::instance().windows()) w->setGeometry(QRect(QPoint(0, 0), w->size()));
+        messages.queue(button(0));
+        road.end(top());
+        processEvents();
+        EXPECT_EQ(PrefOpenedWindows, ",Munsell,CRI,Density,TopWindow");
+        EXPECT_EQ(PrefOpenWinLeft, ",240,270," + std::to_string(centred.x()) + ",10");
+        EXPECT_EQ(PrefOpenWinTop, ",300,329," + std::to_string(centred.y()) + ",106");
+    }
 }
 
 // The quit road used to record the position of whatever window stood first

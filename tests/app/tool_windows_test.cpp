@@ -1,6 +1,10 @@
+#include <QWindow>
+#include <functional>
+
 #include "app/menu_items.h"
 #include "app_fixture.h"
 #include "fake_rgb_window.h"
+#include "support/focus_keys.h"
 #include "tools/cri/cri_window.h"
 #include "tools/iso3664/iso3664_window.h"
 #include "tools/rereradod/fc_window.h"
@@ -194,6 +198,48 @@ TEST_F(ToolWindows, ToolsMenuTogglesByTheToolbarButton) {
     app()._ToolsRGB_Action();
     EXPECT_FALSE(top().ToolbarMain->ToolButtonGraphics->enabled());
     EXPECT_TRUE(pushed().empty());
+}
+
+// Mended fault: on a desktop that refuses to raise a window on request
+// (sway's default, and others that prevent focus stealing), a tool's button
+// or its Tools menu item left the tool behind while the program counted it
+// as the tool in front, so the next press hid a tool the person could not
+// see. The tool in front is the one last active: a press for a tool left
+// behind shows it again, and once the person has it in front a press hides it.
+TEST_F(ToolWindows, APressNeverHidesAToolTheDesktopLeftBehind) {
+    struct Road {
+        const char* what;
+        std::function<void()> press;
+    };
+    const Road roads[] = {
+        {"the toolbar button", [this] { top().toolButton(ToolTable::CRI)->action()->trigger(); }},
+        {"the Tools menu", [] { Menus::ToolsCRI()->trigger(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        closeAllWindows();
+        ToolWindow& cri = open(ToolTable::CRI);
+        ASSERT_TRUE(TestSupport::waitForActiveWindow(cri));
+        ToolWindow& density = open(ToolTable::Density);
+        ASSERT_TRUE(TestSupport::waitForActiveWindow(density));
+        ASSERT_EQ(pushed(), std::vector<std::string>{"Density"});
+
+        // From now on the desktop keeps CRI behind whatever the program asks.
+        cri.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+        road.press();
+        processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &density) << "the desktop raised CRI";
+        road.press();
+        EXPECT_TRUE(cri.isVisible()) << "a tool the person cannot see was hidden";
+        EXPECT_EQ(pushed(), std::vector<std::string>{"CRI"});
+
+        cri.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        cri.activateWindow();
+        ASSERT_TRUE(TestSupport::waitForActiveWindow(cri));
+        road.press();
+        EXPECT_FALSE(cri.isVisible()) << "the tool in front was not hidden";
+        EXPECT_EQ(pushed(), std::vector<std::string>{"Density"});
+    }
 }
 
 TEST_F(ToolWindows, OpenAllKeepsExistingOrderAndPutsANewRgbWindowFirst) {

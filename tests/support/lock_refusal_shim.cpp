@@ -1,10 +1,14 @@
 // Preloaded into a child process (LD_PRELOAD), it makes the file system
 // under VELQUOR_LOCKS_REFUSED_UNDER refuse locks as an NFS home does whose
 // lock manager does not run: record locks (fcntl) and flock on files there
-// fail with ENOLCK; every other call goes through to the C library.
+// fail with ENOLCK. Under VELQUOR_NO_NEW_FILES_UNDER it takes no new file or
+// folder, as a full home or one over its quota: making one fails with
+// ENOSPC, while the files there open as they are. Every other call goes
+// through to the C library.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -42,7 +47,93 @@ int passOn(int fd, int command, void* argument) {
     return real(fd, command, argument);
 }
 
+// The path as an absolute one, from the folder of dirfd (or the working folder).
+std::string absolute(int dirfd, const char* path) {
+    if (path[0] == '/') return path;
+    char base[4096] = {};
+    if (dirfd == AT_FDCWD) {
+        if (!::getcwd(base, sizeof base)) return path;
+    } else {
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
+        if (::readlink(link, base, sizeof base - 1) <= 0) return path;
+    }
+    return std::string(base) + "/" + path;
+}
+
+// A file or folder that would be made under the full folder.
+bool newRefused(int dirfd, const char* path) {
+    const char* folder = std::getenv("VELQUOR_NO_NEW_FILES_UNDER");
+    if (!folder || !*folder || !path) return false;
+    const std::string full = absolute(dirfd, path);
+    struct stat entry {};
+    return full.compare(0, std::strlen(folder), folder) == 0 && ::stat(full.c_str(), &entry) != 0;
+}
+
+template <class Fn>
+Fn* real(const char* name) {
+    return reinterpret_cast<Fn*>(::dlsym(RTLD_NEXT, name));
+}
+
+int refuseNew() {
+    errno = ENOSPC;
+    return -1;
+}
+
 }  // namespace
+
+// Opening a file: the mode argument is there only where O_CREAT asks for one.
+#define VELQUOR_MODE_ARGUMENT(flags)                                       \
+    mode_t mode = 0;                                                       \
+    if ((flags) & (O_CREAT | O_TMPFILE)) {                                 \
+        va_list arguments;                                                 \
+        va_start(arguments, flags);                                        \
+        mode = va_arg(arguments, mode_t);                                  \
+        va_end(arguments);                                                 \
+    }
+
+extern "C" int open(const char* path, int flags, ...) {
+    VELQUOR_MODE_ARGUMENT(flags)
+    if ((flags & O_CREAT) && newRefused(AT_FDCWD, path)) return refuseNew();
+    return real<int(const char*, int, ...)>("open")(path, flags, mode);
+}
+extern "C" int open64(const char* path, int flags, ...) {
+    VELQUOR_MODE_ARGUMENT(flags)
+    if ((flags & O_CREAT) && newRefused(AT_FDCWD, path)) return refuseNew();
+    return real<int(const char*, int, ...)>("open64")(path, flags, mode);
+}
+extern "C" int openat(int dirfd, const char* path, int flags, ...) {
+    VELQUOR_MODE_ARGUMENT(flags)
+    if ((flags & O_CREAT) && newRefused(dirfd, path)) return refuseNew();
+    return real<int(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
+}
+extern "C" int openat64(int dirfd, const char* path, int flags, ...) {
+    VELQUOR_MODE_ARGUMENT(flags)
+    if ((flags & O_CREAT) && newRefused(dirfd, path)) return refuseNew();
+    return real<int(int, const char*, int, ...)>("openat64")(dirfd, path, flags, mode);
+}
+#undef VELQUOR_MODE_ARGUMENT
+
+extern "C" int creat(const char* path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
+extern "C" int creat64(const char* path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
+
+extern "C" int mkdir(const char* path, mode_t mode) {
+    return newRefused(AT_FDCWD, path) ? refuseNew() : real<int(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+// The C library makes a unique file without the calls above.
+extern "C" int mkstemp(char* pattern) {
+    return newRefused(AT_FDCWD, pattern) ? refuseNew() : real<int(char*)>("mkstemp")(pattern);
+}
+extern "C" int mkstemp64(char* pattern) {
+    return newRefused(AT_FDCWD, pattern) ? refuseNew() : real<int(char*)>("mkstemp64")(pattern);
+}
+extern "C" int mkostemp(char* pattern, int flags) {
+    return newRefused(AT_FDCWD, pattern) ? refuseNew() : real<int(char*, int)>("mkostemp")(pattern, flags);
+}
+extern "C" int mkostemp64(char* pattern, int flags) {
+    return newRefused(AT_FDCWD, pattern) ? refuseNew() : real<int(char*, int)>("mkostemp64")(pattern, flags);
+}
 
 // The C library reads the third argument as a pointer whatever the command.
 extern "C" int fcntl(int fd, int command, ...) {

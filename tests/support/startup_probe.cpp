@@ -24,6 +24,9 @@
 // the real boxes, each written as "DIALOG: <text>"; the rest of the start
 // then takes 100 ms longer, at the busy window, as on a busy machine) and
 // "launcher" (as the launcher first shows).
+//
+// It writes "SPLASH" as the splash shows, before the start restores the tool
+// windows, so that a test can end the display at that moment.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -161,7 +164,24 @@ void signalAtThePoint() {
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
+// Writes "SPLASH" once, as the splash's show event comes.
+class SplashWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (said_ || event->type() != QEvent::Show || !watched->inherits("SplashScreen")) return false;
+        said_ = true;
+        say("SPLASH");
+        return false;
+    }
+
+private:
+    bool said_ = false;
+};
+
 void startWatching() {
+    auto* splash = new SplashWatch;
+    splash->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(splash);
     watchForTheLauncher();
     signalAtThePoint();
 }

@@ -47,6 +47,7 @@ public:
         std::vector<std::string> environment{}; // further NAME=value entries (DISPLAY beside offscreen, TMPDIR)
         bool runtimeFolder = true;              // false: no XDG_RUNTIME_DIR
         std::vector<int> ignoredSignals{};      // ignored from the start, as a script's background job
+        std::string program{};                  // the probe placed elsewhere (a program folder of the test's)
     };
 
     ProbeRun(const std::filesystem::path& home, Options options) {
@@ -77,7 +78,7 @@ public:
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::string program = VELQUOR_STARTUP_PROBE;
+        std::string program = options.program.empty() ? std::string(VELQUOR_STARTUP_PROBE) : options.program;
         char* argv[] = {program.data(), nullptr};
 
         // Close-on-exec: a probe started later must not hold this one's pipes.
