@@ -90,6 +90,9 @@ private:
     // Place at of the document moved out of a surrogate pair it lies inside
     // (forward to its end, else back to its start).
     int outOfPair(int at, bool forward) const;
+    // Where the character after place at of the document ends, as Delete
+    // deletes it (Keys::characterEnd; a line's end: its line break).
+    int characterEnd(int at) const;
     // A caret or a selection's end that the text edit put inside a surrogate
     // pair (where its boundary finder reports a break there) is moved out of
     // it: a caret on the way it moved, a selection widened to take the pair.
