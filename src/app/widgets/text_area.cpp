@@ -325,17 +325,24 @@ void TextArea::dropEvent(QDropEvent* event) {
     setFocus(Qt::MouseFocusReason);
 }
 
-void TextArea::writeQuietly(const QString& text) {
-    if (text == Text()) return;
-    writing_ = true;
-    setText(text);
-    writing_ = false;
-}
-
 void TextArea::putHistoryState(const QVariant& state) {
     if (state.typeId() != QMetaType::QString) return;
     run_.end();
-    writeQuietly(state.toString());
+    const QString put = state.toString(), now = Text();
+    if (put == now) return;
+    // The units both share at the start and the end, a surrogate pair whole.
+    const qsizetype n = std::min(put.size(), now.size());
+    qsizetype start = 0, end = 0;
+    while (start < n && put[start] == now[start]) ++start;
+    while (end < n - start && put[put.size() - 1 - end] == now[now.size() - 1 - end]) ++end;
+    start = Keys::outOfPair(now, start, false);
+    end = now.size() - Keys::outOfPair(now, now.size() - end, true);
+    writing_ = true;
+    QTextCursor c(document());
+    c.setPosition(int(start));
+    c.setPosition(int(now.size() - end), QTextCursor::KeepAnchor);
+    c.insertText(put.mid(start, put.size() - start - end));
+    writing_ = false;
 }
 
 // A selection held under the text being composed is where the person is.

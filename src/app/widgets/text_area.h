@@ -54,7 +54,13 @@ signals:
 
 public:
     QVariant historyState() const override { return Text(); }
+    // Writes only the range where the text put back differs, so that an
+    // undo in a long note does not lay the whole note out again.
     void putHistoryState(const QVariant& state) override;
+    std::optional<QString> historyText(const QVariant& state) const override {
+        return state.typeId() == QMetaType::QString ? std::optional(state.toString()) : std::nullopt;
+    }
+    QVariant withHistoryText(const QVariant&, const QString& text) const override { return text; }
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
     void raiseRestored() override { emit TextChange(); }
@@ -101,7 +107,6 @@ private:
     // with Ctrl), widened to take a pair whole, selected for it to delete.
     void selectWholeDeletion(const QKeyEvent& event);
     int lastCaret_ = 0;  // where the caret stood before its latest move
-    void writeQuietly(const QString& text);
     int limit_ = 0;
     QString refused_;
     std::function<void()> tellRefused_;

@@ -369,7 +369,8 @@ TextField::Place TextField::place() const {
 namespace {
 
 // A box's value as its window's history keeps it: one small value, since a
-// step keeps it before and after for every box it changed.
+// step keeps it before and after for every box it changed (of its text,
+// what the step changed of it).
 struct KeptBox {
     QString text;
     QColor colour, background;
@@ -383,6 +384,18 @@ Q_DECLARE_METATYPE(KeptBox)
 
 QVariant TextField::historyState() const {
     return QVariant::fromValue(KeptBox{text(), textColour_, background_, isReadOnly()});
+}
+
+std::optional<QString> TextField::historyText(const QVariant& state) const {
+    if (state.metaType() != QMetaType::fromType<KeptBox>()) return std::nullopt;
+    return state.value<KeptBox>().text;
+}
+
+QVariant TextField::withHistoryText(const QVariant& state, const QString& text) const {
+    if (state.metaType() != QMetaType::fromType<KeptBox>()) return state;
+    KeptBox s = state.value<KeptBox>();
+    s.text = text;
+    return QVariant::fromValue(s);
 }
 
 void TextField::putHistoryState(const QVariant& state) {

@@ -177,6 +177,8 @@ protected:
 public:
     QVariant historyState() const override;
     void putHistoryState(const QVariant& state) override;
+    std::optional<QString> historyText(const QVariant& state) const override;
+    QVariant withHistoryText(const QVariant& state, const QString& text) const override;
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
     void raiseRestored() override { emit TextChange(); }
