@@ -3,16 +3,14 @@
 // the caret moved there first), its undo (Ctrl+Z) and its redo
 // (Ctrl+Shift+Z), by key events, in notes of 1,000, 100,000 and 1,000,000
 // characters, with the bytes the history holds after the rounds. Each figure
-// is the time until the dialog is idle again; the goal is an undo well
-// under the 80-160 ms a million-character note took when each step kept the
-// whole notes.
+// is the time until the dialog is idle again; the goal is an undo and a redo
+// under 20 ms at a million characters (about 55 ms each, and 4 MB of history
+// a round, when a step kept the whole notes before and after).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <chrono>
-#include <functional>
 #include <memory>
 
 #include "bench_app.h"
@@ -23,12 +21,7 @@
 
 namespace {
 
-double timed(const std::function<void()>& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using BenchApp::timed;
 
 void BM_NotesKeyUndoRedo(benchmark::State& state) {
     BenchApp::ensure();
@@ -68,10 +61,7 @@ void BM_NotesKeyUndoRedo(benchmark::State& state) {
         undo += u;
         again += r;
     }
-    const auto ms = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
-    state.counters["key_ms"] = ms(key);
-    state.counters["undo_ms"] = ms(undo);
-    state.counters["redo_ms"] = ms(again);
+    BenchApp::keyUndoRedoCounters(state, key, undo, again);
     state.counters["history_kB"] = double(h.keptBytes()) / 1024;
 }
 BENCHMARK(BM_NotesKeyUndoRedo)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
