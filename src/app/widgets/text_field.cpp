@@ -308,7 +308,7 @@ void TextField::deleteWhole(const std::function<void()>& deletes, bool forward) 
     deletes();
     keepDeletionWhole(before);
     holdingChange_ = wasHolding;
-    if (std::exchange(changeHeld_, false) && !wasHolding) emit TextChange();
+    if (std::exchange(changeHeld_, false) && !wasHolding && text() != before) emit TextChange();
     if (selected && text() == before) setCursorPosition(caret);
 }
 
