@@ -6,6 +6,7 @@
 // them joins them (a run of typed keys is one range), so that undoing or
 // redoing any number of edits writes the text once.
 #pragma once
+#include <QMetaType>
 #include <QString>
 #include <cstddef>
 #include <optional>
@@ -37,3 +38,5 @@ private:
     void replace(qsizetype at, const QString& out, const QString& in);
     std::vector<Range> ranges_;
 };
+
+Q_DECLARE_METATYPE(TextEdits)

@@ -75,6 +75,10 @@ std::size_t bytesOf(const QVariant& v) {
             for (const QVariant& e : v.toList()) n += bytesOf(e);
             break;
         default:
+            if (v.metaType() == QMetaType::fromType<TextEdits>()) {
+                n += v.value<TextEdits>().bytes();
+                break;
+            }
             if (const QMetaType t = v.metaType(); t.isValid()) n += std::size_t(std::max<qsizetype>(t.sizeOf(), 0));
     }
     return n;

@@ -212,6 +212,32 @@ TEST(WindowHistoryBounds, AKeyInAListsCellKeepsTheCellNotTheList) {
     EXPECT_LT(bytes[1], 2048u);
 }
 
+// A key typed in a long cell name (a lamp's) keeps what it changed, in the
+// cell's editor and in the list alike: the same bytes beside a name of 100
+// and of 10,000 characters, and the undo puts the name back.
+TEST(WindowHistoryBounds, AKeyInALongCellNameKeepsWhatItChanged) {
+    std::vector<std::size_t> bytes;
+    for (const int length : {100, 10000}) {
+        SCOPED_TRACE(length);
+        ListForm f(3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString name(length, QLatin1Char('n'));
+        f.list.setCell(1, 1, name);
+        f.list.EditCell(1, 1);
+        TextField* e = f.list.activeEditor();
+        ASSERT_NE(e, nullptr);
+        e->setCursorPosition(50);
+        QTest::keyClicks(e, "x");
+        ASSERT_EQ(f.list.Cell(1, 1), name.left(50) + "x" + name.mid(50));
+        bytes.push_back(WindowHistory::of(&f).keptBytes());
+        QTest::keyClick(e, Qt::Key_Return);
+        ctrlKey(&f.list, Qt::Key_Z);
+        EXPECT_EQ(f.list.Cell(1, 1), name);
+    }
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_LT(bytes[1], 2048u);
+}
+
 // The list's rows written again as they stood, by a timer as a window's
 // refresh writes them, are no change: the undo that follows still takes back
 // the person's step. Rows written otherwise start the history anew.
