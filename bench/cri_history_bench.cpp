@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <chrono>
-#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -35,12 +33,7 @@ TextField* openLastName(CRI& w) {
     return l.activeEditor();
 }
 
-double timed(const std::function<void()>& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using BenchApp::timed;
 
 void BM_CRINameKeyUndoRedo(benchmark::State& state) {
     CRI& w = CriBench::windowWithOneLamp();
@@ -71,10 +64,7 @@ void BM_CRINameKeyUndoRedo(benchmark::State& state) {
         undo += u;
         again += r;
     }
-    const auto ms = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
-    state.counters["key_ms"] = ms(key);
-    state.counters["undo_ms"] = ms(undo);
-    state.counters["redo_ms"] = ms(again);
+    BenchApp::keyUndoRedoCounters(state, key, undo, again);
     BenchApp::closeForGood(w);  // the later benchmarks build their one lamp anew
 }
 BENCHMARK(BM_CRINameKeyUndoRedo)->Arg(12)->Arg(100000)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -12,20 +12,13 @@
 #include <QItemSelection>
 #include <QMenu>
 #include <QTest>
-#include <chrono>
-#include <functional>
 
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/list_box.h"
 
 namespace {
 
-double timed(const std::function<void()>& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using BenchApp::timed;
 
 // A right-click on the list's first row shown, the menu's delete item chosen.
 double deleteByMenu(CRI& w) {

@@ -52,6 +52,24 @@ bool insidePair(const QString& text, qsizetype at) {
     return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
 }
 
+namespace {
+
+// Whether a boundary the framework's finder reports at at ends a character.
+// Before a character of an Indic, Thai, Tibetan, Myanmar or Khmer block the
+// finder breaks at every unit after a character beyond the basic plane:
+// inside its pair, and before a mark that joins it (a virama, a vowel sign).
+// There the follower is judged as it is after a letter of the basic plane.
+bool endsCharacter(const QString& text, qsizetype at) {
+    if (insidePair(text, at)) return false;
+    if (at < 2 || at >= text.size() || !text[at - 1].isLowSurrogate() || !text[at - 2].isHighSurrogate()) return true;
+    const qsizetype follower = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+    QTextBoundaryFinder afterALetter(QTextBoundaryFinder::Grapheme, QLatin1Char('a') + text.mid(at, follower));
+    afterALetter.setPosition(1);
+    return afterALetter.isAtBoundary();
+}
+
+}  // namespace
+
 qsizetype outOfPair(const QString& text, qsizetype at, bool forward) {
     return insidePair(text, at) ? at + (forward ? 1 : -1) : at;
 }
@@ -61,7 +79,7 @@ qsizetype characterEnd(const QString& text, qsizetype at) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(at);
     qsizetype end = characters.toNextBoundary();
-    while (insidePair(text, end)) end = characters.toNextBoundary();
+    while (end > 0 && !endsCharacter(text, end)) end = characters.toNextBoundary();
     return end < 0 ? text.size() : end;
 }
 
@@ -82,9 +100,16 @@ Kind kind(const QKeyEvent& event) {
     return one.size() == 1 && typedCharacter(one[0]) ? Kind::Character : Kind::None;
 }
 
+// By what the code point is, never by the framework's character tables,
+// which know no character newer than their Unicode version (U+1FA77, of
+// Unicode 15, reads there as unassigned): the C0 and C1 controls, the
+// surrogate halves, the 66 noncharacters and what lies past U+10FFFF are no
+// text; every other code point is.
 bool typedCharacter(char32_t c) {
-    const QChar::Category k = QChar::category(c);
-    return QChar::isPrint(c) || k == QChar::Other_Format || k == QChar::Other_PrivateUse;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool half = c >= 0xD800 && c <= 0xDFFF;
+    const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return !control && !half && !noncharacter && c <= 0x10FFFF;
 }
 
 QString text(const QKeyEvent& event) {
@@ -108,7 +133,7 @@ QStringList typedKeys(const QString& text) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, typed);
     qsizetype from = 0;
     for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
-        if (insidePair(typed, to)) continue;  // the finder's boundary inside a pair
+        if (!endsCharacter(typed, to)) continue;  // the finder's boundary inside a character
         keys << typed.mid(from, to - from);
         from = to;
     }
@@ -121,7 +146,7 @@ QString wholeCharacters(const QString& text, qsizetype most) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     characters.setPosition(most);
     qsizetype start = characters.isAtBoundary() ? most : characters.toPreviousBoundary();
-    while (insidePair(text, start)) start = characters.toPreviousBoundary();
+    while (start > 0 && !endsCharacter(text, start)) start = characters.toPreviousBoundary();
     return text.left(std::max<qsizetype>(start, 0));
 }
 

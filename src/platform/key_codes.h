@@ -35,9 +35,10 @@ bool isModifierAlone(const QKeyEvent& event);
 QString text(const QKeyEvent& event);
 
 // Whether typing puts the character into a box, as any text box of the
-// desktop does: a printable one, a format character (the zero-width joiner
-// and non-joiner, the direction marks) and one of private use; line breaks,
-// tabs and other control characters are no typed text.
+// desktop does: every character but a control (line ends and tabs too), a
+// surrogate half alone and a noncharacter; format characters (the
+// zero-width joiner and non-joiner, the direction marks), those of private
+// use and those newer than the framework's tables are text.
 bool typedCharacter(char32_t c);
 
 // The keys that typing a text takes: its typed characters, one whole
@@ -50,7 +51,8 @@ QStringList typedKeys(const QString& text);
 // with a length limit keeps of a longer text.
 // Neither this nor typedKeys parts a surrogate pair where the framework's
 // boundary finder reports a boundary inside one (before a character of an
-// Indic, Thai, Tibetan, Myanmar or Khmer block: U+1F600 then U+0915).
+// Indic, Thai, Tibetan, Myanmar or Khmer block: U+1F600 then U+0915), nor
+// such a character from a mark that joins it there (U+1D400 then the virama).
 QString wholeCharacters(const QString& text, qsizetype most);
 
 // Whether place at of text lies between the two halves of a surrogate pair.
@@ -61,7 +63,8 @@ bool insidePair(const QString& text, qsizetype at);
 // caret, a selection and a deletion there; the kit's text controls move them out.
 qsizetype outOfPair(const QString& text, qsizetype at, bool forward);
 // Where the character that begins at at ends, as the framework's line edit
-// deletes it with the Delete key, but never inside a surrogate pair.
+// deletes it with the Delete key, but never parting one beyond the basic
+// plane (inside its pair, or before a mark that joins it).
 qsizetype characterEnd(const QString& text, qsizetype at);
 
 // Return or keypad Enter, from a key text.

@@ -369,7 +369,7 @@ void ListBox::writeCell(int row, int column, const QString& text) {
         shownBefore_->cells[qsizetype(row) * columnCount() + column] = text;
     if (cellType(row, column) != TypeEditable) return;
     ++changes_;
-    if (journalling_) journal_ << QVariant(QVariantList{row, column, before, text});
+    if (journalling_) journal_ << QVariant(QVariantList{row, column, QVariant::fromValue(TextEdits::between(before, text))});
 }
 
 void ListBox::startHistoryJournal() {
@@ -386,12 +386,17 @@ QVariant ListBox::takeHistoryJournal() {
     return taken;
 }
 
+// Each cell's edits taken back (undoing) or made again, from its text now.
 std::map<std::pair<int, int>, QString> ListBox::journalTargets(const QVariant& journal, bool undoing) const {
     std::map<std::pair<int, int>, QString> targets;
     const QVariantList entries = journal.toList();
     for (qsizetype k = 0; k < entries.size(); ++k) {
         const QVariantList e = entries[undoing ? entries.size() - 1 - k : k].toList();
-        if (e.size() == 4) targets[{e[0].toInt(), e[1].toInt()}] = e[undoing ? 2 : 3].toString();
+        if (e.size() != 3 || e[2].metaType() != QMetaType::fromType<TextEdits>()) continue;
+        const std::pair<int, int> cell{e[0].toInt(), e[1].toInt()};
+        auto at = targets.find(cell);
+        if (at == targets.end()) at = targets.emplace(cell, Cell(cell.first, cell.second)).first;
+        if (const std::optional<QString> put = e[2].value<TextEdits>().apply(at->second, undoing)) at->second = *put;
     }
     return targets;
 }

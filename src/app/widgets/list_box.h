@@ -192,11 +192,12 @@ private:
     void writeEditor(TextField& editor, const QString& text);
     void editorClosed();
     bool editorKey(QKeyEvent& event);  // true: the key is handled
-    // Writes a cell's text, journalled while a step of the window runs.
+    // Writes a cell's text, journalled while a step of the window runs (what
+    // the write changed of the text, text_edits.h).
     void writeCell(int row, int column, const QString& text);
     // Any other change of an editable cell or of the rows.
     void changedOtherwise();
-    // The cells a journal leaves, in order: row, column, text.
+    // The cells a journal leaves (its entries in order: row, column, edits).
     std::map<std::pair<int, int>, QString> journalTargets(const QVariant& journal, bool undoing) const;
     // Every cell's text, row by row: what the rows show.
     struct Shown {

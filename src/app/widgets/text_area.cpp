@@ -33,9 +33,7 @@ QStringList keysOf(const QString& text) {
     return keys;
 }
 
-bool printable(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-}
+bool printable(const QString& text) { return !Keys::typedKeys(text).isEmpty(); }
 
 }  // namespace
 
@@ -149,10 +147,7 @@ void TextArea::del() {
     if (isReadOnly()) return;
     edit(Edit::Change, [this] {
         QTextCursor c = textCursor();
-        if (!c.hasSelection()) {
-            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-            c.setPosition(outOfPair(c.position(), true), QTextCursor::KeepAnchor);
-        }
+        if (!c.hasSelection()) c.setPosition(characterEnd(c.position()), QTextCursor::KeepAnchor);
         c.removeSelectedText();
         setTextCursor(c);
     });
@@ -177,8 +172,10 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
         edit(Edit::Typed, [&] { typeKeys(lineBreak ? QStringList{kLineBreak} : Keys::typedKeys(text)); });
         return;
     }
-    // A character held with Ctrl, Alt or Meta is a shortcut's, no typing.
-    if (kind == Keys::Kind::Shortcut && printable(text)) return event->ignore();
+    // A character held with Ctrl, Alt or Meta is a shortcut's, no typing
+    // (a named key's text, Ctrl+End's, is none).
+    const bool characterKey = event->key() < Qt::Key_Escape || event->key() == Qt::Key_unknown;
+    if (kind == Keys::Kind::Shortcut && characterKey && printable(text)) return event->ignore();
     const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                          event->matches(QKeySequence::DeleteEndOfLine) ||
                          event->matches(QKeySequence::DeleteCompleteLine);
@@ -188,13 +185,18 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
     });
 }
 
-// Backspace deletes by code point, never half a pair; the others by the
-// boundary finder's characters and words.
+// Backspace deletes by code point, never half a pair; Delete the whole
+// character after the caret (Keys::characterEnd); the others by the
+// boundary finder's words.
 void TextArea::selectWholeDeletion(const QKeyEvent& event) {
     QTextCursor c = textCursor();
     if (c.hasSelection()) return;
-    if (event.matches(QKeySequence::Delete)) c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    else if (event.matches(QKeySequence::DeleteEndOfWord)) c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    if (event.matches(QKeySequence::Delete)) {
+        c.setPosition(characterEnd(c.position()), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+        return;
+    }
+    if (event.matches(QKeySequence::DeleteEndOfWord)) c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
     else if (event.matches(QKeySequence::DeleteStartOfWord))
         c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
     else return;
@@ -202,6 +204,13 @@ void TextArea::selectWholeDeletion(const QKeyEvent& event) {
     if (end == c.position()) return;
     c.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(c);
+}
+
+int TextArea::characterEnd(int at) const {
+    const QTextBlock b = document()->findBlock(at);
+    const int in = at - b.position();
+    if (in >= b.text().size()) return std::min(at + 1, document()->characterCount() - 1);  // the line break
+    return b.position() + int(Keys::characterEnd(b.text(), in));
 }
 
 int TextArea::outOfPair(int at, bool forward) const {
@@ -316,17 +325,24 @@ void TextArea::dropEvent(QDropEvent* event) {
     setFocus(Qt::MouseFocusReason);
 }
 
-void TextArea::writeQuietly(const QString& text) {
-    if (text == Text()) return;
-    writing_ = true;
-    setText(text);
-    writing_ = false;
-}
-
 void TextArea::putHistoryState(const QVariant& state) {
     if (state.typeId() != QMetaType::QString) return;
     run_.end();
-    writeQuietly(state.toString());
+    const QString put = state.toString(), now = Text();
+    if (put == now) return;
+    // The units both share at the start and the end, a surrogate pair whole.
+    const qsizetype n = std::min(put.size(), now.size());
+    qsizetype start = 0, end = 0;
+    while (start < n && put[start] == now[start]) ++start;
+    while (end < n - start && put[put.size() - 1 - end] == now[now.size() - 1 - end]) ++end;
+    start = Keys::outOfPair(now, start, false);
+    end = now.size() - Keys::outOfPair(now, now.size() - end, true);
+    writing_ = true;
+    QTextCursor c(document());
+    c.setPosition(int(start));
+    c.setPosition(int(now.size() - end), QTextCursor::KeepAnchor);
+    c.insertText(put.mid(start, put.size() - start - end));
+    writing_ = false;
 }
 
 // A selection held under the text being composed is where the person is.

@@ -54,7 +54,13 @@ signals:
 
 public:
     QVariant historyState() const override { return Text(); }
+    // Writes only the range where the text put back differs, so that an
+    // undo in a long note does not lay the whole note out again.
     void putHistoryState(const QVariant& state) override;
+    std::optional<QString> historyText(const QVariant& state) const override {
+        return state.typeId() == QMetaType::QString ? std::optional(state.toString()) : std::nullopt;
+    }
+    QVariant withHistoryText(const QVariant&, const QString& text) const override { return text; }
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
     void raiseRestored() override { emit TextChange(); }
@@ -90,6 +96,9 @@ private:
     // Place at of the document moved out of a surrogate pair it lies inside
     // (forward to its end, else back to its start).
     int outOfPair(int at, bool forward) const;
+    // Where the character after place at of the document ends, as Delete
+    // deletes it (Keys::characterEnd; a line's end: its line break).
+    int characterEnd(int at) const;
     // A caret or a selection's end that the text edit put inside a surrogate
     // pair (where its boundary finder reports a break there) is moved out of
     // it: a caret on the way it moved, a selection widened to take the pair.
@@ -98,7 +107,6 @@ private:
     // with Ctrl), widened to take a pair whole, selected for it to delete.
     void selectWholeDeletion(const QKeyEvent& event);
     int lastCaret_ = 0;  // where the caret stood before its latest move
-    void writeQuietly(const QString& text);
     int limit_ = 0;
     QString refused_;
     std::function<void()> tellRefused_;

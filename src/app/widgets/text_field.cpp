@@ -87,7 +87,8 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent) {
         // The person's text, also where the acceptance wrote it back (which
         // clears the line edit's own flag).
         setModified(true);
-        emit TextChange();
+        if (holdingChange_) changeHeld_ = true;
+        else emit TextChange();
     });
     // A caret or selection moved other than by typing (a key, a click, a
     // write) ends the run of typing, also where it comes back to where the
@@ -160,8 +161,11 @@ bool TextField::bringsNothing(const QString& left) const {
                               left == before.left(at.selStart) + before.mid(at.selStart + at.selLength));
 }
 
+// The typing limit as its check judges it: a text longer than the limit
+// may be typed over as long as it grows no longer.
 bool TextField::fits(const QString& key) const {
-    return key.size() <= maxLength() - (QLineEdit::text().size() - selectedText().size());
+    const qsizetype now = QLineEdit::text().size(), after = now - selectedText().size() + key.size();
+    return after <= maxLength() && (typingLimit_ <= 0 || after <= typingLimit_ || after <= now);
 }
 
 void TextField::finishEditing() {
@@ -288,18 +292,48 @@ void TextField::del() {
 // As the Delete key: through KeyDown first, then the line edit's own deletion.
 void TextField::deleteForward() {
     deletion([this] {
-        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) deleteWhole([this] { QLineEdit::del(); });
+        if (!(KeyDown && KeyDown(QString(QChar(Keys::Delete))))) deleteWhole([this] { QLineEdit::del(); }, true);
     });
 }
 
-void TextField::deleteWhole(const std::function<void()>& deletes) {
+void TextField::deleteWhole(const std::function<void()>& deletes, bool forward) {
     const QString before = text();
     const int caret = cursorPosition();
-    const int end = hasSelectedText() ? caret : int(Keys::characterEnd(before, caret));
-    if (end <= caret + 1) return deletes();
-    setSelection(caret, end - caret);
+    const int end = !forward || hasSelectedText() ? caret : int(Keys::characterEnd(before, caret));
+    const bool selected = end > caret + 1;
+    if (selected) setSelection(caret, end - caret);
+    // The text as the deletion leaves it is told once, whole.
+    const bool wasHolding = std::exchange(holdingChange_, true);
+    changeHeld_ = false;
     deletes();
-    if (text() == before) setCursorPosition(caret);
+    keepDeletionWhole(before);
+    holdingChange_ = wasHolding;
+    if (std::exchange(changeHeld_, false) && !wasHolding && text() != before) emit TextChange();
+    if (selected && text() == before) setCursorPosition(caret);
+}
+
+// A deletion that took part of a character beyond the basic plane (the
+// line edit's word deletion that does not move the caret deletes the
+// finder's character after it: Ctrl+Shift+Backspace at the start) takes
+// the rest of it too; where that is refused, the text is put back.
+void TextField::keepDeletionWhole(const QString& before) {
+    const QString now = text();
+    if (now == before || now.size() >= before.size()) return;
+    qsizetype from = 0;
+    while (from < now.size() && now[from] == before[from]) ++from;
+    qsizetype rest = 0;  // the units after the deleted range
+    while (rest < now.size() - from && now[now.size() - 1 - rest] == before[before.size() - 1 - rest]) ++rest;
+    const qsizetype to = before.size() - rest;
+    const int first = int(Keys::outOfPair(before, from, false)), last = int(Keys::outOfPair(before, to, true));
+    if (first == from && last == to) return;
+    setSelection(first, int(from - first + (last - to)));
+    QLineEdit::del();
+    if (text() != before.left(first) + before.mid(last)) {
+        writing_ = true;
+        QLineEdit::setText(before);
+        writing_ = false;
+        setCursorPosition(int(from));
+    }
 }
 
 void TextField::keepPairsWhole(int from) {
@@ -335,7 +369,8 @@ TextField::Place TextField::place() const {
 namespace {
 
 // A box's value as its window's history keeps it: one small value, since a
-// step keeps it before and after for every box it changed.
+// step keeps it before and after for every box it changed (of its text,
+// what the step changed of it).
 struct KeptBox {
     QString text;
     QColor colour, background;
@@ -349,6 +384,18 @@ Q_DECLARE_METATYPE(KeptBox)
 
 QVariant TextField::historyState() const {
     return QVariant::fromValue(KeptBox{text(), textColour_, background_, isReadOnly()});
+}
+
+std::optional<QString> TextField::historyText(const QVariant& state) const {
+    if (state.metaType() != QMetaType::fromType<KeptBox>()) return std::nullopt;
+    return state.value<KeptBox>().text;
+}
+
+QVariant TextField::withHistoryText(const QVariant& state, const QString& text) const {
+    if (state.metaType() != QMetaType::fromType<KeptBox>()) return state;
+    KeptBox s = state.value<KeptBox>();
+    s.text = text;
+    return QVariant::fromValue(s);
 }
 
 void TextField::putHistoryState(const QVariant& state) {
@@ -435,21 +482,26 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     const bool types = keyKind == Keys::Kind::Character ||
                        (keyKind == Keys::Kind::None && !typedText.isEmpty() &&
                         Keys::typedKeys(typedText).join(QString()) == typedText);
-    const auto key = [this, event, types, &typedText] {
+    // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
+    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                         event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
+    const auto key = [this, event, types, deletes, &typedText] {
         if (KeyDown) {
             const QString k = Keys::text(*event);
             if (!k.isEmpty() && KeyDown(k)) return;
         }
-        if (types && !isReadOnly() && !fits(typedText)) return;  // a character that does not fit is refused whole
-        if (event->matches(QKeySequence::Delete) && !isReadOnly()) deleteWhole([this, event] { QLineEdit::keyPressEvent(event); });
+        // A character that does not fit is refused whole, also one beyond the
+        // basic plane that the line edit types with Alt or Meta held (it would
+        // keep the half that fits).
+        const bool pair = std::any_of(typedText.begin(), typedText.end(), [](QChar c) { return c.isSurrogate(); });
+        if ((types || pair) && !isReadOnly() && !fits(typedText)) return;
+        if (deletes && !isReadOnly())
+            deleteWhole([this, event] { QLineEdit::keyPressEvent(event); }, event->matches(QKeySequence::Delete));
         else QLineEdit::keyPressEvent(event);
     };
     // The editing ends on Return and Enter: the format is written before
     // the box's own handling of the key (GO, a default button) reads the value.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) runKeepingHistory([this] { finishEditing(); });
-    // With Ctrl, BackSpace and Delete remove a word; they are deletions as the keys alone are.
-    const bool deletes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-                         event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
     const Edit kind = types ? Edit::Typed : deletes ? Edit::Change : Edit::Key;
     edit(kind, [this, &key, deletes] {
         if (deletes) deletion(key);

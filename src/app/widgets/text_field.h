@@ -177,6 +177,8 @@ protected:
 public:
     QVariant historyState() const override;
     void putHistoryState(const QVariant& state) override;
+    std::optional<QString> historyText(const QVariant& state) const override;
+    QVariant withHistoryText(const QVariant& state, const QString& text) const override;
     QVariant historyPlace() const override;
     void putHistoryPlace(const QVariant& place) override;
     void raiseRestored() override { emit TextChange(); }
@@ -238,10 +240,14 @@ private:
     void edit(Edit kind, const std::function<void()>& change);
     // The edit deletes: kept only as far as the entry rules allow.
     void deletion(const std::function<void()>& change);
-    // The line edit's deletion of the character after the caret, which its
-    // boundary finder can end inside a surrogate pair: the whole character is
-    // selected for it, and the caret put back where the deletion is refused.
-    void deleteWhole(const std::function<void()>& deletes);
+    // A deletion by the line edit (a key's, Edit > Clear's), which its
+    // boundary finder can end inside a surrogate pair: a forward deletion's
+    // whole character is selected for it (the caret put back where the
+    // deletion is refused), and any that takes half a pair takes it whole.
+    void deleteWhole(const std::function<void()>& deletes, bool forward);
+    void keepDeletionWhole(const QString& before);
+    bool holdingChange_ = false;  // TextChange waits until the deletion is whole
+    bool changeHeld_ = false;
     // A caret or a selection's end that the line edit put inside a surrogate
     // pair is moved out of it: a caret on the way it moved (from where it
     // stood), a selection widened to take the pair whole.

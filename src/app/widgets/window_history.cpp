@@ -75,6 +75,10 @@ std::size_t bytesOf(const QVariant& v) {
             for (const QVariant& e : v.toList()) n += bytesOf(e);
             break;
         default:
+            if (v.metaType() == QMetaType::fromType<TextEdits>()) {
+                n += v.value<TextEdits>().bytes();
+                break;
+            }
             if (const QMetaType t = v.metaType(); t.isValid()) n += std::size_t(std::max<qsizetype>(t.sizeOf(), 0));
     }
     return n;
@@ -171,7 +175,7 @@ std::size_t WindowHistory::keptBytes() const {
             n += sizeof(Step) + bytesOf(s.placeBefore) + bytesOf(s.placeAfter);
             for (const Change& c : s.changes)
                 n += sizeof(Change) + bytesOf(c.before) + (c.journal ? 0 : bytesOf(c.after)) + bytesOf(c.noteBefore) +
-                     bytesOf(c.noteAfter);
+                     bytesOf(c.noteAfter) + c.edits.bytes();
             for (const Part& p : s.parts) n += sizeof(Part) + bytesOf(p.before) + bytesOf(p.after);
         }
     return n;
@@ -208,6 +212,37 @@ void WindowHistory::checkOutside(const Snapshot& now) {
     if (!unchangedSince(now)) clear();
 }
 
+WindowHistory::TextPrint WindowHistory::printOf(const QString& text) { return {text.size(), qHash(text, 0)}; }
+
+WindowHistory::Shown WindowHistory::shownOf(const HistoryControl& control, const QVariant& state) {
+    const std::optional<QString> text = control.historyText(state);
+    if (!text) return {state, std::nullopt};
+    return {control.withHistoryText(state, QString()), printOf(*text)};
+}
+
+WindowHistory::Shown WindowHistory::shownOf(const Change& c, bool undoing) {
+    return {undoing ? c.before : c.after, c.text ? std::optional(undoing ? c.printBefore : c.printAfter) : std::nullopt};
+}
+
+void WindowHistory::keepEditsOnly(Change& c) {
+    const std::optional<QString> before = c.access->historyText(c.before), after = c.access->historyText(c.after);
+    if (!before || !after) return;
+    c.text = true;
+    c.edits = TextEdits::between(*before, *after);
+    c.printBefore = printOf(*before);
+    c.printAfter = printOf(*after);
+    c.before = c.access->withHistoryText(c.before, QString());
+    c.after = c.access->withHistoryText(c.after, QString());
+}
+
+std::optional<QVariant> WindowHistory::target(const Change& c, const QVariant& now, bool undoing) {
+    if (!c.text) return undoing ? c.before : c.after;
+    const std::optional<QString> text = c.access->historyText(now);
+    const std::optional<QString> put = text ? c.edits.apply(*text, undoing) : std::nullopt;
+    if (!put || printOf(*put) != (undoing ? c.printBefore : c.printAfter)) return std::nullopt;
+    return c.access->withHistoryText(undoing ? c.before : c.after, *put);
+}
+
 bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& into) const {
     Matcher<Value> before(was.values);
     bool restorable = true;
@@ -223,7 +258,9 @@ bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& i
             continue;
         }
         if (!b || (b->state == v.state && b->note == v.note)) continue;
-        into.changes.push_back({v.control, v.access, b->state, v.state, b->note, v.note, false});
+        Change c{v.control, v.access, b->state, v.state, b->note, v.note, false};
+        keepEditsOnly(c);
+        into.changes.push_back(std::move(c));
     }
     if (was.window.typeId() == QMetaType::QVariantList && now.window.typeId() == QMetaType::QVariantList) {
         const QVariantList a = was.window.toList(), z = now.window.toList();
@@ -244,7 +281,8 @@ bool WindowHistory::difference(const Snapshot& was, const Snapshot& now, Step& i
 bool WindowHistory::empty(const Step& s) {
     for (const Change& c : s.changes) {
         if (!c.control) continue;
-        if (c.journal ? c.access->historyJournalChanges(c.before, true) : c.before != c.after) return false;
+        if (c.journal ? c.access->historyJournalChanges(c.before, true) : shownOf(c, true) != shownOf(c, false))
+            return false;
     }
     return std::none_of(s.parts.begin(), s.parts.end(), [](const Part& p) { return p.before != p.after; });
 }
@@ -265,6 +303,10 @@ void WindowHistory::merge(Step& into, Step&& later) {
         } else {
             same->after = std::move(c.after);
             same->noteAfter = std::move(c.noteAfter);
+            if (c.text) {
+                same->edits.append(c.edits);
+                same->printAfter = c.printAfter;
+            }
         }
     }
     for (Part& p : later.parts) {
@@ -398,20 +440,21 @@ void WindowHistory::joinEdit(QObject* control) {
         else if (!s.control || s.control == control || qobject_cast<QLineEdit*>(s.control.data())) break;
     }
     if (!first) return;
-    const auto valueIn = [control](const Step& s, bool after) -> std::optional<QVariant> {
+    const auto valueIn = [control](const Step& s, bool after) -> std::optional<Shown> {
         for (const Change& c : s.changes)
-            if (c.control == control && !c.journal) return after ? c.after : c.before;
+            if (c.control == control && !c.journal) return shownOf(c, !after);
         return std::nullopt;
     };
     auto* access = dynamic_cast<HistoryControl*>(control);
-    const QVariant began = valueIn(undo_[*first], false).value_or(access ? access->historyState() : QVariant());
-    const QVariant ended = access ? access->historyState() : QVariant();
-    const auto leftByAnEditing = [&](const QVariant& v) { return v == began || v == ended; };
+    const Shown now = access ? shownOf(*access, access->historyState()) : Shown{};
+    const Shown began = valueIn(undo_[*first], false).value_or(now);
+    const Shown& ended = now;
+    const auto leftByAnEditing = [&](const Shown& v) { return v == began || v == ended; };
     std::deque<Step> steps;
-    QVariant shown = began;  // the box's value between the steps
+    Shown shown = began;  // the box's value between the steps
     for (std::size_t i = *first; i < undo_.size(); ++i) {
         Step& s = undo_[i];
-        const QVariant before = shown;
+        const Shown before = shown;
         if (const auto after = valueIn(s, true)) shown = *after;
         const bool own = s.control == control;
         const bool apart = !own && leftByAnEditing(before) && leftByAnEditing(shown);
@@ -479,7 +522,7 @@ bool WindowHistory::visible(const Step& s, bool undoing) const {
     for (const Change& c : s.changes) {
         if (!c.control) continue;
         if (c.journal ? c.access->historyJournalChanges(c.before, undoing)
-                      : c.access->historyState() != (undoing ? c.before : c.after))
+                      : shownOf(*c.access, c.access->historyState()) != shownOf(c, undoing))
             return true;
     }
     if (s.parts.empty() || !captureWindow_) return false;
@@ -492,19 +535,28 @@ bool WindowHistory::visible(const Step& s, bool undoing) const {
     return false;
 }
 
-void WindowHistory::put(const Step& s, bool undoing) {
+bool WindowHistory::put(const Step& s, bool undoing) {
+    // Every value first: a text the step did not leave (which the history's
+    // checks rule out) puts nothing back.
+    std::vector<std::optional<QVariant>> targets;
+    for (const Change& c : s.changes) {
+        targets.emplace_back();
+        if (!c.control || c.journal) continue;
+        const QVariant now = c.access->historyState();
+        if (shownOf(*c.access, now) == shownOf(c, undoing)) continue;
+        targets.back() = target(c, now, undoing);
+        if (!targets.back()) return false;
+    }
     restoring_ = true;
     std::vector<HistoryControl*> changed;
-    for (const Change& c : s.changes) {
+    for (std::size_t i = 0; i < s.changes.size(); ++i) {
+        const Change& c = s.changes[i];
         if (!c.control) continue;
         if (c.journal) {
             if (c.access->putHistoryJournal(c.before, undoing)) changed.push_back(c.access);
-        } else {
-            const QVariant& target = undoing ? c.before : c.after;
-            if (c.access->historyState() != target) {
-                c.access->putHistoryState(target);
-                changed.push_back(c.access);
-            }
+        } else if (targets[i]) {
+            c.access->putHistoryState(*targets[i]);
+            changed.push_back(c.access);
         }
         c.access->putHistoryNote(undoing ? c.noteBefore : c.noteAfter);
     }
@@ -526,6 +578,7 @@ void WindowHistory::put(const Step& s, bool undoing) {
         if (auto* c = dynamic_cast<HistoryControl*>(s.control.data()))
             c->putHistoryPlace(undoing ? s.placeBefore : s.placeAfter);
     restoring_ = false;
+    return true;
 }
 
 // Steps whose values are no longer there to put back (a closed cell
@@ -537,7 +590,10 @@ void WindowHistory::move(std::deque<Step>& from, std::deque<Step>& to, bool undo
         Step s = std::move(from.back());
         from.pop_back();
         const bool shows = visible(s, undoing);
-        if (shows) put(s, undoing);
+        if (shows && !put(s, undoing)) {
+            clear();
+            return;
+        }
         to.push_back(std::move(s));
         if (shows) {
             endRun();  // a restore ends every run: the next typed key is a step of its own

@@ -3,8 +3,8 @@
 // deletion, a paste, a cut, a clear, a pop-up choice, a check box or radio
 // button, a slider or arrow step, a button (GO). Each step keeps what it
 // changed: the values before and after of the kit controls (HistoryControl)
-// it changed, and of the parts of what the window computed from them
-// (setWindowState) that it changed. Undo puts the values before the latest
+// it changed (of a text, what the step changed of it), and of the parts of
+// what the window computed from them (setWindowState) that it changed. Undo puts the values before the latest
 // step back, redo the values after it, so that no box disagrees with what
 // the window shows; an older step is reached by undoing the later ones
 // first. The steps of one edit of a box (a deletion, then typing) become
@@ -34,6 +34,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "app/widgets/text_edits.h"
 
 class QWidget;
 
@@ -68,6 +70,13 @@ public:
     // true when that changes something.
     virtual bool putHistoryJournal(const QVariant&, bool /*undoing*/) { return false; }
     virtual bool historyJournalChanges(const QVariant&, bool /*undoing*/) const { return false; }
+
+    // A control whose value holds a text (a box's, a note's), which may be
+    // long: a step keeps what it changed of the text (text_edits.h) and the
+    // rest of the value whole. The text a value holds (none: the control
+    // keeps no text), and the value with another text.
+    virtual std::optional<QString> historyText(const QVariant&) const { return std::nullopt; }
+    virtual QVariant withHistoryText(const QVariant& state, const QString&) const { return state; }
 };
 
 class WindowHistory : public QObject {
@@ -159,13 +168,38 @@ private:
         std::vector<Value> values;
         QVariant window;
     };
+    // A text told apart from another by its length and hash, so that a step
+    // can say whether it changed a text it keeps only the edits of.
+    struct TextPrint {
+        qsizetype size = 0;
+        std::size_t hash = 0;
+        bool operator==(const TextPrint&) const = default;
+    };
+    static TextPrint printOf(const QString& text);
     struct Change {
         QPointer<QObject> control;
         HistoryControl* access;
-        QVariant before, after;  // values, or a journal
+        QVariant before, after;  // values (a text's without its text), or a journal
         QVariant noteBefore, noteAfter;
         bool journal = false;
+        // A control's text: what the step changed of it, and its prints before and after.
+        bool text = false;
+        TextEdits edits = {};
+        TextPrint printBefore = {}, printAfter = {};
     };
+    // A control's value as the history compares it: a text's by its print.
+    struct Shown {
+        QVariant state;
+        std::optional<TextPrint> print;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shownOf(const HistoryControl& control, const QVariant& state);
+    static Shown shownOf(const Change& change, bool undoing);
+    // A text's change kept as what the step changed of it.
+    static void keepEditsOnly(Change& change);
+    // The value a change puts back, from the control's value now; nothing
+    // where its text is not the one the step left (or found, redoing).
+    static std::optional<QVariant> target(const Change& change, const QVariant& now, bool undoing);
     struct Part {
         int index;  // -1: the whole window state
         QVariant before, after;
@@ -217,7 +251,8 @@ private:
     void dropUndoneEdit(QObject* control);
     void endFrame();
     bool visible(const Step& step, bool undoing) const;
-    void put(const Step& step, bool undoing);
+    // False where the step cannot be put back (nothing is then changed).
+    bool put(const Step& step, bool undoing);
     void move(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
     static std::vector<WindowHistory*>& stepping();
 

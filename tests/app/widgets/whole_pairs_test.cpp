@@ -110,8 +110,11 @@ struct Road {
     const char* name;
     // Runs the road on the text (the pair first); the places it passes are judged as it goes.
     std::function<void(Control&, const std::function<void()>& judge)> go;
-    // What the text is after the road, when it says: the pair removed whole.
+    // What the text is after the road, when it says: the pair removed whole,
+    // and by the Delete key with a mark that joins it (the virama), as it
+    // deletes a letter with its marks.
     bool removesThePair = false;
+    bool withItsMark = false;
 };
 
 const Road kRoads[] = {
@@ -120,7 +123,7 @@ const Road kRoads[] = {
          key(c.widget(), Qt::Key_Home);
          key(c.widget(), Qt::Key_Delete);
      },
-     true},
+     true, true},
     {"Home, Right, Backspace",
      [](Control& c, auto& judge) {
          key(c.widget(), Qt::Key_Home);
@@ -263,7 +266,9 @@ TEST(WholePairs, NoRoadPartsAPairBeforeADevanagariSign) {
                     };
                     road.go(*control, judge);
                     judge();
-                    if (road.removesThePair) EXPECT_EQ(control->place().text, rest) << at;
+                    const bool mark = follower == 0x094D;
+                    if (road.removesThePair)
+                        EXPECT_EQ(control->place().text, road.withItsMark && mark ? rest.mid(1) : rest) << at;
                 }
     }
 }

@@ -2,7 +2,8 @@
 // of the window outside every step (of a control or of what the window
 // computed) starts the history anew, a dialog opened from a step ends it,
 // the history keeps its latest thousand steps and none once the window is
-// closed, and a key typed in a list's cell keeps that cell, not the list.
+// closed, a key typed in a list's cell keeps that cell, not the list, and a
+// key typed in a text keeps what it changed, not the text.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/scroll_bar.h"
+#include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 #include "support/control_clicks.h"
@@ -125,6 +127,50 @@ TEST(WindowHistoryBounds, KeepsItsLatestThousandStepsAndNoneOnceTheWindowIsClose
     EXPECT_EQ(h.keptBytes(), 0u);
 }
 
+// A step of a text, the field's or the area's, keeps what its edit changed,
+// not the text before and after: the steps of a key typed in each hold the
+// same bytes beside a text of 100 characters as beside one of 30,000, and
+// undo and redo put each text back.
+TEST(WindowHistoryBounds, AStepOfATextKeepsWhatTheEditChangedWhateverItsLength) {
+    std::vector<std::size_t> bytes;
+    for (const int length : {100, 30000}) {
+        SCOPED_TRACE(length);
+        QWidget form;
+        form.resize(400, 200);
+        TextField box(&form);
+        TextArea area(&form);
+        box.setGeometry(10, 10, 300, 24);
+        area.setGeometry(10, 50, 300, 100);
+        WindowHistory::installKeys();
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const QString text(length, QLatin1Char('n'));
+        box.setText(text);
+        area.setText(text);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, "x");
+        area.setFocus();
+        area.setCursorPosition(length / 2);
+        QTest::keyClicks(&area, "y");
+        ASSERT_EQ(box.Text(), text + "x");
+        ASSERT_EQ(area.Text(), text.left(length / 2) + "y" + text.mid(length / 2));
+        WindowHistory& h = WindowHistory::of(&form);
+        bytes.push_back(h.keptBytes());
+        ctrlKey(&area, Qt::Key_Z);
+        EXPECT_EQ(area.Text(), text);
+        ctrlKey(&area, Qt::Key_Z);
+        EXPECT_EQ(box.Text(), text);
+        h.redo();
+        h.redo();
+        EXPECT_EQ(box.Text(), text + "x");
+        EXPECT_EQ(area.Text(), text.left(length / 2) + "y" + text.mid(length / 2));
+    }
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_LT(bytes[1], 4096u);
+}
+
 // A list of `rows` rows whose second column is editable.
 struct ListForm : QWidget {
     ListBox list{2, this};
@@ -161,6 +207,32 @@ TEST(WindowHistoryBounds, AKeyInAListsCellKeepsTheCellNotTheList) {
         EXPECT_EQ(f.list.Cell(3, 1), "Lamp-4");
         TestSupport::press(f.list, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"});
         EXPECT_EQ(f.list.Cell(3, 1), "Lamp-4") << "nothing to redo after the program's change";
+    }
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_LT(bytes[1], 2048u);
+}
+
+// A key typed in a long cell name (a lamp's) keeps what it changed, in the
+// cell's editor and in the list alike: the same bytes beside a name of 100
+// and of 10,000 characters, and the undo puts the name back.
+TEST(WindowHistoryBounds, AKeyInALongCellNameKeepsWhatItChanged) {
+    std::vector<std::size_t> bytes;
+    for (const int length : {100, 10000}) {
+        SCOPED_TRACE(length);
+        ListForm f(3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const QString name(length, QLatin1Char('n'));
+        f.list.setCell(1, 1, name);
+        f.list.EditCell(1, 1);
+        TextField* e = f.list.activeEditor();
+        ASSERT_NE(e, nullptr);
+        e->setCursorPosition(50);
+        QTest::keyClicks(e, "x");
+        ASSERT_EQ(f.list.Cell(1, 1), name.left(50) + "x" + name.mid(50));
+        bytes.push_back(WindowHistory::of(&f).keptBytes());
+        QTest::keyClick(e, Qt::Key_Return);
+        ctrlKey(&f.list, Qt::Key_Z);
+        EXPECT_EQ(f.list.Cell(1, 1), name);
     }
     EXPECT_EQ(bytes[0], bytes[1]);
     EXPECT_LT(bytes[1], 2048u);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
+#include <random>
 
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
@@ -176,6 +177,57 @@ TEST_F(Notes, UndoIsTheDialogsAndTheAreaKeepsNone) {
     EXPECT_EQ(text(), "abcd");
     EXPECT_EQ(d->DataField[3]->text(), "X1");
     EXPECT_EQ(PrefCRI_TM3018report, "Full");
+}
+
+// A step of the notes keeps what its edit changed, not the notes before and
+// after it: after a 100,000-character paste, each of 300 edits at other
+// places (typed keys, Backspace, Delete, short pastes, a selection typed
+// over), each a step, holds under a hundredth of the notes (a kilobyte);
+// every undo shows the notes as they were before the edit, back to the
+// empty notes, and the redos come back to the end.
+TEST_F(Notes, AStepOfLongNotesKeepsWhatTheEditChanged) {
+    QString notesText;
+    for (int line = 0; notesText.size() < 100000; ++line)
+        notesText += QStringLiteral("Lamp %1 at 3000 K, 350 lx on the viewing booth, before and after warm-up.\n").arg(line);
+    notesText.truncate(100000);
+    paste(notesText);
+    ASSERT_EQ(text().size(), 100000);
+    WindowHistory& h = WindowHistory::of(d.get());
+    const std::size_t afterPaste = h.keptBytes();
+    const std::size_t noteBytes = 100000 * sizeof(QChar);
+
+    std::mt19937 r(105);
+    std::vector<QString> shown{text()};
+    for (int i = 0; i < 300; ++i) {
+        const int at = std::uniform_int_distribution<int>(1, int(text().size()) - 2)(r);
+        select(at, at);  // the caret moved: the next key starts a step of its own
+        switch (i % 5) {
+            case 0: QTest::keyClicks(notes, "xy"); break;
+            case 1: QTest::keyClick(notes, Qt::Key_Backspace); break;
+            case 2: QTest::keyClick(notes, Qt::Key_Delete); break;
+            case 3: paste(QStringLiteral("two\nlines")); break;
+            case 4:
+                select(at, at + 2);
+                QTest::keyClicks(notes, "z");
+                break;
+        }
+        ASSERT_NE(text(), shown.back()) << "edit " << i;
+        shown.push_back(text());
+    }
+    ASSERT_EQ(h.undoCount(), 301u);
+    const std::size_t grown = h.keptBytes() - afterPaste, perStep = grown / 300;
+    EXPECT_LT(perStep, noteBytes / 100) << "a step holds " << perStep << " bytes, the notes " << noteBytes;
+    EXPECT_LT(perStep, 1024u);
+
+    for (std::size_t k = shown.size() - 1; k-- > 0;) {
+        undo();
+        ASSERT_EQ(text(), shown[k]) << "undo to the notes after edit " << k;
+    }
+    undo();
+    EXPECT_EQ(text(), "") << "the paste undone";
+    for (int k = 0; k < 301; ++k) redo();
+    EXPECT_EQ(text(), shown.back());
+    EXPECT_EQ(stored(), shown.back());
 }
 
 // A seeded walk of notes edits (typed keys, line breaks, pastes, commits,
