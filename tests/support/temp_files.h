@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -45,16 +46,18 @@ struct RuntimeFolder {
     std::filesystem::path folder;
     pid_t maker;
 };
+// Never destroyed, so that a TempDir that outlives the other statics finds
+// it; those whose home was no TempDir go as the process ends.
 inline std::map<std::filesystem::path, RuntimeFolder>& runtimeFolders() {
-    // Those whose home was no TempDir go when the run ends.
-    struct Folders : std::map<std::filesystem::path, RuntimeFolder> {
-        ~Folders() {
-            for (const auto& [home, r] : *this)
+    static auto* folders = [] {
+        auto* made = new std::map<std::filesystem::path, RuntimeFolder>;
+        std::atexit([] {
+            for (const auto& [home, r] : runtimeFolders())
                 if (r.maker == ::getpid()) removeFolder(r.folder);
-        }
-    };
-    static Folders folders;
-    return folders;
+        });
+        return made;
+    }();
+    return *folders;
 }
 
 // Removes the runtime folders made for the home and for homes inside it.
