@@ -4,7 +4,8 @@
 Usage: make_colour_decks.py <data folder> <output file>
 
 The output is byte-for-byte reproducible: the same inputs and the same SQLite
-library give the same file. It is written beside the output as a temporary
+library give the same file, whatever the builder's locale (the script runs
+under the C locale). It is written beside the output as a temporary
 file and renamed, so a failed run never leaves a half-written database.
 
 Tables
@@ -34,6 +35,7 @@ source set: the three extrapolated rows without a CIELAB value and the
 chromatic rows of value 10 (only the one neutral row of value 10 is kept).
 """
 import csv
+import locale
 import os
 import sqlite3
 import sys
@@ -206,6 +208,11 @@ def build(folder, path):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__.split('\n\n')[1])
+    # The C library's letter case follows the locale, and Python's sqlite3
+    # module reads "INSERT" with it to open its implicit transaction: under
+    # a Turkish locale ("I" no capital "i") every row was a transaction of
+    # its own, and the header's change counter differed.
+    locale.setlocale(locale.LC_ALL, 'C')
     build(sys.argv[1], sys.argv[2])
 
 

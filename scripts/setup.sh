@@ -2,8 +2,10 @@
 # Installs the Debian packages that Velquor needs, and those named as
 # arguments, when any is missing.
 set -eu
+# (locales: the sources from which the tests make a Turkish locale.)
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
-qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 $*"
+qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
+locales $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -2,8 +2,7 @@
 # (VELQUOR_TEST_TIMEOUT), each about five times what it takes on a quiet
 # machine, so that a machine twice overloaded still passes them and a hang
 # still fails with its name. Read by ctest after the discovered tests are
-# defined; a renamed test must be renamed here. (The walks on further seeds,
-# added by add_test, have theirs in CMakeLists.txt.)
+# defined; a renamed test must be renamed here.
 set_tests_properties(SecondStart.ALockWhoseHolderIsGoneNeverStopsAStart PROPERTIES TIMEOUT 240)  # 40 s
 set_tests_properties(EndRequests.SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion PROPERTIES TIMEOUT 240)  # 37 s
 set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROPERTIES TIMEOUT 180)  # 20 s, run alone

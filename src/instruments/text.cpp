@@ -1,16 +1,14 @@
 #include "instruments/text.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "colour/codes.h"
 
 namespace Instruments {
 namespace {
 
-bool sameChar(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
+// ASCII letter case, whatever the locale: the vendor utilities' names are ASCII.
+bool sameChar(char a, char b) { return Colour::foldCase(a) == Colour::foldCase(b); }
 
 }  // namespace
 

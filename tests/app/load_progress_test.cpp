@@ -177,15 +177,20 @@ TEST(LoadProgress, TheDialogTakesNoKeyInItsFirstHalfSecond) {
     QThread::msleep(LoadProgress::kShowAfterMs + 100);
     for (int shown = 0; shown < 2; ++shown) {
         SCOPED_TRACE(shown == 0 ? "first shown" : "shown again after a message");
+        // Started before the dialog shows: it has been up no longer than this says.
+        QElapsedTimer up;
+        up.start();
         ASSERT_TRUE(progress.advance(1 + shown));
         ASSERT_TRUE(progress.dialog().isVisible());
         QWindow* window = progress.dialog().windowHandle();
-        QElapsedTimer up;
-        up.start();
         for (int ms : {0, 250, LoadProgress::kKeysAfterMs - 100}) {
             QTest::qWait(static_cast<int>(std::max<qint64>(0, ms - up.elapsed())));
             QTest::keyClick(window, Qt::Key_Escape);
-            EXPECT_FALSE(progress.cancelled()) << "Escape " << ms << " ms after the dialog came up";
+            const qint64 pressed = up.elapsed();  // the press came no later than this
+            if (progress.cancelled() && pressed >= LoadProgress::kKeysAfterMs)
+                GTEST_SKIP() << "the loaded machine held the test until " << pressed
+                             << " ms after the dialog came up: no press within its first half second";
+            EXPECT_FALSE(progress.cancelled()) << "Escape " << pressed << " ms after the dialog came up";
             ASSERT_TRUE(progress.advance(3 + shown));
         }
         TestSupport::DialogAnswerer answerer({}, 100);

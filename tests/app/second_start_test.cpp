@@ -367,7 +367,7 @@ TEST(SecondStart, ACopyThatHangsIsSaidNotToAnswer) {
 
 // The hand-over's socket is in the user's own runtime folder: a process of
 // another user (neither root nor the probe's user) cannot reach it, though
-// the home above it lets anyone pass.
+// the home and the folder above it let anyone pass.
 TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
     if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
     TestSupport::TempDir home;
@@ -375,7 +375,7 @@ TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
     fs::permissions(home.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
     ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
-    const fs::path socket = home.path() / "runtime" / socketNameOf(home);
+    const fs::path socket = TestSupport::runtimeFolderOf(home.path()) / socketNameOf(home);
     ASSERT_TRUE(fs::is_socket(socket)) << socket;
 
     const pid_t child = ::fork();
@@ -400,21 +400,23 @@ TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
 
 // Without XDG_RUNTIME_DIR (a remote login, su) the socket goes to a private
 // folder "velquor-<uid>" that the first start makes in the temporary folder
-// (TMPDIR): a second start still hands over. One that another user made
-// there (here root, open to all, with a listener of its own) is never used:
-// the start runs as if none were there, and nothing reaches that listener.
+// (TMPDIR, here one whose path leaves the socket's room): a second start
+// still hands over. One that another user made there (here root, open to
+// all, with a listener of its own) is never used: the start runs as if none
+// were there, and nothing reaches that listener.
 TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
     {
         TestSupport::TempDir home;
-        fs::create_directories(home.path() / "tmp");
+        const TestSupport::TempDir tmp(TestSupport::TempDir::Sockets);
         TestSupport::giveToProbeUser(home.path());
-        const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
+        TestSupport::giveToProbeUser(tmp.path());
+        const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + tmp.path().string()},
                                         .runtimeFolder = false};
         ProbeRun::Options holding = options;
         holding.hold = true;
         ProbeRun first(home.path(), holding);
         ASSERT_TRUE(first.waitForLine("LAUNCHER", 60s)) << first.output();
-        const fs::path own = home.path() / "tmp" / ("velquor-" + std::to_string(TestSupport::probeUser()));
+        const fs::path own = tmp / ("velquor-" + std::to_string(TestSupport::probeUser()));
         struct stat entry {};
         ASSERT_EQ(::lstat(own.c_str(), &entry), 0) << own;
         EXPECT_TRUE(S_ISDIR(entry.st_mode));
@@ -437,15 +439,17 @@ TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
         return;
     }
     TestSupport::TempDir home;
-    const fs::path other = home.path() / "tmp" / ("velquor-" + std::to_string(TestSupport::probeUser()));
+    const TestSupport::TempDir tmp(TestSupport::TempDir::Sockets);
+    const fs::path other = tmp / ("velquor-" + std::to_string(TestSupport::probeUser()));
     fs::create_directories(other);
     TestSupport::giveToProbeUser(home.path());
+    TestSupport::giveToProbeUser(tmp.path());
     ASSERT_EQ(::chown(other.c_str(), 0, 0), 0);
     fs::permissions(other, fs::perms::all);
     QLocalServer listener;
     ASSERT_TRUE(listener.listen(QString::fromStdString((other / socketNameOf(home)).string())))
         << listener.errorString().toStdString();
-    const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + (home.path() / "tmp").string()},
+    const ProbeRun::Options options{.ordinaryUser = true, .environment = {"TMPDIR=" + tmp.path().string()},
                                     .runtimeFolder = false};
     ProbeRun::Options holding = options;
     holding.hold = true;

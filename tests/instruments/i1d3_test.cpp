@@ -1,5 +1,9 @@
 // i1Display Pro: opening, diffuser, calibration list and setup.
+#include <iostream>
+#include <optional>
+
 #include "standins.h"
+#include "support/ctype_locale.h"
 
 namespace {
 
@@ -56,9 +60,23 @@ TEST_F(I1d3, OpensTheFirstDeviceAndRecordsIt) {
                        "GetSerialNumber", "SetLEDControl 3 5 1.4 128"}));
 }
 
+// Also under a Turkish locale, whose C library folds "I" to no "i": the
+// utility's name is matched by ASCII letter case.
 TEST_F(I1d3, ARunningTrayUtilityIsRefusedWithoutCallingTheLibrary) {
-    for (const char* line : {"/Applications/i1Profiler/i1ProfilerTray.app/Contents/MacOS/i1ProfilerTray",
-                             "/opt/x/I1PROFILERTRAY --background"}) {
+    for (const auto& [line, locale] :
+         {std::pair{"/Applications/i1Profiler/i1ProfilerTray.app/Contents/MacOS/i1ProfilerTray", ""},
+          std::pair{"/opt/x/I1PROFILERTRAY --background", ""},
+          std::pair{"/opt/x/I1PROFILERTRAY --background", "tr_TR.UTF-8"},
+          std::pair{"/opt/x/I1PROFILERTRAY --background", "tr_TR.ISO-8859-9"}}) {
+        SCOPED_TRACE(std::string(line) + " " + locale);
+        std::optional<TestSupport::CtypeLocale> turkish;
+        if (*locale) {
+            turkish.emplace(locale);
+            if (!turkish->ok()) {
+                std::cout << "[ SKIPPED  ] " << locale << " cannot be made here (no localedef or locale sources)\n";
+                continue;
+            }
+        }
         std::filesystem::remove_all(temp_ / "proc");
         fakeProcess(321, line);
         device();

@@ -1,6 +1,9 @@
 // The process list and the checked forced stop.
 #include "child_process.h"
+#include <iostream>
+
 #include "standins.h"
+#include "support/ctype_locale.h"
 
 namespace {
 
@@ -33,9 +36,9 @@ TEST_F(ProcessList, TheRealTableShowsThisProgram) {
 }
 
 TEST_F(ProcessList, KillGoesOnlyToTheCheckedProcess) {
-    ChildProcess child("/opt/Vendor/Tool.app/Contents/MacOS/Tool");
+    ChildProcess child("/opt/Vendor/I1Tool.app/Contents/MacOS/I1Tool");
     ASSERT_TRUE(child.running());
-    fakeProcess(child.pid(), "/opt/Vendor/Tool.app/Contents/MacOS/Tool 60", child.startTime());
+    fakeProcess(child.pid(), "/opt/Vendor/I1Tool.app/Contents/MacOS/I1Tool 60", child.startTime());
     P::Process listed;
     ASSERT_TRUE(P::find(child.pid(), listed));
 
@@ -45,14 +48,19 @@ TEST_F(ProcessList, KillGoesOnlyToTheCheckedProcess) {
     self.pid = ::getpid();
     init.pid = 1;
     reused.startTime += 1;
-    EXPECT_FALSE(P::killChecked(self, "Tool.app"));
-    EXPECT_FALSE(P::killChecked(init, "Tool.app"));
-    EXPECT_FALSE(P::killChecked(reused, "Tool.app"));
+    EXPECT_FALSE(P::killChecked(self, "I1Tool.app"));
+    EXPECT_FALSE(P::killChecked(init, "I1Tool.app"));
+    EXPECT_FALSE(P::killChecked(reused, "I1Tool.app"));
     EXPECT_FALSE(P::killChecked(listed, "Other.app"));
     EXPECT_TRUE(child.running());
 
-    EXPECT_TRUE(P::killChecked(listed, "tool.APP"));
-    EXPECT_TRUE(child.endedBySigkill());
+    // The letter case folded by ASCII rules, also where the C library's
+    // Turkish locale folds "I" to no "i".
+    const TestSupport::CtypeLocale turkish("tr_TR.UTF-8");
+    if (!turkish.ok()) std::cout << "[ SKIPPED  ] tr_TR.UTF-8 cannot be made here: the name checked in C.UTF-8\n";
+    const bool killed = P::killChecked(listed, "i1tool.APP");
+    EXPECT_TRUE(killed);
+    if (killed) EXPECT_TRUE(child.endedBySigkill());
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ protected:
     std::string utilityPath(const char* name) {
         return (temp_ / (std::string(name) + ".app") / "Contents" / "MacOS" / name).string();
     }
+    // A real child in this test's own process list, which shows it as the
+    // system's table does (its entry there linked): another run's stand-ins
+    // of the same name are neither offered nor stopped.
+    void list(const ChildProcess& child) {
+        const std::string pid = std::to_string(child.pid());
+        std::filesystem::create_directory_symlink("/proc/" + pid, temp_ / "proc" / pid);
+    }
     void spyderDevice(Sdk sdk) {
         sim::fn<void(uint8_t, uint8_t, uint8_t, uint8_t, const uint8_t*)>(sdk, "SIM_SetDevice")(
             1, 0, 1, 0, reinterpret_cast<const uint8_t*>("SERIAL01"));
@@ -59,16 +66,15 @@ TEST_F(Stopper, DeclinedStopChangesNothing) {
     EXPECT_EQ(sim::log(Sdk::I1d3), "");
 }
 
-// These two run on the real process table, each alone for its utility name;
-// their names must not hold a utility name, which the test runner passes on
-// its own command line.
+// These two stop real processes, each listed as the system lists it.
 TEST_F(Stopper, TheSpyderProgramIsStoppedAndTheSpyderConnected) {
-    Vendor::Processes::setRoot({});
     {
         // Two copies: the one listed last is offered and only it is stopped;
         // the other still holds the instrument.
         ChildProcess first(utilityPath("SpyderUtility"));
         ChildProcess second(utilityPath("SpyderUtility"));
+        list(first);
+        list(second);
         ChildProcess& last = first.pid() > second.pid() ? first : second;
         ChildProcess& other = first.pid() > second.pid() ? second : first;
         spyderDevice(Sdk::Spyder5);
@@ -82,6 +88,7 @@ TEST_F(Stopper, TheSpyderProgramIsStoppedAndTheSpyderConnected) {
         EXPECT_EQ(GV::InstrumentNameInternal, "");
     }
     ChildProcess utility(utilityPath("SpyderUtility"));
+    list(utility);
     spyderDevice(Sdk::SpyderX);
     GV::SpyderUtility_Stop("SpyderX");
     EXPECT_TRUE(utility.endedBySigkill());
@@ -93,7 +100,6 @@ TEST_F(Stopper, TheSpyderProgramIsStoppedAndTheSpyderConnected) {
 }
 
 TEST_F(Stopper, TheTrayProgramIsStoppedAndTheI1DisplayProSetUp) {
-    Vendor::Processes::setRoot({});
     auto device = sim::fn<void(int32_t)>(Sdk::I1d3, "SIM_SetDeviceCount");
     auto addCalibration = sim::fn<void(const char*, int16_t, int32_t)>(Sdk::I1d3, "SIM_AddCalibration");
     const std::string m3 = "The 'i1ProfilerTray' utility was stopped and Velquor is now connected to the i1Display Pro.";
@@ -104,6 +110,7 @@ TEST_F(Stopper, TheTrayProgramIsStoppedAndTheI1DisplayProSetUp) {
 
     {  // Reopened; the setup has only notices.
         ChildProcess tray(utilityPath("i1ProfilerTray"));
+        list(tray);
         device(1);
         addCalibration("Generic", 0, 0);
         addCalibration("__Generic CMF__", 0, 0);
@@ -116,6 +123,7 @@ TEST_F(Stopper, TheTrayProgramIsStoppedAndTheI1DisplayProSetUp) {
     }
     {  // Reopened; the setup fails.
         ChildProcess tray(utilityPath("i1ProfilerTray"));
+        list(tray);
         sim::fn<void(const char*)>(Sdk::I1d3, "SIM_SetStuck")("MeasurementMode");
         GV::Prefi1D3_DisplayType = "CRT";  // the device stays in LCD mode
         GV::i1ProfilerTray_Stop();
@@ -127,6 +135,7 @@ TEST_F(Stopper, TheTrayProgramIsStoppedAndTheI1DisplayProSetUp) {
     }
     {  // Not reopened: the failure box alone.
         ChildProcess tray(utilityPath("i1ProfilerTray"));
+        list(tray);
         device(0);
         GV::i1ProfilerTray_Stop();
         EXPECT_TRUE(tray.endedBySigkill());

@@ -127,7 +127,7 @@ TEST(SingleInstance, TheHandOverCarriesTheStartsActivationTokenToTheCopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestSupport::TempDir runtime;
+        TestSupport::TempDir runtime(TestSupport::TempDir::Sockets);  // room for the socket's path
         const TestSupport::ScopedEnv runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
         const TestSupport::ScopedEnv token("XDG_ACTIVATION_TOKEN", c.token);
         const TestSupport::ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland);
@@ -148,7 +148,7 @@ TEST(SingleInstance, TheHandOverCarriesTheStartsActivationTokenToTheCopy) {
 // tokens sends it; it answers nothing to a line that is neither.
 TEST(SingleInstance, TheRunningCopyComesToTheFrontWithTheTokenOrWithout) {
     TestSupport::ensureGuiApplication();
-    TestSupport::TempDir runtime;
+    TestSupport::TempDir runtime(TestSupport::TempDir::Sockets);  // room for the socket's path
     const TestSupport::ScopedEnv runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
     TestSupport::TempDir home;
     const QString folder = QString::fromStdString((home.path() / "Orvanel").string());

@@ -85,8 +85,8 @@ TEST_F(FreshProcessFolders, AFreshProcessRemovesTheFoldersItMade) {
 }
 
 // The run's home (this executable's, made by its main) lies in the
-// temporary folder and holds HOME and every XDG folder, the runtime folder
-// closed to others.
+// temporary folder and holds HOME and every XDG folder; the runtime folder
+// is closed to others and leaves a socket's path room below it.
 TEST(RunHome, HoldsHomeAndEveryXdgFolder) {
     const char* given = getenv(TestSupport::RunHome::kVariable);
     ASSERT_NE(given, nullptr);
@@ -96,13 +96,18 @@ TEST(RunHome, HoldsHomeAndEveryXdgFolder) {
     };
     EXPECT_TRUE(inside(home, fs::temp_directory_path())) << home;
     EXPECT_EQ(fs::canonical(getenv("HOME")), home);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
         ASSERT_NE(getenv(name), nullptr) << name;
         EXPECT_TRUE(fs::is_directory(getenv(name)) && inside(getenv(name), home)) << name << " " << getenv(name);
     }
+    ASSERT_NE(getenv("XDG_RUNTIME_DIR"), nullptr);
     struct stat runtime {};
     ASSERT_EQ(::stat(getenv("XDG_RUNTIME_DIR"), &runtime), 0);
+    EXPECT_TRUE(S_ISDIR(runtime.st_mode));
     EXPECT_EQ(runtime.st_mode & 0777, 0700u);
+    // The program's socket in a private folder below it (sun_path holds 107 bytes).
+    const fs::path socket = fs::path(getenv("XDG_RUNTIME_DIR")) / "velquor-65534" / ("velquor-" + std::string(32, '0'));
+    EXPECT_LE(socket.native().size(), 107u) << socket;
     // What Qt's file dialog keeps of its history goes there.
     EXPECT_TRUE(writeFile(fs::path(getenv("XDG_CONFIG_HOME")) / "QtProject.conf", "[FileDialog]\n"));
 }
@@ -126,25 +131,37 @@ TEST(RunHome, QtsSettingsStayInTheRunsHome) {
 }
 
 // This executable run as a person runs it (no run's home given), with a
-// temporary folder of its own: when it ends, that folder holds nothing.
+// temporary folder of its own, short or of 120 characters: the run's own
+// checks hold, and when it ends that folder holds nothing.
 TEST(RunHome, ARunLeavesNothingInTheTemporaryFolder) {
-    const TempDir tmp;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        setenv("TMPDIR", tmp.path().c_str(), 1);
-        unsetenv(TestSupport::RunHome::kVariable);
-        char self[] = "/proc/self/exe";
-        char filter[] = "--gtest_filter=RunHome.HoldsHomeAndEveryXdgFolder";
-        char quiet[] = "--gtest_brief=1";
-        char* argv[] = {self, filter, quiet, nullptr};
-        ::execv(self, argv);
-        ::_exit(127);
+    const TempDir base(TempDir::Sockets);  // short: the runtime folder goes into it
+    const fs::path shortFolder = base / "t";
+    fs::path longFolder = base.path();
+    while (longFolder.native().size() < 100) longFolder /= "long-folder";
+    longFolder /= std::string(120 - longFolder.native().size() - 1, 'x');
+    ASSERT_EQ(longFolder.native().size(), 120u);
+    for (const fs::path& tmp : {shortFolder, longFolder}) {
+        SCOPED_TRACE(tmp.string());
+        fs::create_directories(tmp);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            setenv("TMPDIR", tmp.c_str(), 1);
+            unsetenv(TestSupport::RunHome::kVariable);
+            char self[] = "/proc/self/exe";
+            char filter[] = "--gtest_filter=RunHome.HoldsHomeAndEveryXdgFolder";
+            char quiet[] = "--gtest_brief=1";
+            char* argv[] = {self, filter, quiet, nullptr};
+            ::execv(self, argv);
+            ::_exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+        EXPECT_EQ(entries(tmp), std::vector<std::string>{});
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
-    EXPECT_EQ(entries(tmp.path()), std::vector<std::string>{});
+    EXPECT_EQ(entries(base.path()), (std::vector<std::string>{"long-folder", "t"}))
+        << "the runtime folders are removed too";
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "csv_tables.h"
+#include "support/ctype_locale.h"
 #include "platform/message_service.h"
 #include "refdata/deck_database.h"
 #include "refdata/reference_loaders.h"
@@ -69,17 +71,23 @@ const Deck* deckNamed(const std::vector<Deck>& decks, const std::string& name) {
     return nullptr;
 }
 
+// Made again, twice, and under a Turkish locale (whose C library folds "I"
+// to no "i"): the same bytes as the shipped file, header and all.
 TEST(GeneratedDatabase, IsReproducible) {
     TempDir dir;
-    for (const char* name : {"a.kzq", "b.kzq"}) {
-        const std::string cmd = std::string("\"") + VELQUOR_PYTHON + "\" \"" + VELQUOR_DECK_GENERATOR + "\" \"" +
+    std::vector<std::pair<std::string, std::string>> runs = {{"a.kzq", ""}, {"b.kzq", ""}};
+    if (const std::string locales = TestSupport::localeFolder("tr_TR.UTF-8"); !locales.empty())
+        runs.push_back({"tr.kzq", "LOCPATH=\"" + locales + "\" LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 "});
+    else
+        std::cout << "[ SKIPPED  ] tr_TR.UTF-8 cannot be made here (no localedef or locale sources)\n";
+    for (const auto& [name, environment] : runs) {
+        const std::string cmd = environment + "\"" + VELQUOR_PYTHON + "\" \"" + VELQUOR_DECK_GENERATOR + "\" \"" +
                                 VELQUOR_DATA_DIR + "\" \"" + (dir / name).string() + "\"";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
-    const std::string a = readFile(dir / "a.kzq");
-    EXPECT_GT(a.size(), 10000u);
-    EXPECT_EQ(a, readFile(dir / "b.kzq"));
-    EXPECT_EQ(a, readFile(kShipped));
+    const std::string shipped = readFile(kShipped);
+    EXPECT_GT(shipped.size(), 10000u);
+    for (const auto& [name, environment] : runs) EXPECT_TRUE(readFile(dir / name) == shipped) << name;
 }
 
 TEST(GeneratedDatabase, DeckTablesKeepTheirInvariants) {

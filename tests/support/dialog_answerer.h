@@ -4,15 +4,17 @@
 // at as the person sees it (is it the window that takes the keys, does a
 // progress dialog lie over it, which cursor is shown) and answered. A
 // message box gets Return typed into the focus window, an open dialog the
-// given path, any other dialog the test's own action (message boxes may
-// get another key instead, also pressed twice quickly). A window still up
-// long after its answer (the keys went elsewhere) is closed, so that the
-// test ends and reports it.
+// given path typed into its name box and Return there (again, with the
+// name completer's list closed first, while the dialog stays up), any other
+// dialog the test's own action (message boxes may get another key instead,
+// also pressed twice quickly). A window still up long after its answer (the
+// keys went elsewhere) is closed, so that the test ends and reports it.
 #pragma once
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -109,6 +111,13 @@ private:
                 seen_[answeredIndex_].forced = true;
                 if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
                 else modal->close();
+            } else if (auto* open = qobject_cast<QFileDialog*>(modal);
+                       open && !openPath_.empty() && sinceReturn_.elapsed() > 500) {
+                // Still up: the completer's list took the Return, or the
+                // dialog went into a folder that typing the path selected
+                // on the way. As a person does: the name again, Return.
+                type(*open);
+                submit(*open);
             }
             return;
         }
@@ -141,6 +150,7 @@ private:
         answered_ = modal;
         current_ = nullptr;
         sinceAnswer_.start();
+        sinceReturn_.start();
         // Answered from the event loop, not inside this timer's slot, so that
         // a dialog the answer opens is answered in its turn.
         QPointer<QWidget> target = modal;
@@ -160,16 +170,34 @@ private:
                     });
             } else if (auto* open = qobject_cast<QFileDialog*>(target.data()); open && !openPath_.empty()) {
                 // The path typed into the file name box, then Return.
-                if (auto* name = open->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-                    name->setFocus();
-                    name->clear();
-                    QTest::keyClicks(name, QString::fromStdString(openPath_));
-                }
-                if (QWindow* keys = QGuiApplication::focusWindow()) QTest::keyClick(keys, Qt::Key_Return);
+                type(*open);
+                submit(*open);
             } else if (act_) {
                 act_(*target);
             }
         });
+    }
+
+    // The path typed into the open dialog's name box; only the file's name
+    // where the dialog already shows its folder.
+    void type(QFileDialog& open) {
+        auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        const QFileInfo file(QString::fromStdString(openPath_));
+        const bool here = open.directory().absolutePath() == file.absolutePath();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, here ? file.fileName() : file.filePath());
+    }
+
+    // Return in the open dialog's name box, its completer's list closed
+    // first (that list would take the key and only close).
+    void submit(QFileDialog& open) {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QWidget* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClick(name ? name : &open, Qt::Key_Return);
+        sinceReturn_.start();
     }
 
     std::string openPath_;
@@ -180,7 +208,7 @@ private:
     DialogWatch::Expect expect_;  // every modal window is answered here
     QTimer timer_;
     QPointer<QWidget> current_, answered_;
-    QElapsedTimer since_, sinceAnswer_;
+    QElapsedTimer since_, sinceAnswer_, sinceReturn_;
     std::vector<Seen> seen_;
     std::size_t answeredIndex_ = 0;
 };

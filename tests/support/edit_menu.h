@@ -1,6 +1,7 @@
 // The Edit menu as the person uses it: a click on the window's menu bar
 // opens the menu, which takes the focus from the box, and a click on an
-// item closes the menu, gives the focus back and runs the command.
+// item closes the menu, gives the focus back and runs the command; then the
+// window is active again, as on a desktop (activeAgainAfterPopup).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "app/menu_bar.h"
+#include "support/focus_keys.h"
 #include "support/pointer_park.h"
 
 namespace TestSupport {
@@ -32,6 +34,7 @@ inline void chooseFromEditMenu(QMainWindow& window, const char* item) {
     TestSupport::movePointerOnto(edit->menu, at);
     QTest::mouseClick(edit->menu, Qt::LeftButton, {}, at);
     ASSERT_FALSE(edit->menu->isVisible()) << "the Edit menu closed";
+    ASSERT_TRUE(activeAgainAfterPopup(window));
 }
 
 // The same by keys: Alt+E in the focused widget opens the menu, Down moves
@@ -50,6 +53,7 @@ inline void chooseFromEditMenuByKeys(QWidget& focused, const char* item) {
     ASSERT_EQ(edit->menu->activeAction(), action) << item << " reached by Down";
     QTest::keyClick(edit->menu, Qt::Key_Return);
     ASSERT_FALSE(edit->menu->isVisible()) << "the Edit menu closed";
+    ASSERT_TRUE(activeAgainAfterPopup(focused));
 }
 
 }  // namespace TestSupport

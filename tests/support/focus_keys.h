@@ -57,6 +57,27 @@ inline bool waitForFocus(QWidget& meant, int timeoutMs = kFocusWaitMs) {
     return false;
 }
 
+// After a popup (a menu, a pop-up's list) has closed: the window that was
+// active under it is the active one again, as on a desktop, where a popup
+// never takes its window's activation. The offscreen platform hands the
+// activation to a popup as it shows; where that is delivered only after the
+// popup has closed (a key or a click closed it before the event loop ran,
+// which a busy machine makes likely), the closed popup is left the active
+// window, or none is. Then the window is given it back; a window that took
+// it meanwhile (a dialog the choice opened) keeps it. False when the popup
+// does not close in time.
+inline bool activeAgainAfterPopup(QWidget& window, int timeoutMs = kFocusWaitMs) {
+    const QPointer<QWidget> top = window.window();
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, timeoutMs)) return false;
+    QCoreApplication::processEvents();  // the popup's late activation, already queued, is delivered
+    const QWidget* active = QApplication::activeWindow();
+    if (top && top->isVisible() && (!active || !active->isVisible())) {
+        top->activateWindow();
+        (void)QTest::qWaitFor([&top] { return !top || QApplication::activeWindow() == top; }, timeoutMs);
+    }
+    return true;
+}
+
 // The key pressed in the widget meant, once it has the keys.
 inline bool pressIn(QWidget& meant, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     if (!waitForFocus(meant)) return false;

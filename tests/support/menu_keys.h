@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "support/focus_keys.h"
+
 namespace TestSupport {
 
 // Where the widget stands on the screen, to hold against where its menu opened.
@@ -22,9 +24,10 @@ struct MenuKeys {
 };
 
 // Presses `key` in the window that holds `w`, then `inMenu` one by one in the
-// menu it opens; returns once no menu is open. The menu is looked for from a
-// timer, since the key's modifiers and the menu's own loop run timers before
-// and while it shows. `readActive`: wait a moment for the menu's active row.
+// menu it opens; returns once no menu is open and the window is active again
+// (activeAgainAfterPopup). The menu is looked for from a timer, since the
+// key's modifiers and the menu's own loop run timers before and while it
+// shows. `readActive`: wait a moment for the menu's active row.
 inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu,
                            bool readActive = true) {
     MenuKeys seen;
@@ -46,21 +49,14 @@ inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifi
     QTest::keyClick(window, key, modifiers);
     (void)QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
     look.stop();
+    if (seen.opened) (void)activeAgainAfterPopup(w);
     return seen;
 }
 
-// The menu that `key` opens in the window that holds `w`, closed by Escape.
-// The window is active again afterwards, as the desktop makes it once a
-// popup closes (the offscreen platform, busy, may leave no window active
-// when a popup closes at once); its keys stay where they were.
+// The menu that `key` opens in the window that holds `w`, closed by Escape;
+// the window's keys stay where they were.
 inline MenuKeys menuOfKey(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    const MenuKeys seen = keysInMenu(w, key, modifiers, {Qt::Key_Escape}, false);
-    QWidget* top = w.window();
-    if (!top->isActiveWindow()) {
-        top->activateWindow();
-        (void)QTest::qWaitForWindowActive(top);
-    }
-    return seen;
+    return keysInMenu(w, key, modifiers, {Qt::Key_Escape}, false);
 }
 
 }  // namespace TestSupport

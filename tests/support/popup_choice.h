@@ -1,8 +1,9 @@
 // A pop-up's row chosen as a person chooses it: a click opens its list, the
 // pointer moves onto the row and a click there takes it; or, with the keys
 // on the pop-up, Alt+Down opens the list, Down moves in it and Return takes
-// the row. Keys go to the window as the window system gives them, so that
-// they reach whatever has the keys (the open list, or nothing).
+// the row; then the window is active again, as on a desktop. Keys go to the
+// window as the window system gives them, so that they reach whatever has
+// the keys (the open list, or nothing).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/app_fixture.h"
 #include "app/widgets/popup_menu.h"
+#include "support/focus_keys.h"
 
 namespace TestSupport {
 
@@ -41,6 +43,7 @@ inline void clickRow(PopupMenu* menu, int row) {
     QTest::mouseMove(held, at);
     QTest::mouseClick(held, Qt::LeftButton, {}, at);
     AppTestSupport::processEvents();
+    ASSERT_TRUE(activeAgainAfterPopup(*menu)) << "the list closed";
 }
 
 // The row clicked, which the pop-up then shows.
@@ -65,6 +68,7 @@ inline void chooseByKeys(PopupMenu* menu, int downs) {
     for (int i = 0; i < downs; ++i) windowKey(*menu, Qt::Key_Down);
     windowKey(*menu, Qt::Key_Return);
     ASSERT_FALSE(list->isVisible());
+    ASSERT_TRUE(activeAgainAfterPopup(*menu));
     ASSERT_EQ(menu->ListIndex(), from + downs);
 }
 

@@ -1,10 +1,11 @@
 // The home of one test run. Every test executable's main makes it first: a
 // private folder in the temporary folder that HOME and the XDG folders
-// (configuration, data, cache, state, runtime) point into, so that nothing
-// the tests or the program under them write there (Qt's file dialog history
-// in QtProject.conf, a window manager's log, the running copy's socket)
-// reaches the user's own home or lies about in the temporary folder; it is
-// removed when the run ends. A process that the run starts from this
+// (configuration, data, cache, state) point into, and a private runtime
+// folder beside it where a socket's path has room (socketsBase()), so that
+// nothing the tests or the program under them write there (Qt's file
+// dialog history in QtProject.conf, a window manager's log, the running
+// copy's socket) reaches the user's own home or lies about in the temporary
+// folder; both are removed when the run ends. A process that the run starts from this
 // executable (a check in a fresh process) finds the run's home in its
 // environment and leaves it to the run. Qt keeps where its settings go from
 // their first use on, so they are pinned to the run's home for the whole
@@ -62,13 +63,20 @@ public:
         point("XDG_DATA_HOME", "data");
         point("XDG_CACHE_HOME", "cache");
         point("XDG_STATE_HOME", "state");
-        point("XDG_RUNTIME_DIR", "runtime");
-        ::chmod((path_ / "runtime").c_str(), 0700);  // as a runtime folder must be
+        std::string runtime = (socketsBase() / "velquor-rt-XXXXXX").string();  // closed to others, as it must be
+        if (!mkdtemp(runtime.data())) {
+            const int error = errno;
+            detail::removeFolder(path_);
+            fail(runtime, std::generic_category().message(error));
+        }
+        runtime_ = runtime;
+        setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         setenv(kVariable, path_.c_str(), 1);
         pinSettings(path_);
     }
     ~RunHome() {
         if (!path_.empty()) detail::removeFolder(path_);
+        if (!runtime_.empty()) detail::removeFolder(runtime_);
     }
     RunHome(const RunHome&) = delete;
     RunHome& operator=(const RunHome&) = delete;
@@ -82,7 +90,7 @@ private:
 #endif
     }
 
-    std::filesystem::path path_;
+    std::filesystem::path path_, runtime_;
 };
 
 }  // namespace TestSupport

@@ -3,7 +3,8 @@
 // on an X display of the test's) and the signal dispositions a shell gives
 // it; its standard output and error are collected, its standard input is a pipe the test may close. Run as
 // root, it can be made to run as an ordinary user (nobody), for whom file
-// permissions hold as for any person.
+// permissions hold as for any person. Its runtime folder, which holds the
+// hand-over socket, is the home's runtimeFolderOf.
 #pragma once
 #include <fcntl.h>
 #include <grp.h>
@@ -19,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/temp_files.h"
 
 namespace TestSupport {
 
@@ -52,7 +55,8 @@ public:
 
     ProbeRun(const std::filesystem::path& home, Options options) {
         namespace fs = std::filesystem;
-        const fs::path runtime = home / "runtime";
+        // A private folder that leaves room for the socket's path, whatever the temporary folder's length.
+        const fs::path runtime = runtimeFolderOf(home);
         fs::create_directories(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
         const bool dropRoot = options.ordinaryUser && ::geteuid() == 0;

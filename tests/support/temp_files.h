@@ -8,6 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,14 +39,62 @@ inline void removeFolder(const std::filesystem::path& folder) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(folder, ec);
 }
+
+// The runtime folders made for homes (runtimeFolderOf), by home, with the
+// process that made each.
+struct RuntimeFolder {
+    std::filesystem::path folder;
+    pid_t maker;
+};
+// Never destroyed, so that a TempDir that outlives the other statics finds
+// it; those whose home was no TempDir go as the process ends.
+inline std::map<std::filesystem::path, RuntimeFolder>& runtimeFolders() {
+    static auto* folders = [] {
+        auto* made = new std::map<std::filesystem::path, RuntimeFolder>;
+        std::atexit([] {
+            for (const auto& [home, r] : runtimeFolders())
+                if (r.maker == ::getpid()) removeFolder(r.folder);
+        });
+        return made;
+    }();
+    return *folders;
+}
+
+// Removes the runtime folders made for the home and for homes inside it.
+inline void removeRuntimeFoldersIn(const std::filesystem::path& home) {
+    const std::lock_guard<std::mutex> lock(liveFoldersLock());
+    auto& folders = runtimeFolders();
+    for (auto it = folders.begin(); it != folders.end();) {
+        const auto [end, _] = std::mismatch(home.begin(), home.end(), it->first.begin(), it->first.end());
+        if (end != home.end() || it->second.maker != ::getpid()) {
+            ++it;
+            continue;
+        }
+        removeFolder(it->second.folder);
+        it = folders.erase(it);
+    }
+}
 }  // namespace detail
 
+// A local socket's path holds at most 107 bytes. A folder for sockets (and
+// for a few folders below it, "velquor-<uid>" and the program's socket name
+// of 40 characters in it) goes to the temporary folder while its path is
+// short enough, else to /tmp, so that a long TMPDIR leaves the sockets room.
+inline std::filesystem::path socketsBase() {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    if (temp.native().size() <= 28) return temp;
+    return ::access("/tmp", W_OK | X_OK) == 0 ? std::filesystem::path("/tmp") : temp;
+}
+
 // A fresh folder under the system's temporary folder, removed at the end
-// (also when a test took away its permissions).
+// (also when a test took away its permissions). One for sockets goes under
+// socketsBase() instead.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velquor-test-XXXXXX").string();
+    enum Use { Files, Sockets };
+    explicit TempDir(Use use = Files) {
+        std::string pattern =
+            ((use == Sockets ? socketsBase() : std::filesystem::temp_directory_path()) / "velquor-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + strerror(errno));
         path_ = pattern;
         const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
@@ -52,6 +102,7 @@ public:
     }
     ~TempDir() {
         detail::removeFolder(path_);
+        detail::removeRuntimeFoldersIn(path_);
         const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
         detail::liveFolders().erase(path_);
     }
@@ -64,6 +115,23 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The runtime folder (XDG_RUNTIME_DIR, where the program's hand-over socket
+// lies) of a home that a test starts the program on: a private folder for
+// sockets, the same for every start on that home, made at its first use and
+// removed with the home's TempDir (or as the run ends).
+inline std::filesystem::path runtimeFolderOf(const std::filesystem::path& home) {
+    {
+        const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
+        const auto it = detail::runtimeFolders().find(home);
+        if (it != detail::runtimeFolders().end()) return it->second.folder;
+    }
+    std::string pattern = (socketsBase() / "velquor-rt-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + strerror(errno));
+    const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
+    detail::runtimeFolders().emplace(home, detail::RuntimeFolder{pattern, ::getpid()});
+    return pattern;
+}
 
 // Sets (or, with no value, clears) an environment variable while it lives.
 class ScopedEnv {
@@ -104,6 +172,14 @@ inline void removeLiveTempDirs() {
         }
         detail::removeFolder(it->first);
         it = detail::liveFolders().erase(it);
+    }
+    for (auto it = detail::runtimeFolders().begin(); it != detail::runtimeFolders().end();) {
+        if (it->second.maker != ::getpid()) {
+            ++it;
+            continue;
+        }
+        detail::removeFolder(it->second.folder);
+        it = detail::runtimeFolders().erase(it);
     }
 }
 

@@ -5,9 +5,11 @@
 #pragma once
 #include <lcms2.h>
 
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,24 @@ inline void useOneScreen() { DisplayProfile::setSource({}); }
 // The screen that holds the window's centre: 0 the left, 1 the right.
 inline int screenOf(const QWidget& window) { return window.frameGeometry().center().x() >= kScreenWidth ? 1 : 0; }
 
-// The window moved by the width of a screen to the other one; settleMs:
-// how long the window waits for a move to settle before its display road runs.
-inline std::string moveToOtherScreen(QWidget& window, int settleMs = 0) {
+// The window moved by the width of a screen to the other one, once the
+// move has reached it (its move event) and, where the window waits for a
+// move to come to rest before its display road runs, once `settled` holds.
+inline std::string moveToOtherScreen(QWidget& window, const std::function<bool()>& settled = {}) {
     const int to = 1 - screenOf(window);
+    struct Moves : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Move) ++seen;
+            return false;
+        }
+    } moves;
+    window.installEventFilter(&moves);
     window.move(window.x() + (to == 1 ? kScreenWidth : -kScreenWidth), window.y());
+    EXPECT_TRUE(QTest::qWaitFor([&moves] { return moves.seen > 0; }, 10000)) << "the move reached the window";
+    window.removeEventFilter(&moves);
+    if (settled) EXPECT_TRUE(QTest::qWaitFor(settled, 10000)) << "the move came to rest";
     AppTestSupport::processEvents();
-    if (settleMs > 0) QTest::qWait(settleMs);
     return to == 1 ? "the right screen (tone curve 1.8)" : "the left screen (sRGB)";
 }
 

@@ -130,7 +130,7 @@ struct WindowRules {
     std::function<std::vector<QAbstractButton*>()> applyButtons = [] { return std::vector<QAbstractButton*>{}; };
     std::vector<OutsideChange> outside = {};
     std::function<std::pair<std::string, QWidget*>(Random&)> ownStep = {};
-    int moveSettleMs = 0;  // how long the window waits for a move to settle before its display road runs
+    std::function<bool()> moveSettled = {};  // a window that waits for a move to come to rest: it has
     bool moves = true;     // the window is moved to the other screen now and then
 };
 
@@ -276,7 +276,7 @@ protected:
             before = windowState(*window_);
         };
         const std::string what = kind < n ? rules_.outside[kind](rnd, leave)
-                                          : "a move to " + moveToOtherScreen(*window_, rules_.moveSettleMs);
+                                          : "a move to " + moveToOtherScreen(*window_, rules_.moveSettled);
         processEvents();
         dialogs_.start(50);
         show(*window_);  // active again after a dialog, as the window manager gives it back
@@ -324,8 +324,8 @@ protected:
     bool displayFresh(const std::string& how) {
         if (!moved_) return true;
         const WindowState now = windowState(*window_);
-        moveToOtherScreen(*window_, rules_.moveSettleMs);
-        moveToOtherScreen(*window_, rules_.moveSettleMs);
+        moveToOtherScreen(*window_, rules_.moveSettled);
+        moveToOtherScreen(*window_, rules_.moveSettled);
         const WindowState again = windowState(*window_);
         if (const std::string d = stateDifference(again, now); !d.empty())
             return fail(how + " left display values that are not the window's own on this screen (moved away "
@@ -1097,7 +1097,7 @@ TEST_F(WindowHistoryWalk, Cri) {
     int files = 0;
     WindowRules rules;
     rules.skipped = {"MeasList"};
-    rules.moveSettleMs = 300;  // the window redraws its patches once a move has settled for 250 ms
+    rules.moveSettled = [&w] { return !w.moveSettling(); };  // it redraws its patches once a move has rested 250 ms
     const auto load = [this, &w, &files](Random& rnd, const std::function<void(QWidget&)>& leaveBox) -> std::string {
         if (w.MeasList->ListCount() >= 12) return {};
         const std::string path = randomLamps(dir.path(), rnd, ++files);

@@ -323,6 +323,8 @@ public:
     // The display profile under the window and its transforms.
     const DisplayColour& displayColour() const { return display_; }
     bool DisplayProfileChanged() override;
+    // A move that has not come to rest yet: the profile under the window is read once it has.
+    bool moveSettling() const { return moveSettle_.isActive(); }
     // Both display transforms built anew, as a pair, from the kept profile.
     void ICCdisplayTransform_create() { display_.rebuildTransforms(); }
 

@@ -15,12 +15,26 @@
 using namespace OptionsTest;
 using Calls = std::vector<std::string>;
 
+namespace {
+
+// The window as a person first meets it: shown on the tab, its opening
+// ended by the profile watch's first tick (200 ms after it opened, late on
+// a loaded machine), which fills the Color tab's display list. A person's
+// steps come after it; a step before it would be taken back by no undo, as
+// the fill is a change of the window outside every step.
+Options& shownOn(Options& o, int tab) {
+    QSignalSpy ticks(&o.ProfileCheckTimer, &QTimer::timeout);
+    o.show();
+    o.OptionsTab->setValue(tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 1; }, 10000)) << "the profile watch's first tick";
+    return o;
+}
+
+}  // namespace
+
 TEST_F(OptionsWindow, FlagsAndDefaultAreUndoneWithTheSettingsInForce) {
     tool(ToolTable::RGB);
-    Options& o = open();
-    o.show();
-    o.OptionsTab->setValue(3);
-    AppTestSupport::processEvents();
+    Options& o = shownOn(open(), 3);
     const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); };
     click(o.dimOption);
     click(o.hideCanvasOption);
@@ -61,10 +75,7 @@ TEST_F(OptionsWindow, FlagsAndDefaultAreUndoneWithTheSettingsInForce) {
 TEST_F(OptionsWindow, AWheelNotchOverAPadBarIsUndoneAfterAnEarlierTick) {
     WindowHistory::installKeys();  // as the program starts
     GV::DeltaPad = 3.0;
-    Options& o = open();
-    o.show();
-    o.OptionsTab->setValue(3);
-    AppTestSupport::processEvents();
+    Options& o = shownOn(open(), 3);
     ScrollBar* bar = o.LChPadScroll[0];
     ASSERT_EQ(bar->Value(), 30);
     ASSERT_TRUE(TestSupport::giveKeys(*bar));

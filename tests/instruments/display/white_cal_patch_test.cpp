@@ -1,9 +1,11 @@
 // The white-patch window: its texts, placement and layout, the key and the
 // instrument-button roads to the reading, through the vendor SDK stand-ins.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <functional>
 
 #include "instruments/display/display_profile.h"
 #include "instruments/display/white_cal_patch.h"
@@ -22,6 +24,17 @@ void wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Spins the event loop until `done` holds; false when it does not within
+// the time limit (a loaded machine may hold the poll's ticks back a while).
+bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        wait(10);
+    }
+    return true;
 }
 
 void settle() {
@@ -201,13 +214,13 @@ TEST_F(WhitePatchWindow, AKeyMeasuresWithTheChosenInstrumentAndCloses) {
 TEST_F(WhitePatchWindow, TheInstrumentButtonMeasuresOnce) {
     connectI1Pro2();
     WhiteCalPatch::instance();
-    wait(350);
-    EXPECT_GE(sim::count(Sdk::I1Pro, "GetButtonStatusD"), 2);
+    EXPECT_TRUE(waitUntil([] { return sim::count(Sdk::I1Pro, "GetButtonStatusD") >= 2; }))
+        << sim::count(Sdk::I1Pro, "GetButtonStatusD") << " polls";
     EXPECT_TRUE(WhiteCalPatch::exists()) << "not pressed: the poll goes on";
     sim::pressButton(Sdk::I1Pro, 0);
-    wait(250);
+    EXPECT_TRUE(waitUntil([] { return !WhiteCalPatch::exists(); }));
+    wait(250);  // the poll's period and more: no further reading
     settle();
-    EXPECT_FALSE(WhiteCalPatch::exists());
     EXPECT_EQ(sim::count(Sdk::I1Pro, "TriggerMeasurement"), 1);
     EXPECT_EQ(messages.texts().size(), 1u);  // the result
     EXPECT_TRUE(GV::CalWPsuccess);
@@ -223,10 +236,9 @@ TEST_F(WhitePatchWindow, AButtonErrorClosesWithoutMeasuring) {
         return Messages::Answer{};
     });
     WhiteCalPatch::instance();
-    wait(250);
+    EXPECT_TRUE(waitUntil([] { return !WhiteCalPatch::exists(); })) << "the poll's first tick";
     settle();
     EXPECT_TRUE(hiddenAtMessage);
-    EXPECT_FALSE(WhiteCalPatch::exists());
     EXPECT_EQ(GV::WP_CalReturnCode2, 7);
     EXPECT_EQ(sim::count(Sdk::I1Pro, "TriggerMeasurement"), 0);
     EXPECT_EQ(sim::count(Sdk::I1Pro, "GetButtonStatusD"), 1);

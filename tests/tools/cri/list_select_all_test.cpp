@@ -8,6 +8,7 @@
 #include "app/window_registry.h"
 #include "cri_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ protected:
     }
     // Ctrl+A as the desktop gives it, into the widget that has the keys.
     void selectAll(QWidget& target) {
-        target.window()->activateWindow();
-        target.setFocus();
-        AppTestSupport::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), &target);
+        ASSERT_TRUE(TestSupport::giveKeys(target, Qt::OtherFocusReason)) << "the keys in the widget meant";
         TestSupport::press(target, TestSupport::kSelectAll);
         AppTestSupport::processEvents();
     }

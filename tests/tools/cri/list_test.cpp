@@ -358,12 +358,12 @@ TEST_F(CriList, TheMenuKeyAndShiftF10OpenTheRowMenuOverTheCurrentRow) {
         look.start();
         QTest::keyClick(&l, c.key, c.modifiers);
         look.stop();
-        AppTestSupport::processEvents();
+        EXPECT_TRUE(TestSupport::activeAgainAfterPopup(l));
         if (!opened) ADD_FAILURE() << "no menu opened by " << c.road;
         EXPECT_EQ(rows, c.menu);
         EXPECT_TRUE(row.contains(corner)) << "the menu opens over the current row";
         EXPECT_EQ(names(), c.names);
-        EXPECT_EQ(QApplication::focusWidget(), &l) << "the keys are back in the list";
+        EXPECT_TRUE(TestSupport::waitForFocus(l)) << "the keys are back in the list";
     }
 }
 
@@ -836,9 +836,7 @@ TEST_F(CriNameCellEditMenu, EveryCommandActsAsItsKey) {
                 } else {
                     TestSupport::chooseFromEditMenu(CRI::instance(), c.item);
                 }
-                // Read at once: the test platform reports the window's
-                // activation after a menu closed by keys late, and as lost.
-                EXPECT_EQ(QApplication::focusWidget(), e) << "the focus is back in the editor";
+                EXPECT_TRUE(TestSupport::waitForFocus(*e)) << "the focus is back in the editor";
                 ASSERT_TRUE(CRI::instance().MeasList->isEditing()) << "the editor stays open";
                 texts[way] = e->text();
                 clips[way] = QApplication::clipboard()->text();

@@ -171,7 +171,8 @@ TEST_F(CriLoading, ADropStopsTuningAndASecondDropInThePeriodAddsItsFiles) {
     EXPECT_FALSE(top().TimerTools->isActive());
     ASSERT_TRUE(w.dropFiles({QUrl::fromLocalFile(second)}));
     EXPECT_EQ(w.DropTimer->queued(), (QStringList{first, second}));
-    QTest::qWait(250);  // the queue's own 100 ms timer
+    // The queue's own 100 ms timer (late on a loaded machine).
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.DropTimer->pending(); }, 10000));
     EXPECT_EQ(names(), (std::vector<QString>{"first", "second"}));
     EXPECT_TRUE(w.CRI_getData->isEnabled()) << "the first drop's record gives the inputs back";
     EXPECT_TRUE(w.CRI_TuneButton->isEnabled());

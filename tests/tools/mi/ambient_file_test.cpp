@@ -255,8 +255,8 @@ TEST_F(Fixture, EachDropLoadsItsOwnFilesIntoItsOwnTarget) {
     EXPECT_FALSE(w.MI_getAMBIENT[1]->isEnabled());
     EXPECT_FALSE(pollRuns());
     EXPECT_EQ(w.waitingDrops(), 2u);
-    QTest::qWait(250);  // both timers
-    EXPECT_EQ(w.waitingDrops(), 0u);
+    // Both timers (late on a loaded machine).
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.waitingDrops() == 0; }, 10000)) << w.waitingDrops() << " waiting";
     EXPECT_EQ(dialogs, Strings{"MIimport"});  // the reflectance file went to the selection
     EXPECT_EQ(fillOf(w.AMBIENTstatus[1]), 0x00FF00u);  // the light to its slot
     EXPECT_EQ(w.MI_GenText[17]->text(), QStringLiteral("lamp.txt"));

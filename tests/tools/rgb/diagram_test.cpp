@@ -20,7 +20,9 @@ protected:
         ControllerFixture::SetUp();
         Loaders::loadCIE1931();
         window().Show();
-        QTest::qWait(150);  // the opening's own repaints
+        // The opening's own repaints: the refresh timer's one shot, and what it asked for.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window().RefreshTimer->isActive(); }, 10000));
+        AppTestSupport::processEvents();
     }
     QImage grab() { return window().w2->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {

@@ -33,7 +33,7 @@ protected:
         Window1& w = window();
         w.setContentWidth(width);
         w.setContentHeight(height);
-        QTest::qWait(Window1::kResizeSettleMs + 50);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
         w.displayCanvas(true);
     }
     static QColor at(const DisplayBuffer& b, int x, int y) {
@@ -192,8 +192,7 @@ TEST_F(BottomCanvases, ALiveResizeShowsThePlaceholder) {
     bool diagonal = false;  // the line from (0, 0) to (762, 149) crosses column 380 near row 74
     for (int y = 70; y <= 78; ++y) diagonal = diagonal || shot.pixelColor(380, y) == QColor(237, 237, 237);
     EXPECT_TRUE(diagonal);
-    QTest::qWait(Window1::kResizeSettleMs + 50);
-    EXPECT_FALSE(w.resizingInProgress());
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
     EXPECT_EQ(w.Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32).pixelColor(30, 30), kSide1);
 }
 

@@ -29,7 +29,7 @@ protected:
         Window1& w = window();
         w.setContentWidth(width);
         w.setContentHeight(height);
-        QTest::qWait(Window1::kResizeSettleMs + 50);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
         w.displayCanvas(true);
     }
     // Opens row i's menu and picks the item with this caption (in any submenu).

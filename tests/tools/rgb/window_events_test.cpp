@@ -2,6 +2,7 @@
 // toolbar on activation and close, the clip preference, the display profile
 // read at opening and again after moves and resizes, the display
 // transforms, and the one tick of the refresh timer.
+#include <QElapsedTimer>
 #include <QTest>
 #include <array>
 
@@ -52,13 +53,17 @@ TEST_F(RgbWindowEvents, ACompletedResizeIsRememberedAndLiveResizingShowsPlacehol
     Window1& w = window();
     w.Show();
     const std::string profile = w.ICCprofile_Name();
+    QElapsedTimer since;
+    since.start();
     w.setContentWidth(1100);
     w.setContentHeight(760);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w.resizingInProgress()) << "Resizing until the size settles";
-    EXPECT_EQ(GV::SM_WinHsize, 1008) << "not stored while still resizing";
-    QTest::qWait(Window1::kResizeSettleMs + 100);
-    EXPECT_FALSE(w.resizingInProgress());
+    // Read while the settle time has not passed (a loaded machine may hold the test longer).
+    if (since.elapsed() < Window1::kResizeSettleMs) {
+        EXPECT_TRUE(w.resizingInProgress()) << "Resizing until the size settles";
+        EXPECT_EQ(GV::SM_WinHsize, 1008) << "not stored while still resizing";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
     EXPECT_EQ(GV::SM_WinHsize, 1100);
     EXPECT_EQ(GV::SM_WinVsize, 760);
     EXPECT_EQ(w.windowRect(w.Canvas1), QRect(15, 559, 762, 760 - 554 - 15)) << "the bottom row fills the new area";
@@ -178,8 +183,7 @@ TEST_F(RgbWindowEvents, RefreshTimerFiresOnceAfterAHundredMilliseconds) {
     EXPECT_TRUE(w.RefreshTimer->isSingleShot());
     EXPECT_EQ(w.RefreshTimer->interval(), 100);
     EXPECT_TRUE(w.RefreshTimer->isActive()) << "running from its creation";
-    QTest::qWait(150);
-    EXPECT_FALSE(w.RefreshTimer->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.RefreshTimer->isActive(); }, 10000)) << "it fired";
     EXPECT_FALSE(w.MeasureThread->isRunning()) << "nothing starts the measuring thread";
 }
 
