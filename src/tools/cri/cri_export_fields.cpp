@@ -1,17 +1,19 @@
 #include "tools/cri/cri_export_fields.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
+#include "colour/codes.h"
 #include "state/GlobalVariables.h"
 
 namespace CRIExport {
 
 namespace {
 
+// ASCII folding: the stored choices are ASCII, and a Turkish LC_CTYPE must
+// not make "GAI" differ from "gai".
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(), Colour::foldCase);
     return s;
 }
 
@@ -28,7 +30,7 @@ bool containsToken(const std::string& text, const std::string& token) {
     return lower(text).find(lower(token)) != std::string::npos;
 }
 
-bool sameText(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+bool sameText(const std::string& a, const std::string& b) { return Colour::sameCode(a, b); }
 
 ExportPrefs ExportPrefs::fromGlobals(bool resampleBW) {
     using namespace GlobalVariables;

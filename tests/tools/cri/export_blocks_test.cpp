@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 
+#include "support/ctype_locale.h"
 #include "tools/cri/cri_export_blocks.h"
 
 namespace {
@@ -136,6 +138,21 @@ TEST(ExportBlocks, GaiAndMcri) {
     EXPECT_EQ(m[3], "83.0");
     EXPECT_EQ(m[4], ".910") << "Sa";
     EXPECT_EQ(m[5], ".900") << "S1";
+}
+
+// A choice is found whatever its ASCII case, under a Turkish LC_CTYPE too
+// (where the C library folds "I" to a dotless i).
+TEST(ExportBlocks, ChoicesAreFoundWhateverTheCaseAndLocale) {
+    const TestSupport::CtypeLocale turkish("tr_TR.ISO-8859-9");
+    if (!turkish.ok()) std::cout << "[ SKIPPED  ] tr_TR.ISO-8859-9 cannot be made here: checked in the C locale\n";
+    ExportPrefs p;
+    p.fileType = "cgats";
+    p.gai = "gai and ra";
+    p.bandwidth = "10 NM";
+    const OneFileFields f = OneFileFields::from(p);
+    EXPECT_TRUE(f.cgats);
+    EXPECT_TRUE(f.tenNm);
+    EXPECT_EQ(blockHeader(gaiBlock(), f), "# \tGAI DATA\n# \tID\tName\tGAI_and_Ra");
 }
 
 }  // namespace
