@@ -23,15 +23,17 @@
 namespace TestSupport {
 
 namespace detail {
+// Never destroyed, like the lists below: a TempDir held by a static (made
+// at a test's first need) is removed after the other statics have gone.
 inline std::mutex& liveFoldersLock() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 // The folders of the TempDirs alive, with the process that made each (a
 // forked child holds its parent's too, which are not its own).
 inline std::map<std::filesystem::path, pid_t>& liveFolders() {
-    static std::map<std::filesystem::path, pid_t> folders;
-    return folders;
+    static auto* folders = new std::map<std::filesystem::path, pid_t>;
+    return *folders;
 }
 // Removes a folder and all it holds, also when a test took away its permissions.
 inline void removeFolder(const std::filesystem::path& folder) {
