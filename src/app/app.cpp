@@ -479,7 +479,7 @@ bool App::toggleTool(int row) {
     ToolbarItem* button = top.toolButton(row);
     ToolWindow* shown = ToolTable::existing(row);
     // Pushed for a tool the desktop left behind: shown again, not hidden.
-    if (!button->pushed() || (shown && shown->isVisible() && !shown->seenInFront())) {
+    if (!button->pushed() || (shown && shown->leftBehind())) {
         ToolTable::window(row).Show();
         return false;
     }

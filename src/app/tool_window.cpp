@@ -202,14 +202,15 @@ void ToolWindow::changeEvent(QEvent* event) {
     }
 }
 
-bool ToolWindow::seenInFront() const {
+bool ToolWindow::leftBehind() const {
+    if (!isVisible()) return false;
     const ToolWindow* last = nullptr;
     for (QWidget* w : WindowRegistry::instance().windows()) {
         const auto* t = qobject_cast<const ToolWindow*>(w);
         if (t && t->isVisible() && !t->closed_ && t->activatedAt_ > 0 && (!last || t->activatedAt_ > last->activatedAt_))
             last = t;
     }
-    return !last || last == this;
+    return last && last != this;
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -70,12 +70,13 @@ public:
     // True once the window has really closed (quit road).
     bool isClosed() const { return closed_; }
 
-    // Whether the person sees this window as the tool in front: it is the
-    // visible tool window that was active last. A desktop that refuses to
-    // raise a window on request (one that prevents focus stealing) leaves a
-    // shown tool behind without activating it, whatever the program's own
-    // order says; before any tool window was active, that order stands.
-    bool seenInFront() const;
+    // Whether the window is shown but the person does not see it as the
+    // tool in front: another visible tool window was active after it. A
+    // desktop that refuses to raise a window on request (one that prevents
+    // focus stealing) leaves a shown tool behind without activating it,
+    // whatever the program's own order says; before any tool window was
+    // active, that order stands.
+    bool leftBehind() const;
 
     // Which input takes the next instrument reading ("On" or "Off").
     virtual void manageNextFlags(const std::string& onOff);

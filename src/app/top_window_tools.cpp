@@ -60,7 +60,7 @@ void TopWindow::ToolbarMain_Action(ToolbarItem* item) {
     }
     // A tool the desktop left behind is not the one in front: the press asks
     // for it again rather than hiding a window the person cannot see.
-    if (ToolWindow* t = shownTool(row); t && t->isVisible() && !t->seenInFront()) {
+    if (ToolWindow* t = shownTool(row); t && t->leftBehind()) {
         item->setPushed(true);
         t->Show();
         return;

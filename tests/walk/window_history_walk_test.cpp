@@ -130,7 +130,7 @@ struct WindowRules {
     std::function<std::vector<QAbstractButton*>()> applyButtons = [] { return std::vector<QAbstractButton*>{}; };
     std::vector<OutsideChange> outside = {};
     std::function<std::pair<std::string, QWidget*>(Random&)> ownStep = {};
-    std::function<bool()> moveSettled = {};  // a window that waits for a move to come to rest: it has
+    std::function<bool()> moveSettled = {};  // a window that waits for a move to come to rest: whether it has
     bool moves = true;     // the window is moved to the other screen now and then
 };
 

@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/key_codes.h"
+
 namespace AccessibleText {
 
 namespace {
 
-bool insidePair(const QString& text, int at) {
-    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
-}
+using Keys::insidePair;
 
 // The finder's boundaries, walked forward only (each step moves on, so the
 // walk ends within the text), none inside a pair; itemsOnly keeps those
@@ -376,12 +376,9 @@ protected:
                      std::max(1, metrics.horizontalAdvance(t.mid(start, end - start))), metrics.height());
     }
     int offsetAt(QPoint local) const override {
-        const QString t = shown();
-        for (int i = 0; i < t.size();) {
-            const Piece p = piece(t, i, QAccessible::CharBoundary, Side::At);
-            if (place(p.start, p.end).right() >= local.x()) return p.start;
-            i = std::max(p.end, i + 1);
-        }
+        const std::vector<int> at = boundaries(shown(), QAccessible::CharBoundary);
+        for (std::size_t i = 0; i + 1 < at.size(); ++i)
+            if (place(at[i], at[i + 1]).right() >= local.x()) return at[i];
         return -1;
     }
     std::pair<int, int> selected() const override {

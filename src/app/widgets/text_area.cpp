@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "app/widgets/focus_reasons.h"
+#include "app/widgets/text_edits.h"
 #include "platform/key_codes.h"
 #include "platform/pasted_text.h"
 
@@ -331,10 +332,7 @@ void TextArea::putHistoryState(const QVariant& state) {
     const QString put = state.toString(), now = Text();
     if (put == now) return;
     // The units both share at the start and the end, a surrogate pair whole.
-    const qsizetype n = std::min(put.size(), now.size());
-    qsizetype start = 0, end = 0;
-    while (start < n && put[start] == now[start]) ++start;
-    while (end < n - start && put[put.size() - 1 - end] == now[now.size() - 1 - end]) ++end;
+    auto [start, end] = TextEdits::sharedEnds(put, now);
     start = Keys::outOfPair(now, start, false);
     end = now.size() - Keys::outOfPair(now, now.size() - end, true);
     writing_ = true;

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The units at the start and at the end that a and b share, the end's not
-// reaching into the start's.
-std::pair<qsizetype, qsizetype> shared(QStringView a, QStringView b) {
+std::pair<qsizetype, qsizetype> TextEdits::sharedEnds(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype start = 0;
     while (start < n && a[start] == b[start]) ++start;
@@ -15,12 +11,10 @@ std::pair<qsizetype, qsizetype> shared(QStringView a, QStringView b) {
     return {start, end};
 }
 
-}  // namespace
-
 TextEdits TextEdits::between(const QString& before, const QString& after) {
     TextEdits e;
     if (before == after) return e;
-    const auto [start, end] = shared(before, after);
+    const auto [start, end] = sharedEnds(before, after);
     e.ranges_.push_back({start, before.mid(start, before.size() - start - end), after.mid(start, after.size() - start - end)});
     return e;
 }
@@ -66,7 +60,7 @@ void TextEdits::replace(qsizetype at, const QString& out, const QString& in) {
         joined.in += in;
         if (lastEnd > end) joined.in += last.in.mid(end - starts[hi - 1]);
     }
-    const auto [start, tail] = shared(joined.out, joined.in);
+    const auto [start, tail] = sharedEnds(joined.out, joined.in);
     joined.at += start;
     joined.out = joined.out.mid(start, joined.out.size() - start - tail);
     joined.in = joined.in.mid(start, joined.in.size() - start - tail);

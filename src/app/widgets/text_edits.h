@@ -10,12 +10,17 @@
 #include <QString>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TextEdits {
 public:
     // The change from before to after: the one range where they differ (none where they are equal).
     static TextEdits between(const QString& before, const QString& after);
+
+    // The units that a and b share at the start and at the end, the end's
+    // not reaching into the start's: where they differ lies between.
+    static std::pair<qsizetype, qsizetype> sharedEnds(QStringView a, QStringView b);
 
     // The later edits go on from the text these leave.
     void append(const TextEdits& later);

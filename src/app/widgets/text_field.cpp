@@ -19,6 +19,7 @@
 #include "app/desktop.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
+#include "app/widgets/text_edits.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -319,10 +320,7 @@ void TextField::deleteWhole(const std::function<void()>& deletes, bool forward) 
 void TextField::keepDeletionWhole(const QString& before) {
     const QString now = text();
     if (now == before || now.size() >= before.size()) return;
-    qsizetype from = 0;
-    while (from < now.size() && now[from] == before[from]) ++from;
-    qsizetype rest = 0;  // the units after the deleted range
-    while (rest < now.size() - from && now[now.size() - 1 - rest] == before[before.size() - 1 - rest]) ++rest;
+    const auto [from, rest] = TextEdits::sharedEnds(now, before);  // rest: the units after the deleted range
     const qsizetype to = before.size() - rest;
     const int first = int(Keys::outOfPair(before, from, false)), last = int(Keys::outOfPair(before, to, true));
     if (first == from && last == to) return;

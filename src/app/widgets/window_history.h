@@ -4,10 +4,10 @@
 // button, a slider or arrow step, a button (GO). Each step keeps what it
 // changed: the values before and after of the kit controls (HistoryControl)
 // it changed (of a text, what the step changed of it), and of the parts of
-// what the window computed from them (setWindowState) that it changed. Undo puts the values before the latest
-// step back, redo the values after it, so that no box disagrees with what
-// the window shows; an older step is reached by undoing the later ones
-// first. The steps of one edit of a box (a deletion, then typing) become
+// what the window computed from them (setWindowState) that it changed. Undo
+// puts the values before the latest step back, redo the values after it, so
+// that no box disagrees with what the window shows; an older step is reached
+// by undoing the later ones first. The steps of one edit of a box (a deletion, then typing) become
 // one as the edit ends (the box left, Return), with any step of another
 // control that came into it while the box kept the keys and showed a text
 // that no editing left. A step that changes nothing one sees (no control,

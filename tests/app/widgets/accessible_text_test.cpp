@@ -172,8 +172,12 @@ TEST(AccessibleText, EveryRequestAtEveryOffsetIsAnsweredWithinTheText) {
                     if (at < length) {
                         EXPECT_TRUE(start[1] <= at && at < end[1]) << request << ": the piece " << start[1] << "-" << end[1];
                     }
-                    if (end[0] > start[0]) EXPECT_LE(end[0], start[1]) << request;
-                    if (end[2] > start[2]) EXPECT_GE(start[2], end[1]) << request;
+                    if (end[0] > start[0]) {
+                        EXPECT_LE(end[0], start[1]) << request;
+                    }
+                    if (end[2] > start[2]) {
+                        EXPECT_GE(start[2], end[1]) << request;
+                    }
                 }
             // The other requests, over ranges and offsets in and out of the text.
             for (int from = -1; from <= length + 1; ++from) {
