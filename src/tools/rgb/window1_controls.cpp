@@ -700,8 +700,10 @@ void Window1::createDeckPage(int side, int pageNo) {
                 WIRE(a, Down, D2deckArrows_Down);
             }
             // A Tab stop (a click leaves the keys where they are): the arrow
-            // keys step six chips as the arrows do.
+            // keys step six chips as the arrows do; a screen reader reads
+            // the picked chip's place in the deck, and hears each step.
             a->setFocusPolicy(Qt::TabFocus);
+            a->value = [this, side, a] { return deckArrowsFigure(side, *a); };
             AccessibleNames::setName(a, member == upper ? QStringLiteral("Deck strip arrows above")
                                                         : QStringLiteral("Deck strip arrows below"));
         });

@@ -12,6 +12,7 @@
 #include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"
+#include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
@@ -23,6 +24,16 @@ using GV::Integer;
 using RgbPad::kNoChip;
 
 namespace {
+
+std::vector<double>& valuesTold() {
+    static std::vector<double> told;
+    return told;
+}
+
+void spyValues(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged)
+        valuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
+}
 
 class RgbDeckSide : public RgbWindowTest::ControllerFixture {
 protected:
@@ -304,8 +315,22 @@ TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&arrows);
     EXPECT_EQ(strip->text(QAccessible::Name), "Space 1 Deck strip arrows above");
     EXPECT_EQ(strip->role(), QAccessible::SpinBox);
-    strip->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    // Mended fault: the strip's arrows read as a spin box without a figure,
+    // and a step told nothing there. They read the picked chip's place in
+    // the deck, 1 to its count, and tell each step.
+    ASSERT_NE(strip->valueInterface(), nullptr);
+    EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 5);
+    EXPECT_EQ(strip->valueInterface()->minimumValue().toDouble(), 1);
+    EXPECT_EQ(strip->valueInterface()->maximumValue().toDouble(), 24);
+    {
+        const TestSupport::AccessibilityOn bus(spyValues);
+        valuesTold().clear();
+        strip->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        ASSERT_FALSE(valuesTold().empty()) << "the step is told";
+        EXPECT_EQ(valuesTold().back(), 11);
+    }
     EXPECT_EQ(GV::D1_LchPick, 10) << "decrease steps as the lower arrow does";
+    EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 11);
     ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
     EXPECT_NE(QApplication::focusWidget(), &arrows);
 }
