@@ -704,7 +704,8 @@ void Window1::createDeckPage(int side, int pageNo) {
             // the picked chip's place in the deck, and hears each step.
             a->setFocusPolicy(Qt::TabFocus);
             a->value = [this, side, a] { return deckArrowsFigure(side, *a); };
-            AccessibleNames::setName(a, member == upper ? QStringLiteral("Deck strip arrows above")
+            // Named where the Open places them: members 0 and 2 above the strip.
+            AccessibleNames::setName(a, member % 2 == 0 ? QStringLiteral("Deck strip arrows above")
                                                         : QStringLiteral("Deck strip arrows below"));
         });
     const char* viewText[2] = {"L*C*h pad", "List"};

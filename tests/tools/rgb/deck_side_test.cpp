@@ -9,6 +9,7 @@
 
 #include "app/desktop.h"
 #include "app/draw_in_display_profile.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"
@@ -25,15 +26,8 @@ using RgbPad::kNoChip;
 
 namespace {
 
-std::vector<double>& valuesTold() {
-    static std::vector<double> told;
-    return told;
-}
-
-void spyValues(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::ValueChanged)
-        valuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
-}
+using TestSupport::spyValues;
+using TestSupport::valuesTold;
 
 class RgbDeckSide : public RgbWindowTest::ControllerFixture {
 protected:
@@ -333,6 +327,27 @@ TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
     EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 11);
     ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
     EXPECT_NE(QApplication::focusWidget(), &arrows);
+}
+
+// Mended fault: on the list page the strip's arrows above were named
+// "below" and those below "above". On both pages the names say where the
+// arrows are.
+TEST_F(RgbDeckSide, TheStripsArrowsAreNamedWhereTheyAre) {
+    setGreyDeck(24);
+    for (Integer mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        Window1& w = deckSide(mode);
+        for (int m = 0; m < 4; ++m) {
+            UpDownArrows* a = w.D1deckArrows.at(m);
+            ASSERT_NE(a, nullptr);
+            if (!a->isVisible()) continue;  // the other page's
+            const Canvas& strip = *w.D1deckStrip[(m < 2) ? 0 : 1];
+            const bool above = a->mapTo(a->window(), QPoint()).y() < strip.mapTo(strip.window(), QPoint()).y();
+            EXPECT_EQ(AccessibleNames::nameOf(*a).toStdString(),
+                      above ? "Space 1 Deck strip arrows above" : "Space 1 Deck strip arrows below")
+                << "member " << m;
+        }
+    }
 }
 
 TEST_F(RgbDeckSide, EmptyDeckShowsNothingAndTakesNoPick) {
