@@ -684,7 +684,8 @@ void Window1::createDeckPage(int side, int pageNo) {
             c->MouseDown = [this, c](int x, int y) { return D2deckStrip_MouseDown(*c, x, y); };
         }
     });
-    // The lower pair first: member 1 (pad page) or 2 (list page), then the upper 0 or 3.
+    // In Tab order member 1 (pad page) or 2 (list page) first, then 0 or 3; the
+    // Open places members 0 and 2 above the strip, 1 and 3 below it.
     const int lower = pad ? 1 : 2, upper = pad ? 0 : 3;
     for (const auto& [member, top, t] : {std::tuple{lower, 366, 44}, std::tuple{upper, 79, 45}})
         row(keyOf(pick(side, "D1deckArrows", "D2deckArrows"), member), [=, this] {
