@@ -8,6 +8,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <vector>
 
 namespace TestSupport {
 
@@ -24,5 +25,16 @@ public:
     AccessibilityOn(const AccessibilityOn&) = delete;
     AccessibilityOn& operator=(const AccessibilityOn&) = delete;
 };
+
+// The figures that value changes told, in order, while spyValues is the
+// handler of an AccessibilityOn.
+inline std::vector<double>& valuesTold() {
+    static std::vector<double> told;
+    return told;
+}
+inline void spyValues(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged)
+        valuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
+}
 
 }  // namespace TestSupport

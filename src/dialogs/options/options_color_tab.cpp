@@ -37,12 +37,20 @@ void Options::UpdateProfilesList() {
     GV::GetScreenProfiles();
     ProfileListLabel->setText(GV::displayProfilesName.size() >= 2 ? QStringLiteral("Display profiles")
                                                                   : QStringLiteral("Display profile"));
-    ProfileListBox->DeleteAllRows();
+    std::vector<QStringList> rows;
     for (std::size_t i = 0; i < GV::displayProfilesName.size(); ++i) {
         const QString path =
             i < GV::displayProfilesPath.size() ? QString::fromStdString(GV::displayProfilesPath[i]) : QString();
-        ProfileListBox->AddRow({QString::number(i + 1), QString::fromStdString(GV::displayProfilesName[i]), path});
+        rows.push_back({QString::number(i + 1), QString::fromStdString(GV::displayProfilesName[i]), path});
     }
+    // The watch asks five times a second: the rows shown are kept while they
+    // hold the same, so a row picked (by the keys too) stays picked.
+    bool same = ProfileListBox->ListCount() == int(rows.size());
+    for (int r = 0; same && r < int(rows.size()); ++r)
+        for (int c = 0; same && c < 3; ++c) same = ProfileListBox->Cell(r, c) == rows[std::size_t(r)][c];
+    if (same) return;
+    ProfileListBox->DeleteAllRows();
+    for (const QStringList& row : rows) ProfileListBox->AddRow(row);
 }
 
 void Options::ProfileCheckTimer_Action() {
@@ -52,8 +60,12 @@ void Options::ProfileCheckTimer_Action() {
     LCMS2ProfileMBS profile;
     std::vector<std::uint8_t> icc;
     const std::string here = GV::GetWindowProfile(0, g.left(), g.top(), g.width(), g.height(), profile, icc);
-    ProfileTextArea->setPlainText(QString::fromStdString(here));
-    ProfileTextArea->setAlignment(Qt::AlignHCenter);
+    // Written only when it changes: a selection in it (to copy the profile's
+    // name) outlives the watch.
+    if (const QString text = QString::fromStdString(here); ProfileTextArea->toPlainText() != text) {
+        ProfileTextArea->setPlainText(text);
+        ProfileTextArea->setAlignment(Qt::AlignHCenter);
+    }
     if (snapshot == GV::displayProfilesPath) return;
     // Only the tools that draw colour-managed patches are told, front to back.
     std::vector<ToolWindow*> told;

@@ -704,6 +704,7 @@ private:
     void paintListRow(int s, Canvas& c, QPainter& g);
     bool listRowClicked(int s, Canvas& c);
     void chipKeys(int s, Canvas& c, bool pad);  // a neighbour chip as a Tab stop
+    UpDownArrows::Figure deckArrowsFigure(int s, const UpDownArrows& c);
     QString neighbourName(int s, int cell, bool pad);
     void deckViewChosen(int s);
     void spaceTabOpened(int s, BevelButton& c);

@@ -684,7 +684,8 @@ void Window1::createDeckPage(int side, int pageNo) {
             c->MouseDown = [this, c](int x, int y) { return D2deckStrip_MouseDown(*c, x, y); };
         }
     });
-    // The lower pair first: member 1 (pad page) or 2 (list page), then the upper 0 or 3.
+    // In Tab order member 1 (pad page) or 2 (list page) first, then 0 or 3; the
+    // Open places members 0 and 2 above the strip, 1 and 3 below it.
     const int lower = pad ? 1 : 2, upper = pad ? 0 : 3;
     for (const auto& [member, top, t] : {std::tuple{lower, 366, 44}, std::tuple{upper, 79, 45}})
         row(keyOf(pick(side, "D1deckArrows", "D2deckArrows"), member), [=, this] {
@@ -700,9 +701,12 @@ void Window1::createDeckPage(int side, int pageNo) {
                 WIRE(a, Down, D2deckArrows_Down);
             }
             // A Tab stop (a click leaves the keys where they are): the arrow
-            // keys step six chips as the arrows do.
+            // keys step six chips as the arrows do; a screen reader reads
+            // the picked chip's place in the deck, and hears each step.
             a->setFocusPolicy(Qt::TabFocus);
-            AccessibleNames::setName(a, member == upper ? QStringLiteral("Deck strip arrows above")
+            a->value = [this, side, a] { return deckArrowsFigure(side, *a); };
+            // Named where the Open places them: members 0 and 2 above the strip.
+            AccessibleNames::setName(a, member % 2 == 0 ? QStringLiteral("Deck strip arrows above")
                                                         : QStringLiteral("Deck strip arrows below"));
         });
     const char* viewText[2] = {"L*C*h pad", "List"};

@@ -100,6 +100,16 @@ void Window1::deckArrowsStep(int s, UpDownArrows& c, int step) {
     s == 0 ? recalcLeft() : recalcRight();
 }
 
+// The strip's place that the arrows step, for a screen reader: the picked
+// chip's number in the deck (none in an empty deck).
+UpDownArrows::Figure Window1::deckArrowsFigure(int s, const UpDownArrows& c) {
+    DeckSide d = deckSide(s);
+    const long n = d.chipCount(d.compare);
+    if (n == 0) return {};
+    const GV::Integer pick = ControlIndex::of(&c) <= 1 ? d.lchPick : d.listPick;
+    return {double(std::clamp<GV::Integer>(pick, 0, n - 1) + 1), 1, double(n)};
+}
+
 void Window1::D1deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(0, c, g); }
 void Window1::D2deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(1, c, g); }
 bool Window1::D1deckStrip_MouseDown(Canvas& c, int, int y) { return click(c, [&] { return deckStripClicked(0, c, y); }); }

@@ -105,3 +105,29 @@ TEST_F(OptionsWindow, AProfileBecomingUnreadableOrReadableAgainIsAChange) {
     o.ProfileCheckTimer_Action();
     EXPECT_TRUE(takeCalls().empty());
 }
+
+// Mended fault: the watch wrote the profile text and the list anew five
+// times a second, the same text and rows too, so a selection in the text (to
+// copy the profile's name) and the row picked in the list were gone within
+// 200 ms, and a screen reader was told the text deleted and inserted at each
+// tick. What holds the same is kept; a change is still shown.
+TEST_F(OptionsWindow, TheWatchKeepsWhatHoldsTheSame) {
+    Options& o = open();
+    o.ProfileCheckTimer_Action();
+    setScreens(2);
+    o.ProfileCheckTimer_Action();
+    ASSERT_EQ(o.ProfileListBox->ListCount(), 2);
+    o.ProfileListBox->setListIndex(1);
+    QTextCursor c = o.ProfileTextArea->textCursor();
+    c.select(QTextCursor::Document);
+    o.ProfileTextArea->setTextCursor(c);
+    const std::string selected = o.ProfileTextArea->textCursor().selectedText().toStdString();
+    ASSERT_FALSE(selected.empty());
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(o.ProfileTextArea->textCursor().selectedText().toStdString(), selected) << "the selection outlives the tick";
+    EXPECT_EQ(o.ProfileListBox->ListIndex(), 1) << "the row picked stays picked";
+    setScreens(1);
+    o.ProfileCheckTimer_Action();
+    EXPECT_EQ(o.ProfileListBox->ListCount(), 1) << "a change is shown";
+    EXPECT_EQ(o.ProfileListLabel->text(), "Display profile");
+}

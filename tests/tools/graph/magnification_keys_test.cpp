@@ -16,15 +16,8 @@
 
 namespace {
 
-std::vector<double>& valuesTold() {
-    static std::vector<double> told;
-    return told;
-}
-
-void spyValues(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::ValueChanged)
-        valuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
-}
+using TestSupport::spyValues;
+using TestSupport::valuesTold;
 
 class GraphMagnificationKeys : public GraphTest::Fixture {};
 

@@ -9,9 +9,11 @@
 
 #include "app/desktop.h"
 #include "app/draw_in_display_profile.h"
+#include "app/widgets/accessible_names.h"
 #include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"
+#include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
@@ -23,6 +25,9 @@ using GV::Integer;
 using RgbPad::kNoChip;
 
 namespace {
+
+using TestSupport::spyValues;
+using TestSupport::valuesTold;
 
 class RgbDeckSide : public RgbWindowTest::ControllerFixture {
 protected:
@@ -304,10 +309,45 @@ TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
     QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&arrows);
     EXPECT_EQ(strip->text(QAccessible::Name), "Space 1 Deck strip arrows above");
     EXPECT_EQ(strip->role(), QAccessible::SpinBox);
-    strip->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    // Mended fault: the strip's arrows read as a spin box without a figure,
+    // and a step told nothing there. They read the picked chip's place in
+    // the deck, 1 to its count, and tell each step.
+    ASSERT_NE(strip->valueInterface(), nullptr);
+    EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 5);
+    EXPECT_EQ(strip->valueInterface()->minimumValue().toDouble(), 1);
+    EXPECT_EQ(strip->valueInterface()->maximumValue().toDouble(), 24);
+    {
+        const TestSupport::AccessibilityOn bus(spyValues);
+        valuesTold().clear();
+        strip->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        ASSERT_FALSE(valuesTold().empty()) << "the step is told";
+        EXPECT_EQ(valuesTold().back(), 11);
+    }
     EXPECT_EQ(GV::D1_LchPick, 10) << "decrease steps as the lower arrow does";
+    EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 11);
     ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
     EXPECT_NE(QApplication::focusWidget(), &arrows);
+}
+
+// Mended fault: on the list page the strip's arrows above were named
+// "below" and those below "above". On both pages the names say where the
+// arrows are.
+TEST_F(RgbDeckSide, TheStripsArrowsAreNamedWhereTheyAre) {
+    setGreyDeck(24);
+    for (Integer mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        Window1& w = deckSide(mode);
+        for (int m = 0; m < 4; ++m) {
+            UpDownArrows* a = w.D1deckArrows.at(m);
+            ASSERT_NE(a, nullptr);
+            if (!a->isVisible()) continue;  // the other page's
+            const Canvas& strip = *w.D1deckStrip[(m < 2) ? 0 : 1];
+            const bool above = a->mapTo(a->window(), QPoint()).y() < strip.mapTo(strip.window(), QPoint()).y();
+            EXPECT_EQ(AccessibleNames::nameOf(*a).toStdString(),
+                      above ? "Space 1 Deck strip arrows above" : "Space 1 Deck strip arrows below")
+                << "member " << m;
+        }
+    }
 }
 
 TEST_F(RgbDeckSide, EmptyDeckShowsNothingAndTakesNoPick) {
