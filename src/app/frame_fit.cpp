@@ -25,7 +25,7 @@ bool moveInside(QWidget& window, const Room& room) {
     const QRect outer = g.marginsAdded(room.frame);
     const QPoint to = WindowGeometry::fittedTopLeft(outer, room.area);
     if (to == outer.topLeft()) return false;
-    window.setGeometry(QRect(to + QPoint(room.frame.left(), room.frame.top()), g.size()));
+    WindowGeometry::setGeometry(window, QRect(to + QPoint(room.frame.left(), room.frame.top()), g.size()));
     return true;
 }
 

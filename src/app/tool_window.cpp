@@ -189,6 +189,7 @@ void ToolWindow::hideToBack() {
 bool ToolWindow::event(QEvent* event) {
     if (event->type() == QEvent::DeferredDelete) return QMainWindow::event(event);
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move) WindowGeometry::noteMove(*this, *event);
     if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
     return handled;
 }

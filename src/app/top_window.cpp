@@ -316,6 +316,7 @@ bool TopWindow::event(QEvent* event) {
     // A deferred delete may free the window: nothing of it is read after one.
     if (event->type() == QEvent::DeferredDelete) return QMainWindow::event(event);
     const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move) WindowGeometry::noteMove(*this, *event);
     if (frameAwaited_ && !closed_ && isVisible() && Screens::reportedFrame(*this)) keepOnScreen();
     return handled;
 }

@@ -18,6 +18,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
+#include "app/window_geometry.h"
 #include "app/window_registry.h"
 #include "state/GlobalVariables.h"
 
@@ -132,7 +133,7 @@ std::vector<ToolWindow*> recordVisibleTools(const TopWindow& top) {
 }  // namespace
 
 QPoint TopWindow::recordedPlace(const std::string& token, const QWidget& window) const {
-    if (Screens::placesTold()) return window.geometry().topLeft();
+    if (Screens::placesTold()) return WindowGeometry::place(window);
     if (const auto it = recordedPlaces_.find(token); it != recordedPlaces_.end()) return it->second;
     const std::vector<Screens::Screen> screens = Screens::list();
     if (screens.empty()) return {};

@@ -1,4 +1,5 @@
 #include <QMenuBar>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/position_text.h"
 #include "app_fixture.h"
@@ -212,6 +213,44 @@ TEST_F(StartLayout, HugePositionsAreClamped) {
     top().ProgramStartLayout();
     EXPECT_TRUE(arranged());
     EXPECT_EQ(ToolTable::existing(ToolTable::Graph)->geometry().topLeft(), QPoint(10, top().Height() + 138));
+}
+
+// Mended fault: on X11 the window manager answers the start layout's moves
+// after a while, and may first report the place a window had at its show.
+// A quit in between (a signal just after the splash) recorded that place,
+// so the next start opened the window elsewhere than it was left.
+TEST_F(StartLayout, AQuitBeforeTheWindowManagerAnsweredRecordsThePlacesAsked) {
+    Screens::setOverride(std::vector<Screens::Screen>{{0, 0, 2560, 1440}});  // every saved place fits
+    // The offscreen platform answers a move at once; the window manager's
+    // answers are held back instead until the quit, as on X11.
+    struct HoldMoves : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Move; }
+    } holdMoves;
+    qApp->installEventFilter(&holdMoves);
+    lists(",Munsell,Graph,TopWindow", ",240,300,600", ",250,200,900");
+    top().ProgramStartLayout();
+    top().Show();
+    qApp->removeEventFilter(&holdMoves);
+    ToolWindow* munsell = ToolTable::existing(ToolTable::Munsell);
+    ASSERT_TRUE(munsell && munsell->windowHandle());
+    ASSERT_EQ(munsell->geometry().topLeft(), QPoint(240, 250));
+    // The window manager's late report of the place of the show.
+    auto report = [&](QPoint at) {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            munsell->windowHandle(), QRect(at, munsell->windowHandle()->geometry().size()));
+    };
+    report(QPoint(405, 233));
+    ASSERT_EQ(munsell->geometry().topLeft(), QPoint(405, 233)) << "the stale report reached the window";
+    top().recordForQuit();
+    EXPECT_EQ(GlobalVariables::PrefOpenedWindows, ",Munsell,Graph,TopWindow");
+    EXPECT_EQ(GlobalVariables::PrefOpenWinLeft.substr(0, 9), ",240,300,");
+    EXPECT_EQ(GlobalVariables::PrefOpenWinTop.substr(0, 9), ",250,200,");
+    // Once reported at the asked place, a later move is the person's own.
+    report(QPoint(240, 250));
+    report(QPoint(320, 260));
+    top().recordForQuit();
+    EXPECT_EQ(GlobalVariables::PrefOpenWinLeft.substr(0, 9), ",320,300,");
+    EXPECT_EQ(GlobalVariables::PrefOpenWinTop.substr(0, 9), ",260,200,");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/text_utilities.h"
 #include "platform/whole_file.h"
@@ -75,6 +76,17 @@ std::string readWhole(const fs::path& p) {
     }
     ::close(fd);
     return text;
+}
+
+// The file as UTF-8 text: a file copied from another system (Windows-1252
+// throughout, or one such line among UTF-8 ones, with or without a UTF-8
+// byte-order mark) has each line that is not UTF-8 read as Windows-1252,
+// so that its names stand as written, and the next save writes them whole.
+std::string readText(const fs::path& p) {
+    std::string bytes = readWhole(p);
+    const std::size_t mark = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view body = std::string_view(bytes).substr(mark);
+    return LegacyText::isUtf8(body) ? bytes : LegacyText::linesToUtf8(body);
 }
 
 // --- Reading ------------------------------------------------------------------
@@ -614,7 +626,7 @@ bool loadTXT() {
         file = currentFile();
         reading = *file;
         if (fs::exists(*file)) {
-            const auto values = scanKeyLines(readWhole(*file));
+            const auto values = scanKeyLines(readText(*file));
             if (holdsAnyKey(values)) {
                 // What the file does not give, or gives in a form that
                 // cannot be read, takes its first-run value.
@@ -638,7 +650,7 @@ bool loadTXT() {
         }
         if (older && fs::exists(*older)) {
             reading = *older;
-            olderNotRead = parsePRF(readWhole(*older));
+            olderNotRead = parsePRF(readText(*older));
         }
     } catch (const std::exception& e) {
         Messages::show(failureText(readFailed, e));

@@ -198,6 +198,36 @@ TEST_F(PrefsLoad, XdgFoldersFallBackToTheHomeFolder) {
     EXPECT_EQ(Prefs::olderFile(), root / "home" / ".config" / "Orvanel" / "data8.kzp");
 }
 
+// Mended fault: a preferences file from another system (Windows-1252, or
+// one such line among UTF-8 ones) kept its bytes as they were, so its names
+// showed as "caf\uFFFD" and an edit lost them. Each line that is not UTF-8
+// is read as Windows-1252, with or without a UTF-8 byte-order mark; the next
+// save writes the names in UTF-8, and nothing else of the file changes.
+TEST_F(PrefsLoad, NamesOfAWindows1252FileOrLineStandAsWritten) {
+    struct Case {
+        const char* what;
+        bool bom;
+        bool allWindows1252;
+    };
+    for (const Case c : {Case{"one line", false, false}, Case{"one line, marked", true, false},
+                         Case{"whole file", false, true}, Case{"whole file, marked", true, true}}) {
+        SCOPED_TRACE(c.what);
+        resetSettings();
+        const std::string model = c.allWindows1252 ? "Gr\xF6\xDF" "e \x80" : "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC";
+        writeFile(current, std::string(c.bom ? "\xEF\xBB\xBF" : "") + "Velquor version: \"1.0\"\n"
+                               "Custom_SpaceName: \"Adobe caf\xE9 \x93" "D50\x94\"\n"
+                               "PrefCRI_RptModel: \"" + model + "\"\r\n"
+                               "PrefInstrument: \"SpyderX\"\n");
+        Prefs::loadTXT();
+        EXPECT_EQ(G::Custom_SpaceName, "Adobe caf\xC3\xA9 \xE2\x80\x9C" "D50\xE2\x80\x9D");
+        EXPECT_EQ(G::PrefCRI_RptModel, "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC");
+        EXPECT_EQ(G::PrefInstrument, "SpyderX");
+        ASSERT_TRUE(Prefs::saveTXT(false));
+        EXPECT_NE(readFile(current).find("Custom_SpaceName: \"Adobe caf\xC3\xA9 \xE2\x80\x9C" "D50\xE2\x80\x9D\"\n"),
+                  std::string::npos);
+    }
+}
+
 // --- Lookup rule ------------------------------------------------------------------
 
 using PrefsParse = PrefsFileTest;

@@ -1,0 +1,100 @@
+#include "platform/legacy_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace LegacyText {
+
+// True when bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points above U+10FFFF).
+bool isUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        // Runs of ASCII, eight bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += len;
+    }
+    return true;
+}
+
+// Appends Windows-1252 bytes as UTF-8. The bytes 0xA0-0xFF are
+// U+00A0-U+00FF, as in Latin-1 (which Windows-1252 holds); 0x80-0x9F are
+// Windows-1252's own characters, and its five undefined bytes (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) keep their Latin-1 meaning, the C1 controls of the same
+// number, so that no byte is lost or replaced.
+void appendWindows1252(std::string& out, std::string_view bytes) {
+    static constexpr char16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        const char16_t u = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
+        if (u < 0x80) {
+            out.push_back(char(u));
+        } else if (u < 0x800) {
+            out.push_back(char(0xC0 | (u >> 6)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(char(0xE0 | (u >> 12)));
+            out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (u & 0x3F)));
+        }
+    }
+}
+
+// A text that is not UTF-8 as a whole (its UTF-8 byte-order mark, if any,
+// taken off before), as UTF-8, line by line: a line that is well-formed
+// UTF-8 is kept as it is, any other is read as Windows-1252. So a line
+// written in another editor (a stray degree sign) changes only its own
+// bytes, not every correctly written name of the file. CR and LF are ASCII
+// in both, so no line end splits a character.
+std::string linesToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        end = std::min(end + 1, bytes.size());  // with its line end
+        const std::string_view line = bytes.substr(at, end - at);
+        if (isUtf8(line))
+            out.append(line);
+        else
+            appendWindows1252(out, line);
+        at = end;
+    }
+    return out;
+}
+
+}  // namespace LegacyText
