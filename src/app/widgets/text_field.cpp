@@ -140,18 +140,24 @@ void TextField::setEntryRules(EntryRules rules) {
 }
 
 std::function<bool(QString&, int&)> TextField::refusing(QString characters, std::function<void()> refused) const {
-    return [this, characters = std::move(characters), refused = std::move(refused)](QString& text, int&) {
-        QString kept;
-        for (const QChar c : text)
-            if (!characters.contains(c)) kept += c;
-        if (kept.size() == text.size()) return true;
-        // A key that brings nothing but what is refused leaves the box as it
-        // found it, its selection too. A longer text (an insertion by code)
-        // goes on to the box's own clean-up.
-        const bool nothingElse = bringsNothing(kept);
-        if (nothingElse) refused();
-        return !nothingElse;
-    };
+    return Refusal{this, std::move(characters), std::move(refused)};
+}
+
+bool TextField::Refusal::refuses(QStringView key) const {
+    return std::any_of(key.begin(), key.end(), [this](QChar c) { return characters.contains(c); });
+}
+
+bool TextField::Refusal::operator()(QString& text, int&) const {
+    QString kept;
+    for (const QChar c : text)
+        if (!characters.contains(c)) kept += c;
+    if (kept.size() == text.size()) return true;
+    // A key that brings nothing but what is refused leaves the box as it
+    // found it, its selection too. A longer text (an insertion by code)
+    // goes on to the box's own clean-up.
+    const bool nothingElse = box->bringsNothing(kept);
+    if (nothingElse) refused();
+    return !nothingElse;
 }
 
 bool TextField::bringsNothing(const QString& left) const {
