@@ -55,15 +55,15 @@ std::string tooLarge(const std::string& displayName) {
 }
 
 using LegacyText::isUtf8;
-using LegacyText::linesToUtf8;
+using LegacyText::toUtf8;
 
 // The whole file as text: UTF-8, or UTF-16 or UTF-32 where its byte-order
 // mark names them. A file whose bytes (behind a UTF-8 byte-order mark, which
 // changes nothing of this) are not UTF-8 as a whole comes, at least in part,
 // from a spreadsheet or an instrument program of the Windows world, or has
-// a line written in another editor: each of its lines that is not UTF-8 is
-// read as Windows-1252, so that its names arrive as written, and each UTF-8
-// line as it is. Well-formed UTF-8 is already that text and is kept as read
+// a line written in another editor: its well-formed UTF-8 sequences are
+// read as UTF-8 and each other byte as Windows-1252, so that its names
+// arrive as written, a name with one stray byte too. Well-formed UTF-8 is already that text and is kept as read
 // (its mark taken off), so that a large file is held once.
 std::string readWholeFile(QFile& file, const std::string& displayName) {
     std::string bytes;
@@ -90,11 +90,11 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
         bytes.erase(0, mark);
         return bytes;
     }
-    if (mark != 0) return linesToUtf8(body);
+    if (mark != 0) return toUtf8(body);
 
     const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
     const auto marked = QStringConverter::encodingForData(head);
-    if (!marked) return linesToUtf8(bytes);
+    if (!marked) return toUtf8(bytes);
     // UTF-16 or UTF-32, by its mark.
     QStringDecoder decoder(*marked);
     QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));

@@ -1,48 +1,58 @@
 #include "platform/legacy_text.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 namespace LegacyText {
 
-// True when bytes are well-formed UTF-8 (no overlong forms, surrogates or
-// code points above U+10FFFF).
+namespace {
+
+// The length of the well-formed UTF-8 sequence of more than one byte that
+// begins at p[i] (no overlong form, surrogate or code point above
+// U+10FFFF), or 0 where none begins there.
+std::size_t sequenceAt(const unsigned char* p, std::size_t i, std::size_t n) {
+    const unsigned c = p[i];
+    std::size_t len;
+    unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return 0;
+    for (std::size_t k = 2; k < len; ++k)
+        if (p[i + k] < 0x80 || p[i + k] > 0xBF) return 0;
+    return len;
+}
+
+// The end of the run of ASCII bytes from i, eight bytes at a time.
+std::size_t asciiEnd(const unsigned char* p, std::size_t i, std::size_t n) {
+    while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
+    }
+    while (i < n && p[i] < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 bool isUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n;) {
-        // Runs of ASCII, eight bytes at a time.
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ull) break;
-            i += 8;
-        }
-        if (i >= n) break;
-        const unsigned c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        unsigned lo = 0x80, hi = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi) return false;
-        for (std::size_t k = 2; k < len; ++k)
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+    for (std::size_t i = asciiEnd(p, 0, n); i < n; i = asciiEnd(p, i, n)) {
+        const std::size_t len = sequenceAt(p, i, n);
+        if (len == 0) return false;
         i += len;
     }
     return true;
@@ -75,24 +85,26 @@ void appendWindows1252(std::string& out, std::string_view bytes) {
 }
 
 // A text that is not UTF-8 as a whole (its UTF-8 byte-order mark, if any,
-// taken off before), as UTF-8, line by line: a line that is well-formed
-// UTF-8 is kept as it is, any other is read as Windows-1252. So a line
-// written in another editor (a stray degree sign) changes only its own
-// bytes, not every correctly written name of the file. CR and LF are ASCII
-// in both, so no line end splits a character.
-std::string linesToUtf8(std::string_view bytes) {
+// taken off before), as UTF-8: each well-formed UTF-8 sequence is kept as
+// it is, each other byte is read as Windows-1252. So a stray byte written in
+// another editor (a degree sign typed on Windows into a line that holds
+// "Café") changes only itself, not the correctly written names beside it.
+// A Windows-1252 text reads wholly so, but for two or three of its
+// characters that happen to spell a UTF-8 sequence ("Ã©"), which no name
+// of a Windows file is likely to hold.
+std::string toUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = at;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-        end = std::min(end + 1, bytes.size());  // with its line end
-        const std::string_view line = bytes.substr(at, end - at);
-        if (isUtf8(line))
-            out.append(line);
-        else
-            appendWindows1252(out, line);
-        at = end;
+    out.reserve(n + n / 8);
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t ascii = asciiEnd(p, i, n);
+        out.append(bytes.substr(i, ascii - i));
+        if ((i = ascii) >= n) break;
+        const std::size_t len = sequenceAt(p, i, n);
+        if (len > 0) out.append(bytes.substr(i, len));
+        else appendWindows1252(out, bytes.substr(i, 1));
+        i += len > 0 ? len : 1;
     }
     return out;
 }

@@ -343,7 +343,8 @@ TEST_F(ImportEntry, ExceptionsFromTheReaderGiveOfc2) {
 // is kept as it is and a byte-order mark names the encoding (UTF-8, UTF-16);
 // a file without one whose bytes are not UTF-8 as a whole is Windows-1252,
 // whose five undefined bytes are the Latin-1 C1 controls of the same number
-// (the entry keeps well-formed UTF-8 as read, without a copy).
+// (the entry keeps well-formed UTF-8 as read, without a copy); in a name
+// of both, each UTF-8 sequence is UTF-8 and each other byte Windows-1252.
 TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
     struct Case {
         std::string name, prefix;
@@ -357,7 +358,7 @@ TEST_F(ImportEntry, TextThatIsNotUtf8IsReadAsWindows1252) {
         {"\x80 \x8A\x9F\xFF", "", "\xE2\x82\xAC \xC5\xA0\xC5\xB8\xC3\xBF"},        // € Š Ÿ ÿ
         {"\x81\x8D\x8F\x90\x9D", "", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined: C1
         {"\xED\xA0\x80x", "", "\xC3\xAD\xC2\xA0\xE2\x82\xACx"},  // a surrogate is no UTF-8
-        {"Gr\xC3\xBCn \xFC", "", "Gr\xC3\x83\xC2\xBCn \xC3\xBC"},  // not UTF-8 as a whole
+        {"Gr\xC3\xBCn \xFC", "", "Gr\xC3\xBCn \xC3\xBC"},  // not UTF-8 as a whole: its UTF-8 stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -15,6 +15,7 @@
 #include "app/widgets/text_field.h"
 #include "platform/number_text.h"
 #include "support/desktop_keys.h"
+#include "tools/cri/cri_report_selector.h"
 #include "tools/cri/cri_window.h"
 #include "tools/customspace/custom_illuminant.h"
 #include "tools/customspace/space_define.h"
@@ -240,6 +241,62 @@ TEST_F(Pastes, ALongPasteIsCutBetweenCharacters) {
     EXPECT_FALSE(got.back().isHighSurrogate()) << "no lone surrogate at the cut";
     EXPECT_EQ(got, pasted.left(got.size()));
     form.hide();
+}
+
+// Mended fault: a long paste or drop into a one-line field of the report
+// forms was typed key by key, the form's quote check running over the whole
+// text at each key: 32,000 characters froze the program for seconds, with
+// a beep for each refused quote. It is judged once, as a whole (its time is
+// measured in bench/): each field of the TM-30-20 report selector and of the
+// ISO report data form holds what typing the text gives (its quotes refused,
+// told once; its line ends and tabs blanks), cut at the field's length after
+// the last whole character.
+TEST_F(Pastes, ALongPasteOrDropIntoAReportFormFieldIsJudgedWhole) {
+    ISOReportForm& iso = ISOReportForm::instance(ISOReportForm::Kind::Print);
+    iso.setWindowModality(Qt::NonModal);  // outside their modal runs, which the walk's guard would close
+    iso.show();
+    bool cancelled = false;
+    CRI_TM3018reports tm30(cancelled, {});
+    tm30.setWindowModality(Qt::NonModal);
+    tm30.show();
+    struct Field {
+        std::string name;
+        TextField* box;
+        QLabel* message;
+    };
+    std::vector<Field> fields;
+    for (TextField* f : iso.Fields) fields.push_back({"ISO " + f->objectName().toStdString(), f, iso.MsgLabel});
+    for (int i = 0; i < 5; ++i)
+        fields.push_back({"TM-30-20 " + tm30.FormLabel[i]->text().toStdString(), tm30.DataField[i], tm30.MsgLabel});
+    // 19 units a block, 16 as typing takes them ("Café Lux D50", two blanks,
+    // an emoji); an emoji stands across the fields' length of 32,767 units.
+    const QString block = QStringLiteral(u"Caf\u00E9 \"Lux\"\tD50\r\n \U0001F600");
+    for (const int length : {32000, 100000}) {
+        const QString pasted = block.repeated(length / block.size());
+        QString wanted = pasted;
+        wanted.remove(QLatin1Char('"')).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        wanted.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        for (const How how : {How::CtrlV, How::Drop, How::MiddleClick}) {
+            if (how == How::MiddleClick && !QApplication::clipboard()->supportsSelection()) continue;
+            for (const Field& f : fields) {
+                SCOPED_TRACE(f.name + ", " + std::to_string(pasted.size()) + " units" +
+                             (how == How::Drop ? " by a drop" : how == How::MiddleClick ? " by a middle click" : ""));
+                QString held = wanted.left(f.box->maxLength());
+                if (held.size() < wanted.size() && held.back().isHighSurrogate()) held.chop(1);
+                f.box->setText(QString());  // a drop goes where it is dropped, beside what the box holds
+                beeps() = 0;
+                f.message->hide();
+                pasteOver(f.box, how, pasted);
+                EXPECT_EQ(f.box->text().size(), held.size());
+                EXPECT_TRUE(f.box->text() == held) << "the field holds what typing gives";
+                EXPECT_EQ(beeps(), 1) << "the refused quotes told once";
+                EXPECT_TRUE(f.message->isVisible());
+                EXPECT_EQ(f.box->cursorPosition(), held.size()) << "the caret after the paste";
+            }
+        }
+    }
+    tm30.hide();
+    iso.hide();
 }
 
 // L* 62.5 with "." selected: Cut would join 625, past 100, and is refused;

@@ -19,7 +19,6 @@
 #include "app/desktop.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
-#include "app/widgets/text_edits.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -141,18 +140,24 @@ void TextField::setEntryRules(EntryRules rules) {
 }
 
 std::function<bool(QString&, int&)> TextField::refusing(QString characters, std::function<void()> refused) const {
-    return [this, characters = std::move(characters), refused = std::move(refused)](QString& text, int&) {
-        QString kept;
-        for (const QChar c : text)
-            if (!characters.contains(c)) kept += c;
-        if (kept.size() == text.size()) return true;
-        // A key that brings nothing but what is refused leaves the box as it
-        // found it, its selection too. A longer text (an insertion by code)
-        // goes on to the box's own clean-up.
-        const bool nothingElse = bringsNothing(kept);
-        if (nothingElse) refused();
-        return !nothingElse;
-    };
+    return Refusal{this, std::move(characters), std::move(refused)};
+}
+
+bool TextField::Refusal::refuses(QStringView key) const {
+    return std::any_of(key.begin(), key.end(), [this](QChar c) { return characters.contains(c); });
+}
+
+bool TextField::Refusal::operator()(QString& text, int&) const {
+    QString kept;
+    for (const QChar c : text)
+        if (!characters.contains(c)) kept += c;
+    if (kept.size() == text.size()) return true;
+    // A key that brings nothing but what is refused leaves the box as it
+    // found it, its selection too. A longer text (an insertion by code)
+    // goes on to the box's own clean-up.
+    const bool nothingElse = box->bringsNothing(kept);
+    if (nothingElse) refused();
+    return !nothingElse;
 }
 
 bool TextField::bringsNothing(const QString& left) const {
@@ -316,12 +321,17 @@ void TextField::deleteWhole(const std::function<void()>& deletes, bool forward) 
 // A deletion that took part of a character beyond the basic plane (the
 // line edit's word deletion that does not move the caret deletes the
 // finder's character after it: Ctrl+Shift+Backspace at the start) takes
-// the rest of it too; where that is refused, the text is put back.
+// the rest of it too; where that is refused, the text is put back. The
+// range is the deletion's own: the line edit removes one range and leaves
+// the caret at its start (never guessed by comparing the texts, which read
+// two characters that share their first unit as one range reaching into both).
 void TextField::keepDeletionWhole(const QString& before) {
     const QString now = text();
-    if (now == before || now.size() >= before.size()) return;
-    const auto [from, rest] = TextEdits::sharedEnds(now, before);  // rest: the units after the deleted range
-    const qsizetype to = before.size() - rest;
+    if (now.size() >= before.size()) return;
+    const int from = cursorPosition();
+    const qsizetype to = from + (before.size() - now.size());
+    const QStringView was(before), is(now);
+    if (to > before.size() || was.left(from) != is.left(from) || was.mid(to) != is.mid(from)) return;
     const int first = int(Keys::outOfPair(before, from, false)), last = int(Keys::outOfPair(before, to, true));
     if (first == from && last == to) return;
     setSelection(first, int(from - first + (last - to)));
@@ -330,7 +340,7 @@ void TextField::keepDeletionWhole(const QString& before) {
         writing_ = true;
         QLineEdit::setText(before);
         writing_ = false;
-        setCursorPosition(int(from));
+        setCursorPosition(from);
     }
 }
 

@@ -86,8 +86,8 @@ public:
     };
     void setEntryRules(EntryRules rules);
     // A key that an acceptance takes out again (a refused character, also
-    // typed over a selection; a paste is typed key by key) is refused whole,
-    // so that the text, the selection and the caret stay as they were.
+    // typed over a selection; a paste whose every character it takes out) is
+    // refused whole, so that the text, the selection and the caret stay as they were.
     // An acceptance for a box that cannot hold some characters: such a key is
     // refused and `refused` told (a beep). The box's change handler still
     // cleans a text that comes otherwise.
@@ -127,7 +127,9 @@ public:
     // The kind of number a box with entry rules takes, from their limits (as
     // they stand now) and decimals: a paste then gives the number it says or
     // is refused whole (text_field_paste.cpp). A box without limits takes a
-    // pasted text with its line ends and tabs as blanks.
+    // pasted text with its line ends and tabs as blanks, judged once as a
+    // whole: KeyDown hears each kind of key in it once, the rest goes in as
+    // one insertion that the checks and the change handler judge once.
     std::optional<Paste::NumberKind> numberKind() const;
 
     // Types a text key by key at the caret (its printable characters, each
@@ -145,7 +147,7 @@ public:
     ContextualMenuEvents menu;
 
 public slots:
-    // The clipboard's text, typed (typeText), as one edit.
+    // The clipboard's text, as one edit (typePasted).
     void paste();
     // The selection to the clipboard, as one edit.
     void cut();
@@ -187,8 +189,19 @@ public:
     void putHistoryNote(const QVariant& note) override { setModified(note.toBool()); }
 
 private:
-    // A pasted text typed as the box's kind takes it (a refused paste beeps).
+    // A pasted text as the box's kind takes it (a refused paste beeps): a
+    // number typed key by key, a text box's text judged whole (pasteWhole).
     void typePasted(const QString& text);
+    void pasteWhole(const QStringList& keys);
+    // The acceptance that refusing() makes; a paste leaves out the keys it
+    // refuses before the rest goes in, and tells once (pasteWhole).
+    struct Refusal {
+        const TextField* box;
+        QString characters;
+        std::function<void()> refused;
+        bool refuses(QStringView key) const;
+        bool operator()(QString& text, int& caret) const;
+    };
     // Keys typed one by one at the caret as the keyboard types them, up to
     // the first that does not fit the length whole; false: the box is gone.
     bool typeKeys(const QStringList& keys);

@@ -80,13 +80,13 @@ std::string readWhole(const fs::path& p) {
 
 // The file as UTF-8 text: a file copied from another system (Windows-1252
 // throughout, or one such line among UTF-8 ones, with or without a UTF-8
-// byte-order mark) has each line that is not UTF-8 read as Windows-1252,
-// so that its names stand as written, and the next save writes them whole.
+// byte-order mark) has each byte that is no part of a well-formed UTF-8
+// sequence read as Windows-1252, so that its names stand as written, and the next save writes them whole.
 std::string readText(const fs::path& p) {
     std::string bytes = readWhole(p);
     const std::size_t mark = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     const std::string_view body = std::string_view(bytes).substr(mark);
-    return LegacyText::isUtf8(body) ? bytes : LegacyText::linesToUtf8(body);
+    return LegacyText::isUtf8(body) ? bytes : LegacyText::toUtf8(body);
 }
 
 // --- Reading ------------------------------------------------------------------

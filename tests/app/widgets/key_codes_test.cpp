@@ -150,7 +150,8 @@ TEST(KeyCodes, APasteIsTypedKeyByKey) {
 // A paste of 10,000 characters gives what typing them gives, at once: the
 // refusing box runs its check a few times, not for every refused key (which
 // may recompute a whole window), and a box that takes every key shows the
-// text without laying it out after each one (that took seconds).
+// text without laying it out after each one (that took seconds), its
+// KeyDown hearing each kind of key once.
 TEST(KeyCodes, ALongPasteIsTypedAtOnce) {
     Host host;
     DigitBox typed(&host), pasted(&host);
@@ -179,7 +180,7 @@ TEST(KeyCodes, ALongPasteIsTypedAtOnce) {
         const TestSupport::PasteWork work(name);
         TestSupport::ctrlKey(&name, Qt::Key_V);
         EXPECT_LE(work.shownLayouts(), 1) << "10,000 characters laid out shown once";
-        EXPECT_EQ(work.keyPasses(), 10000);
+        EXPECT_EQ(work.keyPasses(), 28) << "each kind of key heard once: 26 letters and 2 digits";
     }
     EXPECT_EQ(name.text(), mixed);
     EXPECT_EQ(name.echoMode(), QLineEdit::Normal);

@@ -4,7 +4,8 @@
 // finder reports a boundary between the two halves of its surrogate pair
 // there, and its line edit and text edit take it for a caret stop and a
 // deletion's end. No road leaves the caret or an end of the selection
-// inside the pair, deletes half of it, or copies half of it.
+// inside the pair, deletes half of it, or copies half of it; and no deletion
+// takes a neighbour that shares the deleted character's first unit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
+#include "support/neighbour_deletions.h"
 #include "support/surrogate_pairs.h"
 
 namespace {
@@ -270,6 +272,39 @@ TEST(WholePairs, NoRoadPartsAPairBeforeADevanagariSign) {
                     if (road.removesThePair)
                         EXPECT_EQ(control->place().text, road.withItsMark && mark ? rest.mid(1) : rest) << at;
                 }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+namespace ND = TestSupport::NeighbourDeletions;
+
+// Mended fault: a deletion beside a character beyond the basic plane whose
+// neighbour begins with the same first unit took the neighbour too in the
+// text field ("😀😁 lamp", Backspace after 😀, gave " lamp"), since the
+// range it deleted was guessed by comparing the texts from both ends. Each
+// deletion takes what it names, in the field and the area alike; Ctrl+X
+// puts only that on the clipboard.
+TEST(WholePairs, ADeletionTakesWhatItNamesNeverTheNeighbour) {
+    KitTest::Host host;
+    std::unique_ptr<Control> controls[] = {std::make_unique<Field>(host), std::make_unique<Area>(host)};
+    for (auto& control : controls) {
+        QWidget& w = control->widget();
+        w.show();
+        w.setFocus();
+        for (const ND::Neighbours& n : ND::neighbours())
+            for (const ND::Deletion& d : ND::deletions()) {
+                SCOPED_TRACE(std::string(w.metaObject()->className()) + ", " + ND::traceOf(d, n));
+                const ND::Case c = ND::caseOf(d, n);
+                QApplication::clipboard()->setText(QStringLiteral("before"));
+                control->put(c.text);
+                control->select(c.anchor, c.caret);
+                d.go(w, n);
+                EXPECT_EQ(control->place().text, c.expected);
+                if (d.cuts) EXPECT_EQ(QApplication::clipboard()->text(), n.first);
+            }
     }
 }
 

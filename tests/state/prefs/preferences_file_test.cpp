@@ -228,6 +228,39 @@ TEST_F(PrefsLoad, NamesOfAWindows1252FileOrLineStandAsWritten) {
     }
 }
 
+// Mended fault: a line of UTF-8 names with one stray Windows-1252 byte (a
+// "±" or "°" typed in a Windows editor beside "Café") was read wholly as
+// Windows-1252, so each of its UTF-8 characters became two or three others
+// ("CafÃ© ± D50"), and the next save wrote them so. Each well-formed UTF-8
+// sequence reads as UTF-8 and each other byte as Windows-1252, with or
+// without a byte-order mark; the save writes the line as it was meant, in
+// UTF-8, and a second start reads that back unchanged.
+TEST_F(PrefsLoad, ALineOfUtf8WithAStrayByteKeepsItsUtf8) {
+    const std::string space = "Caf\xC3\xA9 \xC2\xB1 D50", model = "Gr\xC3\xB6\xC3\x9F" "e 25\xC2\xB0" "C";
+    for (const bool bom : {false, true}) {
+        SCOPED_TRACE(bom ? "marked" : "not marked");
+        resetSettings();
+        writeFile(current, std::string(bom ? "\xEF\xBB\xBF" : "") + "Velquor version: \"1.0\"\n"
+                               "Custom_SpaceName: \"Caf\xC3\xA9 \xB1 D50\"\n"
+                               "PrefCRI_RptModel: \"Gr\xC3\xB6\xC3\x9F" "e 25\xB0" "C\"\r\n"
+                               "PrefInstrument: \"SpyderX\"\n");
+        Prefs::loadTXT();
+        EXPECT_EQ(G::Custom_SpaceName, space);
+        EXPECT_EQ(G::PrefCRI_RptModel, model);
+        EXPECT_EQ(G::PrefInstrument, "SpyderX");
+        ASSERT_TRUE(Prefs::saveTXT(false));
+        const std::string saved = readFile(current);
+        EXPECT_NE(saved.find("\nCustom_SpaceName: \"" + space + "\"\n"), std::string::npos);
+        EXPECT_NE(saved.find("\nPrefCRI_RptModel: \"" + model + "\"\n"), std::string::npos);
+        resetSettings();
+        Prefs::loadTXT();
+        EXPECT_EQ(G::Custom_SpaceName, space) << "read again";
+        EXPECT_EQ(G::PrefCRI_RptModel, model) << "read again";
+        ASSERT_TRUE(Prefs::saveTXT(false));
+        EXPECT_EQ(readFile(current), saved) << "the second save writes the same bytes";
+    }
+}
+
 // --- Lookup rule ------------------------------------------------------------------
 
 using PrefsParse = PrefsFileTest;

@@ -22,6 +22,7 @@
 #include "support/focus_keys.h"
 #include "support/fresh_process.h"
 #include "support/input_method.h"
+#include "support/neighbour_deletions.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -729,6 +730,33 @@ TEST_F(CriList, ALongPasteIntoANameIsTakenAtOnce) {
     EXPECT_EQ(e->text(), name);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(l.Cell(0, 2), name);
+}
+
+// Mended fault: a deletion in a name beside a character beyond the basic
+// plane took the next character too where both begin with the same unit
+// (two flags, two ideographs of Extension B). The cell editor's deletions
+// take what they name, in the editor and the cell.
+TEST_F(CriList, ANameDeletionTakesWhatItNamesNeverTheNeighbour) {
+    namespace ND = TestSupport::NeighbourDeletions;
+    addRow(illuminant("A", 100));
+    ListBox& l = *window().MeasList;
+    QLineEdit* e = openName(0);
+    ASSERT_NE(e, nullptr);
+    for (const ND::Neighbours& n : ND::neighbours())
+        for (const ND::Deletion& d : ND::deletions()) {
+            SCOPED_TRACE(ND::traceOf(d, n));
+            const ND::Case c = ND::caseOf(d, n);
+            QApplication::clipboard()->setText(QStringLiteral("before"));
+            e->setText(c.text);
+            if (c.anchor == c.caret) e->setCursorPosition(c.caret);
+            else e->setSelection(c.anchor, c.caret - c.anchor);
+            d.go(*e, n);
+            ASSERT_EQ(l.activeEditor(), e) << "the name is still being edited";
+            EXPECT_EQ(e->text(), c.expected);
+            EXPECT_EQ(l.Cell(0, 2), c.expected);
+            if (d.cuts) EXPECT_EQ(QApplication::clipboard()->text(), n.first);
+        }
+    QTest::keyClick(e, Qt::Key_Escape);
 }
 
 // Lines pasted into a name run on with a blank between them, as a tab does.

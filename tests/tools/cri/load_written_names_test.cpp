@@ -102,6 +102,35 @@ TEST_F(CriLoadWrittenNames, AMarkedUtf8FileWithAWindows1252LineKeepsItsNames) {
     EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{gluehlampe, leuchte})) << "the export, read back";
 }
 
+// Mended fault: a line of UTF-8 with one stray byte (a degree sign typed in
+// a Windows editor after "Glühlampe") was read wholly as Windows-1252, so
+// its name came as "GlÃ¼hlampe-25°" into the list and the export. Each
+// UTF-8 sequence reads as UTF-8 and the stray byte as Windows-1252: the
+// name stands as meant in the list, the exported file holds it in UTF-8
+// byte for byte, and that file reads back the same.
+TEST_F(CriLoadWrittenNames, ALineOfUtf8WithAStrayByteKeepsItsUtf8) {
+    using namespace GlobalVariables;
+    const std::string meant = "Gl\xC3\xBChlampe-25\xC2\xB0", leuchte = "Leuchte wei\xC3\x9F 4000 K";
+    const std::string path =
+        file("Leuchten.csv", header(',', "Name"), {"Gl\xC3\xBChlampe-25\xB0", leuchte}, ',', point);
+    EXPECT_EQ(load(path), std::vector<std::string>{});
+    EXPECT_EQ(names(), (std::vector<QString>{QString::fromUtf8(meant), QString::fromUtf8(leuchte)}));
+
+    exportOnly("Spectrum\tBrightness");
+    Messages::Recorder answers;
+    const std::string exported = (dir.path() / "Leuchten-CRI").string();
+    answers.queue(Messages::Answer{0, exported, {}});
+    answers.queue(Messages::Answer{0});
+    ASSERT_TRUE(window().export_CRI_OneFile()) << ::testing::PrintToString(answers.texts());
+    const std::string written = TestSupport::readFile(exported + ".txt");
+    EXPECT_NE(written.find(meant), std::string::npos) << "the name in UTF-8 in the export";
+    EXPECT_EQ(written.find("\xC3\x83"), std::string::npos) << "no UTF-8 read as Windows-1252";
+    std::string folder, fileName, baseName;
+    ASSERT_TRUE(OpenFile_Custom("", folder, fileName, baseName, false, exported + ".txt", 0, {"spectrum"}, false))
+        << ::testing::PrintToString(answers.texts());
+    EXPECT_EQ(Sample_NameArray, (std::vector<std::string>{meant, leuchte})) << "the export, read back";
+}
+
 // Mended faults: a quoted name holding a comma was refused for decimal
 // commas; a header that ends in empty fields took the fields of a decimal
 // comma, so the lamp was read shifted without a word.
