@@ -61,7 +61,14 @@ void BM_EveryCharactersPlaceOfANote(benchmark::State& state) {
 BENCHMARK(BM_EveryCharactersPlaceOfANote)->Arg(2000)->Arg(20000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // The requests a screen reader makes, each asked at the start, the middle
-// and the end of the note.
+// and the end of the note: a piece of each kind is asked before, at and
+// after the offset.
+void piecesAround(QAccessibleTextInterface& t, int at, QAccessible::TextBoundaryType type) {
+    int s, e;
+    benchmark::DoNotOptimize(t.textBeforeOffset(at, type, &s, &e));
+    benchmark::DoNotOptimize(t.textAtOffset(at, type, &s, &e));
+    benchmark::DoNotOptimize(t.textAfterOffset(at, type, &s, &e));
+}
 struct Request {
     const char* name;
     std::function<void(QAccessibleTextInterface&, int offset)> ask;
@@ -69,35 +76,11 @@ struct Request {
 const Request kRequests[] = {
     {"character count", [](QAccessibleTextInterface& t, int) { benchmark::DoNotOptimize(t.characterCount()); }},
     {"character place", [](QAccessibleTextInterface& t, int at) { benchmark::DoNotOptimize(t.characterRect(at)); }},
-    {"character at",
-     [](QAccessibleTextInterface& t, int at) {
-         int s, e;
-         benchmark::DoNotOptimize(t.textAtOffset(at, QAccessible::CharBoundary, &s, &e));
-     }},
-    {"word before, at, after",
-     [](QAccessibleTextInterface& t, int at) {
-         int s, e;
-         benchmark::DoNotOptimize(t.textBeforeOffset(at, QAccessible::WordBoundary, &s, &e));
-         benchmark::DoNotOptimize(t.textAtOffset(at, QAccessible::WordBoundary, &s, &e));
-         benchmark::DoNotOptimize(t.textAfterOffset(at, QAccessible::WordBoundary, &s, &e));
-     }},
-    {"sentence at",
-     [](QAccessibleTextInterface& t, int at) {
-         int s, e;
-         benchmark::DoNotOptimize(t.textAtOffset(at, QAccessible::SentenceBoundary, &s, &e));
-     }},
-    {"line before, at, after",
-     [](QAccessibleTextInterface& t, int at) {
-         int s, e;
-         benchmark::DoNotOptimize(t.textBeforeOffset(at, QAccessible::LineBoundary, &s, &e));
-         benchmark::DoNotOptimize(t.textAtOffset(at, QAccessible::LineBoundary, &s, &e));
-         benchmark::DoNotOptimize(t.textAfterOffset(at, QAccessible::LineBoundary, &s, &e));
-     }},
-    {"paragraph at",
-     [](QAccessibleTextInterface& t, int at) {
-         int s, e;
-         benchmark::DoNotOptimize(t.textAtOffset(at, QAccessible::ParagraphBoundary, &s, &e));
-     }},
+    {"characters around", [](QAccessibleTextInterface& t, int at) { piecesAround(t, at, QAccessible::CharBoundary); }},
+    {"words around", [](QAccessibleTextInterface& t, int at) { piecesAround(t, at, QAccessible::WordBoundary); }},
+    {"sentences around", [](QAccessibleTextInterface& t, int at) { piecesAround(t, at, QAccessible::SentenceBoundary); }},
+    {"lines around", [](QAccessibleTextInterface& t, int at) { piecesAround(t, at, QAccessible::LineBoundary); }},
+    {"paragraphs around", [](QAccessibleTextInterface& t, int at) { piecesAround(t, at, QAccessible::ParagraphBoundary); }},
     {"the whole text", [](QAccessibleTextInterface& t, int) { benchmark::DoNotOptimize(t.text(0, -1)); }},
     {"caret and selection",
      [](QAccessibleTextInterface& t, int at) {

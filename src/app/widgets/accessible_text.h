@@ -7,8 +7,9 @@
 // offset when asked for the one before or after it.
 //
 // A request names an offset (-1: the end) and a boundary: a character (a
-// whole grapheme, never half of a surrogate pair, also where the
-// framework's boundary finder reports a break inside one), a word (a word
+// whole grapheme, never half of a surrogate pair nor a mark without the
+// character it marks, also where the framework's boundary finder reports a
+// break there), a word (a word
 // or the run between two words), a sentence, a line (a box's one line, an
 // area's lines as it wraps them), a paragraph or the whole text. The piece
 // at an offset contains it (at the end: the last piece, or no character);
