@@ -7,8 +7,8 @@
 // interface gives a name that is the rule's name of now (no name left from
 // an earlier state), shared with no other control of the window unless one
 // shows what the other shows, and read from the label beside it when the
-// bus says a label names it (that label shown, and no other label nearer
-// to the control); its states are those the window shows (enabled, checked,
+// bus says a label names it (that label shown, saying the whole name, and
+// no other label nearer to the control); its states are those the window shows (enabled, checked,
 // read-only), and its value the figure or choice shown (a slider's the
 // figure of the box beside it). A window opened in a state names its
 // controls as the same window brought to that state does.
@@ -77,10 +77,17 @@ protected:
         }
     }
 
-    // The labels that the bus says name the control: shown, in the name,
-    // and nearer to it than to any other control of its kind beside it (a
-    // label names the control it stands by, not the neighbour's).
+    // The labels that the bus says name the control: shown, saying its whole
+    // name (a screen reader says them in place of the name: "R", not
+    // "Space 1 R"), and nearer to it than to any other control of its kind
+    // beside it (a label names the control it stands by, not the neighbour's).
     void lookAtLabels(const std::string& where, QWidget& w, QAccessibleInterface& face, const QString& name) {
+        QStringList said;
+        for (const auto& [other, relation] : face.relations(QAccessible::Label))
+            if (auto* label = qobject_cast<QLabel*>(other->object())) said << captionText(*label);
+        if (!said.isEmpty() && said.join(QLatin1Char(' ')).compare(name, Qt::CaseInsensitive) != 0)
+            fault(where, &w, "labelled by \"" + said.join(QLatin1Char(' ')).toStdString() +
+                                 "\", which a screen reader says in place of its name");
         for (const auto& [other, relation] : face.relations(QAccessible::Label)) {
             auto* label = qobject_cast<QLabel*>(other->object());
             if (!label) continue;

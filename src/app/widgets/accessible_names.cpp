@@ -453,6 +453,10 @@ void name(QWidget& control) {
         control.setAccessibleDescription(own);
         control.setProperty(kKitDescription, own);
     }
+    // A screen reader says a control that a label names by that label's text
+    // instead of its name: the label is its buddy only where it says the
+    // whole name, not where the group comes before it ("R" of "Space 1 R").
+    if (single && cleaned(single->text(), false) != n) single = nullptr;
     placeBuddy(control, const_cast<QLabel*>(single));
 }
 

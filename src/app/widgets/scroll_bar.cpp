@@ -55,7 +55,28 @@ void ScrollBar::timerEvent(QTimerEvent* event) {
     WindowHistory::of(this).step(this, [&] { QScrollBar::timerEvent(event); }, WindowHistory::Join::Run);
 }
 
+// The framework's scroll bar takes its arrow keys the other way round when
+// it lies across (Right lowers it): across, the keys move it as they point,
+// Right and Up (and Page Up) toward its larger end, as a slider does.
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    if (orientation() == Qt::Horizontal && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        const bool mirrored = isRightToLeft();
+        SliderAction action = SliderNoAction;
+        switch (event->key()) {
+            case Qt::Key_Right: action = mirrored ? SliderSingleStepSub : SliderSingleStepAdd; break;
+            case Qt::Key_Left: action = mirrored ? SliderSingleStepAdd : SliderSingleStepSub; break;
+            case Qt::Key_Up: action = SliderSingleStepAdd; break;
+            case Qt::Key_Down: action = SliderSingleStepSub; break;
+            case Qt::Key_PageUp: action = SliderPageStepAdd; break;
+            case Qt::Key_PageDown: action = SliderPageStepSub; break;
+            default: break;
+        }
+        if (action != SliderNoAction) {
+            WindowHistory::of(this).step(this, [&] { triggerAction(action); });
+            event->accept();
+            return;
+        }
+    }
     WindowHistory::of(this).step(this, [&] { QScrollBar::keyPressEvent(event); });
 }
 

@@ -4,7 +4,8 @@
 // right), and answers whether it consumed the turn.
 // A screen reader hears the figure the window shows beside it (its shown
 // scale): its value, minimum, maximum and step, and its Increase raises
-// that figure, whichever way the window keeps the position.
+// that figure, whichever way the window keeps the position. Across, the
+// arrow keys move it as they point (Right and Up toward its larger end).
 #pragma once
 #include <QScrollBar>
 #include <functional>

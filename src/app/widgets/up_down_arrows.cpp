@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,24 @@ void UpDownArrows::tellValue() {
     if (!value) return;
     QAccessibleValueChangeEvent event(this, value().value);
     QAccessible::updateAccessibility(&event);
+}
+
+// The figure is the owner's, which an undo or a redo puts back.
+void UpDownArrows::tellRestored() {
+    const std::optional<double> before = std::exchange(beforeRestore_, std::nullopt);
+    if (value && before && value().value != *before && isVisible()) tellValue();
+}
+
+void UpDownArrows::showEvent(QShowEvent* event) {
+    if (!hearsRestores_) {
+        hearsRestores_ = true;
+        WindowHistory& history = WindowHistory::of(this);
+        connect(&history, &WindowHistory::aboutToRestore, this, [this] {
+            if (value) beforeRestore_ = value().value;
+        });
+        connect(&history, &WindowHistory::restored, this, &UpDownArrows::tellRestored);
+    }
+    QWidget::showEvent(event);
 }
 
 void UpDownArrows::focusInEvent(QFocusEvent* event) {

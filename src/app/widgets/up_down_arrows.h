@@ -5,11 +5,13 @@
 // Up, the Down and Left arrows and Page Down raise Down, and a focus frame
 // shows. To a screen reader they are a spin box with an increase and a
 // decrease action; an owner that gives them a value (the figure they
-// step: a magnification, a place in a list) has it read and its changes told.
+// step: a magnification, a place in a list) has it read and its changes told,
+// those of an undo or a redo of the window's history too.
 #pragma once
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/widgets/window_history.h"
 
@@ -32,6 +34,7 @@ signals:
     void Down();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,6 +45,11 @@ protected:
 private:
     void fire();
     void tellValue();
+    // An undo or a redo changes the figure with no step of the arrows': told
+    // where it is not the one before.
+    void tellRestored();
     int pressed_ = 0;  // 1 up, -1 down, 0 none
     QTimer repeat_;
+    bool hearsRestores_ = false;
+    std::optional<double> beforeRestore_;
 };

@@ -590,6 +590,7 @@ void WindowHistory::move(std::deque<Step>& from, std::deque<Step>& to, bool undo
         Step s = std::move(from.back());
         from.pop_back();
         const bool shows = visible(s, undoing);
+        if (shows) emit aboutToRestore();
         if (shows && !put(s, undoing)) {
             clear();
             return;

@@ -149,7 +149,10 @@ public:
     void redo();
 
 signals:
-    // An undo or a redo has put the window back: redraw what derives from it.
+    // An undo or a redo is about to put the window back (what it shows now
+    // is what the person last saw), then has put it back: redraw what
+    // derives from it, and tell a screen reader what it changed.
+    void aboutToRestore();
     void restored();
 
 protected:

@@ -725,6 +725,10 @@ private:
     void channelSliderMoved(int s, ScrollBar& c);
     void luminanceMoved(int s);
     bool sliderWheel(ScrollBar& c, int deltaY);
+    // Puts a channel (or the largest, on the luminance slider) on its slider
+    // as its box shows it: rounded, halves away from zero, as the box's
+    // format rounds it, so that the slider's figure is the box's.
+    static void showOnSlider(ScrollBar& slider, double channel);
     void labInChanged(int s);
     void checkLabBoxes(int s);
     // The typing limits of L*a*b* / L*u*v* box i, and the text a person's

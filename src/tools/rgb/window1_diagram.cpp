@@ -187,13 +187,13 @@ bool Window1::diagramClicked(Canvas& c, int X, int Y) {
             for (int j = 0; j < 3; ++j) {
                 spRGB[i][j] = RGBprime[j];
                 sd.boxes[j]->setText(QString::fromStdString(Text::formatMask(spRGB[i][j], "#")));
-                sd.sliders[j]->setValue(int(std::trunc(255 - spRGB[i][j])));
+                showOnSlider(*sd.sliders[j], spRGB[i][j]);
             }
             double top = spRGB[i][0];
             for (int j = 1; j < 3; ++j)
                 if (spRGB[i][j] > top) top = spRGB[i][j];
             sd.maxValue = top;
-            sd.luminance->setValue(int(std::trunc(255 - top)));
+            showOnSlider(*sd.luminance, top);
         }
         SPindex = i;
         rgbSUB();

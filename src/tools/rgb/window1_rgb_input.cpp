@@ -37,6 +37,10 @@ void Window1::channelSliderMoved(int s, ScrollBar& c) {
     side(s).boxes[ControlIndex::of(&c)]->setText(QString::number(255 - c.Value()));
 }
 
+void Window1::showOnSlider(ScrollBar& slider, double channel) {
+    if (std::isfinite(channel)) slider.setValue(slider.positionOf(std::round(channel)));
+}
+
 // deltaY in the framework's steps (4 a notch): one notch, one step.
 bool Window1::sliderWheel(ScrollBar& c, int deltaY) {
     if (!c.isEnabled()) return true;
@@ -68,8 +72,8 @@ void Window1::rgbBoxChanged(int s, TextField& c) {
     sd.maxValue = std::max({spRGB[s][0], spRGB[s][1], spRGB[s][2]});
     {
         FlagHold<Integer> own(redrawRGB, 1);
-        sd.sliders[i]->setValue(int(255 - spRGB[s][i]));
-        sd.luminance->setValue(int(std::trunc(255 - sd.maxValue)));
+        showOnSlider(*sd.sliders[i], spRGB[s][i]);
+        showOnSlider(*sd.luminance, sd.maxValue);
     }
     c.setCursorPosition(std::min(int(caret), int(c.text().size())));
     if (multiInput == 1) return;
@@ -111,7 +115,7 @@ void Window1::luminanceMoved(int s) {
         for (int j = 0; j < 3; ++j) {
             spRGB[s][j] = RGBprime[j];
             sd.boxes[j]->setText(QString::fromStdString(Text::formatMask(RGBprime[j], "#")));
-            sd.sliders[j]->setValue(int(std::trunc(255 - RGBprime[j])));
+            showOnSlider(*sd.sliders[j], RGBprime[j]);
         }
     }
     SPindex = s;

@@ -5,9 +5,12 @@
 // was), not the suite by its time.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -23,6 +27,7 @@
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
+#include "platform/key_codes.h"
 #include "support/surrogate_pairs.h"
 
 namespace {
@@ -257,6 +262,153 @@ TEST(AccessibleText, CharactersStayWholeAndLinesAreTheAreasLines) {
     EXPECT_EQ(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end), QString());
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 0);
+}
+
+// A note as a person writes one, of about the length asked: sentences of
+// words and figures (".5", "-2.79"), runs of blanks, line and paragraph
+// breaks, now and then a character beyond the basic plane, a mark that
+// joins the letter before it, a run of flags, and a word long enough to
+// reach past what a request reads at first.
+QString note(int length, unsigned seed) {
+    std::mt19937 random(seed);
+    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const QStringList words{QStringLiteral("lamp"), QStringLiteral("D65"), QStringLiteral(".5"), QStringLiteral("-2.79"),
+                            QStringLiteral("Ra"), QStringLiteral("fidelity"), QStringLiteral("Rf"), QStringLiteral("95.")};
+    QString t;
+    while (t.size() < length) {
+        switch (pick(20)) {
+            case 0: t += QStringLiteral(". "); break;
+            case 1: t += QStringLiteral("? "); break;
+            case 2: t += QLatin1Char('\n'); break;
+            case 3: t += QStringLiteral("\n\n"); break;
+            case 4: t += QStringLiteral("   "); break;
+            case 5: t += characterText(TestSupport::kPairLeads[std::size_t(pick(3))]) + characterText(0x093F); break;
+            case 6: t += QStringLiteral("e") + characterText(0x0301) + characterText(0x0301); break;
+            case 7: t += QString(pick(2) ? 40 : 300, QLatin1Char('w')) + QLatin1Char(' '); break;
+            case 8:  // a run of flags, each two regional indicators
+                for (int k = 3 + pick(5) * 2; k > 0; --k) t += characterText(char32_t(0x1F1E6 + pick(26)));
+                break;
+            default: t += words[pick(int(words.size()))] + QLatin1Char(' '); break;
+        }
+    }
+    return t;
+}
+
+// The piece of the kind at, before or after an offset, from the boundaries
+// of the whole text found at once.
+AccessibleText::Piece wholeTextPiece(const std::vector<int>& at, int length, int offset, QAccessible::TextBoundaryType type,
+                                     AccessibleText::Side side) {
+    if (offset == -1) offset = length;
+    if (offset < 0 || offset > length) return {std::clamp(offset, 0, length), std::clamp(offset, 0, length)};
+    const int pieces = int(at.size()) - 1;
+    if (pieces <= 0) return {0, 0};
+    int i = offset == length ? (type == QAccessible::CharBoundary ? pieces : pieces - 1)
+                             : int(std::upper_bound(at.begin(), at.end(), offset) - at.begin()) - 1;
+    if (side == AccessibleText::Side::Before) --i;
+    if (side == AccessibleText::Side::After) ++i;
+    if (i < 0) return {0, 0};
+    if (i >= pieces) return {length, length};
+    return {at[std::size_t(i)], at[std::size_t(i) + 1]};
+}
+
+// A request reads the text around its offset only: whatever it reads, the
+// piece it gives is the piece the boundaries of the whole text give.
+TEST(AccessibleText, ThePieceReadAroundAnOffsetIsThePieceOfTheWholeText) {
+    const AccessibleText::Side sides[] = {AccessibleText::Side::Before, AccessibleText::Side::At,
+                                          AccessibleText::Side::After};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const QString t = note(1500, seed);
+        const int length = int(t.size());
+        for (int b = 0; b < 6; ++b) {
+            const std::vector<int> at = AccessibleText::boundaries(t, kBoundaries[b]);
+            int wrong = 0;
+            for (int offset = -1; offset <= length && wrong < 5; ++offset)
+                for (const AccessibleText::Side side : sides) {
+                    const AccessibleText::Piece read = AccessibleText::piece(t, offset, kBoundaries[b], side);
+                    const AccessibleText::Piece whole = wholeTextPiece(at, length, offset, kBoundaries[b], side);
+                    if (read.start == whole.start && read.end == whole.end) continue;
+                    ++wrong;
+                    ADD_FAILURE() << "seed " << seed << ", the " << kBoundaryNames[b] << " " << int(side) << " at "
+                                  << offset << ": " << read.start << "-" << read.end << ", the whole text's "
+                                  << whole.start << "-" << whole.end;
+                }
+        }
+    }
+}
+
+// Mended fault: a character's place read the whole text (TM-30's Notes:
+// every character's place, as a screen reader asks it for the extent of
+// the whole text, took 11 s at 20,584 characters). Every character's place
+// of a text ten times as long reads about ten times as much (a hundred
+// times, were each place to read the whole text), in a text area, a box
+// and a read-out alike, and so do the other requests; the places and an
+// area's lines are those the widget shows.
+TEST(AccessibleText, EveryCharactersPlaceOfATextTenTimesAsLongCostsTenTimesAsMuch) {
+    AnswerWatch watch;
+    std::vector<Box> boxes = everyKindOfBox();
+    for (Box& box : boxes) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box.widget.get())->textInterface();
+        ASSERT_NE(text, nullptr) << box.kind;
+        long long places[2] = {0, 0}, others[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int length = k == 0 ? 2000 : 20000;
+            box.put(note(length, 7).left(length));
+            const int n = text->characterCount();
+            ASSERT_EQ(n, length) << box.kind;
+            const std::string where = box.kind + " of " + std::to_string(length) + " characters";
+            watch.asking(where + ": every character's place");
+            long long before = AccessibleText::charactersRead();
+            QRect extent;
+            for (int i = 0; i < n; ++i) extent |= text->characterRect(i);
+            places[k] = AccessibleText::charactersRead() - before;
+            EXPECT_FALSE(extent.isEmpty()) << where;
+            watch.asking(where + ": the other requests");
+            before = AccessibleText::charactersRead();
+            int start = 0, end = 0;
+            for (int i = 0; i < n; i += 50)
+                for (int b = 0; b < 5; ++b) {
+                    text->textAtOffset(i, kBoundaries[b], &start, &end);
+                    text->textBeforeOffset(i, kBoundaries[b], &start, &end);
+                    text->textAfterOffset(i, kBoundaries[b], &start, &end);
+                }
+            others[k] = AccessibleText::charactersRead() - before;
+        }
+        EXPECT_LE(places[1], 15 * places[0]) << box.kind << ": read " << places[0] << " characters for every place of "
+                                             << "2,000, " << places[1] << " of 20,000";
+        EXPECT_LE(others[1], 15 * others[0]) << box.kind << ": read " << others[0] << " characters for the other "
+                                             << "requests over 2,000, " << others[1] << " over 20,000";
+    }
+
+    // The places and lines of a text area are the area's own.
+    TextArea area;
+    area.resize(316, 110);
+    area.show();
+    area.setText(note(6000, 8));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&area)->textInterface();
+    std::vector<int> lineStarts;
+    for (QTextBlock b = area.document()->begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < std::max(1, (area.document()->documentLayout()->blockBoundingRect(b), b.layout()->lineCount())); ++i)
+            lineStarts.push_back(b.position() + (b.layout()->lineCount() ? b.layout()->lineAt(i).textStart() : 0));
+    const QString t = text->text(0, -1);
+    std::vector<int> at{0};
+    for (int s : lineStarts)
+        if (s > 0 && s < t.size() && !Keys::insidePair(t, s) && s != at.back()) at.push_back(s);
+    at.push_back(int(t.size()));
+    const std::vector<int> characters = AccessibleText::boundaries(t, QAccessible::CharBoundary);
+    ASSERT_GT(at.size(), 60u) << "the area wraps the note";
+    for (int offset = 0; offset < t.size(); offset += 3) {
+        int start = 0, end = 0;
+        text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        const AccessibleText::Piece line =
+            wholeTextPiece(at, int(t.size()), offset, QAccessible::LineBoundary, AccessibleText::Side::At);
+        ASSERT_EQ(std::make_pair(start, end), std::make_pair(line.start, line.end)) << "the line at " << offset;
+        QTextCursor c(area.document());
+        c.setPosition(offset);
+        const QRect shown = area.cursorRect(c);
+        const QRect told = text->characterRect(offset);
+        if (t.at(offset) != QLatin1Char('\n') && std::binary_search(characters.begin(), characters.end(), offset))
+            ASSERT_EQ(area.viewport()->mapToGlobal(shown.topLeft()), told.topLeft()) << "the place of " << offset;
+    }
 }
 
 // A read-out's text is its value and its text; its name is what names it.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
+#include "app/widgets/up_down_arrows.h"
+#include "app/widgets/window_history.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "support/menu_keys.h"
@@ -85,13 +88,21 @@ std::vector<Told>& told() {
     return t;
 }
 
+// A control's value as a screen reader reads it: its value text, else the
+// figure of its value interface (a spin box's).
+QString valueOf(QAccessibleInterface& face) {
+    const QString text = face.text(QAccessible::Value);
+    if (!text.isEmpty() || !face.valueInterface()) return text;
+    return QString::number(face.valueInterface()->currentValue().toDouble());
+}
+
 void record(QAccessibleEvent* event) {
     QAccessibleInterface* face = event->accessibleInterface();
     if (!face) return;
     QString inserted;
     if (event->type() == QAccessible::TextInserted) inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     if (event->type() == QAccessible::TextUpdated) inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
-    told().push_back({event->type(), event->object(), face->text(QAccessible::Name), face->text(QAccessible::Value),
+    told().push_back({event->type(), event->object(), face->text(QAccessible::Name), valueOf(*face),
                       face->text(QAccessible::Description), face->state().checked != 0, inserted});
 }
 
@@ -228,6 +239,100 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     for (const Told& t : told())
         if (t.object == box) typed += t.inserted;
     EXPECT_EQ(typed, QStringLiteral(".5")) << "each typed key told as text inserted";
+}
+
+// Mended fault: an undo or a redo of magnification arrows (whose figure is
+// the window's, put back with the window's state, not theirs) changed the
+// figure and told nothing. Each control whose figure, choice, tick or text
+// the keys change tells the undo and the redo of that change as it told the
+// keys', with what it says then.
+TEST(AccessibleValues, EveryChangeByUndoAndRedoIsToldAsTheKeysChangeWas) {
+    WindowHistory::installKeys();
+    Form f;
+    double magnification = 4;  // the window's own figure, which the arrows step
+    auto* slider = f.add(new ScrollBar(Qt::Vertical), {10, 10, 20, 120});
+    slider->setRange(0, 255);
+    slider->setValue(55);
+    slider->setShownScale(255, -1);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    auto* arrows = f.add(new UpDownArrows, {40, 10, 13, 23});
+    arrows->setFocusPolicy(Qt::TabFocus);
+    arrows->value = [&magnification] { return UpDownArrows::Figure{magnification, 1, 64}; };
+    AccessibleNames::setName(arrows, QStringLiteral("magnification"));
+    auto* readOut = f.add(new Label(QStringLiteral("4")), {60, 10, 40, 20});
+    readOut->setFocusPolicy(Qt::StrongFocus);
+    AccessibleNames::setName(readOut, QStringLiteral("Shown magnification"));
+    const auto show = [&] { readOut->setText(QString::number(magnification)); };
+    QObject::connect(arrows, &UpDownArrows::Up, [&] { magnification = std::min(64.0, 2 * magnification), show(); });
+    QObject::connect(arrows, &UpDownArrows::Down, [&] { magnification = std::max(1.0, magnification / 2), show(); });
+    WindowHistory::of(f.window.get())
+        .setWindowState([&magnification] { return QVariant(magnification); },
+                        [&](const QVariant& kept) { magnification = kept.toDouble(), show(); });
+    auto* popup = f.add(new PopupMenu, {120, 10, 100, 22});
+    for (const char* row : {"D50", "D65", "A"}) popup->AddRow(QString::fromLatin1(row));
+    popup->setListIndex(0);
+    auto* tick = f.add(new CheckBox, {120, 40, 120, 22});
+    tick->setText(QStringLiteral("Auto input"));
+    auto* box = f.add(new TextField, {120, 70, 100, 22});
+    box->setText(QStringLiteral("12"));
+    f.window->resize(300, 160);
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+
+    // What a control says, as a screen reader reads it: its value, or its tick.
+    const auto saysNow = [](QObject* control) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (qobject_cast<CheckBox*>(control)) return QString::fromLatin1(face->state().checked ? "checked" : "not checked");
+        return valueOf(*face);
+    };
+    // What an event told: a tick, the text a text event put in (its value
+    // is read before the change), or the value.
+    const auto said = [](const Told& t) {
+        if (qobject_cast<CheckBox*>(t.object)) return QString::fromLatin1(t.checked ? "checked" : "not checked");
+        return t.type == QAccessible::TextInserted || t.type == QAccessible::TextUpdated ? t.inserted : t.value;
+    };
+    const std::vector<QAccessible::Event> valueEvents{QAccessible::ValueChanged};
+    const std::vector<QAccessible::Event> tickEvents{QAccessible::StateChanged};
+    const std::vector<QAccessible::Event> textEvents{QAccessible::TextInserted, QAccessible::TextUpdated};
+    const struct {
+        const char* what;
+        QWidget* control;
+        Qt::Key key;
+        const std::vector<QAccessible::Event>& events;
+        const char *before, *after;
+        const char* keyTold;  // what the keys' change told
+    } cases[] = {{"a slider's step", slider, Qt::Key_Up, valueEvents, "200", "201", "201"},
+                 {"the arrows' step of the window's figure", arrows, Qt::Key_Up, valueEvents, "4", "8", "8"},
+                 {"a pop-up's choice", popup, Qt::Key_Down, valueEvents, "D50", "D65", "D65"},
+                 {"a tick", tick, Qt::Key_Space, tickEvents, "not checked", "checked", "checked"},
+                 {"a typed figure", box, Qt::Key_7, textEvents, "12", "127", "7"}};
+    const Listening listening;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the latest event of the control's kind said.
+        const auto toldNow = [&] {
+            QString last = QStringLiteral("(nothing told)");
+            for (const Told& t : told())
+                if (t.object == c.control && std::find(c.events.begin(), c.events.end(), t.type) != c.events.end())
+                    last = said(t);
+            return last.toStdString();
+        };
+        ASSERT_TRUE(TestSupport::giveKeys(*c.control));
+        if (c.control == box) box->setCursorPosition(2);
+        ASSERT_EQ(saysNow(c.control).toStdString(), c.before);
+        told().clear();
+        ASSERT_TRUE(TestSupport::pressIn(*c.control, c.key));
+        ASSERT_EQ(saysNow(c.control).toStdString(), c.after);
+        EXPECT_EQ(toldNow(), c.keyTold) << "the keys' change told";
+        told().clear();
+        ASSERT_TRUE(TestSupport::pressIn(*c.control, Qt::Key_Z, Qt::ControlModifier));
+        ASSERT_EQ(saysNow(c.control).toStdString(), c.before) << "undone";
+        EXPECT_EQ(toldNow(), c.before) << "the undo told";
+        told().clear();
+        ASSERT_TRUE(TestSupport::pressIn(*c.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        ASSERT_EQ(saysNow(c.control).toStdString(), c.after) << "redone";
+        EXPECT_EQ(toldNow(), c.after) << "the redo told";
+    }
 }
 
 // A choice the window makes is told too; the list shows it selected, and a

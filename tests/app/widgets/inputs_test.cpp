@@ -216,4 +216,38 @@ TEST(ScrollBar, ValueChangedOnChangesAndWheelInFrameworkSteps) {
     EXPECT_EQ(deltas, (std::vector<int>{4, 4}));
 }
 
+// Mended fault: a bar that lies across moved against its arrow keys (the
+// framework's scroll bar takes Right as a step back). Across, the keys move
+// it as they point, mirrored right to left; upright it keeps the framework's
+// keys (Up toward its top, the position's low end).
+TEST(ScrollBar, TheArrowKeysMoveItAsTheyPoint) {
+    Host host;
+    const struct {
+        Qt::Orientation orientation;
+        Qt::LayoutDirection direction;
+        Qt::Key key;
+        int moved;  // from 50, with steps of 1 and pages of 10
+    } cases[] = {{Qt::Horizontal, Qt::LeftToRight, Qt::Key_Right, 1},  {Qt::Horizontal, Qt::LeftToRight, Qt::Key_Left, -1},
+                 {Qt::Horizontal, Qt::LeftToRight, Qt::Key_Up, 1},     {Qt::Horizontal, Qt::LeftToRight, Qt::Key_Down, -1},
+                 {Qt::Horizontal, Qt::LeftToRight, Qt::Key_PageUp, 10}, {Qt::Horizontal, Qt::LeftToRight, Qt::Key_PageDown, -10},
+                 {Qt::Horizontal, Qt::LeftToRight, Qt::Key_End, 50},   {Qt::Horizontal, Qt::LeftToRight, Qt::Key_Home, -50},
+                 {Qt::Horizontal, Qt::RightToLeft, Qt::Key_Right, -1}, {Qt::Horizontal, Qt::RightToLeft, Qt::Key_Left, 1},
+                 {Qt::Vertical, Qt::LeftToRight, Qt::Key_Down, 1},     {Qt::Vertical, Qt::LeftToRight, Qt::Key_Up, -1},
+                 {Qt::Vertical, Qt::LeftToRight, Qt::Key_PageDown, 10}};
+    for (const auto& c : cases) {
+        ScrollBar bar(c.orientation, &host);
+        bar.setLayoutDirection(c.direction);
+        bar.setRange(0, 100);
+        bar.setLineStep(1);
+        bar.setPageStep(10);
+        bar.setValue(50);
+        bar.setFocusPolicy(Qt::StrongFocus);
+        bar.show();
+        QTest::keyClick(&bar, c.key);
+        EXPECT_EQ(bar.Value(), 50 + c.moved) << (c.orientation == Qt::Horizontal ? "across" : "upright")
+                                             << (c.direction == Qt::RightToLeft ? ", right to left" : "") << ", key "
+                                             << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
 }  // namespace

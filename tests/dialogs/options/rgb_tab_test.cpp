@@ -1,10 +1,12 @@
 // The "RGB vs RGB" tab: the flags and what each redraws, the two L*C*h pad
-// bars with their limits (EM-31, EM-32), a stored value out of range, the
-// wheel, and a limit crossed while the thumb is dragged.
+// bars with their limits (EM-31, EM-32), their arrow keys, a stored value
+// out of range, the wheel, and a limit crossed while the thumb is dragged.
+#include <QAccessible>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "options_fixture.h"
+#include "support/focus_keys.h"
 
 using namespace OptionsTest;
 using Calls = std::vector<std::string>;
@@ -85,6 +87,38 @@ TEST_F(OptionsWindow, TheBarsKeepTheLimitsOneUnitApart) {
         EXPECT_EQ(takeCalls(), (Calls{"Window1.recalcLeft(0)", "Window1.recalcRight(0)"}));  // once
         o.close();
         AppTestSupport::processEvents();
+    }
+}
+
+// Mended fault: the two bars moved against the arrow keys (Right lowered
+// the figure). Right and Up raise the figure in the box beside the bar,
+// Left and Down lower it, one step a key.
+TEST_F(OptionsWindow, TheBarsMoveAsTheArrowKeysPoint) {
+    GV::DeltaPad = 2;
+    GV::DeltaExtent = 22;
+    Options& o = open();
+    o.show();
+    o.OptionsTab->setValue(3);
+    const struct {
+        int bar;
+        TextField* box;
+        const char *start, *raised, *lowered;
+    } bars[] = {{0, o.DeltaPadBox, "2.0", "2.1", "1.9"}, {1, o.DeltaExtentBox, "22", "23", "21"}};
+    for (const auto& b : bars) {
+        ScrollBar& bar = *o.LChPadScroll[b.bar];
+        ASSERT_TRUE(TestSupport::giveKeys(bar));
+        ASSERT_EQ(b.box->text(), b.start);
+        for (const Qt::Key up : {Qt::Key_Right, Qt::Key_Up}) {
+            ASSERT_TRUE(TestSupport::pressIn(bar, up));
+            EXPECT_EQ(b.box->text(), b.raised) << "bar " << b.bar << ", key " << QKeySequence(up).toString().toStdString();
+            ASSERT_TRUE(TestSupport::pressIn(bar, up == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Down));
+            EXPECT_EQ(b.box->text(), b.start);
+        }
+        ASSERT_TRUE(TestSupport::pressIn(bar, Qt::Key_Left));
+        EXPECT_EQ(b.box->text(), b.lowered) << "bar " << b.bar;
+        EXPECT_DOUBLE_EQ(QAccessible::queryAccessibleInterface(&bar)->valueInterface()->currentValue().toDouble(),
+                         b.box->text().toDouble())
+            << "bar " << b.bar << " says the box's figure";
     }
 }
 

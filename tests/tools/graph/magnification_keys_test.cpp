@@ -3,7 +3,7 @@
 // and the Down arrow key halves its plot's magnification, within 1 to 64 as
 // a click does; a screen reader hears it as a spin box named by its scale
 // group ("S1 magnification"), whose value is the magnification shown, and
-// each step tells the new value.
+// each step tells the new value, its undo and redo too.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -61,8 +61,18 @@ TEST_F(GraphMagnificationKeys, TheArrowsTakeTheKeysAndTellTheMagnification) {
         EXPECT_EQ(mag, Graph::kMaxMagnification) << "doubled up to 64 and no further";
         face->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
         EXPECT_EQ(mag, Graph::kMaxMagnification / 2) << "a screen reader's decrease halves it";
-        WindowHistory::of(&w).undo();
+        // Mended fault: an undo or a redo changed the magnification and told
+        // nothing; each is told as the step was.
+        valuesTold().clear();
+        ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Z, Qt::ControlModifier));
         EXPECT_EQ(mag, Graph::kMaxMagnification) << "each step by the keys is one step of the window's history";
+        ASSERT_FALSE(valuesTold().empty()) << "the undo is told";
+        EXPECT_EQ(valuesTold().back(), Graph::kMaxMagnification);
+        valuesTold().clear();
+        ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        EXPECT_EQ(mag, Graph::kMaxMagnification / 2);
+        ASSERT_FALSE(valuesTold().empty()) << "the redo is told";
+        EXPECT_EQ(valuesTold().back(), Graph::kMaxMagnification / 2);
     }
 }
 

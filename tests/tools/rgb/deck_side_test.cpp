@@ -325,6 +325,21 @@ TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
     }
     EXPECT_EQ(GV::D1_LchPick, 10) << "decrease steps as the lower arrow does";
     EXPECT_EQ(strip->valueInterface()->currentValue().toDouble(), 11);
+    // Mended fault: an undo or a redo of a step moved the strip and told
+    // nothing; each is told as the step was.
+    {
+        const TestSupport::AccessibilityOn bus(spyValues);
+        valuesTold().clear();
+        ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Z, Qt::ControlModifier));
+        EXPECT_EQ(GV::D1_LchPick, 4);
+        ASSERT_FALSE(valuesTold().empty()) << "the undo is told";
+        EXPECT_EQ(valuesTold().back(), 5);
+        valuesTold().clear();
+        ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        EXPECT_EQ(GV::D1_LchPick, 10);
+        ASSERT_FALSE(valuesTold().empty()) << "the redo is told";
+        EXPECT_EQ(valuesTold().back(), 11);
+    }
     ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
     EXPECT_NE(QApplication::focusWidget(), &arrows);
 }

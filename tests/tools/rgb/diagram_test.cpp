@@ -1,12 +1,14 @@
 // The xy diagram w2 in the window: its scale and seeds at opening, the
 // rebuilt picture and the pointer read-out, and clicks that give a side the
 // clicked chromaticity at full level.
+#include <QAccessible>
 #include <QTest>
 
 #include "app/pictures.h"
 #include "controller_fixture.h"
 #include "platform/message_service.h"
 #include "platform/number_format.h"
+#include "support/focus_keys.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(Diagram, AClickGivesTheSelectedSideTheChromaticityAtFullLevel) {
     EXPECT_EQ(GV::MAXsp1, top);
     for (int j = 0; j < 3; ++j) {
         EXPECT_EQ(w.RGBboxSp1[j]->text().toStdString(), Text::formatMask(GV::spRGB[0][j], "#"));
-        EXPECT_EQ(w.RGBscrollSp1[j]->Value(), int(std::trunc(255 - GV::spRGB[0][j])));
+        EXPECT_EQ(w.RGBscrollSp1[j]->Value(), 255 - w.RGBboxSp1[j]->text().toInt()) << "the slider shows the box's figure";
     }
     EXPECT_EQ(GV::drawdata[1][3], float(GV::xyY[0][0]));
     EXPECT_EQ(GV::drawdata[1][4], float(GV::xyY[0][1]));
@@ -137,6 +139,53 @@ TEST_F(Diagram, AClickGivesTheSelectedSideTheChromaticityAtFullLevel) {
     click(32 + 113, 324 - 118);  // about (0.3139, 0.3278)
     EXPECT_NEAR(GV::xyY[0][0], 113.0 / 360, 1e-6);
     EXPECT_NEAR(GV::xyY[0][1], 118.0 / 360, 1e-6);
+}
+
+// Mended fault: after a luminance step or a click here the channel sliders
+// took the channel cut to a whole figure and the boxes the rounded one, so
+// that a slider said one above its box (200 for 199; 11 of 15 luminance
+// steps, every click) and a key step from there skipped a figure (92 to
+// 94). A channel slider says its box's figure, the luminance slider the
+// largest box's, and one step of a slider moves its box by one.
+TEST_F(Diagram, TheSlidersSayTheirBoxesFiguresAfterLuminanceStepsAndClicks) {
+    Window1& w = window();
+    const auto figure = [](QWidget* slider) {
+        return QAccessible::queryAccessibleInterface(slider)->valueInterface()->currentValue().toDouble();
+    };
+    const auto agree = [&](const std::string& after) {
+        double largest = 0;
+        for (int j = 0; j < 3; ++j) {
+            const double box = w.RGBboxSp1[j]->text().toDouble();
+            largest = std::max(largest, box);
+            EXPECT_EQ(figure(w.RGBscrollSp1[j]), box) << after << ", channel " << j;
+        }
+        EXPECT_EQ(figure(w.YscrollSp1), largest) << after << ", the luminance slider";
+    };
+    // A step of each channel slider by the keys: its box one up, both say it.
+    const auto stepEachChannel = [&](const std::string& after) {
+        for (int j = 0; j < 3; ++j) {
+            ScrollBar& slider = *w.RGBscrollSp1[j];
+            if (slider.Value() == 0) continue;  // at 255: no step up
+            const int box = w.RGBboxSp1[j]->text().toInt();
+            ASSERT_TRUE(TestSupport::giveKeys(slider));
+            ASSERT_TRUE(TestSupport::pressIn(slider, Qt::Key_Up));
+            EXPECT_EQ(w.RGBboxSp1[j]->text().toInt(), box + 1) << after << ", channel " << j << ": one step, one figure";
+            agree(after + ", a step of channel " + std::to_string(j));
+        }
+    };
+    ScrollBar& luminance = *w.YscrollSp1;
+    ASSERT_TRUE(TestSupport::giveKeys(luminance));
+    for (int k = 0; k < 15; ++k) {
+        ASSERT_TRUE(TestSupport::pressIn(luminance, k < 9 ? Qt::Key_Down : Qt::Key_Up));
+        agree("luminance step " + std::to_string(k + 1));
+    }
+    stepEachChannel("after the luminance steps");
+    for (const QPoint at : {QPoint(32 + 113, 324 - 118), QPoint(120, 180), QPoint(200, 230)}) {
+        click(at.x(), at.y());
+        const std::string where = "a click at " + std::to_string(at.x()) + ", " + std::to_string(at.y());
+        agree(where);
+        stepEachChannel(where);
+    }
 }
 
 TEST_F(Diagram, AContextualClickGoesToTheOtherSideWhenItsButtonIsEnabled) {
