@@ -15,10 +15,11 @@
 // names ("Space 1"), unless the name begins so already; a control with no
 // label of its own is named by its group alone. A cell's editor is named by
 // its list and the cell's column heading ("Lamps Name"); a read-out that
-// takes the keys is described by what it shows. A label that names one
-// control becomes its buddy, so the accessibility bus carries the
-// labelled-by relation too, and stops being it once it names that control
-// no longer. Pop-ups are named as any control is, their choice stays their
+// takes the keys says the figure it shows after its label's words
+// ("ΔEoo 27.5"), since a screen reader speaks a label by its name alone. A
+// label that names one control (a read-out's label aside) becomes its
+// buddy, so the accessibility bus carries the labelled-by relation too, and
+// stops being it once it names that control no longer. Pop-ups are named as any control is, their choice stays their
 // value (and their description). A name set directly on a control
 // (setAccessibleName) is left as it is.
 #pragma once

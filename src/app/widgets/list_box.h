@@ -113,6 +113,9 @@ public:
     void setCellType(int row, int column, CellType type);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool on);  // raises nothing
+    // A tick cell pressed as Space presses it (a screen reader's toggle):
+    // the owner's CellClick at its middle, else the toggle and CellAction.
+    void pressCheckCell(int row, int column);
     void setCellTextColor(int row, int column, const QColor& colour);
     void setCellBackgroundColor(int row, int column, const QColor& colour);
     void setCellBold(int row, int column, bool bold);

@@ -1,7 +1,7 @@
 // What a screen reader hears of the kit's controls beside their names: a
 // slider's figure and scale as its window shows them, a pop-up's choice and
-// its list, a menu button's choice, a read-out's figure, a tick cell's name
-// and tick; and each change of them, made by the keys, told to the bus by
+// its list, a menu button's choice, a read-out's figure (in its name, which
+// is all a screen reader says of a label), a tick cell's name and tick; and each change of them, made by the keys, told to the bus by
 // the event Qt's accessibility expects (seen here by an update handler, as
 // the bus would see it, with what the control says at that moment).
 #include <gtest/gtest.h>
@@ -167,7 +167,7 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     f.window->resize(400, 260);
     f.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
-    ASSERT_EQ(faceOf(readOut)->text(QAccessible::Name), QStringLiteral("ΔEoo"));
+    ASSERT_EQ(faceOf(readOut)->text(QAccessible::Name), QStringLiteral("ΔEoo 27.5"));
 
     const Listening listening;
     ASSERT_TRUE(TestSupport::giveKeys(*slider));
@@ -197,12 +197,12 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     const TestSupport::MenuKeys menu = TestSupport::keysInMenu(*readOut, Qt::Key_Menu, {}, {Qt::Key_Down, Qt::Key_Return});
     ASSERT_TRUE(menu.opened);
     ASSERT_EQ(readOut->text(), QStringLiteral("70.3"));
-    const Told* renamed = Listening::find(QAccessible::NameChanged, QStringLiteral("ΔEab"), true);
-    ASSERT_NE(renamed, nullptr) << "the read-out's new formula told as its name";
+    const Told* renamed = Listening::find(QAccessible::NameChanged, QStringLiteral("ΔEab 70.3"), true);
+    ASSERT_NE(renamed, nullptr) << "the read-out's new formula and figure told as its name";
     EXPECT_EQ(renamed->object, readOut);
     const Told* figure = Listening::find(QAccessible::ValueChanged, QStringLiteral("70.3"));
     ASSERT_NE(figure, nullptr) << "the read-out's new figure told";
-    EXPECT_EQ(figure->name, QStringLiteral("ΔEab"));
+    EXPECT_EQ(figure->name, QStringLiteral("ΔEab 70.3"));
     const Told* text = Listening::find(QAccessible::TextUpdated, QStringLiteral("70.3"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->inserted, QStringLiteral("70.3"));
