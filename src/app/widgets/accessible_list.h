@@ -4,10 +4,11 @@
 // before each row, the heading row first), so that the list's own focus and
 // selection events name the same cells. A cell is named by its text; a tick
 // cell by its row's texts and its column's heading, checkable, checked as
-// it is drawn, and its action is "toggle" (the name a screen reader looks
-// for to say a cell's tick), a press of the tick as Space presses it. The
-// framework's own cells are never checkable on the bus, and their one
-// action, "Toggle", selects.
+// it is drawn, and its action is "toggle" (the name Orca looks for before
+// it says a cell's tick; the framework's own cell offers "Toggle", which
+// selects, and its bridge carries no checkable state to the bus), a press
+// of the tick as Space presses it. Any other cell's "Toggle" selects or
+// unselects its row, as the framework's does.
 #pragma once
 #include <QString>
 

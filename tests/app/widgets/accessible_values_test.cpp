@@ -23,6 +23,7 @@
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
+#include "kit_support.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "support/menu_keys.h"
@@ -107,16 +108,7 @@ struct Listening {
     }
 };
 
-struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    template <class T>
-    T* add(T* w, QRect r) {
-        w->setParent(window.get());
-        w->setGeometry(r);
-        return w;
-    }
-    QLabel* label(const QString& text, QRect r) { return add(new QLabel(text), r); }
-};
+using KitTest::Form;
 
 TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen) {
     Form f;

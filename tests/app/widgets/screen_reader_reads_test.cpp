@@ -21,6 +21,7 @@
 #include "app/widgets/mark.h"
 #include "app/widgets/number_rules.h"
 #include "app/widgets/text_field.h"
+#include "kit_support.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 
@@ -51,14 +52,7 @@ std::vector<Told> toldOf(const QObject* object) {
     return out;
 }
 
-struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    template <class T>
-    T* add(T* w, QRect r) {
-        w->setParent(window.get());
-        w->setGeometry(r);
-        return w;
-    }
+struct Form : KitTest::Form {
     void show() {
         window->resize(420, 300);
         window->show();
