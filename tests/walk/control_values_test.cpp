@@ -3,7 +3,9 @@
 // each of its pages and tabs, a slider's value is the figure in the box
 // beside it, on its window's scale; a pop-up's value is its choice, selected
 // in its list, its tooltip its description; a read-out's value is its text,
-// a menu button's its caption; a tick cell is named and says its tick. And
+// a menu button's its caption; a read-out's name ends with its figure, a
+// tick cell is named, says its tick and toggles by "toggle", a mark is
+// showing only while lit. And
 // the windows' own read-outs, menu buttons and pop-ups tell what their menus
 // and the keys change.
 #include <QAbstractItemView>
@@ -16,8 +18,10 @@
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/accessible_list.h"
 #include "app/widgets/label.h"
 #include "app/widgets/list_box.h"
+#include "app/widgets/mark.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
 #include "support/accessibility_on.h"
@@ -68,11 +72,31 @@ protected:
             if (auto* label = qobject_cast<Label*>(w)) {
                 readOuts_.insert(label);
                 EXPECT_EQ(face->text(QAccessible::Value), plain(*label)) << at;
+                // Orca says a label's name alone: the figure is there, and no
+                // labelled-by relation that where-am-I would say instead.
+                QString figure = plain(*label).simplified();
+                while (figure.endsWith(QLatin1Char(':'))) figure.chop(1);  // "FI:" before its figure comes
+                if (!figure.isEmpty()) {
+                    EXPECT_TRUE(face->text(QAccessible::Name).contains(figure)) << at << " shows " << figure.toStdString();
+                }
+                EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << at;
             }
             if (auto* b = qobject_cast<BevelButton*>(w); b && b->menuStyle() != BevelButton::NoMenu)
                 EXPECT_EQ(face->text(QAccessible::Value), b->Caption()) << at;
             if (auto* list = qobject_cast<ListBox*>(w)) lookAtTicks(*list, *face, at);
         }
+        for (Mark* mark : window.findChildren<Mark*>()) lookAtMark(*mark, where);
+    }
+
+    // A mark is on the bus only while the screen shows it lit, and says what it marks.
+    void lookAtMark(Mark& mark, const std::string& where) {
+        marks_.insert(&mark);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&mark);
+        const std::string at = where + ": " + mark.marks().toStdString();
+        EXPECT_FALSE(mark.marks().isEmpty()) << where << ": a mark that says nothing of what it marks";
+        EXPECT_EQ(face->text(QAccessible::Name), mark.marks()) << at;
+        EXPECT_EQ(face->state().invisible != 0, !mark.lit() || !mark.isVisibleTo(mark.window())) << at;
+        EXPECT_EQ(mark.palette().color(QPalette::WindowText) == QColor(0xC0C0C0), !mark.lit()) << at << ": lit as drawn";
     }
 
     void lookAtSlider(QWidget& window, ScrollBar& bar, QAccessibleInterface& face, const std::string& at) {
@@ -117,10 +141,12 @@ protected:
                 EXPECT_FALSE(cell->text(QAccessible::Name).trimmed().isEmpty()) << where;
                 EXPECT_TRUE(cell->state().checkable) << where;
                 EXPECT_EQ(cell->state().checked != 0, list.CellCheck(r, c)) << where;
+                ASSERT_NE(cell->actionInterface(), nullptr) << where;
+                EXPECT_EQ(cell->actionInterface()->actionNames(), QStringList{AccessibleList::toggleName()}) << where;
             }
     }
 
-    std::set<const QWidget*> sliders_, shownBeside_, popups_, readOuts_, ticks_;
+    std::set<const QWidget*> sliders_, shownBeside_, popups_, readOuts_, ticks_, marks_;
 };
 
 TEST_F(ControlValues, EverySliderPopUpReadOutAndTickSaysWhatItsWindowShows) {
@@ -132,6 +158,7 @@ TEST_F(ControlValues, EverySliderPopUpReadOutAndTickSaysWhatItsWindowShows) {
     EXPECT_GT(popups_.size(), 30u);
     EXPECT_GT(readOuts_.size(), 5u);
     EXPECT_FALSE(ticks_.empty());
+    EXPECT_EQ(marks_.size(), 6u) << "RGB vs RGB's six clip marks";
 }
 
 // What the handler saw of the windows' controls.
@@ -183,7 +210,8 @@ TEST_F(ToldChanges, MunsellsDifferenceReadOutAfterItsOwnMenu) {
     ASSERT_TRUE(pressed);
     const QString after = face->text(QAccessible::Name);
     ASSERT_NE(after, before) << "the formula changed";
-    EXPECT_TRUE(after.endsWith(QStringLiteral("Δ") + w.DeltaText[1]->text())) << after.toStdString();
+    EXPECT_TRUE(after.endsWith(QStringLiteral("Δ") + w.DeltaText[1]->text() + QLatin1Char(' ') + readOut->text()))
+        << after.toStdString();
     EXPECT_EQ(face->text(QAccessible::Value), readOut->text());
     EXPECT_TRUE(wasTold(readOut, QAccessible::NameChanged, after, {})) << "the new formula told";
     EXPECT_TRUE(readOut->hasFocus());

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/widgets/accessible_list.h"
 #include "app/widgets/accessible_text.h"
 #include "app/widgets/bevel_button.h"
+#include "app/widgets/mark.h"
 #include "app/widgets/radio_button.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/window_history.h"
@@ -187,12 +189,36 @@ private:
     }
 };
 
+// A mark that a state lights: showing only while lit, named by what it marks.
+class MarkInterface : public QAccessibleWidget {
+public:
+    explicit MarkInterface(Mark* mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return mark()->text();
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = mark()->text();
+        return s;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!mark()->lit()) s.invisible = true;
+        return s;
+    }
+
+private:
+    Mark* mark() const { return static_cast<Mark*>(widget()); }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (QAccessibleInterface* text = AccessibleText::interfaceFor(className, object)) return text;
+    if (QAccessibleInterface* list = AccessibleList::interfaceFor(className, object)) return list;
     if (className == QLatin1String("ScrollBar"))
         if (auto* bar = qobject_cast<ScrollBar*>(object)) return new SliderInterface(bar);
     if (className == QLatin1String("QComboBox"))
         if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
+    if (className == QLatin1String("Mark"))
+        if (auto* mark = qobject_cast<Mark*>(object)) return new MarkInterface(mark);
     if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))
         if (auto* b = qobject_cast<QAbstractButton*>(object)) return new ButtonInterface(b);
     return nullptr;

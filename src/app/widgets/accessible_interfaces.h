@@ -14,10 +14,12 @@
 // checkable. Each is named as any control is, or by its caption; its check
 // state and its press (or its menu) are offered as the framework offers them;
 // a menu button's value is its choice, the caption it shows.
+// A mark (Mark) is showing only while it is lit, and named by what it marks.
 // A slider (the kit's scroll bar): its value, minimum, maximum and step are
 // the figures its window shows (ScrollBar's shown scale), and its Increase
 // and Decrease actions raise and lower that figure as a step of the person's.
-// Text boxes, text areas and the kit's labels: accessible_text.h.
+// Text boxes, text areas and the kit's labels: accessible_text.h; the kit's
+// list box: accessible_list.h.
 #pragma once
 
 class QComboBox;

@@ -393,6 +393,18 @@ const QWidget& namedAs(const QWidget& control) {
     return *at;
 }
 
+// A read-out that takes the keys is heard by its name (a screen reader
+// speaks a label by its name and never its description): its figure follows
+// the words of its label ("Reference CII ref. illuminant 2.00"). A name that
+// says the figure already keeps it once.
+QString withFigure(const QWidget& control, const QString& name) {
+    const auto* readOut = qobject_cast<const QLabel*>(&control);
+    if (!readOut || name.isEmpty()) return name;
+    const QString figure = cleaned(readOut->text(), false);
+    if (figure.isEmpty() || name.contains(figure)) return name;
+    return name + QLatin1Char(' ') + figure;
+}
+
 QString ruleName(const QWidget& shown, const QLabel** single) {
     const QWidget& control = namedAs(shown);
     const QLabel* theirs = nullptr;  // the buddy of the control named, not of this one
@@ -405,7 +417,7 @@ QString ruleName(const QWidget& shown, const QLabel** single) {
         const QString list = view->accessibleName().isEmpty() ? nameOf(*view) : view->accessibleName();
         return (list + QLatin1Char(' ') + heading).trimmed();
     }
-    return withGroups(groupsOf(control), baseName(control, single));
+    return withFigure(control, withGroups(groupsOf(control), baseName(control, single)));
 }
 
 // The label that names the control becomes its buddy, the one that named
@@ -432,8 +444,10 @@ void placeBuddy(QWidget& control, QLabel* label) {
 }
 
 // Names one control, unless a name was set on it directly; a text of its
-// own that its given name replaces (a menu button's choice), and what a
-// read-out that takes the keys shows, becomes its description.
+// own that its given name replaces (a menu button's choice) becomes its
+// description. A read-out says its figure in its name, and is labelled by
+// nothing else (a screen reader would say the label's words alone where the
+// person asks where the keys are).
 void name(QWidget& control) {
     if (!control.isVisibleTo(control.window())) return;  // named as it shows
     const QString now = control.accessibleName();
@@ -445,9 +459,10 @@ void name(QWidget& control) {
         control.setProperty(kKitName, n);
     }
     const Given* g = givenOf(control);
-    const auto* readOut = qobject_cast<const QLabel*>(&namedAs(control));
-    QString own = readOut ? cleaned(readOut->text(), false) : g && g->name ? ownText(control) : QString();
-    if (readOut ? n.isEmpty() : n.contains(own)) own.clear();  // its text is its name, or the name says it
+    const bool readOut = qobject_cast<const QLabel*>(&namedAs(control));
+    if (readOut) single = nullptr;
+    QString own = !readOut && g && g->name ? ownText(control) : QString();
+    if (n.contains(own)) own.clear();  // the name says it
     const QString described = control.accessibleDescription();
     if (own != described && (described.isEmpty() || described == control.property(kKitDescription).toString())) {
         control.setAccessibleDescription(own);

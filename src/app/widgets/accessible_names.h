@@ -15,10 +15,12 @@
 // names ("Space 1"), unless the name begins so already; a control with no
 // label of its own is named by its group alone. A cell's editor is named by
 // its list and the cell's column heading ("Lamps Name"); a read-out that
-// takes the keys is described by what it shows. A label that names one
-// control, and says its whole name, becomes its buddy, so the accessibility
-// bus carries the labelled-by relation too (a screen reader says the label
-// in place of the name: a label under a group's name is no buddy), and
+// takes the keys says the figure it shows after its label's words
+// ("ΔEoo 27.5"), since a screen reader speaks a label by its name alone. A
+// label that names one control, and says its whole name, becomes its buddy,
+// so the accessibility bus carries the labelled-by relation too (a screen
+// reader says the label in place of the name: a label under a group's name,
+// or a read-out's caption, is no buddy), and
 // stops being it once it names that control no longer. Pop-ups are named as any control is, their choice stays their
 // value (and their description). A name set directly on a control
 // (setAccessibleName) is left as it is.

@@ -1,6 +1,11 @@
 #include "app/widgets/accessible_text.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QLabel>
@@ -15,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <functional>
 #include <utility>
 
 #include "platform/key_codes.h"
@@ -636,6 +642,80 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Events held back from the bus while one is expected: those `drops` picks
+// are dropped, every other goes on to the handler of the moment, else to
+// the platform. One at a time; it ends as its event comes, or by end().
+class Dropping {
+public:
+    using Picks = std::function<bool(QAccessibleEvent*)>;
+    // untilOne: it ends with the first event it drops.
+    static void begin(Picks drops, bool untilOne) {
+        end();
+        drops_ = std::move(drops);
+        untilOne_ = untilOne;
+        outer_ = QAccessible::installUpdateHandler(&seen);
+        on_ = true;
+    }
+    // The handler before is put back, unless another replaced this one since.
+    static void end() {
+        if (!std::exchange(on_, false)) return;
+        const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(outer_);
+        if (current != &seen) QAccessible::installUpdateHandler(current);
+        outer_ = nullptr;
+        drops_ = nullptr;
+    }
+
+private:
+    static void seen(QAccessibleEvent* event) {
+        if (drops_ && drops_(event)) {
+            if (untilOne_) end();
+            return;
+        }
+        if (outer_) outer_(event);
+        else if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->notifyAccessibilityUpdate(event);
+    }
+    static inline Picks drops_;
+    static inline QAccessible::UpdateHandler outer_ = nullptr;
+    static inline bool on_ = false, untilOne_ = false;
+};
+
+bool isOf(QAccessibleEvent* event, const QPointer<QWidget>& box) {
+    return box && event->object() == box.data() && event->child() < 0;
+}
+
+}  // namespace
+
+// The framework's own telling follows the focus-in at once (QWidget::setFocus),
+// and is dropped as it comes: a screen reader that hears a focus twice keeps
+// the later one, after the caret's move. A focus-in that none follows ends
+// the wait as the events of the moment have run.
+void tellFocus(QWidget& box) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent focus(&box, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    const QPointer<QWidget> at(&box);
+    Dropping::begin([at](QAccessibleEvent* e) { return e->type() == QAccessible::Focus && isOf(e, at); }, true);
+    QMetaObject::invokeMethod(qApp, [] { Dropping::end(); }, Qt::QueuedConnection);
+}
+
+void leaveUntold(QWidget& box, const std::function<void()>& leave) {
+    if (!QAccessible::isActive()) {
+        leave();
+        return;
+    }
+    const QPointer<QWidget> at(&box);
+    Dropping::begin(
+        [at](QAccessibleEvent* e) {
+            return (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) && isOf(e, at);
+        },
+        false);
+    leave();
+    Dropping::end();
+}
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit"))

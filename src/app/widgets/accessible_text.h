@@ -25,10 +25,12 @@
 #pragma once
 #include <QAccessible>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QObject;
+class QWidget;
 
 namespace AccessibleText {
 
@@ -71,5 +73,18 @@ long long charactersRead();
 // The interface for a line edit, a text area or a kit label (nullptr for
 // any other object); the factory of accessible_interfaces asks it.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+
+// Tells the focus of a box that takes the keys, for its focus-in to call
+// first: the framework tells it only after the focus-in, where the line
+// edit has moved its caret and selection already, and a screen reader that
+// hears the caret of a focused box first moves there silently. The
+// framework's own telling that follows is not told again.
+void tellFocus(QWidget& box);
+
+// Runs a box's leaving (the framework's focus-out, which drops the
+// selection) telling none of its caret and selection moves: a screen
+// reader would say "unselected" of the box being left before it names the
+// control the keys go to. What else the leaving changes is told.
+void leaveUntold(QWidget& box, const std::function<void()>& leave);
 
 }  // namespace AccessibleText

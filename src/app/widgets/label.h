@@ -3,10 +3,10 @@
 // and, as every control of its window does, takes the keys by Tab, shows a
 // focus frame while it has them and opens the menu at itself on the Menu
 // key and Shift+F10. A label without a menu takes no keys.
-// A read-out's text is its value to a screen reader; a change of it is told
-// (its value, its text, and its description and name as the naming rule
-// gives them), and a label that is part of a read-out (its focus goes
-// there) names it again as its text changes.
+// A read-out's text is its value to a screen reader and ends its name (the
+// naming rule's); a change of it is told (its name, its value and its text),
+// and a label that is part of a read-out (its focus goes there) names it
+// again as its text changes.
 #pragma once
 #include <QLabel>
 

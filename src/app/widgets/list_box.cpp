@@ -716,10 +716,15 @@ void ListBox::toggleCheck(int row, int column) {
 bool ListBox::spaceOnCheckCell() {
     const QModelIndex at = currentIndex();
     if (!at.isValid() || cellType(at.row(), at.column()) != TypeCheckbox) return false;
-    const QPoint middle = viewport()->mapTo(this, visualRect(at).center());
-    if (CellClick && CellClick(at.row(), at.column(), middle.x(), middle.y())) return true;
-    toggleCheck(at.row(), at.column());
+    pressCheckCell(at.row(), at.column());
     return true;
+}
+
+void ListBox::pressCheckCell(int row, int column) {
+    if (row < 0 || row >= rowCount() || cellType(row, column) != TypeCheckbox) return;
+    const QPoint middle = viewport()->mapTo(this, visualRect(model()->index(row, column)).center());
+    if (CellClick && CellClick(row, column, middle.x(), middle.y())) return;
+    toggleCheck(row, column);
 }
 
 // The row the keys act on: the current one, else the first selected, else

@@ -35,8 +35,9 @@
 // click there), after which the cell opens unless the owner consumed the
 // press or opened it itself; Return keeps the name, Escape gives it back.
 // A tick cell reads to a screen reader as a check box named by its row's
-// texts and its column's heading ("3 Daylight Ref-M0"); each change of its
-// tick, by the person or by code, is told.
+// texts and its column's heading ("3 Daylight Ref-M0"), its "toggle" a
+// press of it (accessible_list.h); each change of its tick, by the person
+// or by code, is told.
 #pragma once
 #include <QColor>
 #include <QStringList>
@@ -113,6 +114,9 @@ public:
     void setCellType(int row, int column, CellType type);
     bool CellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool on);  // raises nothing
+    // A tick cell pressed as Space presses it (a screen reader's toggle):
+    // the owner's CellClick at its middle, else the toggle and CellAction.
+    void pressCheckCell(int row, int column);
     void setCellTextColor(int row, int column, const QColor& colour);
     void setCellBackgroundColor(int row, int column, const QColor& colour);
     void setCellBold(int row, int column, bool bold);

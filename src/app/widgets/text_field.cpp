@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/desktop.h"
+#include "app/widgets/accessible_text.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"
@@ -174,6 +175,16 @@ bool TextField::fits(const QString& key) const {
     return after <= maxLength() && (typingLimit_ <= 0 || after <= typingLimit_ || after <= now);
 }
 
+bool TextField::takes(const QString& key) const {
+    const QValidator* check = validator();
+    if (!check || isReadOnly()) return true;
+    const QString now = QLineEdit::text();
+    const int from = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    QString left = now.left(from) + key + now.mid(from + selectedText().size());
+    int caret = from + int(key.size());
+    return check->validate(left, caret) != QValidator::Invalid;
+}
+
 void TextField::finishEditing() {
     if (!isModified() || isReadOnly() || !rules_.format) return;
     setText(rules_.format(text()));
@@ -269,7 +280,7 @@ bool TextField::typeKeys(const QStringList& keys) {
 
 void TextField::typeKey(const QString& key) {
     editFrom_ = place();
-    if (!(KeyDown && KeyDown(key)) && fits(key)) insert(key);
+    if (!(KeyDown && KeyDown(key)) && fits(key) && takes(key)) insert(key);
 }
 
 void TextField::paste() {
@@ -503,6 +514,8 @@ void TextField::keyPressEvent(QKeyEvent* event) {
         // keep the half that fits).
         const bool pair = std::any_of(typedText.begin(), typedText.end(), [](QChar c) { return c.isSurrogate(); });
         if ((types || pair) && !isReadOnly() && !fits(typedText)) return;
+        // A key the check refuses changes nothing, and tells nothing.
+        if (types && !deletes && !takes(typedText)) return;
         if (deletes && !isReadOnly())
             deleteWhole([this, event] { QLineEdit::keyPressEvent(event); }, event->matches(QKeySequence::Delete));
         else QLineEdit::keyPressEvent(event);
@@ -684,6 +697,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
     // A window's first focus counts as an entry unless the focus only came back.
     personEntered_ = FocusReasons::byPerson(r) || (r == Qt::ActiveWindowFocusReason && !away_);
     away_ = false;
+    AccessibleText::tellFocus(*this);  // before the caret and selection the line edit moves now
     QLineEdit::focusInEvent(event);
     emit GotFocus();
 }
@@ -722,7 +736,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
             QFocusEvent kept(QEvent::FocusOut, Qt::PopupFocusReason);
             QLineEdit::focusOutEvent(&kept);
         } else {
-            QLineEdit::focusOutEvent(event);
+            AccessibleText::leaveUntold(*this, [this, event] { QLineEdit::focusOutEvent(event); });
         }
         emit LostFocus();
     }, !away_);

@@ -212,6 +212,11 @@ private:
     void deleteForward();
     // Whether the key fits the length limit whole, over the selection.
     bool fits(const QString& key) const;
+    // Whether the box's check takes the text that typing the key over the
+    // selection would leave. A refused key never reaches the line edit,
+    // which would tell a screen reader the selection deleted and the key
+    // inserted, and then put the text back untold.
+    bool takes(const QString& key) const;
     // Whether a key's edit leaves the text as the key found it (over a
     // selection: only that deleted): the key brought nothing and is refused.
     bool bringsNothing(const QString& left) const;

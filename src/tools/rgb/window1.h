@@ -31,6 +31,7 @@
 #include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
 #include "app/widgets/line_control.h"
+#include "app/widgets/mark.h"
 #include "app/widgets/oval.h"
 #include "app/widgets/page_panel.h"
 #include "app/widgets/popup_menu.h"
@@ -115,7 +116,7 @@ public:
     QLabel* Sp1IllumBox = nullptr;
     QLabel* Sp2IllumBox = nullptr;
     ControlArray<QLabel> RGBlabelsSp1, RGBlabelsSp2;
-    ControlArray<QLabel> SpClipDisplay;
+    ControlArray<Mark> SpClipDisplay;
     QLabel* RGBtitleSp1 = nullptr;
     QLabel* RGBtitleSp2 = nullptr;
     BevelButton* GoButtonSp1 = nullptr;
@@ -503,7 +504,7 @@ private:
     void Sp2IllumBox_Open(QLabel& c);
     void RGBlabelsSp1_Open(QLabel& c);
     void RGBlabelsSp2_Open(QLabel& c);
-    void SpClipDisplay_Open(QLabel& c);
+    void SpClipDisplay_Open(Mark& c);
     void RGBtitleSp1_Open(QLabel& c);
     void RGBtitleSp2_Open(QLabel& c);
     void GoButtonSp1_Open(BevelButton& c);

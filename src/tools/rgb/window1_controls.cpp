@@ -496,11 +496,16 @@ void Window1::createSpacePage(int side) {
             if (side == 0) OPEN(l, RGBlabelsSp1_Open);
             else OPEN(l, RGBlabelsSp2_Open);
         });
+    // Each channel's clip mark, lit red while the channel is clipped.
     for (int i = 0; i < 3; ++i)
         row(keyOf("SpClipDisplay", 3 * side + i), [=, this] {
-            QLabel* l = addMember(SpClipDisplay, newLabel(page(), "!", {Font::System, true, 2, 0xFF0000}), "SpClipDisplay",
-                                  3 * side + i, 80 + 57 * i + dx, 380, 22, 20, 26 + i);
-            OPEN(l, SpClipDisplay_Open);
+            auto* mark = new Mark(QStringLiteral("!"), QColor(0xFF0000), QColor(0xC0C0C0), page());
+            const Look look{Font::System, true, 2, 0xFF0000};
+            mark->setFont(fontOf(look));
+            mark->setAlignment(alignmentOf(look.align));
+            mark->setMarks(QStringLiteral("Space %1 %2 clipped").arg(side + 1).arg(QLatin1String(letters[i + 1])));
+            Mark* m = addMember(SpClipDisplay, mark, "SpClipDisplay", 3 * side + i, 80 + 57 * i + dx, 380, 22, 20, 26 + i);
+            OPEN(m, SpClipDisplay_Open);
         });
     row(pick(side, "RGBtitleSp1", "RGBtitleSp2"), [=, this] {
         QLabel* l = add(newLabel(page(), "RGB", {Font::System, true, 2}), pick(side, "RGBtitleSp1", "RGBtitleSp2"), -1,

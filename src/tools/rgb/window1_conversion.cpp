@@ -16,7 +16,6 @@
 #include "platform/number_format.h"
 #include "platform/number_text.h"
 #include "state/GlobalVariables.h"
-#include "tools/rgb/text_colour.h"
 #include "tools/rgb/window1.h"
 
 namespace GV = GlobalVariables;
@@ -272,7 +271,7 @@ void Window1::LabCLIP() {
     const int s = int(SPindex);
     readLabBoxes(s, "-#.#");
     XYZ2RGB();
-    for (int i = 0; i < 3; ++i) RgbTextColour::set(*SpClipDisplay[3 * s + i], CLIPstatus[i] == 0 ? 0xC0C0C0 : 0xFF0000);
+    for (int i = 0; i < 3; ++i) SpClipDisplay[3 * s + i]->setLit(CLIPstatus[i] != 0);
 }
 
 // Munsell notation of LabVector (L*a*b* under C) by the shared engine, with

@@ -8,16 +8,11 @@
 
 #include "state/GlobalVariables.h"
 #include "tools/rgb/deck_side.h"
-#include "tools/rgb/text_colour.h"
 #include "tools/rgb/window1.h"
 #include "tools/rgb/window_state.h"
 
 namespace GV = GlobalVariables;
 using RgbWindowState::State;
-
-namespace {
-constexpr QRgb kClipLit = 0xFF0000, kClipDark = 0xC0C0C0;
-}
 
 void Window1::keepHistory() {
     keptState_ = std::make_unique<State>();
@@ -42,7 +37,7 @@ std::vector<QWidget*> Window1::enabledByHandlers() const {
 QVariant Window1::captureWindowState() {
     State state = RgbWindowState::live(*keptState_);
     for (int i = 0; i < 6; ++i)
-        state.clipMarks[std::size_t(i)] = SpClipDisplay[i]->palette().color(QPalette::WindowText).rgb() == QColor(kClipLit).rgb();
+        state.clipMarks[std::size_t(i)] = SpClipDisplay[i]->lit();
     for (int s = 0; s < 2; ++s) state.readingLabels[std::size_t(s)] = i1_LumCCT[s]->text();
     for (QWidget* w : enabledByHandlers()) state.enabled.push_back(w->isEnabled());
     return RgbWindowState::parts(state);
@@ -109,7 +104,7 @@ void Window1::restoreWindowState(const QVariant& kept) {
         for (const auto& [k, c] : d.padCan) c->update();
         for (const auto& [k, c] : d.patchCan) c->update();
     }
-    for (int i = 0; i < 6; ++i) RgbTextColour::set(*SpClipDisplay[i], state.clipMarks[std::size_t(i)] ? kClipLit : kClipDark);
+    for (int i = 0; i < 6; ++i) SpClipDisplay[i]->setLit(state.clipMarks[std::size_t(i)]);
     const std::vector<QWidget*> inputs = enabledByHandlers();
     for (std::size_t i = 0; i < inputs.size() && i < state.enabled.size(); ++i) inputs[i]->setEnabled(state.enabled[i]);
     if (state.PrefRGBvsRGB_DeltaEmode != now.PrefRGBvsRGB_DeltaEmode) showFormula(PrefRGBvsRGB_DeltaEmode);

@@ -120,12 +120,12 @@ void Window1::RGBlabelsSp2_Open(QLabel& c) {
     RgbTextColour::set(c, kLetterColours[i]);
 }
 
-void Window1::SpClipDisplay_Open(QLabel& c) {
+void Window1::SpClipDisplay_Open(Mark& c) {
     const int i = ControlIndex::of(&c);
     const GV::Integer left = i < 3 ? (i + 1) * GV::slidDX + GV::slidPosX : (i - 2) * GV::slidDX + GV::slidPosX + GV::sep;
     setWindowLeft(&c, asInt(left));
     setWindowTop(&c, asInt(GV::dispPosY - 20));
-    RgbTextColour::set(c, 0xFF0000);
+    c.setLit(true);
 }
 
 namespace {

@@ -9,7 +9,6 @@
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/flag_hold.h"
-#include "tools/rgb/text_colour.h"
 #include "tools/rgb/value_text.h"
 #include "tools/rgb/window1.h"
 
@@ -135,7 +134,7 @@ void Window1::displaySpace(int s) {
         const auto& v = luv ? (d50 ? LuvD50 : Luv) : (d50 ? LabD50 : Lab);
         for (int i = 0; i < 3; ++i) LabBox[3 * s + i]->setText(qs(RgbValueText::display(v[s][i])));
     }
-    for (int i = 0; i < 3; ++i) RgbTextColour::set(*SpClipDisplay[3 * s + i], spCLIP[s][i] != 0 ? 0xFF0000 : 0xC0C0C0);
+    for (int i = 0; i < 3; ++i) SpClipDisplay[3 * s + i]->setLit(spCLIP[s][i] != 0);
     if (i1_EmissionMode[s] == 0) {
         i1_LumCCT[s]->setText(QString());
         return;

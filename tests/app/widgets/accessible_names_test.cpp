@@ -217,7 +217,8 @@ TEST(AccessibleNames, NamesAndBuddiesFollowWhatTheWindowMovesShowsHidesAndRelabe
     EXPECT_TRUE(settles([&] { return nameOf(later) == "Later"; })) << "a control shown late is named as it shows";
 }
 
-TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndDescribedByWhatItShows) {
+// A screen reader says a label's name alone: the figure ends it.
+TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndTheFigureItShows) {
     Form f;
     f.label(QStringLiteral("CRI Ra:"), {10, 10, 60, 20});
     QLabel* value = f.label(QStringLiteral("83"), {72, 10, 40, 20});
@@ -225,12 +226,12 @@ TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndDescribedByW
     TextField* other = f.box({10, 100, 60, 20});
     f.show();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(value);
-    EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra");
-    EXPECT_EQ(face->text(QAccessible::Description), "83");
+    EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra 83");
+    EXPECT_EQ(face->text(QAccessible::Description), "");
     ASSERT_TRUE(TestSupport::giveKeys(*other, Qt::OtherFocusReason));
     value->setText(QStringLiteral("91"));
     value->setFocus();
-    EXPECT_EQ(face->text(QAccessible::Description), "91") << "read again as it takes the keys";
+    EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra 91") << "read again as it takes the keys";
 }
 
 TEST(AccessibleNames, ACellsEditorIsNamedByItsListAndItsColumn) {

@@ -1,7 +1,7 @@
 // What a screen reader hears of the kit's controls beside their names: a
 // slider's figure and scale as its window shows them, a pop-up's choice and
-// its list, a menu button's choice, a read-out's figure, a tick cell's name
-// and tick; and each change of them, made by the keys, told to the bus by
+// its list, a menu button's choice, a read-out's figure (in its name, which
+// is all a screen reader says of a label), a tick cell's name and tick; and each change of them, made by the keys, told to the bus by
 // the event Qt's accessibility expects (seen here by an update handler, as
 // the bus would see it, with what the control says at that moment).
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
+#include "kit_support.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "support/menu_keys.h"
@@ -118,16 +119,7 @@ struct Listening {
     }
 };
 
-struct Form {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    template <class T>
-    T* add(T* w, QRect r) {
-        w->setParent(window.get());
-        w->setGeometry(r);
-        return w;
-    }
-    QLabel* label(const QString& text, QRect r) { return add(new QLabel(text), r); }
-};
+using KitTest::Form;
 
 TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen) {
     Form f;
@@ -178,7 +170,7 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     f.window->resize(400, 260);
     f.window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
-    ASSERT_EQ(faceOf(readOut)->text(QAccessible::Name), QStringLiteral("ΔEoo"));
+    ASSERT_EQ(faceOf(readOut)->text(QAccessible::Name), QStringLiteral("ΔEoo 27.5"));
 
     const Listening listening;
     ASSERT_TRUE(TestSupport::giveKeys(*slider));
@@ -208,12 +200,12 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     const TestSupport::MenuKeys menu = TestSupport::keysInMenu(*readOut, Qt::Key_Menu, {}, {Qt::Key_Down, Qt::Key_Return});
     ASSERT_TRUE(menu.opened);
     ASSERT_EQ(readOut->text(), QStringLiteral("70.3"));
-    const Told* renamed = Listening::find(QAccessible::NameChanged, QStringLiteral("ΔEab"), true);
-    ASSERT_NE(renamed, nullptr) << "the read-out's new formula told as its name";
+    const Told* renamed = Listening::find(QAccessible::NameChanged, QStringLiteral("ΔEab 70.3"), true);
+    ASSERT_NE(renamed, nullptr) << "the read-out's new formula and figure told as its name";
     EXPECT_EQ(renamed->object, readOut);
     const Told* figure = Listening::find(QAccessible::ValueChanged, QStringLiteral("70.3"));
     ASSERT_NE(figure, nullptr) << "the read-out's new figure told";
-    EXPECT_EQ(figure->name, QStringLiteral("ΔEab"));
+    EXPECT_EQ(figure->name, QStringLiteral("ΔEab 70.3"));
     const Told* text = Listening::find(QAccessible::TextUpdated, QStringLiteral("70.3"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->inserted, QStringLiteral("70.3"));

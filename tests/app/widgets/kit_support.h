@@ -1,10 +1,12 @@
 // Helpers of the widget-kit tests: a parentless host that is shown on the
-// offscreen platform, grabbing a widget to an image, and a recorder of the
-// events a control raised.
+// offscreen platform, a form that places controls at given places, grabbing
+// a widget to an image, and a recorder of the events a control raised.
 #pragma once
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,18 @@ struct Host : QWidget {
         resize(400, 300);
         show();
     }
+};
+
+// A window of controls placed where a test puts them (labels beside them).
+struct Form {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    template <class T>
+    T* add(T* w, QRect r) {
+        w->setParent(window.get());
+        w->setGeometry(r);
+        return w;
+    }
+    QLabel* label(const QString& text, QRect r) { return add(new QLabel(text), r); }
 };
 
 inline QImage grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }

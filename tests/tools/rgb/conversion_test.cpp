@@ -2,6 +2,7 @@
 // white, the carry-over into the other side with its clip flags, the
 // swatch colours, the box texts LabSUB reads and the gamut check while
 // typing.
+#include <QAccessible>
 #include "colour/chromatic_adaptation.h"
 #include "colour/rgb_spaces.h"
 #include "controller_fixture.h"
@@ -146,6 +147,7 @@ TEST_F(RgbConversion, LabSUBReadsTheShownTexts) {
 
 TEST_F(RgbConversion, TypedColourOutsideTheSpaceIsMarkedThenLimited) {
     Window1& w = window();
+    w.Show();  // its marks shown, as a screen reader finds them
     w.Sp1LabIn->setValue(true);
     type(w.LabBox[0], "50");
     type(w.LabBox[1], "120");
@@ -153,6 +155,13 @@ TEST_F(RgbConversion, TypedColourOutsideTheSpaceIsMarkedThenLimited) {
     EXPECT_EQ(clipColour(w.SpClipDisplay[0]), QColor(0xFF0000)) << "R above 255";
     EXPECT_EQ(clipColour(w.SpClipDisplay[1]), QColor(0xFF0000)) << "G below 0";
     EXPECT_EQ(clipColour(w.SpClipDisplay[2]), QColor(0xC0C0C0));
+    // A screen reader finds the lit marks alone, each saying what it marks.
+    const auto onBus = [&w](int i) { return !QAccessible::queryAccessibleInterface(w.SpClipDisplay[i])->state().invisible; };
+    EXPECT_TRUE(onBus(0));
+    EXPECT_TRUE(onBus(1));
+    EXPECT_FALSE(onBus(2));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.SpClipDisplay[0])->text(QAccessible::Name), "Space 1 R clipped");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.SpClipDisplay[1])->text(QAccessible::Name), "Space 1 G clipped");
     EXPECT_EQ(GV::GObutton[0], 1);
     const auto lab = GV::Lab[0];
     w.GObuttonPush(0);
@@ -162,6 +171,7 @@ TEST_F(RgbConversion, TypedColourOutsideTheSpaceIsMarkedThenLimited) {
     EXPECT_LT(GV::Lab[0][1], 110) << "a* of the limited colour";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(GV::spCLIP[0][i], 0);
     EXPECT_EQ(clipColour(w.SpClipDisplay[0]), QColor(0xC0C0C0)) << "GO clears the side's flags";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(onBus(i)) << i;
 }
 
 TEST_F(RgbConversion, D50EntryIsAdaptedToTheSideWhite) {

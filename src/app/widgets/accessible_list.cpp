@@ -1,0 +1,296 @@
+#include "app/widgets/accessible_list.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+
+#include "app/widgets/list_box.h"
+#include "app/widgets/window_history.h"
+
+namespace AccessibleList {
+
+namespace {
+
+// The framework's table children: a corner, the row headings down the
+// first column, the column headings along the first row, the cells after.
+// A place of -1 is a heading's (the corner's: both).
+struct Place {
+    int row = -1, column = -1;
+    auto operator<=>(const Place&) const = default;
+};
+
+QRect global(const QWidget& w, QRect r) { return r.isNull() ? r : QRect(w.mapToGlobal(r.topLeft()), r.size()); }
+
+// One child of the list, at its place: a cell or a heading. It reads the
+// list each time it is asked, so that it stays true as the rows change.
+class Child : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+public:
+    Child(ListBox* list, Place at) : list_(list), at_(at) {}
+
+    bool isValid() const override {
+        return list_ && at_.row < list_->rowCount() && at_.column < list_->columnCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface && isCell()) return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::ActionInterface && isCell()) return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QRect rect() const override {
+        if (!isValid()) return {};
+        if (isCell()) {
+            const QRect r = list_->visualRect(index());
+            return global(*list_->viewport(), r);
+        }
+        if (at_.row < 0 && at_.column >= 0) {
+            const QHeaderView* h = list_->horizontalHeader();
+            if (h->isHidden()) return {};
+            return global(*h, QRect(h->sectionViewportPosition(at_.column), 0, h->sectionSize(at_.column), h->height()));
+        }
+        if (at_.column < 0 && at_.row >= 0) {
+            const QHeaderView* v = list_->verticalHeader();
+            if (v->isHidden()) return {};
+            return global(*v, QRect(0, v->sectionViewportPosition(at_.row), v->width(), v->sectionSize(at_.row)));
+        }
+        return {};
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        if (isCell()) {
+            const QModelIndex i = index();
+            if (t == QAccessible::Name) {
+                const QString named = i.data(Qt::AccessibleTextRole).toString();
+                return named.isEmpty() ? i.data(Qt::DisplayRole).toString() : named;
+            }
+            if (t == QAccessible::Description) return i.data(Qt::AccessibleDescriptionRole).toString();
+            return {};
+        }
+        if (t != QAccessible::Name) return {};
+        if (at_.row < 0 && at_.column >= 0) return list_->model()->headerData(at_.column, Qt::Horizontal).toString();
+        if (at_.column < 0 && at_.row >= 0) return list_->model()->headerData(at_.row, Qt::Vertical).toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::Role role() const override {
+        if (isCell()) return QAccessible::Cell;
+        if (at_.row < 0 && at_.column >= 0) return QAccessible::ColumnHeader;
+        if (at_.column < 0 && at_.row >= 0) return QAccessible::RowHeader;
+        return QAccessible::Pane;  // the corner
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const QRect r = rect();
+        if (r.isNull() || !global(*list_, list_->rect()).intersects(r)) s.invisible = true;
+        if (!isCell()) return s;
+        const QModelIndex i = index();
+        const QItemSelectionModel* selection = list_->selectionModel();
+        if (selection->isSelected(i)) s.selected = true;
+        if (selection->currentIndex() == i) s.focused = true;
+        const Qt::ItemFlags flags = i.flags();
+        if (flags & Qt::ItemIsSelectable) {
+            s.selectable = true;
+            s.focusable = true;
+            if (list_->selectionMode() == QAbstractItemView::MultiSelection) s.multiSelectable = true;
+            if (list_->selectionMode() == QAbstractItemView::ExtendedSelection) s.extSelectable = true;
+        }
+        if (flags & Qt::ItemIsEditable) s.editable = true;
+        if (isTick()) {
+            s.checkable = true;
+            s.checked = list_->CellCheck(at_.row, at_.column);
+        }
+        if (!list_->isEnabled()) s.disabled = true;
+        return s;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    // The cell in its table.
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return at_.column; }
+    int rowIndex() const override { return at_.row; }
+    bool isSelected() const override { return isValid() && list_->selectionModel()->isSelected(index()); }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // A tick cell's toggle is the person's press of it; any other cell's
+    // selects or unselects its row, as the framework's own cell does.
+    QStringList actionNames() const override {
+        if (!isValid() || !list_->isEnabled()) return {};
+        return {isTick() ? toggleName() : toggleAction()};
+    }
+    void doAction(const QString& action) override {
+        if (!isValid() || !list_->isEnabled()) return;
+        ListBox* list = list_.data();
+        const Place at = at_;
+        if (isTick() && action == toggleName()) {
+            WindowHistory::of(list).step(list, [list, at] { list->pressCheckCell(at.row, at.column); });
+        } else if (!isTick() && action == toggleAction()) {
+            list->setSelected(at.row, !list->Selected(at.row));
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
+    bool isTick() const { return isCell() && list_->cellType(at_.row, at_.column) == ListBox::TypeCheckbox; }
+    QModelIndex index() const { return list_->model()->index(at_.row, at_.column); }
+
+    QPointer<ListBox> list_;
+    Place at_;
+};
+
+class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit ListInterface(ListBox* list) : QAccessibleWidget(list, QAccessible::Table) {}
+    ~ListInterface() override {
+        for (const auto& [place, id] : children_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The children: a corner and a heading column before each row, the
+    // heading row before the rows (the framework's layout, which the list's
+    // events count in).
+    int childCount() const override { return (rows() + 1) * (columns() + 1); }
+    QAccessibleInterface* child(int i) const override {
+        const int width = columns() + 1;
+        if (i < 0 || i >= childCount()) return nullptr;
+        return childAt(Place{i / width - 1, i % width - 1});
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [place, id] : children_)
+            if (QAccessible::accessibleInterface(id) == child) {
+                if (place.row >= rows() || place.column >= columns()) return -1;
+                return (place.row + 1) * (columns() + 1) + place.column + 1;
+            }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint inView = list()->viewport()->mapFromGlobal(QPoint(x, y));
+        const QModelIndex i = list()->indexAt(inView);
+        if (i.isValid()) return childAt(Place{i.row(), i.column()});
+        const QHeaderView* h = list()->horizontalHeader();
+        const QPoint inHeader = h->mapFromGlobal(QPoint(x, y));
+        if (!h->isHidden() && h->rect().contains(inHeader))
+            if (const int c = h->logicalIndexAt(inHeader); c >= 0) return childAt(Place{-1, c});
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!list()->hasFocus()) return nullptr;
+        const QModelIndex i = list()->currentIndex();
+        return i.isValid() ? childAt(Place{i.row(), i.column()}) : nullptr;
+    }
+
+    // The table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || column < 0 || row >= rows() || column >= columns()) return nullptr;
+        return childAt(Place{row, column});
+    }
+    int columnCount() const override { return columns(); }
+    int rowCount() const override { return rows(); }
+    int selectedCellCount() const override { return int(list()->selectionModel()->selectedIndexes().size()); }
+    int selectedColumnCount() const override { return int(list()->selectionModel()->selectedColumns().size()); }
+    int selectedRowCount() const override { return int(list()->selectionModel()->selectedRows().size()); }
+    QString columnDescription(int column) const override {
+        return list()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QString rowDescription(int row) const override { return list()->model()->headerData(row, Qt::Vertical).toString(); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        for (const QModelIndex& i : list()->selectionModel()->selectedIndexes())
+            if (QAccessibleInterface* c = cellAt(i.row(), i.column())) cells << c;
+        return cells;
+    }
+    QList<int> selectedColumns() const override {
+        QList<int> out;
+        for (const QModelIndex& i : list()->selectionModel()->selectedColumns()) out << i.column();
+        return out;
+    }
+    QList<int> selectedRows() const override {
+        QList<int> out;
+        for (int r : list()->selectedRows()) out << r;
+        return out;
+    }
+    bool isColumnSelected(int column) const override { return list()->selectionModel()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return list()->Selected(row); }
+    bool selectRow(int row) override {
+        if (row < 0 || row >= rows() || list()->selectionMode() == QAbstractItemView::NoSelection) return false;
+        if (list()->selectionMode() == QAbstractItemView::SingleSelection) list()->setListIndex(row);
+        else list()->setSelected(row, true);
+        return true;
+    }
+    bool selectColumn(int) override { return false; }  // the list selects rows
+    bool unselectRow(int row) override {
+        if (row < 0 || row >= rows()) return false;
+        list()->setSelected(row, false);
+        return true;
+    }
+    bool unselectColumn(int) override { return false; }
+    // The children stand for places, not items: those past the rows and
+    // columns the list holds now are let go.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {
+        for (auto it = children_.begin(); it != children_.end();) {
+            if (it->first.row < rows() && it->first.column < columns()) {
+                ++it;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(it->second);
+            it = children_.erase(it);
+        }
+    }
+
+private:
+    ListBox* list() const { return static_cast<ListBox*>(widget()); }
+    int rows() const { return list()->rowCount(); }
+    int columns() const { return list()->columnCount(); }
+    QAccessibleInterface* childAt(Place at) const {
+        if (const auto it = children_.find(at); it != children_.end())
+            if (QAccessibleInterface* known = QAccessible::accessibleInterface(it->second)) return known;
+        auto* made = new Child(list(), at);
+        children_[at] = QAccessible::registerAccessibleInterface(made);
+        return made;
+    }
+    mutable std::map<Place, QAccessible::Id> children_;
+};
+
+QList<QAccessibleInterface*> Child::columnHeaderCells() const {
+    if (!isValid() || list_->horizontalHeader()->isHidden()) return {};
+    QAccessibleInterface* list = parent();
+    if (QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr) return {heading};
+    return {};
+}
+
+}  // namespace
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("ListBox"))
+        if (auto* list = qobject_cast<ListBox*>(object)) return new ListInterface(list);
+    return nullptr;
+}
+
+}  // namespace AccessibleList

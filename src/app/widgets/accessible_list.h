@@ -1,0 +1,27 @@
+// What the accessibility bus says of the kit's list box (ListBox): a table
+// of its rows and columns under its column headings, its children laid out
+// as the framework's own table lays them out (a corner and the row headings
+// before each row, the heading row first), so that the list's own focus and
+// selection events name the same cells. A cell is named by its text; a tick
+// cell by its row's texts and its column's heading, checkable, checked as
+// it is drawn, and its action is "toggle" (the name Orca looks for before
+// it says a cell's tick; the framework's own cell offers "Toggle", which
+// selects, and its bridge carries no checkable state to the bus), a press
+// of the tick as Space presses it. Any other cell's "Toggle" selects or
+// unselects its row, as the framework's does.
+#pragma once
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+namespace AccessibleList {
+
+// The interface for a kit list box (nullptr for any other object); the
+// factory of accessible_interfaces asks it.
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+
+// The action name of a tick cell.
+inline QString toggleName() { return QStringLiteral("toggle"); }
+
+}  // namespace AccessibleList
