@@ -64,11 +64,18 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
     };
     // The program installed once, in a folder that its user cannot write:
     // the probe with the database and pictures beside it, where that user
-    // can run it. Each case has a home of its own beside it.
+    // can run it, and the shim beside that folder (where the user can load
+    // it). Each case has a home of its own beside it.
+    const auto install = [](const fs::path& folder) {
+        if (std::string why = TestSupport::placeProbe(folder / "app"); !why.empty()) return why;
+        std::error_code ec;
+        fs::copy_file(VELQUOR_LOCK_REFUSAL_SHIM, folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), ec);
+        return ec ? "copying the lock-refusing shim there failed: " + ec.message() : std::string();
+    };
     std::string why;
-    const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(
-        /*buildTreeFirst=*/true, [](const fs::path& f) { return TestSupport::placeProbe(f / "app"); }, why);
+    const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(/*buildTreeFirst=*/true, install, why);
     if (!root) GTEST_SKIP() << why;
+    const fs::path shim = root->path() / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename();
     ReadOnly installed;
     installed.add(root->path() / "app");
     const fs::path program = root->path() / "app" / fs::path(VELQUOR_STARTUP_PROBE).filename();
@@ -84,7 +91,7 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
         // At a first start the program's folder refuses locks too (both on one such file system).
         const bool first = c.home == Home::FirstStart || c.home == Home::NothingWritable;
         std::vector<std::string> environment = {
-            "LD_PRELOAD=" VELQUOR_LOCK_REFUSAL_SHIM,
+            "LD_PRELOAD=" + shim.string(),
             "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root->path() : home).string(),
             "ASAN_OPTIONS=verify_asan_link_order=0"};
         const ProbeRun::Options options{.ordinaryUser = true, .environment = environment, .program = program.string()};
