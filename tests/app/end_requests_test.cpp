@@ -83,6 +83,7 @@ fs::file_time_type copyHome(const fs::path& prepared, const fs::path& home) {
 // places are saved, no message is shown, the program exits normally and its
 // lock is gone.
 TEST(EndRequests, SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     std::string exitRecord;
     {
         TestSupport::TempDir home;
@@ -125,6 +126,7 @@ TEST(EndRequests, SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion) {
 // the finished start shows it; a message up is answered as its Cancel, and
 // an unreadable file is not written over.
 TEST(EndRequests, ASignalAtEachPointOfTheStartEndsItAsFileExitDoesThere) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
     prepareHome(prepared.path());
     {
@@ -194,6 +196,7 @@ TEST(EndRequests, ASignalAtEachPointOfTheStartEndsItAsFileExitDoesThere) {
 // the terminal's Ctrl+C is not meant for) keeps it ignored: it runs on, and
 // its own quit still saves and releases the lock.
 TEST(EndRequests, ASigintIgnoredFromTheStartStaysIgnored) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir home;
     TestSupport::giveToProbeUser(home.path());
     ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .ignoredSignals = {SIGINT}});
@@ -326,6 +329,7 @@ TEST_F(EndRequestsInApp, TheSavesWithoutTheDisplayOrAQuestionWriteWhatTheQuitWri
 // preferences are now saved as far as that needs no display, and the lock
 // is released. Needs Xvfb and openbox (skipped without them).
 TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::XSession x;
     if (!x.ready()) GTEST_SKIP() << x.whyNot();
     TestSupport::TempDir home;
@@ -350,6 +354,7 @@ TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
 // such an end keeps the windows and places that the preferences hold, as a
 // signal there does. Needs Xvfb and openbox (skipped without them).
 TEST(EndRequests, TheDisplaysEndDuringTheSplashKeepsTheWindowsAndTheirPlaces) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
     prepareHome(prepared.path());
     const std::string recordRead = windowRecord(TestSupport::readFile(prefsOf(prepared.path())));

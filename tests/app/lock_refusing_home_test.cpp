@@ -1,15 +1,19 @@
 // Starts on file systems that refuse locks (an NFS home whose lock manager
 // does not run: the lock calls fail with ENOLCK) where, besides, no new file
 // can be made: the program as an ordinary user, in a program folder of the
-// test's that this user cannot write, under the lock-refusing shim.
+// test's that this user cannot write, under the lock-refusing shim. That
+// folder lies where the user can run programs (the build tree, else a
+// temporary folder checked to run them, see program_places.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/program_places.h"
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
 
@@ -20,22 +24,6 @@ using TestSupport::ProbeRun;
 namespace {
 
 constexpr const char* kDatabase = "ColorDecks_R2.kzq";
-
-// The program installed in a folder that its user cannot write: the probe
-// (linked where the file system allows, else copied) with the database and
-// pictures beside it.
-fs::path installProgram(const fs::path& folder) {
-    const fs::path built = VELQUOR_STARTUP_PROBE;
-    fs::create_directories(folder);
-    const fs::path program = folder / built.filename();
-    std::error_code ec;
-    fs::create_hard_link(built, program, ec);
-    if (ec) fs::copy_file(built, program);
-    fs::copy_file(built.parent_path() / kDatabase, folder / kDatabase);
-    fs::copy(built.parent_path() / "resources", folder / "resources", fs::copy_options::recursive);
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    return program;
-}
 
 // Folders made read-only for a case, writable again at its end so that the
 // temporary folder can be removed.
@@ -74,22 +62,37 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
         {"the first start", Home::FirstStart},
         {"the first start, the home read-only too", Home::NothingWritable},
     };
+    // The program installed once, in a folder that its user cannot write:
+    // the probe with the database and pictures beside it, where that user
+    // can run it, and the shim beside that folder (where the user can load
+    // it). Each case has a home of its own beside it.
+    const auto install = [](const fs::path& folder) {
+        if (std::string why = TestSupport::placeProbe(folder / "app"); !why.empty()) return why;
+        std::error_code ec;
+        fs::copy_file(VELQUOR_LOCK_REFUSAL_SHIM, folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), ec);
+        return ec ? "copying the lock-refusing shim there failed: " + ec.message() : std::string();
+    };
+    std::string why;
+    const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(/*buildTreeFirst=*/true, install, why);
+    if (!root) GTEST_SKIP() << why;
+    const fs::path shim = root->path() / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename();
+    ReadOnly installed;
+    installed.add(root->path() / "app");
+    const fs::path program = root->path() / "app" / fs::path(VELQUOR_STARTUP_PROBE).filename();
+    ASSERT_EQ(TestSupport::whyProbeUserCannotRun(program), "");
     // One case; a failed assertion ends only its own.
-    const auto run = [](const Case& c) {
-        TestSupport::TempDir root;
-        fs::permissions(root.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    int homes = 0;
+    const auto run = [&](const Case& c) {
         ReadOnly readOnly;
-        const fs::path program = installProgram(root.path() / "app");
-        readOnly.folders.push_back(root.path() / "app");
-        const fs::path home = root.path() / "home";
+        const fs::path home = root->path() / ("home-" + std::to_string(++homes));
         const fs::path data = home / "data" / "Orvanel";
         fs::create_directories(home);
         TestSupport::giveToProbeUser(home);
         // At a first start the program's folder refuses locks too (both on one such file system).
         const bool first = c.home == Home::FirstStart || c.home == Home::NothingWritable;
         std::vector<std::string> environment = {
-            "LD_PRELOAD=" VELQUOR_LOCK_REFUSAL_SHIM,
-            "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root.path() : home).string(),
+            "LD_PRELOAD=" + shim.string(),
+            "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root->path() : home).string(),
             "ASAN_OPTIONS=verify_asan_link_order=0"};
         const ProbeRun::Options options{.ordinaryUser = true, .environment = environment, .program = program.string()};
 

@@ -205,6 +205,7 @@ std::optional<pid_t> anotherUsersProcess() {
 // says the preferences could not be saved), and a later start still finds
 // it.
 TEST(SecondStart, ALockWhoseHolderIsGoneNeverStopsAStart) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     struct Case {
         const char* what;
         bool emptied;                         // the killed copy's lock file cut empty
@@ -337,6 +338,7 @@ TEST(SecondStart, AProgramRunningHereThatDoesNotAnswerIsSaidNotToAnswer) {
 // and says so where none comes; once the copy runs again, a start hands
 // over to it.
 TEST(SecondStart, ACopyThatHangsIsSaidNotToAnswer) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir home;
     TestSupport::giveToProbeUser(home.path());
     ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true});
@@ -369,6 +371,7 @@ TEST(SecondStart, ACopyThatHangsIsSaidNotToAnswer) {
 // another user (neither root nor the probe's user) cannot reach it, though
 // the home and the folder above it let anyone pass.
 TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs the tests to run as root";
     TestSupport::TempDir home;
     TestSupport::giveToProbeUser(home.path());
@@ -405,6 +408,7 @@ TEST(SecondStart, AnotherUserCannotReachTheRunningCopy) {
 // all, with a listener of its own) is never used: the start runs as if none
 // were there, and nothing reaches that listener.
 TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     {
         TestSupport::TempDir home;
         const TestSupport::TempDir tmp(TestSupport::TempDir::Sockets);
@@ -480,6 +484,7 @@ TEST(SecondStart, WithoutARuntimeFolderTheStartsMeetInAPrivateFolder) {
 // runs and ends with status 1, the running copy left as it was; a start on
 // the same display (its screen's number aside) hands over as before.
 TEST(SecondStart, AStartOnAnotherDisplaySaysWhereTheCopyRunsAndEnds) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir home;
     TestSupport::giveToProbeUser(home.path());
     ProbeRun first(home.path(), {.hold = true, .ordinaryUser = true, .environment = {"DISPLAY=:21"}});

@@ -25,6 +25,7 @@ std::size_t count(const std::string& text, const std::string& part) {
 // Now the quit says once that the session's changes are not kept and leaves
 // every byte; the next start that can read the file has it all.
 TEST(UnreadablePreferences, AreNeverWrittenOverAndTheNextStartReadsThemWhole) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir home;
     const fs::path file = home.path() / "data" / "Orvanel" / "data8.kzp";
     const TestSupport::ProbeRun::Options ordinary{.ordinaryUser = true};

@@ -1,9 +1,12 @@
 // The suite's own helpers, which every test leans on: the fixture writer
 // says why a file could not be written; a run of a test executable, and a
-// check in a fresh process, leave nothing in the temporary folder; and the
-// run's home holds HOME and the XDG folders.
+// check in a fresh process, leave nothing in the temporary folder, also
+// when they end early; and the run's home holds HOME and the XDG folders.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +14,11 @@
 #include <QSettings>
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/file_size_limit.h"
@@ -162,6 +168,53 @@ TEST(RunHome, ARunLeavesNothingInTheTemporaryFolder) {
     }
     EXPECT_EQ(entries(base.path()), (std::vector<std::string>{"long-folder", "t"}))
         << "the runtime folders are removed too";
+}
+
+// A run that ends early, aborted (as QtTest aborts on a key it cannot
+// type) or killed at its time limit, leaves nothing either: its home, its
+// temporary folders with what they hold and the runtime folders made for
+// its homes (wherever a socket's room put them) go once it has ended.
+TEST(RunHome, ARunThatEndsEarlyLeavesNothingInTheTemporaryFolder) {
+    const TempDir base;
+    for (const int signal : {SIGABRT, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        const fs::path tmp = base / ("ended by " + std::to_string(signal));
+        const fs::path runtimeFolders = base / ("runtime folders " + std::to_string(signal));
+        fs::create_directories(tmp);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            setenv("TMPDIR", tmp.c_str(), 1);
+            unsetenv(TestSupport::RunHome::kVariable);
+            new TestSupport::RunHome;  // never destroyed, as in a run that ends early
+            const auto* folder = new TempDir;
+            const fs::path home = folder->path() / "home";
+            const fs::path runtime = TestSupport::runtimeFolderOf(home);
+            if (!writeFile(runtimeFolders, std::string(getenv("XDG_RUNTIME_DIR")) + "\n" + runtime.string()))
+                ::_exit(3);
+            if (!writeFile(home / "data" / "left.txt", "unfinished")) ::_exit(3);
+            fs::permissions(home / "data", fs::perms::owner_read | fs::perms::owner_exec);
+            const rlimit noCore{};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::raise(signal);
+            ::_exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "it ended by itself with " << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        std::vector<fs::path> left = {tmp};
+        std::istringstream made(readFile(runtimeFolders));
+        for (std::string line; std::getline(made, line);) left.push_back(line);
+        ASSERT_EQ(left.size(), 3u) << "the run's runtime folder and one made for a home";
+        const auto gone = [&] {
+            return entries(tmp).empty() && !fs::exists(left[1]) && !fs::exists(left[2]);
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!gone() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(entries(tmp), std::vector<std::string>{});
+        for (const fs::path& runtime : {left[1], left[2]}) EXPECT_FALSE(fs::exists(runtime)) << runtime;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "support/desktop_keys.h"
 #include "support/dialog_watch.h"
 
 namespace TestSupport {
@@ -188,7 +189,7 @@ private:
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         name->setFocus();
         name->clear();
-        QTest::keyClicks(name, here ? file.fileName() : file.filePath());
+        typeText(*name, here ? file.fileName() : file.filePath());
     }
 
     // Return in the open dialog's name box, its completer's list closed

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <string>
 
+#include "support/desktop_keys.h"
+
 namespace TestSupport {
 
 inline constexpr int kFocusWaitMs = 10000;
@@ -89,7 +91,7 @@ inline bool pressIn(QWidget& meant, Qt::Key key, Qt::KeyboardModifiers modifiers
 // The text typed key by key in the widget meant, once it has the keys.
 inline bool typeIn(QWidget& meant, const QString& text) {
     if (!waitForFocus(meant)) return false;
-    QTest::keyClicks(&meant, text);
+    typeText(meant, text);
     return true;
 }
 

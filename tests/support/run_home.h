@@ -10,7 +10,9 @@
 // environment and leaves it to the run. Qt keeps where its settings go from
 // their first use on, so they are pinned to the run's home for the whole
 // run, whatever XDG_CONFIG_HOME a test sets for a while (a test's folder,
-// removed before the run ends, would be made again by a later write).
+// removed before the run ends, would be made again by a later write). Every
+// run starts its sweeper first (temp_files.h), so that one that ends early
+// leaves its home and temporary folders to be removed.
 #pragma once
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -35,6 +37,7 @@ public:
     static constexpr const char* kVariable = "VELQUOR_TEST_HOME";
 
     RunHome() {
+        startSweeper();
         if (const char* inherited = getenv(kVariable); inherited && *inherited) {
             pinSettings(inherited);
             return;
@@ -49,6 +52,7 @@ public:
         if (ec) fail(pattern, ec.message());
         if (!mkdtemp(pattern.data())) fail(pattern, std::generic_category().message(errno));
         path_ = pattern;
+        detail::tellSweeper('+', path_);
         const auto point = [&](const char* name, const char* sub) {
             const std::filesystem::path folder = sub ? path_ / sub : path_;
             std::filesystem::create_directories(folder, ec);
@@ -70,13 +74,17 @@ public:
             fail(runtime, std::generic_category().message(error));
         }
         runtime_ = runtime;
+        detail::tellSweeper('+', runtime_);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         setenv(kVariable, path_.c_str(), 1);
         pinSettings(path_);
     }
     ~RunHome() {
-        if (!path_.empty()) detail::removeFolder(path_);
-        if (!runtime_.empty()) detail::removeFolder(runtime_);
+        for (const std::filesystem::path& folder : {path_, runtime_}) {
+            if (folder.empty()) continue;
+            detail::removeFolder(folder);
+            detail::tellSweeper('-', folder);
+        }
     }
     RunHome(const RunHome&) = delete;
     RunHome& operator=(const RunHome&) = delete;

@@ -130,7 +130,7 @@ private:
             box->setFocus(Qt::MouseFocusReason);
             press(*box, kSelectAll);
             QTest::keyClick(box, Qt::Key_Backspace);
-            QTest::keyClicks(box, QString::fromStdString(name));
+            typeText(*box, QString::fromStdString(name));
             typedAt_.start();
             QTest::keyClick(target->windowHandle(), Qt::Key_Return);
         });

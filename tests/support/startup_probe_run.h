@@ -3,7 +3,8 @@
 // on an X display of the test's) and the signal dispositions a shell gives
 // it; its standard output and error are collected, its standard input is a pipe the test may close. Run as
 // root, it can be made to run as an ordinary user (nobody), for whom file
-// permissions hold as for any person. Its runtime folder, which holds the
+// permissions hold as for any person, from where that user can run it
+// (program_places.h). Its runtime folder, which holds the
 // hand-over socket, is the home's runtimeFolderOf.
 #pragma once
 #include <fcntl.h>
@@ -21,22 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "support/program_places.h"
 #include "support/temp_files.h"
 
 namespace TestSupport {
-
-// The user an ordinary-user probe runs as: nobody when the tests run as
-// root, else the tests' own user.
-inline uid_t probeUser() { return ::geteuid() == 0 ? uid_t(65534) : ::geteuid(); }
-inline gid_t probeGroup() { return ::geteuid() == 0 ? gid_t(65534) : ::getegid(); }
-
-// Gives a folder and everything in it to the ordinary-user probe's user.
-inline void giveToProbeUser(const std::filesystem::path& folder) {
-    if (::geteuid() != 0) return;
-    if (::lchown(folder.c_str(), probeUser(), probeGroup()) != 0) return;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-        if (::lchown(e.path().c_str(), probeUser(), probeGroup()) != 0) return;
-}
 
 class ProbeRun {
 public:
@@ -82,7 +71,15 @@ public:
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::string program = options.program.empty() ? std::string(VELQUOR_STARTUP_PROBE) : options.program;
+        std::string program = options.program;
+        if (program.empty() && dropRoot) {
+            program = probeForProbeUser().program;
+            if (program.empty()) {
+                ADD_FAILURE() << probeForProbeUser().why;
+                return;
+            }
+        }
+        if (program.empty()) program = VELQUOR_STARTUP_PROBE;
         char* argv[] = {program.data(), nullptr};
 
         // Close-on-exec: a probe started later must not hold this one's pipes.

@@ -1,11 +1,16 @@
 // Test helpers for files and the environment: a temporary folder removed at
 // the end, an environment variable set for one scope, and whole-file text.
+// A run that ends early (an abort, a kill at its time limit) leaves nothing
+// behind either: a sweeper, a process of its own, removes what it had made.
 #pragma once
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,12 +41,105 @@ inline std::map<std::filesystem::path, pid_t>& liveFolders() {
     static auto* folders = new std::map<std::filesystem::path, pid_t>;
     return *folders;
 }
-// Removes a folder and all it holds, also when a test took away its permissions.
+// Removes a folder and all it holds, also when a test took away its
+// permissions (of the folders inside it too).
 inline void removeFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(folder, ec);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    if (fs::remove_all(folder, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder, ec);
 }
+
+// The end of a sweeper's pipe that this process writes to (-1 while none
+// runs), and the process whose sweeper it is: a forked child tells its
+// parent's sweeper, unless it starts one of its own.
+struct SweeperPipe {
+    int fd = -1;
+    pid_t owner = 0;
+};
+inline SweeperPipe& sweeperPipe() {
+    static SweeperPipe pipe;
+    return pipe;
+}
+
+// Tells the sweeper a folder made ('+') or removed ('-'): one record, the
+// mark, the path and a null byte, written whole (a pipe takes up to
+// PIPE_BUF bytes at once) so that the processes sharing the pipe (this one's
+// forked children) never mix theirs.
+inline void tellSweeper(char mark, const std::filesystem::path& folder) {
+    const int fd = sweeperPipe().fd;
+    if (fd < 0) return;
+    std::string record = mark + folder.native();
+    record.push_back('\0');
+    if (record.size() > PIPE_BUF) return;
+    ssize_t n;
+    do n = ::write(fd, record.data(), record.size());
+    while (n < 0 && errno == EINTR);
+}
+
+// The sweeper's whole life: it reads the records until every copy of the
+// pipe's other end has closed (this run has ended, however it ended), then
+// removes the folders made and not removed.
+[[noreturn]] inline void sweep(int records) {
+    std::set<std::filesystem::path> made;
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(records, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pending.append(buffer, std::size_t(n));
+        for (std::size_t end; (end = pending.find('\0')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::filesystem::path folder = pending.substr(1, end - 1);
+            if (pending[0] == '+') made.insert(folder);
+            else made.erase(folder);
+        }
+    }
+    for (const std::filesystem::path& folder : made) removeFolder(folder);
+    ::_exit(0);
+}
+}  // namespace detail
+
+// Starts this process's sweeper (once; the run's main does, through its
+// RunHome, while the process has no other thread). It is no child of the
+// run, in a session of its own, holding none of the run's files: a kill of
+// the run's process group or a wait for the run's children meets it not,
+// and the output the test runner reads closes with the run.
+inline void startSweeper() {
+    detail::SweeperPipe& current = detail::sweeperPipe();
+    if (current.fd >= 0 && current.owner == ::getpid()) return;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        if (::fork() == 0) {
+            ::setsid();
+            if (::chdir("/") != 0) ::_exit(1);
+            for (const int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT, SIGPIPE}) ::signal(signal, SIG_IGN);
+            const int null = ::open("/dev/null", O_RDWR);
+            for (const int fd : {0, 1, 2}) ::dup2(null, fd);
+            ::dup2(fds[0], 3);
+            ::close_range(4, ~0U, 0);
+            detail::sweep(3);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[0]);
+    if (middle < 0) {
+        ::close(fds[1]);
+        return;
+    }
+    ::waitpid(middle, nullptr, 0);
+    if (current.fd >= 0) ::close(current.fd);  // the parent's
+    current = {fds[1], ::getpid()};
+}
+
+namespace detail {
 
 // The runtime folders made for homes (runtimeFolderOf), by home, with the
 // process that made each.
@@ -55,7 +154,10 @@ inline std::map<std::filesystem::path, RuntimeFolder>& runtimeFolders() {
         auto* made = new std::map<std::filesystem::path, RuntimeFolder>;
         std::atexit([] {
             for (const auto& [home, r] : runtimeFolders())
-                if (r.maker == ::getpid()) removeFolder(r.folder);
+                if (r.maker == ::getpid()) {
+                    removeFolder(r.folder);
+                    tellSweeper('-', r.folder);
+                }
         });
         return made;
     }();
@@ -73,6 +175,7 @@ inline void removeRuntimeFoldersIn(const std::filesystem::path& home) {
             continue;
         }
         removeFolder(it->second.folder);
+        tellSweeper('-', it->second.folder);
         it = folders.erase(it);
     }
 }
@@ -94,16 +197,20 @@ inline std::filesystem::path socketsBase() {
 class TempDir {
 public:
     enum Use { Files, Sockets };
-    explicit TempDir(Use use = Files) {
-        std::string pattern =
-            ((use == Sockets ? socketsBase() : std::filesystem::temp_directory_path()) / "velquor-test-XXXXXX").string();
+    explicit TempDir(Use use = Files)
+        : TempDir(use == Sockets ? socketsBase() : std::filesystem::temp_directory_path()) {}
+    // One in the folder given (a place that runs programs, program_places.h).
+    explicit TempDir(const std::filesystem::path& under) {
+        std::string pattern = (under / "velquor-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + strerror(errno));
         path_ = pattern;
+        detail::tellSweeper('+', path_);
         const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
         detail::liveFolders().emplace(path_, ::getpid());
     }
     ~TempDir() {
         detail::removeFolder(path_);
+        detail::tellSweeper('-', path_);
         detail::removeRuntimeFoldersIn(path_);
         const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
         detail::liveFolders().erase(path_);
@@ -130,6 +237,7 @@ inline std::filesystem::path runtimeFolderOf(const std::filesystem::path& home) 
     }
     std::string pattern = (socketsBase() / "velquor-rt-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp " + pattern + ": " + strerror(errno));
+    detail::tellSweeper('+', pattern);
     const std::lock_guard<std::mutex> lock(detail::liveFoldersLock());
     detail::runtimeFolders().emplace(home, detail::RuntimeFolder{pattern, ::getpid()});
     return pattern;
@@ -173,6 +281,7 @@ inline void removeLiveTempDirs() {
             continue;
         }
         detail::removeFolder(it->first);
+        detail::tellSweeper('-', it->first);
         it = detail::liveFolders().erase(it);
     }
     for (auto it = detail::runtimeFolders().begin(); it != detail::runtimeFolders().end();) {
@@ -181,6 +290,7 @@ inline void removeLiveTempDirs() {
             continue;
         }
         detail::removeFolder(it->second.folder);
+        detail::tellSweeper('-', it->second.folder);
         it = detail::runtimeFolders().erase(it);
     }
 }

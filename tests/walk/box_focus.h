@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "support/desktop_keys.h"
 
 namespace WalkSupport {
 
@@ -25,7 +26,7 @@ inline void focusAsClicked(QWidget* box) {
 inline void typeOver(QLineEdit* box, const QString& keys) {
     ASSERT_NO_FATAL_FAILURE(focusAsClicked(box));
     box->selectAll();
-    QTest::keyClicks(box, keys);
+    TestSupport::typeText(*box, keys);
 }
 
 }  // namespace WalkSupport

@@ -558,6 +558,19 @@ protected:
         return false;
     }
 
+    // RGB vs RGB with L*a*b* and L*u*v* entry on one side (0 or 1).
+    void walkLabAndLuvEntry(int side) {
+        Window1& w = Window1::instance();
+        for (int luv = 0; luv < 2; ++luv)
+            walkBoxes(w, std::string("side ") + char('1' + side) + (luv ? " L*u*v* entry" : " L*a*b* entry"),
+                      [&w, side, luv] {
+                          CheckBox* in = side == 0 ? w.Sp1LabIn : w.Sp2LabIn;
+                          PopupMenu* list = side == 0 ? w.Sp1LabList : w.Sp2LabList;
+                          if (!in->Value()) in->setValue(true);
+                          if (list->ListIndex() != luv) list->setListIndex(luv);
+                      });
+    }
+
     void expectNoFaults(int least = 1) {
         EXPECT_GE(walked_, least) << "texts walked";
         std::string all;
@@ -582,18 +595,15 @@ TEST_F(EditWalk, RgbVsRgbRgbEntry) {
     expectNoFaults(6);
 }
 
-// RGB vs RGB with L*a*b* and L*u*v* entry on each side.
-TEST_F(EditWalk, RgbVsRgbLabAndLuvEntry) {
-    Window1& w = Window1::instance();
-    for (int s = 0; s < 2; ++s)
-        for (int luv = 0; luv < 2; ++luv)
-            walkBoxes(w, std::string("side ") + char('1' + s) + (luv ? " L*u*v* entry" : " L*a*b* entry"), [&w, s, luv] {
-                CheckBox* in = s == 0 ? w.Sp1LabIn : w.Sp2LabIn;
-                PopupMenu* list = s == 0 ? w.Sp1LabList : w.Sp2LabList;
-                if (!in->Value()) in->setValue(true);
-                if (list->ListIndex() != luv) list->setListIndex(luv);
-            });
-    expectNoFaults(12);
+// RGB vs RGB with L*a*b* and L*u*v* entry, each side a test of its own
+// that fits one test's time limit on a loaded machine.
+TEST_F(EditWalk, RgbVsRgbLabAndLuvEntryOnSide1) {
+    walkLabAndLuvEntry(0);
+    expectNoFaults(6);
+}
+TEST_F(EditWalk, RgbVsRgbLabAndLuvEntryOnSide2) {
+    walkLabAndLuvEntry(1);
+    expectNoFaults(6);
 }
 
 TEST_F(EditWalk, MunsellAndDensityYuleNielsen) {
@@ -672,17 +682,30 @@ TEST_F(CustomSpaceWalk, AsOpenedAndBothCurveModes) {
     expectNoFaults(15);
 }
 
-TEST_F(CustomSpaceWalk, Templates1To8) {
-    templates(0, 7);
-    expectNoFaults(8);
+// Four templates a test, so that each fits one test's time limit on a loaded machine.
+TEST_F(CustomSpaceWalk, Templates1To4) {
+    templates(0, 3);
+    expectNoFaults(4);
 }
-TEST_F(CustomSpaceWalk, Templates9To16) {
-    templates(8, 15);
-    expectNoFaults(8);
+TEST_F(CustomSpaceWalk, Templates5To8) {
+    templates(4, 7);
+    expectNoFaults(4);
 }
-TEST_F(CustomSpaceWalk, Templates17To24) {
-    templates(16, 23);
-    expectNoFaults(8);
+TEST_F(CustomSpaceWalk, Templates9To12) {
+    templates(8, 11);
+    expectNoFaults(4);
+}
+TEST_F(CustomSpaceWalk, Templates13To16) {
+    templates(12, 15);
+    expectNoFaults(4);
+}
+TEST_F(CustomSpaceWalk, Templates17To20) {
+    templates(16, 19);
+    expectNoFaults(4);
+}
+TEST_F(CustomSpaceWalk, Templates21To24) {
+    templates(20, 23);
+    expectNoFaults(4);
 }
 
 // The custom illuminant in each of its rows.

@@ -525,15 +525,32 @@ TEST_F(NumberBoxModes, MunsellBeforeAndAfterRgbVsRgbAndTheDensityFactor) {
 }
 
 // A system whose decimal mark is a comma: the program reads the mark from
-// the default locale, as it takes it from the system's settings.
-TEST_F(NumberBoxModes, EveryModeUnderACommaLocale) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_EQ(Text::systemDecimalSeparator(), ',');
+// the default locale, as it takes it from the system's settings. The same
+// windows in the same modes, each group a test of its own that fits one
+// test's time limit on a loaded machine.
+class NumberBoxModesUnderACommaLocale : public NumberBoxModes {
+protected:
+    void SetUp() override {
+        NumberBoxModes::SetUp();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // the previous one back at TearDown
+        ASSERT_EQ(Text::systemDecimalSeparator(), ',');
+    }
+};
+
+TEST_F(NumberBoxModesUnderACommaLocale, RgbVsRgbInEveryEntryMode) {
     rgbVsRgb();
+    expectNoFaults({"Window1"});
+}
+
+TEST_F(NumberBoxModesUnderACommaLocale, CustomSpaceWithEveryDetailedCurveAndTheIlluminantTemperature) {
     customSpace();
+    expectNoFaults({"CustomSpace::SpaceDefine", "CustomSpace::CustomIlluminant"});
+}
+
+TEST_F(NumberBoxModesUnderACommaLocale, MunsellBeforeAndAfterRgbVsRgbAndTheDensityFactor) {
     munsell();
     density();
-    expectNoFaults({"Window1", "CustomSpace::SpaceDefine", "CustomSpace::CustomIlluminant", "Munsell", "Density"});
+    expectNoFaults({"Munsell", "Density"});
 }
 
 }  // namespace

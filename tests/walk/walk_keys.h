@@ -26,12 +26,7 @@ inline const Keystroke kUndo{Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)),
 inline const Keystroke kRedo{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QString(QChar(26)), "Ctrl+Shift+Z"};
 
 // One typed character as its key gives it.
-inline void typeKey(QWidget& w, QChar c) {
-    Qt::Key key = Qt::Key(c.toUpper().unicode());
-    Qt::KeyboardModifiers mods = Qt::NoModifier;
-    if (c.isUpper()) mods = Qt::ShiftModifier;
-    QTest::sendKeyEvent(QTest::Click, &w, key, QString(c), mods);
-}
+inline void typeKey(QWidget& w, QChar c) { TestSupport::typeCharacter(w, QString(c)); }
 
 // Characters that numbers are made of, and some that no number has.
 inline const QString kNumberKeys = QStringLiteral("01234567890123456789-.,");

@@ -74,7 +74,9 @@ private:
         QWidget* keys = keysNow();
         if (!keys) return;
         if (typed_ < path_.size()) {
-            QTest::keyClick(keys, path_.at(typed_++).toLatin1());
+            const qsizetype n = path_.at(typed_).isHighSurrogate() ? 2 : 1;
+            TestSupport::typeText(*keys, path_.mid(typed_, n));
+            typed_ += n;
             return;
         }
         if (++settle_ < 10) return;  // the completions of the whole path pop up

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "custom_space_fixture.h"
+#include "support/desktop_keys.h"
 #include "support/locale_scope.h"
 #include "tools/customspace/space_define.h"
 
@@ -49,7 +50,7 @@ protected:
             f->selectAll();
         else
             f->setSelStart(pos);
-        for (QChar c : keys) QTest::keyClick(f, c.toLatin1());
+        TestSupport::typeText(*f, keys);
     }
     static void key(CustomSpace::EntryField* f, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(f, k, m);

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "refdata/reference_loaders.h"
 #include "rgb_window_fixture.h"
+#include "support/desktop_keys.h"
 
 namespace RgbWindowTest {
 
@@ -43,7 +44,7 @@ protected:
         box->setFocus();
         box->selectAll();
         if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-        else QTest::keyClicks(box, text);
+        else TestSupport::typeText(*box, text);
     }
     // Replaces a box's whole text by a paste.
     static void paste(TextField* box, const QString& text) {
