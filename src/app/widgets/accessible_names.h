@@ -19,8 +19,8 @@
 // control becomes its buddy, so the accessibility bus carries the
 // labelled-by relation too, and stops being it once it names that control
 // no longer. Pop-ups are named as any control is, their choice stays their
-// value (and their description). A name set directly on a control
-// (setAccessibleName) is left as it is.
+// value and their Selection (accessible_choices.h). A name set directly on a
+// control (setAccessibleName) is left as it is.
 #pragma once
 #include <QString>
 #include <functional>
