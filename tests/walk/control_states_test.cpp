@@ -10,7 +10,8 @@
 // bus says a label names it (that label shown, saying the whole name, and
 // no other label nearer to the control); its states are those the window shows (enabled, checked,
 // read-only), and its value the figure or choice shown (a slider's the
-// figure of the box beside it). A window opened in a state names its
+// figure of the box beside it), and a pop-up's Selection on the bus, and its
+// list's, the item of its choice. A window opened in a state names its
 // controls as the same window brought to that state does.
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -23,8 +24,10 @@
 #include <map>
 
 #include "app/widgets/accessible_names.h"
+#include "support/bus_reader.h"
 #include "tools/graph/graph_window.h"
 #include "walk/focus_round.h"
+#include "walk/open_states.h"
 #include "walk/standin_readings.h"
 #include "walk/walk_fixture.h"
 
@@ -130,6 +133,32 @@ protected:
         if (auto* c = qobject_cast<QComboBox*>(&w); c && value != c->currentText())
             fault(where, &w, "value \"" + value.toStdString() + "\", shows \"" + c->currentText().toStdString() + "\"");
         if (qobject_cast<QAbstractSlider*>(&w)) lookAtSlider(where, w, face);
+        if (auto* c = qobject_cast<QComboBox*>(&w)) lookAtChoice(where, *c, face);
+    }
+
+    // A pop-up's choice as a screen reader takes it over the bus: the
+    // Selection of the pop-up and that of its list name one item, the
+    // choice's, selected and, the list closed, neither showing nor focused.
+    void lookAtChoice(const std::string& where, QComboBox& c, QAccessibleInterface& face) {
+        QAccessibleInterface* list = face.child(0);
+        const auto chosen = TestSupport::busSelection(&face);
+        const auto marked = list ? TestSupport::busSelection(list) : std::nullopt;
+        if (!chosen || !marked) return fault(where, &c, "no Selection on the bus");
+        const std::size_t expected = c.currentIndex() >= 0 ? 1 : 0;
+        if (chosen->size() != expected || marked->size() != expected)
+            return fault(where, &c, "its Selection holds " + std::to_string(chosen->size()) + " items, its list's " +
+                                        std::to_string(marked->size()));
+        if (!expected) return;
+        QAccessibleInterface* item = (*chosen)[0];
+        if (!item) return fault(where, &c, "its Selection names no object");
+        if (item->text(QAccessible::Name) != c.currentText())
+            fault(where, &c, "its Selection names \"" + item->text(QAccessible::Name).toStdString() + "\", shows \"" +
+                                 c.currentText().toStdString() + "\"");
+        const QAccessible::State s = item->state();
+        if (!s.selected || !s.invisible || s.focused)
+            fault(where, &c, "its choice's item, the list closed, is not selected, shows or has the focus");
+        if (!(*marked)[0] || QAccessible::uniqueId((*marked)[0]) != QAccessible::uniqueId(item))
+            fault(where, &c, "its list selects another item");
     }
 
     // A slider says the figure of the box beside it, within the scale it
@@ -202,22 +231,7 @@ protected:
 };
 
 TEST_F(ControlStates, EveryTabStopInEveryStateIsReadAsTheWindowShowsIt) {
-    struct State {
-        const char* name;
-        std::function<void()> set;
-    };
-    using namespace GlobalVariables;
-    const State states[] = {
-        {"first opened", [] {}},
-        {"side 1 taking L*a*b*", [] { PrefLabInputSp1 = 1; }},
-        {"side 2 taking L*u*v*",
-         [] {
-             PrefLabInputSp2 = 1;
-             PrefRGBvsRGB_LabMenuSp2 = 1;
-         }},
-        {"an instrument connected", [] { WalkSupport::connectStandIn(); }},
-    };
-    for (const State& s : states) {
+    for (const WalkSupport::OpenState& s : WalkSupport::openStates()) {
         closeAllWindows();
         Prefs::restoreInitialValues();
         s.set();

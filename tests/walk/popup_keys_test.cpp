@@ -8,12 +8,15 @@
 #include <functional>
 
 #include "app/widgets/window_history.h"
+#include "support/accessibility_on.h"
+#include "support/bus_reader.h"
 #include "support/focus_keys.h"
 #include "support/popup_choice.h"
 #include "tools/cri/cri_window.h"
 #include "tools/density/density_window.h"
 #include "tools/graph/graph_window.h"
 #include "tools/munsell/munsell_window.h"
+#include "tools/rgb/window1.h"
 #include "walk/cri_outside.h"
 #include "walk/walk_fixture.h"
 
@@ -167,6 +170,49 @@ TEST_F(PopupKeys, AChoiceByTheMouseIsUndoneByTheKeys) {
         EXPECT_EQ(p->ListIndex(), to) << "Ctrl+Shift+Z";
         if (auto* d = CustomSpace::SpaceDefine::existing()) d->Cancel_Action();
         closeAllWindows();
+    }
+}
+
+// A screen reader reads the pop-up, its list and every item at each key, as
+// Orca does at each focus change; the person's arrows in the open list still
+// choose, and Return takes the row arrowed to.
+TEST_F(PopupKeys, AReaderReadingAtEveryKeyLeavesThePersonsArrowsInAnOpenList) {
+    guard_.stop();  // it would close the lists opened here
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    const struct {
+        const char* popup;
+        std::function<PopupMenu*()> open;
+    } cases[] = {
+        {"RGB vs RGB Space 1 Values format", [] {
+             Window1& w = Window1::instance();
+             w.Show();
+             return w.Sp1XYZlist;
+         }},
+        {"CRI Upper pane metric", [] {
+             CRI& w = CRI::instance();
+             w.show();
+             return w.MetricMenu[0];
+         }},
+    };
+    for (const auto& c : cases) {
+        closeAllWindows();
+        PopupMenu* p = c.open();
+        ASSERT_TRUE(giveKeys(*p)) << c.popup;
+        const int downs = std::min(2, p->ListCount() - 1 - p->ListIndex());
+        ASSERT_GT(downs, 0) << c.popup << ": a row below the choice";
+        const int from = p->ListIndex();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(p);
+        windowKey(*p, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = p->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->hasFocus(); }, 5000)) << c.popup;
+        for (int i = 1; i <= downs; ++i) {
+            windowKey(*p, Qt::Key_Down);
+            readAsAReaderReads(face);
+            EXPECT_EQ(list->currentIndex().row(), from + i) << c.popup << ": the row arrowed to, after the reader's read";
+        }
+        windowKey(*p, Qt::Key_Return);
+        ASSERT_TRUE(activeAgainAfterPopup(*p)) << c.popup;
+        EXPECT_EQ(p->ListIndex(), from + downs) << c.popup << ": Return takes the row arrowed to";
     }
 }
 

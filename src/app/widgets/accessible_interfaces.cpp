@@ -1,78 +1,25 @@
 #include "app/widgets/accessible_interfaces.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
-#include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "app/widgets/accessible_list.h"
+#include "app/widgets/accessible_choices.h"
+#include "app/widgets/accessible_events.h"
 #include "app/widgets/accessible_text.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/mark.h"
 #include "app/widgets/radio_button.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/window_history.h"
+#include "platform/accessibility_bus.h"
 
 namespace AccessibleInterfaces {
 
 namespace {
-
-class ComboInterface : public QAccessibleWidget {
-public:
-    explicit ComboInterface(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
-        tellChoice(*combo);
-        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { tellChoice(*combo); });
-    }
-
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-            case QAccessible::Name: {
-                const QString named = QAccessibleWidget::text(t);
-                return named.isEmpty() ? choice() : named;
-            }
-            case QAccessible::Value: return choice();
-            case QAccessible::Description: {
-                const QString described = QAccessibleWidget::text(t);
-                return described.isEmpty() ? choice() : described;
-            }
-            default: return QAccessibleWidget::text(t);
-        }
-    }
-
-    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
-    QAccessibleInterface* child(int index) const override {
-        if (index == 0) {
-            tellChoice(*combo());  // also a choice written with the pop-up's signals blocked
-            return QAccessible::queryAccessibleInterface(combo()->view());
-        }
-        if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child) return -1;
-        if (child->object() == combo()->view()) return 0;
-        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
-        return -1;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (combo()->view()->isVisible()) combo()->hidePopup();
-            else combo()->showPopup();
-        }
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-    QString choice() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
-};
 
 class ButtonInterface : public QAccessibleWidget {
 public:
@@ -215,8 +162,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (QAccessibleInterface* list = AccessibleList::interfaceFor(className, object)) return list;
     if (className == QLatin1String("ScrollBar"))
         if (auto* bar = qobject_cast<ScrollBar*>(object)) return new SliderInterface(bar);
-    if (className == QLatin1String("QComboBox"))
-        if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
+    if (QAccessibleInterface* choice = AccessibleChoices::interfaceFor(className, object)) return choice;
     if (className == QLatin1String("Mark"))
         if (auto* mark = qobject_cast<Mark*>(object)) return new MarkInterface(mark);
     if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))
@@ -226,31 +172,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void tellChoice(QComboBox& popup) {
-    if (QItemSelectionModel* selection = popup.view()->selectionModel()) {
-        const QModelIndex at = popup.model()->index(popup.currentIndex(), popup.modelColumn(), popup.rootModelIndex());
-        if (at.isValid()) selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
-        else selection->clear();
-    }
-    static const char* const kTold = "velquorToldChoice";
-    const QString shown = popup.isEditable() ? popup.lineEdit()->text() : popup.currentText();
-    const QVariant told = popup.property(kTold);
-    if (told.isValid() && told.toString() == shown) return;
-    popup.setProperty(kTold, shown);
-    if (!told.isValid()) return;  // the first choice read: nothing changed yet
-    QAccessibleValueChangeEvent value(&popup, shown);
-    QAccessible::updateAccessibility(&value);
-    if (popup.accessibleDescription().isEmpty() && popup.toolTip().isEmpty()) {
-        QAccessibleEvent described(&popup, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
-    }
-}
-
 void install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     QAccessible::installFactory(factory);
+    AccessibilityBus::setRule(AccessibleEvents::passes);
+    AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
 }
 
 }  // namespace AccessibleInterfaces

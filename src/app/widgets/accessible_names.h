@@ -20,10 +20,10 @@
 // label that names one control, and says its whole name, becomes its buddy,
 // so the accessibility bus carries the labelled-by relation too (a screen
 // reader says the label in place of the name: a label under a group's name,
-// or a read-out's caption, is no buddy), and
-// stops being it once it names that control no longer. Pop-ups are named as any control is, their choice stays their
-// value (and their description). A name set directly on a control
-// (setAccessibleName) is left as it is.
+// or a read-out's caption, is no buddy), and stops being it once it names
+// that control no longer. Pop-ups are named as any control is, their choice
+// stays their value and their Selection (accessible_choices.h). A name set
+// directly on a control (setAccessibleName) is left as it is.
 #pragma once
 #include <QString>
 #include <functional>

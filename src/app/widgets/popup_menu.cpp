@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "app/widgets/accessible_interfaces.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
 #include "app/widgets/text_field.h"
@@ -14,7 +13,6 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     CutText::watch(*this);  // a row wider than the box ends in "…"
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        AccessibleInterfaces::tellChoice(*this);
         const int before = std::exchange(shown_, currentIndex());
         if (filling_) return;
         // Only the person's choice (the list, a key, the wheel) changes the row unfilled.
@@ -112,7 +110,6 @@ void PopupMenu::putHistoryState(const QVariant& state) {
     setCurrentIndex(s[0].toInt());
     shown_ = currentIndex();
     filling_ = false;
-    AccessibleInterfaces::tellChoice(*this);
 }
 
 void PopupMenu::AddRow(const QString& text) {

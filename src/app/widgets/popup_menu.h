@@ -9,8 +9,7 @@
 // (by the keys, the wheel or a click in its list) the keys are on the pop-up
 // whatever the handler did, and after its undo or redo they stay where they
 // were; they go to the next control when the handler disabled or hid it.
-// A screen reader finds the choice selected in the pop-up's list, and each
-// change of it, by any road, is told as the pop-up's value.
+// What a screen reader reads of it: accessible_choices.h.
 #pragma once
 #include <QComboBox>
 #include <QPointer>

@@ -150,7 +150,8 @@ TEST(AccessibleNames, APopUpIsNamedByItsLabelAndItsChoiceStaysItsValue) {
     EXPECT_EQ(nameOf(from), "From");
     EXPECT_EQ(nameOf(to), "To");
     EXPECT_EQ(valueOf(from), "D65");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(to)->text(QAccessible::Description), "D65");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(to)->text(QAccessible::Description), "")
+        << "the choice is its value and its Selection (accessible_choices_test), never its description";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(from)->childCount(), 1) << "its list stays its child";
     EXPECT_EQ(nameOf(unnamed), "A") << "a pop-up that nothing names keeps its choice as its name";
 }

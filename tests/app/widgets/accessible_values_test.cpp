@@ -327,34 +327,4 @@ TEST(AccessibleValues, EveryChangeByUndoAndRedoIsToldAsTheKeysChangeWas) {
     }
 }
 
-// A choice the window makes is told too; the list shows it selected, and a
-// tooltip stays the pop-up's description while its value is the choice.
-TEST(AccessibleValues, APopUpsChoiceIsItsValueAndSelectedInItsListWhoeverChoseIt) {
-    Form f;
-    auto* popup = f.add(new PopupMenu, {10, 10, 120, 22});
-    for (const char* row : {"D65", "D50", "A"}) popup->AddRow(QString::fromLatin1(row));
-    popup->setToolTip(QStringLiteral("D65 is the recommended reference illuminant"));
-    f.window->show();
-    const Listening listening;
-    for (int row : {0, 2, 1}) {
-        popup->setListIndex(row);
-        const QString choice = popup->List(row);
-        QAccessibleInterface* face = faceOf(popup);
-        EXPECT_EQ(face->text(QAccessible::Value), choice);
-        EXPECT_EQ(face->text(QAccessible::Description), popup->toolTip());
-        EXPECT_NE(Listening::find(QAccessible::ValueChanged, choice), nullptr) << choice.toStdString();
-        QAccessibleInterface* items = face->child(0);
-        ASSERT_NE(items, nullptr);
-        int selected = 0;
-        for (int i = 0; i < items->childCount(); ++i) {
-            QAccessibleInterface* item = items->child(i);
-            if (item && item->state().selected) {
-                ++selected;
-                EXPECT_EQ(item->text(QAccessible::Name), choice);
-            }
-        }
-        EXPECT_EQ(selected, 1) << "one row of the list selected, the choice " << choice.toStdString();
-    }
-}
-
 }  // namespace

@@ -1,0 +1,37 @@
+// Which of the program's accessibility events the bus hears, so that a
+// screen reader hears what the person is at, at once, and never a control
+// the screen does not show or the keys are not on.
+// - The focus is told only of the control that has the keys (a row of a
+//   list that has them; an item of an open menu or pop-up list).
+// - What a control holds and where its caret is (its value, text, caret,
+//   text selection, the selection of its rows) is told only of the control
+//   that has the keys: an open menu or pop-up list has them, and a pop-up
+//   while its list is open. A progress bar's value is told wherever the
+//   keys are.
+// - What a screen reader keeps of an object (its name, description and
+//   states, its showing, the selected state of a row) is told of the
+//   control that has the keys, of a window that shows, and of any object a
+//   screen reader has heard of, so that what it keeps stays true; never of
+//   an object no screen reader has heard of, which it reads as it comes to.
+// - A window's activation is told as it changes; a popup (a menu, a
+//   pop-up's list) never takes its window's activation, as on a desktop.
+// - Everything else (alerts, dialogs and menus starting and ending, objects
+//   made) is told as it comes.
+// So a window's show, or a group's, tells nothing of the hidden controls
+// it fills and names, nor of the controls it shows that do not have the
+// keys; the first thing a screen reader hears of a window is its focus.
+#pragma once
+
+class QAccessibleEvent;
+class QWidget;
+
+namespace AccessibleEvents {
+
+// The rule: true when the bus hears the event.
+bool passes(QAccessibleEvent* event);
+
+// The control has the keys: it is the focus widget or holds it (a pop-up
+// whose list is open), or stands in the open menu or pop-up list.
+bool hasKeys(const QWidget& control);
+
+}  // namespace AccessibleEvents

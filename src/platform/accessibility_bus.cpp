@@ -1,0 +1,228 @@
+#include "platform/accessibility_bus.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <unordered_set>
+
+namespace AccessibilityBus {
+
+QDBusArgument& operator<<(QDBusArgument& a, const Reference& r) {
+    a.beginStructure();
+    a << r.service << r.path;
+    a.endStructure();
+    return a;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& a, Reference& r) {
+    a.beginStructure();
+    a >> r.service >> r.path;
+    a.endStructure();
+    return a;
+}
+
+namespace {
+
+// The framework's bridge keeps every object under this path, named by its
+// accessibility id; the application is its root.
+constexpr const char* kTree = "/org/a11y/atspi/accessible";
+constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
+constexpr const char* kNull = "/org/a11y/atspi/null";
+constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+
+Rule& rule() {
+    static Rule r;
+    return r;
+}
+QAccessible::UpdateHandler listener = nullptr;
+Selection& selection() {
+    static Selection s;
+    return s;
+}
+std::unordered_set<QAccessible::Id>& heard() {
+    static std::unordered_set<QAccessible::Id> h;
+    return h;
+}
+
+void hear(QAccessibleInterface* object) {
+    if (object && object->isValid()) heard().insert(QAccessible::uniqueId(object));
+}
+
+// Every event of the program: the rule's, then the bus's (or the listener's).
+void deliver(QAccessibleEvent* event) {
+    if (rule() && !rule()(event)) return;
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectDestroyed && object) heard().erase(QAccessible::uniqueId(object));
+    else hear(object);
+    if (listener) {
+        listener(event);
+        return;
+    }
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
+}
+
+void takeEvents() { QAccessible::installUpdateHandler(deliver); }
+
+// The interfaces the framework's bridge lists for an object.
+QStringList bridgeInterfaces(QAccessibleInterface& o) {
+    QStringList out{QLatin1String(kAccessible)};
+    const QAccessible::Role role = o.role();
+    QObject* object = o.object();
+    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
+        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
+        (object && object->inherits("QSGItem")))
+        out << QStringLiteral("org.a11y.atspi.Component");
+    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
+    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
+    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
+    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
+    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
+    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
+    return out;
+}
+
+bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
+    return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
+}
+
+// Before the framework's bridge on the bus: answers what this layer adds,
+// notes which objects clients ask about, and hands the rest on.
+class Layer : public QDBusVirtualObject {
+public:
+    explicit Layer(QDBusVirtualObject* bridge) : bridge_(bridge) {}
+
+    QString introspect(const QString& path) const override { return bridge_ ? bridge_->introspect(path) : QString(); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (std::optional<QDBusMessage> reply = answer(message, connection.baseService())) {
+            connection.send(*reply);
+            return true;
+        }
+        return bridge_ && bridge_->handleMessage(message, connection);
+    }
+
+    QPointer<QDBusVirtualObject> bridge_;
+};
+
+// Puts the layer before the framework's bridge, once it is on the bus.
+void placeLayer() {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) return;
+    const QString tree = QLatin1String(kTree);
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(tree));
+    if (!bridge || dynamic_cast<Layer*>(bridge)) return;
+    auto* layer = new Layer(bridge);
+    layer->setParent(bridge);  // goes with the bridge
+    bus.unregisterObject(tree);
+    if (!bus.registerVirtualObject(tree, layer, QDBusConnection::SubPath)) {
+        bus.registerVirtualObject(tree, bridge, QDBusConnection::SubPath);
+        delete layer;
+    }
+}
+
+// The framework switches accessibility on, then puts its bridge on the bus.
+class BusWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) QTimer::singleShot(0, qApp, placeLayer);
+    }
+};
+BusWatch& busWatch = *new BusWatch;  // the framework keeps it to the end
+
+QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
+
+}  // namespace
+
+void setRule(Rule r) {
+    rule() = std::move(r);
+    takeEvents();
+}
+
+void listen(QAccessible::UpdateHandler l) {
+    listener = l;
+    takeEvents();
+}
+
+bool heardOf(QAccessibleInterface* object) {
+    return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
+}
+
+void offerSelection(Selection selected) {
+    static bool watching = false;
+    selection() = std::move(selected);
+    qDBusRegisterMetaType<Reference>();
+    if (watching) return;
+    watching = true;
+    QAccessible::installActivationObserver(&busWatch);
+    if (QAccessible::isActive()) busWatch.accessibilityActiveChanged(true);
+}
+
+QString pathOf(QAccessibleInterface* object) {
+    if (!object || !object->isValid()) return QLatin1String(kNull);
+    if (object->role() == QAccessible::Application) return QLatin1String(kRoot);
+    return QLatin1String(kTree) + QLatin1Char('/') + QString::number(QAccessible::uniqueId(object));
+}
+
+QAccessibleInterface* objectAt(const QString& path) {
+    if (path == QLatin1String(kRoot)) return QAccessible::queryAccessibleInterface(qApp);
+    const QString prefix = QLatin1String(kTree) + QLatin1Char('/');
+    if (!path.startsWith(prefix)) return nullptr;
+    bool ok = false;
+    const uint id = path.mid(prefix.size()).toUInt(&ok);
+    QAccessibleInterface* object = ok ? QAccessible::accessibleInterface(id) : nullptr;
+    return object && object->isValid() ? object : nullptr;
+}
+
+std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
+    QAccessibleInterface* object = objectAt(call.path());
+    hear(object);
+    if (!object || !selection() || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    const QString interface = call.interface();
+    const QString member = call.member();
+    const QList<QVariant> args = call.arguments();
+    const bool accessible = interface == QLatin1String(kAccessible) && member == QLatin1String("GetInterfaces");
+    const bool property = interface == QLatin1String(kProperties) && !args.isEmpty() &&
+                          args[0].toString() == QLatin1String(kSelectionInterface);
+    if (!accessible && !property && interface != QLatin1String(kSelectionInterface)) return std::nullopt;
+    const std::optional<std::vector<QAccessibleInterface*>> selected = selection()(*object);
+    if (!selected) return std::nullopt;
+    const int count = int(selected->size());
+
+    if (accessible) return replyWith(call, bridgeInterfaces(*object) << QLatin1String(kSelectionInterface));
+    if (property) {
+        if (member == QLatin1String("Get") && args.size() >= 2 && args[1].toString() == QLatin1String("NSelectedChildren"))
+            return replyWith(call, QVariant::fromValue(QDBusVariant(count)));
+        if (member == QLatin1String("GetAll"))
+            return replyWith(call, QVariantMap{{QStringLiteral("NSelectedChildren"), count}});
+        return std::nullopt;
+    }
+    const int index = args.isEmpty() ? -1 : args[0].toInt();
+    if (member == QLatin1String("GetSelectedChild")) {
+        QAccessibleInterface* item = index >= 0 && index < count ? (*selected)[std::size_t(index)] : nullptr;
+        return replyWith(call, QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(item))}));
+    }
+    if (member == QLatin1String("IsChildSelected")) {
+        QAccessibleInterface* child = index >= 0 && index < object->childCount() ? object->child(index) : nullptr;
+        bool is = false;
+        for (QAccessibleInterface* item : *selected) is = is || same(item, child);
+        return replyWith(call, is);
+    }
+    // Selecting and deselecting: the person chooses by the keys.
+    for (const char* change : {"SelectChild", "DeselectSelectedChild", "DeselectChild", "SelectAll", "ClearSelection"})
+        if (member == QLatin1String(change)) return replyWith(call, false);
+    return std::nullopt;
+}
+
+}  // namespace AccessibilityBus

@@ -1,0 +1,71 @@
+// What the accessibility bus (AT-SPI, which a screen reader reads) hears of
+// the program beyond the framework's own bridge, which speaks for it there.
+//
+// Events: every accessibility event of the program passes one rule (the
+// kit's) before the bus hears it; what the rule holds back no client ever
+// hears. A client keeps what it read of an object (its name, description
+// and states) until an event tells it otherwise, so the rule needs to know
+// which objects a client has heard of: one it asked the bus about, or one
+// whose event it was told.
+//
+// Selection: the framework offers no Selection interface on the bus, where
+// a screen reader takes a pop-up's choice from it (the selected item of the
+// pop-up, or of its list). An object the provider answers for offers one:
+// the interface is in its list (GetInterfaces), NSelectedChildren counts
+// its selected items and GetSelectedChild names each; IsChildSelected says
+// whether a child of its own is among them. The interface only reads: a
+// request to select or deselect changes nothing and answers false (a
+// person chooses by the keys). Everything else goes on to the framework.
+// The layer puts itself before the framework's bridge as the bus comes up
+// (accessibility switched on by a screen reader).
+#pragma once
+#include <QAccessible>
+#include <QDBusObjectPath>
+#include <QMetaType>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QDBusMessage;
+
+namespace AccessibilityBus {
+
+// The rule every event passes (false: no client hears it); set once.
+using Rule = std::function<bool(QAccessibleEvent*)>;
+void setRule(Rule rule);
+
+// The events that pass go to `listener` instead of the bus (a test hears
+// what a client would); nullptr: to the bus again.
+void listen(QAccessible::UpdateHandler listener);
+
+// A client has heard of the object (asked the bus about it, or was told an
+// event of it).
+bool heardOf(QAccessibleInterface* object);
+
+// The items an object has selected; nothing: it offers no Selection.
+using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
+void offerSelection(Selection selected);
+
+// An object as the bus names it in a reply: the program's bus name and the
+// object's path.
+struct Reference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+// The object's path on the bus, and the object at a path (nullptr: none).
+QString pathOf(QAccessibleInterface* object);
+QAccessibleInterface* objectAt(const QString& path);
+
+// The answer to a client's call where this layer gives it (the Selection
+// of an object that offers one, and that object's interface list); nothing
+// where the framework's bridge answers. `service` names the program. The
+// object called is one the client has heard of from then on.
+std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
+
+inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";
+
+}  // namespace AccessibilityBus
+
+Q_DECLARE_METATYPE(AccessibilityBus::Reference)
