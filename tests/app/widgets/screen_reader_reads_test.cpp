@@ -23,6 +23,7 @@
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
 #include "support/accessibility_on.h"
+#include "support/bus_reader.h"
 #include "support/focus_keys.h"
 
 namespace {
@@ -179,6 +180,9 @@ TEST(ScreenReaderReads, AMarkShowsOnlyWhileLitAndSaysWhatItMarks) {
     told().clear();
     const TestSupport::AccessibilityOn on(record);
     QAccessibleInterface* face = faceOf(mark);
+    // Its coming and going is told to a reader that has read it (a flat
+    // review of the window); one that never did reads it as it comes to it.
+    (void)TestSupport::busInterfaces(face);
     const struct {
         bool lit;
         QAccessible::Event told;
