@@ -142,13 +142,13 @@ ChoiceList* listOf(const QComboBox* popup);
 // as they are (a new fill gives new items, the old ones gone).
 class ChoiceList : public QAccessibleWidget {
 public:
-    ChoiceList(QListView* view, const QComboBox* popup) : QAccessibleWidget(view, QAccessible::List), popup_(popup) {
+    ChoiceList(QListView* view, const QComboBox* popup) : QAccessibleWidget(view, QAccessible::List), popup_(popup), key_(popup) {
         told_ = popup->currentIndex();
         lists()[popup] = this;
     }
     ~ChoiceList() override {
         dropItems();
-        if (auto at = lists().find(popup_); at != lists().end() && at->second == this) lists().erase(at);
+        if (auto at = lists().find(key_); at != lists().end() && at->second == this) lists().erase(at);
     }
 
     int childCount() const override { return view()->model() ? ChoiceItem::rows(*view()) : 0; }
@@ -245,6 +245,9 @@ private:
     }
 
     QPointer<const QComboBox> popup_;
+    // The pop-up as the key of lists(), never read through: the list goes
+    // while the pop-up is being destroyed, no pop-up any more.
+    const QComboBox* key_;
     mutable std::vector<QAccessible::Id> items_;
     mutable QPointer<QAbstractItemModel> model_;
     int told_ = -1;   // the row last told selected while the list was closed
