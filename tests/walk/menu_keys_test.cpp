@@ -7,6 +7,8 @@
 // colour-difference formula, the hue-bin chart) are named in a table, so
 // that the walk cannot pass by finding none.
 #include <QMenu>
+#include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -65,7 +67,16 @@ protected:
             if (w->window() == &window && w->isVisibleTo(&window) && w->isEnabled() && !tried_.count(w) && holdsRows(*w))
                 withMenus.push_back(w);
         if (withMenus.empty()) return;
-        const std::vector<QWidget*> round = WalkSupport::tabRound(window);
+        std::vector<QWidget*> round = WalkSupport::tabRound(window);
+        // The step's own later work (a redraw a timer brings, a loaded
+        // machine's late events) may still change the stops as the round is
+        // walked: a round that misses a control is walked again once those
+        // have run, and its failure says what the control was then.
+        const auto inRound = [&round](QWidget* w) { return std::find(round.begin(), round.end(), w) != round.end(); };
+        if (std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); })) {
+            (void)QTest::qWaitFor([] { return false; }, 300);
+            round = WalkSupport::tabRound(window);
+        }
         for (QWidget* control : withMenus) {
             tried_.insert(control);
             // A control built later may take a deleted one's address.
@@ -75,7 +86,9 @@ protected:
             QWidget* target = keysOf(control);
             const auto at = std::find(round.begin(), round.end(), target);
             if (at == round.end()) {
-                ADD_FAILURE() << trace << " is no stop of the Tab round";
+                ADD_FAILURE() << trace << " is no stop of the Tab round of " << round.size() << " stops (shown "
+                              << target->isVisible() << ", Tab focus " << bool(target->focusPolicy() & Qt::TabFocus)
+                              << ", enabled " << target->isEnabled() << ")";
                 continue;
             }
             QWidget* before = at == round.begin() ? round.back() : *(at - 1);
