@@ -68,12 +68,16 @@ protected:
                 withMenus.push_back(w);
         if (withMenus.empty()) return;
         std::vector<QWidget*> round = WalkSupport::tabRound(window);
-        // The step's own later work (a redraw a timer brings, a loaded
-        // machine's late events) may still change the stops as the round is
-        // walked: a round that misses a control is walked again once those
-        // have run, and its failure says what the control was then.
+        // The step's own later work (a redraw a timer brings, a dialog of a
+        // load that a loaded machine shows, late events) may still change
+        // the stops or hold the keys as the round is walked: a round that
+        // misses a control is walked again once that work has run and the
+        // window has the keys again, and its failure says what the control
+        // and the keys were then.
         const auto inRound = [&round](QWidget* w) { return std::find(round.begin(), round.end(), w) != round.end(); };
         if (std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); })) {
+            (void)QTest::qWaitFor([&window] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
+                                  TestSupport::kFocusWaitMs);
             (void)QTest::qWaitFor([] { return false; }, 300);
             round = WalkSupport::tabRound(window);
         }
@@ -88,7 +92,9 @@ protected:
             if (at == round.end()) {
                 ADD_FAILURE() << trace << " is no stop of the Tab round of " << round.size() << " stops (shown "
                               << target->isVisible() << ", Tab focus " << bool(target->focusPolicy() & Qt::TabFocus)
-                              << ", enabled " << target->isEnabled() << ")";
+                              << ", enabled " << target->isEnabled() << "; the active window "
+                              << WalkSupport::name(QApplication::activeWindow()) << ", the keys in "
+                              << WalkSupport::name(QApplication::focusWidget()) << ")";
                 continue;
             }
             QWidget* before = at == round.begin() ? round.back() : *(at - 1);
