@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -62,7 +62,7 @@ protected:
     bool pick(const std::string& prompt = "Load spectra") {
         return OpenFile_Custom(prompt, lastFolder, fileName, baseName, true, "", 0, kSpectrum, true);
     }
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     Messages::Recorder messages;
     std::string lastFolder, fileName = "none", baseName = "none";
 };

@@ -5,7 +5,7 @@
 // (default 3,000).
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -143,7 +143,7 @@ protected:
             ADD_FAILURE() << what << " (" << reader << ")\nwant " << describe(want) << "\ngot  " << describe(got);
     }
 
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     int failures_ = 0;
     long compared_ = 0;
     long successes_ = 0;  // imports that filled the arrays, so that not only refusals are compared

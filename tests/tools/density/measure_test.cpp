@@ -2,7 +2,7 @@
 // readings of three conditions from one trigger, the paper-first rule, the
 // prompts, the failure texts with the poll restored, and a failed reading
 // that keeps what the slot held.
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <cmath>
 
 #include "standin_fixture.h"
@@ -268,7 +268,7 @@ TEST_F(DensityInstrumentOptions, NoDeviceHandleAsksNoLibrary) {
 TEST_F(DensityMeasure, MissingLibraryShowsItsMessageAndRestoresThePoll) {
     connect();
     Density& w = window();
-    QTemporaryDir empty;
+    TestSupport::SweptQtDir empty;
     Vendor::setFolder(empty.path().toStdString());
     top().setTimerToolsMode(2);
     w.densityGet_Action(0);

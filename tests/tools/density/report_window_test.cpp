@@ -2,7 +2,7 @@
 // message, both data sets written from one fixture, the formulas and white
 // bases of each test's own settings, cancelling either dialog and a failed write.
 #include <QDir>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +46,7 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
 };
 
 TEST_F(DensityReportWindow, BothDataSetsDifferOnlyInTheirConditionLines) {

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -182,7 +182,7 @@ TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
     connect();
     Graph& w = window();
     measure("Reflectance", 0, 0.5f);
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     const QImage plots = w.plotsImage();
     ASSERT_EQ(plots.size(), QSize(448, 298));
     for (const char* name : {"p.png", "p.jpg", "p.bmp"}) {
@@ -238,7 +238,7 @@ TEST_F(GraphMathWindow, ImageSaveThatBreaksOffTellsTheSystemsReason) {
     connect();
     Graph& w = window();
     measure("Reflectance", 0, 0.5f);
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     const std::string path = dir.filePath(QStringLiteral("plots.png")).toStdString();
     TestSupport::writeFile(path, "old image");
     messages.queue({0, path});
@@ -262,7 +262,7 @@ TEST_F(GraphMathWindow, ExportWritesTheDataFileAndAFailureKeepsTheOldFile) {
     EXPECT_EQ(messages.requests().size(), 1u) << "no save dialog";
     measure("Reflectance", 1, 0.5f);
     w.GraphSampleName[1]->setText(QStringLiteral("red tile 2"));
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     const std::string path = dir.filePath(QStringLiteral("Graph_Data.txt")).toStdString();
     messages.queue({0, path});
     w.Export->click();

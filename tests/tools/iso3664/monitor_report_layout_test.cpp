@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <algorithm>
 #include <set>
 
@@ -254,7 +254,7 @@ TEST(MonitorReportLayout, PrintsOnePageWithCellsAtTheirPlaces) {
     r.label("ChromaRefCCT").BackColor = QColor(0xFFFF80);
     r.label("ChromaTol").BackColor = QColor(0xFF0000);  // no painted background: does not show
     OneRecord data;
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     QPdfWriter pdf(dir.filePath("page.pdf"));
     pdf.setResolution(600);
     ASSERT_TRUE(r.Run(&data, pdf));

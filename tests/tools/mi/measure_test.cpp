@@ -4,7 +4,7 @@
 // the reflectance trigger's "not connected"), a failed press changing
 // nothing, calibration, the ambient lights and a library that cannot be bound.
 #include <QGuiApplication>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 
 #include "mi_fixture.h"
 
@@ -293,7 +293,7 @@ TEST_F(MiMeasureTest, ALibraryThatCannotBeBoundIsNamedOnce) {
     MI& w = window();
     measured(0, 0.6, 0.6, 0.6);
     w.MI_status[0]->setFill(QColor(0, 0xFF, 0));
-    QTemporaryDir empty;
+    TestSupport::SweptQtDir empty;
     Vendor::setFolder(empty.path().toStdString());
     top().setTimerToolsMode(0);
     const std::size_t seen = texts().size();

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include <QMenu>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 
 #include "measure_fixture.h"
 
@@ -203,7 +203,7 @@ TEST_F(Measure, NotConnectedTouchesNothing) {
 // A vendor library that cannot be found: its message, the poll runs again.
 TEST_F(Measure, MissingLibraryShowsItsMessageAndRestoresThePoll) {
     connect();
-    QTemporaryDir empty;
+    TestSupport::SweptQtDir empty;
     Vendor::setFolder(empty.path().toStdString());
     top().setTimerToolsMode(2);
     window().MunsellGet_Action();

@@ -2,7 +2,7 @@
 // both sides in turn, each failure text with the poll restored or (after
 // the not-connected dialog) left off, calibration before a reading and the
 // "Calibrate" button.
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 
 #include "app/measuring_conditions.h"
 #include "fc_fixture.h"
@@ -171,7 +171,7 @@ TEST_F(FcMeasureTest, SetUpRefusedAndMissingLibraryEndWithOneMessage) {
     EXPECT_TRUE(pollRuns());
     EXPECT_EQ(fillOf(w.FC_status[0]), 0xFF0000u);
     // The vendor library cannot be found: one message naming it, the poll running again.
-    QTemporaryDir empty;
+    TestSupport::SweptQtDir empty;
     Vendor::setFolder(empty.path().toStdString());
     w.FC_getData[0]->click();
     ASSERT_EQ(texts().size(), 2u);
@@ -184,7 +184,7 @@ TEST_F(FcMeasureTest, LibraryLostBeforeTheTriggerEndsWithOneMessage) {
     FC& w = window();
     GlobalVariables::InstrumentCalRequired = true;
     top().setTimerToolsMode(2);
-    QTemporaryDir empty;
+    TestSupport::SweptQtDir empty;
     std::vector<std::string> shown;
     // The library goes away while the side prompt is open, between calibration and trigger.
     Messages::setHandler([&](const Messages::Request& r) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,7 +113,7 @@ std::string contents(const std::filesystem::path& p) {
 }
 
 TEST(ReportSaveTest, WritesWholeAsksOnceAndKeepsTheOldFileOnFailure) {
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     const std::filesystem::path target = dir.filePath("report.txt").toStdString();
     Messages::Recorder rec;
     rec.queue({0, target.string()});

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QTemporaryDir>
+#include "support/swept_qt_dir.h"
 #include <fstream>
 
 #include "app/widgets/contextual_menu.h"
@@ -280,7 +280,7 @@ TEST_F(FcWindowTest, ExportRefusesWithoutDataAndWritesTheReferenceReport) {
     ASSERT_EQ(messages.texts(), std::vector<std::string>{"There is no data to export!\nPlease acquire at least one data set."});
     EXPECT_TRUE(pollRuns());
     measured(0, flat(0.6), flat(0.55), flat(0.5));
-    QTemporaryDir dir;
+    TestSupport::SweptQtDir dir;
     const std::string path = dir.filePath("Fluorescence_Report.txt").toStdString();
     messages.queue({0, path});
     w.Export->click();
