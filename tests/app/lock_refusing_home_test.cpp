@@ -75,7 +75,14 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
     std::string why;
     const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(/*buildTreeFirst=*/true, install, why);
     if (!root) GTEST_SKIP() << why;
-    const fs::path shim = root->path() / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename();
+    // The loader parts LD_PRELOAD at blanks and colons, and LD_LIBRARY_PATH
+    // only at colons and semicolons: the shim goes by its name alone, found
+    // in its folder, so that a temporary folder such as "tmp ü dir" holds it.
+    const std::string shimName = fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename().string();
+    const std::string shimFolder = root->path().string();
+    if (shimFolder.find_first_of(":;") != std::string::npos)
+        GTEST_SKIP() << "the shim's folder " << shimFolder << " holds a colon or a semicolon, which the loader's "
+                     << "library path cannot carry";
     ReadOnly installed;
     installed.add(root->path() / "app");
     const fs::path program = root->path() / "app" / fs::path(VELQUOR_STARTUP_PROBE).filename();
@@ -91,7 +98,8 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
         // At a first start the program's folder refuses locks too (both on one such file system).
         const bool first = c.home == Home::FirstStart || c.home == Home::NothingWritable;
         std::vector<std::string> environment = {
-            "LD_PRELOAD=" + shim.string(),
+            "LD_LIBRARY_PATH=" + shimFolder,
+            "LD_PRELOAD=" + shimName,
             "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root->path() : home).string(),
             "ASAN_OPTIONS=verify_asan_link_order=0"};
         const ProbeRun::Options options{.ordinaryUser = true, .environment = environment, .program = program.string()};
