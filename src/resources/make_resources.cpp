@@ -18,12 +18,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRadialGradient>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <array>

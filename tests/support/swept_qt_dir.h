@@ -10,7 +10,8 @@ namespace TestSupport {
 
 class SweptQtDir : public TempDir {
 public:
-    bool isValid() const { return true; }  // a folder that cannot be made throws
+    // Made (one that cannot be made throws) and still there.
+    bool isValid() const { return std::filesystem::is_directory(TempDir::path()); }
     QString path() const { return QString::fromStdString(TempDir::path().string()); }
     QString filePath(const QString& name) const { return path() + QLatin1Char('/') + name; }
 };

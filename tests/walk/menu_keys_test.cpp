@@ -76,7 +76,7 @@ protected:
         // and the keys were then.
         const auto inRound = [&round](QWidget* w) { return std::find(round.begin(), round.end(), w) != round.end(); };
         if (std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); })) {
-            (void)QTest::qWaitFor([&window] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
+            (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
                                   TestSupport::kFocusWaitMs);
             (void)QTest::qWaitFor([] { return false; }, 300);
             round = WalkSupport::tabRound(window);
