@@ -6,6 +6,7 @@
 // every step of the new user's walk through it. The controls that a person must reach so (the
 // colour-difference formula, the hue-bin chart) are named in a table, so
 // that the walk cannot pass by finding none.
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -71,11 +72,14 @@ protected:
         // The step's own later work (a redraw a timer brings, a dialog of a
         // load that a loaded machine shows, late events) may still change
         // the stops or hold the keys as the round is walked: a round that
-        // misses a control is walked again once that work has run and the
-        // window has the keys again, and its failure says what the control
-        // and the keys were then.
+        // misses a control is walked again, until the deadline, once that
+        // work has run and the window may have the keys again, and its
+        // failure says what the control and the keys were then.
         const auto inRound = [&round](QWidget* w) { return std::find(round.begin(), round.end(), w) != round.end(); };
-        if (std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); })) {
+        const auto missing = [&] {
+            return std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); });
+        };
+        for (QDeadlineTimer deadline(TestSupport::kFocusWaitMs); missing() && !deadline.hasExpired();) {
             (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
                                   TestSupport::kFocusWaitMs);
             (void)QTest::qWaitFor([] { return false; }, 300);
