@@ -13,6 +13,7 @@
 
 #include "app/screens.h"
 #include "app/top_window.h"
+#include "app/widgets/fixed_background.h"
 #include "app/widgets/layout_fonts.h"
 #include "instruments/display/display_profile.h"
 #include "refdata/reference_loaders.h"
@@ -25,13 +26,6 @@ namespace {
 QPointer<Window1>& slot() {
     static QPointer<Window1> s;
     return s;
-}
-
-void setBackground(QWidget* w, QRgb rgb) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(rgb));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ void Window1::Layout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
-    setBackground(content(), 0x0080C0);
+    FixedBackground::set(*content(), QColor::fromRgb(0x0080C0));
     content()->setFont(LayoutFonts::system());
     // Disabled captions (a destination's entry check box) stay readable on
     // the grey background.
@@ -141,7 +135,7 @@ void Window1::Event_Open() {
         setDisplayHelpTags();
     }
 
-    setBackground(content(), 0xC0C0C0);
+    FixedBackground::set(*content(), QColor::fromRgb(0xC0C0C0));
     content()->update();
 
     // The window is created once per run after the mode defaults, so it
