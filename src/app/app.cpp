@@ -30,6 +30,7 @@
 #include "app/tool_window.h"
 #include "app/top_window.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/focus_ring.h"
 #include "app/widgets/readable_text.h"
 #include "app/widgets/list_keys.h"
 #include "app/widgets/read_only_text.h"
@@ -113,6 +114,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     AccessibleNames::install();
     ReadOnlyText::install();
     ReadableText::install();
+    FocusRing::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {

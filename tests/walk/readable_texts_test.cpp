@@ -9,6 +9,8 @@
 #include <map>
 
 #include "support/desktop_palettes.h"
+#include "tools/cri/cri_window.h"
+#include "walk/cri_outside.h"
 #include "walk/shown_texts.h"
 #include "walk/walk_fixture.h"
 
@@ -35,15 +37,38 @@ protected:
     std::map<std::string, Seen> seenUnder(const TestSupport::DesktopPalette& desktop) {
         const TestSupport::PaletteScope scope(desktop.palette);
         std::map<std::string, Seen> seen;
-        lookAtEveryWindow([&](QWidget& window) {
+        std::string state;
+        const auto look = [&](QWidget& window) {
             onEveryPage(window, [&](const std::string& pages) {
                 for (const WalkSupport::ShownText& t : WalkSupport::shownTexts(window)) {
-                    const std::string key = t.key + pages;
+                    const std::string key = t.key + pages + state;
                     if (seen.count(key)) continue;
-                    seen[key] = Seen{t.what, window.windowTitle().toStdString() + pages, t.text, t.behind, t.ratio, t.enabled};
+                    seen[key] = Seen{t.what, window.windowTitle().toStdString() + pages + state, t.text, t.behind,
+                                     t.ratio, t.enabled};
                 }
             });
-        });
+        };
+        lookAtEveryWindow(look);
+        // The states that show more texts: lamps loaded in CRI, both sides of
+        // RGB vs RGB taking L*a*b*.
+        state = ", lamps loaded";
+        top().show();
+        CRI& cri = CRI::instance();
+        cri.show();
+        processEvents();
+        EXPECT_TRUE(WalkSupport::dropLamps(cri, WalkSupport::writeLamps(dir.path() / "lamps.txt", {2856, 6500}, 1e-14)));
+        look(cri);
+        closeAllWindows();
+        state = ", L*a*b* entry";
+        GlobalVariables::PrefLabInputSp1 = 1;
+        GlobalVariables::PrefLabInputSp2 = 1;
+        top().show();
+        ToolTable::window(ToolTable::RGB).show();
+        processEvents();
+        look(ToolTable::window(ToolTable::RGB));
+        closeAllWindows();
+        GlobalVariables::PrefLabInputSp1 = 0;
+        GlobalVariables::PrefLabInputSp2 = 0;
         return seen;
     }
 };

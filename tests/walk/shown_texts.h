@@ -47,17 +47,15 @@ namespace detail {
 inline std::string path(const QWidget* w) {
     std::string out;
     for (; w && !w->isWindow(); w = w->parentWidget()) {
-        std::string step = w->objectName().toStdString();
-        if (step.empty()) {
-            int index = 0;
-            if (const QWidget* p = w->parentWidget())
-                for (QObject* sibling : p->children()) {
-                    if (sibling == w) break;
-                    if (sibling->metaObject() == w->metaObject()) ++index;
-                }
-            step = std::string(w->metaObject()->className()) + "#" + std::to_string(index);
-        }
-        out = "/" + step + out;
+        // A control array's members share one name: each is told by its place.
+        int index = 0;
+        if (const QWidget* p = w->parentWidget())
+            for (QObject* sibling : p->children()) {
+                if (sibling == w) break;
+                if (sibling->metaObject() == w->metaObject() && sibling->objectName() == w->objectName()) ++index;
+            }
+        const std::string name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+        out = "/" + name + "#" + std::to_string(index) + out;
     }
     return out;
 }

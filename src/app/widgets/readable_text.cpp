@@ -18,15 +18,14 @@ constexpr double kReadable = 4.5;
 
 double luminance(const QColor& c) { return TextContrast::luminance(c.red(), c.green(), c.blue()); }
 
-// The colour that fills the area under the widget: that of the nearest
-// widget, itself included, that fills its background, the window at the
-// latest; and whether the program fixed it (it differs from the palette's).
+// The colour under the widget, and whether the program fixed it (it
+// differs from the palette's).
 struct Behind {
     QColor colour;
     bool fixed = false;
 };
 
-Behind behind(const QWidget& widget, QPalette::ColorGroup group) {
+Behind under(const QWidget& widget, QPalette::ColorGroup group) {
     const QWidget* w = &widget;
     while (!w->isWindow() && !w->autoFillBackground() && w->parentWidget()) w = w->parentWidget();
     const QColor colour = w->palette().color(group, w->backgroundRole());
@@ -64,19 +63,24 @@ protected:
 
 double contrast(const QColor& a, const QColor& b) { return TextContrast::ratio(luminance(a), luminance(b)); }
 
+QColor behind(const QWidget& widget) { return under(widget, widget.palette().currentColorGroup()).colour; }
+
+std::optional<QColor> backgroundFor(const QWidget& widget, const QColor& text) {
+    const Behind area = under(widget, widget.palette().currentColorGroup());
+    if (area.fixed) return std::nullopt;  // the program's own pair
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Active, QPalette::Window);
+    if (area.colour.rgb() == standard.rgb()) return std::nullopt;
+    if (contrast(text, area.colour) >= std::max(kReadable, contrast(text, standard))) return std::nullopt;
+    return standard;
+}
+
 std::optional<QColor> ownBackground(const QLabel& label) {
     if (label.text().isEmpty() || !label.pixmap().isNull()) return std::nullopt;
     const QPalette::ColorGroup group = label.palette().currentColorGroup();
     const QPalette::ColorRole role = label.foregroundRole();
     const QColor text = label.palette().color(group, role);
     if (text.rgb() == QApplication::palette(&label).color(group, role).rgb()) return std::nullopt;  // the palette's own
-    const Behind under = behind(label, group);
-    if (under.fixed) return std::nullopt;  // the program's own pair
-    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Active, QPalette::Window);
-    if (under.colour.rgb() == standard.rgb()) return std::nullopt;
-    const double onStandard = contrast(text, standard);
-    if (contrast(text, under.colour) >= std::max(kReadable, onStandard)) return std::nullopt;
-    return standard;
+    return backgroundFor(label, text);
 }
 
 void install() {

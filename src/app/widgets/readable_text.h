@@ -22,8 +22,20 @@ void install();
 // The WCAG contrast of two colours.
 double contrast(const QColor& a, const QColor& b);
 
-// The background the label's text is drawn on in place of the one behind
-// it, or nullopt where the one behind it serves.
+// The colour that fills the area under the widget: that of the nearest
+// widget, itself included, that fills its background, else its window's.
+QColor behind(const QWidget& widget);
+
+// The background a text of this colour, drawn by the widget, goes on in
+// place of the one behind it (the standard light window background), or
+// nullopt where the one behind it serves: the program's own, or the
+// palette's where the text reads there at least as well as on the
+// standard one and at least 4.5:1. A canvas that draws in fixed colours
+// on a see-through picture asks it too.
+std::optional<QColor> backgroundFor(const QWidget& widget, const QColor& text);
+
+// The same for the label's text where its colour is its own (not the
+// palette's); nullopt for a label whose text takes the palette's colour.
 std::optional<QColor> ownBackground(const QLabel& label);
 
 }  // namespace ReadableText

@@ -59,10 +59,10 @@ void Window1::Layout() {
     FixedBackground::set(*content(), QColor::fromRgb(0x0080C0));
     content()->setFont(LayoutFonts::system());
     // Disabled captions (a destination's entry check box) stay readable on
-    // the grey background.
+    // the grey background; buttons keep the desktop's disabled text on its
+    // own button face.
     QPalette p = content()->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x6E, 0x6E, 0x6E));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6E, 0x6E, 0x6E));
     content()->setPalette(p);
 }
 
