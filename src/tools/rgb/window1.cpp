@@ -182,10 +182,14 @@ void Window1::Event_Resizing() {
 
 void Window1::Event_Resized() {
     using namespace GlobalVariables;
+    // Below the minimum only where the screen holds no more (at 200 % a
+    // 1080-pixel screen holds 540): the content then scrolls at its whole
+    // size, and the window keeps the size its screen gives it.
+    const bool scrolls = scrollArea() != nullptr;
     if (contentWidth() >= SM_MinHsize) SM_WinHsize = contentWidth();
-    else setContentWidth(int(SM_MinHsize));
+    else if (!scrolls) setContentWidth(int(SM_MinHsize));
     if (contentHeight() >= SM_MinVsize) SM_WinVsize = contentHeight();
-    else setContentHeight(int(SM_MinVsize));
+    else if (!scrolls) setContentHeight(int(SM_MinVsize));
     const QString left = space1mode == 0 ? i1_LumCCT[0]->text() : QString();
     const QString right = space2mode == 0 ? i1_LumCCT[1]->text() : QString();
     ResizingInProgress = false;
