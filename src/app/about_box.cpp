@@ -7,6 +7,7 @@
 #include "app/exception_text.h"
 #include "app/pictures.h"
 #include "app/top_window.h"
+#include "platform/report/text_fit.h"
 #include "state/version.h"
 
 namespace {
@@ -109,8 +110,13 @@ About::About() : QDialog(TopWindow::exists() ? &TopWindow::instance() : nullptr)
 }
 
 void About::Event_Open() {
-    StaticText1[0]->setText(QStringLiteral("Velquor - Version ") + QString::fromUtf8(Build::versionString.data(),
-                                                                                       int(Build::versionString.size())));
+    QLabel* title = StaticText1[0];
+    title->setText(QStringLiteral("Velquor - Version ") + QString::fromUtf8(Build::versionString.data(),
+                                                                              int(Build::versionString.size())));
+    // The box keeps its size: under a large desktop font the title is drawn
+    // smaller, as far as its line needs, so that it shows whole.
+    const QRect room = title->contentsRect();
+    title->setFont(Reports::fitLine(title->font(), title->text(), room.width(), room.height(), title).font);
 }
 
 void About::StaticText1_Open(QLabel*) { StaticText1[1]->setText(QStringLiteral("\u00A9 2024 Orvanel")); }

@@ -128,6 +128,35 @@ TEST_F(AboutBox, LayoutTextsAndLinks) {
     EXPECT_TRUE(box.isVisible()) << "a link leaves the box open";
 }
 
+// Mended fault: under a 20 pt bold desktop font the title ran out of its
+// box at both ends ("/elquor - Version 0.1.("). The box keeps its size and
+// the title is drawn as much smaller as its line needs; under the standard
+// font it keeps the font it has.
+TEST_F(AboutBox, TheTitleShowsWholeUnderALargeDesktopFont) {
+    const QFont before = QApplication::font();
+    const QFont standardTitle = [] {
+        const QFont f = About::instance().StaticText1[0]->font();
+        closeAllWindows();
+        return f;
+    }();
+    QFont large = before;
+    large.setPointSize(20);
+    large.setBold(true);
+    QApplication::setFont(large);
+    About& box = About::instance();
+    QLabel* title = box.StaticText1[0];
+    const QFontMetrics shown(title->font());
+    const QString text = title->text();
+    QApplication::setFont(before);
+    EXPECT_EQ(box.size(), QSize(350, 260));
+    EXPECT_TRUE(text.startsWith("Velquor - Version "));
+    EXPECT_LE(shown.horizontalAdvance(text), title->contentsRect().width()) << "the title's whole width";
+    EXPECT_LE(shown.height(), title->contentsRect().height()) << "the title's whole height";
+    EXPECT_GT(title->font().pointSizeF(), standardTitle.pointSizeF()) << "still larger than under the standard font";
+    closeAllWindows();
+    EXPECT_EQ(About::instance().StaticText1[0]->font(), standardTitle);
+}
+
 // Mended fault: only OK closed the box; Escape, the close box and Alt+F4
 // left it open. Each way closes it as OK does, and each opening is fresh.
 TEST_F(AboutBox, EveryWayOutClosesItAsOkAndEachOpeningIsFresh) {
