@@ -6,6 +6,7 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/pictures.h"
+#include "app/widgets/readable_text.h"
 #include "app/top_window.h"
 #include "platform/report/text_fit.h"
 #include "state/version.h"
@@ -136,5 +137,9 @@ void About::Canvas1_Paint(QPainter& g) {
         QPainter p(&picture);
         p.drawImage(0, 0, *logo);
     }
+    // The logo's dark lettering was drawn for the standard light window: on a
+    // palette's background that would hide it, it goes on that light one.
+    if (const std::optional<QColor> own = ReadableText::backgroundFor(*Canvas1, Qt::black))
+        g.fillRect(Canvas1->rect(), *own);
     g.drawImage(0, 0, picture);
 }

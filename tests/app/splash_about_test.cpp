@@ -9,6 +9,7 @@
 
 #include "app/about_box.h"
 #include "app/pictures.h"
+#include "support/desktop_palettes.h"
 #include "app/splash_screen.h"
 #include "app_fixture.h"
 #include "state/version.h"
@@ -191,6 +192,30 @@ TEST_F(AboutBox, LogoIsDrawnUnscaledAtTheCanvasCorner) {
     for (int y = 0; y < 32; y += 5)
         for (int x = 0; x < 180; x += 7)
             EXPECT_EQ(drawn.pixelColor(x, y).alpha(), logo->pixelColor(x, y).alpha()) << x << "," << y;
+}
+
+// Mended fault: on a dark palette the logo's dark lettering, drawn on a
+// see-through picture, stood on the dark window; there it goes on the
+// standard light window background, and under the standard palette the
+// window shows through as before.
+TEST_F(AboutBox, TheLogoStandsOnTheStandardLightBackgroundUnderADarkPalette) {
+    const Pictures::Picture logo = Pictures::Orvanel_logo_RTM_NoBack();
+    ASSERT_TRUE(logo);
+    QPoint clear(-1, -1);  // a spot the logo leaves see-through
+    for (int y = 0; y < 32 && clear.x() < 0; ++y)
+        for (int x = 0; x < std::min(180, logo->width()) && clear.x() < 0; ++x)
+            if (logo->pixelColor(x, y).alpha() == 0) clear = QPoint(x, y);
+    ASSERT_GE(clear.x(), 0);
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    for (const TestSupport::DesktopPalette& desktop : {TestSupport::standardPalette(), TestSupport::darkerPalette()}) {
+        SCOPED_TRACE(desktop.name);
+        const TestSupport::PaletteScope scope(desktop.palette);
+        About& box = About::instance();
+        box.show();
+        processEvents();
+        EXPECT_EQ(box.Canvas1->grab().toImage().pixelColor(clear).rgb(), standard.rgb());
+        closeAllWindows();
+    }
 }
 
 TEST_F(AboutBox, HelpMenuShowsItModally) {
