@@ -207,15 +207,13 @@ TEST_F(AboutBox, TheLogoStandsOnTheStandardLightBackgroundUnderADarkPalette) {
             if (logo->pixelColor(x, y).alpha() == 0) clear = QPoint(x, y);
     ASSERT_GE(clear.x(), 0);
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
-    for (const TestSupport::DesktopPalette& desktop : {TestSupport::standardPalette(), TestSupport::darkerPalette()}) {
-        SCOPED_TRACE(desktop.name);
-        const TestSupport::PaletteScope scope(desktop.palette);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
         About& box = About::instance();
         box.show();
         processEvents();
         EXPECT_EQ(box.Canvas1->grab().toImage().pixelColor(clear).rgb(), standard.rgb());
         closeAllWindows();
-    }
+    });
 }
 
 TEST_F(AboutBox, HelpMenuShowsItModally) {

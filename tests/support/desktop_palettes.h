@@ -4,9 +4,12 @@
 // scheme file lists them, role by role), and an inverse high-contrast one
 // (black window, white text, yellow highlight).
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPalette>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,5 +93,16 @@ public:
 private:
     QPalette before_;
 };
+
+// The check run under the standard palette and again under "darker", each
+// named in a failure: a see-through picture's background shows the window's
+// colour under the first, and the program's choice under the second.
+inline void underStandardAndDarker(const std::function<void(const DesktopPalette&)>& check) {
+    for (const DesktopPalette& desktop : {standardPalette(), darkerPalette()}) {
+        SCOPED_TRACE(desktop.name);
+        const PaletteScope scope(desktop.palette);
+        check(desktop);
+    }
+}
 
 }  // namespace TestSupport

@@ -67,9 +67,7 @@ TEST(PictureCanvas, ASeeThroughPictureGoesOnTheStandardLightBackgroundUnderADark
     QImage drawing(QSize(30, 20), QImage::Format_ARGB32_Premultiplied);
     drawing.fill(Qt::transparent);
     QPainter(&drawing).fillRect(0, 0, 30, 2, Qt::black);
-    for (const TestSupport::DesktopPalette& desktop : {TestSupport::standardPalette(), TestSupport::darkerPalette()}) {
-        SCOPED_TRACE(desktop.name);
-        const TestSupport::PaletteScope scope(desktop.palette);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette& desktop) {
         Host host;
         PictureCanvas c(&host);
         c.setGeometry(10, 10, 50, 40);
@@ -79,7 +77,7 @@ TEST(PictureCanvas, ASeeThroughPictureGoesOnTheStandardLightBackgroundUnderADark
         EXPECT_EQ(g.pixelColor(11, 10), QColor(Qt::black)) << "the drawing";
         EXPECT_EQ(g.pixelColor(20, 20).rgb(), standard.rgb()) << "under its see-through part";
         EXPECT_EQ(g.pixelColor(50, 40).rgb(), desktop.palette.color(QPalette::Window).rgb()) << "the canvas beyond it";
-    }
+    });
 }
 
 }  // namespace

@@ -350,16 +350,14 @@ TEST_F(ISOWindow, GoalMeansTheWhiteOfTheCurrentTest) {
 // standard palette the window shows through as before.
 TEST_F(ISOWindow, ThePlotsAxesStandOnTheStandardLightBackgroundUnderADarkPalette) {
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
-    for (const TestSupport::DesktopPalette& desktop : {TestSupport::standardPalette(), TestSupport::darkerPalette()}) {
-        SCOPED_TRACE(desktop.name);
-        const TestSupport::PaletteScope scope(desktop.palette);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
         ISO3664& w = window();
         w.show();
         AppTestSupport::processEvents();
         const QImage plot = w.ISO_can->grab().toImage();
         EXPECT_EQ(plot.pixelColor(2, 2).rgb(), standard.rgb()) << "a corner outside the discs";
         AppTestSupport::closeAllWindows();
-    }
+    });
 }
 
 TEST_F(ISOWindow, GrabsShowThePlotVerdictsAndCanvasCells) {

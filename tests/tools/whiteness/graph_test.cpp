@@ -396,9 +396,7 @@ TEST(WhitenessGraphDraw, TwiceScalePictureWithTitleLegendResultsAndFooter) {
 // picture; under the standard palette the window shows through as before.
 TEST_F(WhGraphTest, TheBlackFiguresStandOnTheStandardLightBackgroundUnderADarkPalette) {
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
-    for (const TestSupport::DesktopPalette& desktop : {TestSupport::standardPalette(), TestSupport::darkerPalette()}) {
-        SCOPED_TRACE(desktop.name);
-        const TestSupport::PaletteScope scope(desktop.palette);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
         Whiteness& w = window();
         w.show();
         AppTestSupport::processEvents();
@@ -412,5 +410,5 @@ TEST_F(WhGraphTest, TheBlackFiguresStandOnTheStandardLightBackgroundUnderADarkPa
         EXPECT_EQ(shown.pixelColor(clear).rgb(), standard.rgb()) << "what lies behind the figures";
         EXPECT_TRUE(inkIn(shown, QRect(0, 0, 40, shown.height()))) << "the figures are drawn";
         AppTestSupport::closeAllWindows();
-    }
+    });
 }
