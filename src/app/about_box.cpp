@@ -6,8 +6,8 @@
 #include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/pictures.h"
-#include "app/widgets/readable_text.h"
 #include "app/top_window.h"
+#include "app/widgets/readable_text.h"
 #include "platform/report/text_fit.h"
 #include "state/version.h"
 

@@ -1,6 +1,5 @@
 #include "dialogs/reference_dialog.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
