@@ -7,6 +7,7 @@
 
 #include "tools/rgb/deck_side.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -15,6 +16,7 @@
 #include "app/top_window.h"
 #include "app/widgets/fixed_background.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/readable_text.h"
 #include "instruments/display/display_profile.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
@@ -58,12 +60,30 @@ void Window1::Layout() {
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     FixedBackground::set(*content(), QColor::fromRgb(0x0080C0));
     content()->setFont(LayoutFonts::system());
-    // Disabled captions (a destination's entry check box) stay readable on
-    // the grey background; buttons keep the desktop's disabled text on its
-    // own button face.
+    setDisabledTexts();
+}
+
+// Disabled captions (a destination's entry check box) stay readable on the
+// grey background, and so do disabled buttons' captions on the desktop's
+// button face: the window's grey where it reads better there than the
+// desktop's own disabled text, else the desktop's (a dark face).
+void Window1::setDisabledTexts() {
+    const QColor grey(0x6E, 0x6E, 0x6E);
+    const QPalette desktop = QApplication::palette();
+    const QColor face = desktop.color(QPalette::Disabled, QPalette::Button);
+    const QColor own = desktop.color(QPalette::Disabled, QPalette::ButtonText);
     QPalette p = content()->palette();
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6E, 0x6E, 0x6E));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role,
+                   ReadableText::contrast(grey, face) > ReadableText::contrast(own, face) ? grey : own);
     content()->setPalette(p);
+}
+
+void Window1::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    // A new desktop palette: the choice is made again for its button face.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) setDisabledTexts();
 }
 
 QObject* Window1::control(const QString& name, int index) const {

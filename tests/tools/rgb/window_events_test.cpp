@@ -3,6 +3,7 @@
 // read at opening and again after moves and resizes, the display
 // transforms, and the one tick of the refresh timer.
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 
 #include "platform/lcms/lcms2_mbs.h"
 #include "rgb_window_fixture.h"
+#include "support/desktop_palettes.h"
 #include "support/fresh_process.h"
 
 namespace {
@@ -116,6 +118,36 @@ TEST_F(RgbWindowEvents, AtTwoHundredPercentTheWholeFrameStaysOnTheScreenAndTheCo
             return "";
         });
     }
+}
+
+// Disabled captions on the window's grey are its own grey (#6E6E6E) under
+// every palette; a disabled button's caption, on the desktop's button face,
+// is that grey where it reads better there than the desktop's own disabled
+// text (the standard light face), else the desktop's (a dark face), also
+// when the desktop's palette changes while the window is open.
+TEST_F(RgbWindowEvents, DisabledCaptionsReadOnTheGreyAndDisabledButtonsOnTheDesktopsFace) {
+    const QColor grey(0x6E, 0x6E, 0x6E);
+    Window1& w = window();
+    w.Show();
+    QPushButton* measure = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Measure")) measure = b;
+    ASSERT_TRUE(measure);
+    const auto disabled = [](const QWidget& c, QPalette::ColorRole role) {
+        return c.palette().color(QPalette::Disabled, role);
+    };
+    EXPECT_EQ(disabled(*w.Sp1LabIn, QPalette::WindowText), grey);
+    EXPECT_EQ(disabled(*measure, QPalette::ButtonText), grey) << "on the standard light face";
+    {
+        const TestSupport::PaletteScope dark(TestSupport::darkerPalette().palette);
+        AppTestSupport::processEvents();
+        EXPECT_EQ(disabled(*w.Sp1LabIn, QPalette::WindowText), grey);
+        EXPECT_EQ(disabled(*measure, QPalette::ButtonText),
+                  TestSupport::darkerPalette().palette.color(QPalette::Disabled, QPalette::ButtonText))
+            << "on the darker palette's face";
+    }
+    AppTestSupport::processEvents();
+    EXPECT_EQ(disabled(*measure, QPalette::ButtonText), grey) << "the standard palette back";
 }
 
 TEST_F(RgbWindowEvents, CloseHidesTheWindowAndTheToolbarFollows) {
