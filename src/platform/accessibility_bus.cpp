@@ -59,6 +59,21 @@ void hear(QAccessibleInterface* object) {
     if (object && object->isValid()) heard().insert(QAccessible::uniqueId(object));
 }
 
+// The framework's bridge (Qt 6.4) tells a new description with the object's
+// reference where a client reads the new text (the event's value), which a
+// screen reader cannot say; the layer tells it with the text, on the
+// bridge's connection, as the bridge tells a new name.
+bool tellDescription(QAccessibleInterface* object) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!object || !object->isValid() || !bus.isConnected()) return false;
+    QDBusMessage signal = QDBusMessage::createSignal(pathOf(object), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(object->text(QAccessible::Description)))
+           << QVariant::fromValue(Reference{bus.baseService(), QDBusObjectPath(QLatin1String(kRoot))});
+    return bus.send(signal);
+}
+
 // Every event of the program: the rule's, then the bus's (or the listener's).
 void deliver(QAccessibleEvent* event) {
     if (rule() && !rule()(event)) return;
@@ -69,6 +84,7 @@ void deliver(QAccessibleEvent* event) {
         listener(event);
         return;
     }
+    if (event->type() == QAccessible::DescriptionChanged && tellDescription(object)) return;
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
 }
