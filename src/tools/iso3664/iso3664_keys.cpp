@@ -93,8 +93,10 @@ bool ISO3664::chooseByKey(const QKeyEvent& event) {
     if (!moved) return false;
     QWidget* choice = store.ISO_test < 3 ? static_cast<QWidget*>(ISO_posSel[static_cast<std::size_t>(store.ISO3x3_position)])
                                          : static_cast<QWidget*>(this);
+    // The keys move as a key moves them (their ring shows); what takes them
+    // says the position as it does, and the window, keeping them, tells it.
+    if (QApplication::focusWidget() != choice && isActiveWindow()) choice->setFocus(Qt::TabFocusReason);
     tellPosition();
-    if (QApplication::focusWidget() != choice && isActiveWindow()) choice->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -171,6 +171,11 @@ TEST_F(ISOKeys, ArrowKeysChooseThePositionWhereverTheKeysAreInTheWindow) {
         EXPECT_TRUE(w.ISO_posSel[static_cast<std::size_t>(s.to)]->Value()) << s.holder;
         EXPECT_EQ(QApplication::focusWidget(), w.ISO_posSel[static_cast<std::size_t>(s.to)]) << s.holder;
     }
+    // The radio that an arrow gave the keys shows them.
+    const QImage marked = w.ISO_posSel[0]->grab().toImage();
+    w.Help->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(w.ISO_posSel[0]->grab().toImage(), marked) << "the radio an arrow chose shows no sign of the keys";
+
     // Up and Down are the pop-up's: its row changes, the position does not.
     w.ISO_MIsel->setFocus(Qt::TabFocusReason);
     TestSupport::pressInFocus(Qt::Key_Down);
