@@ -131,7 +131,7 @@ QString ISO3664::positionFigures() const {
     const ISO3664Model::ReadingContext c = readingContext();
     const Integer p = ISO3664Model::currentPosition(store, c);
     QString place;
-    if (c.grid5x5) {
+    if (c.test == 3 && c.grid5x5) {
         Integer row = 0, column = 0;
         ISO3664Model::RCfromIndex(p, 25, row, column);
         place = QStringLiteral("Row %1, Column %2").arg(row + 1).arg(column + 1);

@@ -268,6 +268,15 @@ TEST_F(ISOKeys, AScreenReaderIsToldThePositionChosenAndItsFigures) {
     // The keys leaving the window leave nothing said of it.
     w.Help->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(w.accessibleDescription().toStdString(), "");
+
+    // Back on a booth test the position is a place of its grid again, though the 5x5 grid stays chosen.
+    w.ISO_testSel->setListIndex(0);
+    w.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(TestSupport::waitForFocus(w));
+    TestSupport::pressInFocus(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), w.ISO_posSel[5]);
+    EXPECT_TRUE(w.ISO_posSel[5]->accessibleDescription().startsWith("Middle-Right. Brightness: Measured 2000 lux"))
+        << w.ISO_posSel[5]->accessibleDescription().toStdString();
 }
 
 }  // namespace
