@@ -185,13 +185,6 @@ public:
     // Text colour and weight of a guide label.
     static void setTextStyle(QLabel& label, const QColor& colour, bool bold);
 
-    // The Tab stops, in the window's order after the window itself.
-    std::vector<QWidget*> tabStops() const;
-    // The position chosen and what the window shows of it, as told to a
-    // screen reader: the description of the position radio chosen, and of
-    // the window while it has the keys.
-    QString positionFigures() const;
-
 protected:
     void Event_Open() override;
     bool Event_CancelClose() override;
@@ -210,6 +203,12 @@ private:
     void buildMonitorControls();
     void wireGrids();
     void setUpKeys();
+    // The Tab stops, in the window's order after the window itself.
+    std::vector<QWidget*> tabStops() const;
+    // The position chosen and what the window shows of it, as told to a
+    // screen reader: the description of the position radio chosen, and of
+    // the window while the keys rest on it.
+    QString positionFigures() const;
     // An arrow key that chooses the position; the keys go to the position choice.
     bool chooseByKey(const QKeyEvent& event);
     bool windowHasKeys() const;  // the window itself, active, has the keys

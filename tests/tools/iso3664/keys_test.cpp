@@ -77,7 +77,7 @@ protected:
 // The stops of the layout's tables in their order, for each test shown.
 TEST_F(ISOKeys, TabAndShiftTabGoRoundEveryStopInTheLayoutsOrderEachShowingTheKeys) {
     ISO3664& w = shown();
-    ASSERT_EQ(QApplication::focusWidget(), &w) << "the keys rest on the window as it opens";
+    ASSERT_TRUE(TestSupport::waitForFocus(w)) << "the keys rest on the window as it opens";
     const std::vector<QWidget*> head{&w, w.Calibrate, w.ISO_testSel, w.ISO_getData, w.ISO_TuneButton, w.ISO_targetSel};
     const std::vector<QWidget*> tail{w.Export, w.SaveImage, w.Help, w.OK};
     std::vector<QWidget*> booth = head;
