@@ -59,6 +59,21 @@ void hear(QAccessibleInterface* object) {
     if (object && object->isValid()) heard().insert(QAccessible::uniqueId(object));
 }
 
+// The framework's bridge (Qt 6.4) tells a new description with the object's
+// reference where a client reads the new text (the event's value), which a
+// screen reader cannot say; the layer tells it with the text, on the
+// bridge's connection, as the bridge tells a new name.
+bool tellDescription(QAccessibleInterface* object) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (!object || !object->isValid() || !bus.isConnected()) return false;
+    QDBusMessage signal = QDBusMessage::createSignal(pathOf(object), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(object->text(QAccessible::Description)))
+           << QVariant::fromValue(Reference{bus.baseService(), QDBusObjectPath(QLatin1String(kRoot))});
+    return bus.send(signal);
+}
+
 // Every event of the program: the rule's, then the bus's (or the listener's).
 void deliver(QAccessibleEvent* event) {
     if (rule() && !rule()(event)) return;
@@ -69,29 +84,12 @@ void deliver(QAccessibleEvent* event) {
         listener(event);
         return;
     }
+    if (event->type() == QAccessible::DescriptionChanged && tellDescription(object)) return;
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
 }
 
 void takeEvents() { QAccessible::installUpdateHandler(deliver); }
-
-// The interfaces the framework's bridge lists for an object.
-QStringList bridgeInterfaces(QAccessibleInterface& o) {
-    QStringList out{QLatin1String(kAccessible)};
-    const QAccessible::Role role = o.role();
-    QObject* object = o.object();
-    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
-        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
-        (object && object->inherits("QSGItem")))
-        out << QStringLiteral("org.a11y.atspi.Component");
-    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
-    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
-    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
-    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
-    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
-    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
-    return out;
-}
 
 bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
     return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
@@ -158,6 +156,26 @@ void listen(QAccessible::UpdateHandler l) {
 bool heardOf(QAccessibleInterface* object) {
     return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
 }
+
+std::size_t heardCount() { return heard().size(); }
+
+QStringList bridgeInterfaces(QAccessibleInterface& o) {
+    QStringList out{QLatin1String(kAccessible)};
+    const QAccessible::Role role = o.role();
+    QObject* object = o.object();
+    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
+        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
+        (object && object->inherits("QSGItem")))
+        out << QStringLiteral("org.a11y.atspi.Component");
+    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
+    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
+    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
+    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
+    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
+    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
+    return out;
+}
+
 
 void offerSelection(Selection selected) {
     static bool watching = false;

@@ -75,6 +75,7 @@ void ISO3664::ISO_PassFail(Integer test, Integer position) {
     }
     ISO_can->update();
     ISO_PassFail_Unif(test);
+    scheduleTelling();  // what a screen reader hears of the position shown
 }
 
 void ISO3664::ISO_can_Paint(QPainter& g) {

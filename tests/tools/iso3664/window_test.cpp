@@ -57,7 +57,7 @@ TEST_F(ISOWindow, BoothControlsStandAtTheirPlaces) {
     EXPECT_EQ(placeOf(*w.ISO_getData), QPoint(267, 462));
     EXPECT_EQ(placeOf(*w.ISO_posSel[3]), QPoint(543, 218));
     EXPECT_EQ(placeOf(*w.ISO_clearAll[0]), QPoint(448, 431));
-    EXPECT_EQ(w.ISO_getData->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.ISO_getData->focusPolicy(), Qt::TabFocus);  // a Tab stop that a click leaves the keys beside
     EXPECT_EQ(w.ISOdataBox[2]->focusPolicy(), Qt::NoFocus);
 }
 
