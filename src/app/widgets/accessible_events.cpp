@@ -20,11 +20,12 @@ bool focusIsOn(const QWidget& control) {
     return QApplication::focusWidget() == &control;
 }
 
-// A progress bar's figure, told wherever the keys are, at a pace a reader
-// can speak: at most one every kProgressToldEveryMs, and its end. A long
-// load moves its bar many times a second, and each figure told is one a
-// reader queues and asks the program about: a queue that overflows leaves
-// the reader silent, the load's dialog unsaid.
+// A progress bar's figure, told wherever the keys are in its window once
+// that is active (a progress dialog is said before its first figure), at
+// a pace a reader can speak: at most one every kProgressToldEveryMs, and
+// its end. A long load moves its bar many times a second, and each figure
+// told is one a reader queues and asks the program about: a queue that
+// overflows leaves the reader silent, the load's dialog unsaid.
 constexpr qint64 kProgressToldEveryMs = 500;
 
 bool progressTold(QProgressBar& bar, const QAccessibleValueChangeEvent& change) {
@@ -32,6 +33,7 @@ bool progressTold(QProgressBar& bar, const QAccessibleValueChangeEvent& change) 
     const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::steady_clock::now().time_since_epoch())
                            .count();
+    if (!bar.isActiveWindow()) return false;
     const QVariant at = bar.property(kToldAt);
     const bool end = change.value().toInt() >= bar.maximum();
     if (!end && at.isValid() && now - at.toLongLong() < kProgressToldEveryMs) return false;

@@ -7,7 +7,8 @@
 //   text selection, the selection of its rows) is told only of the control
 //   that has the keys: an open menu or pop-up list has them, and a pop-up
 //   while its list is open. A progress bar's value is told wherever the
-//   keys are, at a pace a reader can speak (twice a second, and its end).
+//   keys are in its window, once that is active, at a pace a reader can
+//   speak (twice a second, and its end).
 // - What a screen reader keeps of an object (its name, description and
 //   states, its showing, the selected state of a row) is told of the
 //   control that has the keys, of a window that shows, and of any object a
