@@ -61,24 +61,31 @@ Shown& shown() {
 // Qt's X11 platform reads this property of the native window at each show
 // (it is what Qt::WA_ShowWithoutActivating sets as the native window is
 // made, once): true shows it with a user time of 0, which tells the window
-// manager not to activate it as it maps (EWMH _NET_WM_USER_TIME). Set
-// before each show, so that a window made earlier (one that follows its
+// manager not to activate it as it maps (EWMH _NET_WM_USER_TIME). Set for
+// the one show, so that a window made earlier (one that follows its
 // screen) shows quietly too, and a later show alone is not quiet.
 constexpr const char* kShowWithoutActivating = "_q_showWithoutActivating";
 
 // Shows the window, restored when minimised; `quiet`: without taking the
 // activation, which the last window of those shown together takes.
 void showWindow(QWidget& w, bool quiet) {
-    w.createWinId();  // the show would make it now
-    QWindow* window = w.windowHandle();
-    if (window) window->setProperty(kShowWithoutActivating, quiet);
+    QWindow* window = nullptr;
+    QVariant before;
+    if (quiet) {
+        w.createWinId();  // the show would make it now
+        window = w.windowHandle();
+        if (window) {
+            before = window->property(kShowWithoutActivating);
+            window->setProperty(kShowWithoutActivating, true);
+        }
+    }
     if (w.isMinimized()) {
         w.showNormal();
         shown().restored = true;
     } else {
         w.show();
     }
-    if (window) window->setProperty(kShowWithoutActivating, QVariant());
+    if (window) window->setProperty(kShowWithoutActivating, before);
 }
 
 }  // namespace
