@@ -8,3 +8,4 @@ set_tests_properties(EndRequests.SigtermSighupAndSigintQuitAsFileExitDoesWithout
 set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROPERTIES TIMEOUT 180)  # 20 s, run alone
 set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES TIMEOUT 150)  # 27 s
 set_tests_properties(FocusShown.EveryTabStopOfEveryWindowShowsTheKeysUnderEveryPalette PROPERTIES TIMEOUT 240)  # 25-35 s
+set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 200)  # 38 s

@@ -34,6 +34,7 @@
 #include "app/widgets/list_keys.h"
 #include "app/widgets/read_only_text.h"
 #include "app/widgets/readable_text.h"
+#include "app/window_front.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
@@ -539,6 +540,7 @@ bool App::_ToolsBringToFront_Action() {
 void App::ArrangeAllWindows() {
     using namespace GlobalVariables;
     TopWindow& top = TopWindow::instance();
+    const WindowFront::Together together;  // the last one shown is the one activated
     PrefOpenedWindows.clear();
     const auto windows = WindowRegistry::instance().windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)

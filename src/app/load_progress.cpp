@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/end_requests.h"
+#include "platform/accessibility_bus.h"
 
 namespace {
 // Updating (and so painting) the dialog for every item would cost more than
@@ -109,6 +110,10 @@ bool LoadProgress::cancelled() const { return dialog_.wasCanceled() || EndReques
 
 bool LoadProgress::advance(int done) {
     if (const Hook& hook = testHook()) hook(dialog_, done);
+    // A screen reader's questions about what the screen shows, the dialog
+    // among it, answered between the items rather than at the dialog's next
+    // update (or, in the load's first second, at its end).
+    AccessibilityBus::answerWaiting();
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;

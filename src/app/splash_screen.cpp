@@ -8,6 +8,7 @@
 #include "app/exception_text.h"
 #include "app/pictures.h"
 #include "app/top_window.h"
+#include "app/window_front.h"
 #include "app/window_registry.h"
 #include "state/app_state.h"
 
@@ -66,6 +67,9 @@ void SplashScreen::finishStart() {
     if (finished_) return;
     finished_ = true;
     Timer1->stop();
+    // The tool windows and the launcher show together: the launcher, shown
+    // last, is the one window activated.
+    const WindowFront::Together together;
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().ProgramStartLayout(); });
     Errors::guarded(Errors::kHandlerHeadline, [] { TopWindow::instance().Show(); });
     restored_ = true;

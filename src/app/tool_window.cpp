@@ -14,6 +14,7 @@
 #include "app/screens.h"
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/window_front.h"
 #include "app/window_registry.h"
 #include "state/GlobalVariables.h"
 
@@ -67,7 +68,7 @@ void ToolWindow::setWidth(int width) { WindowGeometry::setWidth(*this, width); }
 void ToolWindow::setHeight(int height) { WindowGeometry::setHeight(*this, height); }
 
 void ToolWindow::Show() {
-    WindowGeometry::showInFront(*this);
+    WindowFront::show(*this);
     WindowRegistry::instance().bringToFront(this);
     Event_Activate();
 }

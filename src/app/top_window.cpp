@@ -21,6 +21,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/window_front.h"
 #include "app/window_registry.h"
 #include "instruments/display/white_point.h"
 #include "instruments/drivers.h"
@@ -281,7 +282,7 @@ void TopWindow::setTop(int top) { WindowGeometry::setTop(*this, top); }
 
 void TopWindow::Show() {
     keepOnScreen();
-    WindowGeometry::showInFront(*this);
+    WindowFront::show(*this);
     WindowRegistry::instance().bringToFront(this);
 }
 
@@ -297,7 +298,7 @@ bool TopWindow::comeToFront(const QString& activationToken) {
     // later activation.
     const bool token = !activationToken.isEmpty();
     if (token) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-    if (modal) WindowGeometry::showInFront(*modal);
+    if (modal) WindowFront::show(*modal);
     else top.Show();
     if (token) qunsetenv("XDG_ACTIVATION_TOKEN");
     return true;

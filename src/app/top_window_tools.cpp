@@ -18,6 +18,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
+#include "app/window_front.h"
 #include "app/window_geometry.h"
 #include "app/window_registry.h"
 #include "state/GlobalVariables.h"
@@ -174,6 +175,7 @@ void TopWindow::recordForQuit() {
 }
 
 void TopWindow::ToolsOpen(const std::string& list) {
+    const WindowFront::Together together;  // the last one shown is the one activated
     for (const std::string& field : PositionText::fields(list)) {
         const int row = ToolTable::rowOfToken(field);
         if (row < 0) continue;

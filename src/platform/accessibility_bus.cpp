@@ -114,6 +114,12 @@ public:
     QPointer<QDBusVirtualObject> bridge_;
 };
 
+// The object the bus hands the tree's requests to: the layer once placed.
+QPointer<QObject>& served() {
+    static QPointer<QObject> s;
+    return s;
+}
+
 // Puts the layer before the framework's bridge, once it is on the bus.
 void placeLayer() {
     QDBusConnection bus(QStringLiteral("a11y"));
@@ -127,7 +133,10 @@ void placeLayer() {
     if (!bus.registerVirtualObject(tree, layer, QDBusConnection::SubPath)) {
         bus.registerVirtualObject(tree, bridge, QDBusConnection::SubPath);
         delete layer;
+        served() = bridge;
+        return;
     }
+    served() = layer;
 }
 
 // The framework switches accessibility on, then puts its bridge on the bus.
@@ -151,6 +160,12 @@ void setRule(Rule r) {
 void listen(QAccessible::UpdateHandler l) {
     listener = l;
     takeEvents();
+}
+
+void answerWaiting() {
+    // The bus's connection hands each request to the object's thread as a
+    // call event posted to the object: only those are delivered here.
+    if (QObject* tree = served()) QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall);
 }
 
 bool heardOf(QAccessibleInterface* object) {

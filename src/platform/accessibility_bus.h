@@ -41,6 +41,13 @@ void setRule(Rule rule);
 // what a client would); nullptr: to the bus again.
 void listen(QAccessible::UpdateHandler listener);
 
+// Answers the requests clients have sent that wait now, and runs nothing
+// else: a long step that holds the event loop (a load of many items) calls
+// it between its items, so that a reader is answered at once and not at the
+// step's next pass of events. Each reader's request waits for the one
+// before it, and a reader asks several of each event it hears.
+void answerWaiting();
+
 // A client has heard of the object (asked the bus about it, or was told an
 // event of it).
 bool heardOf(QAccessibleInterface* object);

@@ -3,8 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QProgressBar>
+#include <QVariant>
 #include <QWidget>
-#include <map>
+#include <chrono>
 
 #include "app/widgets/accessible_choices.h"
 #include "platform/accessibility_bus.h"
@@ -19,17 +20,25 @@ bool focusIsOn(const QWidget& control) {
     return QApplication::focusWidget() == &control;
 }
 
-// A window's activation, told as it changes: a popup (a menu, a pop-up's
-// list) never takes its window's activation, and its window, active
-// throughout, is not told active again as it opens or closes.
-bool activationTold(const QWidget& window, QAccessibleInterface* face) {
-    if (window.windowType() == Qt::Popup || !face) return false;
-    static std::map<QAccessible::Id, bool> told;
-    const bool active = face->state().active;
-    const auto [at, fresh] = told.try_emplace(QAccessible::uniqueId(face), active);
-    if (!fresh && at->second == active) return false;
-    at->second = active;
-    return window.isVisible() || AccessibilityBus::heardOf(face);
+// A progress bar's figure, told wherever the keys are in its window once
+// that is active (a progress dialog is said before its first figure), at
+// a pace a reader can speak: at most one every kProgressToldEveryMs, and
+// its end. A long load moves its bar many times a second, and each figure
+// told is one a reader queues and asks the program about: a queue that
+// overflows leaves the reader silent, the load's dialog unsaid.
+constexpr qint64 kProgressToldEveryMs = 500;
+
+bool progressTold(QProgressBar& bar, const QAccessibleValueChangeEvent& change) {
+    static const char* const kToldAt = "velquorFigureToldAt";
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (!bar.isActiveWindow()) return false;
+    const QVariant at = bar.property(kToldAt);
+    const bool end = change.value().toInt() >= bar.maximum();
+    if (!end && at.isValid() && now - at.toLongLong() < kProgressToldEveryMs) return false;
+    bar.setProperty(kToldAt, now);
+    return true;
 }
 
 }  // namespace
@@ -47,14 +56,21 @@ bool passes(QAccessibleEvent* event) {
     const auto* w = qobject_cast<const QWidget*>(event->object());
     if (!w) return true;  // the application, an action
     const bool shown = w->isVisible();
+    // A window's activation is the framework's bridge's to tell: it tells each
+    // activation and deactivation of a window once, from the window's own
+    // activation events (never a popup's, which takes no activation). The
+    // kit's report of it comes as the platform moves the focus in or out of a
+    // window, before the application's active window follows: told, it would
+    // say a window being activated was deactivated, and each activation twice.
     if (event->type() == QAccessible::StateChanged && w->isWindow() &&
         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
-        return activationTold(*w, event->accessibleInterface());
+        return false;
     switch (event->type()) {
         case QAccessible::Focus: return shown && focusIsOn(*w);
 
         case QAccessible::ValueChanged:
-            if (shown && qobject_cast<const QProgressBar*>(w)) return true;
+            if (auto* bar = qobject_cast<QProgressBar*>(event->object()); bar && shown)
+                return progressTold(*bar, *static_cast<QAccessibleValueChangeEvent*>(event));
             [[fallthrough]];
         case QAccessible::TextCaretMoved:
         case QAccessible::TextInserted:

@@ -7,14 +7,16 @@
 //   text selection, the selection of its rows) is told only of the control
 //   that has the keys: an open menu or pop-up list has them, and a pop-up
 //   while its list is open. A progress bar's value is told wherever the
-//   keys are.
+//   keys are in its window, once that is active, at a pace a reader can
+//   speak (twice a second, and its end).
 // - What a screen reader keeps of an object (its name, description and
 //   states, its showing, the selected state of a row) is told of the
 //   control that has the keys, of a window that shows, and of any object a
 //   screen reader has heard of, so that what it keeps stays true; never of
 //   an object no screen reader has heard of, which it reads as it comes to.
-// - A window's activation is told as it changes; a popup (a menu, a
-//   pop-up's list) never takes its window's activation, as on a desktop.
+// - A window's activation is told once for each activation, by the
+//   framework's bridge itself; a popup (a menu, a pop-up's list) never
+//   takes its window's activation, as on a desktop.
 // - Everything else (alerts, dialogs and menus starting and ending, objects
 //   made) is told as it comes.
 // So a window's show, or a group's, tells nothing of the hidden controls

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -164,6 +165,41 @@ TEST(AccessibleEvents, APopUpsListOpeningTellsItsRowsAndNoActivation) {
             ADD_FAILURE() << "a popup's activation told: " << h.what;
         if (h.type == QAccessible::Focus) EXPECT_TRUE(h.keys && h.shown) << "focus told to " << h.what;
     }
+}
+
+// A progress bar moved as a long load moves it, many times a second: its
+// figure is told at a pace a reader can speak, and its end; nothing of it
+// while its window is not active (a progress dialog is said first).
+// Mended fault: every figure was told, 25 a second in a load, so that a
+// reader's queue overflowed.
+TEST(AccessibleEvents, AProgressBarsFiguresAreToldAtAReadersPaceOnceItsWindowIsActive) {
+    Window w;
+    w.progress->setRange(0, 1000);
+    w.show();
+    const Listening listening;
+    const auto figures = [&w] {
+        int n = 0;
+        for (const HeardEvent& h : heard()) n += h.object == w.progress && h.type == QAccessible::ValueChanged;
+        return n;
+    };
+    w.progress->setValue(1);  // the window's activation has not come yet
+    EXPECT_EQ(figures(), 0) << "told before its window was active";
+    ASSERT_TRUE(TestSupport::giveKeys(*w.name));
+    const int before = figures();
+    QElapsedTimer clock;
+    clock.start();
+    int value = 2;
+    for (; value < 1000 && clock.elapsed() < 1200; ++value) {
+        w.progress->setValue(value);
+        QTest::qWait(4);
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    ASSERT_GT(value, 100) << "the bar moved too few times to tell";
+    EXPECT_GE(figures() - before, 1);
+    EXPECT_LE(figures() - before, int(2 * seconds) + 1) << value << " moves in " << seconds << " s";
+    const int moved = figures();
+    w.progress->setValue(1000);
+    EXPECT_EQ(figures(), moved + 1) << "its end is told";
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+// A long load's progress as a screen reader hears it on the real
+// accessibility bus (support/atspi_bus.h): CRI loads 100,000 lamps through
+// its Open dialog, pressed and filled in over the bus as a reader does. The
+// Loading dialog is told as it opens, before its first figure; its figures
+// come at a pace a reader can speak; what else is told is bounded by the
+// windows shown, not by the lamps; and a reader reading the dialog finds
+// its label, its figure and its Cancel.
+// Mended faults: the dialog's progress told its figure 25 times a second
+// (370 in a load of 16 s), so that Orca's queue overflowed and the dialog,
+// its figure and its Cancel were never said; and its first figure could be
+// told before the dialog itself.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDBusMessage>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/atspi_bus.h"
+#include "support/black_body_lamp.h"
+#include "support/temp_files.h"
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLamps = 100000;
+const QString kFigure = QStringLiteral("object:property-change:accessible-value");
+
+// A CGATS file of that many lamps at 10 nm, black bodies of 2700-5000 K.
+void writeLamps(const fs::path& folder) {
+    const fs::path path = folder / "lamps.txt";
+    std::string text = "CGATS.17\nORIGINATOR\t\"Load progress tests\"\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(kLamps) + "\nBEGIN_DATA\n";
+    char field[32];
+    for (int j = 0; j < kLamps; ++j) {
+        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
+        text += std::to_string(j + 1);
+        for (std::size_t i = 0; i < lamp.size(); i += 2) {
+            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
+            text += field;
+        }
+        text += '\n';
+    }
+    text += "END_DATA\n";
+    writeFile(path, text);
+}
+
+TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace) {
+    AtspiDesktop desktop;
+    if (!desktop.ready()) GTEST_SKIP() << desktop.whyNot();
+    AtspiClient client(desktop);
+    ASSERT_TRUE(client.connected());
+    TempDir home;
+    // The Open dialog opens in the folder of the lamps.
+    {
+        ProbeRun made(home.path(), {});
+        ASSERT_TRUE(made.end(60s)) << made.output();
+    }
+    const fs::path folder = home.path() / "lamps";
+    fs::create_directories(folder);
+    writeLamps(folder);
+    const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
+    std::string text = readFile(prefs);
+    const std::string empty = "PrefLastFolderOpenCRI: \"\"";
+    ASSERT_NE(text.find(empty), std::string::npos);
+    text.replace(text.find(empty), empty.size(), "PrefLastFolderOpenCRI: \"" + folder.string() + "\"");
+    writeFile(prefs, text);
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(client.listen({QStringLiteral("window:"), QStringLiteral("object:state-changed:"),
+                               QStringLiteral("focus:"), kFigure},
+                              *app));
+    // A press that opens a modal dialog answers once the dialog closes.
+    const auto pressNamed = [&](const QString& role, const QString& name) -> std::optional<AtspiObject> {
+        const std::optional<AtspiObject> o = client.waitForObject(*app, role, name);
+        if (o) (void)client.press(*o, 200ms);
+        return o;
+    };
+    ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30")));
+    const std::optional<AtspiObject> load = pressNamed(QStringLiteral("push button"), QStringLiteral("Load..."));
+    ASSERT_TRUE(load);
+    const AtspiObject cri = client.windowOf(*load);
+    // The lamps' file chosen in the dialog's list, as a reader chooses it.
+    const std::optional<AtspiObject> files = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
+    ASSERT_TRUE(files) << "no Open dialog";
+    const AtspiObject dialogOpen = client.windowOf(*files);
+    std::optional<AtspiObject> file;
+    ASSERT_TRUE(client.waitFor([&] {
+        for (const AtspiObject& item : client.children(*files))
+            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
+        return file.has_value();
+    })) << "the dialog never listed the lamps' file";
+    ASSERT_TRUE(client.press(*file));
+    const std::optional<AtspiObject> open = client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
+    ASSERT_TRUE(open);
+    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
+        << "Open never became enabled";
+    client.clearEvents();
+    (void)client.press(*open, 200ms);
+
+    // The Loading dialog opens and is read as a reader reads it.
+    std::optional<AtspiObject> dialog;
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            for (const AtspiEvent& e : client.events())
+                if (e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
+                    dialog = e.source;
+            return dialog.has_value();
+        },
+        120s))
+        << "the Loading dialog was never activated";
+    QStringList read;
+    for (const AtspiObject& o : client.find(*dialog, [](const AtspiObject&) { return true; }))
+        read << client.roleName(o) + QLatin1Char(' ') + client.name(o);
+    EXPECT_TRUE(read.contains(QStringLiteral("push button Cancel"))) << read.join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("progress bar "))) << read.join(QLatin1String(", ")).toStdString();
+
+    // The load ends: the dialog goes, CRI has the keys again, the bus quiet.
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            const auto& events = client.events();
+            bool gone = false, back = false;
+            for (const AtspiEvent& e : events) {
+                if (e.kind == QLatin1String("window:deactivate") && e.source == *dialog) gone = true;
+                if (gone && e.kind == QLatin1String("focus:") && client.windowOf(e.source) == cri) back = true;
+            }
+            return back && std::chrono::steady_clock::now() - events.back().at > 2s;
+        },
+        300s))
+        << "the load never ended";
+
+    // The dialog's activation before its first figure; the figures at most
+    // two a second of the dialog's life, and its end.
+    const auto& events = client.events();
+    const auto activated = std::find_if(events.begin(), events.end(), [&](const AtspiEvent& e) {
+        return e.kind == QLatin1String("window:activate") && e.source == *dialog;
+    });
+    const auto deactivated = std::find_if(events.begin(), events.end(), [&](const AtspiEvent& e) {
+        return e.kind == QLatin1String("window:deactivate") && e.source == *dialog;
+    });
+    const auto firstFigure = std::find_if(events.begin(), events.end(), [](const AtspiEvent& e) { return e.kind == kFigure; });
+    ASSERT_NE(firstFigure, events.end()) << "no figure told";
+    EXPECT_LT(activated - events.begin(), firstFigure - events.begin()) << "a figure before the dialog was told";
+    const double life = std::chrono::duration<double>(deactivated->at - activated->at).count();
+    const int figures = client.count(kFigure);
+    EXPECT_LE(figures, int(2 * life) + 4) << figures << " figures in " << life << " s";
+    // Everything else: the windows that came and went, not the lamps.
+    EXPECT_LE(int(events.size()) - figures, 100) << events.size() << " events";
+    // Ended as the desktop ends it: the quit asks nothing with CRI open.
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
