@@ -75,24 +75,6 @@ void deliver(QAccessibleEvent* event) {
 
 void takeEvents() { QAccessible::installUpdateHandler(deliver); }
 
-// The interfaces the framework's bridge lists for an object.
-QStringList bridgeInterfaces(QAccessibleInterface& o) {
-    QStringList out{QLatin1String(kAccessible)};
-    const QAccessible::Role role = o.role();
-    QObject* object = o.object();
-    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
-        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
-        (object && object->inherits("QSGItem")))
-        out << QStringLiteral("org.a11y.atspi.Component");
-    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
-    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
-    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
-    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
-    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
-    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
-    return out;
-}
-
 bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
     return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
 }
@@ -158,6 +140,26 @@ void listen(QAccessible::UpdateHandler l) {
 bool heardOf(QAccessibleInterface* object) {
     return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
 }
+
+std::size_t heardCount() { return heard().size(); }
+
+QStringList bridgeInterfaces(QAccessibleInterface& o) {
+    QStringList out{QLatin1String(kAccessible)};
+    const QAccessible::Role role = o.role();
+    QObject* object = o.object();
+    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
+        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
+        (object && object->inherits("QSGItem")))
+        out << QStringLiteral("org.a11y.atspi.Component");
+    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
+    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
+    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
+    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
+    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
+    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
+    return out;
+}
+
 
 void offerSelection(Selection selected) {
     static bool watching = false;

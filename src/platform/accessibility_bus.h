@@ -23,6 +23,8 @@
 #include <QDBusObjectPath>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -42,6 +44,13 @@ void listen(QAccessible::UpdateHandler listener);
 // A client has heard of the object (asked the bus about it, or was told an
 // event of it).
 bool heardOf(QAccessibleInterface* object);
+// The number of objects the layer holds as heard of.
+std::size_t heardCount();
+
+// The interfaces the framework's bridge lists for an object (the layer's
+// copy of its rule, which the layer's own list for an object that offers a
+// Selection starts from).
+QStringList bridgeInterfaces(QAccessibleInterface& object);
 
 // The items an object has selected; nothing: it offers no Selection.
 using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
