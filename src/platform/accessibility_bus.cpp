@@ -15,6 +15,8 @@
 #include <qpa/qplatformintegration.h>
 #include <unordered_set>
 
+#include "platform/accessible_property_change.h"
+
 namespace AccessibilityBus {
 
 QDBusArgument& operator<<(QDBusArgument& a, const Reference& r) {
@@ -69,6 +71,7 @@ void deliver(QAccessibleEvent* event) {
         listener(event);
         return;
     }
+    if (sendPropertyChange(event)) return;  // the text a reader speaks, not the bridge's reference
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
 }
