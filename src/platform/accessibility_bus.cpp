@@ -1,5 +1,7 @@
 #include "platform/accessibility_bus.h"
 
+#include "platform/bus_guard.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -187,10 +189,12 @@ QAccessibleInterface* objectAt(const QString& path) {
     return object && object->isValid() ? object : nullptr;
 }
 
-std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
-    QAccessibleInterface* object = objectAt(call.path());
-    hear(object);
-    if (!object || !selection() || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+namespace {
+
+// The Selection of an object that offers one, and its interface list.
+std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibleInterface* object,
+                                            const QString& service) {
+    if (!selection()) return std::nullopt;
     const QString interface = call.interface();
     const QString member = call.member();
     const QList<QVariant> args = call.arguments();
@@ -225,6 +229,16 @@ std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& serv
     for (const char* change : {"SelectChild", "DeselectSelectedChild", "DeselectChild", "SelectAll", "ClearSelection"})
         if (member == QLatin1String(change)) return replyWith(call, false);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
+    QAccessibleInterface* object = objectAt(call.path());
+    hear(object);
+    if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
+    return guardedAnswer(call, *object, service);
 }
 
 }  // namespace AccessibilityBus

@@ -5,61 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
+#include <cmath>
+#include <sstream>
 
-#include "support/atspi_bus.h"
-#include "support/gui_application.h"
+#include "platform/program_on_bus.h"
 
 using namespace TestSupport;
 
 namespace {
-
-// The program on a desktop of its own, its application found on the bus.
-class ProgramOnBus : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ensureGuiApplication();
-        desktop_ = std::make_unique<AtspiDesktop>();
-        if (!desktop_->ready()) GTEST_SKIP() << desktop_->whyNot();
-        client_ = std::make_unique<AtspiClient>(*desktop_);
-        ASSERT_TRUE(client_->connected());
-    }
-    void TearDown() override {
-        program_.reset();
-        client_.reset();
-        desktop_.reset();
-    }
-
-    // Starts the program and waits for its launcher on the bus.
-    void start(bool realMessages = false) {
-        program_ = std::make_unique<ProbeRun>(home_.path(), desktop_->programOptions(realMessages));
-        ASSERT_TRUE(program_->waitForLine("LAUNCHER", 90s)) << program_->output();
-        const std::optional<AtspiObject> app = client_->application();
-        ASSERT_TRUE(app) << "the program's application never came on the bus";
-        app_ = *app;
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->roleName(w) == QLatin1String("frame")) launcher_ = w;
-            return !launcher_.isNull();
-        })) << "no launcher frame on the bus";
-    }
-
-    // The menu item of that name, pressed over the bus.
-    void pressMenuItem(const QString& name) {
-        const std::optional<AtspiObject> item = client_->waitForObject(app_, QStringLiteral("menu item"), name);
-        ASSERT_TRUE(item) << name.toStdString();
-        ASSERT_TRUE(client_->press(*item)) << name.toStdString();
-    }
-
-    // The program still answers a reader (its application's name).
-    bool answers() { return client_->name(app_) == QLatin1String("Velquor"); }
-
-    TempDir home_;
-    std::unique_ptr<AtspiDesktop> desktop_;
-    std::unique_ptr<AtspiClient> client_;
-    std::unique_ptr<ProbeRun> program_;
-    AtspiObject app_;
-    AtspiObject launcher_;
-};
 
 TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -83,6 +36,77 @@ TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
     EXPECT_EQ(client_->windowOf(*density), *density);
     EXPECT_GE(client_->count(QStringLiteral("object:state-changed:active"), *density), 1);
     EXPECT_TRUE(answers());
+}
+
+// A CGATS file of lamps: black bodies from 2700 K up, at 5 nm from 380 to
+// 730 nm at lamp-like levels.
+std::string lampFile(const std::filesystem::path& folder, int count) {
+    std::ostringstream out;
+    out.precision(17);
+    out << "CGATS.17\nORIGINATOR\t\"bus tests\"\nNUMBER_OF_FIELDS\t72\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += 5) out << "\tSPECTRAL_NM" << nm;
+    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
+    for (int j = 0; j < count; ++j) {
+        const double kelvin = 2700 + 100.0 * j;
+        out << j + 1;
+        for (int nm = 380; nm <= 730; nm += 5) {
+            const double m = nm * 1e-9;
+            out << "\t" << 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * kelvin)) - 1));
+        }
+        out << "\n";
+    }
+    out << "END_DATA\n";
+    const std::filesystem::path file = folder / "lamps.txt";
+    writeFile(file, out.str());
+    return file.string();
+}
+
+// A Table request about a cell of a list that holds no object there: CRI's
+// empty lamp list at (0, 0), and one row past the end of a list of 24 lamps
+// (a reader that read the row count just before a row went).
+TEST_F(ProgramOnBus, CellRequestsWhereAListHoldsNoCellAreAnswered) {
+    const std::string lamps = lampFile(home_.path(), 24);
+    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri);
+    const AtspiObject list = inWindow(*cri, "table", "Lamps");
+    ASSERT_EQ(rows(list), 0);
+    ASSERT_NO_FATAL_FAILURE(expectNoCellAnswers(list, 0, 0));
+
+    client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    ASSERT_TRUE(client_->waitFor([&] { return rows(list) == 24; }, 90s)) << program_->output();
+    ASSERT_NO_FATAL_FAILURE(expectNoCellAnswers(list, 24, 0));
+    // Inside the list the framework's bridge answers from the cell.
+    ASSERT_NO_FATAL_FAILURE(expectCellAnswer(list, "GetRowExtentAt", 23, 2, 1));
+    const QDBusMessage selected =
+        client_->call(list, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("IsRowSelected"), {23});
+    ASSERT_FALSE(selected.arguments().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(expectCellAnswer(list, "IsSelected", 23, 2, selected.arguments().first()));
+}
+
+// The same on the Open dialog's hidden list of files, which reports a row
+// and four columns while it holds no cell: it opens on an empty Documents
+// folder.
+TEST_F(ProgramOnBus, CellRequestsOnTheOpenDialogsHiddenListAreAnswered) {
+    std::filesystem::create_directories(home_.path() / "Documents");
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri);
+    client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    const std::optional<AtspiObject> open = client_->waitForWindow(
+        app_, QStringLiteral("dialog"), QStringLiteral("Open a File which contains one or more AMBIENT spectrum(s)"));
+    ASSERT_TRUE(open) << "the Open dialog never showed";
+    const AtspiObject files = inWindow(*open, "list", "Files");
+    ASSERT_EQ(client_->property(files, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns")).toInt(), 4);
+    ASSERT_NO_FATAL_FAILURE(expectNoCellAnswers(files, 0, 0));
+    client_->pressAsync(inWindow(*open, "push button", "Cancel"));
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (w == *open) return false;
+        return true;
+    })) << "the Open dialog did not close";
 }
 
 }  // namespace
