@@ -10,3 +10,4 @@ set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES T
 # Every request with arguments inside, at and outside every list and text of
 # every window and dialog, over the real accessibility bus (320,000 requests).
 set_tests_properties(RequestSweep.EveryRequestToEveryWindowAndDialogIsAnswered PROPERTIES TIMEOUT 600)  # 85 s
+set_tests_properties(ProgramOnBus.TheRecordOfObjectsHeardOfHoldsThoseAlive PROPERTIES TIMEOUT 360)  # 68 s

@@ -15,6 +15,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <algorithm>
 #include <unordered_set>
 
 namespace AccessibilityBus {
@@ -52,20 +53,36 @@ Selection& selection() {
     static Selection s;
     return s;
 }
-std::unordered_set<QAccessible::Id>& heard() {
-    static std::unordered_set<QAccessible::Id> h;
+// The objects a client has heard of, by their accessibility ids. The
+// framework tells no end of most objects (a widget deleted sends no
+// ObjectDestroyed, a pop-up's items go without one), but forgets their ids
+// as they go: each time the record has grown to twice what it held after
+// its last sweep, the ids the framework no longer knows are swept out, so
+// that it holds the objects alive and a bounded few more, at a cost spread
+// over the entries added.
+struct Heard {
+    std::unordered_set<QAccessible::Id> ids;
+    std::size_t sweepAt = kFirstSweep;
+    static constexpr std::size_t kFirstSweep = 64;
+};
+Heard& heard() {
+    static Heard h;
     return h;
 }
 
 void hear(QAccessibleInterface* object) {
-    if (object && object->isValid()) heard().insert(QAccessible::uniqueId(object));
+    if (!object || !object->isValid()) return;
+    Heard& h = heard();
+    if (!h.ids.insert(QAccessible::uniqueId(object)).second || h.ids.size() < h.sweepAt) return;
+    std::erase_if(h.ids, [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+    h.sweepAt = std::max(Heard::kFirstSweep, 2 * h.ids.size());
 }
 
 // Every event of the program: the rule's, then the bus's (or the listener's).
 void deliver(QAccessibleEvent* event) {
     if (rule() && !rule()(event)) return;
     QAccessibleInterface* object = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectDestroyed && object) heard().erase(QAccessible::uniqueId(object));
+    if (event->type() == QAccessible::ObjectDestroyed && object) heard().ids.erase(QAccessible::uniqueId(object));
     else hear(object);
     if (listener) {
         listener(event);
@@ -140,10 +157,10 @@ void listen(QAccessible::UpdateHandler l) {
 }
 
 bool heardOf(QAccessibleInterface* object) {
-    return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
+    return object && object->isValid() && heard().ids.count(QAccessible::uniqueId(object)) != 0;
 }
 
-std::size_t heardCount() { return heard().size(); }
+std::size_t heardCount() { return heard().ids.size(); }
 
 QStringList bridgeInterfaces(QAccessibleInterface& o) {
     QStringList out{QLatin1String(kAccessible)};

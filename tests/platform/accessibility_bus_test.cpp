@@ -6,6 +6,7 @@
 
 #include <QDBusMessage>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/program_on_bus.h"
@@ -107,6 +108,45 @@ TEST_F(ProgramOnBus, CellRequestsOnTheOpenDialogsHiddenListAreAnswered) {
             if (w == *open) return false;
         return true;
     })) << "the Open dialog did not close";
+}
+
+// The layer's record of the objects a reader has heard of holds those that
+// are alive: a dialog opened, read by a reader and closed 500 times (each
+// time new objects, gone with it, of which the framework tells no end)
+// leaves it no larger than twice what it held after the first 50 cycles,
+// and a few more.
+TEST_F(ProgramOnBus, TheRecordOfObjectsHeardOfHoldsThoseAlive) {
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    const AtspiObject about = inWindow(launcher_, "menu item", "About Velquor...");
+    const auto heard = [&] {
+        const std::optional<std::string> n = program_->ask("heard", 30s);
+        EXPECT_TRUE(n) << "the program did not say how many objects it has heard of";
+        return n ? std::stoul(*n) : 0ul;
+    };
+    unsigned long early = 0;
+    for (int cycle = 1; cycle <= 500; ++cycle) {
+        client_->pressAsync(about);
+        const std::optional<AtspiObject> dialog =
+            client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("About Velquor"));
+        ASSERT_TRUE(dialog) << "cycle " << cycle;
+        AtspiObject ok;
+        client_->find(*dialog, [&](const AtspiObject& o) {
+            (void)client_->states(o);
+            if (client_->roleName(o) == QLatin1String("push button") && client_->name(o) == QLatin1String("OK")) ok = o;
+            return false;
+        });
+        ASSERT_FALSE(ok.isNull()) << "cycle " << cycle;
+        client_->pressAsync(ok);
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (w == *dialog) return false;
+            return true;
+        })) << "cycle " << cycle << ": the dialog did not close";
+        if (cycle == 50) early = heard();
+    }
+    const unsigned long late = heard();
+    EXPECT_LE(late, 2 * early + 64) << "after 50 cycles " << early << " objects, after 500 " << late;
+    std::printf("objects heard of: %lu after 50 cycles, %lu after 500\n", early, late);
 }
 
 }  // namespace
