@@ -1,6 +1,7 @@
 #include "platform/accessibility_bus.h"
 
 #include "platform/bus_guard.h"
+#include "platform/bus_press.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -255,7 +256,8 @@ std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& serv
     hear(object);
     if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
     if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
-    return guardedAnswer(call, *object, service);
+    if (std::optional<QDBusMessage> reply = guardedAnswer(call, *object, service)) return reply;
+    return pressAnswer(call, *object);
 }
 
 }  // namespace AccessibilityBus

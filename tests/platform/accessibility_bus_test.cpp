@@ -149,4 +149,31 @@ TEST_F(ProgramOnBus, TheRecordOfObjectsHeardOfHoldsThoseAlive) {
     std::printf("objects heard of: %lu after 50 cycles, %lu after 500\n", early, late);
 }
 
+// A press through the bus is answered at once, as a key's press is: the
+// press of "Define custom RGB..." is answered while its dialog is open (the
+// framework's bridge answered once the dialog had closed, the reader
+// waiting meanwhile), and the dialog opens.
+TEST_F(ProgramOnBus, APressIsAnsweredBeforeTheDialogItOpensCloses) {
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    pressMenuItem(QStringLiteral("Show window"));  // RGB vs RGB > Show window
+    ASSERT_TRUE(client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("RGB vs RGB")));
+    const AtspiObject define = inWindow(launcher_, "menu item", "Define custom RGB...");
+    const QDBusMessage reply =
+        client_->call(define, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0}, 20s);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+        << "the press was not answered: " << reply.errorName().toStdString();
+    ASSERT_FALSE(reply.arguments().isEmpty());
+    EXPECT_TRUE(reply.arguments().first().toBool());
+    const std::optional<AtspiObject> dialog =
+        client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("Custom RGB space"));
+    ASSERT_TRUE(dialog) << "the press opened no dialog";
+    EXPECT_TRUE(answers());
+    client_->pressAsync(inWindow(*dialog, "push button", "Cancel"));
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (w == *dialog) return false;
+        return true;
+    })) << "the dialog did not close";
+}
+
 }  // namespace
