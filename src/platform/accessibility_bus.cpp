@@ -1,3 +1,27 @@
+// The layer rests on these facts of the framework's AT-SPI bridge, read
+// from Qt 6.4's sources (checked against 6.4.2, Debian 12's); a Qt of
+// another version may change any of them:
+//  1. The bridge's D-Bus connection to the accessibility bus is named "a11y"
+//     (QDBusConnection's name), and it is up before accessibility turns on.
+//  2. The bridge is one QDBusVirtualObject registered at
+//     /org/a11y/atspi/accessible with its sub-paths, within the same call
+//     that turns accessibility on (so a zero-time timer after the
+//     activation finds it); each object's path is that path and its
+//     QAccessible::Id, the application's ".../root", none's
+//     /org/a11y/atspi/null.
+//  3. Its interface list of an object (GetInterfaces) follows the rule
+//     copied in bridgeInterfaces; it offers no Selection of its own.
+//  4. It hands every accessibility event to the platform's
+//     notifyAccessibilityUpdate, which the installed update handler
+//     replaces (the layer calls it after the kit's rule).
+//  5. It reads a call's arguments by place, unchecked, dereferences the
+//     cells a table gives, walks a text range place by place, performs a
+//     press inside the call and cannot send its GetBoundedRanges reply:
+//     bus_guard and bus_press answer those first.
+// Where 1 or 2 do not hold as accessibility turns on, a warning says so
+// once (the layer is not placed); the bus tests fail where 3 or 5 no longer
+// hold (tests/platform/accessibility_bus_test.cpp: the interface lists
+// against the bridge's own over the real bus, the requests that ended it).
 #include "platform/accessibility_bus.h"
 
 #include "platform/bus_guard.h"
@@ -10,6 +34,7 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
@@ -39,6 +64,7 @@ namespace {
 
 // The framework's bridge keeps every object under this path, named by its
 // accessibility id; the application is its root.
+constexpr const char* kConnection = "a11y";
 constexpr const char* kTree = "/org/a11y/atspi/accessible";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 constexpr const char* kNull = "/org/a11y/atspi/null";
@@ -118,19 +144,39 @@ public:
     QPointer<QDBusVirtualObject> bridge_;
 };
 
+// A platform whose accessibility is the framework's AT-SPI bridge (the
+// offscreen one of the tests has none).
+bool bridgeExpected() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+// Says once, where the bridge should be, which fact of it did not hold: the
+// layer is not placed, and the pop-ups offer a screen reader no Selection.
+void bridgeNotFound(const char* fact) {
+    static bool told = false;
+    if (told || !bridgeExpected()) return;
+    told = true;
+    qWarning("Accessibility: the framework's AT-SPI bridge (Qt %s) is not where this program expects it (%s); "
+             "screen readers get no Selection of its pop-ups and lists, and requests are not checked before it.",
+             qVersion(), fact);
+}
+
 // Puts the layer before the framework's bridge, once it is on the bus.
 void placeLayer() {
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected()) return;
+    QDBusConnection bus{QString::fromLatin1(kConnection)};
+    if (!bus.isConnected()) return bridgeNotFound("no D-Bus connection named \"a11y\"");
     const QString tree = QLatin1String(kTree);
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(tree));
-    if (!bridge || dynamic_cast<Layer*>(bridge)) return;
+    if (dynamic_cast<Layer*>(bridge)) return;
+    if (!bridge) return bridgeNotFound("no virtual object at /org/a11y/atspi/accessible");
     auto* layer = new Layer(bridge);
     layer->setParent(bridge);  // goes with the bridge
     bus.unregisterObject(tree);
     if (!bus.registerVirtualObject(tree, layer, QDBusConnection::SubPath)) {
         bus.registerVirtualObject(tree, bridge, QDBusConnection::SubPath);
         delete layer;
+        bridgeNotFound("the tree's path could not be taken over");
     }
 }
 

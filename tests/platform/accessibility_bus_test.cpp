@@ -176,4 +176,54 @@ TEST_F(ProgramOnBus, APressIsAnsweredBeforeTheDialogItOpensCloses) {
     })) << "the dialog did not close";
 }
 
+// The facts of the framework's bridge that the layer rests on hold for the
+// Qt it runs on: the layer is placed before the bridge (no warning at start,
+// and the pop-ups offer their Selection over the real bus), and the layer's
+// copy of the bridge's interface rule gives, for every object of every
+// window, the list the bridge itself answers over the bus (for an object
+// that offers a Selection, the layer's answer is that list and the
+// Selection).
+TEST_F(ProgramOnBus, TheFactsOfTheBridgeTheLayerRestsOnHold) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    pressMenuItem(QStringLiteral("Open all tool windows"));
+    std::vector<AtspiObject> windows;
+    ASSERT_TRUE(client_->waitFor([&] {
+        windows = client_->children(app_);
+        return windows.size() >= 11;
+    }, 60s)) << "the ten tool windows did not all show";
+    const QString selection = QStringLiteral("org.a11y.atspi.Selection");
+    int offering = 0, compared = 0;
+    for (const AtspiObject& window : windows) {
+        std::vector<AtspiObject> objects = client_->find(
+            window, [](const AtspiObject&) { return true; },
+            [&](const AtspiObject& o) {
+                // A table's first cell stands for its cells; the menus,
+                // which every window shares, are read in the launcher.
+                if (client_->interfaces(o).contains(QStringLiteral("org.a11y.atspi.Table"))) return false;
+                return window == launcher_ || client_->roleName(o) != QLatin1String("menu bar");
+            });
+        for (const AtspiObject& o : std::vector<AtspiObject>(objects))
+            if (client_->interfaces(o).contains(QStringLiteral("org.a11y.atspi.Table"))) {
+                const AtspiObject cell = AtspiClient::reference(
+                    client_->call(o, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {0}));
+                if (!cell.isNull()) objects.push_back(cell);
+            }
+        for (const AtspiObject& o : objects) {
+            QStringList bus = client_->interfaces(o);
+            const std::optional<std::string> copy = program_->ask("interfaces " + o.path.toStdString(), 30s);
+            ASSERT_TRUE(copy) << "the program did not answer for " << o.text();
+            const QStringList rule = QString::fromStdString(*copy).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            if (bus.removeAll(selection) > 0) ++offering;
+            EXPECT_EQ(bus.join(QLatin1Char(',')).toStdString(), rule.join(QLatin1Char(',')).toStdString())
+                << client_->roleName(o).toStdString() << " \"" << client_->name(o).toStdString() << "\" in "
+                << client_->name(window).toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GT(offering, 0) << "no object offers a Selection: the layer is not before the bridge";
+    EXPECT_GT(compared, 500);
+    program_->drain();
+    EXPECT_EQ(program_->output().find("AT-SPI bridge"), std::string::npos) << program_->output();
+}
+
 }  // namespace
