@@ -17,8 +17,7 @@
 #include <set>
 #include <string>
 
-#include "support/atspi_bus.h"
-#include "support/gui_application.h"
+#include "platform/program_on_bus.h"
 
 using namespace TestSupport;
 
@@ -33,39 +32,27 @@ bool pressKeys(const AtspiDesktop& desktop, const std::string& keys) {
     return std::system(("DISPLAY=" + desktop.display() + " xdotool key --delay 50 " + keys).c_str()) == 0;
 }
 
-class RgbOnBus : public ::testing::Test {
+class RgbOnBus : public ProgramOnBus {
 protected:
     void SetUp() override {
-        ensureGuiApplication();
-        desktop_ = std::make_unique<AtspiDesktop>();
-        if (!desktop_->ready()) GTEST_SKIP() << desktop_->whyNot();
-        reader_ = std::make_unique<AtspiClient>(*desktop_);
-        ASSERT_TRUE(reader_->connected());
-        program_ = std::make_unique<ProbeRun>(home_.path(), desktop_->programOptions());
-        ASSERT_TRUE(program_->waitForLine("LAUNCHER", 90s)) << program_->output();
-        const std::optional<AtspiObject> app = reader_->application();
-        ASSERT_TRUE(app) << "the program's application never came on the bus";
-        app_ = *app;
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(start());
         // The tool opened by its menu item (RGB vs RGB > RGB vs RGB), pressed
         // as a reader presses it.
         std::vector<AtspiObject> items;
-        ASSERT_TRUE(reader_->waitFor([&] {
-            items = reader_->find(app_, [&](const AtspiObject& o) {
-                return reader_->name(o) == QLatin1String("RGB vs RGB") && reader_->roleName(o) == QLatin1String("menu item");
+        ASSERT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item");
             });
             return items.size() >= 2;
         })) << "no RGB vs RGB menu item";
-        ASSERT_TRUE(reader_->press(items.back()));
-        ASSERT_TRUE(reader_->waitFor([&] {
-            for (const AtspiObject& w : reader_->children(app_))
-                if (reader_->name(w) == QLatin1String("RGB vs RGB") && (reader_->states(w) & kShowing)) window_ = w;
+        ASSERT_TRUE(client_->press(items.back()));
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->name(w) == QLatin1String("RGB vs RGB") && (client_->states(w) & kShowing)) window_ = w;
             return !window_.isNull();
         })) << "the RGB vs RGB window never showed";
-    }
-    void TearDown() override {
-        program_.reset();
-        reader_.reset();
-        desktop_.reset();
     }
 
     // The first object of the role and name in the window, waited for; the
@@ -86,9 +73,9 @@ protected:
 
     // The slider's figure set as a reader sets it (the person's step).
     void slide(const QString& name, double figure) {
-        const AtspiObject slider = control(*reader_, "slider", name);
+        const AtspiObject slider = control(*client_, "slider", name);
         const QDBusMessage reply =
-            reader_->call(slider, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+            client_->call(slider, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
                           {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
                            QVariant::fromValue(QDBusVariant(figure))});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << name.toStdString() << ": " << reply.errorMessage().toStdString();
@@ -112,52 +99,47 @@ protected:
     // The showing changes (1: lit, 0: dark) the reader received of marks, by name.
     std::set<std::pair<QString, int>> markChangesHeard() {
         std::set<std::pair<QString, int>> heard;
-        for (const AtspiEvent& e : reader_->events())
+        for (const AtspiEvent& e : client_->events())
             if (e.kind == QLatin1String("object:state-changed:showing"))
-                if (const QString n = reader_->name(e.source); n.endsWith(QLatin1String(" clipped")))
+                if (const QString n = client_->name(e.source); n.endsWith(QLatin1String(" clipped")))
                     heard.insert({n, e.detail1});
         return heard;
     }
 
-    TempDir home_;
-    std::unique_ptr<AtspiDesktop> desktop_;
-    std::unique_ptr<AtspiClient> reader_;
-    std::unique_ptr<ProbeRun> program_;
-    AtspiObject app_;
     AtspiObject window_;
 };
 
 TEST_F(RgbOnBus, ClipMarksLitWhileAReaderRunsAreHeardAndALaterReaderReadsTheLitOnes) {
-    ASSERT_TRUE(reader_->press(control(*reader_, "push button", QStringLiteral("Compare mode"))));
-    ASSERT_FALSE(control(*reader_, "push button", QStringLiteral("Convert mode")).isNull());
+    ASSERT_TRUE(client_->press(control(*client_, "push button", QStringLiteral("Compare mode"))));
+    ASSERT_FALSE(control(*client_, "push button", QStringLiteral("Convert mode")).isNull());
 
     // The reader there before, which has read no mark: no reader has heard
     // of them.
-    ASSERT_TRUE(reader_->listen({QStringLiteral("object:state-changed:")}, app_));
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:")}, app_));
     // It hears the keys come to Space 1's R slider: the program tells it
     // what changes from then on.
-    const AtspiObject slider = control(*reader_, "slider", QStringLiteral("Space 1 R"));
-    ASSERT_EQ(reader_->call(slider, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
+    const AtspiObject slider = control(*client_, "slider", QStringLiteral("Space 1 R"));
+    ASSERT_EQ(client_->call(slider, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
               QDBusMessage::ReplyMessage);
-    ASSERT_TRUE(reader_->waitFor([&] {
-        for (const AtspiEvent& e : reader_->events())
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
             if (e.kind == QLatin1String("object:state-changed:focused") && e.source == slider && e.detail1 == 1) return true;
         return false;
     }, 20s)) << "the reader never heard the focus";
     colour(128, 128, 128);  // inside both spaces: every mark dark
-    reader_->clearEvents();
+    client_->clearEvents();
     colour(0, 255, 0);
     const std::set<std::pair<QString, int>> lit = {{QStringLiteral("Space 2 R clipped"), 1},
                                                    {QStringLiteral("Space 2 B clipped"), 1}};
-    EXPECT_TRUE(reader_->waitFor([&] {
+    EXPECT_TRUE(client_->waitFor([&] {
         const auto heard = markChangesHeard();
         return std::includes(heard.begin(), heard.end(), lit.begin(), lit.end());
     }, 20s)) << "the lighting of Space 2 R and B was never heard" << [&] {
         std::string all;
-        for (const AtspiEvent& e : reader_->events())
-            all += " [" + e.kind.toStdString() + " " + reader_->name(e.source).toStdString() + " " + std::to_string(e.detail1) + "]";
+        for (const AtspiEvent& e : client_->events())
+            all += " [" + e.kind.toStdString() + " " + client_->name(e.source).toStdString() + " " + std::to_string(e.detail1) + "]";
         for (const char* n : {"Space 2 R clipped", "Space 2 G clipped", "Space 2 B clipped"})
-            all += " {" + std::string(n) + " " + std::to_string(litMarks(*reader_).count(QLatin1String(n))) + "}";
+            all += " {" + std::string(n) + " " + std::to_string(litMarks(*client_).count(QLatin1String(n))) + "}";
         return all;
     }();
 
@@ -169,7 +151,7 @@ TEST_F(RgbOnBus, ClipMarksLitWhileAReaderRunsAreHeardAndALaterReaderReadsTheLitO
     colour(128, 128, 128);  // inside both spaces
     const std::set<std::pair<QString, int>> dark = {{QStringLiteral("Space 2 R clipped"), 0},
                                                     {QStringLiteral("Space 2 B clipped"), 0}};
-    EXPECT_TRUE(reader_->waitFor([&] {
+    EXPECT_TRUE(client_->waitFor([&] {
         const auto heard = markChangesHeard();
         return std::includes(heard.begin(), heard.end(), dark.begin(), dark.end());
     }, 20s)) << "their going dark was never heard";
@@ -181,23 +163,23 @@ TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
     // Space 2 becomes a colour deck (CSS Named Colours, its pad shown) by its
     // menu, shown as a reader shows it (the press waits for the menu to
     // close: its answer is not awaited), its row chosen by the keys.
-    const AtspiObject side = control(*reader_, "button menu", QStringLiteral("Space #2"));
+    const AtspiObject side = control(*client_, "button menu", QStringLiteral("Space #2"));
     ASSERT_FALSE(side.isNull());
-    ASSERT_TRUE(reader_->listen({QStringLiteral("object:state-changed:focused"), QStringLiteral("object:property-change:")},
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:focused"), QStringLiteral("object:property-change:")},
                                 app_));
-    (void)reader_->call(side, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0}, 1s);
-    ASSERT_TRUE(reader_->waitFor([&] {
-        for (const AtspiEvent& e : reader_->events())
-            if (e.detail1 == 1 && reader_->name(e.source) == QLatin1String("Space #2") &&
-                reader_->roleName(e.source).contains(QLatin1String("menu item")))
+    (void)client_->call(side, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0}, 1s);
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.detail1 == 1 && client_->name(e.source) == QLatin1String("Space #2") &&
+                client_->roleName(e.source).contains(QLatin1String("menu item")))
                 return true;
         return false;
     }, 20s)) << "the menu's row never had the keys";
     ASSERT_TRUE(pressKeys(*desktop_, "Down Return"));
     std::optional<AtspiObject> lighter;
-    ASSERT_TRUE(reader_->waitFor([&] {
-        for (const AtspiObject& o : reader_->find(window_, [&](const AtspiObject& o) {
-                 return reader_->name(o).startsWith(QLatin1String("Space 2 lighter: ")) && (reader_->states(o) & kShowing);
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& o : client_->find(window_, [&](const AtspiObject& o) {
+                 return client_->name(o).startsWith(QLatin1String("Space 2 lighter: ")) && (client_->states(o) & kShowing);
              }))
             lighter = o;
         return lighter.has_value();
@@ -206,25 +188,25 @@ TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
     // The keys go to the neighbour as a person brings them there (from the
     // view's last radio button, Tab Tab: "more saturated", then "lighter"),
     // then Space chooses it.
-    const AtspiObject list = control(*reader_, "radio button", QStringLiteral("Space 2 List"));
-    const QDBusMessage grab = reader_->call(list, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+    const AtspiObject list = control(*client_, "radio button", QStringLiteral("Space 2 List"));
+    const QDBusMessage grab = client_->call(list, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
     ASSERT_EQ(grab.type(), QDBusMessage::ReplyMessage) << grab.errorMessage().toStdString();
-    ASSERT_TRUE(reader_->waitFor([&] { return (reader_->states(list) & kFocused) != 0; }, 20s)) << "the keys never came";
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(list) & kFocused) != 0; }, 20s)) << "the keys never came";
     ASSERT_TRUE(pressKeys(*desktop_, "Tab Tab"));
-    ASSERT_TRUE(reader_->waitFor([&] { return (reader_->states(*lighter) & kFocused) != 0; }, 20s))
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(*lighter) & kFocused) != 0; }, 20s))
         << "the keys never came to the neighbour";
-    const QString before = reader_->name(*lighter);
-    reader_->clearEvents();
+    const QString before = client_->name(*lighter);
+    client_->clearEvents();
     ASSERT_TRUE(pressKeys(*desktop_, "space"));
     std::optional<AtspiEvent> renamed;
-    EXPECT_TRUE(reader_->waitFor([&] {
-        for (const AtspiEvent& e : reader_->events())
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
             if (e.kind == QLatin1String("object:property-change:accessible-name") && e.source == *lighter) renamed = e;
-        return renamed && reader_->name(*lighter) != before;
+        return renamed && client_->name(*lighter) != before;
     }, 20s)) << "the neighbour's new name was never told";
     ASSERT_TRUE(renamed);
     EXPECT_EQ(renamed->any.typeId(), QMetaType::QString) << "the new name comes as text, not as a reference";
-    EXPECT_EQ(renamed->any.toString(), reader_->name(*lighter));
+    EXPECT_EQ(renamed->any.toString(), client_->name(*lighter));
     EXPECT_TRUE(renamed->any.toString().startsWith(QLatin1String("Space 2 lighter: ")));
 }
 
