@@ -75,9 +75,11 @@ QString pathOf(QAccessibleInterface* object);
 QAccessibleInterface* objectAt(const QString& path);
 
 // The answer to a client's call where this layer gives it (the Selection
-// of an object that offers one, and that object's interface list); nothing
-// where the framework's bridge answers. `service` names the program. The
-// object called is one the client has heard of from then on.
+// of an object that offers one, and that object's interface list; a
+// request the framework's bridge would answer by reading what is not there,
+// bus_guard; a press, answered at once and done right after, bus_press);
+// nothing where the framework's bridge answers. `service` names the
+// program. The object called is one the client has heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
 inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";

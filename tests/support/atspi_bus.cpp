@@ -207,9 +207,17 @@ AtspiClient::~AtspiClient() {
 
 QDBusMessage AtspiClient::call(const AtspiObject& object, const QString& interface, const QString& member,
                                const QVariantList& args, std::chrono::milliseconds within) {
+    if (beforeEachCall_) beforeEachCall_();
     QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path, interface, member);
     call.setArguments(args);
     return bus_.call(call, QDBus::Block, int(within.count()));
+}
+
+QDBusPendingCall AtspiClient::callAsync(const AtspiObject& object, const QString& interface, const QString& member,
+                                       const QVariantList& args) {
+    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path, interface, member);
+    call.setArguments(args);
+    return bus_.asyncCall(call, 600000);
 }
 
 QVariant AtspiClient::property(const AtspiObject& object, const QString& interface, const QString& name) {
@@ -341,10 +349,26 @@ bool AtspiClient::press(const AtspiObject& object, std::chrono::milliseconds wit
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && reply.arguments().first().toBool();
 }
 
+QDBusPendingCall AtspiClient::pressAsync(const AtspiObject& object) {
+    return callAsync(object, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0});
+}
+
+std::optional<AtspiObject> AtspiClient::waitForWindow(const AtspiObject& application, const QString& role,
+                                                      const QString& wanted, std::chrono::milliseconds within) {
+    std::optional<AtspiObject> found;
+    waitFor([&] {
+        for (const AtspiObject& w : children(application))
+            if (name(w) == wanted && roleName(w) == role) found = w;
+        return found.has_value();
+    }, within);
+    return found;
+}
+
 bool AtspiClient::waitFor(const std::function<bool()>& state, std::chrono::milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     for (;;) {
         passEvents(0ms);
+        if (beforeEachCall_) beforeEachCall_();
         if (state()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         passEvents(20ms);

@@ -19,6 +19,7 @@
 #pragma once
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -104,11 +105,18 @@ public:
     ~AtspiClient() override;
 
     bool connected() const { return bus_.isConnected(); }
+    // Run before each call and between the passes of a wait: the test's
+    // chance to read what the program writes (ProbeRun::drain), which would
+    // stall it on a full pipe.
+    void beforeEachCall(std::function<void()> f) { beforeEachCall_ = std::move(f); }
 
     // A method call and its reply (an error message where it failed, a
     // D-Bus "NoReply" error where no answer came within the time).
     QDBusMessage call(const AtspiObject& object, const QString& interface, const QString& member,
                       const QVariantList& args = {}, std::chrono::milliseconds within = 10s);
+    // The same call sent without waiting for its answer.
+    QDBusPendingCall callAsync(const AtspiObject& object, const QString& interface, const QString& member,
+                               const QVariantList& args = {});
     // A property of the object, unwrapped; invalid where there is none.
     QVariant property(const AtspiObject& object, const QString& interface, const QString& name);
 
@@ -140,6 +148,12 @@ public:
     // Presses the object's first action (as a reader's press), true when
     // the press was answered as done.
     bool press(const AtspiObject& object, std::chrono::milliseconds within = 10s);
+    // The same press, its answer left to come (a press that opens a dialog).
+    QDBusPendingCall pressAsync(const AtspiObject& object);
+    // The top-level window of the role and name (a dialog that opens), once
+    // it is there.
+    std::optional<AtspiObject> waitForWindow(const AtspiObject& application, const QString& roleName,
+                                             const QString& name, std::chrono::milliseconds within = 30s);
 
     // Runs the event loop until the state holds or the time is up; true
     // when it holds. The state is asked again after each pass of events.
@@ -161,6 +175,7 @@ private slots:
 private:
     QDBusConnection bus_;
     QString connectionName_;
+    std::function<void()> beforeEachCall_;
     std::vector<AtspiEvent> events_;
     std::map<AtspiObject, AtspiObject> windows_;
 };

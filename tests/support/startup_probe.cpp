@@ -21,7 +21,9 @@
 // framework's bridge would; any other line quits, as the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
-// ones, as the program shows them; their texts are not written.
+// ones, as the program shows them; their texts are not written. Otherwise
+// an open dialog gives the file VELQUOR_PROBE_OPEN names (none where it is
+// not set).
 //
 // With VELQUOR_PROBE_SIGNAL_AT=<point> it raises a signal on itself (the
 // number in VELQUOR_PROBE_SIGNAL, SIGTERM when not set) at that point of
@@ -68,6 +70,7 @@ const bool messagesWritten = [] {
     Messages::setHandler([](const Messages::Request& r) {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
+        if (r.kind == Messages::Kind::OpenFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_OPEN").toStdString();
         a.button = r.defaultButton;
         const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
         for (std::size_t i = 0; i < r.buttons.size(); ++i)

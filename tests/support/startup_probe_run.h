@@ -188,6 +188,12 @@ public:
         }
     }
 
+    // Reads what the child has written so far, without waiting: a child that
+    // writes much (the framework's warnings) never stalls on a full pipe.
+    void drain() {
+        for (pollfd p{output_, POLLIN, 0}; output_ >= 0 && ::poll(&p, 1, 0) > 0; p.fd = output_) readSome(0);
+    }
+
     // Closes the child's standard input.
     void closeInput() {
         if (input_ >= 0) ::close(input_);

@@ -14,6 +14,9 @@ namespace AccessibleEvents {
 
 namespace {
 
+// A control's own showing is being told (tellShowing).
+bool ownShowing = false;
+
 // The focus widget, or a control in the open menu or pop-up list.
 bool focusIsOn(const QWidget& control) {
     if (const QWidget* popup = QApplication::activePopupWidget(); popup && control.window() == popup) return true;
@@ -51,6 +54,14 @@ bool hasKeys(const QWidget& control) {
     return false;
 }
 
+void tellShowing(QWidget& control, bool showing) {
+    if (!control.isVisible()) return;
+    QAccessibleEvent told(&control, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    ownShowing = true;
+    QAccessible::updateAccessibility(&told);
+    ownShowing = false;
+}
+
 bool passes(QAccessibleEvent* event) {
     if (!AccessibleChoices::follow(event)) return false;
     const auto* w = qobject_cast<const QWidget*>(event->object());
@@ -84,11 +95,16 @@ bool passes(QAccessibleEvent* event) {
         case QAccessible::VisibleDataChanged:
         case QAccessible::DocumentContentChanged: return shown && hasKeys(*w);
 
+        case QAccessible::ObjectShow:
+        case QAccessible::ObjectHide:
+            if (ownShowing) return shown;
+            if (event->type() == QAccessible::ObjectShow)
+                if (QAccessibleInterface* face = event->accessibleInterface(); face && face->state().invisible)
+                    return false;  // not showing on the bus
+            [[fallthrough]];
         case QAccessible::NameChanged:
         case QAccessible::DescriptionChanged:
         case QAccessible::StateChanged:
-        case QAccessible::ObjectShow:
-        case QAccessible::ObjectHide:
         case QAccessible::Selection:
         case QAccessible::SelectionAdd:
         case QAccessible::SelectionRemove:

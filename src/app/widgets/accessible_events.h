@@ -14,6 +14,11 @@
 //   control that has the keys, of a window that shows, and of any object a
 //   screen reader has heard of, so that what it keeps stays true; never of
 //   an object no screen reader has heard of, which it reads as it comes to.
+// - An object's showing is told as its own state says (`tellShowing`: a mark
+//   lit or dark) to every reader while its window shows, heard of or not: a
+//   reader cannot have asked about an object that was never showing. The
+//   show of a widget that is not showing on the bus (a dark mark's, as its
+//   window shows) is never told.
 // - A window's activation is told once for each activation, by the
 //   framework's bridge itself; a popup (a menu, a pop-up's list) never
 //   takes its window's activation, as on a desktop.
@@ -35,5 +40,10 @@ bool passes(QAccessibleEvent* event);
 // The control has the keys: it is the focus widget or holds it (a pop-up
 // whose list is open), or stands in the open menu or pop-up list.
 bool hasKeys(const QWidget& control);
+
+// Tells that the control, shown, comes onto the bus (`showing`) or leaves
+// it by a state of its own while its widget stays shown; nothing while it
+// is hidden (a reader finds it as it is when its window shows).
+void tellShowing(QWidget& control, bool showing);
 
 }  // namespace AccessibleEvents

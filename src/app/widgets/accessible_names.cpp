@@ -445,8 +445,8 @@ void placeBuddy(QWidget& control, QLabel* label) {
 
 // Names one control, unless a name was set on it directly; a text of its
 // own that its given name replaces (a menu button's choice) becomes its
-// description. A read-out says its figure in its name, and is labelled by
-// nothing else (a screen reader would say the label's words alone where the
+// description. A read-out says its figure in its name and its description,
+// and is labelled by nothing else (a screen reader would say the label's words alone where the
 // person asks where the keys are).
 void name(QWidget& control) {
     if (!control.isVisibleTo(control.window())) return;  // named as it shows
@@ -459,10 +459,14 @@ void name(QWidget& control) {
         control.setProperty(kKitName, n);
     }
     const Given* g = givenOf(control);
-    const bool readOut = qobject_cast<const QLabel*>(&namedAs(control));
+    const auto* readOut = qobject_cast<const QLabel*>(&namedAs(control));
     if (readOut) single = nullptr;
     QString own = !readOut && g && g->name ? ownText(control) : QString();
     if (n.contains(own)) own.clear();  // the name says it
+    // A read-out is described by its figure: a screen reader speaks the new
+    // description of the control with the keys, never a label's new name,
+    // so a figure changed under the keys (an undo) is heard.
+    if (readOut) own = cleaned(readOut->text(), false);
     const QString described = control.accessibleDescription();
     if (own != described && (described.isEmpty() || described == control.property(kKitDescription).toString())) {
         control.setAccessibleDescription(own);

@@ -16,7 +16,9 @@
 // label of its own is named by its group alone. A cell's editor is named by
 // its list and the cell's column heading ("Lamps Name"); a read-out that
 // takes the keys says the figure it shows after its label's words
-// ("ΔEoo 27.5"), since a screen reader speaks a label by its name alone. A
+// ("ΔEoo 27.5"), since a screen reader speaks a label by its name alone,
+// and is described by that figure, since a reader speaks a new description
+// of the control with the keys and never a label's new name. A
 // label that names one control, and says its whole name, becomes its buddy,
 // so the accessibility bus carries the labelled-by relation too (a screen
 // reader says the label in place of the name: a label under a group's name,

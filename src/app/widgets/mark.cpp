@@ -1,6 +1,6 @@
 #include "app/widgets/mark.h"
 
-#include <QAccessible>
+#include "app/widgets/accessible_events.h"
 
 Mark::Mark(const QString& text, QColor lit, QColor dark, QWidget* parent)
     : QLabel(text, parent), litColour_(lit), darkColour_(dark) {
@@ -18,9 +18,7 @@ void Mark::setLit(bool on) {
     if (on == lit_) return;
     lit_ = on;
     paintColour();
-    if (!isVisible()) return;
-    QAccessibleEvent shown(this, on ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&shown);
+    AccessibleEvents::tellShowing(*this, on);
 }
 
 // A palette change re-resolves the label's palette: only where the colour changes.

@@ -1,8 +1,9 @@
 // A mark that a state lights: a red "!" over a channel that is clipped. It
 // is drawn in its lit colour while its state holds and in its dark one
 // otherwise; a screen reader finds it only while it is lit (a dark mark is
-// not showing on the accessibility bus, and its coming and going is told),
-// named by what it marks ("Space 1 R clipped"), its text the mark shown.
+// not showing on the accessibility bus, and its coming and going is told to
+// every reader), named by what it marks ("Space 1 R clipped"), its text the
+// mark shown.
 #pragma once
 #include <QColor>
 #include <QLabel>

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/widgets/check_box.h"
+#include "app/widgets/mark.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
 #include "support/accessibility_on.h"
@@ -200,6 +201,51 @@ TEST(AccessibleEvents, AProgressBarsFiguresAreToldAtAReadersPaceOnceItsWindowIsA
     const int moved = figures();
     w.progress->setValue(1000);
     EXPECT_EQ(figures(), moved + 1) << "its end is told";
+
+// A mark lights and goes dark while a reader runs, one that never asked
+// about it (it could not have: a dark mark is not showing): each change is
+// told to every reader, and a dark mark's widget shown with its window is
+// not told as showing. The Space 2 R and B marks of a colour typed with a
+// reader running were never heard before.
+TEST(AccessibleEvents, AMarksLightingAndGoingDarkAreToldToEveryReader) {
+    Window w;
+    auto* mark = new Mark(QStringLiteral("!"), Qt::red, Qt::gray, &w);
+    mark->setMarks(QStringLiteral("Space 2 B clipped"));
+    mark->setGeometry(200, 80, 20, 20);
+    ASSERT_TRUE(TestSupport::giveKeys(*w.name));
+    const Listening listening;
+    const auto told = [&](QAccessible::Event type) {
+        int n = 0;
+        for (const HeardEvent& h : heard()) n += h.object == mark && h.type == type;
+        return n;
+    };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(mark);
+    ASSERT_FALSE(AccessibilityBus::heardOf(face)) << "no reader has asked about the mark";
+    struct Step {
+        bool lit;
+        QAccessible::Event event;
+    };
+    for (const Step& step : {Step{false, QAccessible::ObjectHide}, Step{true, QAccessible::ObjectShow},
+                             Step{false, QAccessible::ObjectHide}, Step{true, QAccessible::ObjectShow}}) {
+        SCOPED_TRACE(step.lit ? "lit" : "dark");
+        const int before = told(step.event);
+        mark->setLit(step.lit);
+        EXPECT_EQ(told(step.event), before + 1) << "the change is told";
+        EXPECT_EQ(face->state().invisible, !step.lit) << "a reader reads the mark as it is";
+    }
+    mark->setLit(true);
+    EXPECT_EQ(told(QAccessible::ObjectShow), 2) << "no change, nothing told";
+
+    // Dark while its window is hidden: the window's show tells no showing of it.
+    w.hide();
+    mark->setLit(false);
+    const int shows = told(QAccessible::ObjectShow);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(told(QAccessible::ObjectShow), shows) << "a dark mark is not showing";
+    EXPECT_TRUE(face->state().invisible);
+    mark->setLit(true);
+    EXPECT_EQ(told(QAccessible::ObjectShow), shows + 1);
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST(AccessibleNames, NamesAndBuddiesFollowWhatTheWindowMovesShowsHidesAndRelabe
     EXPECT_TRUE(settles([&] { return nameOf(later) == "Later"; })) << "a control shown late is named as it shows";
 }
 
-// A screen reader says a label's name alone: the figure ends it.
+// A screen reader says a label's name alone: the figure ends it, and is
+// its description (a new one is spoken where the keys are).
 TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndTheFigureItShows) {
     Form f;
     f.label(QStringLiteral("CRI Ra:"), {10, 10, 60, 20});
@@ -228,11 +229,12 @@ TEST(AccessibleNames, AReadOutThatTakesTheKeysIsNamedByItsCaptionAndTheFigureItS
     f.show();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(value);
     EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra 83");
-    EXPECT_EQ(face->text(QAccessible::Description), "");
+    EXPECT_EQ(face->text(QAccessible::Description), "83");
     ASSERT_TRUE(TestSupport::giveKeys(*other, Qt::OtherFocusReason));
     value->setText(QStringLiteral("91"));
     value->setFocus();
     EXPECT_EQ(face->text(QAccessible::Name), "CRI Ra 91") << "read again as it takes the keys";
+    EXPECT_EQ(face->text(QAccessible::Description), "91");
 }
 
 TEST(AccessibleNames, ACellsEditorIsNamedByItsListAndItsColumn) {

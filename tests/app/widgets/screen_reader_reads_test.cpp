@@ -37,6 +37,7 @@ struct Told {
     QObject* object;
     QString name;
     int child;
+    QString description;
 };
 std::vector<Told>& told() {
     static std::vector<Told> t;
@@ -44,7 +45,8 @@ std::vector<Told>& told() {
 }
 void record(QAccessibleEvent* event) {
     QAccessibleInterface* face = event->accessibleInterface();
-    told().push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(), event->child()});
+    told().push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(), event->child(),
+                      face ? face->text(QAccessible::Description) : QString()});
 }
 std::vector<Told> toldOf(const QObject* object) {
     std::vector<Told> out;
@@ -62,9 +64,11 @@ struct Form : KitTest::Form {
 };
 
 // A read-out that takes the keys, beside its label: the figure ends its
-// name in every state it shows, its description holds nothing Orca drops,
-// no labelled-by relation names it by the label's words alone, and a new
-// figure is told as its new name.
+// name in every state it shows and is its description, no labelled-by
+// relation names it by the label's words alone, and a new figure is told as
+// its new name and its new description (Orca drops a label's new name, and
+// speaks the new description of the control with the keys: a figure an undo
+// changed under the keys was never heard).
 TEST(ScreenReaderReads, AReadOutSaysItsFigureInItsNameAndTellsItsChangeSo) {
     Form f;
     f.add(new QLabel(QStringLiteral("Reference CII:")), {10, 10, 110, 20});
@@ -83,16 +87,23 @@ TEST(ScreenReaderReads, AReadOutSaysItsFigureInItsNameAndTellsItsChangeSo) {
         readOut->setText(QString::fromUtf8(s.figure));
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(s.name)) << s.figure;
         EXPECT_EQ(face->text(QAccessible::Value), QString::fromUtf8(s.figure));
-        EXPECT_TRUE(face->text(QAccessible::Description).isEmpty()) << s.figure;
+        EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(s.figure));
         EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << "labelled by its caption alone, where-am-I would drop the figure";
         QAccessibleTextInterface* text = face->textInterface();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8(s.figure));
     }
+    ASSERT_TRUE(readOut->hasFocus());
     for (const char* name : {"Reference CII 0.37", "Reference CII"}) {
         bool renamed = false;
         for (const Told& t : toldOf(readOut)) renamed |= t.type == QAccessible::NameChanged && t.name == QString::fromUtf8(name);
         EXPECT_TRUE(renamed) << name << " told";
+    }
+    for (const char* figure : {"0.37", ""}) {
+        bool described = false;
+        for (const Told& t : toldOf(readOut))
+            described |= t.type == QAccessible::DescriptionChanged && t.description == QString::fromUtf8(figure);
+        EXPECT_TRUE(described) << "the figure '" << figure << "' told as the description";
     }
 }
 

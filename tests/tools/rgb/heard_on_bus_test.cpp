@@ -1,0 +1,213 @@
+// RGB vs RGB as a screen reader hears it over the real accessibility bus
+// (support/atspi_bus.h): the program on a desktop of its own, a reader
+// that was there before the change and one started after it.
+// - The clip marks of a colour outside Space 2 (Convert mode, Adobe (1998)
+//   to sRGB, 0/255/0 by Space 1's sliders): the reader there before hears
+//   Space 2 R and B light and go dark again, though it never asked about
+//   them; a reader started while they are lit reads exactly those two as
+//   showing.
+// - A deck neighbour chosen with the keys on it: its new name comes as the
+//   text of the name change, which is what Orca speaks for the control with
+//   the keys (the framework's bridge put the object's reference there, and
+//   Orca said nothing).
+#include <gtest/gtest.h>
+
+#include <QDBusVariant>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "platform/program_on_bus.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
+constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+
+// Keys pressed on the desktop as a keyboard presses them (xdotool's key
+// names), to whatever has the keys there.
+bool pressKeys(const AtspiDesktop& desktop, const std::string& keys) {
+    return std::system(("DISPLAY=" + desktop.display() + " xdotool key --delay 50 " + keys).c_str()) == 0;
+}
+
+class RgbOnBus : public ProgramOnBus {
+protected:
+    void SetUp() override {
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(start());
+        // The tool opened by its menu item (RGB vs RGB > RGB vs RGB), pressed
+        // as a reader presses it.
+        std::vector<AtspiObject> items;
+        ASSERT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item");
+            });
+            return items.size() >= 2;
+        })) << "no RGB vs RGB menu item";
+        ASSERT_TRUE(client_->press(items.back()));
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->name(w) == QLatin1String("RGB vs RGB") && (client_->states(w) & kShowing)) window_ = w;
+            return !window_.isNull();
+        })) << "the RGB vs RGB window never showed";
+    }
+
+    // The first object of the role and name in the window, waited for; the
+    // walk stops there, so that no object after it is asked about (a reader
+    // that asked about a mark would have heard of it).
+    AtspiObject control(AtspiClient& client, const char* role, const QString& name) {
+        AtspiObject found;
+        client.waitFor([&] {
+            client.find(window_, [&](const AtspiObject& o) {
+                if (found.isNull() && client.name(o) == name && client.roleName(o) == QLatin1String(role)) found = o;
+                return false;
+            }, [&](const AtspiObject&) { return found.isNull(); });
+            return !found.isNull();
+        }, 30s);
+        EXPECT_FALSE(found.isNull()) << role << " " << name.toStdString();
+        return found;
+    }
+
+    // The slider's figure set as a reader sets it (the person's step).
+    void slide(const QString& name, double figure) {
+        const AtspiObject slider = control(*client_, "slider", name);
+        const QDBusMessage reply =
+            client_->call(slider, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+                          {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"),
+                           QVariant::fromValue(QDBusVariant(figure))});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << name.toStdString() << ": " << reply.errorMessage().toStdString();
+    }
+    void colour(double r, double g, double b) {
+        slide(QStringLiteral("Space 1 R"), r);
+        slide(QStringLiteral("Space 1 G"), g);
+        slide(QStringLiteral("Space 1 B"), b);
+    }
+
+    // The marks a client reads as showing, by name.
+    std::set<QString> litMarks(AtspiClient& client) {
+        std::set<QString> lit;
+        for (const AtspiObject& o : client.find(window_, [&](const AtspiObject& o) {
+                 return client.name(o).endsWith(QLatin1String(" clipped")) && (client.states(o) & kShowing);
+             }))
+            lit.insert(client.name(o));
+        return lit;
+    }
+
+    // The showing changes (1: lit, 0: dark) the reader received of marks, by name.
+    std::set<std::pair<QString, int>> markChangesHeard() {
+        std::set<std::pair<QString, int>> heard;
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:state-changed:showing"))
+                if (const QString n = client_->name(e.source); n.endsWith(QLatin1String(" clipped")))
+                    heard.insert({n, e.detail1});
+        return heard;
+    }
+
+    AtspiObject window_;
+};
+
+TEST_F(RgbOnBus, ClipMarksLitWhileAReaderRunsAreHeardAndALaterReaderReadsTheLitOnes) {
+    ASSERT_TRUE(client_->press(control(*client_, "push button", QStringLiteral("Compare mode"))));
+    ASSERT_FALSE(control(*client_, "push button", QStringLiteral("Convert mode")).isNull());
+
+    // The reader there before, which has read no mark: no reader has heard
+    // of them.
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:")}, app_));
+    // It hears the keys come to Space 1's R slider: the program tells it
+    // what changes from then on.
+    const AtspiObject slider = control(*client_, "slider", QStringLiteral("Space 1 R"));
+    ASSERT_EQ(client_->call(slider, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
+              QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:state-changed:focused") && e.source == slider && e.detail1 == 1) return true;
+        return false;
+    }, 20s)) << "the reader never heard the focus";
+    colour(128, 128, 128);  // inside both spaces: every mark dark
+    client_->clearEvents();
+    colour(0, 255, 0);
+    const std::set<std::pair<QString, int>> lit = {{QStringLiteral("Space 2 R clipped"), 1},
+                                                   {QStringLiteral("Space 2 B clipped"), 1}};
+    EXPECT_TRUE(client_->waitFor([&] {
+        const auto heard = markChangesHeard();
+        return std::includes(heard.begin(), heard.end(), lit.begin(), lit.end());
+    }, 20s)) << "the lighting of Space 2 R and B was never heard" << [&] {
+        std::string all;
+        for (const AtspiEvent& e : client_->events())
+            all += " [" + e.kind.toStdString() + " " + client_->name(e.source).toStdString() + " " + std::to_string(e.detail1) + "]";
+        for (const char* n : {"Space 2 R clipped", "Space 2 G clipped", "Space 2 B clipped"})
+            all += " {" + std::string(n) + " " + std::to_string(litMarks(*client_).count(QLatin1String(n))) + "}";
+        return all;
+    }();
+
+    // A reader started now reads the lit marks alone.
+    AtspiClient later(*desktop_);
+    ASSERT_TRUE(later.connected());
+    EXPECT_EQ(litMarks(later), (std::set<QString>{QStringLiteral("Space 2 R clipped"), QStringLiteral("Space 2 B clipped")}));
+
+    colour(128, 128, 128);  // inside both spaces
+    const std::set<std::pair<QString, int>> dark = {{QStringLiteral("Space 2 R clipped"), 0},
+                                                    {QStringLiteral("Space 2 B clipped"), 0}};
+    EXPECT_TRUE(client_->waitFor([&] {
+        const auto heard = markChangesHeard();
+        return std::includes(heard.begin(), heard.end(), dark.begin(), dark.end());
+    }, 20s)) << "their going dark was never heard";
+    EXPECT_TRUE(litMarks(later).empty());
+}
+
+TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    // Space 2 becomes a colour deck (CSS Named Colours, its pad shown) by its
+    // menu, shown as a reader shows it (the press waits for the menu to
+    // close: its answer is not awaited), its row chosen by the keys.
+    const AtspiObject side = control(*client_, "button menu", QStringLiteral("Space #2"));
+    ASSERT_FALSE(side.isNull());
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:focused"), QStringLiteral("object:property-change:")},
+                                app_));
+    (void)client_->call(side, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0}, 1s);
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.detail1 == 1 && client_->name(e.source) == QLatin1String("Space #2") &&
+                client_->roleName(e.source).contains(QLatin1String("menu item")))
+                return true;
+        return false;
+    }, 20s)) << "the menu's row never had the keys";
+    ASSERT_TRUE(pressKeys(*desktop_, "Down Return"));
+    std::optional<AtspiObject> lighter;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& o : client_->find(window_, [&](const AtspiObject& o) {
+                 return client_->name(o).startsWith(QLatin1String("Space 2 lighter: ")) && (client_->states(o) & kShowing);
+             }))
+            lighter = o;
+        return lighter.has_value();
+    }, 30s)) << "no lighter neighbour on the pad";
+
+    // The keys go to the neighbour as a person brings them there (from the
+    // view's last radio button, Tab Tab: "more saturated", then "lighter"),
+    // then Space chooses it.
+    const AtspiObject list = control(*client_, "radio button", QStringLiteral("Space 2 List"));
+    const QDBusMessage grab = client_->call(list, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+    ASSERT_EQ(grab.type(), QDBusMessage::ReplyMessage) << grab.errorMessage().toStdString();
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(list) & kFocused) != 0; }, 20s)) << "the keys never came";
+    ASSERT_TRUE(pressKeys(*desktop_, "Tab Tab"));
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(*lighter) & kFocused) != 0; }, 20s))
+        << "the keys never came to the neighbour";
+    const QString before = client_->name(*lighter);
+    client_->clearEvents();
+    ASSERT_TRUE(pressKeys(*desktop_, "space"));
+    std::optional<AtspiEvent> renamed;
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:property-change:accessible-name") && e.source == *lighter) renamed = e;
+        return renamed && client_->name(*lighter) != before;
+    }, 20s)) << "the neighbour's new name was never told";
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->any.typeId(), QMetaType::QString) << "the new name comes as text, not as a reference";
+    EXPECT_EQ(renamed->any.toString(), client_->name(*lighter));
+    EXPECT_TRUE(renamed->any.toString().startsWith(QLatin1String("Space 2 lighter: ")));
+}
+
+}  // namespace
