@@ -201,6 +201,7 @@ TEST(AccessibleEvents, AProgressBarsFiguresAreToldAtAReadersPaceOnceItsWindowIsA
     const int moved = figures();
     w.progress->setValue(1000);
     EXPECT_EQ(figures(), moved + 1) << "its end is told";
+}
 
 // A mark lights and goes dark while a reader runs, one that never asked
 // about it (it could not have: a dark mark is not showing): each change is
