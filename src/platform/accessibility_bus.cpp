@@ -24,9 +24,6 @@
 // against the bridge's own over the real bus, the requests that ended it).
 #include "platform/accessibility_bus.h"
 
-#include "platform/bus_guard.h"
-#include "platform/bus_press.h"
-
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -43,6 +40,9 @@
 #include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <unordered_set>
+
+#include "platform/bus_guard.h"
+#include "platform/bus_press.h"
 
 namespace AccessibilityBus {
 
@@ -62,8 +62,9 @@ const QDBusArgument& operator>>(const QDBusArgument& a, Reference& r) {
 
 namespace {
 
-// The framework's bridge keeps every object under this path, named by its
-// accessibility id; the application is its root.
+// The framework's bridge's connection to the accessibility bus; it keeps
+// every object under the tree's path, named by its accessibility id, the
+// application at its root.
 constexpr const char* kConnection = "a11y";
 constexpr const char* kTree = "/org/a11y/atspi/accessible";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
