@@ -7,6 +7,8 @@
 #include "app/exception_text.h"
 #include "app/pictures.h"
 #include "app/top_window.h"
+#include "app/widgets/readable_text.h"
+#include "platform/report/text_fit.h"
 #include "state/version.h"
 
 namespace {
@@ -109,8 +111,13 @@ About::About() : QDialog(TopWindow::exists() ? &TopWindow::instance() : nullptr)
 }
 
 void About::Event_Open() {
-    StaticText1[0]->setText(QStringLiteral("Velquor - Version ") + QString::fromUtf8(Build::versionString.data(),
-                                                                                       int(Build::versionString.size())));
+    QLabel* title = StaticText1[0];
+    title->setText(QStringLiteral("Velquor - Version ") + QString::fromUtf8(Build::versionString.data(),
+                                                                              int(Build::versionString.size())));
+    // The box keeps its size: under a large desktop font the title is drawn
+    // smaller, as far as its line needs, so that it shows whole.
+    const QRect room = title->contentsRect();
+    title->setFont(Reports::fitLine(title->font(), title->text(), room.width(), room.height(), title).font);
 }
 
 void About::StaticText1_Open(QLabel*) { StaticText1[1]->setText(QStringLiteral("\u00A9 2024 Orvanel")); }
@@ -130,5 +137,9 @@ void About::Canvas1_Paint(QPainter& g) {
         QPainter p(&picture);
         p.drawImage(0, 0, *logo);
     }
+    // The logo's dark lettering was drawn for the standard light window: on a
+    // palette's background that would hide it, it goes on that light one.
+    if (const std::optional<QColor> own = ReadableText::backgroundFor(*Canvas1, Qt::black))
+        g.fillRect(Canvas1->rect(), *own);
     g.drawImage(0, 0, picture);
 }

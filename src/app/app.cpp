@@ -30,8 +30,10 @@
 #include "app/tool_window.h"
 #include "app/top_window.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/focus_ring.h"
 #include "app/widgets/list_keys.h"
 #include "app/widgets/read_only_text.h"
+#include "app/widgets/readable_text.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
@@ -111,6 +113,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     ListKeys::install();
     AccessibleNames::install();
     ReadOnlyText::install();
+    ReadableText::install();
+    FocusRing::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {

@@ -1,11 +1,11 @@
 #include "dialogs/reference_dialog.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/fixed_background.h"
 #include "app/widgets/window_history.h"
 #include "app/widgets/layout_fonts.h"
 #include "platform/number_format.h"
@@ -20,10 +20,7 @@ ReferenceDialog::ReferenceDialog(const QString& title, QSize size, QPoint place)
     setFixedSize(size);
     setSizeGripEnabled(false);
     // The own background until the first activation.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(p);
-    setAutoFillBackground(true);
+    FixedBackground::set(*this, QColor(0xC0, 0xC0, 0xC0));
     setFont(LayoutFonts::smallSystem());
 }
 
@@ -103,10 +100,7 @@ void ReferenceDialog::Event_Open() {
 void ReferenceDialog::changeEvent(QEvent* event) {
     // Activate: from now on the platform's standard window background.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && autoFillBackground()) {
-        setAutoFillBackground(false);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-        setPalette(p);
+        FixedBackground::clear(*this);
     }
     QDialog::changeEvent(event);
 }

@@ -13,7 +13,9 @@
 //     copied in bridgeInterfaces; it offers no Selection of its own.
 //  4. It hands every accessibility event to the platform's
 //     notifyAccessibilityUpdate, which the installed update handler
-//     replaces (the layer calls it after the kit's rule).
+//     replaces (the layer calls it after the kit's rule); of a new
+//     description it tells the object's reference where a reader takes the
+//     text (the layer tells that event itself, on the bridge's connection).
 //  5. It reads a call's arguments by place, unchecked, dereferences the
 //     cells a table gives, walks a text range place by place, performs a
 //     press inside the call and cannot send its GetBoundedRanges reply:
@@ -106,6 +108,21 @@ void hear(QAccessibleInterface* object) {
     h.sweepAt = std::max(Heard::kFirstSweep, 2 * h.ids.size());
 }
 
+// The framework's bridge (Qt 6.4) tells a new description with the object's
+// reference where a client reads the new text (the event's value), which a
+// screen reader cannot say; the layer tells it with the text, on the
+// bridge's connection, as the bridge tells a new name.
+bool tellDescription(QAccessibleInterface* object) {
+    QDBusConnection bus{QString::fromLatin1(kConnection)};
+    if (!object || !object->isValid() || !bus.isConnected()) return false;
+    QDBusMessage signal = QDBusMessage::createSignal(pathOf(object), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(object->text(QAccessible::Description)))
+           << QVariant::fromValue(Reference{bus.baseService(), QDBusObjectPath(QLatin1String(kRoot))});
+    return bus.send(signal);
+}
+
 // Every event of the program: the rule's, then the bus's (or the listener's).
 void deliver(QAccessibleEvent* event) {
     if (rule() && !rule()(event)) return;
@@ -116,6 +133,7 @@ void deliver(QAccessibleEvent* event) {
         listener(event);
         return;
     }
+    if (event->type() == QAccessible::DescriptionChanged && tellDescription(object)) return;
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
 }

@@ -9,6 +9,7 @@
 
 #include "app/about_box.h"
 #include "app/pictures.h"
+#include "support/desktop_palettes.h"
 #include "app/splash_screen.h"
 #include "app_fixture.h"
 #include "state/version.h"
@@ -128,6 +129,35 @@ TEST_F(AboutBox, LayoutTextsAndLinks) {
     EXPECT_TRUE(box.isVisible()) << "a link leaves the box open";
 }
 
+// Mended fault: under a 20 pt bold desktop font the title ran out of its
+// box at both ends ("/elquor - Version 0.1.("). The box keeps its size and
+// the title is drawn as much smaller as its line needs; under the standard
+// font it keeps the font it has.
+TEST_F(AboutBox, TheTitleShowsWholeUnderALargeDesktopFont) {
+    const QFont before = QApplication::font();
+    const QFont standardTitle = [] {
+        const QFont f = About::instance().StaticText1[0]->font();
+        closeAllWindows();
+        return f;
+    }();
+    QFont large = before;
+    large.setPointSize(20);
+    large.setBold(true);
+    QApplication::setFont(large);
+    About& box = About::instance();
+    QLabel* title = box.StaticText1[0];
+    const QFontMetrics shown(title->font());
+    const QString text = title->text();
+    QApplication::setFont(before);
+    EXPECT_EQ(box.size(), QSize(350, 260));
+    EXPECT_TRUE(text.startsWith("Velquor - Version "));
+    EXPECT_LE(shown.horizontalAdvance(text), title->contentsRect().width()) << "the title's whole width";
+    EXPECT_LE(shown.height(), title->contentsRect().height()) << "the title's whole height";
+    EXPECT_GT(title->font().pointSizeF(), standardTitle.pointSizeF()) << "still larger than under the standard font";
+    closeAllWindows();
+    EXPECT_EQ(About::instance().StaticText1[0]->font(), standardTitle);
+}
+
 // Mended fault: only OK closed the box; Escape, the close box and Alt+F4
 // left it open. Each way closes it as OK does, and each opening is fresh.
 TEST_F(AboutBox, EveryWayOutClosesItAsOkAndEachOpeningIsFresh) {
@@ -162,6 +192,28 @@ TEST_F(AboutBox, LogoIsDrawnUnscaledAtTheCanvasCorner) {
     for (int y = 0; y < 32; y += 5)
         for (int x = 0; x < 180; x += 7)
             EXPECT_EQ(drawn.pixelColor(x, y).alpha(), logo->pixelColor(x, y).alpha()) << x << "," << y;
+}
+
+// Mended fault: on a dark palette the logo's dark lettering, drawn on a
+// see-through picture, stood on the dark window; there it goes on the
+// standard light window background, and under the standard palette the
+// window shows through as before.
+TEST_F(AboutBox, TheLogoStandsOnTheStandardLightBackgroundUnderADarkPalette) {
+    const Pictures::Picture logo = Pictures::Orvanel_logo_RTM_NoBack();
+    ASSERT_TRUE(logo);
+    QPoint clear(-1, -1);  // a spot the logo leaves see-through
+    for (int y = 0; y < 32 && clear.x() < 0; ++y)
+        for (int x = 0; x < std::min(180, logo->width()) && clear.x() < 0; ++x)
+            if (logo->pixelColor(x, y).alpha() == 0) clear = QPoint(x, y);
+    ASSERT_GE(clear.x(), 0);
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
+        About& box = About::instance();
+        box.show();
+        processEvents();
+        EXPECT_EQ(box.Canvas1->grab().toImage().pixelColor(clear).rgb(), standard.rgb());
+        closeAllWindows();
+    });
 }
 
 TEST_F(AboutBox, HelpMenuShowsItModally) {

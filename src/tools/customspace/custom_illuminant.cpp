@@ -9,6 +9,7 @@
 
 #include "app/paused_dialog.h"
 #include "app/widgets/accessible_names.h"
+#include "app/widgets/fixed_background.h"
 #include "app/widgets/number_rules.h"
 #include "app/widgets/window_history.h"
 #include "colour/rgb_spaces.h"
@@ -39,10 +40,7 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     resize(500, 230);
     setMinimumSize(327, 230);
     setMaximumSize(500, 230);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(p);
-    setAutoFillBackground(true);
+    FixedBackground::set(*this, QColor(192, 192, 192));
 
     const auto label = [this](const char* text, int x, int y, int w, int h, Qt::Alignment a) {
         auto* l = new QLabel(QString::fromUtf8(text), this);

@@ -1,5 +1,6 @@
 // A display-only text field of the ISO 3664 window (value boxes and
-// verdict fields): it never takes the keyboard focus and swallows clicks.
+// verdict fields): it swallows clicks, is no Tab stop, and hands the keys
+// to its window where code or a screen reader gives it them.
 #pragma once
 #include <QMouseEvent>
 
@@ -17,4 +18,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void focusInEvent(QFocusEvent* event) override {
+        if (QWidget* w = window(); w && w != this) w->setFocus(event->reason());
+    }
 };

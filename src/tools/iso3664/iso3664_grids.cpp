@@ -15,11 +15,13 @@ void ISO3664::wireGrids() {
     MonitorBU_Canvas->Paint = [this](QPainter& g, const QRegion&) {
         const Integer tone = MonitorBU_ToneSel[0]->Value() ? 0 : MonitorBU_ToneSel[1]->Value() ? 1 : 2;
         ISOGrid::paint3x3(g, MonitorBU_Canvas->width(), MonitorBU_Canvas->height(), store, tone);
+        paintKeysFrame(*MonitorBU_Canvas, g, MonitorBU_Canvas->rect());
     };
     ColorTone_Canvas->Paint = [this](QPainter& g, const QRegion&) {
         const Integer tone = ColorTone_ToneSel[0]->Value() ? 0 : ColorTone_ToneSel[1]->Value() ? 1 : 2;
         ISOGrid::paint5x5(g, ColorTone_Canvas->width(), ColorTone_Canvas->height(), store, tone,
                           ColorTone_TestSel[0]->Value());
+        paintKeysFrame(*ColorTone_Canvas, g, ColorTone_Canvas->rect());
     };
     // A press answers true so that its release comes back as MouseUp.
     MonitorBU_Canvas->MouseDown = [](int, int) { return true; };

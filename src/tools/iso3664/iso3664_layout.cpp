@@ -5,6 +5,7 @@
 #include "app/widgets/layout_fonts.h"
 #include "app/exception_text.h"
 #include "tools/iso3664/iso3664_fitted_label.h"
+#include "tools/iso3664/iso3664_position_group.h"
 #include "tools/iso3664/iso3664_saved_state.h"
 #include "tools/iso3664/iso3664_window.h"
 
@@ -14,10 +15,10 @@ namespace {
 constexpr int kMonitorDx = -428;
 constexpr int kMonitorBUDy = -487;
 
+// The Tab stops and their order are the keys' own (iso3664_keys.cpp).
 template <class W>
 W* make(QWidget& content, QWidget* parent, int left, int top, int width, int height) {
     W* w = new W(parent);
-    w->setFocusPolicy(Qt::NoFocus);
     ContentPlacement::place(content, *w, left, top, width, height);
     return w;
 }
@@ -37,8 +38,9 @@ QPushButton* button(QWidget& content, QWidget* parent, const QString& text, int 
     return b;
 }
 
-QGroupBox* group(QWidget& content, QWidget* parent, const QString& title, int l, int t, int w, int h) {
-    QGroupBox* g = make<QGroupBox>(content, parent, l, t, w, h);
+template <class G = QGroupBox>
+G* group(QWidget& content, QWidget* parent, const QString& title, int l, int t, int w, int h) {
+    G* g = make<G>(content, parent, l, t, w, h);
     g->setTitle(title);
     return g;
 }
@@ -91,7 +93,7 @@ void ISO3664::buildBoothControls() {
     ISO_CRIgroup = group(c, w, QStringLiteral("CRI (CIE 13)"), 195, 13, 207, 350);
     ISO_CRIsel = menu(c, ISO_CRIgroup, 302, 90, 75, ISO3664Model::kCRIRows);
     ISO_CRI_list = new ListBox(3, ISO_CRIgroup);
-    ISO_CRI_list->setFocusPolicy(Qt::NoFocus);
+    ISO_CRI_list->setFocusPolicy(Qt::NoFocus);  // it hands the keys back to the window
     ContentPlacement::place(c, *ISO_CRI_list, 200, 178, 197, 145);
     ISO_CRI_list->setRowCount(8);
     ISO_CRI_list->setHasHeading(true);
@@ -131,7 +133,8 @@ void ISO3664::buildBoothControls() {
     ISOgenText[7] = label(c, ISO_MIgroup, QStringLiteral("Measured:"), 420, 59, 65, 20, Qt::AlignRight);
     ISOgenText[8] = label(c, ISO_MIgroup, QStringLiteral("Ref. Illum.:"), 418, 90, 60, 20, Qt::AlignRight);
 
-    ISO_unifGroup = group(c, w, QStringLiteral("Brightness uniformity"), 415, 160, 151, 332);
+    auto* unif = group<PositionGroup>(c, w, QStringLiteral("Brightness uniformity"), 415, 160, 151, 332);
+    ISO_unifGroup = unif;
     static constexpr int kPos[9][2] = {{498, 262}, {453, 218}, {498, 218}, {543, 218}, {453, 262},
                                        {543, 262}, {453, 306}, {498, 306}, {543, 306}};
     static constexpr int kUnif[9][2] = {{475, 246}, {430, 202}, {475, 202}, {519, 202}, {430, 246},
@@ -145,6 +148,13 @@ void ISO3664::buildBoothControls() {
         connect(ISO_posSel[i], &RadioButton::Action, this,
                 [this, i] { Errors::guarded(Errors::kHandlerHeadline, [this, i] { ISO_posSel_Action(i); }); });
     }
+    // While the window itself has the keys, a frame around the grid shows where the arrows act.
+    unif->PaintOver = [this, unif](QPainter& g) {
+        QRect grid;
+        for (std::size_t i = 0; i < 9; ++i)
+            grid |= ISO_posSel[i]->geometry() | ISOunifText[i]->geometry() | ISO_Status[i]->geometry();
+        paintKeysFrame(*unif, g, grid.adjusted(-4, -2, 4, 2));
+    };
     ISO_clearTest[0] = button(c, ISO_unifGroup, QStringLiteral("Clear pos."), 448, 400, 85, 20);
     ISO_clearAll[0] = button(c, ISO_unifGroup, QStringLiteral("Clear all"), 448, 431, 85, 20);
     ISO_TakeALL[0] = button(c, ISO_unifGroup, QStringLiteral("Take all"), 448, 462, 85, 20);

@@ -2,6 +2,7 @@
 // fields of the position on display, the special-index P/F column, the
 // uniformity labels, marks and verdict fields. Every verdict is stored first
 // (see iso3664_evaluation); the controls are drawn from the store.
+#include "app/widgets/readable_text.h"
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_evaluation.h"
@@ -74,9 +75,13 @@ void ISO3664::ISO_PassFail(Integer test, Integer position) {
     }
     ISO_can->update();
     ISO_PassFail_Unif(test);
+    scheduleTelling();  // what a screen reader hears of the position shown
 }
 
 void ISO3664::ISO_can_Paint(QPainter& g) {
+    // The plot's black axes and letters lie partly on the window: where the
+    // palette's background would hide them, the standard light one is there.
+    if (const std::optional<QColor> own = ReadableText::backgroundFor(*ISO_can, Qt::black)) g.fillRect(ISO_can->rect(), *own);
     const Integer test = store.ISO_test;
     const bool g5 = test == 3 && GV::PrefISO_GridSelect != 0;
     const Integer p = g5 ? store.ISO5x5_position : store.ISO3x3_position;

@@ -7,7 +7,6 @@
 #include "app/top_window.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/window_history.h"
-#include "platform/key_codes.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/iso3664/iso3664_positions.h"
@@ -43,6 +42,7 @@ ISO3664::ISO3664() : ToolWindow(ToolTable::ISO3664, QStringLiteral("ISO 3664+"),
     LayoutFonts::applyCompactStyle(*content());
     wireGrids();
     setFocusPolicy(Qt::StrongFocus);
+    setUpKeys();
 
     auto on = [this](QAbstractButton* b, auto handler) {
         connect(b, &QAbstractButton::clicked, this,
@@ -100,6 +100,8 @@ void ISO3664::Event_Open() {
     store.ISO_test = k == 0 ? 1 : 0;
     ISO_testSel->setListIndex(static_cast<int>(store.ISO_test));
     ISO_testSel->setListIndex(k);
+    setFocus(Qt::OtherFocusReason);  // the keys rest on the window: the arrows choose the position at once
+    tellPosition();
     ToolWindow::Event_Open();
 }
 
@@ -280,9 +282,7 @@ void ISO3664::keyPressEvent(QKeyEvent* event) {
         ISO_loadData->click();
         return;
     }
-    bool moved = false;
-    WindowHistory::of(this).step(this, [&] { moved = SelectMeasPos(Keys::text(*event)); });
-    if (!moved) ToolWindow::keyPressEvent(event);
+    if (!chooseByKey(*event)) ToolWindow::keyPressEvent(event);
 }
 
 void ISO3664::setTextStyle(QLabel& label, const QColor& colour, bool bold) {

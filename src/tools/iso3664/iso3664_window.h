@@ -4,8 +4,8 @@
 // between runs; readings from spectrum files, clearing and the position
 // keys. The results live in the window's store (ISO3664Model::Store), which
 // survives hiding; the menu rows are packed into ST_GUI_ISO at the final
-// close. Controls take no keyboard focus, so arrow keys always reach the
-// window's position handling; Escape presses "Load...".
+// close. The keys: iso3664_keys.cpp (Tab stops in the layout's order, the
+// arrow keys choose the measuring position); Escape presses "Load...".
 #pragma once
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/drop_queue.h"
 #include "app/measuring_sequence.h"
@@ -188,6 +189,9 @@ protected:
     void Event_Open() override;
     bool Event_CancelClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -198,6 +202,21 @@ private:
     void buildBoothControls();
     void buildMonitorControls();
     void wireGrids();
+    void setUpKeys();
+    // The Tab stops, in the window's order after the window itself.
+    std::vector<QWidget*> tabStops() const;
+    // The position chosen and what the window shows of it, as told to a
+    // screen reader: the description of the position radio chosen, and of
+    // the window while the keys rest on it.
+    QString positionFigures() const;
+    // An arrow key that chooses the position; the keys go to the position choice.
+    bool chooseByKey(const QKeyEvent& event);
+    bool windowHasKeys() const;  // the window itself, active, has the keys
+    void showKeysFrame();
+    void paintKeysFrame(QWidget& on, QPainter& g, const QRect& around) const;
+    void tellPosition();
+    void scheduleTelling();  // once, after the changes of the moment
+    bool tellingPosted_ = false;
     void layOutForTest();
     // The store kept with each step of the window's history, put back and shown on an undo or redo.
     void keepHistory();

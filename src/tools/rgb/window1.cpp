@@ -7,13 +7,16 @@
 
 #include "tools/rgb/deck_side.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
 #include "app/screens.h"
 #include "app/top_window.h"
+#include "app/widgets/fixed_background.h"
 #include "app/widgets/layout_fonts.h"
+#include "app/widgets/readable_text.h"
 #include "instruments/display/display_profile.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
@@ -25,13 +28,6 @@ namespace {
 QPointer<Window1>& slot() {
     static QPointer<Window1> s;
     return s;
-}
-
-void setBackground(QWidget* w, QRgb rgb) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(rgb));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -62,14 +58,32 @@ void Window1::Layout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMaximizeButtonHint);
     setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
-    setBackground(content(), 0x0080C0);
+    FixedBackground::set(*content(), QColor::fromRgb(0x0080C0));
     content()->setFont(LayoutFonts::system());
-    // Disabled captions (a destination's entry check box) stay readable on
-    // the grey background.
+    setDisabledTexts();
+}
+
+// Disabled captions (a destination's entry check box) stay readable on the
+// grey background, and so do disabled buttons' captions on the desktop's
+// button face: the window's grey where it reads better there than the
+// desktop's own disabled text, else the desktop's (a dark face).
+void Window1::setDisabledTexts() {
+    const QColor grey(0x6E, 0x6E, 0x6E);
+    const QPalette desktop = QApplication::palette();
+    const QColor face = desktop.color(QPalette::Disabled, QPalette::Button);
+    const QColor own = desktop.color(QPalette::Disabled, QPalette::ButtonText);
     QPalette p = content()->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x6E, 0x6E, 0x6E));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role,
+                   ReadableText::contrast(grey, face) > ReadableText::contrast(own, face) ? grey : own);
     content()->setPalette(p);
+}
+
+void Window1::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    // A new desktop palette: the choice is made again for its button face.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) setDisabledTexts();
 }
 
 QObject* Window1::control(const QString& name, int index) const {
@@ -141,7 +155,7 @@ void Window1::Event_Open() {
         setDisplayHelpTags();
     }
 
-    setBackground(content(), 0xC0C0C0);
+    FixedBackground::set(*content(), QColor::fromRgb(0xC0C0C0));
     content()->update();
 
     // The window is created once per run after the mode defaults, so it
@@ -188,10 +202,14 @@ void Window1::Event_Resizing() {
 
 void Window1::Event_Resized() {
     using namespace GlobalVariables;
+    // Below the minimum only where the screen holds no more (at 200 % a
+    // 1080-pixel screen holds 540): the content then scrolls at its whole
+    // size, and the window keeps the size its screen gives it.
+    const bool scrolls = scrollArea() != nullptr;
     if (contentWidth() >= SM_MinHsize) SM_WinHsize = contentWidth();
-    else setContentWidth(int(SM_MinHsize));
+    else if (!scrolls) setContentWidth(int(SM_MinHsize));
     if (contentHeight() >= SM_MinVsize) SM_WinVsize = contentHeight();
-    else setContentHeight(int(SM_MinVsize));
+    else if (!scrolls) setContentHeight(int(SM_MinVsize));
     const QString left = space1mode == 0 ? i1_LumCCT[0]->text() : QString();
     const QString right = space2mode == 0 ? i1_LumCCT[1]->text() : QString();
     ResizingInProgress = false;

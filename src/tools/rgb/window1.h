@@ -370,6 +370,7 @@ protected:
 
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class ToolWindow;
@@ -377,6 +378,7 @@ private:
 
     // ---- Construction ----
     void Layout();
+    void setDisabledTexts();
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();

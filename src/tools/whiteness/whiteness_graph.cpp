@@ -9,6 +9,7 @@
 #include "app/exception_text.h"
 #include "app/image_save.h"
 #include "app/pictures.h"
+#include "app/widgets/readable_text.h"
 #include "instruments/poll_pause.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
@@ -49,6 +50,9 @@ void Whiteness::connectGraph() {
 
 void Whiteness::WhCanvas_Paint(QPainter& g) {
     spectrumDraw(0);
+    // The picture lets the window show through: its black marks and figures
+    // go on the standard light background where the palette's would hide them.
+    if (const std::optional<QColor> own = ReadableText::backgroundFor(*WhCanvas, Qt::black)) g.fillRect(WhCanvas->rect(), *own);
     if (!spectrumPict.isNull()) g.drawImage(QPoint(0, -kCanvasOffset), spectrumPict);
 }
 

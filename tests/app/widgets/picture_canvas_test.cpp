@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QStyle>
 
 #include "app/widgets/picture_canvas.h"
 #include "kit_support.h"
+#include "support/desktop_palettes.h"
 
 namespace {
 
@@ -54,6 +56,28 @@ TEST(PictureCanvas, DrawsItsPictureClippedAndNothingWithout) {
     EXPECT_FALSE(c.hasPicture());
     g = KitTest::grab(host);
     EXPECT_EQ(g.pixelColor(25, 25), empty.pixelColor(25, 25));
+}
+
+// A see-through picture (CRI's graphs: figures and marks in black and blue
+// on no background of their own) lets the window show through; where the
+// palette's window would hide its dark drawing it goes on the standard
+// light window background, and under the standard palette on the window.
+TEST(PictureCanvas, ASeeThroughPictureGoesOnTheStandardLightBackgroundUnderADarkPalette) {
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    QImage drawing(QSize(30, 20), QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    QPainter(&drawing).fillRect(0, 0, 30, 2, Qt::black);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette& desktop) {
+        Host host;
+        PictureCanvas c(&host);
+        c.setGeometry(10, 10, 50, 40);
+        c.setPicture(drawing);
+        c.show();
+        const QImage g = KitTest::grab(host);
+        EXPECT_EQ(g.pixelColor(11, 10), QColor(Qt::black)) << "the drawing";
+        EXPECT_EQ(g.pixelColor(20, 20).rgb(), standard.rgb()) << "under its see-through part";
+        EXPECT_EQ(g.pixelColor(50, 40).rgb(), desktop.palette.color(QPalette::Window).rgb()) << "the canvas beyond it";
+    });
 }
 
 }  // namespace

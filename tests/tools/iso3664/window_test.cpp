@@ -9,6 +9,7 @@
 #include "tools/iso3664/iso3664_fitted_label.h"
 
 #include "iso_fixture.h"
+#include "support/desktop_palettes.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(ISOWindow, BoothControlsStandAtTheirPlaces) {
     EXPECT_EQ(placeOf(*w.ISO_getData), QPoint(267, 462));
     EXPECT_EQ(placeOf(*w.ISO_posSel[3]), QPoint(543, 218));
     EXPECT_EQ(placeOf(*w.ISO_clearAll[0]), QPoint(448, 431));
-    EXPECT_EQ(w.ISO_getData->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.ISO_getData->focusPolicy(), Qt::TabFocus);  // a Tab stop that a click leaves the keys beside
     EXPECT_EQ(w.ISOdataBox[2]->focusPolicy(), Qt::NoFocus);
 }
 
@@ -341,6 +342,22 @@ TEST_F(ISOWindow, GoalMeansTheWhiteOfTheCurrentTest) {
     w.ISO_testSel->setListIndex(0);
     EXPECT_EQ(w.ISOspecText[0]->text(), "Goal: 2000 lux");
     EXPECT_EQ(w.ISOspecText[7]->text(), "1 m");
+}
+
+// Mended fault: the u'v' plot's black axes and letters outside its discs lay
+// on the window, and on a dark palette they could not be seen; there the
+// plot lays the standard light window background under them, and under the
+// standard palette the window shows through as before.
+TEST_F(ISOWindow, ThePlotsAxesStandOnTheStandardLightBackgroundUnderADarkPalette) {
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
+        ISO3664& w = window();
+        w.show();
+        AppTestSupport::processEvents();
+        const QImage plot = w.ISO_can->grab().toImage();
+        EXPECT_EQ(plot.pixelColor(2, 2).rgb(), standard.rgb()) << "a corner outside the discs";
+        AppTestSupport::closeAllWindows();
+    });
 }
 
 TEST_F(ISOWindow, GrabsShowThePlotVerdictsAndCanvasCells) {

@@ -3,11 +3,17 @@
 // read at opening and again after moves and resizes, the display
 // transforms, and the one tick of the refresh timer.
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <array>
 
 #include "platform/lcms/lcms2_mbs.h"
 #include "rgb_window_fixture.h"
+#include "support/desktop_palettes.h"
+#include "support/fresh_process.h"
 
 namespace {
 
@@ -68,6 +74,80 @@ TEST_F(RgbWindowEvents, ACompletedResizeIsRememberedAndLiveResizingShowsPlacehol
     EXPECT_EQ(GV::SM_WinVsize, 760);
     EXPECT_EQ(w.windowRect(w.Canvas1), QRect(15, 559, 762, 760 - 554 - 15)) << "the bottom row fills the new area";
     EXPECT_EQ(w.ICCprofile_Name(), profile);
+}
+
+// At 200 % a 1920 x 1080 screen holds 960 x 540 of the window's pixels,
+// less than its minimum: a 192 dpi font alone, and a 3840 x 2160 screen at
+// a scale of 2 with that font. The window's whole frame lies on the screen
+// as it opens and once its resize has settled, and its content scrolls at
+// its whole size, every row within the scroll bars' reach. Each screen in
+// a fresh program, as the platform hands it its screens at its start.
+TEST_F(RgbWindowEvents, AtTwoHundredPercentTheWholeFrameStaysOnTheScreenAndTheContentScrolls) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::optional<std::string> scale;
+    };
+    const Case cases[] = {{"1920 x 1080, 192 dpi font", 1920, 1080, std::nullopt},
+                          {"3840 x 2160, 192 dpi font, scale 2", 3840, 2160, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path config = dir.path() / "screens.json";
+        AppTestSupport::writeFile(config, "{\"screens\": [{\"name\": \"main\", \"x\": 0, \"y\": 0, \"width\": " +
+                                              std::to_string(c.width) + ", \"height\": " + std::to_string(c.height) +
+                                              ", \"logicalDpi\": 192, \"logicalBaseDpi\": 96}]}");
+        const AppTestSupport::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen:configfile=" + config.string());
+        const AppTestSupport::ScopedEnv scale("QT_SCALE_FACTOR", c.scale);
+        EXPECT_IN_FRESH_PROCESS([this]() -> std::string {
+            Screens::setOverride(std::nullopt);  // the platform's own screen
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            if (area.height() >= 554) return "the screen holds the window whole: " + std::to_string(area.height());
+            Window1& w = window();
+            w.Show();
+            const auto within = [&] { return area.contains(w.frameGeometry()); };
+            if (!within()) return "opens outside the screen";
+            QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000);
+            if (!within())
+                return "grows past the screen: " + std::to_string(w.frameGeometry().width()) + " x " +
+                       std::to_string(w.frameGeometry().height()) + " on " + std::to_string(area.width()) + " x " +
+                       std::to_string(area.height());
+            QScrollArea* scroll = w.scrollArea();
+            if (!scroll) return "no scroll area";
+            const int reach = scroll->verticalScrollBar()->maximum() + scroll->viewport()->height();
+            if (reach < int(GV::SM_MinVsize)) return "the scroll bar reaches " + std::to_string(reach) + " of 554";
+            return "";
+        });
+    }
+}
+
+// Disabled captions on the window's grey are its own grey (#6E6E6E) under
+// every palette; a disabled button's caption, on the desktop's button face,
+// is that grey where it reads better there than the desktop's own disabled
+// text (the standard light face), else the desktop's (a dark face), also
+// when the desktop's palette changes while the window is open.
+TEST_F(RgbWindowEvents, DisabledCaptionsReadOnTheGreyAndDisabledButtonsOnTheDesktopsFace) {
+    const QColor grey(0x6E, 0x6E, 0x6E);
+    Window1& w = window();
+    w.Show();
+    QPushButton* measure = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Measure")) measure = b;
+    ASSERT_TRUE(measure);
+    const auto disabled = [](const QWidget& c, QPalette::ColorRole role) {
+        return c.palette().color(QPalette::Disabled, role);
+    };
+    EXPECT_EQ(disabled(*w.Sp1LabIn, QPalette::WindowText), grey);
+    EXPECT_EQ(disabled(*measure, QPalette::ButtonText), grey) << "on the standard light face";
+    {
+        const TestSupport::PaletteScope dark(TestSupport::darkerPalette().palette);
+        AppTestSupport::processEvents();
+        EXPECT_EQ(disabled(*w.Sp1LabIn, QPalette::WindowText), grey);
+        EXPECT_EQ(disabled(*measure, QPalette::ButtonText),
+                  TestSupport::darkerPalette().palette.color(QPalette::Disabled, QPalette::ButtonText))
+            << "on the darker palette's face";
+    }
+    AppTestSupport::processEvents();
+    EXPECT_EQ(disabled(*measure, QPalette::ButtonText), grey) << "the standard palette back";
 }
 
 TEST_F(RgbWindowEvents, CloseHidesTheWindowAndTheToolbarFollows) {

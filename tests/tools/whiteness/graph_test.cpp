@@ -7,6 +7,7 @@
 
 #include "app/file_types.h"
 #include "app/widgets/contextual_menu.h"
+#include "support/desktop_palettes.h"
 #include "tools/whiteness/whiteness_graph_draw.h"
 #include "tools/whiteness/whiteness_window.h"
 #include "whiteness_fixture.h"
@@ -387,4 +388,27 @@ TEST(WhitenessGraphDraw, TwiceScalePictureWithTitleLegendResultsAndFooter) {
     }
     EXPECT_TRUE(right);
     EXPECT_FALSE(beyond);
+}
+
+// Mended fault: the canvas picture lets the window show through, and on a
+// dark palette its black axis figures and marks stood on the dark window.
+// There the canvas lays the standard light window background under the
+// picture; under the standard palette the window shows through as before.
+TEST_F(WhGraphTest, TheBlackFiguresStandOnTheStandardLightBackgroundUnderADarkPalette) {
+    const QColor standard = QApplication::style()->standardPalette().color(QPalette::Window);
+    TestSupport::underStandardAndDarker([&](const TestSupport::DesktopPalette&) {
+        Whiteness& w = window();
+        w.show();
+        AppTestSupport::processEvents();
+        const QImage shown = w.WhCanvas->grab().toImage();
+        // A spot the picture leaves see-through, left of the plot's figures.
+        QPoint clear(-1, -1);
+        for (int y = 0; y < shown.height() && clear.x() < 0; ++y)
+            for (int x = 0; x < 8 && clear.x() < 0; ++x)
+                if (w.spectrumPict.pixelColor(x, y + kCanvasOffset).alpha() == 0) clear = QPoint(x, y);
+        ASSERT_GE(clear.x(), 0);
+        EXPECT_EQ(shown.pixelColor(clear).rgb(), standard.rgb()) << "what lies behind the figures";
+        EXPECT_TRUE(inkIn(shown, QRect(0, 0, 40, shown.height()))) << "the figures are drawn";
+        AppTestSupport::closeAllWindows();
+    });
 }
