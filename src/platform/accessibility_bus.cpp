@@ -20,7 +20,7 @@
 //     bus_guard and bus_press answer those first.
 //  6. It tells a name or description change with the object's reference
 //     where AT-SPI carries the new text: the layer sends those changes
-//     itself (accessible_property_change), on connection 1.
+//     itself (accessible_property_change), on the connection of 1.
 // Where 1 or 2 do not hold as accessibility turns on, a warning says so
 // once (the layer is not placed); the bus tests fail where 3 or 5 no longer
 // hold (tests/platform/accessibility_bus_test.cpp: the interface lists
@@ -28,9 +28,6 @@
 // and where the layer's own name changes no longer reach a reader as text
 // (tests/tools/rgb/heard_on_bus_test.cpp).
 #include "platform/accessibility_bus.h"
-
-#include "platform/bus_guard.h"
-#include "platform/bus_press.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -50,6 +47,8 @@
 #include <unordered_set>
 
 #include "platform/accessible_property_change.h"
+#include "platform/bus_guard.h"
+#include "platform/bus_press.h"
 
 namespace AccessibilityBus {
 
@@ -69,8 +68,9 @@ const QDBusArgument& operator>>(const QDBusArgument& a, Reference& r) {
 
 namespace {
 
-// The framework's bridge keeps every object under this path, named by its
-// accessibility id; the application is its root.
+// The framework's bridge's connection to the accessibility bus; it keeps
+// every object under the tree's path, named by its accessibility id, the
+// application at its root.
 constexpr const char* kConnection = "a11y";
 constexpr const char* kTree = "/org/a11y/atspi/accessible";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";

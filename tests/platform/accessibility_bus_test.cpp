@@ -34,8 +34,14 @@ TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
             if (client_->name(w) == QLatin1String("Density")) density = w;
         return density && client_->count(QStringLiteral("window:activate"), *density) > 0;
     })) << "the Density window was never activated on the bus";
+    const auto shown = std::chrono::steady_clock::now();
     EXPECT_EQ(client_->windowOf(*density), *density);
-    EXPECT_GE(client_->count(QStringLiteral("object:state-changed:active"), *density), 1);
+    EXPECT_EQ(client_->roleName(*density), QLatin1String("frame"));
+    EXPECT_EQ(client_->role(*density), 23u);  // ATSPI_ROLE_FRAME
+    EXPECT_GE(client_->count(QStringLiteral("object:state-changed:active"), *density, shown), 1);
+    EXPECT_EQ(client_->count(QStringLiteral("window:activate"), launcher_, shown) +
+                  client_->count(QStringLiteral("window:activate"), *density, shown),
+              client_->count(QStringLiteral("window:activate"), std::nullopt, shown));
     EXPECT_TRUE(answers());
 }
 
@@ -103,11 +109,8 @@ TEST_F(ProgramOnBus, CellRequestsOnTheOpenDialogsHiddenListAreAnswered) {
     ASSERT_EQ(client_->property(files, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns")).toInt(), 4);
     ASSERT_NO_FATAL_FAILURE(expectNoCellAnswers(files, 0, 0));
     client_->pressAsync(inWindow(*open, "push button", "Cancel"));
-    EXPECT_TRUE(client_->waitFor([&] {
-        for (const AtspiObject& w : client_->children(app_))
-            if (w == *open) return false;
-        return true;
-    })) << "the Open dialog did not close";
+    EXPECT_TRUE(waitForGone(*open)) << "the Open dialog did not close";
+    expectNoDialog();
 }
 
 // The layer's record of the objects a reader has heard of holds those that
@@ -137,13 +140,10 @@ TEST_F(ProgramOnBus, TheRecordOfObjectsHeardOfHoldsThoseAlive) {
         });
         ASSERT_FALSE(ok.isNull()) << "cycle " << cycle;
         client_->pressAsync(ok);
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (w == *dialog) return false;
-            return true;
-        })) << "cycle " << cycle << ": the dialog did not close";
+        ASSERT_TRUE(waitForGone(*dialog)) << "cycle " << cycle << ": the dialog did not close";
         if (cycle == 50) early = heard();
     }
+    expectNoDialog();
     const unsigned long late = heard();
     EXPECT_LE(late, 2 * early + 64) << "after 50 cycles " << early << " objects, after 500 " << late;
     std::printf("objects heard of: %lu after 50 cycles, %lu after 500\n", early, late);
@@ -169,11 +169,8 @@ TEST_F(ProgramOnBus, APressIsAnsweredBeforeTheDialogItOpensCloses) {
     ASSERT_TRUE(dialog) << "the press opened no dialog";
     EXPECT_TRUE(answers());
     client_->pressAsync(inWindow(*dialog, "push button", "Cancel"));
-    EXPECT_TRUE(client_->waitFor([&] {
-        for (const AtspiObject& w : client_->children(app_))
-            if (w == *dialog) return false;
-        return true;
-    })) << "the dialog did not close";
+    EXPECT_TRUE(waitForGone(*dialog)) << "the dialog did not close";
+    expectNoDialog();
 }
 
 // The facts of the framework's bridge that the layer rests on hold for the
@@ -185,12 +182,8 @@ TEST_F(ProgramOnBus, APressIsAnsweredBeforeTheDialogItOpensCloses) {
 // Selection).
 TEST_F(ProgramOnBus, TheFactsOfTheBridgeTheLayerRestsOnHold) {
     ASSERT_NO_FATAL_FAILURE(start());
-    pressMenuItem(QStringLiteral("Open all tool windows"));
-    std::vector<AtspiObject> windows;
-    ASSERT_TRUE(client_->waitFor([&] {
-        windows = client_->children(app_);
-        return windows.size() >= 11;
-    }, 60s)) << "the ten tool windows did not all show";
+    const std::vector<AtspiObject> windows = openAllToolWindows();
+    ASSERT_GE(windows.size(), 11u);
     const QString selection = QStringLiteral("org.a11y.atspi.Selection");
     int offering = 0, compared = 0;
     for (const AtspiObject& window : windows) {

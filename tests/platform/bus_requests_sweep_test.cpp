@@ -234,11 +234,7 @@ protected:
                     closer = b;
         ASSERT_FALSE(closer.isNull()) << opener << ": no button closes it";
         client_->pressAsync(closer);
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (w == dialog) return false;
-            return true;
-        })) << opener << ": the dialog did not close";
+        ASSERT_TRUE(waitForGone(dialog)) << opener << ": the dialog did not close";
     }
 
     std::string what_;
@@ -248,13 +244,10 @@ protected:
 TEST_F(RequestSweep, EveryRequestToEveryWindowAndDialogIsAnswered) {
     std::filesystem::create_directories(home_.path() / "Documents");  // the Open dialog's list, empty
     ASSERT_NO_FATAL_FAILURE(start(true));
-    pressMenuItem(QStringLiteral("Open all tool windows"));
-    std::vector<AtspiObject> windows;
-    ASSERT_TRUE(client_->waitFor([&] {
-        windows = client_->children(app_);
-        return windows.size() >= 11;
-    }, 60s)) << "the ten tool windows did not all show";
+    const std::vector<AtspiObject> windows = openAllToolWindows();
+    ASSERT_GE(windows.size(), 11u);
     for (const AtspiObject& w : windows) ASSERT_NO_FATAL_FAILURE(sweep(w, client_->name(w).toStdString()));
+    expectNoDialog();
 
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
@@ -263,6 +256,7 @@ TEST_F(RequestSweep, EveryRequestToEveryWindowAndDialogIsAnswered) {
                              "RGB to XYZ matrices...", "Space data...", "Define custom RGB...", "Save Data..."})
         ASSERT_NO_FATAL_FAILURE(sweepDialog(launcher_, "menu item", item));
     EXPECT_TRUE(answers());
+    expectNoDialog();
     RecordProperty("requests", std::to_string(sent_));
     std::printf("%ld requests sent\n", sent_);
 }

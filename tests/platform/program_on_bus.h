@@ -56,6 +56,37 @@ protected:
         ASSERT_TRUE(client_->press(*item)) << name.toStdString();
     }
 
+    // Opens every tool window (Tools > Open all tool windows); the program's
+    // windows once the ten have shown beside the launcher.
+    std::vector<AtspiObject> openAllToolWindows() {
+        pressMenuItem(QStringLiteral("Open all tool windows"));
+        std::vector<AtspiObject> windows;
+        EXPECT_TRUE(client_->waitFor([&] {
+            windows = client_->children(app_);
+            return windows.size() >= 11;
+        }, 60s)) << "the ten tool windows did not all show";
+        return windows;
+    }
+
+    // True once the window (a dialog closing) is no longer the program's.
+    bool waitForGone(const AtspiObject& window) {
+        return client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (w == window) return false;
+            return true;
+        });
+    }
+
+    // No dialog or message of the program's is up that the test did not
+    // open: one is named.
+    void expectNoDialog() {
+        for (const AtspiObject& w : client_->children(app_)) {
+            const QString role = client_->roleName(w);
+            EXPECT_TRUE(role != QLatin1String("dialog") && role != QLatin1String("alert"))
+                << "an unexpected " << role.toStdString() << " \"" << client_->name(w).toStdString() << "\" is up";
+        }
+    }
+
     // The program still answers a reader (its application's name).
     bool answers() { return client_->name(app_) == QLatin1String("Velquor"); }
 

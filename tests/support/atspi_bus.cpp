@@ -236,6 +236,11 @@ QString AtspiClient::roleName(const AtspiObject& object) {
     return reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
 }
 
+unsigned AtspiClient::role(const AtspiObject& object) {
+    const QDBusMessage reply = call(object, QLatin1String(kAccessible), QStringLiteral("GetRole"));
+    return reply.arguments().isEmpty() ? 0 : reply.arguments().first().toUInt();
+}
+
 std::vector<AtspiObject> AtspiClient::children(const AtspiObject& object) {
     std::vector<AtspiObject> out;
     const QDBusMessage reply = call(object, QLatin1String(kAccessible), QStringLiteral("GetChildren"));
@@ -394,10 +399,11 @@ bool AtspiClient::listen(const QStringList& kinds, const AtspiObject& applicatio
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-int AtspiClient::count(const QString& kind, const std::optional<AtspiObject>& window) {
+int AtspiClient::count(const QString& kind, const std::optional<AtspiObject>& window,
+                       std::optional<std::chrono::steady_clock::time_point> before) {
     int n = 0;
     for (const AtspiEvent& e : events_)
-        if (e.kind.startsWith(kind) && (!window || windowOf(e.source) == *window)) ++n;
+        if (e.kind.startsWith(kind) && (!before || e.at < *before) && (!window || windowOf(e.source) == *window)) ++n;
     return n;
 }
 

@@ -123,6 +123,7 @@ public:
     // The Accessible interface of an object.
     QString name(const AtspiObject& object);
     QString roleName(const AtspiObject& object);
+    unsigned role(const AtspiObject& object);  // AT-SPI's role number (GetRole)
     std::vector<AtspiObject> children(const AtspiObject& object);
     QStringList interfaces(const AtspiObject& object);
     AtspiObject parent(const AtspiObject& object);
@@ -166,8 +167,11 @@ public:
     const std::vector<AtspiEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
     // The events received of a kind (a prefix of it: "window:" counts every
-    // window event), of one window's objects where one is given.
-    int count(const QString& kind, const std::optional<AtspiObject>& window = std::nullopt);
+    // window event), of one window's objects where one is given, and before
+    // a moment where one is given (the moment a state the test waited for
+    // came: waitFor, then now()).
+    int count(const QString& kind, const std::optional<AtspiObject>& window = std::nullopt,
+              std::optional<std::chrono::steady_clock::time_point> before = std::nullopt);
 
 private slots:
     void received(const QDBusMessage& message);
