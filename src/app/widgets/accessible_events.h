@@ -17,10 +17,13 @@
 //   pop-up's list) never takes its window's activation, as on a desktop.
 // - Everything else (alerts, dialogs and menus starting and ending, objects
 //   made) is told as it comes.
+// - What a box holds back while it takes or leaves the keys (tellFocus,
+//   leaveUntold) is not told.
 // So a window's show, or a group's, tells nothing of the hidden controls
 // it fills and names, nor of the controls it shows that do not have the
 // keys; the first thing a screen reader hears of a window is its focus.
 #pragma once
+#include <functional>
 
 class QAccessibleEvent;
 class QWidget;
@@ -33,5 +36,18 @@ bool passes(QAccessibleEvent* event);
 // The control has the keys: it is the focus widget or holds it (a pop-up
 // whose list is open), or stands in the open menu or pop-up list.
 bool hasKeys(const QWidget& control);
+
+// Tells the focus of a box that takes the keys, for its focus-in to call
+// first: the framework tells it only after the focus-in, where the line
+// edit has moved its caret and selection already, and a screen reader that
+// hears the caret of a focused box first moves there silently. The
+// framework's own telling that follows is not told again.
+void tellFocus(QWidget& box);
+
+// Runs a box's leaving (the framework's focus-out, which drops the
+// selection) telling none of its caret and selection moves: a screen
+// reader would say "unselected" of the box being left before it names the
+// control the keys go to. What else the leaving changes is told.
+void leaveUntold(QWidget& box, const std::function<void()>& leave);
 
 }  // namespace AccessibleEvents

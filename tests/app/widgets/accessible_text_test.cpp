@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "app/widgets/accessible_text.h"
+#include "app/widgets/accessible_text_boundaries.h"
 #include "app/widgets/label.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
