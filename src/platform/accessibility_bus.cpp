@@ -50,6 +50,10 @@ Selection& selection() {
     static Selection s;
     return s;
 }
+TextExtent& textExtent() {
+    static TextExtent e;
+    return e;
+}
 std::unordered_set<QAccessible::Id>& heard() {
     static std::unordered_set<QAccessible::Id> h;
     return h;
@@ -143,6 +147,32 @@ BusWatch& busWatch = *new BusWatch;  // the framework keeps it to the end
 
 QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
+// The window a place in window coordinates is counted from, as the
+// framework's bridge finds it for a character's place (GetCharacterExtents),
+// so that the two agree: the object itself or its nearest window or dialog.
+QAccessibleInterface* windowOf(QAccessibleInterface* object) {
+    while (object && object->role() != QAccessible::Window && object->role() != QAccessible::Dialog) object = object->parent();
+    return object;
+}
+
+// GetRangeExtents (start, end, coordinate type) from the provider: x, y,
+// width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
+std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (!textExtent() || call.interface() != QLatin1String(kTextInterface) ||
+        call.member() != QLatin1String("GetRangeExtents"))
+        return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    if (args.size() < 3) return std::nullopt;
+    const std::optional<QRect> extent = textExtent()(object, args[0].toInt(), args[1].toInt());
+    if (!extent) return std::nullopt;
+    QRect r = *extent;
+    constexpr uint kWindowCoordinates = 1;
+    if (r.isNull()) return call.createReply(QList<QVariant>{-1, -1, 0, 0});
+    if (args[2].toUInt() == kWindowCoordinates)
+        if (QAccessibleInterface* window = windowOf(&object)) r.translate(-window->rect().topLeft());
+    return call.createReply(QList<QVariant>{r.x(), r.y(), r.width(), r.height()});
+}
+
 }  // namespace
 
 void setRule(Rule r) {
@@ -158,6 +188,8 @@ void listen(QAccessible::UpdateHandler l) {
 bool heardOf(QAccessibleInterface* object) {
     return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
 }
+
+void offerTextExtent(TextExtent extent) { textExtent() = std::move(extent); }
 
 void offerSelection(Selection selected) {
     static bool watching = false;
@@ -188,7 +220,9 @@ QAccessibleInterface* objectAt(const QString& path) {
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
     QAccessibleInterface* object = objectAt(call.path());
     hear(object);
-    if (!object || !selection() || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (std::optional<QDBusMessage> extent = textExtentAnswer(call, *object)) return extent;
+    if (!selection()) return std::nullopt;
     const QString interface = call.interface();
     const QString member = call.member();
     const QList<QVariant> args = call.arguments();

@@ -16,12 +16,19 @@
 // whether a child of its own is among them. The interface only reads: a
 // request to select or deselect changes nothing and answers false (a
 // person chooses by the keys). Everything else goes on to the framework.
+// Text: the framework's bridge works a range's extent out as the union of
+// every character's place, one request per character, which on a long note
+// holds the program (and every other client) for seconds. Where the
+// provider answers for an object's text, GetRangeExtents is answered from
+// the lines the range lies on; the other Text requests go on to the
+// framework, which asks the object's own text interface.
 // The layer puts itself before the framework's bridge as the bus comes up
 // (accessibility switched on by a screen reader).
 #pragma once
 #include <QAccessible>
 #include <QDBusObjectPath>
 #include <QMetaType>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -47,6 +54,12 @@ bool heardOf(QAccessibleInterface* object);
 using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
 void offerSelection(Selection selected);
 
+// The extent on the screen of the characters start..end of an object's
+// text (end -1: the text's end; an empty rectangle: no characters);
+// nothing where the framework's bridge answers.
+using TextExtent = std::function<std::optional<QRect>(QAccessibleInterface&, int start, int end)>;
+void offerTextExtent(TextExtent extent);
+
 // An object as the bus names it in a reply: the program's bus name and the
 // object's path.
 struct Reference {
@@ -59,12 +72,14 @@ QString pathOf(QAccessibleInterface* object);
 QAccessibleInterface* objectAt(const QString& path);
 
 // The answer to a client's call where this layer gives it (the Selection
-// of an object that offers one, and that object's interface list); nothing
+// of an object that offers one, and that object's interface list; the
+// extent of a range of a text the provider answers for); nothing
 // where the framework's bridge answers. `service` names the program. The
 // object called is one the client has heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
 inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";
+inline constexpr const char* kTextInterface = "org.a11y.atspi.Text";
 
 }  // namespace AccessibilityBus
 

@@ -179,6 +179,7 @@ void install() {
     QAccessible::installFactory(factory);
     AccessibilityBus::setRule(AccessibleEvents::passes);
     AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
+    AccessibilityBus::offerTextExtent(AccessibleText::rangeExtents);
 }
 
 }  // namespace AccessibleInterfaces

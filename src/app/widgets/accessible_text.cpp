@@ -1,7 +1,7 @@
 #include "app/widgets/accessible_text.h"
 
-#include <QAccessibleWidget>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +13,10 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "app/widgets/accessible_text_boundaries.h"
+#include "app/widgets/accessible_text_places.h"
 #include "platform/key_codes.h"
 
 namespace AccessibleText {
@@ -24,32 +24,6 @@ namespace AccessibleText {
 namespace {
 
 using Keys::insidePair;
-
-// One line of a widget's text laid out once for as long as the widget shows
-// that text in that font (measured from the line's start at each character,
-// a long box would cost a pass over its text for every character's place).
-class OneLine {
-public:
-    // Where the caret before position stands from the line's start.
-    qreal x(const QString& text, const QFont& font, int position) {
-        if (!layout_ || font_ != font || !(text.isSharedWith(text_) || text == text_)) {
-            text_ = text;
-            font_ = font;
-            layout_ = std::make_unique<QTextLayout>(text, font);
-            layout_->beginLayout();
-            layout_->createLine();
-            layout_->endLayout();
-            countRead(text.size());  // laying out reads the whole text once
-        }
-        if (layout_->lineCount() == 0) return 0;
-        return layout_->lineAt(0).cursorToX(std::clamp(position, 0, int(text_.size())));
-    }
-
-private:
-    QString text_;
-    QFont font_;
-    std::unique_ptr<QTextLayout> layout_;
-};
 
 // The text interface over what a widget shows; each kind says where its
 // characters stand and how its caret and selection move.
@@ -104,13 +78,8 @@ public:
     }
     void setSelection(int index, int start, int end) override {
         if (index != 0) return;
-        const int n = length();
-        start = std::clamp(start, 0, n);
-        end = std::clamp(end == -1 ? n : end, 0, n);
-        if (start > end) std::swap(start, end);
-        if (splitsPair(start)) --start;
-        if (splitsPair(end)) ++end;
-        select(start, end);
+        const auto [from, to] = wholeRange(start, end);
+        select(from, to);
     }
     int cursorPosition() const override { return caret(); }
     void setCursorPosition(int position) override {
@@ -123,13 +92,16 @@ public:
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset >= length()) return {};
         const Piece p = piece(*this, offset, QAccessible::CharBoundary, Side::At);
-        const QRect r = place(p.start, p.end);
-        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+        return onScreen(place(p.start, p.end));
     }
+    // The character under a point of the widget's text (the text's end past
+    // its last line); -1 outside the text's box.
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = widget()->mapFromGlobal(point);
         if (!widget()->rect().contains(local)) return -1;
-        return std::clamp(offsetAt(local), -1, characterCount());
+        const int at = offsetAt(local);
+        if (at < 0 || at >= length()) return std::clamp(at, -1, length());
+        return piece(*this, at, QAccessible::CharBoundary, Side::At).start;
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override {
@@ -142,6 +114,15 @@ public:
         *start = 0;
         *end = n;
         return {};
+    }
+
+    // The union of the places of the characters start..end, on the screen
+    // (none where end stands before start).
+    QRect rangeExtent(int start, int end) const {
+        if (end != -1 && end < start) return {};
+        const auto [from, to] = wholeRange(start, end);
+        if (from >= to) return {};
+        return onScreen(extent(from, to));
     }
 
 protected:
@@ -157,8 +138,11 @@ protected:
     // (Source: its length, and a stretch of it).
     virtual QString shown() const = 0;
     QString slice(int from, int to) const override { return shown().mid(from, to - from); }
-    // Where the characters start..end stand, in the widget's coordinates.
+    // Where the characters start..end of one line stand, in the widget's
+    // coordinates; where those of any range stand together.
     virtual QRect place(int start, int end) const = 0;
+    virtual QRect extent(int start, int end) const { return place(start, end); }
+    // The position of the character at a point of the widget (-1: none).
     virtual int offsetAt(QPoint local) const = 0;
     virtual std::pair<int, int> selected() const = 0;
     virtual void select(int start, int end) = 0;
@@ -173,7 +157,27 @@ private:
         return read(p.start, p.end);
     }
     bool splitsPair(int at) const { return at > 0 && at < length() && insidePair(read(at - 1, at + 1), 1); }
+    // A range a client names, within the text, its ends outside pairs.
+    std::pair<int, int> wholeRange(int start, int end) const {
+        const int n = length();
+        start = std::clamp(start, 0, n);
+        end = std::clamp(end == -1 ? n : end, 0, n);
+        if (start > end) std::swap(start, end);
+        if (splitsPair(start)) --start;
+        if (splitsPair(end)) ++end;
+        return {start, end};
+    }
+    QRect onScreen(const QRect& r) const {
+        if (r.isNull()) return r;
+        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+    }
 };
+
+// Where characters of one line stand, from where the caret before each would.
+QRect onOneLine(int left, qreal from, qreal to, int top, int height) {
+    const int x = left + qRound(std::min(from, to)), right = left + qRound(std::max(from, to));
+    return QRect(x, top, std::max(1, right - x), height);
+}
 
 class LineEditInterface : public TextInterface {
 public:
@@ -194,17 +198,22 @@ protected:
             default: return edit()->displayText();
         }
     }
-    // Offsets apart on the one line stand as far apart as the caret before each.
+    // Offsets apart on the one line stand as far apart as the caret before
+    // each; one scrolled out of the box lies beyond its side.
     QRect place(int start, int end) const override {
         const QString t = edit()->displayText();
         const QFont font = edit()->font();
         const QRect caretAt = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int caretPosition = std::min(edit()->cursorPosition(), int(t.size()));
-        const qreal from = line_.x(t, font, start), to = line_.x(t, font, end);
-        const int x = caretAt.center().x() + qRound(std::min(from, to) - line_.x(t, font, caretPosition));
-        return QRect(x, caretAt.top(), std::max(1, qRound(std::abs(to - from))), caretAt.height());
+        const int left = caretAt.center().x() - qRound(line_.x(t, font, caretPosition(t)));
+        return onOneLine(left, line_.x(t, font, start), line_.x(t, font, end), caretAt.top(), caretAt.height());
     }
-    int offsetAt(QPoint local) const override { return edit()->cursorPositionAt(local); }
+    int offsetAt(QPoint local) const override {
+        const QString t = edit()->displayText();
+        const QFont font = edit()->font();
+        const QRect caretAt = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int left = caretAt.center().x() - qRound(line_.x(t, font, caretPosition(t)));
+        return line_.at(t, font, local.x() + 0.5 - left);  // the pixel's middle
+    }
     std::pair<int, int> selected() const override {
         if (!edit()->hasSelectedText()) return {edit()->cursorPosition(), edit()->cursorPosition()};
         return {edit()->selectionStart(), edit()->selectionEnd()};
@@ -215,6 +224,7 @@ protected:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    int caretPosition(const QString& shownText) const { return std::min(edit()->cursorPosition(), int(shownText.size())); }
     mutable OneLine line_;
 };
 
@@ -267,23 +277,12 @@ protected:
         c.setPosition(to, QTextCursor::KeepAnchor);
         return asShown(c.selectedText());
     }
-    QRect place(int start, int end) const override {
-        const int last = length();
-        QTextCursor c(edit()->document());
-        c.setPosition(std::clamp(start, 0, last));
-        const QRect from = edit()->cursorRect(c);
-        c.setPosition(std::clamp(end, 0, last));
-        const QRect to = edit()->cursorRect(c);
-        const int width = to.top() == from.top() && to.x() > from.x()
-                              ? to.x() - from.x()
-                              : QFontMetrics(edit()->font()).horizontalAdvance(read(start, end));
-        const QPoint at = edit()->viewport()->mapTo(edit(), from.topLeft());
-        return QRect(at, QSize(std::max(1, width), from.height()));
-    }
+    QRect place(int start, int end) const override { return inArea(AreaPlaces(*edit()).place(start, end)); }
+    QRect extent(int start, int end) const override { return inArea(AreaPlaces(*edit()).extent(start, end)); }
     int offsetAt(QPoint local) const override {
         const QPoint inView = edit()->viewport()->mapFrom(edit(), local);
         if (!edit()->viewport()->rect().contains(inView)) return -1;
-        return edit()->cursorForPosition(inView).position();
+        return AreaPlaces(*edit()).offsetAt(QPointF(inView) + QPointF(0.5, 0.5));  // the pixel's middle
     }
     std::pair<int, int> selected() const override {
         const QTextCursor c = edit()->textCursor();
@@ -304,6 +303,11 @@ protected:
 
 private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
+    // From the viewport's coordinates to the area's.
+    QRect inArea(const QRect& r) const {
+        if (r.isNull()) return r;
+        return r.translated(edit()->viewport()->mapTo(edit(), QPoint(0, 0)));
+    }
     static QString asShown(QString t) {
         for (QChar& c : t)
             if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
@@ -339,23 +343,15 @@ protected:
     QRect place(int start, int end) const override {
         const QString t = shown();
         const QFont font = label()->font();
-        const QFontMetrics metrics(font);
-        const QRect area = label()->contentsRect();
-        const int width = qRound(line_.x(t, font, int(t.size())));
-        const Qt::Alignment a = QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
-        const int left = a & Qt::AlignRight ? area.right() - width : a & Qt::AlignHCenter ? area.center().x() - width / 2
-                                                                                          : area.left();
-        const int top = a & Qt::AlignBottom ? area.bottom() - metrics.height()
-                        : a & Qt::AlignTop  ? area.top()
-                                            : area.center().y() - metrics.height() / 2;
-        const qreal from = line_.x(t, font, start), to = line_.x(t, font, end);
-        return QRect(left + qRound(std::min(from, to)), top, std::max(1, qRound(std::abs(to - from))), metrics.height());
+        const QRect line = lineBox(t, font);
+        return onOneLine(line.left(), line_.x(t, font, start), line_.x(t, font, end), line.top(), line.height());
     }
     int offsetAt(QPoint local) const override {
-        const std::vector<int> at = boundaries(shown(), QAccessible::CharBoundary);
-        for (std::size_t i = 0; i + 1 < at.size(); ++i)
-            if (place(at[i], at[i + 1]).right() >= local.x()) return at[i];
-        return -1;
+        const QString t = shown();
+        const QFont font = label()->font();
+        const QRect line = lineBox(t, font);
+        if (local.x() > line.right()) return -1;
+        return line_.at(t, font, local.x() + 0.5 - line.left());  // the pixel's middle
     }
     std::pair<int, int> selected() const override {
         if (!label()->hasSelectedText()) return {0, 0};
@@ -370,6 +366,19 @@ protected:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    // Where the label's one line stands, as wide as its text.
+    QRect lineBox(const QString& t, const QFont& font) const {
+        const QFontMetrics metrics(font);
+        const QRect area = label()->contentsRect();
+        const int width = qRound(line_.x(t, font, int(t.size())));
+        const Qt::Alignment a = QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
+        const int left = a & Qt::AlignRight ? area.right() - width : a & Qt::AlignHCenter ? area.center().x() - width / 2
+                                                                                          : area.left();
+        const int top = a & Qt::AlignBottom ? area.bottom() - metrics.height()
+                        : a & Qt::AlignTop  ? area.top()
+                                            : area.center().y() - metrics.height() / 2;
+        return QRect(left, top, width, metrics.height());
+    }
     mutable OneLine line_;
 };
 
@@ -385,6 +394,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("Label"))
         if (auto* l = qobject_cast<QLabel*>(object)) return new LabelInterface(l);
     return nullptr;
+}
+
+std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int end) {
+    const auto* text = dynamic_cast<const TextInterface*>(&object);
+    if (!text || !object.isValid()) return std::nullopt;
+    return text->rangeExtent(start, end);
 }
 
 }  // namespace AccessibleText

@@ -4,16 +4,21 @@
 // the text holds. The framework's own line edit walks back past the text's
 // start for a word asked at a character that starts none (".5", "-2.79",
 // a leading blank) and never returns; its text areas give the piece at an
-// offset when asked for the one before or after it.
+// offset when asked for the one before or after it, and place a plain
+// area's characters out of view where they do not lie.
 //
 // The pieces asked for are those of accessible_text_boundaries.h, read
-// from the text around the offset. The interfaces read and move the caret
-// and the selection (kept out of surrogate pairs) and give the characters'
-// places; they write no text: a box's text changes only by the roads its
-// rules judge.
+// from the text around the offset; the places of characters, a range's
+// extent and the character at a point are those of
+// accessible_text_places.h, worked out from the lines involved. The
+// interfaces read and move the caret and the selection (kept out of
+// surrogate pairs); they write no text: a box's text changes only by the
+// roads its rules judge.
 #pragma once
 #include <QAccessible>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class QObject;
 
@@ -22,5 +27,12 @@ namespace AccessibleText {
 // The interface for a line edit, a text area or a kit label (nullptr for
 // any other object); the factory of accessible_interfaces asks it.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+
+// The extent on the screen of the characters start..end (end -1: the
+// text's end; clamped into the text, never parting a surrogate pair) of a
+// text this kit answers for: the union of their places, from the lines
+// they lie on; an empty rectangle for no characters (end before start
+// too). Nothing for any other object.
+std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int end);
 
 }  // namespace AccessibleText
