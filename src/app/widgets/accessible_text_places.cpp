@@ -155,6 +155,20 @@ QRect AreaPlaces::part(const QTextBlock& block, const QTextLine& line, QPointF a
     return QRect(left, top, right - left, qRound(line.height()));
 }
 
+// A line of a plain area whose characters cannot stand beyond the sides
+// of what a range's extent holds so far: no caret on a line stands left of
+// the line's start or right of its width and its text's advance (a blank
+// that hangs past a wrapped line's end stands at its width). Its height
+// lies between the range's first line and its last, which the extent
+// holds (the last block's lines are always taken), the lines being in
+// text order.
+bool AreaPlaces::withinSoFar(const QRect& soFar, const QTextLine& line, QPointF at) const {
+    if (soFar.isNull()) return false;
+    const qreal left = at.x() + line.x();
+    const qreal widest = std::max({line.width(), line.naturalTextWidth(), line.horizontalAdvance()});
+    return qRound(left) >= soFar.left() && qRound(left + widest) + 1 <= soFar.left() + soFar.width();
+}
+
 QRect AreaPlaces::place(int start, int end) const {
     const QTextBlock block = document_->findBlock(start);
     if (!block.isValid()) return {};
@@ -200,8 +214,9 @@ QRect AreaPlaces::extent(int start, int end) const {
                 const int from = std::max(start, b.position() + line.textStart());
                 const int to = std::min(end, b.position() + line.textStart() + line.textLength());
                 const bool lastLine = i + 1 == layout->lineCount();
-                if (from < to || (lastLine && withBreak))
-                    all |= part(b, line, at, std::min(from, to), to, lastLine && withBreak);
+                if (from >= to && !(lastLine && withBreak)) continue;
+                if (plain_ && b != last && withinSoFar(all, line, at)) continue;
+                all |= part(b, line, at, std::min(from, to), to, lastLine && withBreak);
             }
         }
         top = walked ? afterTop_ : at.y() + (b.isVisible() ? b.lineCount() : 0) * lineHeight();

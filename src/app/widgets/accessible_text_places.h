@@ -81,6 +81,7 @@ private:
     void walk() const;
     qreal walkedTop(int blockNumber, bool* found) const;
     QRect part(const QTextBlock& block, const QTextLine& line, QPointF at, int from, int to, bool withBreak) const;
+    bool withinSoFar(const QRect& soFar, const QTextLine& line, QPointF at) const;
     qreal lineHeight() const;
 
     const QAbstractScrollArea& area_;

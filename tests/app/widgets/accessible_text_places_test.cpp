@@ -25,6 +25,7 @@
 #include "app/widgets/text_field.h"
 #include "kit_support.h"
 #include "support/bus_reader.h"
+#include "support/flat_review.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ struct Note {
             area->document()->documentLayout()->blockBoundingRect(b);
     }
 };
+
+// A range's extent, as the kit gives it to the bus.
+std::function<QRect(int, int)> extentOf(QAccessibleInterface& face) {
+    return [&face](int start, int end) { return AccessibleText::rangeExtents(face, start, end).value_or(QRect()); };
+}
 
 bool before(const QRect& a, const QRect& b) { return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left()); }
 
@@ -269,50 +275,6 @@ TEST(AccessibleTextPlaces, ARangesExtentIsTheUnionOfItsCharactersPlaces) {
     EXPECT_FALSE(AccessibleText::rangeExtents(*QAccessible::queryAccessibleInterface(&host), 0, 1));
 }
 
-// What a screen reader's flat review asks of a note (Orca's, after Page_Up):
-// the first and the last character within the window, each found by halves
-// over the places of single characters; then the lines between, each
-// line's extent, and each word's of the lines within the window. Gives the
-// number of lines it found.
-int flatReview(QAccessibleInterface& face, const QRect& clip) {
-    QAccessibleTextInterface& text = *face.textInterface();
-    const auto top = [&face](int at) { return AccessibleText::rangeExtents(face, at, at + 1)->y(); };
-    const int n = text.characterCount();
-    int upperMax = n, upperMin = 0, upperMid = n / 2;
-    for (int oldMid = 0; oldMid != upperMid;) {
-        oldMid = upperMid;
-        if (top(upperMid) > clip.y()) upperMax = upperMid;
-        else upperMin = upperMid;
-        upperMid = (upperMax - upperMin) / 2 + upperMin;
-    }
-    int lowerMax = n, lowerMin = 0, lowerMid = n / 2;
-    for (int oldMid = 0; oldMid != lowerMid;) {
-        oldMid = lowerMid;
-        if (top(lowerMid) > clip.y() + clip.height()) lowerMax = lowerMid;
-        else lowerMin = lowerMid;
-        lowerMid = (lowerMax - lowerMin) / 2 + lowerMin;
-    }
-    std::vector<std::pair<int, int>> lines;
-    for (int offset = upperMin; offset < std::min(lowerMax, n);) {
-        int start = 0, end = 0;
-        text.textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
-        if (lines.empty() || lines.back() != std::pair{start, end}) lines.emplace_back(start, end);
-        offset = std::max(end, offset + 1);
-    }
-    for (const auto& [start, end] : lines) {
-        if (!AccessibleText::rangeExtents(face, start, end)->intersects(clip)) continue;
-        const QString line = text.text(start, end);
-        for (int w = 0; w < line.size();) {
-            int e = w;
-            while (e < line.size() && !line.at(e).isSpace()) ++e;
-            while (e < line.size() && line.at(e).isSpace()) ++e;
-            (void)AccessibleText::rangeExtents(face, start + w, start + std::max(e, w + 1));
-            w = std::max(e, w + 1);
-        }
-    }
-    return int(lines.size());
-}
-
 // Mended fault: a flat review walked every line of the note (the places
 // out of view stood in view) and a whole text's extent asked every
 // character's place: at 1,000,000 characters, 129 s and 13-25 s. Each
@@ -330,7 +292,7 @@ TEST(AccessibleTextPlaces, EachRequestCostsTheLinesItAsksAboutNotTheText) {
          [](Note& n) {
              const QRect window(n.window->mapToGlobal(QPoint(0, 0)), n.window->size());
              // The lines within the window, and a few beyond its edges where the halves end.
-             EXPECT_LE(flatReview(*n.face, window), window.height() / n.text->characterRect(0).height() + 8);
+             EXPECT_LE(TestSupport::flatReview(*n.text, extentOf(*n.face), window), window.height() / n.text->characterRect(0).height() + 8);
          }},
         {"the whole text's extent", true, [](Note& n) { (void)AccessibleText::rangeExtents(*n.face, 0, -1); }},
         {"a character's place at the start, middle and end", true,
