@@ -2,10 +2,13 @@
 # Installs the Debian packages that Velquor needs, and those named as
 # arguments, when any is missing.
 set -eu
-# (locales: the sources from which the tests make a Turkish locale.)
+# (locales: the sources from which the tests make a Turkish locale; xvfb,
+# openbox and x11-utils: a real X display with a window manager for the tests
+# that need one; dbus and at-spi2-core: the accessibility bus that a screen
+# reader reads, which the accessibility tests start on it.)
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
 qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
-locales $*"
+locales xvfb openbox x11-utils dbus at-spi2-core $*"
 
 missing=""
 for p in $PACKAGES; do

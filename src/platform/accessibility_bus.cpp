@@ -1,4 +1,31 @@
+// The layer rests on these facts of the framework's AT-SPI bridge, read
+// from Qt 6.4's sources (checked against 6.4.2, Debian 12's); a Qt of
+// another version may change any of them:
+//  1. The bridge's D-Bus connection to the accessibility bus is named "a11y"
+//     (QDBusConnection's name), and it is up before accessibility turns on.
+//  2. The bridge is one QDBusVirtualObject registered at
+//     /org/a11y/atspi/accessible with its sub-paths, within the same call
+//     that turns accessibility on (so a zero-time timer after the
+//     activation finds it); each object's path is that path and its
+//     QAccessible::Id, the application's ".../root", none's
+//     /org/a11y/atspi/null.
+//  3. Its interface list of an object (GetInterfaces) follows the rule
+//     copied in bridgeInterfaces; it offers no Selection of its own.
+//  4. It hands every accessibility event to the platform's
+//     notifyAccessibilityUpdate, which the installed update handler
+//     replaces (the layer calls it after the kit's rule).
+//  5. It reads a call's arguments by place, unchecked, dereferences the
+//     cells a table gives, walks a text range place by place, performs a
+//     press inside the call and cannot send its GetBoundedRanges reply:
+//     bus_guard and bus_press answer those first.
+// Where 1 or 2 do not hold as accessibility turns on, a warning says so
+// once (the layer is not placed); the bus tests fail where 3 or 5 no longer
+// hold (tests/platform/accessibility_bus_test.cpp: the interface lists
+// against the bridge's own over the real bus, the requests that ended it).
 #include "platform/accessibility_bus.h"
+
+#include "platform/bus_guard.h"
+#include "platform/bus_press.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -7,12 +34,14 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <algorithm>
 #include <unordered_set>
 
 namespace AccessibilityBus {
@@ -35,6 +64,7 @@ namespace {
 
 // The framework's bridge keeps every object under this path, named by its
 // accessibility id; the application is its root.
+constexpr const char* kConnection = "a11y";
 constexpr const char* kTree = "/org/a11y/atspi/accessible";
 constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 constexpr const char* kNull = "/org/a11y/atspi/null";
@@ -54,20 +84,36 @@ TextExtent& textExtent() {
     static TextExtent e;
     return e;
 }
-std::unordered_set<QAccessible::Id>& heard() {
-    static std::unordered_set<QAccessible::Id> h;
+// The objects a client has heard of, by their accessibility ids. The
+// framework tells no end of most objects (a widget deleted sends no
+// ObjectDestroyed, a pop-up's items go without one), but forgets their ids
+// as they go: each time the record has grown to twice what it held after
+// its last sweep, the ids the framework no longer knows are swept out, so
+// that it holds the objects alive and a bounded few more, at a cost spread
+// over the entries added.
+struct Heard {
+    std::unordered_set<QAccessible::Id> ids;
+    std::size_t sweepAt = kFirstSweep;
+    static constexpr std::size_t kFirstSweep = 64;
+};
+Heard& heard() {
+    static Heard h;
     return h;
 }
 
 void hear(QAccessibleInterface* object) {
-    if (object && object->isValid()) heard().insert(QAccessible::uniqueId(object));
+    if (!object || !object->isValid()) return;
+    Heard& h = heard();
+    if (!h.ids.insert(QAccessible::uniqueId(object)).second || h.ids.size() < h.sweepAt) return;
+    std::erase_if(h.ids, [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+    h.sweepAt = std::max(Heard::kFirstSweep, 2 * h.ids.size());
 }
 
 // Every event of the program: the rule's, then the bus's (or the listener's).
 void deliver(QAccessibleEvent* event) {
     if (rule() && !rule()(event)) return;
     QAccessibleInterface* object = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectDestroyed && object) heard().erase(QAccessible::uniqueId(object));
+    if (event->type() == QAccessible::ObjectDestroyed && object) heard().ids.erase(QAccessible::uniqueId(object));
     else hear(object);
     if (listener) {
         listener(event);
@@ -78,24 +124,6 @@ void deliver(QAccessibleEvent* event) {
 }
 
 void takeEvents() { QAccessible::installUpdateHandler(deliver); }
-
-// The interfaces the framework's bridge lists for an object.
-QStringList bridgeInterfaces(QAccessibleInterface& o) {
-    QStringList out{QLatin1String(kAccessible)};
-    const QAccessible::Role role = o.role();
-    QObject* object = o.object();
-    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
-        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
-        (object && object->inherits("QSGItem")))
-        out << QStringLiteral("org.a11y.atspi.Component");
-    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
-    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
-    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
-    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
-    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
-    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
-    return out;
-}
 
 bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
     return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
@@ -120,19 +148,39 @@ public:
     QPointer<QDBusVirtualObject> bridge_;
 };
 
+// A platform whose accessibility is the framework's AT-SPI bridge (the
+// offscreen one of the tests has none).
+bool bridgeExpected() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
+// Says once, where the bridge should be, which fact of it did not hold: the
+// layer is not placed, and the pop-ups offer a screen reader no Selection.
+void bridgeNotFound(const char* fact) {
+    static bool told = false;
+    if (told || !bridgeExpected()) return;
+    told = true;
+    qWarning("Accessibility: the framework's AT-SPI bridge (Qt %s) is not where this program expects it (%s); "
+             "screen readers get no Selection of its pop-ups and lists, and requests are not checked before it.",
+             qVersion(), fact);
+}
+
 // Puts the layer before the framework's bridge, once it is on the bus.
 void placeLayer() {
-    QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected()) return;
+    QDBusConnection bus{QString::fromLatin1(kConnection)};
+    if (!bus.isConnected()) return bridgeNotFound("no D-Bus connection named \"a11y\"");
     const QString tree = QLatin1String(kTree);
     auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(tree));
-    if (!bridge || dynamic_cast<Layer*>(bridge)) return;
+    if (dynamic_cast<Layer*>(bridge)) return;
+    if (!bridge) return bridgeNotFound("no virtual object at /org/a11y/atspi/accessible");
     auto* layer = new Layer(bridge);
     layer->setParent(bridge);  // goes with the bridge
     bus.unregisterObject(tree);
     if (!bus.registerVirtualObject(tree, layer, QDBusConnection::SubPath)) {
         bus.registerVirtualObject(tree, bridge, QDBusConnection::SubPath);
         delete layer;
+        bridgeNotFound("the tree's path could not be taken over");
     }
 }
 
@@ -186,10 +234,30 @@ void listen(QAccessible::UpdateHandler l) {
 }
 
 bool heardOf(QAccessibleInterface* object) {
-    return object && object->isValid() && heard().count(QAccessible::uniqueId(object)) != 0;
+    return object && object->isValid() && heard().ids.count(QAccessible::uniqueId(object)) != 0;
 }
 
 void offerTextExtent(TextExtent extent) { textExtent() = std::move(extent); }
+
+std::size_t heardCount() { return heard().ids.size(); }
+
+QStringList bridgeInterfaces(QAccessibleInterface& o) {
+    QStringList out{QLatin1String(kAccessible)};
+    const QAccessible::Role role = o.role();
+    QObject* object = o.object();
+    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
+        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
+        (object && object->inherits("QSGItem")))
+        out << QStringLiteral("org.a11y.atspi.Component");
+    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
+    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
+    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
+    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
+    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
+    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
+    return out;
+}
+
 
 void offerSelection(Selection selected) {
     static bool watching = false;
@@ -217,11 +285,11 @@ QAccessibleInterface* objectAt(const QString& path) {
     return object && object->isValid() ? object : nullptr;
 }
 
-std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
-    QAccessibleInterface* object = objectAt(call.path());
-    hear(object);
-    if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
-    if (std::optional<QDBusMessage> extent = textExtentAnswer(call, *object)) return extent;
+namespace {
+
+// The Selection of an object that offers one, and its interface list.
+std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibleInterface* object,
+                                            const QString& service) {
     if (!selection()) return std::nullopt;
     const QString interface = call.interface();
     const QString member = call.member();
@@ -257,6 +325,18 @@ std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& serv
     for (const char* change : {"SelectChild", "DeselectSelectedChild", "DeselectChild", "SelectAll", "ClearSelection"})
         if (member == QLatin1String(change)) return replyWith(call, false);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
+    QAccessibleInterface* object = objectAt(call.path());
+    hear(object);
+    if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
+    if (std::optional<QDBusMessage> reply = textExtentAnswer(call, *object)) return reply;
+    if (std::optional<QDBusMessage> reply = guardedAnswer(call, *object, service)) return reply;
+    return pressAnswer(call, *object);
 }
 
 }  // namespace AccessibilityBus

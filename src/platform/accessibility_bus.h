@@ -30,6 +30,8 @@
 #include <QMetaType>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,6 +51,13 @@ void listen(QAccessible::UpdateHandler listener);
 // A client has heard of the object (asked the bus about it, or was told an
 // event of it).
 bool heardOf(QAccessibleInterface* object);
+// The number of objects the layer holds as heard of.
+std::size_t heardCount();
+
+// The interfaces the framework's bridge lists for an object (the layer's
+// copy of its rule, which the layer's own list for an object that offers a
+// Selection starts from).
+QStringList bridgeInterfaces(QAccessibleInterface& object);
 
 // The items an object has selected; nothing: it offers no Selection.
 using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
@@ -73,9 +82,11 @@ QAccessibleInterface* objectAt(const QString& path);
 
 // The answer to a client's call where this layer gives it (the Selection
 // of an object that offers one, and that object's interface list; the
-// extent of a range of a text the provider answers for); nothing
-// where the framework's bridge answers. `service` names the program. The
-// object called is one the client has heard of from then on.
+// extent of a range of a text the provider answers for; a request the
+// framework's bridge would answer by reading what is not there,
+// bus_guard; a press, answered at once and done right after, bus_press);
+// nothing where the framework's bridge answers. `service` names the
+// program. The object called is one the client has heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
 inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";

@@ -14,6 +14,17 @@
 // With VELQUOR_PROBE_HOLD=shown it keeps running the same way, with the
 // launcher and its tools left as they show.
 //
+// While it holds, a line "heard" on its standard input is answered with
+// "= <n>", the number of objects the accessibility bus layer counts as heard
+// of, and "interfaces <path>" with "= <list>", the interfaces (comma
+// separated) the layer lists for the object at that bus path as the
+// framework's bridge would; any other line quits, as the input's end does.
+//
+// With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
+// ones, as the program shows them; their texts are not written. Otherwise
+// an open dialog gives the file VELQUOR_PROBE_OPEN names (none where it is
+// not set).
+//
 // With VELQUOR_PROBE_SIGNAL_AT=<point> it raises a signal on itself (the
 // number in VELQUOR_PROBE_SIGNAL, SIGTERM when not set) at that point of
 // the start, as the desktop's end would come there, and writes "SIGNAL
@@ -36,9 +47,12 @@
 #include <QWindow>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 #include "app/top_window.h"
+#include "platform/accessibility_bus.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -52,9 +66,11 @@ QString signalPoint() { return qEnvironmentVariable("VELQUOR_PROBE_SIGNAL_AT"); 
 
 const bool messagesWritten = [] {
     if (signalPoint() == QLatin1String("message")) return false;  // the real boxes
+    if (qEnvironmentVariable("VELQUOR_PROBE_MESSAGES") == QLatin1String("real")) return false;
     Messages::setHandler([](const Messages::Request& r) {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
+        if (r.kind == Messages::Kind::OpenFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_OPEN").toStdString();
         a.button = r.defaultButton;
         const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
         for (std::size_t i = 0; i < r.buttons.size(); ++i)
@@ -68,13 +84,40 @@ void quit() {
     if (TopWindow::exists()) TopWindow::instance().close();
 }
 
-// Standard input closed (or a line on it): quit.
+// The answer to a line of the standard input; nothing: the line quits.
+std::optional<std::string> answerTo(const std::string& line) {
+    if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
+    const std::string interfaces = "interfaces ";
+    if (line.rfind(interfaces, 0) == 0) {
+        QAccessibleInterface* object = AccessibilityBus::objectAt(QString::fromStdString(line.substr(interfaces.size())));
+        return object ? AccessibilityBus::bridgeInterfaces(*object).join(QLatin1Char(',')).toStdString() : std::string();
+    }
+    return std::nullopt;
+}
+
+// Standard input closed (or a line on it that is no question): quit.
 void quitOnInput() {
     auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(input, &QSocketNotifier::activated, [input] {
+    auto* pending = new std::string;
+    QObject::connect(input, &QSocketNotifier::activated, [input, pending] {
         char buffer[256];
-        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) input->setEnabled(false);
-        quit();
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input->setEnabled(false);
+            quit();
+            return;
+        }
+        pending->append(buffer, std::size_t(n));
+        for (std::size_t end; (end = pending->find('\n')) != std::string::npos;) {
+            const std::string line = pending->substr(0, end);
+            pending->erase(0, end + 1);
+            const std::optional<std::string> answer = answerTo(line);
+            if (!answer) {
+                quit();
+                return;
+            }
+            say("= " + *answer);
+        }
     });
 }
 

@@ -158,6 +158,42 @@ public:
         return hasLine(line);
     }
 
+    // Writes a line to the child's standard input and waits for its answer:
+    // the next line "= <answer>" it writes (a held probe's answer to a
+    // question); nothing when none came within the time or the child has
+    // gone.
+    std::optional<std::string> ask(const std::string& line, std::chrono::seconds within) {
+        if (input_ < 0 || ended_) return std::nullopt;
+        const std::size_t from = text_.size();
+        const std::string sent = line + "\n";
+        // A child that has gone would end this process by SIGPIPE.
+        struct sigaction ignore{}, before{};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &before);
+        const bool written = ::write(input_, sent.data(), sent.size()) == ssize_t(sent.size());
+        ::sigaction(SIGPIPE, &before, nullptr);
+        if (!written) return std::nullopt;
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        for (;;) {
+            for (std::size_t at = from; (at = text_.find("= ", at)) != std::string::npos; at += 2) {
+                if (at > 0 && text_[at - 1] != '\n') continue;
+                const std::size_t end = text_.find('\n', at);
+                if (end == std::string::npos) break;
+                return text_.substr(at + 2, end - at - 2);
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || output_ < 0) return std::nullopt;
+            readSome(int(left.count()));
+        }
+    }
+
+    // Reads what the child has written so far, without waiting: a child that
+    // writes much (the framework's warnings) never stalls on a full pipe.
+    void drain() {
+        for (pollfd p{output_, POLLIN, 0}; output_ >= 0 && ::poll(&p, 1, 0) > 0; p.fd = output_) readSome(0);
+    }
+
     // Closes the child's standard input.
     void closeInput() {
         if (input_ >= 0) ::close(input_);
@@ -195,6 +231,7 @@ public:
 
     const std::string& output() const { return text_; }
     int signal() const { return signal_; }      // the signal that ended it, else 0
+    pid_t pid() const { return pid_; }
     int exitCode() const { return exitCode_; }  // -1 unless it exited
 
 private:

@@ -1,0 +1,270 @@
+#include "platform/bus_guard.h"
+
+#include <QDBusArgument>
+#include <QDBusError>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QRect>
+#include <QStringList>
+#include <QWindow>
+#include <algorithm>
+#include <climits>
+
+#include "platform/accessibility_bus.h"
+
+namespace AccessibilityBus {
+
+namespace {
+
+// A range of a text within a box, as GetBoundedRanges names it (iisv).
+struct TextRange {
+    int start = 0;
+    int end = 0;
+    QString content;
+    QDBusVariant data;
+};
+
+}  // namespace
+
+}  // namespace AccessibilityBus
+
+Q_DECLARE_METATYPE(AccessibilityBus::TextRange)
+
+namespace AccessibilityBus {
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& a, const TextRange& r) {
+    a.beginStructure();
+    a << r.start << r.end << r.content << r.data;
+    a.endStructure();
+    return a;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& a, TextRange& r) {
+    a.beginStructure();
+    a >> r.start >> r.end >> r.content >> r.data;
+    a.endStructure();
+    return a;
+}
+
+constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+constexpr const char* kPrefix = "org.a11y.atspi.";
+constexpr uint kWindowCoordinates = 1;  // ATSPI_COORD_TYPE_WINDOW
+
+// How many arguments the bridge reads of each request, by its interface and
+// its name (a property's "Get" or "Set" joined to the property's name).
+struct Reads {
+    const char* interface;
+    const char* function;
+    int count;
+};
+constexpr Reads kReads[] = {
+    {"Application", "SetId", 3},
+    {"Accessible", "GetChildAtIndex", 1},
+    {"Component", "Contains", 3},
+    {"Component", "GetAccessibleAtPoint", 3},
+    {"Component", "GetExtents", 1},
+    {"Component", "GetPosition", 1},
+    {"Action", "DoAction", 1},
+    {"Action", "GetName", 1},
+    {"Action", "GetDescription", 1},
+    {"Action", "GetKeyBinding", 1},
+    {"Text", "AddSelection", 2},
+    {"Text", "GetAttributeRun", 2},
+    {"Text", "GetAttributeValue", 2},
+    {"Text", "GetAttributes", 1},
+    {"Text", "GetBoundedRanges", 7},
+    {"Text", "GetCharacterAtOffset", 1},
+    {"Text", "GetCharacterExtents", 2},
+    {"Text", "GetOffsetAtPoint", 3},
+    {"Text", "GetRangeExtents", 3},
+    {"Text", "GetSelection", 1},
+    {"Text", "GetText", 2},
+    {"Text", "GetTextAfterOffset", 2},
+    {"Text", "GetTextAtOffset", 2},
+    {"Text", "GetTextBeforeOffset", 2},
+    {"Text", "RemoveSelection", 1},
+    {"Text", "SetCaretOffset", 1},
+    {"Text", "SetSelection", 3},
+    {"EditableText", "CopyText", 2},
+    {"EditableText", "CutText", 2},
+    {"EditableText", "DeleteText", 2},
+    {"EditableText", "InsertText", 3},
+    {"EditableText", "PasteText", 1},
+    {"EditableText", "SetTextContents", 1},
+    {"Value", "SetCurrentValue", 3},
+    {"Table", "GetAccessibleAt", 2},
+    {"Table", "GetIndexAt", 2},
+    {"Table", "GetColumnAtIndex", 1},
+    {"Table", "GetRowAtIndex", 1},
+    {"Table", "GetColumnDescription", 1},
+    {"Table", "GetRowDescription", 1},
+    {"Table", "GetRowColumnExtentsAtIndex", 1},
+    {"Table", "GetColumnExtentAt", 2},
+    {"Table", "GetRowExtentAt", 2},
+    {"Table", "GetColumnHeader", 1},
+    {"Table", "GetRowHeader", 1},
+    {"Table", "IsColumnSelected", 1},
+    {"Table", "IsRowSelected", 1},
+    {"Table", "IsSelected", 2},
+    {"Table", "AddColumnSelection", 1},
+    {"Table", "AddRowSelection", 1},
+    {"Table", "RemoveColumnSelection", 1},
+    {"Table", "RemoveRowSelection", 1},
+};
+
+QDBusMessage reply(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
+
+// The cell interface at a place of the table; nullptr where the table holds
+// no object there (an empty list, a row past the end, a hidden list's root).
+QAccessibleTableCellInterface* cellAt(QAccessibleTableInterface& table, int row, int column) {
+    QAccessibleInterface* cell = table.cellAt(row, column);
+    return cell ? cell->tableCellInterface() : nullptr;
+}
+
+std::optional<QDBusMessage> table(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
+    QAccessibleTableInterface* table = object.tableInterface();
+    // A cell: the bridge reads the table interface it has not.
+    if (!table) {
+        if (!object.tableCellInterface()) return std::nullopt;
+        return call.createErrorReply(QDBusError::NotSupported, QStringLiteral("a cell is no table"));
+    }
+    const QList<QVariant> args = call.arguments();
+    const int first = args.value(0).toInt();
+    const int second = args.value(1).toInt();
+    if (function == QLatin1String("IsSelected") && !cellAt(*table, first, second)) return reply(call, false);
+    if ((function == QLatin1String("GetRowExtentAt") || function == QLatin1String("GetColumnExtentAt")) &&
+        !cellAt(*table, first, second))
+        return reply(call, 1);
+    if (function == QLatin1String("GetRowColumnExtentsAtIndex")) {
+        const int columns = table->columnCount();
+        if (columns > 0 && !cellAt(*table, first / columns, first % columns))
+            return reply(call, QVariantList{false, -1, -1, -1, -1, false});
+        return std::nullopt;
+    }
+    if (function == QLatin1String("GetRowAtIndex") || function == QLatin1String("GetColumnAtIndex")) {
+        if (first < 0) return std::nullopt;
+        // A list of no columns has no children the bridge can name: it would
+        // divide by the columns to find the child's place.
+        if (first >= object.childCount()) return reply(call, -1);
+        QAccessibleInterface* child = object.child(first);
+        if (child && child->role() == QAccessible::RowHeader && table->columnCount() == 0) return reply(call, -1);
+    }
+    return std::nullopt;
+}
+
+// The window an object lies in, as the bridge finds it for window
+// coordinates.
+QAccessibleInterface* windowOf(QAccessibleInterface* object) {
+    for (QAccessibleInterface* at = object; at; at = at->parent())
+        if (at->role() == QAccessible::Dialog || at->role() == QAccessible::Window) return at;
+    return nullptr;
+}
+
+std::optional<QDBusMessage> text(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
+    QAccessibleTextInterface* text = object.textInterface();
+    if (!text) return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    // A point in window coordinates of a text that has no window (never shown).
+    if (function == QLatin1String("GetOffsetAtPoint")) {
+        if (args.value(2).toUInt() == kWindowCoordinates && !object.window()) return reply(call, -1);
+        return std::nullopt;
+    }
+    // The bridge names no ranges, in a reply of a type it never registered
+    // with the bus, which therefore never goes: the client would wait for
+    // its whole time.
+    if (function == QLatin1String("GetBoundedRanges")) {
+        static const bool registered = (qDBusRegisterMetaType<TextRange>(), qDBusRegisterMetaType<QList<TextRange>>(), true);
+        (void)registered;
+        return reply(call, QVariant::fromValue(QList<TextRange>()));
+    }
+    // A range past the text's ends: the bridge walks every place of it, up
+    // to billions; the places the text has give the same extents.
+    if (function == QLatin1String("GetRangeExtents")) {
+        const int n = text->characterCount();
+        const int start = args.value(0).toInt();
+        int end = args.value(1).toInt();
+        if (end == -1) end = n;
+        if (start >= 0 && end <= n) return std::nullopt;
+        const int from = std::max(start, 0);
+        const int to = std::min(end, n);
+        if (to <= from) return reply(call, QVariantList{-1, -1, 0, 0});
+        QRect rect;
+        for (int i = from; i < to; ++i) rect |= text->characterRect(i);
+        if (args.value(2).toUInt() == kWindowCoordinates)
+            if (QAccessibleInterface* window = windowOf(&object))
+                rect.translate(-window->rect().topLeft());
+        return reply(call, QVariantList{rect.x(), rect.y(), rect.width(), rect.height()});
+    }
+    return std::nullopt;
+}
+
+// The length of the text that an editable-text request edits, as the bridge
+// reads it (the text interface's, else the object's value).
+int textLength(QAccessibleInterface& object) {
+    if (QAccessibleTextInterface* text = object.textInterface()) return text->characterCount();
+    return int(std::min<qsizetype>(object.text(QAccessible::Value).size(), INT_MAX));
+}
+
+std::optional<QDBusMessage> editable(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
+    const QList<QVariant> args = call.arguments();
+    if (function == QLatin1String("SetTextContents")) {
+        if (object.editableTextInterface() && !object.textInterface()) return reply(call, false);
+        return std::nullopt;
+    }
+    // A place past the text's end would grow it to there (billions of
+    // characters); an inserted text's length past its own, likewise.
+    const int n = textLength(object);
+    const auto place = [n](int at) { return at >= 0 && at <= n; };
+    const auto end = [n](int at) { return at == -1 || (at >= 0 && at <= n); };
+    bool fits = true;
+    if (function == QLatin1String("InsertText"))
+        fits = place(args.value(0).toInt()) && args.value(2).toInt() >= 0 &&
+               args.value(2).toInt() <= args.value(1).toString().size();
+    else if (function == QLatin1String("PasteText"))
+        fits = place(args.value(0).toInt());
+    else if (function == QLatin1String("CopyText") || function == QLatin1String("CutText") ||
+             function == QLatin1String("DeleteText"))
+        fits = place(args.value(0).toInt()) && end(args.value(1).toInt());
+    return fits ? std::nullopt : std::optional<QDBusMessage>(reply(call, false));
+}
+
+}  // namespace
+
+std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleInterface& object,
+                                          const QString& service) {
+    if (call.type() != QDBusMessage::MethodCallMessage || call.member() == QLatin1String("Introspect"))
+        return std::nullopt;
+    QString interface = call.interface();
+    QString function = call.member();
+    const QList<QVariant> args = call.arguments();
+    // The bridge takes a property's interface and name from the first two
+    // arguments of every Properties call (GetAll's too, which has one).
+    if (interface == QLatin1String(kProperties)) {
+        if (args.size() < 2)
+            return call.createErrorReply(QDBusError::NotSupported,
+                                         QStringLiteral("%1 of one interface's properties is not supported").arg(function));
+        interface = args[0].toString();
+        function = call.member() + args[1].toString();
+    }
+    if (!interface.startsWith(QLatin1String(kPrefix))) return std::nullopt;
+    const QString leaf = interface.mid(int(qstrlen(kPrefix)));
+    for (const Reads& r : kReads)
+        if (leaf == QLatin1String(r.interface) && function == QLatin1String(r.function) && args.size() < r.count)
+            return call.createErrorReply(QDBusError::InvalidArgs,
+                                         QStringLiteral("%1 takes %2 arguments").arg(function).arg(r.count));
+    if (leaf == QLatin1String("Accessible") && function == QLatin1String("GetChildAtIndex")) {
+        const int index = args[0].toInt();
+        if (index >= 0 && index >= object.childCount())
+            return reply(call, QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(nullptr))}));
+        return std::nullopt;
+    }
+    if (leaf == QLatin1String("Table")) return table(call, function, object);
+    if (leaf == QLatin1String("Text")) return text(call, function, object);
+    if (leaf == QLatin1String("EditableText")) return editable(call, function, object);
+    return std::nullopt;
+}
+
+}  // namespace AccessibilityBus

@@ -1,0 +1,30 @@
+#include "platform/bus_press.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
+
+namespace AccessibilityBus {
+
+std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (call.interface() != QLatin1String("org.a11y.atspi.Action") || call.member() != QLatin1String("DoAction") ||
+        call.arguments().isEmpty())
+        return std::nullopt;
+    // The actions as the bridge names them (a value's increase and decrease
+    // among them).
+    const QStringList names = QAccessibleBridgeUtils::effectiveActionNames(&object);
+    const int index = call.arguments().first().toInt();
+    if (index < 0 || index >= names.size()) return std::nullopt;
+    // The object is found again by its id when the action comes: it may have
+    // gone meanwhile.
+    const QAccessible::Id id = QAccessible::uniqueId(&object);
+    const QString action = names[index];
+    QTimer::singleShot(0, QCoreApplication::instance(), [id, action] {
+        QAccessibleInterface* pressed = QAccessible::accessibleInterface(id);
+        if (pressed && pressed->isValid()) QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
+    });
+    return call.createReply(true);
+}
+
+}  // namespace AccessibilityBus

@@ -1,0 +1,101 @@
+// The program on a desktop of its own with the real accessibility bus, its
+// application found there by a client (support/atspi_bus.h), for the bus
+// layer's tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QDBusMessage>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/atspi_bus.h"
+#include "support/gui_application.h"
+
+namespace TestSupport {
+
+
+class ProgramOnBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureGuiApplication();
+        desktop_ = std::make_unique<AtspiDesktop>();
+        if (!desktop_->ready()) GTEST_SKIP() << desktop_->whyNot();
+        client_ = std::make_unique<AtspiClient>(*desktop_);
+        ASSERT_TRUE(client_->connected());
+    }
+    void TearDown() override {
+        program_.reset();
+        client_.reset();
+        desktop_.reset();
+    }
+
+    // Starts the program (with more environment) and waits for its launcher
+    // on the bus.
+    void start(bool realMessages = false, const std::vector<std::string>& environment = {}) {
+        ProbeRun::Options options = desktop_->programOptions(realMessages);
+        options.environment.insert(options.environment.end(), environment.begin(), environment.end());
+        program_ = std::make_unique<ProbeRun>(home_.path(), options);
+        client_->beforeEachCall([this] { program_->drain(); });
+        ASSERT_TRUE(program_->waitForLine("LAUNCHER", 90s)) << program_->output();
+        const std::optional<AtspiObject> app = client_->application();
+        ASSERT_TRUE(app) << "the program's application never came on the bus";
+        app_ = *app;
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("frame")) launcher_ = w;
+            return !launcher_.isNull();
+        })) << "no launcher frame on the bus";
+    }
+
+    // The menu item of that name, pressed over the bus.
+    void pressMenuItem(const QString& name) {
+        const std::optional<AtspiObject> item = client_->waitForObject(app_, QStringLiteral("menu item"), name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ASSERT_TRUE(client_->press(*item)) << name.toStdString();
+    }
+
+    // The program still answers a reader (its application's name).
+    bool answers() { return client_->name(app_) == QLatin1String("Velquor"); }
+
+    // The object of the role and name in the window, waited for.
+    AtspiObject inWindow(const AtspiObject& window, const char* role, const char* name) {
+        const std::optional<AtspiObject> found =
+            client_->waitForObject(window, QLatin1String(role), QString::fromUtf8(name));
+        EXPECT_TRUE(found) << "no " << role << " \"" << name << "\"";
+        return found.value_or(AtspiObject{});
+    }
+
+    int rows(const AtspiObject& table) {
+        return client_->property(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt();
+    }
+
+    // A Table request about one cell, answered with `expected`.
+    void expectCellAnswer(const AtspiObject& table, const char* member, int row, int column, const QVariant& expected) {
+        const QDBusMessage reply =
+            client_->call(table, QStringLiteral("org.a11y.atspi.Table"), QLatin1String(member), {row, column});
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << member << "(" << row << ", " << column << "): " << reply.errorName().toStdString() << " "
+            << reply.errorMessage().toStdString();
+        ASSERT_FALSE(reply.arguments().isEmpty()) << member;
+        EXPECT_EQ(reply.arguments().first().toString().toStdString(), expected.toString().toStdString())
+            << member << "(" << row << ", " << column << ")";
+        EXPECT_TRUE(answers()) << "the program no longer answers after " << member;
+    }
+    // The requests that read a cell, where the table holds none.
+    void expectNoCellAnswers(const AtspiObject& table, int row, int column) {
+        expectCellAnswer(table, "IsSelected", row, column, false);
+        expectCellAnswer(table, "GetRowExtentAt", row, column, 1);
+        expectCellAnswer(table, "GetColumnExtentAt", row, column, 1);
+    }
+
+    TempDir home_;
+    std::unique_ptr<AtspiDesktop> desktop_;
+    std::unique_ptr<AtspiClient> client_;
+    std::unique_ptr<ProbeRun> program_;
+    AtspiObject app_;
+    AtspiObject launcher_;
+};
+
+}  // namespace TestSupport
