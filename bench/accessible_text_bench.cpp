@@ -4,8 +4,9 @@
 // character at a time), whose times should stand about as 1 to 10, the
 // second well under a second; each kind of text request at the start,
 // the middle and the end of a 1,000,000-character note; and on that note,
-// the whole text's extent and a screen reader's flat review after
-// Page_Up (as the bus asks them), the goal each within 0.1 s.
+// the whole text's extent, a screen reader's flat review after Page_Up
+// and the stretches within the view (as the bus asks them), the goal each
+// within 0.1 s.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
@@ -168,5 +169,17 @@ void BM_AFlatReviewOfAMillionCharacterNote(benchmark::State& state) {
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_AFlatReviewOfAMillionCharacterNote)->Unit(benchmark::kMillisecond);
+
+// The stretches of the note within its view (GetBoundedRanges, on the bus).
+void BM_TheStretchesWithinTheViewOfAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea& note = millionCharacterNote();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
+    const QRect view(note.area->viewport()->mapToGlobal(QPoint(0, 0)), note.area->viewport()->size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TestSupport::busAnswer(TestSupport::busCall(
+            face, AccessibilityBus::kTextInterface, "GetBoundedRanges", {view.x(), view.y(), view.width(), view.height(), 0u, 0u, 0u})));
+}
+BENCHMARK(BM_TheStretchesWithinTheViewOfAMillionCharacterNote)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,6 +60,27 @@ const QDBusArgument& operator>>(const QDBusArgument& a, Reference& r) {
     return a;
 }
 
+// A stretch as AT-SPI gives it: (iisv), its last part data of no use, empty.
+QDBusArgument& operator<<(QDBusArgument& a, const TextRange& r) {
+    a.beginStructure();
+    a << r.start << r.end << r.text << QDBusVariant(QString());
+    a.endStructure();
+    return a;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& a, TextRange& r) {
+    QDBusVariant data;
+    a.beginStructure();
+    a >> r.start >> r.end >> r.text >> data;
+    a.endStructure();
+    return a;
+}
+
+void registerTextRanges() {
+    static const bool registered = (qDBusRegisterMetaType<TextRange>(), qDBusRegisterMetaType<QList<TextRange>>(), true);
+    (void)registered;
+}
+
 namespace {
 
 // The framework's bridge keeps every object under this path, named by its
@@ -83,6 +104,10 @@ Selection& selection() {
 TextExtent& textExtent() {
     static TextExtent e;
     return e;
+}
+TextWithin& textWithin() {
+    static TextWithin w;
+    return w;
 }
 // The objects a client has heard of, by their accessibility ids. The
 // framework tells no end of most objects (a widget deleted sends no
@@ -221,6 +246,25 @@ std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessib
     return call.createReply(QList<QVariant>{r.x(), r.y(), r.width(), r.height()});
 }
 
+// GetBoundedRanges (x, y, width, height, coordinate type, clip across,
+// clip down): the provider's stretches (any other text: bus_guard's none).
+std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (!textWithin() || call.interface() != QLatin1String(kTextInterface) ||
+        call.member() != QLatin1String("GetBoundedRanges"))
+        return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    if (args.size() < 7) return std::nullopt;
+    QRect box(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt());
+    constexpr uint kWindowCoordinates = 1;
+    if (args[4].toUInt() == kWindowCoordinates)
+        if (QAccessibleInterface* window = windowOf(&object)) box.translate(window->rect().topLeft());
+    const auto clip = [](const QVariant& v) { return v.toUInt() <= 3 ? Clip(v.toUInt()) : Clip::None; };
+    const std::optional<std::vector<TextRange>> ranges = textWithin()(object, box, clip(args[5]), clip(args[6]));
+    if (!ranges) return std::nullopt;
+    registerTextRanges();
+    return call.createReply(QVariant::fromValue(QList<TextRange>(ranges->begin(), ranges->end())));
+}
+
 }  // namespace
 
 void setRule(Rule r) {
@@ -238,6 +282,8 @@ bool heardOf(QAccessibleInterface* object) {
 }
 
 void offerTextExtent(TextExtent extent) { textExtent() = std::move(extent); }
+
+void offerTextWithin(TextWithin within) { textWithin() = std::move(within); }
 
 std::size_t heardCount() { return heard().ids.size(); }
 
@@ -335,6 +381,7 @@ std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& serv
     if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
     if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
     if (std::optional<QDBusMessage> reply = textExtentAnswer(call, *object)) return reply;
+    if (std::optional<QDBusMessage> reply = textWithinAnswer(call, *object)) return reply;
     if (std::optional<QDBusMessage> reply = guardedAnswer(call, *object, service)) return reply;
     return pressAnswer(call, *object);
 }

@@ -180,6 +180,7 @@ void install() {
     AccessibilityBus::setRule(AccessibleEvents::passes);
     AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
     AccessibilityBus::offerTextExtent(AccessibleText::rangeExtents);
+    AccessibilityBus::offerTextWithin(AccessibleText::textWithin);
 }
 
 }  // namespace AccessibleInterfaces

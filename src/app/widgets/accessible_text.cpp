@@ -125,7 +125,46 @@ public:
         return onScreen(extent(from, to));
     }
 
+    // The stretches of the text within a box on the screen, one for each line.
+    std::vector<AccessibilityBus::TextRange> within(const QRect& box, AccessibilityBus::Clip across,
+                                                    AccessibilityBus::Clip down) const {
+        std::vector<AccessibilityBus::TextRange> ranges;
+        for (const Piece& p : piecesWithin(box.translated(-widget()->mapToGlobal(QPoint(0, 0))), across, down))
+            ranges.push_back({p.start, p.end, read(p.start, p.end)});
+        return ranges;
+    }
+
 protected:
+    // The stretches of a text of one line within a box of the widget: the
+    // first character that reaches into it found by halves (the line's
+    // places in text order), then each up to the box's far side.
+    virtual std::vector<Piece> piecesWithin(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const {
+        const int n = length();
+        if (n == 0) return {};
+        const int right = box.left() + box.width();
+        const QRect line = place(0, piece(*this, 0, QAccessible::CharBoundary, Side::At).end);
+        if (!withinBox(line.top(), line.top() + line.height(), box.top(), box.top() + box.height(), down)) return {};
+        int first = 0;
+        for (int high = n; first < high;) {
+            const int middle = (first + high) / 2;
+            const QRect r = place(middle, middle + 1);
+            if (r.left() + r.width() > box.left()) high = middle;
+            else first = middle + 1;
+        }
+        Piece stretch{-1, -1};
+        for (int c = piece(*this, std::max(0, std::min(first, n - 1) - 1), QAccessible::CharBoundary, Side::At).start; c < n;) {
+            const Piece p = piece(*this, c, QAccessible::CharBoundary, Side::At);
+            const QRect r = place(p.start, p.end);
+            if (r.left() >= right) break;
+            if (withinBox(r.left(), r.left() + r.width(), box.left(), right, across)) {
+                if (stretch.start < 0) stretch.start = p.start;
+                stretch.end = p.end;
+            }
+            c = std::max(p.end, c + 1);
+        }
+        if (stretch.start < 0) return {};
+        return {stretch};
+    }
     // A box's states: editable or read only, its text selectable.
     QAccessible::State boxState(bool readOnly) const {
         QAccessible::State s = QAccessibleWidget::state();
@@ -279,6 +318,9 @@ protected:
     }
     QRect place(int start, int end) const override { return inArea(AreaPlaces(*edit()).place(start, end)); }
     QRect extent(int start, int end) const override { return inArea(AreaPlaces(*edit()).extent(start, end)); }
+    std::vector<Piece> piecesWithin(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const override {
+        return AreaPlaces(*edit()).within(box.translated(-edit()->viewport()->mapTo(edit(), QPoint(0, 0))), across, down);
+    }
     int offsetAt(QPoint local) const override {
         const QPoint inView = edit()->viewport()->mapFrom(edit(), local);
         if (!edit()->viewport()->rect().contains(inView)) return -1;
@@ -400,6 +442,13 @@ std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int e
     const auto* text = dynamic_cast<const TextInterface*>(&object);
     if (!text || !object.isValid()) return std::nullopt;
     return text->rangeExtent(start, end);
+}
+
+std::optional<std::vector<AccessibilityBus::TextRange>> textWithin(QAccessibleInterface& object, const QRect& box,
+                                                                   AccessibilityBus::Clip across, AccessibilityBus::Clip down) {
+    const auto* text = dynamic_cast<const TextInterface*>(&object);
+    if (!text || !object.isValid()) return std::nullopt;
+    return text->within(box, across, down);
 }
 
 }  // namespace AccessibleText

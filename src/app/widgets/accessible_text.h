@@ -10,7 +10,8 @@
 // The pieces asked for are those of accessible_text_boundaries.h, read
 // from the text around the offset; the places of characters, a range's
 // extent and the character at a point are those of
-// accessible_text_places.h, worked out from the lines involved. The
+// accessible_text_places.h, worked out from the lines involved, and so
+// are the stretches of a text within a box on the screen. The
 // interfaces read and move the caret and the selection (kept out of
 // surrogate pairs); they write no text: a box's text changes only by the
 // roads its rules judge.
@@ -19,6 +20,9 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "platform/accessibility_bus.h"
 
 class QObject;
 
@@ -34,5 +38,11 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
 // they lie on; an empty rectangle for no characters (end before start
 // too). Nothing for any other object.
 std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int end);
+
+// The stretches of such a text whose characters stand within a box on the
+// screen, one for each line, in text order, as the box clips those partly
+// outside it across and down; nothing for any other object.
+std::optional<std::vector<AccessibilityBus::TextRange>> textWithin(QAccessibleInterface& object, const QRect& box,
+                                                                   AccessibilityBus::Clip across, AccessibilityBus::Clip down);
 
 }  // namespace AccessibleText

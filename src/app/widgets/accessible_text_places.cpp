@@ -8,8 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-
-#include "app/widgets/accessible_text_boundaries.h"
+#include <limits>
 
 namespace AccessibleText {
 
@@ -23,6 +22,14 @@ struct PlainView : QPlainTextEdit {
 };
 
 }  // namespace
+
+bool withinBox(int from, int to, int low, int high, AccessibilityBus::Clip clip) {
+    using AccessibilityBus::Clip;
+    if (to <= low || from >= high) return false;
+    if ((clip == Clip::Min || clip == Clip::Both) && from < low) return false;
+    if ((clip == Clip::Max || clip == Clip::Both) && to > high) return false;
+    return true;
+}
 
 QTextLayout& OneLine::laidOut(const QString& text, const QFont& font) {
     if (!layout_ || font_ != font || !(text.isSharedWith(text_) || text == text_)) {
@@ -222,6 +229,45 @@ QRect AreaPlaces::extent(int start, int end) const {
         top = walked ? afterTop_ : at.y() + (b.isVisible() ? b.lineCount() : 0) * lineHeight();
     }
     return all;
+}
+
+std::vector<Piece> AreaPlaces::within(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const {
+    const int right = box.left() + box.width(), bottom = box.top() + box.height();
+    // The first block whose end lies below the box's top edge.
+    const auto endOf = [this](int number) {
+        const QTextBlock next = document_->findBlockByNumber(number + 1);
+        return next.isValid() ? origin(next).y() : std::numeric_limits<qreal>::max();
+    };
+    int first = 0;
+    for (int high = document_->blockCount() - 1; first < high;) {
+        const int middle = (first + high) / 2;
+        if (endOf(middle) > box.top()) high = middle;
+        else first = middle + 1;
+    }
+    std::vector<Piece> stretches;
+    for (QTextBlock b = document_->findBlockByNumber(first); b.isValid(); b = b.next()) {
+        const QPointF at = origin(b);
+        if (at.y() >= bottom) break;
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int top = qRound(at.y() + line.y());
+            if (!withinBox(top, top + qRound(line.height()), box.top(), bottom, down)) continue;
+            const int lineEnd = line.textStart() + line.textLength();
+            int from = -1, to = -1;
+            for (int c = line.textStart(); c < lineEnd;) {
+                const int next = std::min(layout->nextCursorPosition(c), lineEnd);
+                const QRect r = part(b, line, at, b.position() + c, b.position() + next, false);
+                if (withinBox(r.left(), r.left() + r.width(), box.left(), right, across)) {
+                    if (from < 0) from = c;
+                    to = next;
+                }
+                c = std::max(next, c + 1);
+            }
+            if (from >= 0) stretches.push_back({b.position() + from, b.position() + to});
+        }
+    }
+    return stretches;
 }
 
 int AreaPlaces::offsetAt(QPointF point) const {

@@ -24,6 +24,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/widgets/accessible_text_boundaries.h"
+#include "platform/accessibility_bus.h"
+
 class QAbstractScrollArea;
 class QPlainTextEdit;
 class QTextDocument;
@@ -31,6 +34,11 @@ class QTextEdit;
 class QTextLayout;
 
 namespace AccessibleText {
+
+// Whether a place from..to (its far end excluded) along one axis stands
+// within low..high as a box clips it: some of it inside, and none of it
+// past an edge the box clips at.
+bool withinBox(int from, int to, int low, int high, AccessibilityBus::Clip clip);
 
 // One line of a widget's text (a line edit's, a label's) laid out once for
 // as long as the widget shows that text in that font.
@@ -63,6 +71,10 @@ public:
     // The union of the places of the characters start..end (0 <= start <
     // end <= the text's length), from the lines they lie on.
     QRect extent(int start, int end) const;
+    // The stretches of the text whose characters stand within a box of the
+    // viewport, one for each line, found by halves over the blocks' places
+    // and then line by line through the box.
+    std::vector<Piece> within(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const;
     // The position of the character at a point of the viewport (the middle
     // of a pixel: the character whose place holds the pixel; beyond a
     // line's end: its break, or a wrapped line's last character); -1 where

@@ -8,11 +8,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QDBusMessage>
+#include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QDialog>
+#include <QSpinBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -371,6 +375,120 @@ TEST(AccessibleTextPlaces, TheBusAnswersARangesExtentFromItsLines) {
     // What the layer does not answer goes on to the framework's bridge.
     EXPECT_FALSE(TestSupport::busAnswer(TestSupport::busCall(n.face, AccessibilityBus::kTextInterface, "GetCharacterExtents", {0, 0u})));
     EXPECT_FALSE(busExtent(window, 0, 1, 0)) << "a window has no text of the kit's";
+}
+
+// The stretches of a note within a box, as every character's place says:
+// the characters whose places stand in the box as it clips them (a line's
+// break is no character shown), one stretch for each line.
+struct Placed {
+    int start, end;
+    QRect place;
+};
+// Every character's place but the line breaks'.
+std::vector<Placed> everyPlace(QAccessibleTextInterface& text) {
+    const QString t = text.text(0, -1);
+    const std::vector<int> at = AccessibleText::boundaries(t, QAccessible::CharBoundary);
+    std::vector<Placed> places;
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        if (t.at(at[i]) != QLatin1Char('\n')) places.push_back({at[i], at[i + 1], text.characterRect(at[i])});
+    return places;
+}
+std::vector<std::pair<int, int>> placedWithin(const std::vector<Placed>& places, const QRect& box, AccessibilityBus::Clip across,
+                                              AccessibilityBus::Clip down) {
+    using AccessibilityBus::Clip;
+    const auto inside = [](int from, int to, int low, int high, Clip clip) {
+        if (to <= low || from >= high) return false;
+        if ((clip == Clip::Min || clip == Clip::Both) && from < low) return false;
+        return !((clip == Clip::Max || clip == Clip::Both) && to > high);
+    };
+    std::vector<std::pair<int, int>> stretches;
+    int lineTop = INT_MIN;
+    for (const Placed& c : places) {
+        const QRect& r = c.place;
+        if (!inside(r.left(), r.left() + r.width(), box.left(), box.left() + box.width(), across) ||
+            !inside(r.top(), r.top() + r.height(), box.top(), box.top() + box.height(), down))
+            continue;
+        if (stretches.empty() || r.top() != lineTop) stretches.emplace_back(c.start, c.end);
+        else stretches.back().second = c.end;
+        lineTop = r.top();
+    }
+    return stretches;
+}
+
+// Mended fault: the framework's bridge never answers GetBoundedRanges (its
+// reply is of a type it has not registered), so a client waited out its
+// time; the stretches within a box are those of the characters placed there.
+TEST(AccessibleTextPlaces, TheStretchesWithinABoxAreTheCharactersPlacedThere) {
+    using AccessibilityBus::Clip;
+    for (const bool inAnArea : {true, false})
+        for (const int length : {2000, 20000}) {
+            Note n(inAnArea, note(length));
+            n.layOutAll();  // the places stay as they are while every one is asked
+            n.showAt(length / 2);
+            const std::vector<Placed> places = everyPlace(*n.text);
+            const QRect view = n.shownBox();
+            const QRect boxes[] = {view,
+                                   view.adjusted(view.width() / 3, 5, -view.width() / 4, -view.height() / 3),
+                                   view.translated(0, -3 * view.height()),
+                                   view.adjusted(-500, -2000, 500, 2000),
+                                   QRect(view.left() + 37, view.top() + 3, 1, 1)};
+            for (const QRect& box : boxes)
+                for (const Clip across : {Clip::None, Clip::Min, Clip::Max, Clip::Both})
+                    for (const Clip down : {Clip::None, Clip::Both}) {
+                        const std::string where = std::string(n.kind()) + " of " + std::to_string(length) + ", a box " +
+                                                  at(box) + ", clipped " + std::to_string(int(across)) + " across, " +
+                                                  std::to_string(int(down)) + " down";
+                        const std::vector<std::pair<int, int>> expected = placedWithin(places, box, across, down);
+                        const std::optional<std::vector<AccessibilityBus::TextRange>> told =
+                            AccessibleText::textWithin(*n.face, box, across, down);
+                        ASSERT_TRUE(told) << where;
+                        std::vector<std::pair<int, int>> got;
+                        for (const AccessibilityBus::TextRange& r : *told) {
+                            got.emplace_back(r.start, r.end);
+                            EXPECT_EQ(r.text, n.text->text(r.start, r.end)) << where;
+                        }
+                        EXPECT_EQ(got, expected) << where;
+                    }
+        }
+}
+
+// GetBoundedRanges as a client asks it on the bus: the stretches, (iisv)
+// each; an answer, and no stretch, for a text that is none of the kit's.
+TEST(AccessibleTextPlaces, TheBusAnswersTheStretchesWithinABox) {
+    Note n(true, note(20000));
+    n.showAt(10000);
+    const QRect view = n.shownBox();
+    const auto ask = [](QAccessibleInterface* object, const QRect& box, uint coordinates) {
+        return TestSupport::busAnswer(TestSupport::busCall(object, AccessibilityBus::kTextInterface, "GetBoundedRanges",
+                                                           {box.x(), box.y(), box.width(), box.height(), coordinates, 0u, 0u}));
+    };
+    const std::optional<QDBusMessage> reply = ask(n.face, view, 0);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->arguments().size(), 1);
+    const QMetaType type = reply->arguments().first().metaType();
+    EXPECT_STREQ(QDBusMetaType::typeToSignature(type), "a(iisv)") << "of " << type.name();
+    const QList<AccessibilityBus::TextRange> ranges = reply->arguments().first().value<QList<AccessibilityBus::TextRange>>();
+    const std::vector<AccessibilityBus::TextRange> expected =
+        *AccessibleText::textWithin(*n.face, view, AccessibilityBus::Clip::None, AccessibilityBus::Clip::None);
+    ASSERT_EQ(std::size_t(ranges.size()), expected.size());
+    EXPECT_GT(ranges.size(), 4);
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        EXPECT_EQ(ranges[i].start, expected[std::size_t(i)].start);
+        EXPECT_EQ(ranges[i].text, expected[std::size_t(i)].text);
+    }
+    // In the window's coordinates, the same.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(n.window.get());
+    const std::optional<QDBusMessage> inWindow = ask(n.face, view.translated(-window->rect().topLeft()), 1);
+    ASSERT_TRUE(inWindow);
+    EXPECT_EQ(inWindow->arguments().first().value<QList<AccessibilityBus::TextRange>>().size(), ranges.size());
+
+    QSpinBox framework(n.window.get());  // a text the framework answers for itself
+    framework.show();
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(&framework);
+    ASSERT_TRUE(spin->textInterface());
+    const std::optional<QDBusMessage> other = ask(spin, view, 0);
+    ASSERT_TRUE(other) << "the framework's bridge would never answer";
+    EXPECT_TRUE(other->arguments().first().value<QList<AccessibilityBus::TextRange>>().isEmpty());
 }
 
 }  // namespace
