@@ -1,8 +1,8 @@
 // Where the characters of a text stand, for what a screen reader asks of
 // them: a character's place, a range's extent (the union of its
-// characters' places) and the character at a point, each worked out from
-// the lines of the text's layout, so that a request costs the lines it
-// asks about, never a pass over a long text.
+// characters' places), the character at a point and the stretches within
+// a box, each worked out from the lines of the text's layout, so that a
+// request costs the lines it asks about, never a pass over a long text.
 //
 // A character's place is where the layout puts it, in view or not, in text
 // order: one scrolled out of a box lies beyond the box's side or edge, as

@@ -200,7 +200,9 @@ TEST(AccessibleTextPlaces, LinesOfAnotherHeightKeepTheOrderAndTheViewsPlaces) {
         QRect previous;
         for (int o = 0; o < n.text->characterCount(); o += 37) {
             const QRect r = n.text->characterRect(o);
-            if (o > 0) EXPECT_TRUE(before(previous, r)) << "shown at " << middle << ": " << o << " at " << at(r);
+            if (o > 0) {
+                EXPECT_TRUE(before(previous, r)) << "shown at " << middle << ": " << o << " at " << at(r);
+            }
             previous = r;
         }
         // The blocks shown, by the framework's own hit test.
