@@ -2,18 +2,28 @@
 // TM-30 report selector's Notes: every character's place of a 2,000- and a
 // 20,000-character note (the extent of the whole text, which the bus asks a
 // character at a time), whose times should stand about as 1 to 10, the
-// second well under a second; and each kind of text request at the start,
-// the middle and the end of a 1,000,000-character note, the goal each
+// second well under a second; each kind of text request at the start,
+// the middle and the end of a 1,000,000-character note; and on that note,
+// the whole text's extent, a screen reader's flat review after Page_Up
+// and the stretches within the view (as the bus asks them), the goal each
 // within 0.1 s.
 #include <benchmark/benchmark.h>
 
 #include <QAccessible>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDBusMessage>
+#include <QTest>
+#include <QTextBlock>
 #include <functional>
 #include <memory>
 
+#include "app/widgets/accessible_text.h"
 #include "app/widgets/text_area.h"
 #include "bench_app.h"
+#include "platform/accessibility_bus.h"
+#include "support/bus_reader.h"
+#include "support/flat_review.h"
 
 namespace {
 
@@ -96,10 +106,15 @@ const Request kRequests[] = {
      }},
 };
 
-void BM_ARequestOnAMillionCharacterNote(benchmark::State& state) {
-    BenchApp::ensure();
+NoteArea& millionCharacterNote() {
     static std::unique_ptr<NoteArea> note;
     if (!note) note = std::make_unique<NoteArea>(1000000);
+    return *note;
+}
+
+void BM_ARequestOnAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea* note = &millionCharacterNote();
     const Request& request = kRequests[state.range(0)];
     state.SetLabel(request.name);
     const int n = note->text->characterCount();
@@ -109,5 +124,62 @@ void BM_ARequestOnAMillionCharacterNote(benchmark::State& state) {
 BENCHMARK(BM_ARequestOnAMillionCharacterNote)
     ->DenseRange(0, int(std::size(kRequests)) - 1)
     ->Unit(benchmark::kMillisecond);
+
+// A range's extent as a client asks it on the bus (GetRangeExtents, on the
+// screen), answered by the program's layer.
+QRect busExtent(QAccessibleInterface* object, int start, int end) {
+    const std::optional<QDBusMessage> reply = TestSupport::busAnswer(
+        TestSupport::busCall(object, AccessibilityBus::kTextInterface, "GetRangeExtents", {start, end, 0u}));
+    if (!reply || reply->arguments().size() != 4) return {};
+    const QList<QVariant> a = reply->arguments();
+    return QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt());
+}
+
+// The whole text's extent of a note as it first shows (its view laid
+// out), and of a note laid out whole (scrolled through once).
+void BM_TheWholeTextsExtentOfAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea fresh(1000000);
+    if (state.range(0) == 1)
+        for (QTextBlock b = fresh.area->document()->begin(); b.isValid(); b = b.next())
+            fresh.area->document()->documentLayout()->blockBoundingRect(b);
+    state.SetLabel(state.range(0) == 1 ? "laid out whole" : "as it first shows");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(fresh.area);
+    for (auto _ : state) benchmark::DoNotOptimize(busExtent(face, 0, -1));
+}
+BENCHMARK(BM_TheWholeTextsExtentOfAMillionCharacterNote)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A flat review after Page_Up from the middle of the note: the requests
+// Orca's flat review makes of the note, in the report selector's window.
+void BM_AFlatReviewOfAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea& note = millionCharacterNote();
+    QTextCursor c = note.area->textCursor();
+    c.setPosition(note.text->characterCount() / 2);
+    note.area->setTextCursor(c);
+    note.area->ensureCursorVisible();
+    QCoreApplication::processEvents();
+    QTest::keyClick(note.area, Qt::Key_PageUp);
+    QCoreApplication::processEvents();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
+    const QRect window(note.host.mapToGlobal(QPoint(0, 0)), note.host.size());
+    int lines = 0;
+    for (auto _ : state)
+        lines = TestSupport::flatReview(*note.text, [face](int s, int e) { return busExtent(face, s, e); }, window);
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_AFlatReviewOfAMillionCharacterNote)->Unit(benchmark::kMillisecond);
+
+// The stretches of the note within its view (GetBoundedRanges, on the bus).
+void BM_TheStretchesWithinTheViewOfAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea& note = millionCharacterNote();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
+    const QRect view(note.area->viewport()->mapToGlobal(QPoint(0, 0)), note.area->viewport()->size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TestSupport::busAnswer(TestSupport::busCall(
+            face, AccessibilityBus::kTextInterface, "GetBoundedRanges", {view.x(), view.y(), view.width(), view.height(), 0u, 0u, 0u})));
+}
+BENCHMARK(BM_TheStretchesWithinTheViewOfAMillionCharacterNote)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -66,6 +66,27 @@ const QDBusArgument& operator>>(const QDBusArgument& a, Reference& r) {
     return a;
 }
 
+// A stretch as AT-SPI gives it: (iisv), its last part data of no use, empty.
+QDBusArgument& operator<<(QDBusArgument& a, const TextRange& r) {
+    a.beginStructure();
+    a << r.start << r.end << r.text << QDBusVariant(QString());
+    a.endStructure();
+    return a;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& a, TextRange& r) {
+    QDBusVariant data;
+    a.beginStructure();
+    a >> r.start >> r.end >> r.text >> data;
+    a.endStructure();
+    return a;
+}
+
+void registerTextRanges() {
+    static const bool registered = (qDBusRegisterMetaType<TextRange>(), qDBusRegisterMetaType<QList<TextRange>>(), true);
+    (void)registered;
+}
+
 namespace {
 
 // The framework's bridge's connection to the accessibility bus; it keeps
@@ -86,6 +107,14 @@ QAccessible::UpdateHandler listener = nullptr;
 Selection& selection() {
     static Selection s;
     return s;
+}
+TextExtent& textExtent() {
+    static TextExtent e;
+    return e;
+}
+TextWithin& textWithin() {
+    static TextWithin w;
+    return w;
 }
 // The objects a client has heard of, by their accessibility ids. The
 // framework tells no end of most objects (a widget deleted sends no
@@ -208,6 +237,51 @@ BusWatch& busWatch = *new BusWatch;  // the framework keeps it to the end
 
 QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
+// The window a place in window coordinates is counted from, as the
+// framework's bridge finds it for a character's place (GetCharacterExtents),
+// so that the two agree: the object itself or its nearest window or dialog.
+QAccessibleInterface* windowOf(QAccessibleInterface* object) {
+    while (object && object->role() != QAccessible::Window && object->role() != QAccessible::Dialog) object = object->parent();
+    return object;
+}
+
+// GetRangeExtents (start, end, coordinate type) from the provider: x, y,
+// width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
+std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (!textExtent() || call.interface() != QLatin1String(kTextInterface) ||
+        call.member() != QLatin1String("GetRangeExtents"))
+        return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    if (args.size() < 3) return std::nullopt;
+    const std::optional<QRect> extent = textExtent()(object, args[0].toInt(), args[1].toInt());
+    if (!extent) return std::nullopt;
+    QRect r = *extent;
+    constexpr uint kWindowCoordinates = 1;
+    if (r.isNull()) return call.createReply(QList<QVariant>{-1, -1, 0, 0});
+    if (args[2].toUInt() == kWindowCoordinates)
+        if (QAccessibleInterface* window = windowOf(&object)) r.translate(-window->rect().topLeft());
+    return call.createReply(QList<QVariant>{r.x(), r.y(), r.width(), r.height()});
+}
+
+// GetBoundedRanges (x, y, width, height, coordinate type, clip across,
+// clip down): the provider's stretches (any other text: bus_guard's none).
+std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (!textWithin() || call.interface() != QLatin1String(kTextInterface) ||
+        call.member() != QLatin1String("GetBoundedRanges"))
+        return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    if (args.size() < 7) return std::nullopt;
+    QRect box(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt());
+    constexpr uint kWindowCoordinates = 1;
+    if (args[4].toUInt() == kWindowCoordinates)
+        if (QAccessibleInterface* window = windowOf(&object)) box.translate(window->rect().topLeft());
+    const auto clip = [](const QVariant& v) { return v.toUInt() <= 3 ? Clip(v.toUInt()) : Clip::None; };
+    const std::optional<std::vector<TextRange>> ranges = textWithin()(object, box, clip(args[5]), clip(args[6]));
+    if (!ranges) return std::nullopt;
+    registerTextRanges();
+    return call.createReply(QVariant::fromValue(QList<TextRange>(ranges->begin(), ranges->end())));
+}
+
 }  // namespace
 
 void setRule(Rule r) {
@@ -229,6 +303,10 @@ void answerWaiting() {
 bool heardOf(QAccessibleInterface* object) {
     return object && object->isValid() && heard().ids.count(QAccessible::uniqueId(object)) != 0;
 }
+
+void offerTextExtent(TextExtent extent) { textExtent() = std::move(extent); }
+
+void offerTextWithin(TextWithin within) { textWithin() = std::move(within); }
 
 std::size_t heardCount() { return heard().ids.size(); }
 
@@ -325,6 +403,8 @@ std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& serv
     hear(object);
     if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
     if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
+    if (std::optional<QDBusMessage> reply = textExtentAnswer(call, *object)) return reply;
+    if (std::optional<QDBusMessage> reply = textWithinAnswer(call, *object)) return reply;
     if (std::optional<QDBusMessage> reply = guardedAnswer(call, *object, service)) return reply;
     return pressAnswer(call, *object);
 }

@@ -16,12 +16,23 @@
 // whether a child of its own is among them. The interface only reads: a
 // request to select or deselect changes nothing and answers false (a
 // person chooses by the keys). Everything else goes on to the framework.
+// Text: the framework's bridge works a range's extent out as the union of
+// every character's place, one request per character, which on a long note
+// holds the program (and every other client) for seconds; and it never
+// answers GetBoundedRanges (Qt 6.4 sends its reply in a type it has not
+// registered with D-Bus, so the client waits out its time). Where the
+// provider answers for an object's text, GetRangeExtents and
+// GetBoundedRanges are answered from the lines the text lies on; any other
+// object with a text has no stretches within a box. The other Text
+// requests go on to the framework, which asks the object's own text
+// interface.
 // The layer puts itself before the framework's bridge as the bus comes up
 // (accessibility switched on by a screen reader).
 #pragma once
 #include <QAccessible>
 #include <QDBusObjectPath>
 #include <QMetaType>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -29,6 +40,7 @@
 #include <optional>
 #include <vector>
 
+class QDBusArgument;
 class QDBusMessage;
 
 namespace AccessibilityBus {
@@ -63,6 +75,33 @@ QStringList bridgeInterfaces(QAccessibleInterface& object);
 using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
 void offerSelection(Selection selected);
 
+// The extent on the screen of the characters start..end of an object's
+// text (end -1: the text's end; an empty rectangle: no characters);
+// nothing where the framework's bridge answers.
+using TextExtent = std::function<std::optional<QRect>(QAccessibleInterface&, int start, int end)>;
+void offerTextExtent(TextExtent extent);
+
+// A stretch of a text: its offsets and its characters.
+struct TextRange {
+    int start = 0, end = 0;
+    QString text;
+};
+// How a box takes the characters that stand partly outside it, along one
+// axis (AT-SPI's clip types): all of them, none of those past its low
+// edge, none past its high edge, or none past either.
+enum class Clip { None = 0, Min = 1, Max = 2, Both = 3 };
+// A stretch as the bus carries it, (iisv).
+QDBusArgument& operator<<(QDBusArgument& a, const TextRange& r);
+const QDBusArgument& operator>>(const QDBusArgument& a, TextRange& r);
+// Makes a list of stretches known to D-Bus, so that a reply of them goes.
+void registerTextRanges();
+// The stretches of an object's text whose characters stand within a box
+// on the screen, one for each line, in text order; nothing where the
+// object's text is none the provider answers for.
+using TextWithin = std::function<std::optional<std::vector<TextRange>>(QAccessibleInterface&, const QRect& box,
+                                                                       Clip across, Clip down)>;
+void offerTextWithin(TextWithin within);
+
 // An object as the bus names it in a reply: the program's bus name and the
 // object's path.
 struct Reference {
@@ -75,15 +114,20 @@ QString pathOf(QAccessibleInterface* object);
 QAccessibleInterface* objectAt(const QString& path);
 
 // The answer to a client's call where this layer gives it (the Selection
-// of an object that offers one, and that object's interface list; a
-// request the framework's bridge would answer by reading what is not there,
-// bus_guard; a press, answered at once and done right after, bus_press);
-// nothing where the framework's bridge answers. `service` names the
-// program. The object called is one the client has heard of from then on.
+// of an object that offers one, and that object's interface list; the
+// extent of a range of a text the provider answers for, and the stretches
+// of a text within a box; a request the framework's bridge would answer
+// by reading what is not there, bus_guard; a press, answered at once and
+// done right after, bus_press); nothing where the framework's bridge
+// answers. `service` names the program. The object called is one the
+// client has heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
 inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";
+inline constexpr const char* kTextInterface = "org.a11y.atspi.Text";
 
 }  // namespace AccessibilityBus
 
 Q_DECLARE_METATYPE(AccessibilityBus::Reference)
+Q_DECLARE_METATYPE(AccessibilityBus::TextRange)
+Q_DECLARE_METATYPE(QList<AccessibilityBus::TextRange>)

@@ -17,38 +17,6 @@ namespace AccessibilityBus {
 
 namespace {
 
-// A range of a text within a box, as GetBoundedRanges names it (iisv).
-struct TextRange {
-    int start = 0;
-    int end = 0;
-    QString content;
-    QDBusVariant data;
-};
-
-}  // namespace
-
-}  // namespace AccessibilityBus
-
-Q_DECLARE_METATYPE(AccessibilityBus::TextRange)
-
-namespace AccessibilityBus {
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& a, const TextRange& r) {
-    a.beginStructure();
-    a << r.start << r.end << r.content << r.data;
-    a.endStructure();
-    return a;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& a, TextRange& r) {
-    a.beginStructure();
-    a >> r.start >> r.end >> r.content >> r.data;
-    a.endStructure();
-    return a;
-}
-
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 constexpr const char* kPrefix = "org.a11y.atspi.";
 constexpr uint kWindowCoordinates = 1;  // ATSPI_COORD_TYPE_WINDOW
@@ -176,8 +144,7 @@ std::optional<QDBusMessage> text(const QDBusMessage& call, const QString& functi
     // with the bus, which therefore never goes: the client would wait for
     // its whole time.
     if (function == QLatin1String("GetBoundedRanges")) {
-        static const bool registered = (qDBusRegisterMetaType<TextRange>(), qDBusRegisterMetaType<QList<TextRange>>(), true);
-        (void)registered;
+        registerTextRanges();
         return reply(call, QVariant::fromValue(QList<TextRange>()));
     }
     // A range past the text's ends: the bridge walks every place of it, up

@@ -23,7 +23,8 @@
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
 // an open dialog gives the file VELQUOR_PROBE_OPEN names (none where it is
-// not set).
+// not set). With both, the first open dialog gives that file (the messages
+// before it written) and the dialogs after it are real.
 //
 // With VELQUOR_PROBE_SIGNAL_AT=<point> it raises a signal on itself (the
 // number in VELQUOR_PROBE_SIGNAL, SIGTERM when not set) at that point of
@@ -66,8 +67,9 @@ QString signalPoint() { return qEnvironmentVariable("VELQUOR_PROBE_SIGNAL_AT"); 
 
 const bool messagesWritten = [] {
     if (signalPoint() == QLatin1String("message")) return false;  // the real boxes
-    if (qEnvironmentVariable("VELQUOR_PROBE_MESSAGES") == QLatin1String("real")) return false;
-    Messages::setHandler([](const Messages::Request& r) {
+    const bool real = qEnvironmentVariable("VELQUOR_PROBE_MESSAGES") == QLatin1String("real");
+    if (real && qEnvironmentVariableIsEmpty("VELQUOR_PROBE_OPEN")) return false;
+    Messages::setHandler([real](const Messages::Request& r) {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
         if (r.kind == Messages::Kind::OpenFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_OPEN").toStdString();
@@ -75,9 +77,11 @@ const bool messagesWritten = [] {
         const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
         for (std::size_t i = 0; i < r.buttons.size(); ++i)
             if (!chosen.empty() && r.buttons[i] == chosen) a.button = int(i);
+        // The file given, the dialogs are the real ones (once this answer's road has run).
+        if (real && r.kind == Messages::Kind::OpenFile) QTimer::singleShot(0, [] { Messages::setHandler({}); });
         return a;
     });
-    return true;
+    return !real;
 }();
 
 void quit() {

@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVariant>
 #include <QWidget>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "app/widgets/accessible_choices.h"
 #include "platform/accessibility_bus.h"
@@ -44,7 +47,57 @@ bool progressTold(QProgressBar& bar, const QAccessibleValueChangeEvent& change) 
     return true;
 }
 
+// What a box holds back while it takes or leaves the keys: the events its
+// hold picks are not told; a hold for one event ends with it, the others
+// as the box says. One at a time.
+struct Hold {
+    std::function<bool(QAccessibleEvent*)> picks;
+    bool untilOne = false;
+};
+std::optional<Hold>& hold() {
+    static std::optional<Hold> h;
+    return h;
+}
+
+bool heldBack(QAccessibleEvent* event) {
+    if (!hold() || !hold()->picks(event)) return false;
+    if (hold()->untilOne) hold().reset();
+    return true;
+}
+
+bool isOf(QAccessibleEvent* event, const QPointer<QWidget>& box) {
+    return box && event->object() == box.data() && event->child() < 0;
+}
+
 }  // namespace
+
+// The framework's own telling follows the focus-in at once (QWidget::setFocus),
+// and is held back as it comes: a screen reader that hears a focus twice
+// keeps the later one, after the caret's move. A focus-in that none follows
+// ends the hold as the events of the moment have run.
+void tellFocus(QWidget& box) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent focus(&box, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    const QPointer<QWidget> at(&box);
+    hold() = Hold{[at](QAccessibleEvent* e) { return e->type() == QAccessible::Focus && isOf(e, at); }, true};
+    QMetaObject::invokeMethod(qApp, [] { hold().reset(); }, Qt::QueuedConnection);
+}
+
+void leaveUntold(QWidget& box, const std::function<void()>& leave) {
+    if (!QAccessible::isActive()) {
+        leave();
+        return;
+    }
+    const QPointer<QWidget> at(&box);
+    hold() = Hold{[at](QAccessibleEvent* e) {
+                      return (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) &&
+                             isOf(e, at);
+                  },
+                  false};
+    leave();
+    hold().reset();
+}
 
 bool hasKeys(const QWidget& control) {
     if (focusIsOn(control)) return true;
@@ -63,6 +116,7 @@ void tellShowing(QWidget& control, bool showing) {
 }
 
 bool passes(QAccessibleEvent* event) {
+    if (heldBack(event)) return false;
     if (!AccessibleChoices::follow(event)) return false;
     const auto* w = qobject_cast<const QWidget*>(event->object());
     if (!w) return true;  // the application, an action

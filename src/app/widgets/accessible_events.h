@@ -24,10 +24,13 @@
 //   takes its window's activation, as on a desktop.
 // - Everything else (alerts, dialogs and menus starting and ending, objects
 //   made) is told as it comes.
+// - What a box holds back while it takes or leaves the keys (tellFocus,
+//   leaveUntold) is not told.
 // So a window's show, or a group's, tells nothing of the hidden controls
 // it fills and names, nor of the controls it shows that do not have the
 // keys; the first thing a screen reader hears of a window is its focus.
 #pragma once
+#include <functional>
 
 class QAccessibleEvent;
 class QWidget;
@@ -45,5 +48,18 @@ bool hasKeys(const QWidget& control);
 // it by a state of its own while its widget stays shown; nothing while it
 // is hidden (a reader finds it as it is when its window shows).
 void tellShowing(QWidget& control, bool showing);
+
+// Tells the focus of a box that takes the keys, for its focus-in to call
+// first: the framework tells it only after the focus-in, where the line
+// edit has moved its caret and selection already, and a screen reader that
+// hears the caret of a focused box first moves there silently. The
+// framework's own telling that follows is not told again.
+void tellFocus(QWidget& box);
+
+// Runs a box's leaving (the framework's focus-out, which drops the
+// selection) telling none of its caret and selection moves: a screen
+// reader would say "unselected" of the box being left before it names the
+// control the keys go to. What else the leaving changes is told.
+void leaveUntold(QWidget& box, const std::function<void()>& leave);
 
 }  // namespace AccessibleEvents

@@ -179,6 +179,8 @@ void install() {
     QAccessible::installFactory(factory);
     AccessibilityBus::setRule(AccessibleEvents::passes);
     AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
+    AccessibilityBus::offerTextExtent(AccessibleText::rangeExtents);
+    AccessibilityBus::offerTextWithin(AccessibleText::textWithin);
 }
 
 }  // namespace AccessibleInterfaces

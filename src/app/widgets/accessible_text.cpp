@@ -1,28 +1,22 @@
 #include "app/widgets/accessible_text.h"
 
-#include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QPointer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <functional>
 #include <utility>
 
+#include "app/widgets/accessible_text_boundaries.h"
+#include "app/widgets/accessible_text_places.h"
 #include "platform/key_codes.h"
 
 namespace AccessibleText {
@@ -30,294 +24,6 @@ namespace AccessibleText {
 namespace {
 
 using Keys::insidePair;
-
-// The code point that begins at i (a pair whole).
-char32_t codePointAt(const QString& text, qsizetype i) {
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text.at(i + 1));
-    return c.unicode();
-}
-
-// A character that joins the one before it (a mark, a joiner, a skin
-// tone): no character begins with it.
-bool joinsBefore(char32_t c) {
-    switch (QChar::category(c)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing: return true;
-        default: return c == 0x200C || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF);
-    }
-}
-
-// A character of no script of its own: a blank, a figure, a sign, an emoji,
-// a flag's half, a mark.
-bool ofNoScript(char32_t c) {
-    const QChar::Script s = QChar::script(c);
-    return s == QChar::Script_Common || s == QChar::Script_Inherited || s == QChar::Script_Unknown;
-}
-
-// The finder's boundaries, walked forward only (each step moves on, so the
-// walk ends within the text); itemsOnly keeps those that begin or end a word.
-std::vector<int> finderWalk(const QString& text, QTextBoundaryFinder::BoundaryType type, bool itemsOnly) {
-    std::vector<int> at{0};
-    QTextBoundaryFinder finder(type, text);
-    for (qsizetype p = finder.toNextBoundary(); p > at.back() && p < text.size(); p = finder.toNextBoundary()) {
-        if (itemsOnly && !(finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
-            continue;
-        at.push_back(int(p));
-    }
-    return at;
-}
-
-// The characters of a text: the finder's, found apart in each run of
-// characters of no script and each run of the others. The finder's rules
-// for some scripts (Devanagari) take in the characters of no script around
-// their letters, as far as they reach, and then part a flag in two, a pair
-// of surrogates, or a mark from the character before it: whether a
-// character stood whole would hang on what stands far from it.
-std::vector<int> characterStarts(const QString& text) {
-    std::vector<int> at{0};
-    for (qsizetype run = 0; run < text.size();) {
-        const bool none = ofNoScript(codePointAt(text, run));
-        qsizetype end = run;
-        while (end < text.size()) {
-            const char32_t c = codePointAt(text, end);
-            if (ofNoScript(c) != none) break;
-            end += QChar::requiresSurrogates(c) ? 2 : 1;
-        }
-        if (run > 0) at.push_back(int(run));
-        for (int p : finderWalk(text.mid(run, end - run), QTextBoundaryFinder::Grapheme, false))
-            if (p > 0) at.push_back(int(run) + p);
-        run = end;
-    }
-    return at;
-}
-
-// The boundaries of the kind, none inside a pair nor, between characters,
-// before one that joins the one before.
-std::vector<int> finderBoundaries(const QString& text, QTextBoundaryFinder::BoundaryType type, bool itemsOnly) {
-    std::vector<int> at = type == QTextBoundaryFinder::Grapheme ? characterStarts(text) : finderWalk(text, type, itemsOnly);
-    at.erase(std::remove_if(at.begin() + 1, at.end(),
-                            [&](int p) {
-                                return insidePair(text, p) ||
-                                       (type == QTextBoundaryFinder::Grapheme && joinsBefore(codePointAt(text, p)));
-                            }),
-             at.end());
-    return at;
-}
-
-std::vector<int> startsAfterBreaks(const QString& text, bool lineSeparators) {
-    std::vector<int> at{0};
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || (lineSeparators && c == QChar::LineSeparator))
-            at.push_back(i + 1);
-    }
-    return at;
-}
-
-}  // namespace
-
-std::vector<int> boundaries(const QString& text, QAccessible::TextBoundaryType type, const std::vector<int>& lineStarts) {
-    const int length = int(text.size());
-    if (length == 0) return {0};
-    std::vector<int> at;
-    switch (type) {
-        case QAccessible::CharBoundary: at = finderBoundaries(text, QTextBoundaryFinder::Grapheme, false); break;
-        case QAccessible::WordBoundary: at = finderBoundaries(text, QTextBoundaryFinder::Word, true); break;
-        case QAccessible::SentenceBoundary: at = finderBoundaries(text, QTextBoundaryFinder::Sentence, false); break;
-        case QAccessible::LineBoundary:
-            if (lineStarts.empty()) {
-                at = startsAfterBreaks(text, true);
-                break;
-            }
-            at.push_back(0);
-            for (int s : lineStarts)
-                if (s > 0 && s < length && !insidePair(text, s)) at.push_back(s);
-            break;
-        case QAccessible::ParagraphBoundary: at = startsAfterBreaks(text, false); break;
-        case QAccessible::NoBoundary: at = {0}; break;
-    }
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    at.push_back(length);
-    return at;
-}
-
-namespace {
-
-long long readCount = 0;
-
-// A whole string as a source (a line's starts given beside it).
-class StringSource : public Source {
-public:
-    StringSource(const QString& text, const std::vector<int>& lineStarts) : text_(text), lineStarts_(lineStarts) {}
-    int length() const override { return int(text_.size()); }
-    std::optional<std::vector<int>> lineStartsIn(int, int) const override {
-        if (lineStarts_.empty()) return std::nullopt;
-        return lineStarts_;
-    }
-
-protected:
-    QString slice(int from, int to) const override { return text_.mid(from, to - from); }
-
-private:
-    const QString& text_;
-    const std::vector<int>& lineStarts_;
-};
-
-// How far on each side of an offset a request reads at first; it reads
-// twice as far each time the pieces it names reach beyond what it read.
-int firstReach(QAccessible::TextBoundaryType type) {
-    switch (type) {
-        case QAccessible::CharBoundary: return 16;
-        case QAccessible::WordBoundary: return 64;
-        default: return 256;
-    }
-}
-
-bool regionalIndicatorEndsAt(const Source& text, int at) {
-    const QString two = text.read(at - 2, at);
-    if (!two.at(0).isHighSurrogate() || !two.at(1).isLowSurrogate()) return false;
-    const char32_t c = QChar::surrogateToUcs4(two.at(0), two.at(1));
-    return c >= 0x1F1E6 && c <= 0x1F1FF;
-}
-
-// The boundaries of the kind within a stretch of the text, from..to,
-// ascending: those that are the whole text's own. The finder's boundaries
-// near a cut end of the stretch may be its cut's (a word parted there), so
-// only those a quarter of the stretch in from a cut end are kept; a line's
-// or a paragraph's start is known from the character before it.
-std::vector<int> boundariesWithin(const Source& text, QAccessible::TextBoundaryType type, int from, int to) {
-    const int length = text.length();
-    // A stretch begins at a whole character, and flags pair their regional
-    // indicators from the first of a run on: before the run it would cut.
-    if (from > 0 && from < length && insidePair(text.read(from - 1, from + 1), 1)) --from;
-    if (type == QAccessible::CharBoundary || type == QAccessible::WordBoundary)
-        while (from >= 2 && regionalIndicatorEndsAt(text, from)) from -= 2;
-    const QString part = text.read(from, to);
-    std::vector<int> inPart;  // offsets in part
-    bool exact = true;
-    switch (type) {
-        case QAccessible::CharBoundary:
-            inPart = finderBoundaries(part, QTextBoundaryFinder::Grapheme, false);
-            exact = false;
-            break;
-        case QAccessible::WordBoundary:
-            inPart = finderBoundaries(part, QTextBoundaryFinder::Word, true);
-            exact = false;
-            break;
-        case QAccessible::SentenceBoundary:
-            inPart = finderBoundaries(part, QTextBoundaryFinder::Sentence, false);
-            exact = false;
-            break;
-        case QAccessible::LineBoundary:
-            if (const std::optional<std::vector<int>> starts = text.lineStartsIn(from, to)) {
-                for (int s : *starts)
-                    if (s > from && s < to && !insidePair(part, s - from)) inPart.push_back(s - from);
-                break;
-            }
-            inPart = startsAfterBreaks(part, true);
-            break;
-        case QAccessible::ParagraphBoundary: inPart = startsAfterBreaks(part, false); break;
-        case QAccessible::NoBoundary: break;
-    }
-    const int margin = exact ? 1 : std::max(1, (to - from) / 4);
-    const int keptFrom = from == 0 ? 0 : from + margin, keptTo = to == length ? length : to - margin;
-    std::vector<int> at;
-    if (from == 0) at.push_back(0);
-    for (int p : inPart)
-        if (from + p > 0 && from + p < length && from + p >= keptFrom && from + p <= keptTo) at.push_back(from + p);
-    if (to == length) at.push_back(length);
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    return at;
-}
-
-}  // namespace
-
-QString Source::read(int from, int to) const {
-    readCount += to - from;
-    return slice(from, to);
-}
-
-long long charactersRead() { return readCount; }
-
-Piece piece(const QString& text, int offset, QAccessible::TextBoundaryType type, Side side,
-            const std::vector<int>& lineStarts) {
-    return piece(StringSource(text, lineStarts), offset, type, side);
-}
-
-Piece piece(const Source& text, int offset, QAccessible::TextBoundaryType type, Side side) {
-    const int length = text.length();
-    if (offset == -1) offset = length;
-    if (offset < 0 || offset > length) {
-        const int p = std::clamp(offset, 0, length);
-        return {p, p};
-    }
-    if (length == 0) return {0, 0};
-    if (type == QAccessible::NoBoundary) {
-        if (side == Side::At) return {0, length};
-        return side == Side::Before ? Piece{0, 0} : Piece{length, length};
-    }
-    // The piece asked for, counted from the one that holds the character at
-    // o: at the end a character is none (the one after the last), any other
-    // piece is the last.
-    const bool atEnd = offset == length;
-    const int o = atEnd ? length - 1 : offset;
-    int wanted = side == Side::Before ? -1 : side == Side::At ? 0 : 1;
-    if (atEnd && type == QAccessible::CharBoundary) ++wanted;
-    for (int reach = firstReach(type);; reach *= 2) {
-        const int from = std::max(0, o - reach), to = std::min(length, o + reach + 1);
-        const bool whole = from == 0 && to == length;
-        const std::vector<int> at = boundariesWithin(text, type, from, to);
-        // The piece that holds o runs from *(up - 1) to *up.
-        const auto up = std::upper_bound(at.begin(), at.end(), o);
-        if (up == at.begin() || up == at.end()) {
-            if (whole) return {0, 0};  // cannot be: the ends are boundaries
-            continue;
-        }
-        const int start = *(up - 1), end = *up;
-        if (wanted == 0) return {start, end};
-        if (wanted < 0) {
-            if (start == 0) return {0, 0};
-            if (up - 1 != at.begin()) return {*(up - 2), start};
-        } else {
-            if (end == length || wanted > 1) return {length, length};
-            if (up + 1 != at.end()) return {end, *(up + 1)};
-        }
-        if (whole) return {0, 0};  // cannot be: the ends are boundaries
-    }
-}
-
-namespace {
-
-// One line of a widget's text laid out once for as long as the widget shows
-// that text in that font (measured from the line's start at each character,
-// a long box would cost a pass over its text for every character's place).
-class OneLine {
-public:
-    // Where the caret before position stands from the line's start.
-    qreal x(const QString& text, const QFont& font, int position) {
-        if (!layout_ || font_ != font || !(text.isSharedWith(text_) || text == text_)) {
-            text_ = text;
-            font_ = font;
-            layout_ = std::make_unique<QTextLayout>(text, font);
-            layout_->beginLayout();
-            layout_->createLine();
-            layout_->endLayout();
-            readCount += text.size();  // laying out reads the whole text once
-        }
-        if (layout_->lineCount() == 0) return 0;
-        return layout_->lineAt(0).cursorToX(std::clamp(position, 0, int(text_.size())));
-    }
-
-private:
-    QString text_;
-    QFont font_;
-    std::unique_ptr<QTextLayout> layout_;
-};
 
 // The text interface over what a widget shows; each kind says where its
 // characters stand and how its caret and selection move.
@@ -372,13 +78,8 @@ public:
     }
     void setSelection(int index, int start, int end) override {
         if (index != 0) return;
-        const int n = length();
-        start = std::clamp(start, 0, n);
-        end = std::clamp(end == -1 ? n : end, 0, n);
-        if (start > end) std::swap(start, end);
-        if (splitsPair(start)) --start;
-        if (splitsPair(end)) ++end;
-        select(start, end);
+        const auto [from, to] = wholeRange(start, end);
+        select(from, to);
     }
     int cursorPosition() const override { return caret(); }
     void setCursorPosition(int position) override {
@@ -391,13 +92,16 @@ public:
     QRect characterRect(int offset) const override {
         if (offset < 0 || offset >= length()) return {};
         const Piece p = piece(*this, offset, QAccessible::CharBoundary, Side::At);
-        const QRect r = place(p.start, p.end);
-        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+        return onScreen(place(p.start, p.end));
     }
+    // The character under a point of the widget's text (the text's end past
+    // its last line); -1 outside the text's box.
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = widget()->mapFromGlobal(point);
         if (!widget()->rect().contains(local)) return -1;
-        return std::clamp(offsetAt(local), -1, characterCount());
+        const int at = offsetAt(local);
+        if (at < 0 || at >= length()) return std::clamp(at, -1, length());
+        return piece(*this, at, QAccessible::CharBoundary, Side::At).start;
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* start, int* end) const override {
@@ -412,7 +116,55 @@ public:
         return {};
     }
 
+    // The union of the places of the characters start..end, on the screen
+    // (none where end stands before start).
+    QRect rangeExtent(int start, int end) const {
+        if (end != -1 && end < start) return {};
+        const auto [from, to] = wholeRange(start, end);
+        if (from >= to) return {};
+        return onScreen(extent(from, to));
+    }
+
+    // The stretches of the text within a box on the screen, one for each line.
+    std::vector<AccessibilityBus::TextRange> within(const QRect& box, AccessibilityBus::Clip across,
+                                                    AccessibilityBus::Clip down) const {
+        std::vector<AccessibilityBus::TextRange> ranges;
+        for (const Piece& p : piecesWithin(box.translated(-widget()->mapToGlobal(QPoint(0, 0))), across, down))
+            ranges.push_back({p.start, p.end, read(p.start, p.end)});
+        return ranges;
+    }
+
 protected:
+    // The stretches of a text of one line within a box of the widget: the
+    // first character that reaches into it found by halves (the line's
+    // places in text order), then each up to the box's far side.
+    virtual std::vector<Piece> piecesWithin(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const {
+        const int n = length();
+        if (n == 0) return {};
+        const int right = box.left() + box.width();
+        const QRect line = place(0, piece(*this, 0, QAccessible::CharBoundary, Side::At).end);
+        if (!withinBox(line.top(), line.top() + line.height(), box.top(), box.top() + box.height(), down)) return {};
+        int first = 0;
+        for (int high = n; first < high;) {
+            const int middle = (first + high) / 2;
+            const QRect r = place(middle, middle + 1);
+            if (r.left() + r.width() > box.left()) high = middle;
+            else first = middle + 1;
+        }
+        Piece stretch{-1, -1};
+        for (int c = piece(*this, std::max(0, std::min(first, n - 1) - 1), QAccessible::CharBoundary, Side::At).start; c < n;) {
+            const Piece p = piece(*this, c, QAccessible::CharBoundary, Side::At);
+            const QRect r = place(p.start, p.end);
+            if (r.left() >= right) break;
+            if (withinBox(r.left(), r.left() + r.width(), box.left(), right, across)) {
+                if (stretch.start < 0) stretch.start = p.start;
+                stretch.end = p.end;
+            }
+            c = std::max(p.end, c + 1);
+        }
+        if (stretch.start < 0) return {};
+        return {stretch};
+    }
     // A box's states: editable or read only, its text selectable.
     QAccessible::State boxState(bool readOnly) const {
         QAccessible::State s = QAccessibleWidget::state();
@@ -425,8 +177,11 @@ protected:
     // (Source: its length, and a stretch of it).
     virtual QString shown() const = 0;
     QString slice(int from, int to) const override { return shown().mid(from, to - from); }
-    // Where the characters start..end stand, in the widget's coordinates.
+    // Where the characters start..end of one line stand, in the widget's
+    // coordinates; where those of any range stand together.
     virtual QRect place(int start, int end) const = 0;
+    virtual QRect extent(int start, int end) const { return place(start, end); }
+    // The position of the character at a point of the widget (-1: none).
     virtual int offsetAt(QPoint local) const = 0;
     virtual std::pair<int, int> selected() const = 0;
     virtual void select(int start, int end) = 0;
@@ -441,7 +196,27 @@ private:
         return read(p.start, p.end);
     }
     bool splitsPair(int at) const { return at > 0 && at < length() && insidePair(read(at - 1, at + 1), 1); }
+    // A range a client names, within the text, its ends outside pairs.
+    std::pair<int, int> wholeRange(int start, int end) const {
+        const int n = length();
+        start = std::clamp(start, 0, n);
+        end = std::clamp(end == -1 ? n : end, 0, n);
+        if (start > end) std::swap(start, end);
+        if (splitsPair(start)) --start;
+        if (splitsPair(end)) ++end;
+        return {start, end};
+    }
+    QRect onScreen(const QRect& r) const {
+        if (r.isNull()) return r;
+        return QRect(widget()->mapToGlobal(r.topLeft()), r.size());
+    }
 };
+
+// Where characters of one line stand, from where the caret before each would.
+QRect onOneLine(int left, qreal from, qreal to, int top, int height) {
+    const int x = left + qRound(std::min(from, to)), right = left + qRound(std::max(from, to));
+    return QRect(x, top, std::max(1, right - x), height);
+}
 
 class LineEditInterface : public TextInterface {
 public:
@@ -462,17 +237,22 @@ protected:
             default: return edit()->displayText();
         }
     }
-    // Offsets apart on the one line stand as far apart as the caret before each.
+    // Offsets apart on the one line stand as far apart as the caret before
+    // each; one scrolled out of the box lies beyond its side.
     QRect place(int start, int end) const override {
         const QString t = edit()->displayText();
         const QFont font = edit()->font();
         const QRect caretAt = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int caretPosition = std::min(edit()->cursorPosition(), int(t.size()));
-        const qreal from = line_.x(t, font, start), to = line_.x(t, font, end);
-        const int x = caretAt.center().x() + qRound(std::min(from, to) - line_.x(t, font, caretPosition));
-        return QRect(x, caretAt.top(), std::max(1, qRound(std::abs(to - from))), caretAt.height());
+        const int left = caretAt.center().x() - qRound(line_.x(t, font, caretPosition(t)));
+        return onOneLine(left, line_.x(t, font, start), line_.x(t, font, end), caretAt.top(), caretAt.height());
     }
-    int offsetAt(QPoint local) const override { return edit()->cursorPositionAt(local); }
+    int offsetAt(QPoint local) const override {
+        const QString t = edit()->displayText();
+        const QFont font = edit()->font();
+        const QRect caretAt = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int left = caretAt.center().x() - qRound(line_.x(t, font, caretPosition(t)));
+        return line_.at(t, font, local.x() + 0.5 - left);  // the pixel's middle
+    }
     std::pair<int, int> selected() const override {
         if (!edit()->hasSelectedText()) return {edit()->cursorPosition(), edit()->cursorPosition()};
         return {edit()->selectionStart(), edit()->selectionEnd()};
@@ -483,6 +263,7 @@ protected:
 
 private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+    int caretPosition(const QString& shownText) const { return std::min(edit()->cursorPosition(), int(shownText.size())); }
     mutable OneLine line_;
 };
 
@@ -535,23 +316,15 @@ protected:
         c.setPosition(to, QTextCursor::KeepAnchor);
         return asShown(c.selectedText());
     }
-    QRect place(int start, int end) const override {
-        const int last = length();
-        QTextCursor c(edit()->document());
-        c.setPosition(std::clamp(start, 0, last));
-        const QRect from = edit()->cursorRect(c);
-        c.setPosition(std::clamp(end, 0, last));
-        const QRect to = edit()->cursorRect(c);
-        const int width = to.top() == from.top() && to.x() > from.x()
-                              ? to.x() - from.x()
-                              : QFontMetrics(edit()->font()).horizontalAdvance(read(start, end));
-        const QPoint at = edit()->viewport()->mapTo(edit(), from.topLeft());
-        return QRect(at, QSize(std::max(1, width), from.height()));
+    QRect place(int start, int end) const override { return inArea(AreaPlaces(*edit()).place(start, end)); }
+    QRect extent(int start, int end) const override { return inArea(AreaPlaces(*edit()).extent(start, end)); }
+    std::vector<Piece> piecesWithin(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const override {
+        return AreaPlaces(*edit()).within(box.translated(-edit()->viewport()->mapTo(edit(), QPoint(0, 0))), across, down);
     }
     int offsetAt(QPoint local) const override {
         const QPoint inView = edit()->viewport()->mapFrom(edit(), local);
         if (!edit()->viewport()->rect().contains(inView)) return -1;
-        return edit()->cursorForPosition(inView).position();
+        return AreaPlaces(*edit()).offsetAt(QPointF(inView) + QPointF(0.5, 0.5));  // the pixel's middle
     }
     std::pair<int, int> selected() const override {
         const QTextCursor c = edit()->textCursor();
@@ -572,6 +345,11 @@ protected:
 
 private:
     Edit* edit() const { return static_cast<Edit*>(widget()); }
+    // From the viewport's coordinates to the area's.
+    QRect inArea(const QRect& r) const {
+        if (r.isNull()) return r;
+        return r.translated(edit()->viewport()->mapTo(edit(), QPoint(0, 0)));
+    }
     static QString asShown(QString t) {
         for (QChar& c : t)
             if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1))
@@ -607,23 +385,15 @@ protected:
     QRect place(int start, int end) const override {
         const QString t = shown();
         const QFont font = label()->font();
-        const QFontMetrics metrics(font);
-        const QRect area = label()->contentsRect();
-        const int width = qRound(line_.x(t, font, int(t.size())));
-        const Qt::Alignment a = QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
-        const int left = a & Qt::AlignRight ? area.right() - width : a & Qt::AlignHCenter ? area.center().x() - width / 2
-                                                                                          : area.left();
-        const int top = a & Qt::AlignBottom ? area.bottom() - metrics.height()
-                        : a & Qt::AlignTop  ? area.top()
-                                            : area.center().y() - metrics.height() / 2;
-        const qreal from = line_.x(t, font, start), to = line_.x(t, font, end);
-        return QRect(left + qRound(std::min(from, to)), top, std::max(1, qRound(std::abs(to - from))), metrics.height());
+        const QRect line = lineBox(t, font);
+        return onOneLine(line.left(), line_.x(t, font, start), line_.x(t, font, end), line.top(), line.height());
     }
     int offsetAt(QPoint local) const override {
-        const std::vector<int> at = boundaries(shown(), QAccessible::CharBoundary);
-        for (std::size_t i = 0; i + 1 < at.size(); ++i)
-            if (place(at[i], at[i + 1]).right() >= local.x()) return at[i];
-        return -1;
+        const QString t = shown();
+        const QFont font = label()->font();
+        const QRect line = lineBox(t, font);
+        if (local.x() > line.right()) return -1;
+        return line_.at(t, font, local.x() + 0.5 - line.left());  // the pixel's middle
     }
     std::pair<int, int> selected() const override {
         if (!label()->hasSelectedText()) return {0, 0};
@@ -638,84 +408,23 @@ protected:
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    // Where the label's one line stands, as wide as its text.
+    QRect lineBox(const QString& t, const QFont& font) const {
+        const QFontMetrics metrics(font);
+        const QRect area = label()->contentsRect();
+        const int width = qRound(line_.x(t, font, int(t.size())));
+        const Qt::Alignment a = QStyle::visualAlignment(label()->layoutDirection(), label()->alignment());
+        const int left = a & Qt::AlignRight ? area.right() - width : a & Qt::AlignHCenter ? area.center().x() - width / 2
+                                                                                          : area.left();
+        const int top = a & Qt::AlignBottom ? area.bottom() - metrics.height()
+                        : a & Qt::AlignTop  ? area.top()
+                                            : area.center().y() - metrics.height() / 2;
+        return QRect(left, top, width, metrics.height());
+    }
     mutable OneLine line_;
 };
 
 }  // namespace
-
-namespace {
-
-// Events held back from the bus while one is expected: those `drops` picks
-// are dropped, every other goes on to the handler of the moment, else to
-// the platform. One at a time; it ends as its event comes, or by end().
-class Dropping {
-public:
-    using Picks = std::function<bool(QAccessibleEvent*)>;
-    // untilOne: it ends with the first event it drops.
-    static void begin(Picks drops, bool untilOne) {
-        end();
-        drops_ = std::move(drops);
-        untilOne_ = untilOne;
-        outer_ = QAccessible::installUpdateHandler(&seen);
-        on_ = true;
-    }
-    // The handler before is put back, unless another replaced this one since.
-    static void end() {
-        if (!std::exchange(on_, false)) return;
-        const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(outer_);
-        if (current != &seen) QAccessible::installUpdateHandler(current);
-        outer_ = nullptr;
-        drops_ = nullptr;
-    }
-
-private:
-    static void seen(QAccessibleEvent* event) {
-        if (drops_ && drops_(event)) {
-            if (untilOne_) end();
-            return;
-        }
-        if (outer_) outer_(event);
-        else if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->notifyAccessibilityUpdate(event);
-    }
-    static inline Picks drops_;
-    static inline QAccessible::UpdateHandler outer_ = nullptr;
-    static inline bool on_ = false, untilOne_ = false;
-};
-
-bool isOf(QAccessibleEvent* event, const QPointer<QWidget>& box) {
-    return box && event->object() == box.data() && event->child() < 0;
-}
-
-}  // namespace
-
-// The framework's own telling follows the focus-in at once (QWidget::setFocus),
-// and is dropped as it comes: a screen reader that hears a focus twice keeps
-// the later one, after the caret's move. A focus-in that none follows ends
-// the wait as the events of the moment have run.
-void tellFocus(QWidget& box) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent focus(&box, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-    const QPointer<QWidget> at(&box);
-    Dropping::begin([at](QAccessibleEvent* e) { return e->type() == QAccessible::Focus && isOf(e, at); }, true);
-    QMetaObject::invokeMethod(qApp, [] { Dropping::end(); }, Qt::QueuedConnection);
-}
-
-void leaveUntold(QWidget& box, const std::function<void()>& leave) {
-    if (!QAccessible::isActive()) {
-        leave();
-        return;
-    }
-    const QPointer<QWidget> at(&box);
-    Dropping::begin(
-        [at](QAccessibleEvent* e) {
-            return (e->type() == QAccessible::TextSelectionChanged || e->type() == QAccessible::TextCaretMoved) && isOf(e, at);
-        },
-        false);
-    leave();
-    Dropping::end();
-}
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit"))
@@ -727,6 +436,19 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("Label"))
         if (auto* l = qobject_cast<QLabel*>(object)) return new LabelInterface(l);
     return nullptr;
+}
+
+std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int end) {
+    const auto* text = dynamic_cast<const TextInterface*>(&object);
+    if (!text || !object.isValid()) return std::nullopt;
+    return text->rangeExtent(start, end);
+}
+
+std::optional<std::vector<AccessibilityBus::TextRange>> textWithin(QAccessibleInterface& object, const QRect& box,
+                                                                   AccessibilityBus::Clip across, AccessibilityBus::Clip down) {
+    const auto* text = dynamic_cast<const TextInterface*>(&object);
+    if (!text || !object.isValid()) return std::nullopt;
+    return text->within(box, across, down);
 }
 
 }  // namespace AccessibleText

@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "app/desktop.h"
-#include "app/widgets/accessible_text.h"
+#include "app/widgets/accessible_events.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"
@@ -697,7 +697,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
     // A window's first focus counts as an entry unless the focus only came back.
     personEntered_ = FocusReasons::byPerson(r) || (r == Qt::ActiveWindowFocusReason && !away_);
     away_ = false;
-    AccessibleText::tellFocus(*this);  // before the caret and selection the line edit moves now
+    AccessibleEvents::tellFocus(*this);  // before the caret and selection the line edit moves now
     QLineEdit::focusInEvent(event);
     emit GotFocus();
 }
@@ -736,7 +736,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
             QFocusEvent kept(QEvent::FocusOut, Qt::PopupFocusReason);
             QLineEdit::focusOutEvent(&kept);
         } else {
-            AccessibleText::leaveUntold(*this, [this, event] { QLineEdit::focusOutEvent(event); });
+            AccessibleEvents::leaveUntold(*this, [this, event] { QLineEdit::focusOutEvent(event); });
         }
         emit LostFocus();
     }, !away_);

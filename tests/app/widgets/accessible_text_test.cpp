@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "app/widgets/accessible_text.h"
+#include "app/widgets/accessible_text_boundaries.h"
 #include "app/widgets/label.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
@@ -341,8 +342,9 @@ TEST(AccessibleText, ThePieceReadAroundAnOffsetIsThePieceOfTheWholeText) {
 // the whole text, took 11 s at 20,584 characters). Every character's place
 // of a text ten times as long reads about ten times as much (a hundred
 // times, were each place to read the whole text), in a text area, a box
-// and a read-out alike, and so do the other requests; the places and an
-// area's lines are those the widget shows.
+// and a read-out alike, and so do the other requests; an area's lines are
+// those the widget shows, and so are the places of the characters in view
+// (those out of view: accessible_text_places_test).
 TEST(AccessibleText, EveryCharactersPlaceOfATextTenTimesAsLongCostsTenTimesAsMuch) {
     AnswerWatch watch;
     std::vector<Box> boxes = everyKindOfBox();
@@ -396,6 +398,11 @@ TEST(AccessibleText, EveryCharactersPlaceOfATextTenTimesAsLongCostsTenTimesAsMuc
     at.push_back(int(t.size()));
     const std::vector<int> characters = AccessibleText::boundaries(t, QAccessible::CharBoundary);
     ASSERT_GT(at.size(), 60u) << "the area wraps the note";
+    // The characters shown, by the framework's own hit test.
+    const int firstShown = area.cursorForPosition(QPoint(0, 0)).block().position();
+    const QTextBlock lastShown = area.cursorForPosition(QPoint(0, area.viewport()->height() - 1)).block();
+    const int shownEnd = lastShown.position() + lastShown.length() - 1;
+    ASSERT_GT(shownEnd - firstShown, 100);
     for (int offset = 0; offset < t.size(); offset += 3) {
         int start = 0, end = 0;
         text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
@@ -406,7 +413,8 @@ TEST(AccessibleText, EveryCharactersPlaceOfATextTenTimesAsLongCostsTenTimesAsMuc
         c.setPosition(offset);
         const QRect shown = area.cursorRect(c);
         const QRect told = text->characterRect(offset);
-        if (t.at(offset) != QLatin1Char('\n') && std::binary_search(characters.begin(), characters.end(), offset))
+        if (offset >= firstShown && offset < shownEnd && t.at(offset) != QLatin1Char('\n') &&
+            std::binary_search(characters.begin(), characters.end(), offset))
             ASSERT_EQ(area.viewport()->mapToGlobal(shown.topLeft()), told.topLeft()) << "the place of " << offset;
     }
 }
