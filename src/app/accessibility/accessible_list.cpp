@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_list.h"
+#include "app/accessibility/accessible_list.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_interfaces.h"
+#include "app/accessibility/accessible_interfaces.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/widgets/accessible_list.h"
-#include "app/widgets/accessible_choices.h"
-#include "app/widgets/accessible_events.h"
-#include "app/widgets/accessible_text.h"
+#include "app/accessibility/accessible_list.h"
+#include "app/accessibility/accessible_choices.h"
+#include "app/accessibility/accessible_events.h"
+#include "app/accessibility/accessible_text.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/mark.h"
 #include "app/widgets/radio_button.h"

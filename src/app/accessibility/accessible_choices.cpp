@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_choices.h"
+#include "app/accessibility/accessible_choices.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_text.h"
+#include "app/accessibility/accessible_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
@@ -15,8 +15,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/widgets/accessible_text_boundaries.h"
-#include "app/widgets/accessible_text_places.h"
+#include "app/accessibility/accessible_text_boundaries.h"
+#include "app/accessibility/accessible_text_places.h"
 #include "platform/key_codes.h"
 
 namespace AccessibleText {
