@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/widgets/accessible_text.h"
+#include "app/accessibility/accessible_text.h"
 #include "app/widgets/text_area.h"
 #include "bench_app.h"
 #include "platform/accessibility_bus.h"

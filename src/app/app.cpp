@@ -29,7 +29,7 @@
 #include "app/tool_table.h"
 #include "app/tool_window.h"
 #include "app/top_window.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/focus_ring.h"
 #include "app/widgets/list_keys.h"
 #include "app/widgets/read_only_text.h"

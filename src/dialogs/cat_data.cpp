@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "colour/chromatic_adaptation.h"
 #include "dialogs/table_choices.h"

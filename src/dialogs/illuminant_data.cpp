@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "colour/xyz_conversions.h"
 #include "dialogs/table_choices.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/fixed_background.h"
 #include "app/widgets/window_history.h"
 #include "app/widgets/layout_fonts.h"

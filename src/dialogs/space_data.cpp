@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "app/widgets/copy_menu.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "dialogs/table_choices.h"
 #include "state/GlobalVariables.h"

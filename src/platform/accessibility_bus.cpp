@@ -237,14 +237,6 @@ BusWatch& busWatch = *new BusWatch;  // the framework keeps it to the end
 
 QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
-// The window a place in window coordinates is counted from, as the
-// framework's bridge finds it for a character's place (GetCharacterExtents),
-// so that the two agree: the object itself or its nearest window or dialog.
-QAccessibleInterface* windowOf(QAccessibleInterface* object) {
-    while (object && object->role() != QAccessible::Window && object->role() != QAccessible::Dialog) object = object->parent();
-    return object;
-}
-
 // GetRangeExtents (start, end, coordinate type) from the provider: x, y,
 // width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
 std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
@@ -256,7 +248,6 @@ std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessib
     const std::optional<QRect> extent = textExtent()(object, args[0].toInt(), args[1].toInt());
     if (!extent) return std::nullopt;
     QRect r = *extent;
-    constexpr uint kWindowCoordinates = 1;
     if (r.isNull()) return call.createReply(QList<QVariant>{-1, -1, 0, 0});
     if (args[2].toUInt() == kWindowCoordinates)
         if (QAccessibleInterface* window = windowOf(&object)) r.translate(-window->rect().topLeft());
@@ -272,7 +263,6 @@ std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessib
     const QList<QVariant> args = call.arguments();
     if (args.size() < 7) return std::nullopt;
     QRect box(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt());
-    constexpr uint kWindowCoordinates = 1;
     if (args[4].toUInt() == kWindowCoordinates)
         if (QAccessibleInterface* window = windowOf(&object)) box.translate(window->rect().topLeft());
     const auto clip = [](const QVariant& v) { return v.toUInt() <= 3 ? Clip(v.toUInt()) : Clip::None; };
@@ -283,6 +273,11 @@ std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessib
 }
 
 }  // namespace
+
+QAccessibleInterface* windowOf(QAccessibleInterface* object) {
+    while (object && object->role() != QAccessible::Window && object->role() != QAccessible::Dialog) object = object->parent();
+    return object;
+}
 
 void setRule(Rule r) {
     rule() = std::move(r);

@@ -123,6 +123,13 @@ QAccessibleInterface* objectAt(const QString& path);
 // client has heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
+// The window a place in window coordinates (kWindowCoordinates) is
+// counted from, as the framework's bridge finds it for a character's place
+// (GetCharacterExtents), so that the two agree: the object itself or its
+// nearest window or dialog; nullptr where it lies in none.
+QAccessibleInterface* windowOf(QAccessibleInterface* object);
+inline constexpr uint kWindowCoordinates = 1;  // ATSPI_COORD_TYPE_WINDOW
+
 inline constexpr const char* kSelectionInterface = "org.a11y.atspi.Selection";
 inline constexpr const char* kTextInterface = "org.a11y.atspi.Text";
 

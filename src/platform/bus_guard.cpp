@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 constexpr const char* kPrefix = "org.a11y.atspi.";
-constexpr uint kWindowCoordinates = 1;  // ATSPI_COORD_TYPE_WINDOW
 
 // How many arguments the bridge reads of each request, by its interface and
 // its name (a property's "Get" or "Set" joined to the property's name).
@@ -121,14 +120,6 @@ std::optional<QDBusMessage> table(const QDBusMessage& call, const QString& funct
         if (child && child->role() == QAccessible::RowHeader && table->columnCount() == 0) return reply(call, -1);
     }
     return std::nullopt;
-}
-
-// The window an object lies in, as the bridge finds it for window
-// coordinates.
-QAccessibleInterface* windowOf(QAccessibleInterface* object) {
-    for (QAccessibleInterface* at = object; at; at = at->parent())
-        if (at->role() == QAccessible::Dialog || at->role() == QAccessible::Window) return at;
-    return nullptr;
 }
 
 std::optional<QDBusMessage> text(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <map>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "walk/focus_round.h"
 #include "walk/walk_fixture.h"
 

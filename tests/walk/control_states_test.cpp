@@ -23,7 +23,7 @@
 #include <cstring>
 #include <map>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "support/bus_reader.h"
 #include "tools/graph/graph_window.h"
 #include "walk/focus_round.h"

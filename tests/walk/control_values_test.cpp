@@ -17,8 +17,8 @@
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/contextual_menu.h"
-#include "app/widgets/accessible_names.h"
-#include "app/widgets/accessible_list.h"
+#include "app/accessibility/accessible_names.h"
+#include "app/accessibility/accessible_list.h"
 #include "app/widgets/label.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/mark.h"

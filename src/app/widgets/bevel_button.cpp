@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/contextual_menu.h"
 
 BevelButton::BevelButton(QWidget* parent) : QAbstractButton(parent) {

@@ -1,39 +1,11 @@
 #include "app/widgets/canvas.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
-namespace {
-
-// A canvas that acts when pressed: a button to a screen reader.
-class PressInterface : public QAccessibleWidget {
-public:
-    explicit PressInterface(Canvas* c) : QAccessibleWidget(c, QAccessible::Button) {}
-    QStringList actionNames() const override {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
-    }
-    void doAction(const QString& action) override {
-        auto* c = static_cast<Canvas*>(widget());
-        if (action == pressAction() && c->isEnabled() && c->Press) c->Press();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-QAccessibleInterface* canvasFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("Canvas"))
-        if (auto* c = qobject_cast<Canvas*>(object); c && c->Press) return new PressInterface(c);
-    return nullptr;
-}
-
-}  // namespace
-
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
-    static const bool installed = (QAccessible::installFactory(canvasFactory), true);
-    (void)installed;
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }

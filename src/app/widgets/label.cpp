@@ -4,7 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 
 Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 

@@ -1,6 +1,6 @@
 #include "app/widgets/mark.h"
 
-#include "app/widgets/accessible_events.h"
+#include "app/accessibility/accessible_events.h"
 
 Mark::Mark(const QString& text, QColor lit, QColor dark, QWidget* parent)
     : QLabel(text, parent), litColour_(lit), darkColour_(dark) {

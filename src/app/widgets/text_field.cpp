@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "app/desktop.h"
-#include "app/widgets/accessible_events.h"
+#include "app/accessibility/accessible_events.h"
 #include "app/widgets/cut_text.h"
 #include "app/widgets/focus_reasons.h"
 #include "platform/key_codes.h"

@@ -1,57 +1,12 @@
 #include "app/widgets/up_down_arrows.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
 
-namespace {
-
-// The arrows as a spin box: increase and decrease, and their figure.
-class ArrowsInterface : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ArrowsInterface(UpDownArrows* arrows) : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface && arrows()->value) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QVariant currentValue() const override { return figure().value; }
-    void setCurrentValue(const QVariant&) override {}  // the arrows step; they take no figure
-    QVariant maximumValue() const override { return figure().maximum; }
-    QVariant minimumValue() const override { return figure().minimum; }
-    QVariant minimumStepSize() const override { return 1; }
-
-    QStringList actionNames() const override {
-        if (!arrows()->isEnabled()) return {};
-        return {increaseAction(), decreaseAction()};
-    }
-    void doAction(const QString& action) override {
-        if (!arrows()->isEnabled()) return;
-        if (action == increaseAction()) arrows()->stepBy(true);
-        else if (action == decreaseAction()) arrows()->stepBy(false);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    UpDownArrows* arrows() const { return static_cast<UpDownArrows*>(widget()); }
-    UpDownArrows::Figure figure() const { return arrows()->value ? arrows()->value() : UpDownArrows::Figure{}; }
-};
-
-QAccessibleInterface* arrowsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("UpDownArrows"))
-        if (auto* a = qobject_cast<UpDownArrows*>(object)) return new ArrowsInterface(a);
-    return nullptr;
-}
-
-}  // namespace
-
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
-    static const bool installed = (QAccessible::installFactory(arrowsFactory), true);
-    (void)installed;
     setFocusPolicy(Qt::NoFocus);
     repeat_.setInterval(150);
     connect(&repeat_, &QTimer::timeout, this, &UpDownArrows::fire);

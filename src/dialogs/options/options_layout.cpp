@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "dialogs/options/options.h"
 

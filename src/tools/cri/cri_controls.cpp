@@ -10,7 +10,7 @@
 #include "app/exception_text.h"
 #include "app/tune_timer.h"
 #include "app/drop_queue.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/cri/cri_window.h"
 

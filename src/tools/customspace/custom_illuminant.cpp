@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/paused_dialog.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/fixed_background.h"
 #include "app/widgets/number_rules.h"
 #include "app/widgets/window_history.h"

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 #include "app/desktop.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/window_registry.h"
 #include "platform/text_utilities.h"

@@ -5,7 +5,7 @@
 #include <QFrame>
 
 #include "app/exception_text.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/density/density_window.h"

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/window_history.h"
 #include "platform/key_codes.h"
 #include "state/GlobalVariables.h"

@@ -6,7 +6,7 @@
 #include <QMenu>
 
 #include "app/exception_text.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/content_placement.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/mi/mi_window.h"

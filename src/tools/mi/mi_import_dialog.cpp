@@ -6,7 +6,7 @@
 
 #include "app/desktop.h"
 #include "app/load_progress.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/layout_fonts.h"
 #include "app/widgets/list_box.h"
 #include "platform/message_service.h"

@@ -15,7 +15,7 @@
 #include "app/widgets/number_rules.h"
 #include "app/widgets/next_input_flag.h"
 #include "tools/rgb/task.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "tools/rgb/window1.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/desktop.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/draw_in_display_profile.h"
 #include "app/widgets/layout_fonts.h"
 #include "tools/rgb/chip_canvas.h"

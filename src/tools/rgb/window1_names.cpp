@@ -6,7 +6,7 @@
 // their side.
 #include <QRegularExpression>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "tools/rgb/window1.h"
 
 namespace {

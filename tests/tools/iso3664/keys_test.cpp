@@ -9,7 +9,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/desktop.h"
 #include "app/draw_in_display_profile.h"
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/cut_text.h"
 #include "colour/xyz_conversions.h"
 #include "controller_fixture.h"

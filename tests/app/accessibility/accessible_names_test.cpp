@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/popup_menu.h"

@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/accessible_text_boundaries.h"
+#include "app/accessibility/accessible_text_boundaries.h"
 #include "platform/accessibility_bus.h"
 
 class QAbstractScrollArea;

@@ -23,13 +23,13 @@
 #include <vector>
 
 class QObject;
-class QString;
 
 namespace AccessibleChoices {
 
-// The interface of a pop-up or of a pop-up's list (nullptr for any other
-// object); the factory of accessible_interfaces asks it.
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+// The interface of a pop-up, and of a pop-up's list (nullptr for any other
+// object): makers of the factory table of accessible_interfaces.
+QAccessibleInterface* popupInterface(QObject* object);
+QAccessibleInterface* popupListInterface(QObject* object);
 
 // The items a pop-up or a pop-up's list has selected; nothing for any
 // other object.

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/widgets/accessible_interfaces.h"
+#include "app/accessibility/accessible_interfaces.h"
 
 namespace AccessibleNames {
 

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_choices.h"
+#include "app/accessibility/accessible_choices.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <map>
+
+#include "app/accessibility/accessible_interfaces.h"
 
 namespace AccessibleChoices {
 
@@ -261,12 +263,13 @@ ChoiceList* listOf(const QComboBox* popup) {
 
 }  // namespace
 
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("QComboBox"))
-        if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboInterface(combo);
-    if (className == QLatin1String("QComboBoxListView"))
-        if (auto* view = qobject_cast<QListView*>(object))
-            if (const QComboBox* popup = popupOf(view)) return new ChoiceList(view, popup);
+QAccessibleInterface* popupInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QComboBox, ComboInterface>(object);
+}
+
+QAccessibleInterface* popupListInterface(QObject* object) {
+    if (auto* view = qobject_cast<QListView*>(object))
+        if (const QComboBox* popup = popupOf(view)) return new ChoiceList(view, popup);
     return nullptr;
 }
 

@@ -17,9 +17,9 @@ class QObject;
 
 namespace AccessibleList {
 
-// The interface for a kit list box (nullptr for any other object); the
-// factory of accessible_interfaces asks it.
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+// The interface of a kit list box (nullptr for any other object): a maker
+// of the factory table of accessible_interfaces.
+QAccessibleInterface* listBoxInterface(QObject* object);
 
 // The action name of a tick cell.
 inline QString toggleName() { return QStringLiteral("toggle"); }

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "app/desktop.h"
-#include "app/widgets/accessible_list.h"
+#include "app/accessibility/accessible_list.h"
 #include "app/widgets/label.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/mark.h"
 #include "app/widgets/number_rules.h"
 #include "app/widgets/text_field.h"
-#include "kit_support.h"
+#include "app/widgets/kit_support.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
 #include "support/focus_keys.h"

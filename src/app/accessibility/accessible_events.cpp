@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_events.h"
+#include "app/accessibility/accessible_events.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/widgets/accessible_choices.h"
+#include "app/accessibility/accessible_choices.h"
 #include "platform/accessibility_bus.h"
 
 namespace AccessibleEvents {

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_text.h"
+#include "app/accessibility/accessible_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
@@ -15,8 +15,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/widgets/accessible_text_boundaries.h"
-#include "app/widgets/accessible_text_places.h"
+#include "app/accessibility/accessible_interfaces.h"
+#include "app/accessibility/accessible_text_boundaries.h"
+#include "app/accessibility/accessible_text_places.h"
 #include "platform/key_codes.h"
 
 namespace AccessibleText {
@@ -426,16 +427,20 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit"))
-        if (auto* e = qobject_cast<QLineEdit*>(object)) return new LineEditInterface(e);
-    if (className == QLatin1String("QPlainTextEdit"))
-        if (auto* e = qobject_cast<QPlainTextEdit*>(object)) return new TextEditInterface<QPlainTextEdit>(e);
-    if (className == QLatin1String("QTextEdit"))
-        if (auto* e = qobject_cast<QTextEdit*>(object)) return new TextEditInterface<QTextEdit>(e);
-    if (className == QLatin1String("Label"))
-        if (auto* l = qobject_cast<QLabel*>(object)) return new LabelInterface(l);
-    return nullptr;
+QAccessibleInterface* lineEditInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QLineEdit, LineEditInterface>(object);
+}
+
+QAccessibleInterface* plainTextEditInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QPlainTextEdit, TextEditInterface<QPlainTextEdit>>(object);
+}
+
+QAccessibleInterface* textEditInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QTextEdit, TextEditInterface<QTextEdit>>(object);
+}
+
+QAccessibleInterface* labelInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QLabel, LabelInterface>(object);
 }
 
 std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int end) {

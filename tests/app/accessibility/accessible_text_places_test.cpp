@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/accessible_text.h"
-#include "app/widgets/accessible_text_boundaries.h"
+#include "app/accessibility/accessible_text.h"
+#include "app/accessibility/accessible_text_boundaries.h"
 #include "app/widgets/label.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
-#include "kit_support.h"
+#include "app/widgets/kit_support.h"
 #include "support/bus_reader.h"
 #include "support/flat_review.h"
 

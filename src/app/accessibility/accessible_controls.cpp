@@ -1,23 +1,22 @@
-#include "app/widgets/accessible_interfaces.h"
+#include "app/accessibility/accessible_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
-#include "app/widgets/accessible_list.h"
-#include "app/widgets/accessible_choices.h"
-#include "app/widgets/accessible_events.h"
-#include "app/widgets/accessible_text.h"
+#include "app/accessibility/accessible_interfaces.h"
 #include "app/widgets/bevel_button.h"
+#include "app/widgets/canvas.h"
 #include "app/widgets/mark.h"
 #include "app/widgets/radio_button.h"
 #include "app/widgets/scroll_bar.h"
+#include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
-#include "platform/accessibility_bus.h"
 
-namespace AccessibleInterfaces {
+namespace AccessibleControls {
 
 namespace {
 
@@ -157,30 +156,73 @@ private:
     Mark* mark() const { return static_cast<Mark*>(widget()); }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    if (QAccessibleInterface* text = AccessibleText::interfaceFor(className, object)) return text;
-    if (QAccessibleInterface* list = AccessibleList::interfaceFor(className, object)) return list;
-    if (className == QLatin1String("ScrollBar"))
-        if (auto* bar = qobject_cast<ScrollBar*>(object)) return new SliderInterface(bar);
-    if (QAccessibleInterface* choice = AccessibleChoices::interfaceFor(className, object)) return choice;
-    if (className == QLatin1String("Mark"))
-        if (auto* mark = qobject_cast<Mark*>(object)) return new MarkInterface(mark);
-    if (className == QLatin1String("RadioButton") || className == QLatin1String("BevelButton"))
-        if (auto* b = qobject_cast<QAbstractButton*>(object)) return new ButtonInterface(b);
-    return nullptr;
-}
+// A canvas that acts when pressed: a button to a screen reader.
+class PressInterface : public QAccessibleWidget {
+public:
+    explicit PressInterface(Canvas* c) : QAccessibleWidget(c, QAccessible::Button) {}
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& action) override {
+        auto* c = static_cast<Canvas*>(widget());
+        if (action == pressAction() && c->isEnabled() && c->Press) c->Press();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The arrows as a spin box: increase and decrease, and their figure.
+class ArrowsInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ArrowsInterface(UpDownArrows* arrows) : QAccessibleWidget(arrows, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && arrows()->value) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return figure().value; }
+    void setCurrentValue(const QVariant&) override {}  // the arrows step; they take no figure
+    QVariant maximumValue() const override { return figure().maximum; }
+    QVariant minimumValue() const override { return figure().minimum; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override {
+        if (!arrows()->isEnabled()) return {};
+        return {increaseAction(), decreaseAction()};
+    }
+    void doAction(const QString& action) override {
+        if (!arrows()->isEnabled()) return;
+        if (action == increaseAction()) arrows()->stepBy(true);
+        else if (action == decreaseAction()) arrows()->stepBy(false);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    UpDownArrows* arrows() const { return static_cast<UpDownArrows*>(widget()); }
+    UpDownArrows::Figure figure() const { return arrows()->value ? arrows()->value() : UpDownArrows::Figure{}; }
+};
 
 }  // namespace
 
-void install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(factory);
-    AccessibilityBus::setRule(AccessibleEvents::passes);
-    AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
-    AccessibilityBus::offerTextExtent(AccessibleText::rangeExtents);
-    AccessibilityBus::offerTextWithin(AccessibleText::textWithin);
+QAccessibleInterface* buttonInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QAbstractButton, ButtonInterface>(object);
 }
 
-}  // namespace AccessibleInterfaces
+QAccessibleInterface* sliderInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<ScrollBar, SliderInterface>(object);
+}
+
+QAccessibleInterface* markInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<Mark, MarkInterface>(object);
+}
+
+QAccessibleInterface* canvasInterface(QObject* object) {
+    auto* c = qobject_cast<Canvas*>(object);
+    return c && c->Press ? new PressInterface(c) : nullptr;
+}
+
+QAccessibleInterface* arrowsInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<UpDownArrows, ArrowsInterface>(object);
+}
+
+}  // namespace AccessibleControls

@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_text_boundaries.h"
+#include "app/accessibility/accessible_text_boundaries.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/accessible_names.h"
+#include "app/accessibility/accessible_names.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/check_box.h"
 #include "app/widgets/label.h"
@@ -26,7 +26,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/up_down_arrows.h"
 #include "app/widgets/window_history.h"
-#include "kit_support.h"
+#include "app/widgets/kit_support.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 #include "support/menu_keys.h"

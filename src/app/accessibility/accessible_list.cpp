@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_list.h"
+#include "app/accessibility/accessible_list.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/accessibility/accessible_interfaces.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/window_history.h"
 
@@ -287,10 +288,8 @@ QList<QAccessibleInterface*> Child::columnHeaderCells() const {
 
 }  // namespace
 
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("ListBox"))
-        if (auto* list = qobject_cast<ListBox*>(object)) return new ListInterface(list);
-    return nullptr;
+QAccessibleInterface* listBoxInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<ListBox, ListInterface>(object);
 }
 
 }  // namespace AccessibleList

@@ -28,9 +28,13 @@ class QObject;
 
 namespace AccessibleText {
 
-// The interface for a line edit, a text area or a kit label (nullptr for
-// any other object); the factory of accessible_interfaces asks it.
-QAccessibleInterface* interfaceFor(const QString& className, QObject* object);
+// The interfaces of a line edit, a plain or a rich text area and a kit
+// label (nullptr for any other object): makers of the factory table of
+// accessible_interfaces.
+QAccessibleInterface* lineEditInterface(QObject* object);
+QAccessibleInterface* plainTextEditInterface(QObject* object);
+QAccessibleInterface* textEditInterface(QObject* object);
+QAccessibleInterface* labelInterface(QObject* object);
 
 // The extent on the screen of the characters start..end (end -1: the
 // text's end; clamped into the text, never parting a surrogate pair) of a

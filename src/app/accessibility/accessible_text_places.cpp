@@ -1,4 +1,4 @@
-#include "app/widgets/accessible_text_places.h"
+#include "app/accessibility/accessible_text_places.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
