@@ -42,6 +42,7 @@ class Given : public QObject {
 public:
     using QObject::QObject;
     std::function<QString()> name;
+    std::function<QString()> description;
     QPointer<QWidget> sameAs;
 };
 
@@ -467,6 +468,7 @@ void name(QWidget& control) {
     // description of the control with the keys, never a label's new name,
     // so a figure changed under the keys (an undo) is heard.
     if (readOut) own = cleaned(readOut->text(), false);
+    if (g && g->description) own = g->description();
     const QString described = control.accessibleDescription();
     if (own != described && (described.isEmpty() || described == control.property(kKitDescription).toString())) {
         control.setAccessibleDescription(own);
@@ -604,6 +606,10 @@ void setName(QWidget* control, const QString& name) {
 }
 
 void setName(QWidget* control, std::function<QString()> name) { givenFor(control).name = std::move(name); }
+
+void setDescription(QWidget* control, std::function<QString()> description) {
+    givenFor(control).description = std::move(description);
+}
 
 void setGroup(QWidget* part, const QString& group) { part->setProperty(kGroup, group); }
 

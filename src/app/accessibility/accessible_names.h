@@ -55,6 +55,11 @@ void rename(QWidget& control);
 void setName(QWidget* control, const QString& name);
 void setName(QWidget* control, std::function<QString()> name);
 
+// The window describes a control by what a choice with it shows elsewhere
+// (a deck neighbour by the chip chosen): asked at every naming, so that the
+// control with the keys says the new description when a choice changes it.
+void setDescription(QWidget* control, std::function<QString()> description);
+
 // A part of a window whose controls' names begin with `group` (an empty
 // group gives none, also for a titled group box).
 void setGroup(QWidget* part, const QString& group);

@@ -163,7 +163,8 @@ bool Window1::D2PadCan_MouseDown(Canvas& c, int, int) { return click(c, [&] { re
 // A neighbour chip of the pad or the list takes the keys by Tab: Space or
 // Return picks it as a click does, the arrows go to the next or previous
 // neighbour. It is named by its place and its chip ("lighter: RAL 1015",
-// "2 before: RAL 1013").
+// "2 before: RAL 1013"), and described by the chip chosen as the side's
+// "Name:" shows it, so that choosing it says the chip chosen.
 void Window1::chipKeys(int s, Canvas& c, bool pad) {
     c.setFocusPolicy(Qt::TabFocus);  // a click leaves the keys where they are
     Canvas* cell = &c;
@@ -188,6 +189,10 @@ void Window1::chipKeys(int s, Canvas& c, bool pad) {
     };
     const int k = ControlIndex::of(&c);
     AccessibleNames::setName(&c, [this, s, k, pad] { return neighbourName(s, k, pad); });
+    AccessibleNames::setDescription(&c, [this, s, pad] {
+        const TextField* chosen = deckSide(s).chipName[pad ? 0 : 1];
+        return chosen && !chosen->text().isEmpty() ? QStringLiteral("Name: ") + chosen->text().simplified() : QString();
+    });
 }
 
 QString Window1::neighbourName(int s, int k, bool pad) {

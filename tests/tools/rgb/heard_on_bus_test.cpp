@@ -9,7 +9,7 @@
 // - A deck neighbour chosen with the keys on it: its new name comes as the
 //   text of the name change, which is what Orca speaks for the control with
 //   the keys (the framework's bridge put the object's reference there, and
-//   Orca said nothing).
+//   Orca said nothing), and the chip chosen as its new description.
 #include <gtest/gtest.h>
 
 #include <QDBusVariant>
@@ -208,6 +208,19 @@ TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
     EXPECT_EQ(renamed->any.typeId(), QMetaType::QString) << "the new name comes as text, not as a reference";
     EXPECT_EQ(renamed->any.toString(), client_->name(*lighter));
     EXPECT_TRUE(renamed->any.toString().startsWith(QLatin1String("Space 2 lighter: ")));
+    // The chip chosen is said as the side's "Name:" shows it: the neighbour
+    // with the keys is described by it (a reader speaks the new
+    // description of the control with the keys).
+    const QString chosen = QStringLiteral("Name: ") + before.mid(before.indexOf(QLatin1String(": ")) + 2);
+    std::optional<AtspiEvent> described;
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:property-change:accessible-description") && e.source == *lighter)
+                described = e;
+        return described.has_value();
+    }, 20s)) << "the chip chosen was never told";
+    ASSERT_TRUE(described);
+    EXPECT_EQ(described->any.toString(), chosen);
 }
 
 }  // namespace
