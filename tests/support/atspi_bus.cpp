@@ -1,9 +1,10 @@
 #include "support/atspi_bus.h"
 
+#include "support/child_end.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,8 +59,7 @@ pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(1);  // the test went before the call
+        endWithTest(parent, SIGTERM);
         const int quiet = ::open("/dev/null", O_RDWR);
         ::dup2(quiet, 0);
         ::dup2(outputTo >= 0 ? outputTo : quiet, 1);
@@ -116,10 +116,12 @@ AtspiDesktop::AtspiDesktop() {
     for (const std::string& program : {std::string("dbus-daemon"), launcher})
         if (!onPath(program)) {
             why_ = program + " is not installed (scripts/setup.sh installs dbus and at-spi2-core)";
+            missing_ = true;
             return;
         }
     if (!x_.ready()) {
         why_ = x_.whyNot();
+        missing_ = x_.missing();
         return;
     }
     // The session bus, listening in the desktop's own folder.
@@ -130,7 +132,7 @@ AtspiDesktop::AtspiDesktop() {
                                 {}, address[1]);
     ::close(address[1]);
     if (session > 0) started_.push_back(session);
-    session_ = firstLine(address[0], 20s);
+    session_ = firstLine(address[0], 60s);
     ::close(address[0]);
     if (session_.empty()) {
         why_ = "the session bus did not start";
@@ -146,7 +148,7 @@ AtspiDesktop::AtspiDesktop() {
     const QString name = uniqueName("session");
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(session_), name);
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (a11y_.empty() && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
             const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
