@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "support/desktop_keys.h"
@@ -135,17 +136,20 @@ inline bool activateAsManagerDoes(QWidget& window, int timeoutMs = kFocusWaitMs)
     QWidget* w = window.window();
     w->show();
     w->raise();
-    const auto active = [w] { return QApplication::activeWindow() == w; };
+    // Active for both: the application and its platform (whose keys a test's press goes through).
+    const auto active = [w] {
+        return QApplication::activeWindow() == w && w->windowHandle() && w->windowHandle()->isActive();
+    };
     if (active()) return true;
     w->activateWindow();
-    QApplication::setActiveWindow(w);
+    if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
     return active() || QTest::qWaitFor(active, timeoutMs);
 }
 
 // The window shown and active, then the widget given the keys as Tab gives them.
 inline bool giveKeys(QWidget& widget, Qt::FocusReason reason = Qt::TabFocusReason) {
     QWidget* w = widget.window();
-    if (!activateAsManagerDoes(*w) || !QTest::qWaitForWindowActive(w)) return false;
+    if (!activateAsManagerDoes(*w)) return false;
     widget.setFocus(reason);
     QCoreApplication::processEvents();
     return QApplication::focusWidget() == &widget;

@@ -14,7 +14,7 @@ namespace WalkSupport {
 
 inline void focusAsClicked(QWidget* box) {
     QWidget* w = box->window();
-    EXPECT_TRUE(TestSupport::activateAsManagerDoes(*w) && QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(TestSupport::activateAsManagerDoes(*w));
     box->setFocus(Qt::MouseFocusReason);
     AppTestSupport::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), box);

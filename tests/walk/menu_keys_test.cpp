@@ -73,14 +73,17 @@ protected:
         // The step's own later work (a redraw a timer brings, a dialog of a
         // load that a loaded machine shows, late events) may still change
         // the stops or hold the keys as the round is walked. Each round is
-        // walked once no dialog or popup is in front, the window given the
+        // walked once no other dialog or popup is in front, the window given the
         // keys as a window manager gives them to the window under a closed
         // dialog; a round that misses a control is walked again, until the
         // deadline, and its failure says what the control and the keys were then.
         std::vector<QWidget*> round;
         const auto walkRound = [&] {
-            (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
-                                  TestSupport::kFocusWaitMs);
+            const auto nothingInFront = [&window] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                return (!modal || modal == &window) && !QApplication::activePopupWidget();
+            };
+            (void)QTest::qWaitFor(nothingInFront, TestSupport::kFocusWaitMs);
             EXPECT_TRUE(TestSupport::activateAsManagerDoes(window)) << where << ": the window never became active";
             round = WalkSupport::tabRound(window);
         };
