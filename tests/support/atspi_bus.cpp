@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -69,6 +70,20 @@ pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra
         ::_exit(127);
     }
     return pid;
+}
+
+// A value in a D-Bus address: every byte but the few the address syntax
+// leaves as they are written %XX (a folder with a blank or a letter beyond
+// ASCII, as a TMPDIR may be).
+std::string addressValue(const std::string& value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : value) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (plain || (c && std::strchr("-_/.\\*", c))) out += char(c);
+        else out += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return out;
 }
 
 // The first line a child writes on a pipe, within the time.
@@ -128,7 +143,7 @@ AtspiDesktop::AtspiDesktop() {
     int address[2];
     if (::pipe2(address, O_CLOEXEC) != 0) return;
     const pid_t session = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1",
-                                 "--address=unix:dir=" + folder_.path().string()},
+                                 "--address=unix:dir=" + addressValue(folder_.path().string())},
                                 {}, address[1]);
     ::close(address[1]);
     if (session > 0) started_.push_back(session);
