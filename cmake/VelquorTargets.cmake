@@ -10,6 +10,9 @@ endfunction()
 # Every test ends within a time limit, so that a hang fails with its name:
 # this default (seconds) for all, longer ones named in tests/slow_tests.cmake.
 set(VELQUOR_TEST_TIMEOUT 120)
+# What GoogleTest prints of a test that skipped itself (its "[  SKIPPED ]"
+# line; a regular expression, without the bracket that would open a set).
+set(VELQUOR_TEST_SKIPPED "  SKIPPED ]")
 
 # One test executable per folder: every .cpp below tests/<folder>.
 # GUI folders pass GUI so that CTest runs them on the offscreen platform.
@@ -33,9 +36,11 @@ function(velquor_tests folder)
   gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60 TEST_LIST ${tname}_TESTS)
   # The discovered tests' properties are set where ctest reads the list of
   # them (gtest_discover_tests' PROPERTIES splits a list-valued one such as
-  # the environment, and the properties after it are lost).
+  # the environment, and the properties after it are lost). A test that
+  # skips itself shows as skipped, its reason in the test command's summary.
   set(props ${CMAKE_CURRENT_BINARY_DIR}/${tname}_properties.cmake)
   file(WRITE ${props} "if(${tname}_TESTS)\n  set_tests_properties(\${${tname}_TESTS} PROPERTIES\n"
-    "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8\" TIMEOUT ${VELQUOR_TEST_TIMEOUT})\nendif()\n")
+    "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8\" TIMEOUT ${VELQUOR_TEST_TIMEOUT}\n"
+    "    SKIP_REGULAR_EXPRESSION \"${VELQUOR_TEST_SKIPPED}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
 endfunction()

@@ -331,7 +331,7 @@ TEST_F(EndRequestsInApp, TheSavesWithoutTheDisplayOrAQuestionWriteWhatTheQuitWri
 TEST(EndRequests, TheDisplaysEndSavesThePreferencesAndReleasesTheLock) {
     SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::XSession x;
-    if (!x.ready()) GTEST_SKIP() << x.whyNot();
+    SKIP_OR_FAIL_UNLESS_READY(x);
     TestSupport::TempDir home;
     prepareHome(home.path());
     ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
@@ -362,7 +362,7 @@ TEST(EndRequests, TheDisplaysEndDuringTheSplashKeepsTheWindowsAndTheirPlaces) {
     for (const auto after : {0ms, 1000ms}) {  // from the splash's show; it shows for 4 s
         SCOPED_TRACE(std::to_string(after.count()) + " ms into the splash");
         TestSupport::XSession x;
-        if (!x.ready()) GTEST_SKIP() << x.whyNot();
+        SKIP_OR_FAIL_UNLESS_READY(x);
         TestSupport::TempDir home;
         const auto longAgo = copyHome(prepared.path(), home.path());
         const fs::path prefs = prefsOf(home.path());

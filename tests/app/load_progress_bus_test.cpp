@@ -55,7 +55,7 @@ void writeLamps(const fs::path& folder) {
 
 TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace) {
     AtspiDesktop desktop;
-    if (!desktop.ready()) GTEST_SKIP() << desktop.whyNot();
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
     AtspiClient client(desktop);
     ASSERT_TRUE(client.connected());
     TempDir home;

@@ -19,6 +19,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using TestSupport::ProbeRun;
 
 namespace {
@@ -66,23 +67,25 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
     // the probe with the database and pictures beside it, where that user
     // can run it, and the shim beside that folder (where the user can load
     // it). Each case has a home of its own beside it.
+    // The loader parts LD_PRELOAD at blanks and colons, and LD_LIBRARY_PATH
+    // only at colons and semicolons: the shim goes by its name alone, found
+    // in its folder, so that a temporary folder such as "tmp ü dir" holds
+    // it, and a folder with a colon or a semicolon gives way to the next place.
     const auto install = [](const fs::path& folder) {
+        if (folder.string().find_first_of(":;") != std::string::npos)
+            return "the folder holds a colon or a semicolon, which the loader's library path cannot carry"s;
         if (std::string why = TestSupport::placeProbe(folder / "app"); !why.empty()) return why;
         std::error_code ec;
         fs::copy_file(VELQUOR_LOCK_REFUSAL_SHIM, folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), ec);
-        return ec ? "copying the lock-refusing shim there failed: " + ec.message() : std::string();
+        if (ec) return "copying the lock-refusing shim there failed: " + ec.message();
+        TestSupport::openToProbeUser(folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename());
+        return std::string();
     };
     std::string why;
     const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(/*buildTreeFirst=*/true, install, why);
     if (!root) GTEST_SKIP() << why;
-    // The loader parts LD_PRELOAD at blanks and colons, and LD_LIBRARY_PATH
-    // only at colons and semicolons: the shim goes by its name alone, found
-    // in its folder, so that a temporary folder such as "tmp ü dir" holds it.
     const std::string shimName = fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename().string();
     const std::string shimFolder = root->path().string();
-    if (shimFolder.find_first_of(":;") != std::string::npos)
-        GTEST_SKIP() << "the shim's folder " << shimFolder << " holds a colon or a semicolon, which the loader's "
-                     << "library path cannot carry";
     ReadOnly installed;
     installed.add(root->path() / "app");
     const fs::path program = root->path() / "app" / fs::path(VELQUOR_STARTUP_PROBE).filename();

@@ -524,7 +524,7 @@ TEST(SecondStart, AStartOnAnotherDisplaySaysWhereTheCopyRunsAndEnds) {
 // tool window. Needs a real display: Xvfb with openbox.
 TEST(SecondStart, AMinimisedLauncherComesAboveTheToolWindowsThatComeBackWithIt) {
     TestSupport::XSession x;
-    if (!x.ready()) GTEST_SKIP() << x.whyNot();
+    SKIP_OR_FAIL_UNLESS_READY(x);
     TestSupport::TempDir home;
     {
         ProbeRun made(home.path(), {});

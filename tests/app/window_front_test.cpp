@@ -30,7 +30,7 @@ class WindowsShownTogether : public ::testing::Test {
 protected:
     void SetUp() override {
         desktop_ = std::make_unique<AtspiDesktop>();
-        if (!desktop_->ready()) GTEST_SKIP() << desktop_->whyNot();
+        SKIP_OR_FAIL_UNLESS_READY(*desktop_);
         client_ = std::make_unique<AtspiClient>(*desktop_);
         ASSERT_TRUE(client_->connected());
     }

@@ -3,7 +3,6 @@
 // that name.
 #pragma once
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +12,21 @@
 #include <string>
 #include <thread>
 
+#include "support/child_end.h"
+
 extern char** environ;
 
 class ChildProcess {
 public:
     explicit ChildProcess(const std::string& commandName) {
         char* argv[] = {const_cast<char*>(commandName.c_str()), const_cast<char*>("60"), nullptr};
-        if (posix_spawn(&pid_, "/bin/sleep", nullptr, nullptr, argv, environ) != 0) pid_ = -1;
+        const pid_t test = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            TestSupport::endWithTest(test);
+            ::execve("/bin/sleep", argv, environ);
+            ::_exit(127);
+        }
         // Wait until the new program runs under its name.
         for (int i = 0; i < 400 && pid_ > 0; ++i) {
             if (commandLine().find(commandName) == 0) break;

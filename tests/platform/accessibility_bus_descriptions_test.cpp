@@ -15,7 +15,7 @@ namespace {
 TEST(BusDescriptions, APositionChosenIsToldWithTheTextOfItsDescription) {
     ensureGuiApplication();
     AtspiDesktop desktop;
-    if (!desktop.ready()) GTEST_SKIP() << desktop.whyNot();
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
     AtspiClient reader(desktop);
     ASSERT_TRUE(reader.connected());
     TempDir home;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ensureGuiApplication();
         desktop_ = std::make_unique<AtspiDesktop>();
-        if (!desktop_->ready()) GTEST_SKIP() << desktop_->whyNot();
+        SKIP_OR_FAIL_UNLESS_READY(*desktop_);
         client_ = std::make_unique<AtspiClient>(*desktop_);
         ASSERT_TRUE(client_->connected());
     }

@@ -1,7 +1,8 @@
 // The suite's own helpers, which every test leans on: the fixture writer
 // says why a file could not be written; a run of a test executable, and a
 // check in a fresh process, leave nothing in the temporary folder, also
-// when they end early; and the run's home holds HOME and the XDG folders.
+// when they end early; a run killed ends every process it started; and the
+// run's home holds HOME and the XDG folders.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +26,8 @@
 #include "support/fresh_process.h"
 #include "support/run_home.h"
 #include "support/temp_files.h"
+#include "support/child_end.h"
+#include "support/x_session.h"
 
 namespace {
 
@@ -215,6 +218,72 @@ TEST(RunHome, ARunThatEndsEarlyLeavesNothingInTheTemporaryFolder) {
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
         for (const fs::path& runtime : {left[1], left[2]}) EXPECT_FALSE(fs::exists(runtime)) << runtime;
     }
+}
+
+// Mended fault: a test killed alone (SIGKILL, as a CI cancel or the OOM
+// killer sends it) left its X server and window manager running for good,
+// and a program it had started, still writing in its home, made its folder
+// again after the sweep had emptied the temporary folder. Every process a
+// test starts now ends with it, and the sweep comes once they have gone.
+TEST(RunHome, ARunKilledEndsTheProcessesItStartedAndNothingComesBack) {
+    const TempDir base;
+    const fs::path tmp = base / "killed";
+    const fs::path started = base / "started";
+    fs::create_directories(tmp);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        unsetenv(TestSupport::RunHome::kVariable);
+        new TestSupport::RunHome;  // never destroyed, as in a run that ends early
+        const auto* folder = new TempDir;
+        const auto* x = new TestSupport::XSession;
+        if (!x->ready()) ::_exit(x->missing() ? 77 : 3);
+        // A program that keeps writing in its home, as one whose input closed saves it.
+        const pid_t test = ::getpid();
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            TestSupport::endWithTest(test);
+            const std::string home = (folder->path() / "home").string();
+            ::execl("/bin/sh", "sh", "-c", "while :; do mkdir -p \"$0/saved\"; sleep 0.02; done", home.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::string pids = std::to_string(writer);
+        for (const pid_t p : x->processes()) pids += " " + std::to_string(p);
+        if (!writeFile(started, pids)) ::_exit(3);
+        for (int i = 0; i < 3000 && !fs::exists(folder->path() / "home" / "saved"); ++i) ::usleep(10000);
+        const rlimit noCore{};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "Xvfb, openbox or xprop is not installed";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "it ended by itself with " << status;
+    std::vector<pid_t> pids;
+    std::istringstream text(readFile(started));
+    for (pid_t p; text >> p;) pids.push_back(p);
+    ASSERT_EQ(pids.size(), 3u) << "the writer, the X server and the window manager";
+    // Gone: no process of that number, or one that is not of this run's (a
+    // zombie of the killed child waits for nobody but init).
+    const auto alive = [](pid_t p) {
+        std::ifstream stat("/proc/" + std::to_string(p) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) return false;
+        const std::size_t close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    };
+    const auto done = [&] {
+        return std::none_of(pids.begin(), pids.end(), alive) && entries(tmp).empty();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (std::size_t i = 0; i < pids.size(); ++i)
+        EXPECT_FALSE(alive(pids[i])) << (i == 0 ? "the writer" : i == 1 ? "the X server" : "the window manager")
+                                     << " (" << pids[i] << ") runs on";
+    EXPECT_EQ(entries(tmp), std::vector<std::string>{});
 }
 
 }  // namespace

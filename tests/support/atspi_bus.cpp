@@ -1,9 +1,10 @@
 #include "support/atspi_bus.h"
 
+#include "support/child_end.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <sstream>
@@ -58,8 +60,7 @@ pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(1);  // the test went before the call
+        endWithTest(parent, SIGTERM);
         const int quiet = ::open("/dev/null", O_RDWR);
         ::dup2(quiet, 0);
         ::dup2(outputTo >= 0 ? outputTo : quiet, 1);
@@ -69,6 +70,20 @@ pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra
         ::_exit(127);
     }
     return pid;
+}
+
+// A value in a D-Bus address: every byte but the few the address syntax
+// leaves as they are written %XX (a folder with a blank or a letter beyond
+// ASCII, as a TMPDIR may be).
+std::string addressValue(const std::string& value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : value) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (plain || (c && std::strchr("-_/.\\*", c))) out += char(c);
+        else out += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return out;
 }
 
 // The first line a child writes on a pipe, within the time.
@@ -116,21 +131,23 @@ AtspiDesktop::AtspiDesktop() {
     for (const std::string& program : {std::string("dbus-daemon"), launcher})
         if (!onPath(program)) {
             why_ = program + " is not installed (scripts/setup.sh installs dbus and at-spi2-core)";
+            missing_ = true;
             return;
         }
     if (!x_.ready()) {
         why_ = x_.whyNot();
+        missing_ = x_.missing();
         return;
     }
     // The session bus, listening in the desktop's own folder.
     int address[2];
     if (::pipe2(address, O_CLOEXEC) != 0) return;
     const pid_t session = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1",
-                                 "--address=unix:dir=" + folder_.path().string()},
+                                 "--address=unix:dir=" + addressValue(folder_.path().string())},
                                 {}, address[1]);
     ::close(address[1]);
     if (session > 0) started_.push_back(session);
-    session_ = firstLine(address[0], 20s);
+    session_ = firstLine(address[0], 60s);
     ::close(address[0]);
     if (session_.empty()) {
         why_ = "the session bus did not start";
@@ -146,7 +163,7 @@ AtspiDesktop::AtspiDesktop() {
     const QString name = uniqueName("session");
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(session_), name);
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (a11y_.empty() && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
             const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),

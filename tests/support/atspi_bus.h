@@ -49,6 +49,7 @@ public:
     AtspiDesktop& operator=(const AtspiDesktop&) = delete;
 
     bool ready() const { return ready_; }
+    bool missing() const { return missing_; }  // a program it needs is not installed
     const std::string& whyNot() const { return why_; }
     const XSession& x() const { return x_; }
     const std::string& display() const { return x_.display(); }
@@ -71,6 +72,7 @@ private:
     std::string a11y_;
     std::string why_;
     bool ready_ = false;
+    bool missing_ = false;
 };
 
 // An object on the bus: the bus name of its application and its path.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_end.h"
+
 namespace TestSupport {
 
 // prepare runs first in the child and says whether it could make the child
@@ -18,8 +20,10 @@ inline std::optional<std::vector<std::string>> linesFromChild(const std::functio
                                                               const std::function<std::vector<std::string>()>& body) {
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
+    const pid_t test = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        endWithTest(test);
         ::close(out[0]);
         if (!prepare()) ::_exit(77);
         std::string text;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "support/desktop_keys.h"
@@ -124,13 +125,31 @@ inline bool pressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 inline bool pressTab() { return pressInFocus(Qt::Key_Tab); }
 inline bool pressBacktab() { return pressInFocus(Qt::Key_Backtab, Qt::ShiftModifier); }
 
+// The window shown, raised and made the active one as a desktop's window
+// manager makes the window a person clicks (or the one under a closed
+// dialog) active, then waited for until the application has it active.
+// The offscreen platform has no manager, and a request to activate is not
+// always carried out there (after a load's dialog closed in front of a
+// window on a loaded machine, no window was active and requests for ten
+// seconds changed nothing): the application is told too.
+inline bool activateAsManagerDoes(QWidget& window, int timeoutMs = kFocusWaitMs) {
+    QWidget* w = window.window();
+    w->show();
+    w->raise();
+    // Active for both: the application and its platform (whose keys a test's press goes through).
+    const auto active = [w] {
+        return QApplication::activeWindow() == w && w->windowHandle() && w->windowHandle()->isActive();
+    };
+    if (active()) return true;
+    w->activateWindow();
+    if (QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
+    return active() || QTest::qWaitFor(active, timeoutMs);
+}
+
 // The window shown and active, then the widget given the keys as Tab gives them.
 inline bool giveKeys(QWidget& widget, Qt::FocusReason reason = Qt::TabFocusReason) {
     QWidget* w = widget.window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w)) return false;
+    if (!activateAsManagerDoes(*w)) return false;
     widget.setFocus(reason);
     QCoreApplication::processEvents();
     return QApplication::focusWidget() == &widget;

@@ -100,13 +100,37 @@ inline std::string whyProbeUserCannotRun(const std::filesystem::path& program) {
     return {};
 }
 
-// The built probe, its database and its pictures placed in the folder (made
-// here): the probe linked where the file system allows, else copied. ""
-// when placed, else why not (with the room left there, as a small
-// temporary folder refuses a copy of the program).
-inline std::string placeProbe(const std::filesystem::path& folder) {
+// Lets the probe's user read what was placed for it (and enter the folders
+// and run the programs there): a tree built under a umask of 077 or 027
+// gives others nothing, and the copies keep their modes.
+inline void openToProbeUser(const std::filesystem::path& placed) {
     namespace fs = std::filesystem;
-    const fs::path built = VELQUOR_STARTUP_PROBE;
+    const auto open = [](const fs::path& p) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (ec || fs::is_symlink(st)) return;
+        fs::perms add = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        if (fs::is_directory(st) || (st.permissions() & fs::perms::owner_exec) != fs::perms::none)
+            add |= fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+        fs::permissions(p, add, fs::perm_options::add, ec);
+    };
+    open(placed);
+    std::error_code ec;
+    if (fs::is_directory(placed, ec))
+        for (auto it = fs::recursive_directory_iterator(placed, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            open(it->path());
+}
+
+// The built probe, its database and its pictures placed in the folder (made
+// here), readable and runnable by the probe's user: the probe linked where
+// the file system allows and the built file already lets others run it
+// (a link shares its mode with the build tree's), else copied. "" when
+// placed, else why not (with the room left there, as a small temporary
+// folder refuses a copy of the program).
+inline std::string placeProbe(const std::filesystem::path& folder,
+                              const std::filesystem::path& built = VELQUOR_STARTUP_PROBE) {
+    namespace fs = std::filesystem;
     const auto failed = [&folder](const std::string& what, const std::error_code& ec) {
         std::string why = what + " in " + folder.string() + " failed: " + ec.message();
         struct statvfs room {};
@@ -119,7 +143,9 @@ inline std::string placeProbe(const std::filesystem::path& folder) {
     fs::create_directories(folder, ec);
     if (ec) return failed("making the program's folder", ec);
     const fs::path program = folder / built.filename();
-    fs::create_hard_link(built, program, ec);
+    const fs::perms others = fs::perms::others_read | fs::perms::others_exec;
+    if ((fs::status(built, ec).permissions() & others) == others) fs::create_hard_link(built, program, ec);
+    else ec = std::make_error_code(std::errc::permission_denied);
     if (ec) {
         const auto size = fs::file_size(built, ec);
         ec.clear();
@@ -134,7 +160,8 @@ inline std::string placeProbe(const std::filesystem::path& folder) {
     if (ec) return failed("copying the program's database", ec);
     fs::copy(built.parent_path() / "resources", folder / "resources", fs::copy_options::recursive, ec);
     if (ec) return failed("copying the program's pictures", ec);
-    return {};
+    openToProbeUser(folder);
+    return whyProbeUserCannotRun(program);
 }
 
 // The folders a program may be placed in for the probe's user, in turn;

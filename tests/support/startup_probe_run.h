@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_end.h"
 #include "support/program_places.h"
 #include "support/temp_files.h"
 
@@ -103,6 +104,7 @@ public:
         const rlim_t limitBytes = options.fileSizeLimit.value_or(RLIM_INFINITY);
         const bool limited = options.fileSizeLimit.has_value();
         const std::vector<int> ignored = options.ignoredSignals;
+        const pid_t test = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
             // Only async-signal-safe calls between fork and exec.
@@ -126,6 +128,7 @@ public:
             if (dropRoot && (::setgroups(0, nullptr) != 0 || ::setgid(probeGroup()) != 0 ||
                              ::setuid(probeUser()) != 0))
                 ::_exit(126);
+            TestSupport::endWithTest(test);
             ::execve(argv[0], argv, envp.data());
             ::_exit(127);
         }

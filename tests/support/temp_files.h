@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,10 +83,24 @@ inline void tellSweeper(char mark, const std::filesystem::path& folder) {
     while (n < 0 && errno == EINTR);
 }
 
+// Whether the process has ended (gone, or a zombie that nobody reaped yet):
+// by then the children it asked to end with it have been sent their signal.
+inline bool ended(pid_t process) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(process));
+    std::ifstream stat(path);
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t close = line.rfind(')');
+    return close == std::string::npos || close + 2 >= line.size() || line[close + 2] == 'Z' || line[close + 2] == 'X';
+}
+
 // The sweeper's whole life: it reads the records until every copy of the
-// pipe's other end has closed (this run has ended, however it ended), then
-// removes the folders made and not removed.
-[[noreturn]] inline void sweep(int records) {
+// pipe's other end has closed (this run has ended, however it ended), then,
+// once the run has ended, removes the folders made and not removed; and
+// again a moment later, for what a child killed with the run was writing
+// as it went.
+[[noreturn]] inline void sweep(int records, pid_t run) {
     std::set<std::filesystem::path> made;
     std::string pending;
     char buffer[4096];
@@ -100,6 +115,9 @@ inline void tellSweeper(char mark, const std::filesystem::path& folder) {
             else made.erase(folder);
         }
     }
+    for (int i = 0; i < 500 && !ended(run); ++i) ::usleep(20000);
+    for (const std::filesystem::path& folder : made) removeFolder(folder);
+    ::sleep(1);
     for (const std::filesystem::path& folder : made) removeFolder(folder);
     ::_exit(0);
 }
@@ -115,6 +133,7 @@ inline void startSweeper() {
     if (current.fd >= 0 && current.owner == ::getpid()) return;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
+    const pid_t run = ::getpid();
     const pid_t middle = ::fork();
     if (middle == 0) {
         if (::fork() == 0) {
@@ -125,7 +144,7 @@ inline void startSweeper() {
             for (const int fd : {0, 1, 2}) ::dup2(null, fd);
             ::dup2(fds[0], 3);
             ::close_range(4, ~0U, 0);
-            detail::sweep(3);
+            detail::sweep(3, run);
         }
         ::_exit(0);
     }

@@ -3,7 +3,9 @@
 // window mapped earlier may lose what it asks of the manager), ended with
 // the test. Where either program (or
 // xprop, which reads the manager's view of the windows) is missing, the
-// session is not ready and says why, and the test is skipped.
+// session is not ready and says why, and the test is skipped; where they
+// are installed and do not start in time (a minute, for a loaded
+// machine), the test fails saying so (SKIP_OR_FAIL_UNLESS_READY).
 #pragma once
 #include <fcntl.h>
 #include <poll.h>
@@ -19,6 +21,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/child_end.h"
 
 extern char** environ;
 
@@ -36,6 +40,7 @@ public:
         for (const char* program : {"Xvfb", "openbox", "xprop"})
             if (!onPath(program)) {
                 why_ = std::string(program) + " is not installed";
+                missing_ = true;
                 return;
             }
         int ready[2];
@@ -46,7 +51,7 @@ public:
         std::string number;
         pollfd p{ready[0], POLLIN, 0};
         char c = 0;
-        while (::poll(&p, 1, 10000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        while (::poll(&p, 1, 60000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         ::close(ready[0]);
         if (number.empty()) {
             why_ = "Xvfb did not start";
@@ -57,7 +62,7 @@ public:
         // it handles the first event: the command marks the root window.
         manager_ = spawn({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
                          {"DISPLAY=" + display_}, -1);
-        for (int i = 0; i < 100 && !ready_; ++i) {
+        for (int i = 0; i < 600 && !ready_; ++i) {
             ready_ = run("xprop -root VELQUOR_WM_RUNNING").find(" = 1") != std::string::npos;
             if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -85,6 +90,9 @@ public:
     }
 
     bool ready() const { return ready_; }
+    std::vector<pid_t> processes() const { return {server_, manager_}; }
+    // Not ready because a program it needs is not installed (else it failed to start).
+    bool missing() const { return missing_; }
     const std::string& whyNot() const { return why_; }
     const std::string& display() const { return display_; }
 
@@ -128,8 +136,10 @@ private:
         argv.push_back(nullptr);
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
+        const pid_t test = ::getpid();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            endWithTest(test, SIGTERM);  // the server removes its lock and socket
             if (closeInChild >= 0) ::close(closeInChild);
             const int quiet = ::open("/dev/null", O_WRONLY);
             if (quiet >= 0) {
@@ -163,6 +173,17 @@ private:
     std::string display_;
     std::string why_;
     bool ready_ = false;
+    bool missing_ = false;
 };
 
 }  // namespace TestSupport
+
+// Skips the test where the session (an XSession or an AtspiDesktop) lacks a
+// program it needs, and fails it where the programs did not start.
+#define SKIP_OR_FAIL_UNLESS_READY(session)                                   \
+    do {                                                                      \
+        if (!(session).ready()) {                                             \
+            if ((session).missing()) GTEST_SKIP() << (session).whyNot();      \
+            FAIL() << (session).whyNot();                                     \
+        }                                                                     \
+    } while (0)

@@ -8,16 +8,13 @@
 
 #include "app/app_fixture.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 
 namespace WalkSupport {
 
 inline void focusAsClicked(QWidget* box) {
     QWidget* w = box->window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_TRUE(TestSupport::activateAsManagerDoes(*w));
     box->setFocus(Qt::MouseFocusReason);
     AppTestSupport::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), box);

@@ -7,6 +7,8 @@
 // colour-difference formula, the hue-bin chart) are named in a table, so
 // that the walk cannot pass by finding none.
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -68,23 +70,29 @@ protected:
             if (w->window() == &window && w->isVisibleTo(&window) && w->isEnabled() && !tried_.count(w) && holdsRows(*w))
                 withMenus.push_back(w);
         if (withMenus.empty()) return;
-        std::vector<QWidget*> round = WalkSupport::tabRound(window);
         // The step's own later work (a redraw a timer brings, a dialog of a
         // load that a loaded machine shows, late events) may still change
-        // the stops or hold the keys as the round is walked: a round that
-        // misses a control is walked again, until the deadline, once that
-        // work has run and the window may have the keys again, and its
-        // failure says what the control and the keys were then.
+        // the stops or hold the keys as the round is walked. Each round is
+        // walked once no other dialog or popup is in front, the window given the
+        // keys as a window manager gives them to the window under a closed
+        // dialog; a round that misses a control is walked again, until the
+        // deadline, and its failure says what the control and the keys were then.
+        std::vector<QWidget*> round;
+        const auto walkRound = [&] {
+            const auto nothingInFront = [&window] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                return (!modal || modal == &window) && !QApplication::activePopupWidget();
+            };
+            (void)QTest::qWaitFor(nothingInFront, TestSupport::kFocusWaitMs);
+            EXPECT_TRUE(TestSupport::activateAsManagerDoes(window)) << where << ": the window never became active";
+            round = WalkSupport::tabRound(window);
+        };
         const auto inRound = [&round](QWidget* w) { return std::find(round.begin(), round.end(), w) != round.end(); };
         const auto missing = [&] {
             return std::any_of(withMenus.begin(), withMenus.end(), [&](QWidget* w) { return !inRound(keysOf(w)); });
         };
-        for (QDeadlineTimer deadline(TestSupport::kFocusWaitMs); missing() && !deadline.hasExpired();) {
-            (void)QTest::qWaitFor([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); },
-                                  TestSupport::kFocusWaitMs);
-            (void)QTest::qWaitFor([] { return false; }, 300);
-            round = WalkSupport::tabRound(window);
-        }
+        walkRound();
+        for (QDeadlineTimer deadline(TestSupport::kFocusWaitMs); missing() && !deadline.hasExpired();) walkRound();
         for (QWidget* control : withMenus) {
             tried_.insert(control);
             // A control built later may take a deleted one's address.
@@ -98,7 +106,10 @@ protected:
                               << target->isVisible() << ", Tab focus " << bool(target->focusPolicy() & Qt::TabFocus)
                               << ", enabled " << target->isEnabled() << "; the active window "
                               << WalkSupport::name(QApplication::activeWindow()) << ", the keys in "
-                              << WalkSupport::name(QApplication::focusWidget()) << ")";
+                              << WalkSupport::name(QApplication::focusWidget()) << ", the platform's active window "
+                              << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
+                                                                 : std::string("none"))
+                              << ")";
                 continue;
             }
             QWidget* before = at == round.begin() ? round.back() : *(at - 1);
