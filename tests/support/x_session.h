@@ -60,13 +60,34 @@ public:
         display_ = ":" + number;
         // Openbox runs its start-up command as its start ends, right before
         // it handles the first event: the command marks the root window.
+        // What it says goes to a pipe read as it waits: a start that fails says why.
+        int said[2];
+        if (::pipe2(said, O_CLOEXEC) != 0) return;
         manager_ = spawn({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
-                         {"DISPLAY=" + display_}, -1);
-        for (int i = 0; i < 600 && !ready_; ++i) {
+                         {"DISPLAY=" + display_}, -1, said[1]);
+        ::close(said[1]);
+        ::fcntl(said[0], F_SETFL, O_NONBLOCK);
+        std::string output;
+        const auto readSaid = [&] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
+            if (output.size() > 2000) output.erase(0, output.size() - 2000);
+        };
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 600 && !ready_ && !ended; ++i) {
             ready_ = run("xprop -root VELQUOR_WM_RUNNING").find(" = 1") != std::string::npos;
-            if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            readSaid();
+            ended = !ready_ && ::waitpid(manager_, &status, WNOHANG) == manager_;
+            if (!ready_ && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (!ready_) why_ = "openbox did not start";
+        readSaid();
+        ::close(said[0]);
+        if (ended) manager_ = -1;
+        if (!ready_)
+            why_ = std::string("openbox did not start") +
+                   (ended ? " (it ended with status " + std::to_string(status) + ")" : " within a minute") +
+                   (output.empty() ? std::string() : "; it said: " + output);
     }
     ~XSession() {
         for (pid_t pid : {manager_, server_})
@@ -128,7 +149,9 @@ private:
     }
     // Starts a program with arguments (no shell) and more environment,
     // closing in the child the given descriptor (a pipe's read end).
-    static pid_t spawn(std::vector<std::string> args, std::vector<std::string> extra, int closeInChild) {
+    // Its error output to errorsTo where given, else nowhere.
+    static pid_t spawn(std::vector<std::string> args, std::vector<std::string> extra, int closeInChild,
+                       int errorsTo = -1) {
         std::vector<std::string> env(extra);
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
         std::vector<char*> argv, envp;
@@ -144,7 +167,7 @@ private:
             const int quiet = ::open("/dev/null", O_WRONLY);
             if (quiet >= 0) {
                 ::dup2(quiet, 1);
-                ::dup2(quiet, 2);
+                ::dup2(errorsTo >= 0 ? errorsTo : quiet, 2);
             }
             ::execvpe(argv[0], argv.data(), envp.data());
             ::_exit(127);
