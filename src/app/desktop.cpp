@@ -6,6 +6,7 @@
 #include <QMimeDatabase>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <utility>
 
 namespace Desktop {
 namespace {
@@ -72,6 +73,6 @@ void beep() {
     else QApplication::beep();
 }
 
-void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
+std::function<void()> setBeepHook(std::function<void()> hook) { return std::exchange(beepHook(), std::move(hook)); }
 
 }  // namespace Desktop

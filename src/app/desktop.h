@@ -26,6 +26,7 @@ void setPrinterCheck(std::function<bool()> check);  // empty: the system's
 
 // The system alert sound.
 void beep();
-void setBeepHook(std::function<void()> hook);  // empty: the system's
+// Installs hook (empty: the system's) and returns the one it replaces.
+std::function<void()> setBeepHook(std::function<void()> hook);
 
 }  // namespace Desktop

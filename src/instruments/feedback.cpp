@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <utility>
 
 namespace Feedback {
 namespace {
@@ -28,7 +29,7 @@ void beep() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
-void setBeepHook(std::function<void()> h) { hook() = std::move(h); }
+std::function<void()> setBeepHook(std::function<void()> h) { return std::exchange(hook(), std::move(h)); }
 
 WaitCursor::WaitCursor() {
     ++cursorDepth();

@@ -9,8 +9,8 @@ namespace Feedback {
 // Sounds the system alert, or calls the installed hook instead.
 void beep();
 // Installs a hook that replaces the sound (tests count or order beeps); an
-// empty hook restores the sound.
-void setBeepHook(std::function<void()> hook);
+// empty hook restores the sound. Returns the hook it replaces.
+std::function<void()> setBeepHook(std::function<void()> hook);
 
 // Shows the application's wait cursor while it lives and restores the
 // standard pointer on every way out, an exception included.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/vendor/binder.h"
 #include "platform/vendor/process_list.h"
 #include "state/GlobalVariables.h"
+#include "support/hook_scope.h"
 #include "support/temp_files.h"
 
 namespace sim {
@@ -123,11 +125,11 @@ protected:
         Instruments::setApplicationFolder(temp_ / "app");
         Instruments::setWhitePointWindows({}, {});
         Instruments::setMonotonicClock({});
-        Feedback::setBeepHook([this] { beeps.push_back(messages.requests().size()); });
+        beep_.emplace(Feedback::setBeepHook, [this] { beeps.push_back(messages.requests().size()); });
     }
 
     void TearDown() override {
-        Feedback::setBeepHook({});
+        beep_.reset();
         Vendor::Processes::setRoot({});
         Instruments::setApplicationFolder({});
         tempDir_.reset();
@@ -149,4 +151,5 @@ protected:
     std::filesystem::path temp_;
     Messages::Recorder messages;
     std::vector<std::size_t> beeps;  // for each beep: the number of message requests before it
+    std::optional<TestSupport::HookScope<std::function<void()>>> beep_;
 };

@@ -9,6 +9,7 @@
 #include "io/import_text.h"
 #include "io_support.h"
 #include "state/GlobalVariables.h"
+#include "support/locale_scope.h"
 
 namespace {
 
@@ -53,10 +54,9 @@ TEST(ImportNumbers, FileNumbersReadTheSameWhateverTheLocale) {
     };
     for (int pass = 0; pass < 2; ++pass) {
         // A comma-decimal default locale must change nothing.
-        QLocale::setDefault(pass ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        const LocaleScope scope(pass ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
         for (const auto& c : cases) EXPECT_EQ(ImportText::readNumber(c.text), c.value) << c.text;
     }
-    QLocale::setDefault(QLocale::c());
     EXPECT_EQ(ImportText::truncateToInteger(-6.9), -6);
     EXPECT_EQ(ImportText::truncateToInteger(std::nan("")), 0);
     EXPECT_EQ(ImportText::truncateToInteger(1e300), std::numeric_limits<Integer>::max());

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <set>
+#include <utility>
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/contextual_menu.h"
@@ -70,7 +71,7 @@ protected:
             if (auto* bar = qobject_cast<ScrollBar*>(w)) lookAtSlider(window, *bar, *face, at);
             if (auto* popup = qobject_cast<QComboBox*>(w)) lookAtPopup(*popup, *face, at);
             if (auto* label = qobject_cast<Label*>(w)) {
-                readOuts_.insert(label);
+                readOuts_.insert(seen(*label));
                 EXPECT_EQ(face->text(QAccessible::Value), plain(*label)) << at;
                 // Orca says a label's name alone: the figure is there, and no
                 // labelled-by relation that where-am-I would say instead.
@@ -90,7 +91,7 @@ protected:
 
     // A mark is on the bus only while the screen shows it lit, and says what it marks.
     void lookAtMark(Mark& mark, const std::string& where) {
-        marks_.insert(&mark);
+        marks_.insert(seen(mark));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&mark);
         const std::string at = where + ": " + mark.marks().toStdString();
         EXPECT_FALSE(mark.marks().isEmpty()) << where << ": a mark that says nothing of what it marks";
@@ -100,7 +101,7 @@ protected:
     }
 
     void lookAtSlider(QWidget& window, ScrollBar& bar, QAccessibleInterface& face, const std::string& at) {
-        sliders_.insert(&bar);
+        sliders_.insert(seen(bar));
         QAccessibleValueInterface* value = face.valueInterface();
         ASSERT_NE(value, nullptr) << at;
         const Scale* scale = scaleOf(window, bar);
@@ -111,14 +112,14 @@ protected:
         // The box that shows its figure.
         for (TextField* box : window.findChildren<TextField*>())
             if (AccessibleNames::sameAs(*box) == &bar) {
-                shownBeside_.insert(box);
+                shownBeside_.insert(seen(*box));
                 EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), box->text().toDouble())
                     << at << " beside \"" << box->text().toStdString() << "\"";
             }
     }
 
     void lookAtPopup(QComboBox& popup, QAccessibleInterface& face, const std::string& at) {
-        popups_.insert(&popup);
+        popups_.insert(seen(popup));
         EXPECT_EQ(face.text(QAccessible::Value), popup.currentText()) << at;
         if (!popup.toolTip().isEmpty()) EXPECT_EQ(face.text(QAccessible::Description), popup.toolTip()) << at;
         QAccessibleInterface* list = face.child(0);
@@ -134,7 +135,7 @@ protected:
         for (int r = 0; r < std::min(list.ListCount(), 4); ++r)
             for (int c = 0; c < list.ColumnCount(); ++c) {
                 if (list.cellType(r, c) != ListBox::TypeCheckbox) continue;
-                ticks_.insert(&list);
+                ticks_.insert(seen(list));
                 QAccessibleInterface* cell = table->cellAt(r, c);
                 ASSERT_NE(cell, nullptr) << at;
                 const std::string where = at + ", cell " + std::to_string(r) + ", " + std::to_string(c);
@@ -146,7 +147,12 @@ protected:
             }
     }
 
-    std::set<const QWidget*> sliders_, shownBeside_, popups_, readOuts_, ticks_, marks_;
+    // A control seen, by its window's title as well: a tool window is deleted
+    // when closed, and a control of a later window may take the address of
+    // one seen before.
+    using Seen = std::pair<QString, const QWidget*>;
+    static Seen seen(const QWidget& control) { return {control.window()->windowTitle(), &control}; }
+    std::set<Seen> sliders_, shownBeside_, popups_, readOuts_, ticks_, marks_;
 };
 
 TEST_F(ControlValues, EverySliderPopUpReadOutAndTickSaysWhatItsWindowShows) {

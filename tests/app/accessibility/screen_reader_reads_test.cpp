@@ -25,6 +25,7 @@
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
 #include "support/focus_keys.h"
+#include "support/hook_scope.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ TEST(ScreenReaderReads, ARefusedKeyTellsNothing) {
     } keys[] = {{"x over 77", Qt::Key_X, "x", true},  {". over 77", Qt::Key_Period, ".", true},
                 {"- over 77", Qt::Key_Minus, "-", true}, {"x after 77", Qt::Key_X, "x", false},
                 {"Space over 77", Qt::Key_Space, " ", true}};
-    Desktop::setBeepHook([] {});
+    const TestSupport::HookScope quiet(Desktop::setBeepHook, [] {});
     for (const auto& k : keys) {
         Form f;
         auto* box = f.add(new TextField, {10, 10, 100, 22});
@@ -278,7 +279,6 @@ TEST(ScreenReaderReads, ARefusedKeyTellsNothing) {
         QTest::keyClick(box, Qt::Key_5, Qt::NoModifier);
         EXPECT_FALSE(toldOf(box).empty()) << k.what;
     }
-    Desktop::setBeepHook({});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -16,6 +17,7 @@
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 #include "support/first_run_custom_space.h"
+#include "support/hook_scope.h"
 #include "support/temp_files.h"
 #include "tools/tool_windows.h"
 
@@ -49,11 +51,13 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ensureApplication();
-        Desktop::setBeepHook([] { ++beeps(); });
+        beep_.emplace(Desktop::setBeepHook, [] { ++beeps(); });
         beeps() = 0;
         installDefaultCustomSpace();
     }
-    void TearDown() override { Desktop::setBeepHook({}); }
+    void TearDown() override { beep_.reset(); }
+
+    std::optional<TestSupport::HookScope<std::function<void()>>> beep_;
 
     TestSupport::TempDir dir;
     TestSupport::ScopedEnv xdg{"XDG_DATA_HOME", (dir / "xdg").string()};

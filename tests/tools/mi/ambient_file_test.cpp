@@ -8,6 +8,7 @@
 
 #include "mi_fixture.h"
 #include "state/stored_whites.h"
+#include "support/locale_scope.h"
 #include "support/temp_files.h"
 #include "tools/mi/mi_ambient_file.h"
 
@@ -96,9 +97,10 @@ TEST(MiAmbientFile, LoadedSlotIlluminanceAndReferenceName) {
     s.instrument = "i1Pro 2 (XRGA)";
     s.lux = 9.95;
     s.criReference = "CIE Daylight";
-    QLocale::setDefault(QLocale(QLocale::German));  // "." whatever the system
-    const Strings l = lines(MiAmbientFile::build(s, "\n"));
-    QLocale::setDefault(QLocale::c());
+    const Strings l = [&] {
+        const LocaleScope german(QLocale(QLocale::German));  // "." whatever the system
+        return lines(MiAmbientFile::build(s, "\n"));
+    }();
     ASSERT_EQ(l.size(), 20u);
     EXPECT_EQ(l[5], "INSTRUMENTATION \t\"Unknown\"");
     EXPECT_EQ(l[6], "# Note: The data was imported from another file");
@@ -191,7 +193,7 @@ TEST_F(Fixture, LoadingAnAmbientInUseRecomputesTheSides) {
 
 TEST_F(Fixture, SavedAmbientLoadsIntoTheOtherSlotWithTheSameSummary) {
     for (const auto locale : {QLocale::English, QLocale::German}) {
-        QLocale::setDefault(QLocale(locale));
+        const LocaleScope scope{QLocale(locale)};
         MI& w = window();
         std::ostringstream out;
         out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
@@ -223,7 +225,6 @@ TEST_F(Fixture, SavedAmbientLoadsIntoTheOtherSlotWithTheSameSummary) {
         EXPECT_EQ(TestSupport::readFile(saved), old);
         EXPECT_EQ(w.MI_GenText[17]->text(), QStringLiteral("amb.txt"));  // as loaded
         std::filesystem::permissions(saved, std::filesystem::perms::owner_all);
-        QLocale::setDefault(QLocale::c());
     }
 }
 

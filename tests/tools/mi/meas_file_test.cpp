@@ -6,6 +6,7 @@
 
 #include "io/import_entry.h"
 #include "mi_fixture.h"
+#include "support/locale_scope.h"
 #include "support/temp_files.h"
 #include "tools/mi/mi_import_dialog.h"
 #include "tools/mi/mi_meas_file.h"
@@ -84,9 +85,8 @@ TEST(MiMeasFile, ConditionsAndFilterText) {
 TEST(MiMeasFile, SpectralValuePatternUsesAFullStop) {
     const std::pair<double, const char*> cases[] = {
         {0.0523, ".052300"}, {0.5, ".500000"}, {1, "1.000000"}, {1.02, "1.020000"}, {-0.0012, "-.001200"}};
-    QLocale::setDefault(QLocale(QLocale::German));
+    const LocaleScope german(QLocale(QLocale::German));
     for (const auto& [v, text] : cases) EXPECT_EQ(MiMeasFile::spectralValue(v), text);
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(MiMeasFile, WholeFileOfOneInstrumentWithBothSides) {
@@ -218,7 +218,7 @@ TEST_F(Fixture, MeasuredReferenceIsSavedAndReportedUnderUnloadedAmbients) {
 
 TEST_F(Fixture, SavedFileReadsBackThroughTheImportAndTheSelectionDialog) {
     for (const auto locale : {QLocale::English, QLocale::German}) {
-        QLocale::setDefault(QLocale(locale));
+        const LocaleScope scope{QLocale(locale)};
         MI& w = window();
         measured(0, 0.123456, 0.2, 0.3);
         measured(1, 0.654321, 0.0523, 1.02);
@@ -252,6 +252,5 @@ TEST_F(Fixture, SavedFileReadsBackThroughTheImportAndTheSelectionDialog) {
         w.MeasFileName = name;
         w.selectSpectra("");
         EXPECT_EQ(w.data.spectrum, before);
-        QLocale::setDefault(QLocale::c());
     }
 }

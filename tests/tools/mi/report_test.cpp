@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "mi_fixture.h"
+#include "support/locale_scope.h"
 #include "support/temp_files.h"
 #include "tools/mi/mi_report.h"
 
@@ -88,9 +89,10 @@ TEST(MiReport, BothSidesOneConditionGolden) {
         row("Ref_M2", ".052300") + "\n" + row("Sam_M2", "1.020000") + "\n";
     EXPECT_EQ(MiReport::build(both(), "\n"), expected);
     // The report writes the system's decimal mark.
-    QLocale::setDefault(QLocale(QLocale::German));
-    const std::string comma = MiReport::build(both(), "\n");
-    QLocale::setDefault(QLocale::c());
+    const std::string comma = [&] {
+        const LocaleScope german(QLocale(QLocale::German));
+        return MiReport::build(both(), "\n");
+    }();
     EXPECT_NE(comma.find("Ref_D65           \t52,30\t-,40\t3,10\t54,30"), std::string::npos);
 }
 

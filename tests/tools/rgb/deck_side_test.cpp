@@ -15,6 +15,7 @@
 #include "controller_fixture.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
+#include "support/hook_scope.h"
 #include "refdata/colour_decks.h"
 #include "refdata/reference_loaders.h"
 #include "tools/rgb/deck_loading.h"
@@ -211,10 +212,11 @@ TEST_F(RgbDeckSide, ListNeighboursAndRowClicks) {
     EXPECT_EQ(GV::D1PatchIndex[2][0], 0);
     // An N.A. row beeps and changes nothing; the centre row does nothing.
     int beeps = 0;
-    Desktop::setBeepHook([&] { ++beeps; });
-    click(w.D1PatchCan[1], 10, 10);
-    click(w.D1PatchCan[0], 10, 10);
-    Desktop::setBeepHook([] {});
+    {
+        const TestSupport::HookScope counting(Desktop::setBeepHook, [&] { ++beeps; });
+        click(w.D1PatchCan[1], 10, 10);
+        click(w.D1PatchCan[0], 10, 10);
+    }
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(GV::D1_ListPick, 2);
 

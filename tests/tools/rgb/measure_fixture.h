@@ -3,12 +3,15 @@
 // calibration dates, and helpers that connect an instrument and open a
 // side's L*a*b* input.
 #pragma once
+#include <optional>
+
 #include "app/top_window.h"
 #include "controller_fixture.h"
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/standins.h"
 #include "state/loaders.h"
+#include "support/hook_scope.h"
 #include "tools/rgb/measure_setup.h"
 
 namespace RgbWindowTest {
@@ -45,10 +48,10 @@ protected:
         Loaders::load_CCTuv();
         RgbMeasure::setClock([this] { return now; });
         top();  // the launcher installs its own beep first
-        Feedback::setBeepHook([this] { ++beepCount; });
+        beep_.emplace(Feedback::setBeepHook, [this] { ++beepCount; });
     }
     void TearDown() override {
-        Feedback::setBeepHook({});
+        beep_.reset();  // the launcher's beep again
         RgbMeasure::setClock({});
         GlobalVariables::InstrumentNameInternal.clear();
         GlobalVariables::InstrumentType.clear();
@@ -122,6 +125,7 @@ protected:
 
     RgbMeasure::Clock::time_point now = RgbMeasure::Clock::now();
     int beepCount = 0;
+    std::optional<TestSupport::HookScope<std::function<void()>>> beep_;
 };
 
 }  // namespace RgbWindowTest
