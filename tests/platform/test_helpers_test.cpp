@@ -43,6 +43,24 @@ std::vector<std::string> entries(const fs::path& folder) {
     return names;
 }
 
+// In a forked child: a run of its own in the temporary folder given, as a
+// test executable's main makes it (never ended, as in a run that ends
+// early), with a temporary folder made in it.
+const TempDir* beginRunIn(const fs::path& tmp) {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    unsetenv(TestSupport::RunHome::kVariable);
+    new TestSupport::RunHome;
+    return new TempDir;
+}
+
+// Waits, up to half a minute, until what a run left behind has gone.
+template <class Gone>
+void waitUntil(Gone gone) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!gone() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 // A full disk (the system's full device), a file-size limit crossed in the
 // middle of the text, a folder that cannot be made: each fails the test
 // with the path and the system's reason; a file that can be written is
@@ -186,10 +204,7 @@ TEST(RunHome, ARunThatEndsEarlyLeavesNothingInTheTemporaryFolder) {
         fs::create_directories(tmp);
         const pid_t child = ::fork();
         if (child == 0) {
-            setenv("TMPDIR", tmp.c_str(), 1);
-            unsetenv(TestSupport::RunHome::kVariable);
-            new TestSupport::RunHome;  // never destroyed, as in a run that ends early
-            const auto* folder = new TempDir;
+            const TempDir* folder = beginRunIn(tmp);
             const fs::path home = folder->path() / "home";
             const fs::path runtime = TestSupport::runtimeFolderOf(home);
             if (!writeFile(runtimeFolders, std::string(getenv("XDG_RUNTIME_DIR")) + "\n" + runtime.string()))
@@ -212,9 +227,7 @@ TEST(RunHome, ARunThatEndsEarlyLeavesNothingInTheTemporaryFolder) {
         const auto gone = [&] {
             return entries(tmp).empty() && !fs::exists(left[1]) && !fs::exists(left[2]);
         };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!gone() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        waitUntil(gone);
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
         for (const fs::path& runtime : {left[1], left[2]}) EXPECT_FALSE(fs::exists(runtime)) << runtime;
     }
@@ -232,10 +245,7 @@ TEST(RunHome, ARunKilledEndsTheProcessesItStartedAndNothingComesBack) {
     fs::create_directories(tmp);
     const pid_t child = ::fork();
     if (child == 0) {
-        setenv("TMPDIR", tmp.c_str(), 1);
-        unsetenv(TestSupport::RunHome::kVariable);
-        new TestSupport::RunHome;  // never destroyed, as in a run that ends early
-        const auto* folder = new TempDir;
+        const TempDir* folder = beginRunIn(tmp);
         const auto* x = new TestSupport::XSession;
         if (!x->ready()) ::_exit(x->missing() ? 77 : 3);
         // A program that keeps writing in its home, as one whose input closed saves it.
@@ -277,9 +287,7 @@ TEST(RunHome, ARunKilledEndsTheProcessesItStartedAndNothingComesBack) {
     const auto done = [&] {
         return std::none_of(pids.begin(), pids.end(), alive) && entries(tmp).empty();
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    waitUntil(done);
     for (std::size_t i = 0; i < pids.size(); ++i)
         EXPECT_FALSE(alive(pids[i])) << (i == 0 ? "the writer" : i == 1 ? "the X server" : "the window manager")
                                      << " (" << pids[i] << ") runs on";
