@@ -1,6 +1,6 @@
 #include "support/atspi_bus.h"
 
-#include "support/child_end.h"
+#include "support/spawn_child.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,8 +21,6 @@
 #include <set>
 #include <sstream>
 
-extern char** environ;
-
 namespace TestSupport {
 
 namespace {
@@ -38,38 +36,6 @@ bool onPath(const std::string& program) {
     for (std::string dir; std::getline(dirs, dir, ':');)
         if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
     return false;
-}
-
-// Starts a program (no shell) with the environment given on top of this
-// process's, its output to the descriptor given (else nowhere); it is told
-// to end when this process goes.
-pid_t spawn(std::vector<std::string> args, const std::vector<std::string>& extra, int outputTo = -1) {
-    std::vector<std::string> env(extra);
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        const std::string key = entry.substr(0, entry.find('=') + 1);
-        bool given = false;
-        for (const std::string& x : extra) given = given || x.rfind(key, 0) == 0;
-        if (!given) env.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        endWithTest(parent, SIGTERM);
-        const int quiet = ::open("/dev/null", O_RDWR);
-        ::dup2(quiet, 0);
-        ::dup2(outputTo >= 0 ? outputTo : quiet, 1);
-        ::dup2(quiet, 2);
-        ::close_range(3, ~0U, 0);
-        ::execvpe(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    return pid;
 }
 
 // A value in a D-Bus address: every byte but the few the address syntax
@@ -142,9 +108,9 @@ AtspiDesktop::AtspiDesktop() {
     // The session bus, listening in the desktop's own folder.
     int address[2];
     if (::pipe2(address, O_CLOEXEC) != 0) return;
-    const pid_t session = spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1",
+    const pid_t session = spawnChild({"dbus-daemon", "--session", "--nofork", "--print-address=1",
                                  "--address=unix:dir=" + addressValue(folder_.path().string())},
-                                {}, address[1]);
+                                     {}, {.out = address[1]});
     ::close(address[1]);
     if (session > 0) started_.push_back(session);
     session_ = firstLine(address[0], 60s);
@@ -158,7 +124,7 @@ AtspiDesktop::AtspiDesktop() {
     const std::vector<std::string> env = {"DISPLAY=" + display(), "DBUS_SESSION_BUS_ADDRESS=" + session_,
                                           "XDG_RUNTIME_DIR=" + folder_.path().string(),
                                           "HOME=" + folder_.path().string()};
-    const pid_t launched = spawn({launcher, "--launch-immediately"}, env);
+    const pid_t launched = spawnChild({launcher, "--launch-immediately"}, env);
     if (launched > 0) started_.push_back(launched);
     const QString name = uniqueName("session");
     {

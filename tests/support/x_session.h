@@ -22,9 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/child_end.h"
-
-extern char** environ;
+#include "support/spawn_child.h"
 
 namespace TestSupport {
 
@@ -46,7 +44,8 @@ public:
         int ready[2];
         if (::pipe(ready) != 0) return;
         const std::string fd = std::to_string(ready[1]);
-        server_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, ready[0]);
+        server_ = spawnChild({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+                             {.keep = ready[1]});
         ::close(ready[1]);
         std::string number;
         pollfd p{ready[0], POLLIN, 0};
@@ -63,8 +62,8 @@ public:
         // What it says goes to a pipe read as it waits: a start that fails says why.
         int said[2];
         if (::pipe2(said, O_CLOEXEC) != 0) return;
-        manager_ = spawn({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
-                         {"DISPLAY=" + display_}, -1, said[1]);
+        manager_ = spawnChild({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
+                              {"DISPLAY=" + display_}, {.err = said[1]});
         ::close(said[1]);
         ::fcntl(said[0], F_SETFL, O_NONBLOCK);
         std::string output;
@@ -146,33 +145,6 @@ private:
         for (std::string dir; std::getline(dirs, dir, ':');)
             if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
         return false;
-    }
-    // Starts a program with arguments (no shell) and more environment,
-    // closing in the child the given descriptor (a pipe's read end).
-    // Its error output to errorsTo where given, else nowhere.
-    static pid_t spawn(std::vector<std::string> args, std::vector<std::string> extra, int closeInChild,
-                       int errorsTo = -1) {
-        std::vector<std::string> env(extra);
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const pid_t test = ::getpid();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            endWithTest(test, SIGTERM);  // the server removes its lock and socket
-            if (closeInChild >= 0) ::close(closeInChild);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            if (quiet >= 0) {
-                ::dup2(quiet, 1);
-                ::dup2(errorsTo >= 0 ? errorsTo : quiet, 2);
-            }
-            ::execvpe(argv[0], argv.data(), envp.data());
-            ::_exit(127);
-        }
-        return pid;
     }
     // The output of an xprop call on this display (fixed words and numbers only).
     std::string run(const std::string& command) const {
