@@ -57,36 +57,20 @@ public:
             return;
         }
         display_ = ":" + number;
-        // Openbox runs its start-up command as its start ends, right before
-        // it handles the first event: the command marks the root window.
-        // What it says goes to a pipe read as it waits: a start that fails says why.
-        int said[2];
-        if (::pipe2(said, O_CLOEXEC) != 0) return;
-        manager_ = spawnChild({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
-                              {"DISPLAY=" + display_}, {.err = said[1]});
-        ::close(said[1]);
-        ::fcntl(said[0], F_SETFL, O_NONBLOCK);
-        std::string output;
-        const auto readSaid = [&] {
-            char buffer[4096];
-            for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
-            if (output.size() > 2000) output.erase(0, output.size() - 2000);
-        };
-        int status = 0;
-        bool ended = false;
-        for (int i = 0; i < 600 && !ready_ && !ended; ++i) {
-            ready_ = run("xprop -root VELQUOR_WM_RUNNING").find(" = 1") != std::string::npos;
-            readSaid();
-            ended = !ready_ && ::waitpid(manager_, &status, WNOHANG) == manager_;
-            if (!ready_ && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The server answers before the manager comes (a manager that cannot
+        // reach its display ends at once).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (run("xprop -root WM_NAME").empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A manager that ends at its start is started again, as a desktop
+        // session restarts it, up to three times within the minute.
+        std::string ends;
+        for (int attempt = 0; attempt < 3 && !ready_ && std::chrono::steady_clock::now() < deadline; ++attempt) {
+            const std::string ended = startManager(deadline);
+            if (!ended.empty()) ends += (ends.empty() ? "" : "; ") + ended;
         }
-        readSaid();
-        ::close(said[0]);
-        if (ended) manager_ = -1;
         if (!ready_)
-            why_ = std::string("openbox did not start") +
-                   (ended ? " (it ended with status " + std::to_string(status) + ")" : " within a minute") +
-                   (output.empty() ? std::string() : "; it said: " + output);
+            why_ = "openbox did not start " + (ends.empty() ? std::string("within a minute") : "(" + ends + ")");
     }
     ~XSession() {
         for (pid_t pid : {manager_, server_})
@@ -145,6 +129,37 @@ private:
         for (std::string dir; std::getline(dirs, dir, ':');)
             if (!dir.empty() && ::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
         return false;
+    }
+    // Starts the manager and waits until it has finished its start (ready_)
+    // or ended; "" unless it ended, else its status and what it said.
+    // Openbox runs its start-up command as its start ends, right before it
+    // handles the first event: the command marks the root window.
+    std::string startManager(std::chrono::steady_clock::time_point deadline) {
+        int said[2];
+        if (::pipe2(said, O_CLOEXEC) != 0) return "no pipe";
+        manager_ = spawnChild({"openbox", "--startup", "xprop -root -f VELQUOR_WM_RUNNING 32c -set VELQUOR_WM_RUNNING 1"},
+                              {"DISPLAY=" + display_}, {.err = said[1]});
+        ::close(said[1]);
+        ::fcntl(said[0], F_SETFL, O_NONBLOCK);
+        std::string output;
+        const auto readSaid = [&] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
+            if (output.size() > 2000) output.erase(0, output.size() - 2000);
+        };
+        int status = 0;
+        bool ended = false;
+        while (!ready_ && !ended && std::chrono::steady_clock::now() < deadline) {
+            ready_ = run("xprop -root VELQUOR_WM_RUNNING").find(" = 1") != std::string::npos;
+            readSaid();
+            ended = !ready_ && ::waitpid(manager_, &status, WNOHANG) == manager_;
+            if (!ready_ && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        readSaid();
+        ::close(said[0]);
+        if (!ended) return {};
+        manager_ = -1;
+        return "it ended with status " + std::to_string(status) + (output.empty() ? "" : ", saying: " + output);
     }
     // The output of an xprop call on this display (fixed words and numbers only).
     std::string run(const std::string& command) const {
