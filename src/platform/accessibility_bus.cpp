@@ -262,7 +262,11 @@ std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessib
         return std::nullopt;
     const QList<QVariant> args = call.arguments();
     if (args.size() < 7) return std::nullopt;
-    QRect box(args[0].toInt(), args[1].toInt(), args[2].toInt(), args[3].toInt());
+    // The client's box kept within a range where no corner's sum overflows
+    // (a box at INT_MAX would be undefined); texts lie well inside it.
+    static constexpr int kFar = 1 << 28;
+    const auto within = [](const QVariant& v) { return std::clamp(v.toInt(), -kFar, kFar); };
+    QRect box(within(args[0]), within(args[1]), within(args[2]), within(args[3]));
     if (args[4].toUInt() == kWindowCoordinates)
         if (QAccessibleInterface* window = windowOf(&object)) box.translate(window->rect().topLeft());
     const auto clip = [](const QVariant& v) { return v.toUInt() <= 3 ? Clip(v.toUInt()) : Clip::None; };
