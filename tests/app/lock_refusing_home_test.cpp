@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "support/lock_refusal.h"
 #include "support/program_places.h"
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using namespace std::string_literals;
 using TestSupport::ProbeRun;
 
 namespace {
@@ -67,13 +67,12 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
     // the probe with the database and pictures beside it, where that user
     // can run it, and the shim beside that folder (where the user can load
     // it). Each case has a home of its own beside it.
-    // The loader parts LD_PRELOAD at blanks and colons, and LD_LIBRARY_PATH
-    // only at colons and semicolons: the shim goes by its name alone, found
-    // in its folder, so that a temporary folder such as "tmp ü dir" holds
-    // it, and a folder with a colon or a semicolon gives way to the next place.
+    // A folder whose path the loader's library path cannot carry (a colon
+    // or a semicolon, support/lock_refusal.h) gives way to the next place.
     const auto install = [](const fs::path& folder) {
-        if (folder.string().find_first_of(":;") != std::string::npos)
-            return "the folder holds a colon or a semicolon, which the loader's library path cannot carry"s;
+        std::string cannot;
+        if (TestSupport::preloadLockRefusal(folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), cannot).empty())
+            return cannot;
         if (std::string why = TestSupport::placeProbe(folder / "app"); !why.empty()) return why;
         std::error_code ec;
         fs::copy_file(VELQUOR_LOCK_REFUSAL_SHIM, folder / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), ec);
@@ -84,8 +83,8 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
     std::string why;
     const std::unique_ptr<TestSupport::TempDir> root = TestSupport::runnablePlace(/*buildTreeFirst=*/true, install, why);
     if (!root) GTEST_SKIP() << why;
-    const std::string shimName = fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename().string();
-    const std::string shimFolder = root->path().string();
+    const std::vector<std::string> preload =
+        TestSupport::preloadLockRefusal(root->path() / fs::path(VELQUOR_LOCK_REFUSAL_SHIM).filename(), why);
     ReadOnly installed;
     installed.add(root->path() / "app");
     const fs::path program = root->path() / "app" / fs::path(VELQUOR_STARTUP_PROBE).filename();
@@ -100,11 +99,9 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
         TestSupport::giveToProbeUser(home);
         // At a first start the program's folder refuses locks too (both on one such file system).
         const bool first = c.home == Home::FirstStart || c.home == Home::NothingWritable;
-        std::vector<std::string> environment = {
-            "LD_LIBRARY_PATH=" + shimFolder,
-            "LD_PRELOAD=" + shimName,
-            "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root->path() : home).string(),
-            "ASAN_OPTIONS=verify_asan_link_order=0"};
+        std::vector<std::string> environment = preload;
+        environment.push_back("VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(first ? root->path() : home).string());
+        environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
         const ProbeRun::Options options{.ordinaryUser = true, .environment = environment, .program = program.string()};
 
         if (!first) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/single_instance.h"
+#include "support/lock_refusal.h"
 #include "support/startup_probe_run.h"
 #include "support/temp_files.h"
 #include "support/x_session.h"
@@ -133,10 +134,11 @@ const std::string kNoAnswer = "does not answer";
 // file, keeps to one copy there as anywhere.
 TEST(SecondStart, AHomeThatRefusesLocksStartsAndKeepsToOneCopy) {
     TestSupport::TempDir home;
-    const std::vector<std::string> refusing = {
-        "LD_PRELOAD=" VELQUOR_LOCK_REFUSAL_SHIM,
-        "VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(home.path() / "data").string(),
-        "ASAN_OPTIONS=verify_asan_link_order=0"};
+    std::string why;
+    std::vector<std::string> refusing = TestSupport::preloadLockRefusal(VELQUOR_LOCK_REFUSAL_SHIM, why);
+    if (refusing.empty()) GTEST_SKIP() << why;
+    refusing.push_back("VELQUOR_LOCKS_REFUSED_UNDER=" + fs::weakly_canonical(home.path() / "data").string());
+    refusing.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     const fs::path lock = dataFolder(home) / "velquor.lock";
     const auto holder = [&lock] {
         const std::string lines = TestSupport::readFile(lock);

@@ -210,6 +210,24 @@ inline std::filesystem::path socketsBase() {
     return ::access("/tmp", W_OK | X_OK) == 0 ? std::filesystem::path("/tmp") : temp;
 }
 
+// A temporary folder for a path that a program reads as Latin-1 or parts
+// at colons (Qt's platform options, such as the offscreen platform's
+// configuration file): the temporary folder where its path is printable
+// ASCII without a colon, else the first of /tmp, /var/tmp and /dev/shm
+// that can be written.
+inline std::filesystem::path plainTempBase() {
+    const auto plain = [](const std::filesystem::path& p) {
+        for (const unsigned char c : p.native())
+            if (c < 0x20 || c > 0x7e || c == ':') return false;
+        return true;
+    };
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    if (plain(temp)) return temp;
+    for (const char* p : {"/tmp", "/var/tmp", "/dev/shm"})
+        if (::access(p, W_OK | X_OK) == 0) return p;
+    return temp;
+}
+
 // A fresh folder under the system's temporary folder, removed at the end
 // (also when a test took away its permissions). One for sockets goes under
 // socketsBase() instead.

@@ -90,9 +90,10 @@ TEST_F(RgbWindowEvents, AtTwoHundredPercentTheWholeFrameStaysOnTheScreenAndTheCo
     };
     const Case cases[] = {{"1920 x 1080, 192 dpi font", 1920, 1080, std::nullopt},
                           {"3840 x 2160, 192 dpi font, scale 2", 3840, 2160, "2"}};
+    const TestSupport::TempDir plain(TestSupport::plainTempBase());  // the platform reads the path as Latin-1
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path config = dir.path() / "screens.json";
+        const std::filesystem::path config = plain.path() / "screens.json";
         AppTestSupport::writeFile(config, "{\"screens\": [{\"name\": \"main\", \"x\": 0, \"y\": 0, \"width\": " +
                                               std::to_string(c.width) + ", \"height\": " + std::to_string(c.height) +
                                               ", \"logicalDpi\": 192, \"logicalBaseDpi\": 96}]}");
