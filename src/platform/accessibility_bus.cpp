@@ -239,12 +239,19 @@ QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return
 
 // GetRangeExtents (start, end, coordinate type) from the provider: x, y,
 // width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
-std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (!textExtent() || call.interface() != QLatin1String(kTextInterface) ||
-        call.member() != QLatin1String("GetRangeExtents"))
+// The arguments of a call of the Text method with at least that many; none for another call.
+std::optional<QList<QVariant>> textArguments(const QDBusMessage& call, const char* member, int count) {
+    if (call.interface() != QLatin1String(kTextInterface) || call.member() != QLatin1String(member))
         return std::nullopt;
-    const QList<QVariant> args = call.arguments();
-    if (args.size() < 3) return std::nullopt;
+    QList<QVariant> args = call.arguments();
+    if (args.size() < count) return std::nullopt;
+    return args;
+}
+
+std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    const std::optional<QList<QVariant>> given = textArguments(call, "GetRangeExtents", 3);
+    if (!textExtent() || !given) return std::nullopt;
+    const QList<QVariant>& args = *given;
     const std::optional<QRect> extent = textExtent()(object, args[0].toInt(), args[1].toInt());
     if (!extent) return std::nullopt;
     QRect r = *extent;
@@ -257,11 +264,9 @@ std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessib
 // GetBoundedRanges (x, y, width, height, coordinate type, clip across,
 // clip down): the provider's stretches (any other text: bus_guard's none).
 std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (!textWithin() || call.interface() != QLatin1String(kTextInterface) ||
-        call.member() != QLatin1String("GetBoundedRanges"))
-        return std::nullopt;
-    const QList<QVariant> args = call.arguments();
-    if (args.size() < 7) return std::nullopt;
+    const std::optional<QList<QVariant>> given = textArguments(call, "GetBoundedRanges", 7);
+    if (!textWithin() || !given) return std::nullopt;
+    const QList<QVariant>& args = *given;
     // The client's box kept within a range where no corner's sum overflows
     // (a box at INT_MAX would be undefined); texts lie well inside it.
     static constexpr int kFar = 1 << 28;
