@@ -21,6 +21,8 @@
 //  6. It tells a name or description change with the object's reference
 //     where AT-SPI carries the new text: the layer sends those changes
 //     itself (accessible_property_change), on the connection of 1.
+//  7. It tells an object's show or hide as its "showing" state alone: the
+//     layer tells its "visible" with it (accessible_visible_change).
 // Where 1 or 2 do not hold as accessibility turns on, a warning says so
 // once (the layer is not placed); the bus tests fail where 3 or 5 no longer
 // hold (tests/platform/accessibility_bus_test.cpp: the interface lists
@@ -47,6 +49,7 @@
 #include <unordered_set>
 
 #include "platform/accessible_property_change.h"
+#include "platform/accessible_visible_change.h"
 #include "platform/bus_guard.h"
 #include "platform/bus_press.h"
 
@@ -152,6 +155,7 @@ void deliver(QAccessibleEvent* event) {
         return;
     }
     if (sendPropertyChange(event)) return;  // the text a reader speaks, not the bridge's reference
+    (void)sendVisibleChange(event);  // before the bridge's "showing", which a reader acts on
     if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility* bus = platform->accessibility()) bus->notifyAccessibilityUpdate(event);
 }

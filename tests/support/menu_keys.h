@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "support/focus_keys.h"
@@ -21,15 +22,17 @@ struct MenuKeys {
     QString active;       // its active row as it opened ("" none)
     QRect geometry;       // where it opened, on the screen
     std::vector<QString> rows;  // its rows ("-" a separator)
+    QString activeAfterKeys;    // its active row as Escape or Return came ("" none)
 };
 
-// Presses `key` in the window that holds `w`, then `inMenu` one by one in the
-// menu it opens; returns once no menu is open and the window is active again
-// (activeAgainAfterPopup). The menu is looked for from a timer, since the
-// key's modifiers and the menu's own loop run timers before and while it
-// shows. `readActive`: wait a moment for the menu's active row.
-inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu,
-                           bool readActive = true) {
+// Opens a menu by `open` (a key or a click in the window that holds `w`),
+// then presses `inMenu` one by one in it; returns once no menu is open and
+// the window is active again (activeAgainAfterPopup). The menu is looked
+// for from a timer, since the key's modifiers and the menu's own loop run
+// timers before and while it shows. `readActive`: wait for the menu's
+// active row.
+inline MenuKeys keysInMenuOpenedBy(QWidget& w, const std::function<void()>& open, const std::vector<Qt::Key>& inMenu,
+                                   bool readActive = true) {
     MenuKeys seen;
     QWindow* window = w.window()->windowHandle();
     QTimer look;
@@ -41,16 +44,27 @@ inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifi
         seen.opened = true;
         seen.geometry = menu->geometry();
         for (QAction* a : menu->actions()) seen.rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
-        if (readActive) (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 500);
+        if (readActive) (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 2000);
         if (menu->activeAction()) seen.active = menu->activeAction()->text();
-        for (Qt::Key k : inMenu) QTest::keyClick(window, k);
+        for (Qt::Key k : inMenu) {
+            if (k == Qt::Key_Escape || k == Qt::Key_Return)
+                seen.activeAfterKeys = menu->activeAction() ? menu->activeAction()->text() : QString();
+            QTest::keyClick(window, k);
+        }
     });
     look.start();
-    QTest::keyClick(window, key, modifiers);
+    open();
     (void)QTest::qWaitFor([&] { return seen.opened && !QApplication::activePopupWidget(); }, 2000);
     look.stop();
     if (seen.opened) (void)activeAgainAfterPopup(w);
     return seen;
+}
+
+// Presses `key` in the window that holds `w`, then `inMenu` in the menu it opens.
+inline MenuKeys keysInMenu(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::vector<Qt::Key>& inMenu,
+                           bool readActive = true) {
+    QWindow* window = w.window()->windowHandle();
+    return keysInMenuOpenedBy(w, [&] { QTest::keyClick(window, key, modifiers); }, inMenu, readActive);
 }
 
 // The menu that `key` opens in the window that holds `w`, closed by Escape;

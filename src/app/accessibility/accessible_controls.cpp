@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLocale>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -27,6 +29,8 @@ public:
     // Asked each time: a bevel button's menu may come or go.
     QAccessible::Role role() const override {
         if (qobject_cast<const RadioButton*>(button())) return QAccessible::RadioButton;
+        if (const auto* t = qobject_cast<const QToolButton*>(button()))
+            return t->menu() ? QAccessible::ButtonMenu : QAccessible::Button;
         const auto* b = qobject_cast<const BevelButton*>(button());
         return b && b->menuStyle() != BevelButton::NoMenu ? QAccessible::ButtonMenu : QAccessible::Button;
     }
@@ -64,6 +68,7 @@ public:
         if (!button()->isEnabled()) return;
         if (action == showMenuAction()) {
             if (auto* b = qobject_cast<BevelButton*>(button())) b->openMenu();
+            else if (auto* t = qobject_cast<QToolButton*>(button())) t->showMenu();
         } else if (action == pressAction() || action == toggleAction()) {
             button()->click();
         } else {
@@ -205,6 +210,12 @@ private:
 }  // namespace
 
 QAccessibleInterface* buttonInterface(QObject* object) {
+    return AccessibleInterfaces::makeFor<QAbstractButton, ButtonInterface>(object);
+}
+
+QAccessibleInterface* toolbarButtonInterface(QObject* object) {
+    const auto* button = qobject_cast<QToolButton*>(object);
+    if (!button || !button->defaultAction() || !qobject_cast<QToolBar*>(button->parentWidget())) return nullptr;
     return AccessibleInterfaces::makeFor<QAbstractButton, ButtonInterface>(object);
 }
 

@@ -37,6 +37,7 @@ constexpr Entry kTable[] = {
     {"Mark", AccessibleControls::markInterface},
     {"RadioButton", AccessibleControls::buttonInterface},
     {"BevelButton", AccessibleControls::buttonInterface},
+    {"QToolButton", AccessibleControls::toolbarButtonInterface},
     {"Canvas", AccessibleControls::canvasInterface},
     {"UpDownArrows", AccessibleControls::arrowsInterface},
 };

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 
 #include "app/accessibility/accessible_names.h"
 #include "app/widgets/contextual_menu.h"
@@ -123,13 +122,10 @@ void BevelButton::popUp(bool byKeys) {
         }
     }
     // Opened by the keys, the menu starts on the chosen row, so that the
-    // arrows go on from it (the menu clears its active row as it shows).
-    if (byKeys && current)
-        QTimer::singleShot(0, &menu, [&menu, current] {
-            if (menu.isVisible()) menu.setActiveAction(current);
-        });
+    // arrows go on from it.
     const QPoint at = menuStyle_ == MenuAtRight ? QPoint(width(), 0) : QPoint(0, height());
-    if (QAction* chosen = ContextualMenu::run(menu, mapToGlobal(at))) chooseRow(chosen->data().toInt());
+    const auto by = byKeys ? ContextualMenu::OpenedBy::Keys : ContextualMenu::OpenedBy::Pointer;
+    if (QAction* chosen = ContextualMenu::run(menu, mapToGlobal(at), by, current)) chooseRow(chosen->data().toInt());
 }
 
 void BevelButton::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -21,9 +23,37 @@ ContextualMenu::Chooser& chooser() {
 
 namespace ContextualMenu {
 
-QAction* run(QMenu& menu, QPoint global) {
+// The menu makes its row active once it shows (before, it clears it), from
+// its own loop's first pass: a row made active by Down where none is (so a
+// first row that opens a submenu does not open it), `start` by itself.
+QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start) {
     if (chooser()) return chooser()(menu);
-    return menu.exec(global);
+    if (by == OpenedBy::Keys)
+        QTimer::singleShot(0, &menu, [&menu, start] {
+            if (!menu.isVisible() || menu.activeAction()) return;
+            if (start && start->isEnabled() && start->isVisible() && !start->isSeparator() && !start->menu()) {
+                menu.setActiveAction(start);
+                return;
+            }
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(&menu, &down);
+        });
+    QPointer<QAction> pressed;
+    const QMetaObject::Connection press = closeOnPress(menu, [&pressed](QAction* row) { pressed = row; });
+    QAction* chosen = menu.exec(global);
+    QObject::disconnect(press);
+    return chosen ? chosen : pressed.data();
+}
+
+// The menu's own choice (a click, Return) closes it before the row's action
+// runs; a row whose action is triggered while the menu still shows was
+// pressed from outside it.
+QMetaObject::Connection closeOnPress(QMenu& menu, std::function<void(QAction*)> pressed) {
+    return QObject::connect(&menu, &QMenu::triggered, &menu, [&menu, pressed = std::move(pressed)](QAction* row) {
+        if (!menu.isVisible()) return;
+        if (pressed) pressed(row);
+        menu.close();
+    });
 }
 
 void setChooser(Chooser c) { chooser() = std::move(c); }
@@ -48,12 +78,12 @@ bool KeyPress::answered(const QContextMenuEvent& event) {
 
 }  // namespace ContextualMenu
 
-bool ContextualMenuEvents::raise(QWidget& control, QPoint local) const {
+bool ContextualMenuEvents::raise(QWidget& control, QPoint local, ContextualMenu::OpenedBy by) const {
     if (!ConstructContextualMenu) return false;
     QMenu menu(&control);
     if (!ConstructContextualMenu(menu, local.x(), local.y()) || menu.isEmpty()) return false;
     // A row that writes the window's boxes or choices is one step of its history.
-    if (QAction* chosen = ContextualMenu::run(menu, control.mapToGlobal(local)); chosen && ContextualMenuAction)
+    if (QAction* chosen = ContextualMenu::run(menu, control.mapToGlobal(local), by); chosen && ContextualMenuAction)
         WindowHistory::of(&control).step(&control, [&] { ContextualMenuAction(chosen); });
     return true;
 }
@@ -72,13 +102,13 @@ void MenuKeyControl::followMenu() {
 
 bool MenuKeyControl::keyPressed(const QKeyEvent& event) {
     if (!key_.opens(event) || !menu_.ConstructContextualMenu) return false;
-    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()));
+    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()), ContextualMenu::OpenedBy::Keys);
     return true;
 }
 
 void MenuKeyControl::keyboardEvent(const QContextMenuEvent& event) {
     if (key_.answered(event)) return;
-    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()));
+    menu_.raise(control_, ContextualMenu::keyPoint(control_.rect()), ContextualMenu::OpenedBy::Keys);
 }
 
 void MenuKeyControl::paintFocusFrame() const {

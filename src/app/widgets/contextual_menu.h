@@ -3,6 +3,11 @@
 // control's action handler. In the program the menu pops up at the pointer
 // for a click, and at the control for the Menu key or Shift+F10; tests
 // install a chooser that picks an item without blocking.
+// Opened by the keys, a menu starts on its first enabled row, made active
+// and told to a screen reader as it shows, as a menu bar's menu opened by
+// the keys does (a menu with no active row says nothing, and the reader
+// goes on naming the control behind it); opened by the pointer, no row is
+// active until the pointer or a key moves onto one, as on the desktop.
 #pragma once
 #include <QAction>
 #include <QMenu>
@@ -14,22 +19,36 @@ class QContextMenuEvent;
 class QKeyEvent;
 class QWidget;
 
+namespace ContextualMenu {
+// How a menu is asked for: a click, or the keys (Menu, Shift+F10, a
+// button's own keys).
+enum class OpenedBy { Pointer, Keys };
+}  // namespace ContextualMenu
+
 struct ContextualMenuEvents {
     // Fills the menu for a click at x, y (control coordinates); false: no menu.
     std::function<bool(QMenu& menu, int x, int y)> ConstructContextualMenu;
     // The chosen item; true when handled.
     std::function<bool(QAction* item)> ContextualMenuAction;
 
-    // Builds, shows and answers the menu of a contextual click at `local`;
-    // returns true when a menu was shown.
-    bool raise(QWidget& control, QPoint local) const;
+    // Builds, shows and answers the menu of a contextual click (or the
+    // menu keys) at `local`; returns true when a menu was shown.
+    bool raise(QWidget& control, QPoint local,
+               ContextualMenu::OpenedBy by = ContextualMenu::OpenedBy::Pointer) const;
 };
 
 namespace ContextualMenu {
 
 using Chooser = std::function<QAction*(QMenu& menu)>;
 // Pops the menu up at a global position; returns the chosen item or null.
-QAction* run(QMenu& menu, QPoint global);
+// Opened by the keys, `start` (else the first enabled row) is active as
+// it shows.
+QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start = nullptr);
+// A row pressed while the menu shows, from outside it (a screen reader's or
+// a voice control's press through the accessibility bus triggers the row's
+// action and no more), closes the menu as a click on the row does; `pressed`
+// hears that row first. `run` does this for its menu.
+QMetaObject::Connection closeOnPress(QMenu& menu, std::function<void(QAction*)> pressed = {});
 // Installs a chooser in place of the popup (empty restores the popup).
 void setChooser(Chooser chooser);
 

@@ -686,6 +686,7 @@ int ListBox::ColumnFromXY(int x, int y) const {
 void ListBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = viewport()->mapTo(this, event->position().toPoint());
     contextualPress_ = Canvas::isContextualClick(*event);
+    contextualKeys_ = false;
     if (MouseDown && MouseDown(at.x(), at.y())) return;
     if (contextualPress_) {
         menu.raise(*this, at);
@@ -750,8 +751,9 @@ void ListBox::contextualPressAtCurrentCell() {
     // An empty list: the top of its rows.
     const QPoint point = at.isValid() ? keyPointOf(at) : viewport()->mapTo(this, QPoint(0, 0));
     contextualPress_ = true;
+    contextualKeys_ = true;
     if (MouseDown && MouseDown(point.x(), point.y())) return;
-    menu.raise(*this, point);
+    menu.raise(*this, point, ContextualMenu::OpenedBy::Keys);
 }
 
 int ListBox::nameColumn() const {

@@ -156,6 +156,10 @@ public:
     // True while the press that MouseDown hears is a contextual one (a
     // right-click, Control-click, the Menu key or Shift+F10).
     bool contextualPress() const { return contextualPress_; }
+    // How that press came: a click or the menu keys.
+    ContextualMenu::OpenedBy contextualBy() const {
+        return contextualKeys_ ? ContextualMenu::OpenedBy::Keys : ContextualMenu::OpenedBy::Pointer;
+    }
     std::function<bool(int row, int column, int x, int y)> CellClick;
     std::function<void(int row, int column)> CellAction;  // a check box toggled by the user
     std::function<bool(int row, int column, const QString& key)> CellKeyDown;
@@ -226,6 +230,7 @@ private:
     bool editCancelled_ = false;
     bool quietSelection_ = false;  // a selection put back as it was raises no Change
     bool contextualPress_ = false;
+    bool contextualKeys_ = false;
     ContextualMenu::KeyPress menuKey_;
     int nameColumn_ = -1;
 };

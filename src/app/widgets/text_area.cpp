@@ -314,7 +314,8 @@ void TextArea::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextArea::contextMenuEvent(QContextMenuEvent* event) {
-    if (!menu.raise(*this, mapFromGlobal(event->globalPos()))) event->ignore();
+    const auto by = event->reason() == QContextMenuEvent::Mouse ? ContextualMenu::OpenedBy::Pointer : ContextualMenu::OpenedBy::Keys;
+    if (!menu.raise(*this, mapFromGlobal(event->globalPos()), by)) event->ignore();
 }
 
 void TextArea::dropEvent(QDropEvent* event) {

@@ -475,7 +475,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     if (Keys::kind(*event) != Keys::Kind::None || !event->text().isEmpty()) endPreedit();
     // The Menu key and Shift+F10 open the box's menu at its caret.
     if (menuKey_.opens(*event) && menu.ConstructContextualMenu) {
-        menu.raise(*this, ContextualMenu::keyPoint(cursorRect()));
+        menu.raise(*this, ContextualMenu::keyPoint(cursorRect()), ContextualMenu::OpenedBy::Keys);
         return;
     }
     if (event->matches(QKeySequence::Undo)) {
@@ -746,7 +746,8 @@ void TextField::focusOutEvent(QFocusEvent* event) {
 // from the keyboard at the caret, as the menu keys open it (once per key).
 void TextField::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() != QContextMenuEvent::Mouse && menu.ConstructContextualMenu) {
-        if (!menuKey_.answered(*event)) menu.raise(*this, ContextualMenu::keyPoint(cursorRect()));
+        if (!menuKey_.answered(*event))
+            menu.raise(*this, ContextualMenu::keyPoint(cursorRect()), ContextualMenu::OpenedBy::Keys);
         return;
     }
     if (!menu.raise(*this, event->pos())) event->ignore();

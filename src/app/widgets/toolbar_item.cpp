@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "app/widgets/contextual_menu.h"
+
 namespace {
 constexpr int kFixedSpaceWidth = 10;
 }
@@ -75,7 +77,11 @@ void ToolbarItem::setPushed(bool on) {
 void ToolbarItem::setDropDownMenu(QMenu* menu) {
     QMenu* old = menu_;
     menu_ = menu;
-    if (menu_) connect(menu_, &QMenu::triggered, this, [this](QAction* entry) { emit menuChosen(this, entry); });
+    if (menu_) {
+        // Closed first, as a click closes it, where a row is pressed from outside it.
+        ContextualMenu::closeOnPress(*menu_);
+        connect(menu_, &QMenu::triggered, this, [this](QAction* entry) { emit menuChosen(this, entry); });
+    }
     if (action_) action_->setMenu(menu);
     if (QToolButton* b = button(); b && style_ == Style::DropDownButton) b->setPopupMode(QToolButton::InstantPopup);
     if (old && old != menu) {

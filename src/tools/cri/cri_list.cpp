@@ -132,7 +132,7 @@ bool CRI::MeasList_MouseDown(int x, int y) {
             menu.addSeparator();
             rename = menu.addAction("Rename the measurements");
         }
-        QAction* chosen = ContextualMenu::run(menu, l.mapToGlobal(QPoint(x, y)));
+        QAction* chosen = ContextualMenu::run(menu, l.mapToGlobal(QPoint(x, y)), l.contextualBy());
         if (!chosen) return true;
         if (chosen == del) {
             if (selected == 0) return false;

@@ -16,6 +16,7 @@
 #include "app/widgets/list_box.h"
 #include "kit_support.h"
 #include "support/focus_keys.h"
+#include "support/menu_keys.h"
 #include "support/qt_warnings.h"
 
 namespace {
@@ -208,6 +209,32 @@ TEST_F(ListBoxTest, ContextualPressBuildsTheMenuWhenMouseDownLetsItThrough) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(chosen, "Delete ALL measurements");
     EXPECT_FALSE(list.Selected(0));
+}
+
+// A menu a row's owner builds at the press (a lamp list's) is told how it
+// was asked for: opened by the menu keys it starts on its first enabled
+// row, by a right-click on none.
+TEST_F(ListBoxTest, TheRowMenuOfTheKeysStartsOnItsFirstRowAndAClicksOnNone) {
+    list.MouseDown = [this](int x, int y) {
+        if (!list.contextualPress()) return false;
+        QMenu menu(&list);
+        menu.addAction("Delete selected row");
+        menu.addAction("Delete ALL measurements");
+        ContextualMenu::run(menu, list.mapToGlobal(QPoint(x, y)), list.contextualBy());
+        return true;
+    };
+    ASSERT_TRUE(TestSupport::giveKeys(list));
+    list.setCurrentCell(1, 2);
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        const TestSupport::MenuKeys seen = TestSupport::keysInMenu(list, key, mods, {Qt::Key_Escape});
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.active, "Delete selected row");
+    }
+    const TestSupport::MenuKeys clicked = TestSupport::keysInMenuOpenedBy(
+        list, [&] { press(0, 2, Qt::RightButton); }, {Qt::Key_Escape}, false);
+    ASSERT_TRUE(clicked.opened);
+    EXPECT_EQ(clicked.active, "");
 }
 
 // The Menu key and Shift+F10 are a contextual press on the current cell

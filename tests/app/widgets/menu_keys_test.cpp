@@ -165,6 +165,48 @@ TEST(MenuKeys, TheMenuKeysContextualEventOpensOneMenuAtTheControl) {
     }
 }
 
+// Mended fault: a menu opened by the keys showed with no row active, so a
+// screen reader said nothing of it and went on naming the control behind.
+// Opened by the Menu key or Shift+F10 it starts on its first enabled row
+// (a disabled one and a separator passed over); opened by the pointer on
+// none, as on the desktop, so that Down comes to that first row.
+TEST(MenuKeys, AMenuOpenedByTheKeysStartsOnItsFirstEnabledRowAndByThePointerOnNone) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Window w(kind, true);
+        w.menu->ConstructContextualMenu = [](QMenu& m, int, int) {
+            m.addAction(QStringLiteral("Paste"))->setEnabled(false);
+            m.addSeparator();
+            m.addAction(QStringLiteral("Copy"));
+            m.addAction(QStringLiteral("CIEDE2000"));
+            return true;
+        };
+        ASSERT_TRUE(TestSupport::giveKeys(*w.control));
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                        std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+            SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+            const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*w.control, key, mods, {Qt::Key_Escape});
+            ASSERT_TRUE(seen.opened);
+            EXPECT_EQ(seen.active, "Copy");
+        }
+        const QPoint at(150, 70);
+        const TestSupport::MenuKeys clicked = TestSupport::keysInMenuOpenedBy(
+            *w.control,
+            [&] {
+                if (qobject_cast<Canvas*>(w.control)) {
+                    QTest::mouseClick(w.control, Qt::RightButton, {}, at);
+                } else {
+                    QContextMenuEvent click(QContextMenuEvent::Mouse, at, w.control->mapToGlobal(at));
+                    QApplication::sendEvent(w.control, &click);
+                }
+            },
+            {Qt::Key_Down, Qt::Key_Escape}, false);
+        ASSERT_TRUE(clicked.opened);
+        EXPECT_EQ(clicked.active, "") << "no row active under the pointer's menu";
+        EXPECT_EQ(clicked.activeAfterKeys, "Copy") << "Down comes to the first enabled row";
+    }
+}
+
 // A canvas or label without a menu is no Tab stop; once it has one it is,
 // from its next show, and stops being one when the menu goes.
 TEST(MenuKeys, TheTabStopFollowsTheMenu) {

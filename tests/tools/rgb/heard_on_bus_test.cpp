@@ -5,14 +5,20 @@
 //   to sRGB, 0/255/0 by Space 1's sliders): the reader there before hears
 //   Space 2 R and B light and go dark again, though it never asked about
 //   them; a reader started while they are lit reads exactly those two as
-//   showing.
+//   showing. A reader that read them dark hears each lighting and
+//   darkening as every state it keeps of them: showing and visible.
+// - A box's menu opened by the keys (Menu, Shift+F10) tells its first row
+//   as the focus at once; opened by a right-click, no row has it until Down.
 // - A deck neighbour chosen with the keys on it: its new name comes as the
 //   text of the name change, which is what Orca speaks for the control with
 //   the keys (the framework's bridge put the object's reference there, and
 //   Orca said nothing), and the chip chosen as its new description.
 #include <gtest/gtest.h>
 
+#include <QDBusArgument>
 #include <QDBusVariant>
+#include <QRect>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -25,6 +31,7 @@ namespace {
 
 constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
 constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+constexpr std::uint64_t kVisible = std::uint64_t(1) << 30;  // ATSPI_STATE_VISIBLE
 
 // Keys pressed on the desktop as a keyboard presses them (xdotool's key
 // names), to whatever has the keys there.
@@ -96,14 +103,48 @@ protected:
         return lit;
     }
 
-    // The showing changes (1: lit, 0: dark) the reader received of marks, by name.
-    std::set<std::pair<QString, int>> markChangesHeard() {
+    // The changes of a state (1: lit, 0: dark) the reader received of marks, by name.
+    std::set<std::pair<QString, int>> markChangesHeard(const char* state = "showing") {
         std::set<std::pair<QString, int>> heard;
         for (const AtspiEvent& e : client_->events())
-            if (e.kind == QLatin1String("object:state-changed:showing"))
+            if (e.kind == QLatin1String("object:state-changed:") + QLatin1String(state))
                 if (const QString n = client_->name(e.source); n.endsWith(QLatin1String(" clipped")))
                     heard.insert({n, e.detail1});
         return heard;
+    }
+
+    // Where the object stands on the screen.
+    QRect screenBox(const AtspiObject& object) {
+        const QDBusMessage reply =
+            client_->call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
+        if (reply.arguments().isEmpty()) return {};
+        int x = 0, y = 0, w = 0, h = 0;
+        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
+        a.beginStructure();
+        a >> x >> y >> w >> h;
+        a.endStructure();
+        return QRect(x, y, w, h);
+    }
+
+    // The menu items that the reader heard take the focus, in order.
+    std::vector<AtspiObject> rowsFocused() {
+        std::vector<AtspiObject> rows;
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 &&
+                client_->roleName(e.source).contains(QLatin1String("menu item")))
+                rows.push_back(e.source);
+        return rows;
+    }
+
+    // The menus (no rows, no menu bar) the reader heard show, in order.
+    std::vector<AtspiObject> shownMenus() {
+        std::vector<AtspiObject> menus;
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("object:state-changed:showing") && e.detail1 == 1)
+                if (const QString role = client_->roleName(e.source);
+                    role.endsWith(QLatin1String("menu")) && role != QLatin1String("menu item"))
+                    menus.push_back(e.source);
+        return menus;
     }
 
     AtspiObject window_;
@@ -156,6 +197,119 @@ TEST_F(RgbOnBus, ClipMarksLitWhileAReaderRunsAreHeardAndALaterReaderReadsTheLitO
         return std::includes(heard.begin(), heard.end(), dark.begin(), dark.end());
     }, 20s)) << "their going dark was never heard";
     EXPECT_TRUE(litMarks(later).empty());
+}
+
+// Mended fault: a reader that had read a mark dark (its flat review of the
+// window) kept it "not visible" once it lit, since only its showing was
+// told, and never read it again. Its lighting and its darkening are told
+// as showing and visible both.
+TEST_F(RgbOnBus, AMarkAReaderReadDarkIsToldLitAndDarkAgainAsShowingAndVisible) {
+    ASSERT_TRUE(client_->press(control(*client_, "push button", QStringLiteral("Compare mode"))));
+    ASSERT_FALSE(control(*client_, "push button", QStringLiteral("Convert mode")).isNull());
+    colour(128, 128, 128);  // inside both spaces: every mark dark
+    const QString r = QStringLiteral("Space 2 R clipped"), b = QStringLiteral("Space 2 B clipped");
+    // The reader reads the window as a review does: every mark, by its states.
+    std::vector<AtspiObject> marks;
+    ASSERT_TRUE(client_->waitFor([&] {
+        marks = client_->find(window_, [&](const AtspiObject& o) { return client_->name(o).endsWith(QLatin1String(" clipped")); });
+        return std::all_of(marks.begin(), marks.end(), [&](const AtspiObject& o) { return (client_->states(o) & (kShowing | kVisible)) == 0; }) &&
+               std::count_if(marks.begin(), marks.end(), [&](const AtspiObject& o) { return client_->name(o) == r || client_->name(o) == b; }) == 2;
+    }, 20s)) << "the marks were not all there and dark";
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:")}, app_));
+    const auto heardAll = [&](int lit) {
+        return client_->waitFor([&] {
+            for (const char* state : {"showing", "visible"}) {
+                const auto heard = markChangesHeard(state);
+                if (!heard.count({r, lit}) || !heard.count({b, lit})) return false;
+            }
+            return true;
+        }, 20s);
+    };
+    const auto told = [&] {
+        std::string all;
+        for (const AtspiEvent& e : client_->events())
+            all += " [" + e.kind.toStdString() + " " + client_->name(e.source).toStdString() + " " + std::to_string(e.detail1) + "]";
+        return all;
+    };
+    colour(0, 255, 0);
+    EXPECT_TRUE(heardAll(1)) << "Space 2 R and B lit, not told as showing and visible:" << told();
+    for (const AtspiObject& o : marks)
+        if (client_->name(o) == r || client_->name(o) == b)
+            EXPECT_EQ(client_->states(o) & (kShowing | kVisible), kShowing | kVisible) << client_->name(o).toStdString();
+    client_->clearEvents();
+    colour(128, 128, 128);
+    EXPECT_TRUE(heardAll(0)) << "their going dark not told as showing and visible:" << told();
+}
+
+// Mended fault: a box's menu opened by the Menu key or Shift+F10 showed
+// with no row active, and a reader said nothing of it (where-am-I still
+// named the box). Its first row takes the focus as it opens, and the reader
+// hears it; a right-click's menu has no row active, as on the desktop, and
+// Down comes to that first row.
+TEST_F(RgbOnBus, AMenuOpenedByTheKeysTellsItsFirstRowAndOneByTheMouseNone) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    AtspiObject box;
+    ASSERT_TRUE(client_->waitFor([&] {
+        client_->find(window_, [&](const AtspiObject& o) {
+            const QString n = client_->name(o);
+            if (box.isNull() && n.startsWith(QLatin1String("Space 1 L*")) && n.endsWith(QLatin1String(" L*")) &&
+                client_->roleName(o) == QLatin1String("text"))
+                box = o;
+            return false;
+        }, [&](const AtspiObject&) { return box.isNull(); });
+        return !box.isNull();
+    }, 30s)) << "no Space 1 L* box";
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:")}, app_));
+    const auto keysOnBox = [&] {
+        const QDBusMessage grab = client_->call(box, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+        ASSERT_EQ(grab.type(), QDBusMessage::ReplyMessage) << grab.errorMessage().toStdString();
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 20s)) << "the keys never came to the box";
+    };
+    // The first row of the menu that holds `row`.
+    const auto firstRowOf = [&](const AtspiObject& row) {
+        const std::vector<AtspiObject> rows = client_->children(client_->parent(row));
+        return rows.empty() ? AtspiObject{} : rows.front();
+    };
+    for (const char* keys : {"Menu", "shift+F10"}) {
+        SCOPED_TRACE(keys);
+        ASSERT_NO_FATAL_FAILURE(keysOnBox());
+        client_->clearEvents();
+        ASSERT_TRUE(pressKeys(*desktop_, keys));
+        ASSERT_TRUE(client_->waitFor([&] { return !rowsFocused().empty(); }, 20s)) << "no row of the menu was told";
+        const AtspiObject told = rowsFocused().front();
+        EXPECT_EQ(told, firstRowOf(told)) << "told " << client_->name(told).toStdString();
+        EXPECT_FALSE(client_->name(told).isEmpty());
+        ASSERT_TRUE(pressKeys(*desktop_, "Escape"));
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 20s)) << "the keys never came back";
+    }
+
+    // A right-click: the menu shows, and Down is what tells its first row.
+    ASSERT_NO_FATAL_FAILURE(keysOnBox());
+    const QRect at = screenBox(box);
+    ASSERT_FALSE(at.isEmpty());
+    client_->clearEvents();
+    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool mousemove " + std::to_string(at.center().x()) +
+                           " " + std::to_string(at.center().y()) + " click 3")
+                              .c_str()),
+              0);
+    // A pop-up menu is no child of the application: it is found as it
+    // tells its showing.
+    AtspiObject menu;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& e : shownMenus()) menu = e;
+        return !menu.isNull();
+    }, 20s)) << "the right-click's menu never showed";
+    const std::vector<AtspiObject> rows = client_->children(menu);
+    ASSERT_FALSE(rows.empty());
+    constexpr std::uint64_t kSelected = std::uint64_t(1) << 23;  // ATSPI_STATE_SELECTED
+    for (const AtspiObject& row : rows)
+        EXPECT_EQ(client_->states(row) & (kFocused | kSelected), 0u) << client_->name(row).toStdString() << " active";
+    EXPECT_TRUE(rowsFocused().empty()) << "a row was told under the pointer's menu";
+    ASSERT_TRUE(pressKeys(*desktop_, "Down"));
+    ASSERT_TRUE(client_->waitFor([&] { return !rowsFocused().empty(); }, 20s)) << "Down told no row";
+    EXPECT_EQ(rowsFocused().front(), rows.front());
+    ASSERT_TRUE(pressKeys(*desktop_, "Escape"));
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(menu) & kShowing) == 0; }, 20s)) << "the menu never closed";
 }
 
 TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {

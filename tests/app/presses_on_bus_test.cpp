@@ -1,0 +1,137 @@
+// What a click does, a press through the accessibility bus does (a voice
+// control's, a switch access's), over the real bus:
+// - the launcher's tool toggles: "Toggle" opens the tool and closes it again;
+// - a menu button's menu (RGB vs RGB's "Difference formula"): a row pressed
+//   is chosen and the menu closes.
+#include <gtest/gtest.h>
+
+#include <QDBusMessage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/program_on_bus.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr std::uint64_t kChecked = std::uint64_t(1) << 4;    // ATSPI_STATE_CHECKED
+constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
+const QString kAction = QStringLiteral("org.a11y.atspi.Action");
+
+class PressesOnBus : public ProgramOnBus {
+protected:
+    // The index of the object's action of that name; -1 where it has none.
+    int actionIndex(const AtspiObject& object, const QString& name) {
+        const int n = client_->property(object, kAction, QStringLiteral("NActions")).toInt();
+        for (int i = 0; i < n; ++i) {
+            const QDBusMessage reply = client_->call(object, kAction, QStringLiteral("GetName"), {i});
+            if (!reply.arguments().isEmpty() && reply.arguments().first().toString() == name) return i;
+        }
+        return -1;
+    }
+    // The object's action of that name pressed; true when answered as done.
+    bool doAction(const AtspiObject& object, const QString& name) {
+        const int index = actionIndex(object, name);
+        EXPECT_GE(index, 0) << "no " << name.toStdString() << " action of " << client_->name(object).toStdString();
+        if (index < 0) return false;
+        const QDBusMessage reply = client_->call(object, kAction, QStringLiteral("DoAction"), {index});
+        return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() && reply.arguments().first().toBool();
+    }
+    bool showing(const AtspiObject& object) { return (client_->states(object) & kShowing) != 0; }
+    // The program's window of that name while it shows; null where none does.
+    AtspiObject shownWindow(const QString& name) {
+        for (const AtspiObject& w : client_->children(app_))
+            if (client_->name(w) == name && showing(w)) return w;
+        return {};
+    }
+    // The first object below `from` that `take` takes, waited for.
+    AtspiObject firstOf(const AtspiObject& from, const std::function<bool(const AtspiObject&)>& take) {
+        AtspiObject found;
+        client_->waitFor([&] {
+            const std::vector<AtspiObject> all = client_->find(from, take);
+            if (!all.empty()) found = all.front();
+            return !found.isNull();
+        });
+        return found;
+    }
+    QString description(const AtspiObject& object) {
+        return client_->property(object, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")).toString();
+    }
+    // RGB vs RGB, opened by its menu item.
+    AtspiObject openRgb() {
+        std::vector<AtspiObject> items;
+        EXPECT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item");
+            });
+            return items.size() >= 2;
+        })) << "no RGB vs RGB menu item";
+        if (items.empty() || !client_->press(items.back())) return {};
+        AtspiObject window;
+        EXPECT_TRUE(client_->waitFor([&] { return !(window = shownWindow(QStringLiteral("RGB vs RGB"))).isNull(); }))
+            << "the RGB vs RGB window never showed";
+        return window;
+    }
+};
+
+// Mended fault: "Toggle" on a tool's button of the launcher's toolbar turned
+// the button's look alone, and the tool neither opened nor closed.
+TEST_F(PressesOnBus, TheLaunchersToggleOpensAndClosesItsToolAsItsClickDoes) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const AtspiObject munsell = firstOf(launcher_, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o).contains(QLatin1String("button"));
+    });
+    ASSERT_FALSE(munsell.isNull()) << "no Munsell button on the launcher's toolbar";
+    ASSERT_TRUE(shownWindow(QStringLiteral("Munsell")).isNull());
+    ASSERT_TRUE(doAction(munsell, QStringLiteral("Toggle")));
+    EXPECT_TRUE(client_->waitFor([&] { return !shownWindow(QStringLiteral("Munsell")).isNull(); }))
+        << "Toggle did not open the Munsell window";
+    EXPECT_TRUE(client_->waitFor([&] { return (client_->states(munsell) & kChecked) != 0; })) << "the button not pressed";
+    ASSERT_TRUE(doAction(munsell, QStringLiteral("Toggle")));
+    EXPECT_TRUE(client_->waitFor([&] { return shownWindow(QStringLiteral("Munsell")).isNull(); }))
+        << "Toggle again did not close the Munsell window";
+    EXPECT_TRUE(client_->waitFor([&] { return (client_->states(munsell) & kChecked) == 0; })) << "the button still pressed";
+    expectNoDialog();
+}
+
+// Mended fault: a row of a menu button's menu pressed through the bus ran
+// nothing, and the menu stayed open.
+TEST_F(PressesOnBus, AMenuButtonsRowPressedIsChosenAndItsMenuCloses) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const AtspiObject rgb = openRgb();
+    ASSERT_FALSE(rgb.isNull());
+    const AtspiObject formula = firstOf(rgb, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Difference formula");
+    });
+    ASSERT_FALSE(formula.isNull());
+    const QString before = description(formula);
+    ASSERT_FALSE(before.isEmpty()) << "the menu button does not tell its choice";
+    // A pop-up menu is no child of the application: it is found by its
+    // row that takes the focus as it opens by its action.
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:focused")}, app_));
+    ASSERT_TRUE(doAction(formula, QStringLiteral("ShowMenu")));
+    AtspiObject menu;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.detail1 == 1 && client_->roleName(e.source).contains(QLatin1String("menu item")))
+                menu = client_->parent(e.source);
+        return !menu.isNull();
+    })) << "the menu never showed";
+    // The last row, which is not the choice (the first row's formula is).
+    std::vector<AtspiObject> rows = client_->children(menu);
+    ASSERT_GE(rows.size(), 2u);
+    const AtspiObject row = rows.back();
+    const QString chosen = client_->name(row);
+    ASSERT_NE(chosen, before);
+    ASSERT_TRUE(client_->press(row));
+    EXPECT_TRUE(client_->waitFor([&] { return !showing(menu); }))
+        << "the menu stayed open";
+    // The row's text keeps its tab before a white point; the caption a blank.
+    EXPECT_TRUE(client_->waitFor([&] { return description(formula).simplified() == chosen.simplified(); }))
+        << "the choice is " << description(formula).toStdString() << ", not " << chosen.toStdString();
+    expectNoDialog();
+}
+
+}  // namespace
