@@ -57,7 +57,7 @@ std::vector<Word> firstPageWords(const std::string& pdf) {
     const QString page = QString::fromStdString(outputOf(
         QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf), "-"}));
     static const QRegularExpression word(
-        R"(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)");
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     std::vector<Word> out;
     for (auto it = word.globalMatch(page); it.hasNext();) {
         const auto m = it.next();
@@ -93,7 +93,7 @@ protected:
 TEST_F(PrintedFonts, TheReportColumnKeepsItsFixedPitchFaceUnderADesktopWhoseFixedFontIsProportional) {
     const std::string xdgBefore = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
     proportionalDesktop();
-    EXPECT_IN_FRESH_PROCESS([] {
+    EXPECT_IN_FRESH_PROCESS([this] {
         const QFont desktopFixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         if (QFontInfo(desktopFixed).fixedPitch())
             return std::string("the desktop's fixed font is fixed-pitch: the desktop did not take ") +
@@ -104,6 +104,7 @@ TEST_F(PrintedFonts, TheReportColumnKeepsItsFixedPitchFaceUnderADesktopWhoseFixe
         messages.queue(print);
         GV::PrinterSettings = "pageSize=A4;orientation=portrait;margins=10.00,10.00,10.00,10.00";
         GV::printMode = 1;  // the report column beside the diagram
+        App::fontSelection();  // the fonts and sizes the program starts with
         PrintTarget::setPdfFile(std::string(std::getenv(kPageVariable)));
         Loaders::loadCIE1931();
         window().Show();
@@ -124,22 +125,26 @@ TEST_F(PrintedFonts, TheReportColumnKeepsItsFixedPitchFaceUnderADesktopWhoseFixe
     for (const std::string& f : fonts)
         EXPECT_TRUE(f == "DejaVuSansMono" || f.rfind("LiberationSans", 0) == 0) << "a face of the desktop's: " << f;
 
-    // The diagram's left edge: its axis labels (".0" to "1.0"); every word
-    // of the report column, which begins left of it, ends before it.
+    // The diagram's box: its axis labels (".0" to "1.0") at its left and
+    // foot. Every word of the report column beside it, which begins left
+    // of it, ends before it.
     const std::vector<Word> words = firstPageWords(pdf);
     static const QRegularExpression axisLabel(QStringLiteral(R"(^1?\.\d$)"));
-    double diagramLeft = std::numeric_limits<double>::max();
+    double left = std::numeric_limits<double>::max(), top = left, bottom = 0;
     for (const Word& w : words)
-        if (axisLabel.match(QString::fromStdString(w.text)).hasMatch()) diagramLeft = std::min(diagramLeft, w.xMin);
-    ASSERT_LT(diagramLeft, 1000) << "the diagram's labels were read";
+        if (axisLabel.match(QString::fromStdString(w.text)).hasMatch()) {
+            left = std::min(left, w.xMin);
+            top = std::min(top, w.yMin);
+            bottom = std::max(bottom, w.yMax);
+        }
+    ASSERT_LT(top, bottom) << "the diagram's labels were read";
     int reportWords = 0;
     for (const Word& w : words) {
-        if (w.xMin >= diagramLeft) continue;
+        if (w.xMin >= left || w.yMax < top || w.yMin > bottom) continue;
         ++reportWords;
-        EXPECT_LT(w.xMax, diagramLeft) << "\"" << w.text << "\" reaches the diagram at " << w.xMax << " > "
-                                       << diagramLeft;
+        EXPECT_LT(w.xMax, left) << "\"" << w.text << "\" reaches the diagram at " << w.xMax << " > " << left;
     }
-    EXPECT_GT(reportWords, 20) << "the report column was read";
+    EXPECT_GT(reportWords, 50) << "the report column beside the diagram was read";
 }
 
 }  // namespace
