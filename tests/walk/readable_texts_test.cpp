@@ -1,7 +1,8 @@
 // Every text of every window and dialog is readable on any desktop: each
-// window opened under the standard palette, qt6ct's "darker" one and an
-// inverse high-contrast one, its texts' colours and the colours behind them
-// read from its picture. A colour the program fixes stays in every palette
+// window opened under the standard palette, qt6ct's "darker" one, an
+// inverse high-contrast one, a second dark one and a light high-contrast
+// one, its texts' colours and the colours behind them read from its
+// picture. A colour the program fixes stays in every palette
 // (the text's or its background's); a text where the palette decides one
 // of its two colours is at least 4.5:1 and at least as readable as the pair
 // the program shows under the standard palette, where both colours are the
@@ -78,7 +79,9 @@ protected:
 };
 
 TEST_F(ReadableTexts, EveryTextOfEveryWindowReadsUnderEveryDesktopPalette) {
-    const std::vector<TestSupport::DesktopPalette> desktops = TestSupport::desktopPalettes();
+    std::vector<TestSupport::DesktopPalette> desktops = TestSupport::desktopPalettes();
+    desktops.push_back(TestSupport::secondDarkPalette());
+    desktops.push_back(TestSupport::lightHighContrastPalette());
     std::vector<std::map<std::string, Seen>> seen;
     for (const TestSupport::DesktopPalette& d : desktops) seen.push_back(seenUnder(d));
     ASSERT_GT(seen[0].size(), 200u) << "the texts of the windows were found";
@@ -102,7 +105,8 @@ TEST_F(ReadableTexts, EveryTextOfEveryWindowReadsUnderEveryDesktopPalette) {
             line << desktops[p].name << ", " << now.where << ": \"" << now.what << "\" " << WalkSupport::hex(now.text)
                  << " on " << WalkSupport::hex(now.behind) << " " << now.ratio << ":1, needs " << need
                  << ":1 (desktop's own "
-                 << (now.desktopBehind ? WalkSupport::hex(*now.desktopBehind) : std::string("-")) << ", standard " << WalkSupport::hex(standard.text) << " on " << WalkSupport::hex(standard.behind)
+                 << (now.desktopBehind ? WalkSupport::hex(*now.desktopBehind) : std::string("-")) << ", standard "
+                 << WalkSupport::hex(standard.text) << " on " << WalkSupport::hex(standard.behind)
                  << ")  [" << key << "]";
             faults.push_back(line.str());
         }
