@@ -7,6 +7,7 @@
 #include <QFontInfo>
 
 #include "app/output_fonts.h"
+#include "platform/report/report_engine.h"
 
 namespace {
 
@@ -80,6 +81,27 @@ TEST(OutputFonts, TheDesktopsFontChangesNeitherFace) {
 TEST(OutputFonts, CaptionsTakeTheFirstInstalledOfTheFacesAsked) {
     EXPECT_EQ(QFontInfo(OutputFonts::captions({"Tahoma", "DejaVu Sans"}, 12, true)).family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(QFontInfo(OutputFonts::captions("DejaVu Serif", 12, false)).family().toStdString(), "DejaVu Serif");
+}
+
+// The printed reports' labels ask for "Helvetica", which the set-up does
+// not install: they are drawn in the program's choice, Liberation Sans,
+// never a face the system or the desktop would substitute.
+TEST(OutputFonts, PrintedReportLabelsTakeTheProgramsFaces) {
+    QFont desktop(QStringLiteral("DejaVu Serif"));
+    desktop.setPointSize(20);
+    desktop.setItalic(true);
+    const AppFont scope(desktop);
+    for (bool bold : {false, true}) {
+        Reports::ReportLabel label("Label");
+        label.TextFont = "Helvetica";
+        label.Text = "Illuminance";
+        label.Width = label.Height = 1000;
+        label.Bold = bold;
+        const QFontInfo info(label.drawnText(Reports::Placement{}, nullptr).font);
+        EXPECT_EQ(info.family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(info.bold(), bold);
+        EXPECT_FALSE(info.italic());
+    }
 }
 
 }  // namespace
