@@ -98,4 +98,6 @@ QFont captions(const QStringList& preferred, int pixelSize, bool bold) {
     return f;
 }
 
+QFont system(int pixelSize, bool bold) { return captions(QStringLiteral("DejaVu Sans"), pixelSize, bold); }
+
 }  // namespace OutputFonts

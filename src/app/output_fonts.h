@@ -29,4 +29,8 @@ inline QFont captions(const QString& preferred, int pixelSize, bool bold) {
     return captions(QStringList{preferred}, pixelSize, bold);
 }
 
+// The face that stands for the framework's "System" font in output (the
+// set-up's sans, DejaVu Sans), at `pixelSize`, bold as asked.
+QFont system(int pixelSize, bool bold = false);
+
 }  // namespace OutputFonts
