@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 namespace OutputFonts {
@@ -43,9 +44,12 @@ bool installed(const QString& family) {
 
 // The first of the names that passes, else the first installed face that
 // does; empty where none does. Remembered per list: the installed faces do
-// not change while the program runs.
+// not change while the program runs. Pictures may be drawn off the main
+// thread, so the record is locked.
 QString firstOf(const QStringList& names, bool needFixed) {
+    static std::mutex lock;
     static QHash<QString, QString> chosen;
+    const std::lock_guard<std::mutex> held(lock);
     const QString key = names.join(QLatin1Char('\n')) + (needFixed ? QStringLiteral("\nfixed") : QString());
     if (const auto at = chosen.constFind(key); at != chosen.constEnd()) return *at;
     const auto passes = [needFixed](const QString& family) {
@@ -90,7 +94,8 @@ QFont columns(const QString& preferred, int pixelSize, bool bold) {
 }
 
 QFont captions(const QStringList& preferred, int pixelSize, bool bold) {
-    QString family = firstOf(preferred + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, false);
+    QString family =
+        firstOf(preferred + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, false);
     if (family.isEmpty()) family = QStringLiteral("Liberation Sans");  // the system's nearest face then
     QFont f = settled(family, pixelSize, bold);
     f.setStyleHint(QFont::SansSerif);
