@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QLabel>
 #include <optional>
 
 #include "app/widgets/readable_text.h"
+#include "support/desktop_palettes.h"
 
 namespace {
 
@@ -38,6 +40,39 @@ TEST(ReadableText, FixedColourGoesOnTheBackgroundItReadsBetterOn) {
         const QColor on = chosen.value_or(desktop);
         EXPECT_GE(ReadableText::contrast(text, on), ReadableText::contrast(text, desktop));
         EXPECT_GE(ReadableText::contrast(text, on), ReadableText::contrast(text, grey));
+    }
+}
+
+// A label in a colour of its own, as a window shows it, under each desktop:
+// the graded orange and the warning red stay on a dark window that they read
+// better on than on the grey; black goes on the grey; the standard palette
+// changes nothing.
+TEST(ReadableText, ALabelsOwnColourKeepsTheDesktopsBackgroundWhereItReadsBetter) {
+    struct Case {
+        TestSupport::DesktopPalette desktop;
+        QRgb text;
+        bool onGrey;
+    };
+    const Case cases[] = {
+        {TestSupport::secondDarkPalette(), 0xe97000, false},
+        {TestSupport::darkerPalette(), 0xff0000, false},
+        {TestSupport::lightHighContrastPalette(), 0xe97000, false},
+        {TestSupport::darkerPalette(), 0x000000, true},
+        {TestSupport::secondDarkPalette(), 0x0000ff, true},
+        {TestSupport::standardPalette(), 0xe97000, false},
+    };
+    for (const Case& c : cases) {
+        const TestSupport::PaletteScope scope(c.desktop.palette);
+        QWidget window;
+        QLabel label(QStringLiteral("Ra 78.4"), &window);
+        label.setStyleSheet(QStringLiteral("color: %1").arg(QColor::fromRgb(c.text).name()));
+        label.ensurePolished();
+        const std::optional<QColor> on = ReadableText::ownBackground(label);
+        EXPECT_EQ(on.has_value(), c.onGrey) << c.desktop.name << ", " << QColor::fromRgb(c.text).name().toStdString();
+        const QColor desktopOwn = ReadableText::behind(label);
+        EXPECT_GE(ReadableText::contrast(QColor::fromRgb(c.text), on.value_or(desktopOwn)),
+                  ReadableText::contrast(QColor::fromRgb(c.text), desktopOwn))
+            << c.desktop.name;
     }
 }
 
