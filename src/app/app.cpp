@@ -17,6 +17,7 @@
 #include "app/menu_bar.h"
 #include "app/widgets/window_history.h"
 #include "app/menu_items.h"
+#include "app/output_fonts.h"
 #include "app/overlays.h"
 #include "app/page_setup.h"
 #include "app/paused_dialog.h"
@@ -38,6 +39,7 @@
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
 #include "platform/message_service.h"
+#include "platform/report/report_engine.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -115,6 +117,9 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     AccessibleNames::install();
     ReadOnlyText::install();
     ReadableText::install();
+    Reports::setFaceChoice([](const std::string& family, bool bold) {
+        return OutputFonts::captions(QString::fromStdString(family), 12, bold);
+    });
     FocusRing::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();

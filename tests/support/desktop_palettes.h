@@ -2,7 +2,8 @@
 // platform theme sets them: the standard one the program starts with under
 // the test platform, Debian's qt6ct "darker" scheme (its colours as the
 // scheme file lists them, role by role), and an inverse high-contrast one
-// (black window, white text, yellow highlight).
+// (black window, white text, yellow highlight); and, for the texts' walk,
+// a second dark scheme and a light high-contrast one.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -75,6 +76,59 @@ inline DesktopPalette inverseHighContrastPalette() {
     for (int role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         disabled[std::size_t(role)] = 0xff00ff00;  // the high-contrast desktops' disabled green
     return {"inverse high contrast", detail::fromRoles(active, disabled)};
+}
+
+// A second dark scheme, as Plasma's Breeze Dark hands it: window #2a2e32,
+// fields #1b1e20, buttons #31363b, near-white text, blue highlight.
+inline DesktopPalette secondDarkPalette() {
+    std::array<QRgb, 21> active{};
+    const auto set = [&active](QPalette::ColorRole r, QRgb c) { active[std::size_t(r)] = c; };
+    set(QPalette::WindowText, 0xfffcfcfc);
+    set(QPalette::Button, 0xff31363b);
+    set(QPalette::Light, 0xff40464c);
+    set(QPalette::Midlight, 0xff363b40);
+    set(QPalette::Dark, 0xff191b1d);
+    set(QPalette::Mid, 0xff25292c);
+    set(QPalette::Text, 0xfffcfcfc);
+    set(QPalette::BrightText, 0xffffffff);
+    set(QPalette::ButtonText, 0xfffcfcfc);
+    set(QPalette::Base, 0xff1b1e20);
+    set(QPalette::Window, 0xff2a2e32);
+    set(QPalette::Shadow, 0xff101213);
+    set(QPalette::Highlight, 0xff3daee9);
+    set(QPalette::HighlightedText, 0xfffcfcfc);
+    set(QPalette::Link, 0xff1d99f3);
+    set(QPalette::LinkVisited, 0xff9b59b6);
+    set(QPalette::AlternateBase, 0xff232629);
+    set(QPalette::ToolTipBase, 0xff31363b);
+    set(QPalette::ToolTipText, 0xfffcfcfc);
+    set(QPalette::PlaceholderText, 0xffa1a9b1);
+    std::array<QRgb, 21> disabled = active;
+    for (int role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        disabled[std::size_t(role)] = 0xffa1a9b1;
+    return {"second dark", detail::fromRoles(active, disabled)};
+}
+
+// White window and fields, black text, dark blue highlight with white text on it.
+inline DesktopPalette lightHighContrastPalette() {
+    std::array<QRgb, 21> active{};
+    const auto set = [&active](QPalette::ColorRole r, QRgb c) { active[std::size_t(r)] = c; };
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
+                                  QPalette::ToolTipBase, QPalette::Light, QPalette::Midlight, QPalette::BrightText,
+                                  QPalette::HighlightedText})
+        set(r, 0xffffffff);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                                  QPalette::Shadow, QPalette::Dark})
+        set(r, 0xff000000);
+    set(QPalette::Mid, 0xff808080);
+    set(QPalette::PlaceholderText, 0xff505050);
+    set(QPalette::Highlight, 0xff00008b);
+    set(QPalette::Link, 0xff0000c0);
+    set(QPalette::LinkVisited, 0xff600080);
+    std::array<QRgb, 21> disabled = active;
+    for (int role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        disabled[std::size_t(role)] = 0xff505050;
+    return {"light high contrast", detail::fromRoles(active, disabled)};
 }
 
 inline std::vector<DesktopPalette> desktopPalettes() {

@@ -1,11 +1,15 @@
 // Every text of every window and dialog is readable on any desktop: each
-// window opened under the standard palette, qt6ct's "darker" one and an
-// inverse high-contrast one, its texts' colours and the colours behind them
-// read from its picture. A colour the program fixes stays in every palette
+// window opened under the standard palette, qt6ct's "darker" one, an
+// inverse high-contrast one, a second dark one and a light high-contrast
+// one, its texts' colours and the colours behind them read from its
+// picture. A colour the program fixes stays in every palette
 // (the text's or its background's); a text where the palette decides one
 // of its two colours is at least 4.5:1 and at least as readable as the pair
 // the program shows under the standard palette, where both colours are the
-// ones the layouts were made for; a pair the program fixes whole stays.
+// ones the layouts were made for; a pair the program fixes whole stays. A
+// label in a colour of the program's own reads at least as well as on the
+// better of the desktop's background and the one it was made for: never
+// on a worse one than the desktop's own.
 #include <map>
 
 #include "support/desktop_palettes.h"
@@ -23,6 +27,7 @@ struct Seen {
     QColor text, behind;
     double ratio = 1;
     bool enabled = true;
+    std::optional<QColor> desktopBehind;
 };
 
 // A colour the same in two palettes, within what smoothing the edges of a
@@ -44,7 +49,7 @@ protected:
                     const std::string key = t.key + pages + state;
                     if (seen.count(key)) continue;
                     seen[key] = Seen{t.what, window.windowTitle().toStdString() + pages + state, t.text, t.behind,
-                                     t.ratio, t.enabled};
+                                     t.ratio, t.enabled, t.desktopBehind};
                 }
             });
         };
@@ -74,7 +79,9 @@ protected:
 };
 
 TEST_F(ReadableTexts, EveryTextOfEveryWindowReadsUnderEveryDesktopPalette) {
-    const std::vector<TestSupport::DesktopPalette> desktops = TestSupport::desktopPalettes();
+    std::vector<TestSupport::DesktopPalette> desktops = TestSupport::desktopPalettes();
+    desktops.push_back(TestSupport::secondDarkPalette());
+    desktops.push_back(TestSupport::lightHighContrastPalette());
     std::vector<std::map<std::string, Seen>> seen;
     for (const TestSupport::DesktopPalette& d : desktops) seen.push_back(seenUnder(d));
     ASSERT_GT(seen[0].size(), 200u) << "the texts of the windows were found";
@@ -89,12 +96,17 @@ TEST_F(ReadableTexts, EveryTextOfEveryWindowReadsUnderEveryDesktopPalette) {
             double need = standard.ratio;  // a pair the program fixes whole stays
             if (ownText != ownBehind) need = std::max(4.5, standard.ratio);
             else if (!ownText) need = now.enabled ? 4.5 : 0;  // the palette's own pair; a disabled text aside
+            // A label's own colour on the better of its two backgrounds.
+            if (ownText && now.desktopBehind)
+                need = std::max(standard.ratio, WalkSupport::contrast(now.text, *now.desktopBehind));
             if (now.ratio >= need * 0.97) continue;
             std::ostringstream line;
             line.precision(3);
             line << desktops[p].name << ", " << now.where << ": \"" << now.what << "\" " << WalkSupport::hex(now.text)
                  << " on " << WalkSupport::hex(now.behind) << " " << now.ratio << ":1, needs " << need
-                 << ":1 (standard " << WalkSupport::hex(standard.text) << " on " << WalkSupport::hex(standard.behind)
+                 << ":1 (desktop's own "
+                 << (now.desktopBehind ? WalkSupport::hex(*now.desktopBehind) : std::string("-")) << ", standard "
+                 << WalkSupport::hex(standard.text) << " on " << WalkSupport::hex(standard.behind)
                  << ")  [" << key << "]";
             faults.push_back(line.str());
         }

@@ -3,6 +3,7 @@
 // actually behind it, with their WCAG contrast.
 #pragma once
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/readable_text.h"
 #include "colour/text_contrast.h"
 
 namespace WalkSupport {
@@ -32,6 +34,9 @@ struct ShownText {
     QColor text, behind;
     double ratio = 1;
     bool enabled = true;
+    // For a label in a colour of its own: the colour the desktop's palette
+    // puts behind it, which the text must read at least as well on.
+    std::optional<QColor> desktopBehind;
 };
 
 inline double contrast(const QColor& a, const QColor& b) {
@@ -178,6 +183,12 @@ inline std::vector<ShownText> shownTexts(QWidget& window) {
         s.behind = QColor::fromRgb(behind);
         s.ratio = contrast(s.text, s.behind);
         s.enabled = w->isEnabled();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            const QPalette::ColorGroup group = l->palette().currentColorGroup();
+            if (l->palette().color(group, l->foregroundRole()).rgb() !=
+                QApplication::palette(l).color(group, l->foregroundRole()).rgb())
+                s.desktopBehind = ReadableText::behind(*l);
+        }
         out.push_back(s);
     }
     return out;

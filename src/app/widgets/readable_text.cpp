@@ -5,16 +5,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <algorithm>
 
 #include "colour/text_contrast.h"
 
 namespace ReadableText {
 
 namespace {
-
-// The contrast of normal text that WCAG 2 asks for (level AA).
-constexpr double kReadable = 4.5;
 
 double luminance(const QColor& c) { return TextContrast::luminance(c.red(), c.green(), c.blue()); }
 
@@ -63,6 +59,11 @@ protected:
 
 double contrast(const QColor& a, const QColor& b) { return TextContrast::ratio(luminance(a), luminance(b)); }
 
+std::optional<QColor> betterBackground(const QColor& text, const QColor& own, const QColor& standard) {
+    if (contrast(text, standard) > contrast(text, own)) return standard;
+    return std::nullopt;  // the desktop's own reads as well or better
+}
+
 QColor behind(const QWidget& widget) { return under(widget, widget.palette().currentColorGroup()).colour; }
 
 std::optional<QColor> backgroundFor(const QWidget& widget, const QColor& text) {
@@ -70,8 +71,7 @@ std::optional<QColor> backgroundFor(const QWidget& widget, const QColor& text) {
     if (area.fixed) return std::nullopt;  // the program's own pair
     const QColor standard = QApplication::style()->standardPalette().color(QPalette::Active, QPalette::Window);
     if (area.colour.rgb() == standard.rgb()) return std::nullopt;
-    if (contrast(text, area.colour) >= std::max(kReadable, contrast(text, standard))) return std::nullopt;
-    return standard;
+    return betterBackground(text, area.colour, standard);
 }
 
 std::optional<QColor> ownBackground(const QLabel& label) {

@@ -13,6 +13,11 @@ namespace Reports {
 
 namespace {
 
+FaceChoice& faceChoice() {
+    static FaceChoice choice = nullptr;
+    return choice;
+}
+
 int alignFlags(int horizontal, int vertical) {
     int f = horizontal == kAlignCentre ? Qt::AlignHCenter : horizontal == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
     f |= vertical == kAlignTop ? Qt::AlignTop : vertical == kAlignBottom ? Qt::AlignBottom : Qt::AlignVCenter;
@@ -35,10 +40,12 @@ QRectF ReportControl::deviceBox(const Placement& p) const {
     return {(p.x + Left) * k, (p.y + Top) * k, Width * k, Height * k};
 }
 
+void setFaceChoice(FaceChoice choice) { faceChoice() = choice; }
+
 std::unique_ptr<ReportControl> ReportLabel::placed(Dataset*) const { return std::make_unique<ReportLabel>(*this); }
 
 FittedLine ReportLabel::drawnText(const Placement& p, const QPaintDevice* device) const {
-    QFont font(QString::fromStdString(TextFont));
+    QFont font = faceChoice() ? faceChoice()(TextFont, Bold) : QFont(QString::fromStdString(TextFont));
     // The size at the device's resolution, so the text keeps its size on paper.
     const double perInch = TextUnit == kFontPoints ? 72.0 : 96.0;
     const double size = (TextSize > 0 ? TextSize : 12.0) * p.fit;

@@ -21,6 +21,7 @@
 //      box is drawn smaller until it does (ShrinkToFit).
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <cstdint>
@@ -92,6 +93,12 @@ public:
 protected:
     std::string name_;
 };
+
+// The face a label's font family is drawn in, bold as asked. The program
+// sets it as it starts, to its own output fonts, so that no report takes a
+// face or weight from the desktop; unset, the family as the system resolves it.
+using FaceChoice = QFont (*)(const std::string& family, bool bold);
+void setFaceChoice(FaceChoice choice);
 
 class ReportLabel : public ReportControl {
 public:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/output_fonts.h"
+
 namespace CRIDraw {
 
 QImage newBackground(QSize size) {
@@ -33,13 +35,8 @@ void prepare(QPainter& g) {
 }
 
 QFont graphFont(int pixelSize, bool bold, bool italic) {
-    QFont f(QStringLiteral("Tahoma"));
-    if (bold)
-        f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    else
-        f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(std::max(1, pixelSize));
-    f.setBold(bold);
+    const QString second = bold ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
+    QFont f = OutputFonts::captions({QStringLiteral("Tahoma"), second}, pixelSize, bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include "app/output_fonts.h"
 #include "platform/report/text_fit.h"
 
 namespace TM30Report {
@@ -56,10 +57,10 @@ ReportPainter::ReportPainter(QImage& picture, int r) : g_(&picture), r_(r) {
     g_.setRenderHint(QPainter::Antialiasing, true);
     g_.setRenderHint(QPainter::TextAntialiasing, true);
     g_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QFont f(QStringLiteral("Tahoma"));
     // Without Tahoma, faces of about its width first, so the charts' titles fit their panels.
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    QFont f = OutputFonts::captions({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                     QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")},
+                                    12, false);
     f.setHintingPreference(QFont::PreferNoHinting);
     g_.setFont(f);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/output_fonts.h"
 #include "app/pictures.h"
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
@@ -32,10 +33,7 @@ void pen(QPainter& g, const QColor& c) {
 }
 
 void setGraphFont(QPainter& g, const std::string& name, long long size, bool bold) {
-    QFont f(QString::fromStdString(name));
-    f.setPixelSize(int(std::max<long long>(1, size)));
-    f.setBold(bold);
-    f.setItalic(false);
+    QFont f = OutputFonts::captions(QString::fromStdString(name), int(std::max<long long>(1, size)), bold);
     f.setStyleStrategy(QFont::NoAntialias);
     g.setFont(f);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/image_save.h"
+#include "app/output_fonts.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
 
@@ -39,7 +40,7 @@ void drawFrame(QPainter& g, const PlotFrame& f, double leftTop, double rightTop,
     g.fillRect(0, 0, W, H, Qt::white);
     const double xs = (W - GraphModel::kLeft - GraphModel::kRight) / 400.0;
     const int top = GraphModel::kTop, bottom = H - 1;
-    g.setFont(LayoutFonts::smallSystem());
+    g.setFont(OutputFonts::system(11));  // the plots are saved as a picture too
     for (int nm = 350; nm <= 750; nm += 50) {
         const int x = static_cast<int>(GraphModel::kLeft + (nm - 350) * xs);
         if (f.ver || nm == 350 || nm == 750) {

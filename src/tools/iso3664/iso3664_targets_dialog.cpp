@@ -15,6 +15,7 @@
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/image_save.h"
+#include "app/output_fonts.h"
 #include "app/report_save.h"
 #include "app/screens.h"
 #include "app/widgets/layout_fonts.h"
@@ -271,7 +272,7 @@ QImage ISO_Targets::drawTarget(int grey) const {
                                 static_cast<int>(std::clamp<GV::Integer>(GV::PrefISO_MonitorHeight, 0, 99999)),
                                 static_cast<int>(std::clamp<GV::Integer>(GV::PrefISO_TargetDiam, 0, 99999)),
                                 GridSelButton[1]->Value()};
-    return ISOTargets::drawTarget(size, grey, LayoutFonts::system(), QString::fromUtf8(About::kWebAddress));
+    return ISOTargets::drawTarget(size, grey, OutputFonts::system(13), QString::fromUtf8(About::kWebAddress));
 }
 
 std::string ISO_Targets::basePath(const std::string& chosen) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/output_fonts.h"
 #include "platform/number_format.h"
 #include "state/GlobalVariables.h"
 
@@ -38,10 +39,7 @@ int textSize(const Scale& s, long long screenSize, long long pageSize) {
 
 // Sets the font and returns the size as read back from the painter.
 int font(QPainter& g, const std::string& name, int size, bool bold) {
-    QFont f(QString::fromStdString(name));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    f.setItalic(false);
+    QFont f = OutputFonts::captions(QString::fromStdString(name), size, bold);
     f.setStyleStrategy(QFont::NoAntialias);
     g.setFont(f);
     return g.font().pixelSize();

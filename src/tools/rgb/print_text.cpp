@@ -1,18 +1,13 @@
 #include "tools/rgb/print_text.h"
 
-#include <QFontDatabase>
 #include <cmath>
+
+#include "app/output_fonts.h"
 
 namespace RgbPrintText {
 
 QFont font(const std::string& family, int pixelSize, bool bold) {
-    const QString name = QString::fromStdString(family);
-    QFont f = QFontDatabase::hasFamily(name) ? QFont(name) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setHintingPreference(QFont::PreferNoHinting);  // widths from the design, as on paper
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    return OutputFonts::columns(QString::fromStdString(family), pixelSize, bold);
 }
 
 int textSize(int nominal, double pageWidth, double ruleWidth) {

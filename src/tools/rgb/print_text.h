@@ -11,8 +11,9 @@ class QPaintDevice;
 
 namespace RgbPrintText {
 
-// The font of printed report text: `family` at `pixelSize` when the system
-// has it, else the system's fixed-pitch family; bold as asked.
+// The font of printed report text: `family` at `pixelSize` where the system
+// has it and it is fixed-pitch, else the program's own fixed-pitch face
+// (never the desktop's); bold as asked.
 QFont font(const std::string& family, int pixelSize, bool bold);
 
 // The whole size at which the 59-hyphen rule, `ruleWidth` wide at `nominal`,

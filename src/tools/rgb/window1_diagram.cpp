@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/output_fonts.h"
 #include "app/pictures.h"
 #include "colour/rgb_spaces.h"
 #include "colour/xyz_conversions.h"
@@ -63,10 +64,7 @@ void Window1::diagramReadout() {
     QPainter g(&w2Pict);
     const double X0 = double(Dox + sb);
     g.fillRect(QRectF(X0 + 5.8 * xint, Doy + 2.67 * yint, 1.5 * xint, yint), Qt::white);
-    QFont f(QString::fromStdString(GV::fontGrSmText));
-    f.setPixelSize(10);
-    f.setBold(GV::FW_GrSmText);
-    f.setItalic(false);
+    QFont f = OutputFonts::captions(QString::fromStdString(GV::fontGrSmText), 10, GV::FW_GrSmText);
     f.setStyleStrategy(QFont::NoAntialias);
     g.setFont(f);
     g.setPen(Qt::black);

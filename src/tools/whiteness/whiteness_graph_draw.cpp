@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/output_fonts.h"
 #include "platform/number_format.h"
 
 namespace WhitenessGraph {
@@ -26,11 +27,7 @@ public:
         g_.drawLine(L_.at(x1), L_.at(y1), L_.at(x2), L_.at(y2));
     }
     void font(const QString& family, int pixelSize, bool bold) {
-        QFont f(family);
-        f.setPixelSize(std::max(1, pixelSize));
-        f.setBold(bold);
-        f.setItalic(false);
-        g_.setFont(f);
+        g_.setFont(OutputFonts::captions(family, pixelSize, bold));
     }
     // Width and wrapped height of a text in pixels, in the current font.
     int width(const std::string& t) const {

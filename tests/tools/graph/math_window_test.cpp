@@ -178,6 +178,25 @@ TEST_F(GraphMathWindow, EachGridCaptionTogglesItsFlag) {
     }
 }
 
+// The saved plots are the program's own picture: a desktop's large bold
+// serif font changes none of their pixels (the scales' figures included).
+TEST_F(GraphMathWindow, ThePlotsAreTheSameUnderAnyDesktopFont) {
+    connect();
+    Graph& w = window();
+    measure("Reflectance", 0, 0.5f);
+    const QImage before = w.plotsImage();
+    QFont desktop(QStringLiteral("DejaVu Serif"));
+    desktop.setPointSize(20);
+    desktop.setBold(true);
+    const QFont was = QApplication::font();
+    QApplication::setFont(desktop);
+    w.spectrumDraw(0);
+    const QImage after = w.plotsImage();
+    QApplication::setFont(was);
+    w.spectrumDraw(0);
+    EXPECT_TRUE(before == after) << "the desktop's font reached the picture";
+}
+
 TEST_F(GraphMathWindow, SavedImagesReadBackInEachFormat) {
     connect();
     Graph& w = window();

@@ -202,6 +202,21 @@ TEST_F(ISOTargetsDialog, OpeningAndAssign) {
     EXPECT_EQ(GV::PrefISO_TargetFileType, "PNG");
 }
 
+// The saved target is the program's own picture: a desktop's large bold
+// serif font changes none of its pixels (its caption included).
+TEST_F(ISOTargetsDialog, TheTargetIsTheSameUnderAnyDesktopFont) {
+    ISO_Targets& d = open();
+    const QImage before = d.drawTarget(127);
+    QFont desktop(QStringLiteral("DejaVu Serif"));
+    desktop.setPointSize(20);
+    desktop.setBold(true);
+    const QFont was = QApplication::font();
+    QApplication::setFont(desktop);
+    const QImage after = d.drawTarget(127);
+    QApplication::setFont(was);
+    EXPECT_TRUE(before == after) << "the desktop's font reached the picture";
+}
+
 TEST_F(ISOTargetsDialog, SizeFieldFilter) {
     ISO_Targets& d = open();
     TextField& f = *d.MonitorDim[0];
