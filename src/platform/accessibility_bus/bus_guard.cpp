@@ -1,4 +1,4 @@
-#include "platform/bus_guard.h"
+#include "platform/accessibility_bus/bus_guard.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace AccessibilityBus {
 

@@ -1,4 +1,4 @@
-#include "platform/bus_press.h"
+#include "platform/accessibility_bus/bus_press.h"
 
 #include <QCoreApplication>
 #include <QStringList>

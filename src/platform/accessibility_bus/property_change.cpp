@@ -1,4 +1,4 @@
-#include "platform/accessible_property_change.h"
+#include "platform/accessibility_bus/property_change.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace AccessibilityBus {
 

@@ -27,7 +27,7 @@
 // against the bridge's own over the real bus, the requests that ended it),
 // and where the layer's own name changes no longer reach a reader as text
 // (tests/tools/rgb/heard_on_bus_test.cpp).
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -46,9 +46,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/accessible_property_change.h"
-#include "platform/bus_guard.h"
-#include "platform/bus_press.h"
+#include "platform/accessibility_bus/bus_guard.h"
+#include "platform/accessibility_bus/bus_press.h"
+#include "platform/accessibility_bus/property_change.h"
 
 namespace AccessibilityBus {
 
