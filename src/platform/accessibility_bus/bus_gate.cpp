@@ -40,12 +40,9 @@ constexpr Acting kActing[] = {
     {"Table", "AddColumnSelection"},
     {"Table", "RemoveRowSelection"},
     {"Table", "RemoveColumnSelection"},
-    {"Selection", "SelectChild"},
-    {"Selection", "DeselectSelectedChild"},
-    {"Selection", "DeselectChild"},
-    {"Selection", "SelectAll"},
-    {"Selection", "ClearSelection"},
 };
+// The Selection is the layer's own and read-only: it answers every change
+// false, whoever asks, and so needs no gate.
 
 bool acts(const QDBusMessage& call) {
     const QString interface = call.interface();

@@ -2,7 +2,7 @@
 // press (Action.DoAction), focus taken (Component.GrabFocus), value set
 // (the Value's CurrentValue through Properties.Set), text change
 // (EditableText, the caret and the selections of a Text) and selection
-// change (Table's and Selection's) passes it before the framework's bridge
+// change of a table passes it before the framework's bridge
 // sees it, and a press passes it again as it is carried out. It lets
 // through only what a click or a key could do at that moment:
 //  - the control (a menu's row: its action, and the menu that holds it, or

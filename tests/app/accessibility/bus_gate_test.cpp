@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
@@ -169,7 +170,7 @@ TEST_F(Gate, APressIsCheckedAgainAsItIsDone) {
 }
 
 // A value set: only a finite figure within the slider's range, and only
-// where a person could move it; a selection change is held back the same way.
+// where a person could move it; the keys taken are held back the same way.
 TEST_F(Gate, AValueIsSetOnlyWithinItsRangeWhereAPersonCouldSetIt) {
     const auto set = [&](double to) {
         return busAnswer(busCall(face(&slider), "org.freedesktop.DBus.Properties", "Set",
@@ -202,6 +203,29 @@ TEST_F(Gate, AValueIsSetOnlyWithinItsRangeWhereAPersonCouldSetIt) {
     const std::optional<QDBusMessage> focus = busAnswer(busCall(face(hidden.button), "org.a11y.atspi.Component", "GrabFocus"));
     ASSERT_TRUE(focus);
     EXPECT_EQ(focus->errorName(), QDBusError::errorString(QDBusError::AccessDenied));
+}
+
+// A row selected by a client in a list under a modal dialog (a load's, as
+// the list fills): refused, the list's selection as it was.
+TEST_F(Gate, ARowIsSelectedOnlyWhereAPersonCouldSelectIt) {
+    auto* list = new QTableWidget(3, 2, &window);
+    window.layout()->addWidget(list);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 20000));
+    const auto select = [&](int row) {
+        return busAnswer(busCall(face(list), "org.a11y.atspi.Table", "AddRowSelection", {row}));
+    };
+    {
+        QDialog dialog(&window);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const std::optional<QDBusMessage> reply = select(1);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->errorName(), QDBusError::errorString(QDBusError::AccessDenied));
+        EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+    }
+    EXPECT_FALSE(select(1)) << "the bridge selects it";
 }
 
 }  // namespace
