@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/widgets/scroll_bar.h"
+#include "app/widgets/text_field.h"
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/busy_work.h"
 #include "support/bus_reader.h"
@@ -226,6 +227,41 @@ TEST_F(Gate, ARowIsSelectedOnlyWhereAPersonCouldSelectIt) {
         EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
     }
     EXPECT_FALSE(select(1)) << "the bridge selects it";
+}
+
+// A text changed by a client: only where a person could type in the box.
+TEST_F(Gate, ATextIsChangedOnlyWhereAPersonCouldTypeIt) {
+    auto* box = new TextField(&window);
+    window.layout()->addWidget(box);
+    box->setText(QStringLiteral("D65"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 20000));
+    const auto edit = [&](const char* member, const QList<QVariant>& args) {
+        return busAnswer(busCall(face(box), "org.a11y.atspi.EditableText", member, args));
+    };
+    const auto expectRefused = [&](const char* when) {
+        for (const auto& [member, args] :
+             {std::pair<const char*, QList<QVariant>>{"SetTextContents", {QStringLiteral("A")}},
+              {"InsertText", {0, QStringLiteral("x"), 1}},
+              {"DeleteText", {0, 3}}}) {
+            const std::optional<QDBusMessage> reply = edit(member, args);
+            ASSERT_TRUE(reply) << member << " " << when;
+            EXPECT_EQ(reply->errorName(), QDBusError::errorString(QDBusError::AccessDenied)) << member << " " << when;
+        }
+        EXPECT_EQ(box->text(), QStringLiteral("D65")) << when;
+    };
+    {
+        QDialog dialog(&window);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        expectRefused("under a modal dialog");
+    }
+    group->layout()->addWidget(box);  // in the disabled group
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 20000));
+    expectRefused("in a disabled group");
+    window.layout()->addWidget(box);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 20000));
+    EXPECT_FALSE(edit("SetTextContents", {QStringLiteral("A")})) << "the bridge sets it";
 }
 
 }  // namespace
