@@ -56,6 +56,30 @@ protected:
         ASSERT_TRUE(client_->press(*item)) << name.toStdString();
     }
 
+    // Presses the last menu item of the name, once `count` of them are on
+    // the bus (a submenu's item after the menu bar's of the same name), as a
+    // reader presses it; the frame of that name once it shows.
+    AtspiObject openWindowByLastMenuItem(const QString& name, std::size_t count = 1) {
+        std::vector<AtspiObject> items;
+        EXPECT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == name && client_->roleName(o) == QLatin1String("menu item");
+            });
+            return items.size() >= count;
+        })) << "no menu item " << name.toStdString();
+        if (items.empty() || !client_->press(items.back())) return {};
+        constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
+        AtspiObject window;
+        EXPECT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->name(w) == name && client_->roleName(w) == QLatin1String("frame") &&
+                    (client_->states(w) & kShowing))
+                    window = w;
+            return !window.isNull();
+        })) << "the " << name.toStdString() << " window never showed";
+        return window;
+    }
+
     // Opens every tool window (Tools > Open all tool windows); the program's
     // windows once the ten have shown beside the launcher.
     std::vector<AtspiObject> openAllToolWindows() {

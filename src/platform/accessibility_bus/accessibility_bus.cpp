@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/accessibility_bus/atspi_names.h"
 #include "platform/accessibility_bus/bridge_facts.h"
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/accessibility_bus/bus_guard.h"
@@ -72,7 +73,6 @@ using Bridge::kNull;
 using Bridge::kRoot;
 using Bridge::kTree;
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 
 Rule& rule() {
     static Rule r;

@@ -10,14 +10,12 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <cmath>
 
+#include "platform/accessibility_bus/atspi_names.h"
 #include "platform/busy_work.h"
 
 namespace AccessibilityBus {
 
 namespace {
-
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
-constexpr const char* kPrefix = "org.a11y.atspi.";
 
 // The methods that act.
 struct Acting {
@@ -46,8 +44,7 @@ constexpr Acting kActing[] = {
 
 bool acts(const QDBusMessage& call) {
     const QString interface = call.interface();
-    if (!interface.startsWith(QLatin1String(kPrefix))) return false;
-    const QStringView leaf = QStringView(interface).mid(qsizetype(qstrlen(kPrefix)));
+    const QStringView leaf = atspiLeaf(interface);
     for (const Acting& a : kActing)
         if (leaf == QLatin1String(a.interface) && call.member() == QLatin1String(a.member)) return true;
     return false;

@@ -12,13 +12,12 @@
 #include <climits>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/atspi_names.h"
 
 namespace AccessibilityBus {
 
 namespace {
 
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
-constexpr const char* kPrefix = "org.a11y.atspi.";
 
 QDBusMessage reply(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
@@ -146,8 +145,8 @@ std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleI
         function = call.member() + args[1].toString();
     }
     // Every other call holds its method's arguments (bus_signatures).
-    if (!interface.startsWith(QLatin1String(kPrefix))) return std::nullopt;
-    const QString leaf = interface.mid(int(qstrlen(kPrefix)));
+    const QStringView leaf = atspiLeaf(interface);
+    if (leaf.isEmpty()) return std::nullopt;
     if (leaf == QLatin1String("Accessible") && function == QLatin1String("GetChildAtIndex")) {
         const int index = args[0].toInt();
         if (index >= 0 && index >= object.childCount())

@@ -5,12 +5,11 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
+#include "platform/accessibility_bus/atspi_names.h"
+
 namespace AccessibilityBus {
 
 namespace {
-
-constexpr const char* kPrefix = "org.a11y.atspi.";
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 
 struct Method {
     const char* interface;  // after org.a11y.atspi.
@@ -158,8 +157,8 @@ std::optional<QString> declaredSignature(const QString& interface, const QString
         if (member == QLatin1String("Set")) return QStringLiteral("ssv");
         return std::nullopt;
     }
-    if (!interface.startsWith(QLatin1String(kPrefix))) return std::nullopt;
-    const QStringView leaf = QStringView(interface).mid(qsizetype(qstrlen(kPrefix)));
+    const QStringView leaf = atspiLeaf(interface);
+    if (leaf.isEmpty()) return std::nullopt;
     for (const Settable& p : kPropertyForms)
         if (leaf == QLatin1String(p.interface) && member == QLatin1String(p.property)) return std::nullopt;
     for (const Method& m : kMethods)
@@ -171,14 +170,12 @@ std::optional<QString> declaredSignature(const QString& interface, const QString
 std::optional<QDBusMessage> signatureAnswer(const QDBusMessage& call) {
     if (call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
     const QString interface = call.interface();
-    if (interface.startsWith(QLatin1String(kPrefix))) {
-        const QStringView leaf = QStringView(interface).mid(qsizetype(qstrlen(kPrefix)));
-        for (const Settable& p : kPropertyForms)
-            if (leaf == QLatin1String(p.interface) && call.member() == QLatin1String(p.property))
-                return call.createErrorReply(QDBusError::UnknownMethod,
-                                             QStringLiteral("%1 has no method %2: its properties are set through %3")
-                                                 .arg(interface, call.member(), QLatin1String(kProperties)));
-    }
+    const QStringView leaf = atspiLeaf(interface);
+    for (const Settable& p : kPropertyForms)
+        if (!leaf.isEmpty() && leaf == QLatin1String(p.interface) && call.member() == QLatin1String(p.property))
+            return call.createErrorReply(QDBusError::UnknownMethod,
+                                         QStringLiteral("%1 has no method %2: its properties are set through %3")
+                                             .arg(interface, call.member(), QLatin1String(kProperties)));
     const std::optional<QString> declared = declaredSignature(call.interface(), call.member());
     if (!declared) return std::nullopt;
     const QList<QVariant> args = call.arguments();
@@ -189,7 +186,7 @@ std::optional<QDBusMessage> signatureAnswer(const QDBusMessage& call) {
     const QString owner = args[0].toString();
     const QString property = args[1].toString();
     for (const Settable& s : kSettable)
-        if (owner == QLatin1String(kPrefix) + QLatin1String(s.interface) && property == QLatin1String(s.property)) {
+        if (atspiLeaf(owner) == QLatin1String(s.interface) && property == QLatin1String(s.property)) {
             const QString value = signatureOfOne(args[2].value<QDBusVariant>().variant());
             if (value != QLatin1String(s.signature))
                 return call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1 takes a value of type %2, not %3")

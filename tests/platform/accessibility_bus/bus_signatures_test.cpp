@@ -27,18 +27,9 @@ protected:
         ProgramOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(start());
-        std::vector<AtspiObject> items;
-        ASSERT_TRUE(client_->waitFor([&] {
-            items = client_->find(app_, [&](const AtspiObject& o) {
-                return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item");
-            });
-            return items.size() >= 2;
-        })) << "no RGB vs RGB menu item";
-        ASSERT_TRUE(client_->press(items.back()));
-        const std::optional<AtspiObject> rgb =
-            client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("RGB vs RGB"));
-        ASSERT_TRUE(rgb) << "the RGB vs RGB window never showed";
-        slider_ = inWindow(*rgb, "slider", "Space 1 R");
+        const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+        ASSERT_FALSE(rgb.isNull());
+        slider_ = inWindow(rgb, "slider", "Space 1 R");
         ASSERT_FALSE(slider_.isNull());
     }
 
