@@ -34,12 +34,14 @@
 //     where AT-SPI carries the new text: the layer sends those changes
 //     itself (property_change), on the connection of 1.
 // Where 1 or 2 do not hold as accessibility turns on, a warning says so
-// once (the layer is not placed); the bus tests fail where 3, 5, 6 or 7 no
-// longer hold (tests/platform/accessibility_bus_test.cpp: the interface
-// lists against the bridge's own over the real bus, the requests that
-// ended it; tests/platform/accessibility_bus/: the gate and the argument
-// types over the real bus), and where the layer's own name changes no
-// longer reach a reader as text (tests/tools/rgb/heard_on_bus_test.cpp).
+// once (the layer is not placed); the bus tests fail where 3 or 5 no longer
+// hold (tests/platform/accessibility_bus_test.cpp: the interface lists
+// against the bridge's own over the real bus, the requests that ended it;
+// tests/platform/accessibility_bus/: the argument types over the real bus),
+// and where the layer's own name changes no longer reach a reader as text
+// (tests/tools/rgb/heard_on_bus_test.cpp). Where 6 or 7 no longer hold the
+// layer does only what the bridge would then do too: the gate refuses
+// first, and a second answer to the id's Set is one the bus drops.
 #pragma once
 
 namespace AccessibilityBus::Bridge {
