@@ -1,9 +1,13 @@
 // Presses over the real accessibility bus that no click or key could make at
 // that moment: of a hidden control, of a disabled one, of a window's
-// controls and of the launcher's menu under a modal dialog. Each is refused
+// controls and of the launcher's menu under a modal dialog (a load's Open
+// dialog, an import's selection). Each is refused
 // with AccessDenied and changes nothing; the dialog's own controls still
 // act.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
 
 #include "platform/program_on_bus.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t kChecked = std::uint64_t(1) << 4;    // ATSPI_STATE_CHECKED
 constexpr std::uint64_t kEnabled = std::uint64_t(1) << 8;    // ATSPI_STATE_ENABLED
+constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;   // ATSPI_STATE_FOCUSED
 constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
 const QString kAccessDenied = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
 
@@ -81,6 +86,62 @@ TEST_F(GateOnBus, APressNoPersonCouldMakeIsRefusedAndChangesNothing) {
     expectNoDialog();
     for (const AtspiObject& w : client_->children(app_))
         EXPECT_NE(client_->name(w), QLatin1String("Density")) << "the refused menu item opened its window";
+    EXPECT_TRUE(answers());
+}
+
+// A CGATS file of three reflectance spectra at 10 nm.
+std::string spectraFile(const std::filesystem::path& folder) {
+    std::ostringstream out;
+    out << "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += 10) out << "\tSPECTRAL_NM" << nm;
+    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t3\nBEGIN_DATA\n";
+    for (int i = 0; i < 3; ++i) {
+        out << i + 1;
+        for (int nm = 380; nm <= 730; nm += 10) out << "\t" << 0.2 * (i + 1);
+        out << "\n";
+    }
+    out << "END_DATA\n";
+    const std::filesystem::path file = folder / "spectra.txt";
+    writeFile(file, out.str());
+    return file.string();
+}
+
+// While MI's selection of an import's spectra waits for the person, the
+// window's Load... buttons and the launcher's menu are refused: no second
+// import starts over the first.
+TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
+    const std::string spectra = spectraFile(home_.path());
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    pressMenuItem(QStringLiteral("Metamerism Index"));
+    const std::optional<AtspiObject> reference =
+        client_->waitForObject(app_, QStringLiteral("push button"), QStringLiteral("Load reference"));
+    ASSERT_TRUE(reference);
+    const AtspiObject sample = inWindow(client_->windowOf(*reference), "push button", "Load sample");
+    client_->pressAsync(*reference);
+    // The file's name typed in the Open dialog's box, which has the keys.
+    std::optional<AtspiObject> open;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (client_->roleName(w) == QLatin1String("dialog")) open = w;
+        return open.has_value();
+    })) << "the Open dialog never showed";
+    const AtspiObject box = inWindow(*open, "text", "File name");
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; })) << "the box never had the keys";
+    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + spectra + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool key Return").c_str()), 0);
+    const std::optional<AtspiObject> selection =
+        client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("MI input spectrum selection"));
+    ASSERT_TRUE(selection) << "the selection never showed";
+    EXPECT_EQ(refusal(sample), kAccessDenied);
+    EXPECT_EQ(refusal(*reference), kAccessDenied);
+    const std::optional<AtspiObject> density =
+        client_->waitForObject(launcher_, QStringLiteral("menu item"), QStringLiteral("Density"));
+    ASSERT_TRUE(density);
+    EXPECT_EQ(refusal(*density), kAccessDenied);
+    EXPECT_EQ(dialogs(), 1) << "a second dialog opened over the selection";
+    ASSERT_TRUE(client_->press(inWindow(*selection, "push button", "Cancel")));
+    EXPECT_TRUE(waitForGone(*selection)) << "the selection did not close";
+    expectNoDialog();
     EXPECT_TRUE(answers());
 }
 
