@@ -6,6 +6,7 @@
 // act.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -141,6 +142,45 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
     EXPECT_EQ(dialogs(), 1) << "a second dialog opened over the selection";
     ASSERT_TRUE(client_->press(inWindow(*selection, "push button", "Cancel")));
     EXPECT_TRUE(waitForGone(*selection)) << "the selection did not close";
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+// During a load of many lamps, under its Loading dialog: CRI's Load... and
+// Save to file... and the launcher's menu are refused, and the list ends
+// whole.
+TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStarts) {
+    constexpr int kLamps = 30000;
+    const std::string lamps = lampFile(home_.path(), kLamps, 10);
+    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
+    ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri);
+    const AtspiObject list = inWindow(*cri, "table", "Lamps");
+    const AtspiObject load = inWindow(*cri, "push button", "Load...");
+    const AtspiObject save = inWindow(*cri, "push button", "Save to file...");
+    const std::optional<AtspiObject> density =
+        client_->waitForObject(launcher_, QStringLiteral("menu item"), QStringLiteral("Density"));
+    ASSERT_TRUE(density);
+    client_->clearEvents();
+    client_->pressAsync(load);
+    std::optional<AtspiObject> loading;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiEvent& e : client_->events())
+            if (e.kind == QLatin1String("window:activate") && client_->name(e.source) == QLatin1String("Loading"))
+                loading = e.source;
+        return loading.has_value();
+    }, 120s)) << "the Loading dialog never came";
+    for (const AtspiObject& o : {load, save, *density}) EXPECT_EQ(refusal(o), kAccessDenied) << client_->name(o).toStdString();
+    const std::vector<AtspiObject> windows = client_->children(app_);
+    ASSERT_NE(std::find(windows.begin(), windows.end(), *loading), windows.end())
+        << "the load ended before the presses: the test needs a longer one";
+    ASSERT_TRUE(client_->waitFor([&] {
+        const std::vector<AtspiObject> now = client_->children(app_);
+        return std::find(now.begin(), now.end(), *loading) == now.end();
+    }, 100s)) << "the load never ended";
+    EXPECT_EQ(rows(list), kLamps) << "the list is not whole";
     expectNoDialog();
     EXPECT_TRUE(answers());
 }
