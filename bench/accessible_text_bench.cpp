@@ -21,7 +21,7 @@
 #include "app/accessibility/accessible_text.h"
 #include "app/widgets/text_area.h"
 #include "bench_app.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 #include "support/bus_reader.h"
 #include "support/flat_review.h"
 

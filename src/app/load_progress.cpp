@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "app/end_requests.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace {
 // Updating (and so painting) the dialog for every item would cost more than

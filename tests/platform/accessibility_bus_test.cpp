@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "platform/program_on_bus.h"
 
@@ -43,29 +42,6 @@ TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
                   client_->count(QStringLiteral("window:activate"), *density, shown),
               client_->count(QStringLiteral("window:activate"), std::nullopt, shown));
     EXPECT_TRUE(answers());
-}
-
-// A CGATS file of lamps: black bodies from 2700 K up, at 5 nm from 380 to
-// 730 nm at lamp-like levels.
-std::string lampFile(const std::filesystem::path& folder, int count) {
-    std::ostringstream out;
-    out.precision(17);
-    out << "CGATS.17\nORIGINATOR\t\"bus tests\"\nNUMBER_OF_FIELDS\t72\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += 5) out << "\tSPECTRAL_NM" << nm;
-    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
-    for (int j = 0; j < count; ++j) {
-        const double kelvin = 2700 + 100.0 * j;
-        out << j + 1;
-        for (int nm = 380; nm <= 730; nm += 5) {
-            const double m = nm * 1e-9;
-            out << "\t" << 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * kelvin)) - 1));
-        }
-        out << "\n";
-    }
-    out << "END_DATA\n";
-    const std::filesystem::path file = folder / "lamps.txt";
-    writeFile(file, out.str());
-    return file.string();
 }
 
 // A Table request about a cell of a list that holds no object there: CRI's

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,31 @@
 #include "support/gui_application.h"
 
 namespace TestSupport {
+
+// A CGATS file of lamps: black bodies from 2700 K up (100 K apart, from
+// 2700 K again after 47), from 380 to 730 nm every `step` nm at lamp-like
+// levels.
+inline std::string lampFile(const std::filesystem::path& folder, int count, int step = 5) {
+    std::ostringstream out;
+    out.precision(17);
+    out << "CGATS.17\nORIGINATOR\t\"bus tests\"\nNUMBER_OF_FIELDS\t" << 1 + 350 / step + 1
+        << "\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += step) out << "\tSPECTRAL_NM" << nm;
+    out << "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" << count << "\nBEGIN_DATA\n";
+    for (int j = 0; j < count; ++j) {
+        const double kelvin = 2700 + 100.0 * (j % 47);
+        out << j + 1;
+        for (int nm = 380; nm <= 730; nm += step) {
+            const double m = nm * 1e-9;
+            out << "\t" << 1e-14 / (std::pow(m, 5) * (std::exp(1.4388e-2 / (m * kelvin)) - 1));
+        }
+        out << "\n";
+    }
+    out << "END_DATA\n";
+    const std::filesystem::path file = folder / "lamps.txt";
+    writeFile(file, out.str());
+    return file.string();
+}
 
 
 class ProgramOnBus : public ::testing::Test {
@@ -54,6 +81,30 @@ protected:
         const std::optional<AtspiObject> item = client_->waitForObject(app_, QStringLiteral("menu item"), name);
         ASSERT_TRUE(item) << name.toStdString();
         ASSERT_TRUE(client_->press(*item)) << name.toStdString();
+    }
+
+    // Presses the last menu item of the name, once `count` of them are on
+    // the bus (a submenu's item after the menu bar's of the same name), as a
+    // reader presses it; the frame of that name once it shows.
+    AtspiObject openWindowByLastMenuItem(const QString& name, std::size_t count = 1) {
+        std::vector<AtspiObject> items;
+        EXPECT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == name && client_->roleName(o) == QLatin1String("menu item");
+            });
+            return items.size() >= count;
+        })) << "no menu item " << name.toStdString();
+        if (items.empty() || !client_->press(items.back())) return {};
+        constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
+        AtspiObject window;
+        EXPECT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->name(w) == name && client_->roleName(w) == QLatin1String("frame") &&
+                    (client_->states(w) & kShowing))
+                    window = w;
+            return !window.isNull();
+        })) << "the " << name.toStdString() << " window never showed";
+        return window;
     }
 
     // Opens every tool window (Tools > Open all tool windows); the program's

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace TestSupport {
 

@@ -53,7 +53,7 @@
 #include <unistd.h>
 
 #include "app/top_window.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/message_service.h"
 
 namespace {

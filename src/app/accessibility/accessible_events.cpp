@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/accessibility/accessible_choices.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace AccessibleEvents {
 

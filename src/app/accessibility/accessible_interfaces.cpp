@@ -8,7 +8,7 @@
 #include "app/accessibility/accessible_events.h"
 #include "app/accessibility/accessible_list.h"
 #include "app/accessibility/accessible_text.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace AccessibleInterfaces {
 

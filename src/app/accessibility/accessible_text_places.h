@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/accessibility/accessible_text_boundaries.h"
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 class QAbstractScrollArea;
 class QPlainTextEdit;

@@ -79,7 +79,10 @@ void expectChoiceRead(PopupMenu& popup, const std::string& how) {
     const int was = popup.currentIndex();
     EXPECT_EQ(TestSupport::busSelectionAsk(list, "SelectChild", popup.count() > 1 ? (was + 1) % popup.count() : 0), false)
         << how;
-    EXPECT_EQ(TestSupport::busSelectionAsk(face, "ClearSelection", 0), false) << how;
+    const std::optional<QDBusMessage> cleared = TestSupport::busAnswer(
+        TestSupport::busCall(face, AccessibilityBus::kSelectionInterface, "ClearSelection"));  // it takes no index
+    ASSERT_TRUE(cleared && !cleared->arguments().isEmpty()) << how;
+    EXPECT_EQ(cleared->arguments().first(), QVariant(false)) << how;
     EXPECT_EQ(popup.currentIndex(), was) << how << ": a reader's request chooses nothing";
 }
 

@@ -47,19 +47,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start());
         // The tool opened by its menu item (RGB vs RGB > RGB vs RGB), pressed
         // as a reader presses it.
-        std::vector<AtspiObject> items;
-        ASSERT_TRUE(client_->waitFor([&] {
-            items = client_->find(app_, [&](const AtspiObject& o) {
-                return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item");
-            });
-            return items.size() >= 2;
-        })) << "no RGB vs RGB menu item";
-        ASSERT_TRUE(client_->press(items.back()));
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->name(w) == QLatin1String("RGB vs RGB") && (client_->states(w) & kShowing)) window_ = w;
-            return !window_.isNull();
-        })) << "the RGB vs RGB window never showed";
+        window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+        ASSERT_FALSE(window_.isNull());
     }
 
     // The first object of the role and name in the window, waited for; the

@@ -1,4 +1,4 @@
-#include "platform/bus_guard.h"
+#include "platform/accessibility_bus/bus_guard.h"
 
 #include <QDBusArgument>
 #include <QDBusError>
@@ -11,76 +11,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/atspi_names.h"
 
 namespace AccessibilityBus {
 
 namespace {
 
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
-constexpr const char* kPrefix = "org.a11y.atspi.";
-
-// How many arguments the bridge reads of each request, by its interface and
-// its name (a property's "Get" or "Set" joined to the property's name).
-struct Reads {
-    const char* interface;
-    const char* function;
-    int count;
-};
-constexpr Reads kReads[] = {
-    {"Application", "SetId", 3},
-    {"Accessible", "GetChildAtIndex", 1},
-    {"Component", "Contains", 3},
-    {"Component", "GetAccessibleAtPoint", 3},
-    {"Component", "GetExtents", 1},
-    {"Component", "GetPosition", 1},
-    {"Action", "DoAction", 1},
-    {"Action", "GetName", 1},
-    {"Action", "GetDescription", 1},
-    {"Action", "GetKeyBinding", 1},
-    {"Text", "AddSelection", 2},
-    {"Text", "GetAttributeRun", 2},
-    {"Text", "GetAttributeValue", 2},
-    {"Text", "GetAttributes", 1},
-    {"Text", "GetBoundedRanges", 7},
-    {"Text", "GetCharacterAtOffset", 1},
-    {"Text", "GetCharacterExtents", 2},
-    {"Text", "GetOffsetAtPoint", 3},
-    {"Text", "GetRangeExtents", 3},
-    {"Text", "GetSelection", 1},
-    {"Text", "GetText", 2},
-    {"Text", "GetTextAfterOffset", 2},
-    {"Text", "GetTextAtOffset", 2},
-    {"Text", "GetTextBeforeOffset", 2},
-    {"Text", "RemoveSelection", 1},
-    {"Text", "SetCaretOffset", 1},
-    {"Text", "SetSelection", 3},
-    {"EditableText", "CopyText", 2},
-    {"EditableText", "CutText", 2},
-    {"EditableText", "DeleteText", 2},
-    {"EditableText", "InsertText", 3},
-    {"EditableText", "PasteText", 1},
-    {"EditableText", "SetTextContents", 1},
-    {"Value", "SetCurrentValue", 3},
-    {"Table", "GetAccessibleAt", 2},
-    {"Table", "GetIndexAt", 2},
-    {"Table", "GetColumnAtIndex", 1},
-    {"Table", "GetRowAtIndex", 1},
-    {"Table", "GetColumnDescription", 1},
-    {"Table", "GetRowDescription", 1},
-    {"Table", "GetRowColumnExtentsAtIndex", 1},
-    {"Table", "GetColumnExtentAt", 2},
-    {"Table", "GetRowExtentAt", 2},
-    {"Table", "GetColumnHeader", 1},
-    {"Table", "GetRowHeader", 1},
-    {"Table", "IsColumnSelected", 1},
-    {"Table", "IsRowSelected", 1},
-    {"Table", "IsSelected", 2},
-    {"Table", "AddColumnSelection", 1},
-    {"Table", "AddRowSelection", 1},
-    {"Table", "RemoveColumnSelection", 1},
-    {"Table", "RemoveRowSelection", 1},
-};
 
 QDBusMessage reply(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
@@ -207,12 +144,9 @@ std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleI
         interface = args[0].toString();
         function = call.member() + args[1].toString();
     }
-    if (!interface.startsWith(QLatin1String(kPrefix))) return std::nullopt;
-    const QString leaf = interface.mid(int(qstrlen(kPrefix)));
-    for (const Reads& r : kReads)
-        if (leaf == QLatin1String(r.interface) && function == QLatin1String(r.function) && args.size() < r.count)
-            return call.createErrorReply(QDBusError::InvalidArgs,
-                                         QStringLiteral("%1 takes %2 arguments").arg(function).arg(r.count));
+    // Every other call holds its method's arguments (bus_signatures).
+    const QStringView leaf = atspiLeaf(interface);
+    if (leaf.isEmpty()) return std::nullopt;
     if (leaf == QLatin1String("Accessible") && function == QLatin1String("GetChildAtIndex")) {
         const int index = args[0].toInt();
         if (index >= 0 && index >= object.childCount())

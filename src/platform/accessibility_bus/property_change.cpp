@@ -1,4 +1,4 @@
-#include "platform/accessible_property_change.h"
+#include "platform/accessibility_bus/property_change.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -7,7 +7,8 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bridge_facts.h"
 
 namespace AccessibilityBus {
 
@@ -33,8 +34,7 @@ std::optional<QDBusMessage> propertyChange(QAccessibleEvent* event, const QStrin
 
 bool sendPropertyChange(QAccessibleEvent* event) {
     if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::DescriptionChanged) return false;
-    // The framework's bridge's connection to the accessibility bus.
-    QDBusConnection bus(QStringLiteral("a11y"));
+    QDBusConnection bus(QLatin1String(Bridge::kConnection));
     if (!bus.isConnected()) return false;
     const std::optional<QDBusMessage> signal = propertyChange(event, bus.baseService());
     return signal && bus.send(*signal);

@@ -1,9 +1,11 @@
-#include "platform/bus_press.h"
+#include "platform/accessibility_bus/bus_press.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
+
+#include "platform/accessibility_bus/bus_gate.h"
 
 namespace AccessibilityBus {
 
@@ -17,12 +19,13 @@ std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInt
     const int index = call.arguments().first().toInt();
     if (index < 0 || index >= names.size()) return std::nullopt;
     // The object is found again by its id when the action comes: it may have
-    // gone meanwhile.
+    // gone meanwhile, or a dialog or a load may have come above it.
     const QAccessible::Id id = QAccessible::uniqueId(&object);
     const QString action = names[index];
     QTimer::singleShot(0, QCoreApplication::instance(), [id, action] {
         QAccessibleInterface* pressed = QAccessible::accessibleInterface(id);
-        if (pressed && pressed->isValid()) QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
+        if (pressed && pressed->isValid() && personCouldAct(*pressed))
+            QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
     });
     return call.createReply(true);
 }

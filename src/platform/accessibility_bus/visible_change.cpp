@@ -1,4 +1,4 @@
-#include "platform/accessible_visible_change.h"
+#include "platform/accessibility_bus/visible_change.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -7,7 +7,8 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bridge_facts.h"
 
 namespace AccessibilityBus {
 
@@ -31,8 +32,7 @@ std::optional<QDBusMessage> visibleChange(QAccessibleEvent* event, const QString
 
 bool sendVisibleChange(QAccessibleEvent* event) {
     if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::ObjectHide) return false;
-    // The framework's bridge's connection to the accessibility bus.
-    QDBusConnection bus(QStringLiteral("a11y"));
+    QDBusConnection bus(QLatin1String(Bridge::kConnection));
     if (!bus.isConnected()) return false;
     const std::optional<QDBusMessage> signal = visibleChange(event, bus.baseService());
     return signal && bus.send(*signal);

@@ -1,39 +1,9 @@
-// The layer rests on these facts of the framework's AT-SPI bridge, read
-// from Qt 6.4's sources (checked against 6.4.2, Debian 12's); a Qt of
-// another version may change any of them:
-//  1. The bridge's D-Bus connection to the accessibility bus is named "a11y"
-//     (QDBusConnection's name), and it is up before accessibility turns on.
-//  2. The bridge is one QDBusVirtualObject registered at
-//     /org/a11y/atspi/accessible with its sub-paths, within the same call
-//     that turns accessibility on (so a zero-time timer after the
-//     activation finds it); each object's path is that path and its
-//     QAccessible::Id, the application's ".../root", none's
-//     /org/a11y/atspi/null.
-//  3. Its interface list of an object (GetInterfaces) follows the rule
-//     copied in bridgeInterfaces; it offers no Selection of its own.
-//  4. It hands every accessibility event to the platform's
-//     notifyAccessibilityUpdate, which the installed update handler
-//     replaces (the layer calls it after the kit's rule).
-//  5. It reads a call's arguments by place, unchecked, dereferences the
-//     cells a table gives, walks a text range place by place, performs a
-//     press inside the call and cannot send its GetBoundedRanges reply:
-//     bus_guard and bus_press answer those first.
-//  6. It tells a name or description change with the object's reference
-//     where AT-SPI carries the new text: the layer sends those changes
-//     itself (accessible_property_change), on the connection of 1.
-//  7. It tells an object's show or hide as its "showing" state alone: the
-//     layer tells its "visible" with it (accessible_visible_change).
-// Where 1 or 2 do not hold as accessibility turns on, a warning says so
-// once (the layer is not placed); the bus tests fail where 3 or 5 no longer
-// hold (tests/platform/accessibility_bus_test.cpp: the interface lists
-// against the bridge's own over the real bus, the requests that ended it),
-// and where the layer's own name changes no longer reach a reader as text
-// (tests/tools/rgb/heard_on_bus_test.cpp).
-#include "platform/accessibility_bus.h"
+#include "platform/accessibility_bus/accessibility_bus.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
@@ -48,10 +18,14 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/accessible_property_change.h"
-#include "platform/accessible_visible_change.h"
-#include "platform/bus_guard.h"
-#include "platform/bus_press.h"
+#include "platform/accessibility_bus/atspi_names.h"
+#include "platform/accessibility_bus/bridge_facts.h"
+#include "platform/accessibility_bus/bus_gate.h"
+#include "platform/accessibility_bus/bus_guard.h"
+#include "platform/accessibility_bus/bus_press.h"
+#include "platform/accessibility_bus/bus_signatures.h"
+#include "platform/accessibility_bus/property_change.h"
+#include "platform/accessibility_bus/visible_change.h"
 
 namespace AccessibilityBus {
 
@@ -95,12 +69,11 @@ namespace {
 // The framework's bridge's connection to the accessibility bus; it keeps
 // every object under the tree's path, named by its accessibility id, the
 // application at its root.
-constexpr const char* kConnection = "a11y";
-constexpr const char* kTree = "/org/a11y/atspi/accessible";
-constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
-constexpr const char* kNull = "/org/a11y/atspi/null";
+using Bridge::kConnection;
+using Bridge::kNull;
+using Bridge::kRoot;
+using Bridge::kTree;
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
-constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 
 Rule& rule() {
     static Rule r;
@@ -166,6 +139,14 @@ bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
     return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
 }
 
+// A Properties.Set of the application's id (of the bridge's own types:
+// answer() has checked them).
+bool setsApplicationId(const QDBusMessage& call) {
+    const QList<QVariant> args = call.arguments();
+    return call.interface() == QLatin1String(kProperties) && call.member() == QLatin1String("Set") && args.size() == 3 &&
+           args[0].toString() == QLatin1String("org.a11y.atspi.Application") && args[1].toString() == QLatin1String("Id");
+}
+
 // Before the framework's bridge on the bus: answers what this layer adds,
 // notes which objects clients ask about, and hands the rest on.
 class Layer : public QDBusVirtualObject {
@@ -179,7 +160,10 @@ public:
             connection.send(*reply);
             return true;
         }
-        return bridge_ && bridge_->handleMessage(message, connection);
+        if (!bridge_ || !bridge_->handleMessage(message, connection)) return false;
+        // The bridge takes the application's id without an answer.
+        if (setsApplicationId(message)) connection.send(message.createReply());
+        return true;
     }
 
     QPointer<QDBusVirtualObject> bridge_;
@@ -407,9 +391,13 @@ std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibl
 }  // namespace
 
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
+    if (std::optional<QDBusMessage> reply = signatureAnswer(call)) return reply;
     QAccessibleInterface* object = objectAt(call.path());
     hear(object);
     if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (setsApplicationId(call) && call.path() != QLatin1String(kRoot))
+        return call.createErrorReply(QDBusError::NotSupported, QStringLiteral("only the application has an id"));
+    if (std::optional<QDBusMessage> reply = gateAnswer(call, *object)) return reply;
     if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
     if (std::optional<QDBusMessage> reply = textExtentAnswer(call, *object)) return reply;
     if (std::optional<QDBusMessage> reply = textWithinAnswer(call, *object)) return reply;

@@ -2,7 +2,8 @@
 // once and done from the event loop right after, so that a press whose
 // action runs a dialog until it closes (Define custom RGB..., Load...) never
 // holds the pressing client's answer, as the framework's bridge does by
-// doing the action inside the request.
+// doing the action inside the request. As it is done it passes the gate
+// again (bus_gate): a dialog or a load may have come meanwhile.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>

@@ -1,12 +1,13 @@
-// Requests that the framework's AT-SPI bridge (Qt 6.4) would answer by
-// reading what is not there: an argument the call does not hold (it reads
-// them by place, unchecked), a cell a table holds no object for, a table of
+// Requests of their methods' types (bus_signatures) that the framework's
+// AT-SPI bridge (Qt 6.4) would answer by reading what is not there: a
+// property call without the property's name (the bridge reads a GetAll's
+// second argument too), a cell a table holds no object for, a table of
 // no columns, a window a hidden text has none of, or a text far past its
 // end (a walk of billions of places, or a string of billions of
 // characters), or a reply it cannot send (GetBoundedRanges). Each would
 // end the program, stall it or leave the client waiting; the bus layer
 // answers them itself, before the bridge, as the bridge answers the like
-// request that finds nothing: an error for a call without its arguments,
+// request that finds nothing: an error for a GetAll,
 // false, an extent of 1, a reference to no object, -1 for no place.
 #pragma once
 #include <QAccessible>

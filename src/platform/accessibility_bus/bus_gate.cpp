@@ -1,0 +1,153 @@
+#include "platform/accessibility_bus/bus_gate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusError>
+#include <QDBusVariant>
+#include <QMenu>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <cmath>
+
+#include "platform/accessibility_bus/atspi_names.h"
+#include "platform/busy_work.h"
+
+namespace AccessibilityBus {
+
+namespace {
+
+// The methods that act.
+struct Acting {
+    const char* interface;  // after org.a11y.atspi.
+    const char* member;
+};
+constexpr Acting kActing[] = {
+    {"Action", "DoAction"},
+    {"Component", "GrabFocus"},
+    {"EditableText", "SetTextContents"},
+    {"EditableText", "InsertText"},
+    {"EditableText", "CutText"},
+    {"EditableText", "DeleteText"},
+    {"EditableText", "PasteText"},
+    {"Text", "SetCaretOffset"},
+    {"Text", "SetSelection"},
+    {"Text", "AddSelection"},
+    {"Text", "RemoveSelection"},
+    {"Table", "AddRowSelection"},
+    {"Table", "AddColumnSelection"},
+    {"Table", "RemoveRowSelection"},
+    {"Table", "RemoveColumnSelection"},
+};
+// The Selection is the layer's own and read-only: it answers every change
+// false, whoever asks, and so needs no gate.
+
+bool acts(const QDBusMessage& call) {
+    const QString interface = call.interface();
+    const QStringView leaf = atspiLeaf(interface);
+    for (const Acting& a : kActing)
+        if (leaf == QLatin1String(a.interface) && call.member() == QLatin1String(a.member)) return true;
+    return false;
+}
+
+// The widget within the modal dialog in front, or that dialog (a pop-up
+// opened from it counts by its opener).
+bool withinFrontDialog(const QWidget& widget) {
+    const QWidget* front = QApplication::activeModalWidget();
+    for (const QWidget* w = &widget; w && front; w = w->parentWidget())
+        if (w == front) return true;
+    return false;
+}
+
+// A widget a person could reach now: shown and enabled (itself and every
+// parent), its window not blocked by a modal dialog; while long work runs,
+// only within the dialog in front.
+bool widgetReachable(const QWidget& widget) {
+    if (!widget.isVisible() || !widget.isEnabled()) return false;
+    if (BusyWork::running()) return withinFrontDialog(widget);
+    QWindow* window = widget.window()->windowHandle();
+    if (!window) return false;
+    QGuiApplicationPrivate* gui = QGuiApplicationPrivate::instance();
+    return gui && !gui->isWindowBlocked(window);
+}
+
+bool menuReachable(const QMenu& menu, int depth);
+
+// What a menu's action stands in: an open menu, a menu bar or button it is
+// on, or a closed menu that opens from one.
+bool actionReachable(const QAction& action, const QWidget* owner, int depth) {
+    if (!action.isEnabled() || !action.isVisible() || depth > 16) return false;
+    const auto through = [depth](const QWidget& w) {
+        const auto* menu = qobject_cast<const QMenu*>(&w);
+        return menu && !menu->isVisible() ? menuReachable(*menu, depth + 1) : widgetReachable(w);
+    };
+    if (owner) return through(*owner);
+    for (QObject* o : action.associatedObjects())
+        if (o->isWidgetType() && through(*static_cast<QWidget*>(o))) return true;
+    return false;
+}
+
+// A closed menu: reached where what opens it is.
+bool menuReachable(const QMenu& menu, int depth) {
+    if (!menu.isEnabled()) return false;
+    return actionReachable(*menu.menuAction(), nullptr, depth);
+}
+
+QDBusMessage refusal(const QDBusMessage& call) {
+    return call.createErrorReply(QDBusError::AccessDenied,
+                                 QStringLiteral("the control cannot be used now: it is hidden or disabled, or a "
+                                                "dialog or a running load, import or save is above it"));
+}
+
+// Properties.Set: only a Value's CurrentValue, a finite number within its
+// range; nothing for Application.Id (the layer's).
+std::optional<QDBusMessage> setAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    const QList<QVariant> args = call.arguments();
+    if (args.size() != 3) return std::nullopt;  // bus_signatures' to answer
+    const QString interface = args[0].toString();
+    const QString property = args[1].toString();
+    if (interface == QLatin1String("org.a11y.atspi.Application") && property == QLatin1String("Id")) return std::nullopt;
+    QAccessibleValueInterface* value = object.valueInterface();
+    if (interface != QLatin1String("org.a11y.atspi.Value") || property != QLatin1String("CurrentValue") || !value)
+        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
+                                     QStringLiteral("%1 of %2 is not set through the bus").arg(property, interface));
+    if (!personCouldAct(object)) return refusal(call);
+    const double to = args[2].value<QDBusVariant>().variant().toDouble();
+    bool low = false, high = false;
+    const double least = value->minimumValue().toDouble(&low);
+    const double most = value->maximumValue().toDouble(&high);
+    if (!std::isfinite(to) || (low && to < least) || (high && to > most))
+        return call.createErrorReply(QDBusError::InvalidArgs,
+                                     QStringLiteral("%1 is not within %2 to %3").arg(to).arg(least).arg(most));
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool personCouldAct(QAccessibleInterface& object) {
+    if (!object.isValid() || object.state().disabled) return false;
+    // The nearest widget or action that stands for the object (a cell, a
+    // row: its list's).
+    QAccessibleInterface* o = &object;
+    for (int depth = 0; o && depth < 64; ++depth) {
+        QObject* own = o->object();
+        if (auto* action = qobject_cast<QAction*>(own)) {
+            QAccessibleInterface* holder = o->parent();
+            QObject* owner = holder ? holder->object() : nullptr;
+            return actionReachable(*action, owner && owner->isWidgetType() ? static_cast<QWidget*>(owner) : nullptr, 0);
+        }
+        if (own && own->isWidgetType()) return widgetReachable(*static_cast<QWidget*>(own));
+        o = o->parent();
+    }
+    return false;  // nothing a person could click
+}
+
+std::optional<QDBusMessage> gateAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
+    if (call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    if (call.interface() == QLatin1String(kProperties))
+        return call.member() == QLatin1String("Set") ? setAnswer(call, object) : std::nullopt;
+    if (!acts(call) || personCouldAct(object)) return std::nullopt;
+    return refusal(call);
+}
+
+}  // namespace AccessibilityBus
