@@ -1,9 +1,12 @@
-// Does every text box show its text whole? A one-line field's text against
-// the room its frame and margins leave, in width and height; a multi-line box
-// that cannot scroll against its view.
+// Does every text box show its text whole? A caption's lines against its
+// control's height; a one-line field's text against the room its frame and
+// margins leave, in width and height; a multi-line box that cannot scroll
+// against its view.
 #pragma once
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleOptionFrame>
@@ -24,7 +27,9 @@ public:
         window.ensurePolished();
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&window) || w->width() <= 0 || w->height() <= 0) continue;
-            if (auto* field = qobject_cast<QLineEdit*>(w)) line(*field);
+            if (auto* l = qobject_cast<QLabel*>(w)) label(*l);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) button(*b);
+            else if (auto* field = qobject_cast<QLineEdit*>(w)) line(*field);
             else if (auto* area = qobject_cast<QTextEdit*>(w)) unscrolled(*area, area->document()->size().toSize());
             else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
                 unscrolled(*plain, QSize(0, plain->blockCount() * QFontMetrics(plain->font()).lineSpacing()));
@@ -43,6 +48,24 @@ private:
             if (seen == line) return;
         misfits_.push_back(line);
         report_ << line;
+    }
+
+    // A caption's lines in its height (their widths are the captions' check).
+    void label(const QLabel& l) {
+        if (l.text().isEmpty() || !l.pixmap().isNull() || l.wordWrap()) return;
+        if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())))
+            return;
+        const QFontMetrics fm(l.font());
+        const int lines = int(l.text().count('\n')) + 1;
+        const int margin = l.margin();
+        add(l, l.text(), (lines - 1) * fm.lineSpacing() + fm.ascent() + fm.descent(),
+            l.contentsRect().height() - 2 * margin);
+    }
+
+    void button(const QAbstractButton& b) {
+        if (b.text().isEmpty()) return;
+        const QFontMetrics fm(b.font());
+        add(b, b.text(), fm.ascent() + fm.descent(), b.height());
     }
 
     // The field draws its text inside the style's contents rectangle, less

@@ -5,6 +5,7 @@
 
 #include "support/caption_fit.h"
 #include "support/text_box_fit.h"
+#include "tools/rgb/please_wait.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -42,6 +43,17 @@ TEST_F(LargeFont, EveryWindowAndDialogShowsEachTextWholeAt20Points) {
             boxes.check(w);
         });
     });
+    // The window that shows while decks load, with the longest deck name.
+    std::string longest;
+    for (const std::string& name : GlobalVariables::DeckNames)
+        if (name.size() > longest.size()) longest = name;
+    ASSERT_FALSE(longest.empty());
+    PleaseWait wait(nullptr);
+    wait.showItem(longest);
+    processEvents();
+    captions.check(wait);
+    boxes.check(wait);
+    wait.close();
     EXPECT_TRUE(seen.count("Custom illuminant")) << "the walk never reached the custom illuminant dialog";
     EXPECT_TRUE(captions.misfits().empty()) << captions.report();
     EXPECT_TRUE(boxes.empty()) << boxes.report();
