@@ -351,7 +351,7 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
         if (!others.empty() && ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0) return {};
         a.path = saved;
     }
-    rememberWhenWritten(a.path, kind);
+    for (const std::string& file : savedFiles(naming, a.path)) rememberWhenWritten(file, kind);
     return a;
 }
 

@@ -132,6 +132,19 @@ TEST(MessageService, SaveDialogOpensWhereItsKindOfFileWasLastWritten) {
     std::filesystem::remove(fixed.path());
     Messages::saveFile("Save", "", "e", text);
     EXPECT_EQ(rec.requests().back().directory, home.path().string()) << "a folder that is gone: home";
+
+    // A save that writes files named after the chosen one, never the chosen
+    // name itself (the targets' three images): the folder of one written counts.
+    TestSupport::TempDir targets;
+    Messages::SaveNaming three;
+    three.files = [](const std::string& path) {
+        return std::vector<std::string>{path + "_1.png", path + "_2.png", path + "_3.png"};
+    };
+    rec.queue(Messages::Answer(0, (targets / "t").string()));
+    const std::string chosen = Messages::saveFile("Save", "", "t", "PNG image (*.png)", three);
+    Files::writeWhole(chosen + "_2.png", "1\n");
+    Messages::saveFile("Save", "", "u", png);
+    EXPECT_EQ(rec.requests().back().directory, targets.path().string()) << "a save of several files";
 }
 
 TEST(MessageService, WithoutHandlerOrWidgetsNothingBlocks) {
