@@ -7,6 +7,7 @@
 #include "app/exception_text.h"
 #include "app/pictures.h"
 #include "app/top_window.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/widgets/readable_text.h"
 #include "platform/report/text_fit.h"
 #include "state/version.h"
@@ -103,6 +104,7 @@ About::About() : QDialog(TopWindow::exists() ? &TopWindow::instance() : nullptr)
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(141, 224, 69, 22);
+    OK->setFont(LayoutFonts::system());  // its frame is drawn for it, whatever the desktop's font
     OK->setDefault(true);
     OK->setAutoDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { Errors::guarded(Errors::kHandlerHeadline, [this] { OK_Action(); }); });

@@ -149,7 +149,6 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
             if (path.isEmpty()) return false;
             const QFileInfo chosen(path);
             fileName = chosen.fileName().toStdString();
-            lastFolder = QDir::toNativeSeparators(chosen.absolutePath()).toStdString();
             if (!chosen.isReadable()) {
                 Messages::show(notReadable("EM-44", chosen.fileName().toStdString()));
                 return false;
@@ -197,6 +196,8 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
         }
         const std::string text = readWholeFile(file, displayName);
         file.close();
+        // The folder is remembered once a file of it was read, never for one that could not be.
+        if (useDialog) lastFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString();
 
         const bool read = ImportText::icontains(text, "BEGIN_DATA_FORMAT")
                               ? OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale)

@@ -17,12 +17,22 @@
 #include <functional>
 #include <utility>
 
+#include "platform/file_name_kinds.h"
 #include "platform/typed_save_name.h"
 
 namespace Messages {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Every file dialog of the program is Qt's own, judging the kinds of the
+// files it lists by their names (FileNameKinds): set before the dialog's
+// event loop runs, before the listing that its folder was asked for comes in.
+void judgeKindsByName(QFileDialog& dialog) {
+    static FileNameKinds kinds;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
+}
 
 QString titleOf(const Request& r) {
     if (!r.title.empty()) return q(r.title);
@@ -264,24 +274,29 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory), q(r.filter));
+    judgeKindsByName(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;
 }
 
 std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
-    QString start = q(r.directory);
-    if (!r.fileName.empty()) start = start.isEmpty() ? q(r.fileName) : start + '/' + q(r.fileName);
+    // The folder first and the proposed name after, so that the name's
+    // entry is looked up with the kinds judged by name too.
+    const bool named = !r.fileName.empty() && !r.directory.empty();
+    const QString start = named || r.fileName.empty() ? q(r.directory) : q(r.fileName);
     auto dialog = std::make_unique<SaveDialog>(q(r.title), start, q(r.filter), r.naming);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    judgeKindsByName(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    if (named) dialog->selectFile(q(r.fileName));
     addPrompt(*dialog, r.detail);
     return dialog;
 }
 
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
+    judgeKindsByName(*dialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     addPrompt(*dialog, r.detail);

@@ -12,9 +12,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <mutex>
 
 #include "platform/message_dialogs.h"
+#include "platform/whole_file.h"
 
 namespace Messages {
 namespace {
@@ -54,6 +57,38 @@ std::string fileKind(const std::string& filter) {
 std::map<std::string, std::string>& lastSaveFolders() {
     static std::map<std::string, std::string> folders;
     return folders;
+}
+
+// The files a save dialog gave, by path, with their kind: a folder is
+// remembered for the kind only once a file of it was written there, never
+// for a save that failed or was given up.
+std::map<std::string, std::string>& chosenSaves() {
+    static std::map<std::string, std::string> chosen;
+    return chosen;
+}
+
+// A write may end on a worker's thread while the next dialog asks for its folder.
+std::mutex& savesGuard() {
+    static std::mutex guard;
+    return guard;
+}
+
+std::string absolute(const std::string& path) { return QFileInfo(q(path)).absoluteFilePath().toStdString(); }
+
+void rememberWhenWritten(const std::string& path, const std::string& kind) {
+    static const bool listening = [] {
+        Files::onWritten([](const std::filesystem::path& target) {
+            const std::lock_guard<std::mutex> lock(savesGuard());
+            const auto chosen = chosenSaves().find(absolute(target.string()));
+            if (chosen == chosenSaves().end()) return;
+            lastSaveFolders()[chosen->second] = QFileInfo(q(chosen->first)).absolutePath().toStdString();
+            chosenSaves().erase(chosen);
+        });
+        return true;
+    }();
+    (void)listening;
+    const std::lock_guard<std::mutex> lock(savesGuard());
+    chosenSaves()[absolute(path)] = kind;
 }
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -284,7 +319,8 @@ namespace {
 
 // A save dialog: in the caller's folder, or, when the caller fixes none, in
 // the folder last used for the filter's kind of file; the folder of a chosen
-// file is remembered for that kind, whichever folder the dialog opened in.
+// file is remembered for that kind once the file is written there, whichever
+// folder the dialog opened in.
 Answer saveAnswer(const std::string& title, const std::string& prompt, const std::string& directory,
                   const std::string& fileName, const std::string& filter, const SaveNaming& naming) {
     const std::string kind = fileKind(filter);
@@ -292,8 +328,12 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
     r.kind = Kind::SaveFile;
     r.title = title;
     r.detail = prompt;
-    const auto last = lastSaveFolders().find(kind);
-    r.directory = startFolder(!directory.empty() || last == lastSaveFolders().end() ? directory : last->second);
+    std::string remembered;
+    {
+        const std::lock_guard<std::mutex> lock(savesGuard());
+        if (const auto last = lastSaveFolders().find(kind); last != lastSaveFolders().end()) remembered = last->second;
+    }
+    r.directory = startFolder(!directory.empty() || remembered.empty() ? directory : remembered);
     r.fileName = fileName;
     r.filter = filter;
     r.naming = naming;
@@ -311,7 +351,7 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
         if (!others.empty() && ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0) return {};
         a.path = saved;
     }
-    lastSaveFolders()[kind] = QFileInfo(q(a.path)).absolutePath().toStdString();
+    for (const std::string& file : savedFiles(naming, a.path)) rememberWhenWritten(file, kind);
     return a;
 }
 

@@ -106,6 +106,11 @@ int createTemporary(const fs::path& target, fs::path& tmp, mode_t mode) {
     }
 }
 
+std::function<void(const fs::path&)>& written() {
+    static std::function<void(const fs::path&)> told;
+    return told;
+}
+
 }  // namespace
 
 std::string WriteError::reason() const { return number != 0 ? std::strerror(number) : std::string(); }
@@ -152,6 +157,9 @@ void writeWhole(const fs::path& target, std::string_view bytes) {
         ::close(dir);
     }
     removeStrays(target);
+    if (written()) written()(target);
 }
+
+void onWritten(std::function<void(const fs::path&)> told) { written() = std::move(told); }
 
 }  // namespace Files

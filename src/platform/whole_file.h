@@ -5,6 +5,7 @@
 // over the target. A file replaced keeps its permission bits.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ struct WriteError : std::runtime_error {
 // successful write, temporary files of target left behind by writers that
 // no longer run (a killed save) are removed.
 void writeWhole(const std::filesystem::path& target, std::string_view bytes);
+
+// Told the target of each whole-file write that succeeded (the save
+// dialogs remember its folder); one listener, replaced by the next call.
+void onWritten(std::function<void(const std::filesystem::path&)> told);
 
 }  // namespace Files

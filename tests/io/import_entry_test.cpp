@@ -112,13 +112,16 @@ TEST_F(ImportEntry, ChosenFileIsReadAndItsFolderRemembered) {
     EXPECT_EQ(Sample_spectrumArray.cols(), 3u);
     EXPECT_EQ(SampleSet_RowLength, 6);
 
-    // A chosen file that cannot be read.
-    chosen.path = dir.path().toStdString() + "/gone.txt";
+    // A chosen file that cannot be read; its folder is not remembered
+    // (mended fault: the next dialog opened where nothing was read).
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    chosen.path = dir.path().toStdString() + "/elsewhere/gone.txt";
     messages.queue(chosen);
     EXPECT_FALSE(pick());
     EXPECT_EQ(messages.texts().back(),
               "(EM-44) The < gone.txt > file may be opened in another program, or set as read-only.\n"
               "The data was NOT loaded!");
+    EXPECT_EQ(lastFolder, QDir::toNativeSeparators(dir.path()).toStdString());
 }
 
 TEST_F(ImportEntry, ExtensionsAndBaseNames) {

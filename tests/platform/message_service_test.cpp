@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_service.h"
+#include "platform/whole_file.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -88,11 +89,12 @@ TEST(MessageService, SaveDialogWithoutAFolderOpensInDocumentsOrHome) {
     EXPECT_EQ(rec.requests()[3].directory, "/tmp");
 }
 
-// Mended fault: a save dialog whose caller fixes no folder opened in the
-// Documents or home folder every time; it opens where a file of its kind was
-// last saved, and a folder the caller gives is kept.
-TEST(MessageService, SaveDialogOpensWhereItsKindOfFileWasLastSaved) {
-    TestSupport::TempDir home, reports, images, fixed;
+// Mended faults: a save dialog whose caller fixes no folder opened in the
+// Documents or home folder every time; and it opened where a save had been
+// given up or had failed. It opens where a file of its kind was last
+// written, and a folder the caller gives is kept.
+TEST(MessageService, SaveDialogOpensWhereItsKindOfFileWasLastWritten) {
+    TestSupport::TempDir home, reports, images, fixed, unwritten;
     TestSupport::ScopedEnv homeVar("HOME", home.path().string());
     TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
     const std::string text = "text (*.txt)", png = "PNG image (*.png);;JPEG image (*.jpg *.jpeg)";
@@ -100,28 +102,49 @@ TEST(MessageService, SaveDialogOpensWhereItsKindOfFileWasLastSaved) {
     for (const Messages::Answer& a :
          {Messages::Answer(0, (reports / "a.txt").string()), Messages::Answer(0, (images / "a.png").string()),
           Messages::Answer(), Messages::Answer(), Messages::Answer(0, (fixed / "b.icc").string()),
-          Messages::Answer(0, (fixed / "c.txt").string())})
+          Messages::Answer(0, (fixed / "c.txt").string()), Messages::Answer(0, (unwritten / "d.txt").string())})
         rec.queue(a);
-    Messages::saveFile("Save", "", "a", text);
-    Messages::saveFileAndFilter("Save an image", "Select a file format", "", "a", png);
-    Messages::saveFile("Save", "", "b", text);                       // 2 (cancelled)
-    Messages::saveFile("Save", "", "b", "BMP image (*.bmp)");        // 3 (cancelled)
-    Messages::saveFile("Save", "", "b", "ICC profile/ICC (*.icc)");  // 4
-    Messages::saveFile("Save", fixed.path().string(), "c", text);    // 5
-    Messages::saveFile("Save", "", "d", text);                       // 6
-    Messages::saveFile("Save", "", "d", "ICC profile/ICM (*.icm)");  // 7
-    ASSERT_EQ(rec.requests().size(), 8u);
+    // A save as the program makes it: the chosen file written whole.
+    const auto written = [](const std::string& path) {
+        if (!path.empty()) Files::writeWhole(path, "1\n");
+    };
+    written(Messages::saveFile("Save", "", "a", text));
+    written(Messages::saveFileAndFilter("Save an image", "Select a file format", "", "a", png).path);
+    written(Messages::saveFile("Save", "", "b", text));                       // 2 (cancelled)
+    written(Messages::saveFile("Save", "", "b", "BMP image (*.bmp)"));        // 3 (cancelled)
+    written(Messages::saveFile("Save", "", "b", "ICC profile/ICC (*.icc)"));  // 4
+    written(Messages::saveFile("Save", fixed.path().string(), "c", text));    // 5
+    // 6: chosen, but the save failed (as in a folder the user cannot write).
+    EXPECT_EQ(Messages::saveFile("Save", "", "d", text), (unwritten / "d.txt").string());
+    Files::writeWhole(unwritten / "other.txt", "a file of no dialog's\n");
+    Messages::saveFile("Save", "", "d", text);                       // 7
+    Messages::saveFile("Save", "", "d", "ICC profile/ICM (*.icm)");  // 8
+    ASSERT_EQ(rec.requests().size(), 9u);
     EXPECT_EQ(rec.requests()[2].directory, reports.path().string());
     EXPECT_EQ(rec.requests()[3].directory, images.path().string()) << "every image format is one kind";
     EXPECT_EQ(rec.requests()[5].directory, fixed.path().string()) << "a folder the caller gives is kept";
     EXPECT_EQ(rec.requests()[6].directory, fixed.path().string()) << "and remembered for its kind";
-    EXPECT_EQ(rec.requests()[7].directory, fixed.path().string()) << ".icc and .icm are one kind";
+    EXPECT_EQ(rec.requests()[7].directory, fixed.path().string()) << "not where nothing of the dialog's was written";
+    EXPECT_EQ(rec.requests()[8].directory, fixed.path().string()) << ".icc and .icm are one kind";
 
     std::filesystem::remove(fixed / "b.icc");
     std::filesystem::remove(fixed / "c.txt");
     std::filesystem::remove(fixed.path());
     Messages::saveFile("Save", "", "e", text);
     EXPECT_EQ(rec.requests().back().directory, home.path().string()) << "a folder that is gone: home";
+
+    // A save that writes files named after the chosen one, never the chosen
+    // name itself (the targets' three images): the folder of one written counts.
+    TestSupport::TempDir targets;
+    Messages::SaveNaming three;
+    three.files = [](const std::string& path) {
+        return std::vector<std::string>{path + "_1.png", path + "_2.png", path + "_3.png"};
+    };
+    rec.queue(Messages::Answer(0, (targets / "t").string()));
+    const std::string chosen = Messages::saveFile("Save", "", "t", "PNG image (*.png)", three);
+    Files::writeWhole(chosen + "_2.png", "1\n");
+    Messages::saveFile("Save", "", "u", png);
+    EXPECT_EQ(rec.requests().back().directory, targets.path().string()) << "a save of several files";
 }
 
 TEST(MessageService, WithoutHandlerOrWidgetsNothingBlocks) {

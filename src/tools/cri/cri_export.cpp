@@ -78,7 +78,6 @@ bool CRI::export_CRI_OneFile() {
                                         FileTypes::qtFilter(FileTypes::Text().displayName), naming);
         if (choice.path.empty()) return false;
         const std::string& target = choice.path;
-        PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         name = fs::path(target).filename().string();
         if (!ReportSave::writableTarget(target)) {
             Messages::show(notSavedText(name, "The data was NOT saved!") + ReportSave::refusalLine(target));
@@ -116,6 +115,8 @@ bool CRI::export_CRI_OneFile() {
             Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.\nNot exported: " + names);
         }
         Files::writeWhole(target, text);
+        // Remembered once the report is there, never for a save that failed.
+        PrefLastFolderSaveCRI = fs::path(target).parent_path().string();
         return true;
     } catch (const Files::WriteError& e) {
         Messages::show(notSavedText(name, "The file was NOT saved!") + ReportSave::reasonLine(e));

@@ -95,6 +95,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
     };
     try {
         bool folderChosen = false, overwriteAll = false;
+        std::string chosenFolder;  // remembered once a file is written there
         CRIExport::RunNames names;
         const std::vector<int> rows = exportRows();
         // The folder's question and the overwrite questions stop its clock.
@@ -135,14 +136,14 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                     tellSkipped();
                     return false;
                 }
-                PrefLastFolderSaveCRI = folder;
+                chosenFolder = folder;
                 folderChosen = true;
             }
             // A name that makes no file (empty, "." or "..") gives way to the
             // list's name for an unnamed row, made from its row number.
             const std::string name =
                 names.next(CRIExport::safeFileName(rowName).value_or(defaultName(r).toStdString()));
-            const std::string target = (fs::path(PrefLastFolderSaveCRI) / name).string();
+            const std::string target = (fs::path(chosenFolder) / name).string();
             if (!ReportSave::writableTarget(target)) {
                 notWritten.push_back({name, false, ReportSave::refusalLine(target)});
                 continue;
@@ -163,6 +164,7 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
             }
             try {
                 Files::writeWhole(target, text);
+                PrefLastFolderSaveCRI = chosenFolder;
             } catch (const Files::WriteError& e) {
                 notWritten.push_back({name, true, ReportSave::reasonLine(e)});
             }

@@ -10,6 +10,7 @@
 #include "app/paused_dialog.h"
 #include "app/accessibility/accessible_names.h"
 #include "app/widgets/fixed_background.h"
+#include "app/widgets/layout_fonts.h"
 #include "app/widgets/number_rules.h"
 #include "app/widgets/window_history.h"
 #include "colour/rgb_spaces.h"
@@ -41,6 +42,9 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     setMinimumSize(327, 230);
     setMaximumSize(500, 230);
     FixedBackground::set(*this, QColor(192, 192, 192));
+    // The frame is drawn for the layout fonts, not the desktop's: its texts in
+    // the small system font, the two buttons in the system font.
+    setFont(LayoutFonts::smallSystem());
 
     const auto label = [this](const char* text, int x, int y, int w, int h, Qt::Alignment a) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
@@ -59,6 +63,7 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setGeometry(184, 200, 69, 20);
     OK->setDefault(true);
+    OK->setFont(LayoutFonts::system());
     illuminSel = new PopupMenu(this);
     illuminSel->setGeometry(20, 12, 100, 20);
     label("Temperature:", 125, 12, 95, 20, Qt::AlignRight);
@@ -73,6 +78,7 @@ CustomIlluminant::CustomIlluminant(SpaceDefine& space) : QDialog(&space), space_
     Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     Cancel->setGeometry(80, 200, 69, 20);
     Cancel->setAutoDefault(false);
+    Cancel->setFont(LayoutFonts::system());
     illuminDesc = area(40, 48, 250, 20);
     const char* xyz[3] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i) {

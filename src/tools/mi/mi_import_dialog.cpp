@@ -1,5 +1,6 @@
 #include "tools/mi/mi_import_dialog.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -67,6 +68,7 @@ MIimport::MIimport(MI& window) : QDialog(nullptr), mi_(window) {
     OKButton->setDefault(true);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setGeometry(511, 350, 69, 22);
+    for (QPushButton* b : {OKButton, CancelButton}) b->setFont(LayoutFonts::system());
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Action(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Action(); });
 
@@ -81,6 +83,7 @@ MIimport::~MIimport() {
 void MIimport::SampleSelect_Open() {
     ListBox& l = *SampleSelect;
     l.setFont(LayoutFonts::smallSystem());
+    l.horizontalHeader()->setFont(LayoutFonts::smallSystem());
     const char* headings[] = {"#", "Name", "Ref-M0", "Ref-M1", "Ref-M2", "Sam-M0", "Sam-M1", "Sam-M2"};
     for (int c = 0; c < 8; ++c) l.setHeading(c, QString::fromLatin1(headings[c]));
     setNumberColumnWidth(35);

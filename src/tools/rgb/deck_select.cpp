@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
+#include "app/widgets/layout_fonts.h"
 #include "platform/message_service.h"
 
 DeckSelect::Choice DeckSelect::decide(const std::vector<bool>& boxes, const std::vector<bool>& opening) {
@@ -34,8 +35,8 @@ DeckSelect::DeckSelect(int side, const std::vector<std::string>& names, const st
     setWindowTitle(side == 0 ? "Deck #1 selection (Convert To...)" : "Deck #2 selection (Convert To...)");
     setFixedSize(300, heightFor(last_));
     move(255, 370);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // In the layout fonts, as the frame is drawn for them, whatever the desktop's font.
+    const QFont small = LayoutFonts::smallSystem();
     for (int i = 0; i < 10; ++i) {
         boxes_[i] = new QCheckBox(this);
         boxes_[i]->setGeometry(15, 10 + 25 * i, 265, 20);
@@ -59,6 +60,7 @@ DeckSelect::DeckSelect(int side, const std::vector<std::string>& names, const st
     reset_->setGeometry(133, top, 55, 20);
     ok_->setGeometry(216, top, 69, 20);
     ok_->setDefault(true);
+    for (QPushButton* b : {allNone_[0], allNone_[1], reset_, ok_}) b->setFont(LayoutFonts::system());
     for (int b = 0; b < 2; ++b)
         connect(allNone_[b], &QPushButton::clicked, this, [this, b] {
             for (int i = 0; i <= last_; ++i) boxes_[i]->setChecked(b == 0);

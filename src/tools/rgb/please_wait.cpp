@@ -1,6 +1,7 @@
 #include "tools/rgb/please_wait.h"
 #include <QLabel>
 
+#include "app/widgets/layout_fonts.h"
 #include "app/widgets/window_history.h"
 
 PleaseWait::PleaseWait(QWidget* parent)
@@ -14,6 +15,8 @@ PleaseWait::PleaseWait(QWidget* parent)
     labels_[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labels_[1] = new QLabel(QStringLiteral("database name"), this);
     labels_[1]->setGeometry(77, 14, 220, 20);
+    // The system font at its default size, whatever the desktop's: the frame is drawn for it.
+    for (QLabel* l : labels_) l->setFont(LayoutFonts::system());
 }
 
 QLabel* PleaseWait::PWtext(int index) const { return labels_[index == 0 ? 0 : 1]; }

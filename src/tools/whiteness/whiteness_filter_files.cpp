@@ -59,8 +59,9 @@ void Whiteness::Wh_saveFilter_Action() {
                                         FileTypes::qtFilter(FileTypes::Text().displayName), naming);
         if (choice.path.empty()) return;
         const std::string& target = choice.path;
-        GV::PrefLastFolderSaveUVfilter = fs::path(target).parent_path().string();
         if (ReportSave::write(target, text, notWriteableText) != ReportSave::Outcome::Saved) return;
+        // Remembered once the filter is there, never for a save that failed.
+        GV::PrefLastFolderSaveUVfilter = fs::path(target).parent_path().string();
         QString shown = QString::fromStdString(fs::path(target).filename().string());
         shown.chop(4);
         showFilterName(shown, QColor::fromRgb(kNameGreen));

@@ -216,13 +216,18 @@ TEST_F(CriSeparate, TargetsThatCannotBeWrittenAreTold) {
 
     // Writes that break off (here at the process's file size limit): each
     // file is named with the system's reason, and the old files stay whole.
+    // Nothing written, so the folder is not remembered (mended fault: the
+    // next export's folder dialog opened where no file had been written).
     fs::remove(out / "After.txt");
+    const TestSupport::TempDir savedBefore;
+    PrefLastFolderSaveCRI = savedBefore.path().string();
     messages.queue(Messages::Answer{0, out.string(), {}});
     messages.queue(Messages::Answer{1});  // Overwrite ALL!
     {
         TestSupport::FileSizeLimit limit(64);
         EXPECT_FALSE(w.export_CRI_CGATS());
     }
+    EXPECT_EQ(PrefLastFolderSaveCRI, savedBefore.path().string()) << "a folder where nothing was written";
     EXPECT_EQ(messages.texts().back(),
               "The < Locked.txt > file may be opened in another program, or access may be restricted.\n"
               "Reason: File too large\n"

@@ -129,8 +129,12 @@ TEST_F(CriExport, SelectedRowsAndTheFirstFolder) {
     EXPECT_FALSE(PrefLastFolderSaveCRI.empty());
 }
 
+// Mended fault (with the file kept): the folder of a save that failed was
+// remembered, so that the next save dialog opened where nothing was saved.
 TEST_F(CriExport, RefusedTargetIsToldAndKeptAsItWas) {
     addRow(illuminant("D65", 500), "One");
+    const TestSupport::TempDir savedBefore;
+    PrefLastFolderSaveCRI = savedBefore.path().string();
     const std::string locked = (dir.path() / "locked.txt").string();
     TestSupport::writeFile(locked, "old");
     fs::permissions(locked, fs::perms::owner_read);
@@ -140,6 +144,7 @@ TEST_F(CriExport, RefusedTargetIsToldAndKeptAsItWas) {
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"The < locked.txt > file may be opened in another program, "
                                                          "or access may be restricted.\nThe data was NOT saved!"});
+    EXPECT_EQ(PrefLastFolderSaveCRI, savedBefore.path().string()) << "a refused save's folder was remembered";
 
     // A write that breaks off (the process's file size limit): the system's
     // reason follows the text, and the old file stays whole.
@@ -151,6 +156,7 @@ TEST_F(CriExport, RefusedTargetIsToldAndKeptAsItWas) {
     EXPECT_EQ(TestSupport::readFile(locked), "old");
     EXPECT_EQ(messages.texts().back(), "The < locked.txt > file may be opened in another program, or access may be "
                                        "restricted.\nThe file was NOT saved!\nReason: File too large");
+    EXPECT_EQ(PrefLastFolderSaveCRI, savedBefore.path().string()) << "a failed write's folder was remembered";
 }
 
 }  // namespace

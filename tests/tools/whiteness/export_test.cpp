@@ -296,20 +296,24 @@ TEST_F(WhExportTest, SaveFolderStartsInDocumentsAndFollowsTheChoice) {
     EXPECT_TRUE(fs::exists(path("sub") + "/kept.txt"));
 }
 
+// Mended fault (with the file kept): the folder of the refused save was
+// remembered, so that the next save dialog opened where nothing was saved.
 TEST_F(WhExportTest, ReadOnlyFilterFileIsRefusedAndKept) {
     Whiteness& w = window();
+    fs::create_directory(path("elsewhere"));
     {
-        std::ofstream(path("locked.txt")) << "old";
+        std::ofstream(path("elsewhere/locked.txt")) << "old";
     }
-    fs::permissions(path("locked.txt"), fs::perms::owner_read);
+    fs::permissions(path("elsewhere/locked.txt"), fs::perms::owner_read);
     const QString name = w.WhBackField->text();
     Messages::Recorder r;
-    r.queue(Answer(0, path("locked.txt")));
+    r.queue(Answer(0, path("elsewhere/locked.txt")));
     w.Wh_saveFilter->click();
     EXPECT_EQ(messages(r), std::vector<std::string>{"(EM-34) The < locked.txt > file may be opened in another program, "
                                                     "or access may be restricted.\nThe data was NOT saved!"});
-    EXPECT_EQ(read(path("locked.txt")), "old");
+    EXPECT_EQ(read(path("elsewhere/locked.txt")), "old");
     EXPECT_EQ(w.WhBackField->text(), name);
+    EXPECT_EQ(GV::PrefLastFolderSaveUVfilter, files.path().string()) << "a refused save's folder was remembered";
 }
 
 TEST_F(WhExportTest, LoaderFillsEdgeBandsAndRefusesWhatCannotBeAFilter) {
