@@ -71,7 +71,7 @@ TEST_F(BusyGuard, FileDialogsAndWindowDialogsBetweenTheStepsAreRefused) {
     Messages::Answer chosen;
     chosen.path = "/tmp/chosen.txt";
     chosen.button = 1;
-    for (int k = 0; k < 8; ++k) rec.queue(chosen);
+    for (int k = 0; k < 9; ++k) rec.queue(chosen);
     const auto all = [] {
         std::vector<std::string> got;
         got.push_back(Messages::openFile("Open", "", "All (*)"));

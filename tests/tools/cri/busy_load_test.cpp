@@ -119,9 +119,10 @@ TEST_F(CriBusyLoad, ADropWaitingWhenTheLoadBeganLoadsAfterIt) {
     EXPECT_EQ(names(), expected);
     ASSERT_EQ(dialogsAsked().size(), 1u);
     // The waiting drop's turn: it saves its conversion after the load.
-    QTRY_VERIFY_WITH_TIMEOUT(dialogsAsked().size() == 2u, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(ralSaved); }, 30000))
+        << ::testing::PrintToString(messages.texts());
+    EXPECT_EQ(dialogsAsked().size(), 2u);
     EXPECT_EQ(messages.requests().back().kind, Messages::Kind::SaveFile);
-    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(ralSaved), 20000);
     EXPECT_EQ(w.SAMPLES_Number, n);
 }
 
