@@ -401,11 +401,12 @@ TEST_F(Fixture, DropsWhileTheSelectionDialogIsOpenOnlyBeep) {
 }
 
 // While the selection dialog holds a file's spectra, what else reaches the
-// program (a press of the other "Load...", of CRI's or RAL DESIGN's load, a
-// drop on CRI) starts no other import: each only beeps, the shared import
+// program (a press of the other "Load...", of CRI's or RAL DESIGN's load, of
+// the window's save, a drop on CRI) starts no other import or save: each only beeps, the shared import
 // arrays keep the file, and OK takes the spectrum ticked in it.
 TEST_F(Fixture, NoOtherImportStartsWhileTheSelectionDialogHoldsTheSpectra) {
     MI& w = window();
+    measured(1, 0.5, 0.5, 0.5);  // a sample, so that the window has a file to save
     top();  // the shell, whose beep the refusals sound
     CRI& cri = CRI::instance();
     RAL& ral = RAL::instance();
@@ -422,6 +423,7 @@ TEST_F(Fixture, NoOtherImportStartsWhileTheSelectionDialogHoldsTheSpectra) {
         w.MI_loadData[1]->click();
         ral.RAL_loadData->click();
         cri.CRI_loadData->click();
+        w.SaveMeas_Action();  // a save of the window's measurements
         dropTaken = cri.dropFiles({QUrl::fromLocalFile(QString::fromStdString(single))});
         refusals = AppTestSupport::beeps();
         namesUnder = GlobalVariables::Sample_NameArray.size();
@@ -430,7 +432,7 @@ TEST_F(Fixture, NoOtherImportStartsWhileTheSelectionDialogHoldsTheSpectra) {
     };
     w.MI_loadData_Action(0);
 
-    EXPECT_EQ(refusals, 4);
+    EXPECT_EQ(refusals, 5);
     EXPECT_FALSE(dropTaken);
     EXPECT_EQ(drv.openTitles.size(), 1u);
     EXPECT_EQ(drv.dialogs, Strings{"MIimport"});
