@@ -8,8 +8,10 @@
 // The work's own steps go on under it (a drop's next file, the save dialog of
 // the save that holds it): what comes from elsewhere reaches the program only
 // while the work lets events in (between its progress's steps, under its
-// dialogs and messages), and those are the moments marked by `LetIn`. An
-// entry of long work asks `turnAway()` first and starts nothing when told so.
+// dialogs and messages), and those are the moments marked by `LetIn`: any
+// wait of long work that runs events (a nested loop, processEvents) marks
+// itself so. An entry of long work asks `turnAway()` first and starts
+// nothing when told so.
 #pragma once
 #include <functional>
 
