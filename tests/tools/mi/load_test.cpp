@@ -444,6 +444,30 @@ TEST_F(Fixture, NoOtherImportStartsWhileTheSelectionDialogHoldsTheSpectra) {
     EXPECT_TRUE(drv.messages.empty()) << ::testing::PrintToString(drv.messages);
 }
 
+// A drop whose timer fires while other long work holds the busy guard (a
+// load in another window) waits: nothing is opened then, and the drop's
+// file comes to the selection dialog once the work has ended.
+TEST_F(Fixture, ADropWhoseTimeComesDuringOtherWorkLoadsAfterIt) {
+    MI& w = window();
+    Driver drv;
+    const std::string tiles = writeSpectra(dir / "tiles.txt", 3, true, "M1");
+    drv.onDialog = [&](MIimport& d) {
+        click(d, 2, "Ref-M0");
+        d.OKButton_Action();
+    };
+    ASSERT_TRUE(w.MI_loadData_DropObject(0, {QUrl::fromLocalFile(QString::fromStdString(tiles))}));
+    {
+        const BusyWork::Scope otherWork;
+        w.DropTimer_Action();  // its time comes between the other work's steps
+        EXPECT_TRUE(drv.dialogs.empty());
+        EXPECT_EQ(w.waitingDrops(), 1u);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waitingDrops() == 0 && !drv.dialogs.empty(); }, 30000));
+    EXPECT_EQ(drv.dialogs, Strings{"MIimport"});
+    EXPECT_EQ(w.data.spectrum[0][0][0], 0.301);
+    EXPECT_EQ(w.data.MI_InputFileName[0], "tiles.txt");
+}
+
 // The listing's progress and the import's messages through the program's
 // real dialogs, each answered 1.5 s after it came up: a listing slow
 // enough to show its progress (from its own steps), then the selection
