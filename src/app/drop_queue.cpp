@@ -10,6 +10,7 @@
 #include "app/tool_window.h"
 #include "app/top_window.h"
 #include "app/window_registry.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 
 DropQueue::DropQueue(QObject* parent, int delayMs) : QObject(parent) {
@@ -27,7 +28,7 @@ bool DropQueue::onlyMainWindowsOpen() {
 }
 
 bool DropQueue::drop(const QList<QUrl>& urls) {
-    if (!onlyMainWindowsOpen()) {
+    if (!onlyMainWindowsOpen() || BusyWork::running()) {
         Desktop::beep();
         return false;
     }
@@ -52,6 +53,13 @@ bool DropQueue::drop(const QList<QUrl>& urls) {
 
 void DropQueue::DropTimer_Action() {
     timer_.stop();
+    // Other long work runs (the timer came between its steps): the files
+    // wait for its end, and load after it.
+    if (BusyWork::running()) {
+        timer_.start();
+        return;
+    }
+    const BusyWork::Scope busy;
     const QStringList files = std::exchange(files_, {});
     QString current;
     try {

@@ -6,7 +6,8 @@
 // (stop a tune, pause the poll, grey the inputs and record which were
 // enabled); a second drop before the timer fires only adds its files. When
 // the timer fires: Start, LoadFile for each queued file in order (none after
-// the program is asked to end), Finish;
+// the program is asked to end), Finish, all under the busy guard (while
+// other long work runs the timer waits again, and a drop is refused);
 // End restores the poll and inputs on every way out. An exception stops the
 // processing (no Finish); one of the standard kinds is reported with the
 // shared file-error texts, any other passes on after End.

@@ -109,17 +109,25 @@ void LoadProgress::dialogsChanged() {
 bool LoadProgress::cancelled() const { return dialog_.wasCanceled() || EndRequests::endRequested(); }
 
 bool LoadProgress::advance(int done) {
-    if (const Hook& hook = testHook()) hook(dialog_, done);
-    // A screen reader's questions about what the screen shows, the dialog
-    // among it, answered between the items rather than at the dialog's next
-    // update (or, in the load's first second, at its end).
-    AccessibilityBus::answerWaiting();
+    {
+        // What comes between the items (a test's hook stands for it) starts
+        // no other load, import or save.
+        const BusyWork::LetIn in;
+        if (const Hook& hook = testHook()) hook(dialog_, done);
+        // A screen reader's questions about what the screen shows, the dialog
+        // among it, answered between the items rather than at the dialog's next
+        // update (or, in the load's first second, at its end).
+        AccessibilityBus::answerWaiting();
+    }
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
     if (sinceUpdate_.elapsed() >= kUpdateEveryMs) {
         sinceUpdate_.restart();
         if (!underDialog() && runMs() >= kShowAfterMs) {
+            // Events come in here (the dialog's own update of a modal
+            // progress runs them too): none of them starts other long work.
+            const BusyWork::LetIn in;
             dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
             if (!dialog_.isVisible()) {
                 dialog_.show();

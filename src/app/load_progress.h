@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 
 class LoadProgress {
@@ -49,8 +50,9 @@ public:
     bool cancelled() const;
     const QProgressDialog& dialog() const { return dialog_; }
 
-    // Tests: called with the dialog at every advance, so that a test can
-    // press Cancel at a chosen item.
+    // Tests: called with the dialog at every advance, as what comes in
+    // between the items, so that a test can press Cancel (or another
+    // window's button) at a chosen item.
     using Hook = std::function<void(QProgressDialog& dialog, int done)>;
     static Hook& testHook();
 
@@ -64,6 +66,9 @@ private:
     bool keysHeld() const;
     class KeyGate;
 
+    // The load holds the program's one busy guard: nothing let in between
+    // its steps starts another load, import or save.
+    BusyWork::Scope busy_;
     QProgressDialog dialog_;
     QElapsedTimer clock_;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed

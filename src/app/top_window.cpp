@@ -27,6 +27,7 @@
 #include "instruments/drivers.h"
 #include "instruments/feedback.h"
 #include "instruments/instrument_panel.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -263,6 +264,8 @@ TopWindow::TopWindow()
 
     // The instrument functions sound through the shell's beep.
     Feedback::setBeepHook([] { Desktop::beep(); });
+    // Long work refused while other work runs sounds the same beep.
+    BusyWork::setRefusal([] { Desktop::beep(); });
     // The display white-point functions write into WP_LumCCT.
     WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
 }

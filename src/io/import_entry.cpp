@@ -19,6 +19,7 @@
 #include "io/cgats_reader.h"
 #include "io/import_text.h"
 #include "io/text_reader.h"
+#include "platform/busy_work.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "state/import_arrays.h"
@@ -132,6 +133,10 @@ bool computableSpectra(const std::string& displayName) {
 bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::string& fileName, std::string& baseName,
                      bool useDialog, const std::string& droppedFile, Integer requiredCount,
                      const std::vector<std::string>& acceptedTypes, bool checkScale) {
+    // Asked while other long work runs (its data may sit in these arrays):
+    // refused, the arrays untouched. Held until the arrays are filled.
+    if (BusyWork::turnAway()) return false;
+    const BusyWork::Scope busy;
     // Reset the import, also for a call that the user then cancels.
     SampleSet_RowLength = 0;
     spectrumBW = 0;

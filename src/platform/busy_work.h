@@ -4,7 +4,16 @@
 // key, a click let through between the work's steps, a dropped file, a timer,
 // a client of the accessibility bus), and the accessibility bus's requests
 // that act are refused.
+//
+// The work's own steps go on under it (a drop's next file, the save dialog of
+// the save that holds it): what comes from elsewhere reaches the program only
+// while the work lets events in (between its progress's steps, under its
+// dialogs and messages), and those are the moments marked by `LetIn`: any
+// wait of long work that runs events (a nested loop, processEvents) marks
+// itself so. An entry of long work asks `turnAway()` first and starts
+// nothing when told so.
 #pragma once
+#include <functional>
 
 namespace BusyWork {
 
@@ -26,5 +35,24 @@ private:
 
 // Some long work runs now.
 bool running();
+
+// While it lives, the running work lets other events in (a bus request, a
+// timer, a click): what they ask of long work is refused meanwhile.
+class LetIn {
+public:
+    LetIn();
+    ~LetIn();
+    LetIn(const LetIn&) = delete;
+    LetIn& operator=(const LetIn&) = delete;
+};
+
+// True where an entry of long work must start nothing: other work runs and
+// this request came in between its steps. The person's refusal (the beep a
+// refused drop gives) is given then.
+bool turnAway();
+
+// The refusal given by turnAway() (the program's beep); empty: the
+// framework's beep.
+void setRefusal(std::function<void()> refusal);
 
 }  // namespace BusyWork

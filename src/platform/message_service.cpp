@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
+#include "platform/busy_work.h"
 #include "platform/message_dialogs.h"
 #include "platform/whole_file.h"
 
@@ -231,9 +233,18 @@ Answer cancelAnswer(const Request& r) {
     return a;
 }
 
+bool fileDialog(Kind kind) { return kind == Kind::OpenFile || kind == Kind::SaveFile || kind == Kind::ChooseFolder; }
+
 Answer answer(const Request& r) {
     if (ending()) return cancelAnswer(r);
+    // A file dialog starts a load or a save: none while other such work runs
+    // (asked between its steps), and it holds the guard while it is up.
+    if (fileDialog(r.kind) && BusyWork::turnAway()) return cancelAnswer(r);
+    std::optional<BusyWork::Scope> busy;
+    if (fileDialog(r.kind)) busy.emplace();
     if (r.kind != Kind::Message && r.kind != Kind::Question) tellDialogOpening();
+    // Under the dialog other events come in, while the work waits for it.
+    const BusyWork::LetIn in;
     return installed() ? installed()(r) : qtAnswer(r);
 }
 
@@ -286,7 +297,12 @@ int ask(Icon icon, const std::string& text, const std::string& detail, const std
 
 int modal(const std::string& name, const std::function<int()>& run) {
     if (ending()) return 0;  // rejected, as the end's close leaves it
+    // A window's dialog asked for between the steps of long work (the
+    // options of a save, a second import's choice): refused, as the work's
+    // modal progress refuses a click, and rejected.
+    if (BusyWork::turnAway()) return 0;
     tellDialogOpening();
+    const BusyWork::LetIn in;
     if (installed()) {
         Request r;
         r.kind = Kind::Modal;

@@ -84,6 +84,8 @@ int ask(Icon icon, const std::string& text, const std::string& detail, const std
 
 // A modal dialog built by the caller: run() shows it and returns its result.
 // Under a handler, run() is not called and the handler's button is returned.
+// Asked for between the steps of long work that holds the busy guard
+// (platform/busy_work), it is refused with the program's beep and 0.
 int modal(const std::string& name, const std::function<int()>& run);
 
 // While a dialog of the program is up (a real one: a test handler's answers
@@ -104,7 +106,10 @@ private:
 };
 int openDialogs();
 
-// File dialogs; each returns the chosen path or the empty text. A dialog
+// File dialogs; each returns the chosen path or the empty text. Each starts
+// a load or a save: it holds the busy guard while it is up, and asked for
+// between the steps of other long work it is refused with the program's beep
+// and gives the empty text. A dialog
 // opens in the directory given; an empty or missing one gives the Documents
 // folder, else the home folder. A save dialog given no directory opens in the
 // folder where a file of its filter's kind (text, image, profile, ...) was

@@ -11,6 +11,7 @@
 #include "app/exception_text.h"
 #include "app/window_registry.h"
 #include "instruments/poll_pause.h"
+#include "platform/busy_work.h"
 #include "tools/mi/mi_window.h"
 
 bool MI::MI_loadData_DropObject(int, const QList<QUrl>& urls) { return takeDrop(kReflectanceDrop, urls); }
@@ -18,7 +19,7 @@ bool MI::MI_loadData_DropObject(int, const QList<QUrl>& urls) { return takeDrop(
 bool MI::MI_loadAMBIENT_DropObject(int slot, const QList<QUrl>& urls) { return takeDrop(slot, urls); }
 
 bool MI::takeDrop(int target, const QList<QUrl>& urls) {
-    if (!DropQueue::onlyMainWindowsOpen()) {
+    if (!DropQueue::onlyMainWindowsOpen() || BusyWork::running()) {
         Desktop::beep();
         return false;
     }
@@ -40,6 +41,13 @@ bool MI::takeDrop(int target, const QList<QUrl>& urls) {
 
 void MI::DropTimer_Action() {
     if (pendingDrops_.empty()) return;
+    // Other long work runs (the timer came between its steps): the drop
+    // loads after it.
+    if (BusyWork::running()) {
+        QTimer::singleShot(100, this, [this] { DropTimer_Action(); });
+        return;
+    }
+    const BusyWork::Scope busy;
     const PendingDrop drop = pendingDrops_.front();
     pendingDrops_.pop_front();
     if (drop.target == kReflectanceDrop) {

@@ -3,10 +3,13 @@
 // M1 and M2. OK copies the choice into the MI window and recomputes it;
 // Cancel, Escape and the close box give the import up. One dialog per use:
 // the loading road creates it, shows it modally, and it closes itself.
+// While it lives the import's data waits in it: it holds the busy guard, so
+// that no other load, import or save refills the import arrays under it.
 #pragma once
 #include <QDialog>
 
 #include "app/widgets/control_array.h"
+#include "platform/busy_work.h"
 #include "tools/mi/mi_import_choice.h"
 
 class ListBox;
@@ -45,6 +48,7 @@ public:
 
 private:
     void showChecks(int k);
+    const BusyWork::Scope busy_;
     MI& mi_;
     bool listingCancelled_ = false;
 };

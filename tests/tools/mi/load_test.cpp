@@ -10,10 +10,13 @@
 
 #include "app/load_progress.h"
 #include "app/widgets/list_box.h"
+#include "platform/busy_work.h"
 #include "mi_fixture.h"
 #include "support/dialog_answerer.h"
 #include "support/focus_keys.h"
+#include "tools/cri/cri_window.h"
 #include "tools/mi/mi_import_dialog.h"
+#include "tools/ral/ral_window.h"
 
 using namespace MiTest;
 using Strings = std::vector<std::string>;
@@ -395,6 +398,74 @@ TEST_F(Fixture, DropsWhileTheSelectionDialogIsOpenOnlyBeep) {
         EXPECT_EQ(w.MI_getAMBIENT[0]->isEnabled(), wasEnabled);
         EXPECT_EQ(pollRuns(), polling);
     }
+}
+
+// While the selection dialog holds a file's spectra, what else reaches the
+// program (a press of the other "Load...", of CRI's or RAL DESIGN's load, of
+// the window's save, a drop on CRI) starts no other import or save: each only beeps, the shared import
+// arrays keep the file, and OK takes the spectrum ticked in it.
+TEST_F(Fixture, NoOtherImportStartsWhileTheSelectionDialogHoldsTheSpectra) {
+    MI& w = window();
+    measured(1, 0.5, 0.5, 0.5);  // a sample, so that the window has a file to save
+    top();  // the shell, whose beep the refusals sound
+    CRI& cri = CRI::instance();
+    RAL& ral = RAL::instance();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 3, true, "M1");
+    const std::string single = writeSpectra(dir / "single.txt", 1, true);
+    int shown = 0;
+    int refusals = -1;
+    bool dropTaken = true;
+    std::size_t namesUnder = 0;
+    drv.onDialog = [&](MIimport& d) {
+        if (++shown > 1) return d.CancelButton_Action();  // a second one: never, but no loop
+        drv.openPath = single;  // what a second import would open
+        w.MI_loadData[1]->click();
+        ral.RAL_loadData->click();
+        cri.CRI_loadData->click();
+        w.SaveMeas_Action();  // a save of the window's measurements
+        dropTaken = cri.dropFiles({QUrl::fromLocalFile(QString::fromStdString(single))});
+        refusals = AppTestSupport::beeps();
+        namesUnder = GlobalVariables::Sample_NameArray.size();
+        click(d, 1, "Ref-M2");
+        d.OKButton_Action();
+    };
+    w.MI_loadData_Action(0);
+
+    EXPECT_EQ(refusals, 5);
+    EXPECT_FALSE(dropTaken);
+    EXPECT_EQ(drv.openTitles.size(), 1u);
+    EXPECT_EQ(drv.dialogs, Strings{"MIimport"});
+    EXPECT_EQ(namesUnder, 3u);
+    EXPECT_EQ(w.data.spectrum[0][2][0], 0.201);
+    EXPECT_EQ(w.data.MI_InputFileName[0], "tiles.txt");
+    EXPECT_EQ(cri.SAMPLES_Number, 0);
+    EXPECT_FALSE(BusyWork::running());
+    EXPECT_TRUE(drv.messages.empty()) << ::testing::PrintToString(drv.messages);
+}
+
+// A drop whose timer fires while other long work holds the busy guard (a
+// load in another window) waits: nothing is opened then, and the drop's
+// file comes to the selection dialog once the work has ended.
+TEST_F(Fixture, ADropWhoseTimeComesDuringOtherWorkLoadsAfterIt) {
+    MI& w = window();
+    Driver drv;
+    const std::string tiles = writeSpectra(dir / "tiles.txt", 3, true, "M1");
+    drv.onDialog = [&](MIimport& d) {
+        click(d, 2, "Ref-M0");
+        d.OKButton_Action();
+    };
+    ASSERT_TRUE(w.MI_loadData_DropObject(0, {QUrl::fromLocalFile(QString::fromStdString(tiles))}));
+    {
+        const BusyWork::Scope otherWork;
+        w.DropTimer_Action();  // its time comes between the other work's steps
+        EXPECT_TRUE(drv.dialogs.empty());
+        EXPECT_EQ(w.waitingDrops(), 1u);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.waitingDrops() == 0 && !drv.dialogs.empty(); }, 30000));
+    EXPECT_EQ(drv.dialogs, Strings{"MIimport"});
+    EXPECT_EQ(w.data.spectrum[0][0][0], 0.301);
+    EXPECT_EQ(w.data.MI_InputFileName[0], "tiles.txt");
 }
 
 // The listing's progress and the import's messages through the program's

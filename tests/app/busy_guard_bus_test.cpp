@@ -1,0 +1,168 @@
+// One load at a time, as a client of the real accessibility bus meets it
+// (support/atspi_bus.h): while CRI loads a large file, a press of its own
+// "Load...", of RAL DESIGN's "Load file..." (another window's load, through
+// the shared import arrays) and of its "Save to file..." starts nothing: no
+// Open or Save dialog and no options dialog opens, the load ends by itself
+// and the list holds every lamp of the file under its own name.
+// Mended faults: the nested load freed the progress the first load still
+// used; RAL's load refilled the import's names, so that every later lamp
+// was listed as "Spectrum-N"; the save wrote the lamps loaded so far.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDBusMessage>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/atspi_bus.h"
+#include "support/black_body_lamp.h"
+#include "support/temp_files.h"
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLamps = 60000;
+
+// A CGATS file of that many named lamps at 10 nm, black bodies of 2700-5000 K.
+void writeLamps(const fs::path& path) {
+    std::string text = "CGATS.17\nORIGINATOR\t\"Busy guard tests\"\nNUMBER_OF_FIELDS\t38\nBEGIN_DATA_FORMAT\n"
+                       "SAMPLE_ID\tSAMPLE_NAME";
+    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(kLamps) + "\nBEGIN_DATA\n";
+    char field[32];
+    for (int j = 0; j < kLamps; ++j) {
+        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
+        text += std::to_string(j + 1) + "\tLamp-" + std::to_string(j + 1);
+        for (std::size_t i = 0; i < lamp.size(); i += 2) {
+            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
+            text += field;
+        }
+        text += '\n';
+    }
+    text += "END_DATA\n";
+    writeFile(path, text);
+}
+
+TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
+    AtspiDesktop desktop;
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    AtspiClient client(desktop);
+    ASSERT_TRUE(client.connected());
+    TempDir home;
+    {
+        ProbeRun made(home.path(), {});
+        ASSERT_TRUE(made.end(60s)) << made.output();
+    }
+    // The Open dialog opens in the folder of the lamps.
+    const fs::path folder = home.path() / "lamps";
+    fs::create_directories(folder);
+    writeLamps(folder / "lamps.txt");
+    const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
+    std::string text = readFile(prefs);
+    const std::string empty = "PrefLastFolderOpenCRI: \"\"";
+    ASSERT_NE(text.find(empty), std::string::npos);
+    text.replace(text.find(empty), empty.size(), "PrefLastFolderOpenCRI: \"" + folder.string() + "\"");
+    writeFile(prefs, text);
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    client.beforeEachCall([&] { program.drain(); });
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));
+    const auto pressNamed = [&](const QString& role, const QString& name) -> std::optional<AtspiObject> {
+        const std::optional<AtspiObject> o = client.waitForObject(*app, role, name);
+        if (o) (void)client.press(*o, 200ms);
+        return o;
+    };
+    ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("RAL Design")));
+    const std::optional<AtspiObject> ralLoad = client.waitForObject(*app, QStringLiteral("push button"),
+                                                                    QStringLiteral("File/batch conversion Load file..."));
+    ASSERT_TRUE(ralLoad);
+    ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30")));
+    const std::optional<AtspiObject> load = client.waitForObject(*app, QStringLiteral("push button"),
+                                                                 QStringLiteral("Load..."));
+    ASSERT_TRUE(load);
+    const AtspiObject cri = client.windowOf(*load);
+    const std::optional<AtspiObject> save = client.waitForObject(cri, QStringLiteral("push button"),
+                                                                 QStringLiteral("Save to file..."));
+    ASSERT_TRUE(save);
+    (void)client.press(*load, 200ms);
+
+    // The lamps' file chosen in the Open dialog, as a reader chooses it.
+    const std::optional<AtspiObject> files = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
+    ASSERT_TRUE(files) << "no Open dialog";
+    const AtspiObject dialogOpen = client.windowOf(*files);
+    std::optional<AtspiObject> file;
+    ASSERT_TRUE(client.waitFor([&] {
+        for (const AtspiObject& item : client.children(*files))
+            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
+        return file.has_value();
+    })) << "the dialog never listed the lamps' file";
+    ASSERT_TRUE(client.press(*file));
+    const std::optional<AtspiObject> open =
+        client.waitForObject(dialogOpen, QStringLiteral("push button"), QStringLiteral("Open"));
+    ASSERT_TRUE(open);
+    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
+        << "Open never became enabled";
+    client.clearEvents();
+    (void)client.press(*open, 200ms);
+
+    std::optional<AtspiObject> loading;
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            for (const AtspiEvent& e : client.events())
+                if (e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
+                    loading = e.source;
+            return loading.has_value();
+        },
+        120s))
+        << "the Loading dialog was never activated";
+    // Under the load: the three presses, each left to answer in its time.
+    std::vector<QDBusPendingCall> presses;
+    for (const AtspiObject& o : {*load, *ralLoad, *save}) presses.push_back(client.pressAsync(o));
+    const auto pressed = std::chrono::steady_clock::now();
+
+    const auto ended = [&] {
+        for (const AtspiEvent& e : client.events())
+            if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) return true;
+        return false;
+    };
+    ASSERT_TRUE(client.waitFor(ended, 100s)) << "the load never ended (a dialog opened inside it?)";
+    QStringList opened;
+    std::chrono::steady_clock::time_point endedAt{};
+    for (const AtspiEvent& e : client.events()) {
+        if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) endedAt = e.at;
+        if (e.kind == QLatin1String("window:activate") && e.source != *loading && e.source != cri)
+            opened << client.name(e.source);
+    }
+    ASSERT_GT(endedAt, pressed) << "the load ended before the presses: too short to show anything";
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1String(", ")).toStdString();
+
+    // The list: every lamp of the file, the last under its own name.
+    const std::optional<AtspiObject> lamps = client.waitForObject(cri, QStringLiteral("table"), QStringLiteral("Lamps"));
+    ASSERT_TRUE(lamps);
+    EXPECT_EQ(client.property(*lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt(), kLamps);
+    for (const int row : {0, kLamps / 2, kLamps - 1}) {
+        const QDBusMessage cell = client.call(*lamps, QStringLiteral("org.a11y.atspi.Table"),
+                                              QStringLiteral("GetAccessibleAt"), {row, 2});
+        EXPECT_EQ(client.name(AtspiClient::reference(cell)), QStringLiteral("Lamp-%1").arg(row + 1)) << row;
+    }
+    // Nothing saved anywhere in the home.
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+        if (entry.is_regular_file()) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.find("-RAL") == std::string::npos && name.find("CRI") == std::string::npos)
+                << entry.path();
+        }
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
