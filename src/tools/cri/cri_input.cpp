@@ -25,6 +25,7 @@
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_window.h"
+#include "tools/import_progress.h"
 
 namespace {
 
@@ -242,6 +243,11 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
         }
     }
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
+    // A store that holds its free column makes room for every spectrum at
+    // once: each growth during the load would copy it whole.
+    const auto room = static_cast<std::size_t>(SAMPLES_Number) + n + 1;
+    if (SAMPLES_spectrum5nm.cols() > static_cast<std::size_t>(SAMPLES_Number) && SAMPLES_spectrum5nm.cols() < room)
+        SAMPLES_spectrum5nm.resize(71, room);
     const int firstRow = MeasList->ListCount();
     // The rows taken so far get their upkeep also when an error stops the file.
     struct Upkeep {
@@ -295,6 +301,8 @@ void CRI::CRI_loadData_Action() {
     };
     try {
         std::string fileName, baseName;
+        // The file's reading and parsing come under the load's progress.
+        ImportProgress::Handover handover(this);
         if (!GlobalVariables::OpenFile_Custom("Open a File which contains one or more AMBIENT spectrum(s)",
                                               GlobalVariables::PrefLastFolderOpenCRI, fileName, baseName, true, "", 0,
                                               {"spectrum"}, false))
@@ -303,8 +311,13 @@ void CRI::CRI_loadData_Action() {
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
+        if (!loadProgress_) loadProgress_ = handover.take();
         progressFor(fileName);
         const bool done = addImportedSpectra(baseName, *loadProgress_);
+        // The rows' upkeep and the redraw each hold the window for a while
+        // after a large file: one more step of the progress between them
+        // answers a reader's requests (the load is whole: a Cancel now is late).
+        if (done) (void)loadProgress_->advance(static_cast<int>(GlobalVariables::Sample_spectrumArray.cols()));
         loadProgress_.reset();
         // A cancel, or a file of which nothing was taken, leaves the list as it was.
         if (!done || SAMPLES_Number == rowsBefore) {
@@ -378,9 +391,17 @@ void CRI::loadDroppedFile(const QString& path) {
     CRI_Status->repaint();
     if (!DropQueue::checkFile(path)) return;
     std::string folder, fileName, baseName;
+    ImportProgress::Handover handover(this, loadProgress_.get());
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
-                                          false))
+                                          false)) {
+        // Given up while the file was read: the drop ends as by its load's Cancel.
+        if (handover.givenUp()) {
+            restoreLoadStart();
+            loadCancelled_ = true;
+        }
         return;
+    }
+    if (!loadProgress_) loadProgress_ = handover.take();
     progressFor(fileName);
     if (!addImportedSpectra(baseName, *loadProgress_)) {
         restoreLoadStart();
