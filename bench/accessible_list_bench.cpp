@@ -27,8 +27,7 @@ void BM_CRILoadAfterEveryCellWasRead(benchmark::State& state) {
     state.SetLabel(read ? "every cell read before" : "nothing read");
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
     const TestSupport::TempDir dir;
-    const std::filesystem::path file = dir / "lamps.txt";
-    std::ofstream(file) << CriBench::manyLamps(n);
+    const std::filesystem::path file = CriBench::writeLamps(dir, n);
     long long children = 0;
     for (auto _ : state) {
         state.PauseTiming();

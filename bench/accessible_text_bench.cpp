@@ -112,6 +112,15 @@ NoteArea& millionCharacterNote() {
     return *note;
 }
 
+// The note scrolled to its middle, as its caret moving there would.
+void showMiddle(NoteArea& note) {
+    QTextCursor c = note.area->textCursor();
+    c.setPosition(note.text->characterCount() / 2);
+    note.area->setTextCursor(c);
+    note.area->ensureCursorVisible();
+    QCoreApplication::processEvents();
+}
+
 void BM_ARequestOnAMillionCharacterNote(benchmark::State& state) {
     BenchApp::ensure();
     NoteArea* note = &millionCharacterNote();
@@ -154,11 +163,7 @@ BENCHMARK(BM_TheWholeTextsExtentOfAMillionCharacterNote)->Arg(0)->Arg(1)->Unit(b
 void BM_AFlatReviewOfAMillionCharacterNote(benchmark::State& state) {
     BenchApp::ensure();
     NoteArea& note = millionCharacterNote();
-    QTextCursor c = note.area->textCursor();
-    c.setPosition(note.text->characterCount() / 2);
-    note.area->setTextCursor(c);
-    note.area->ensureCursorVisible();
-    QCoreApplication::processEvents();
+    showMiddle(note);
     QTest::keyClick(note.area, Qt::Key_PageUp);
     QCoreApplication::processEvents();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
@@ -189,11 +194,7 @@ BENCHMARK(BM_TheStretchesWithinTheViewOfAMillionCharacterNote)->Unit(benchmark::
 void BM_TheStretchesWithinABoxBeyondTheViewOfAMillionCharacterNote(benchmark::State& state) {
     BenchApp::ensure();
     NoteArea& note = millionCharacterNote();
-    QTextCursor c = note.area->textCursor();
-    c.setPosition(note.text->characterCount() / 2);
-    note.area->setTextCursor(c);
-    note.area->ensureCursorVisible();
-    QCoreApplication::processEvents();
+    showMiddle(note);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
     const QRect view(note.area->viewport()->mapToGlobal(QPoint(0, 0)), note.area->viewport()->size());
     const QRect boxes[] = {QRect(note.host.mapToGlobal(QPoint(0, 0)), note.host.size()), view.adjusted(0, -2000, 0, 2000),

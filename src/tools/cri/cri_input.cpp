@@ -231,23 +231,16 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
     const std::size_t n = Sample_spectrumArray.cols();
-    // Every spectrum brought to 5 nm once.
-    std::vector<CRIProcessing::Spectrum5nm> spectra(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        CRIProcessing::Spectrum5nm& s = spectra[i];
+    // A spectrum of the file brought to 5 nm.
+    const auto at5nm = [this](std::size_t i, CRIProcessing::Spectrum5nm& s) {
         if (spectrumBW == 10) {
             for (std::size_t w = 0; w < 36; ++w) spectrumVector[w] = Sample_spectrumArray.at(w, i);
             to5nm(spectrumVector, s);
         } else {
             for (std::size_t w = 0; w < 71; ++w) s[w] = Sample_spectrumArray.at(w, i);
         }
-    }
+    };
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
-    // A store that holds its free column makes room for every spectrum at
-    // once: each growth during the load would copy it whole.
-    const auto room = static_cast<std::size_t>(SAMPLES_Number) + n + 1;
-    if (SAMPLES_spectrum5nm.cols() > static_cast<std::size_t>(SAMPLES_Number) && SAMPLES_spectrum5nm.cols() < room)
-        SAMPLES_spectrum5nm.resize(71, room);
     const int firstRow = MeasList->ListCount();
     // The rows taken so far get their upkeep also when an error stops the file.
     struct Upkeep {
@@ -258,14 +251,25 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
             if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
         }
     } upkeep{*this, firstRow, SAMPLES_Number};
-    // Processed in batches, so that the TM-30 editions run beside the other
-    // metrics; each spectrum is then stored and listed in file order.
+    // Processed in batches (each brought to 5 nm as it comes, so that no
+    // pass over the whole file holds the window), so that the TM-30
+    // editions run beside the other metrics; each spectrum is then stored
+    // and listed in file order.
     constexpr std::size_t kBatch = 64;
     std::vector<CRIProcessing::ProcessedRow> rows(std::min(n, kBatch));
+    std::vector<CRIProcessing::Spectrum5nm> spectra(std::min(n, kBatch));
     std::vector<char> taken;
     for (std::size_t first = 0; first < n; first += kBatch) {
         if (!progress.advance(static_cast<int>(first))) return false;
-        const auto batch = std::span<const CRIProcessing::Spectrum5nm>(spectra).subspan(first, std::min(kBatch, n - first));
+        if (first == 0) {
+            // A store that holds its free column makes room for every
+            // spectrum at once: each growth during the load would copy it whole.
+            const auto room = static_cast<std::size_t>(SAMPLES_Number) + n + 1;
+            if (SAMPLES_spectrum5nm.cols() > static_cast<std::size_t>(SAMPLES_Number) && SAMPLES_spectrum5nm.cols() < room)
+                SAMPLES_spectrum5nm.resize(71, room);
+        }
+        const auto batch = std::span<CRIProcessing::Spectrum5nm>(spectra).first(std::min(kBatch, n - first));
+        for (std::size_t k = 0; k < batch.size(); ++k) at5nm(first + k, batch[k]);
         CRIProcessing::processAll(batch, rows, taken);
         for (std::size_t k = 0; k < batch.size(); ++k) {
             const std::size_t i = first + k;
