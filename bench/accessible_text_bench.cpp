@@ -112,6 +112,15 @@ NoteArea& millionCharacterNote() {
     return *note;
 }
 
+// The note scrolled to its middle, as its caret moving there would.
+void showMiddle(NoteArea& note) {
+    QTextCursor c = note.area->textCursor();
+    c.setPosition(note.text->characterCount() / 2);
+    note.area->setTextCursor(c);
+    note.area->ensureCursorVisible();
+    QCoreApplication::processEvents();
+}
+
 void BM_ARequestOnAMillionCharacterNote(benchmark::State& state) {
     BenchApp::ensure();
     NoteArea* note = &millionCharacterNote();
@@ -154,11 +163,7 @@ BENCHMARK(BM_TheWholeTextsExtentOfAMillionCharacterNote)->Arg(0)->Arg(1)->Unit(b
 void BM_AFlatReviewOfAMillionCharacterNote(benchmark::State& state) {
     BenchApp::ensure();
     NoteArea& note = millionCharacterNote();
-    QTextCursor c = note.area->textCursor();
-    c.setPosition(note.text->characterCount() / 2);
-    note.area->setTextCursor(c);
-    note.area->ensureCursorVisible();
-    QCoreApplication::processEvents();
+    showMiddle(note);
     QTest::keyClick(note.area, Qt::Key_PageUp);
     QCoreApplication::processEvents();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
@@ -181,5 +186,31 @@ void BM_TheStretchesWithinTheViewOfAMillionCharacterNote(benchmark::State& state
             face, AccessibilityBus::kTextInterface, "GetBoundedRanges", {view.x(), view.y(), view.width(), view.height(), 0u, 0u, 0u})));
 }
 BENCHMARK(BM_TheStretchesWithinTheViewOfAMillionCharacterNote)->Unit(benchmark::kMillisecond);
+
+// The stretches within a box that reaches lines out of view, on the note
+// scrolled to its middle: the window's box (the view and the lines above
+// it), the view with 2,000 pixels above and below it, and a box over the
+// whole screen, and one from above the note's start to below its end.
+void BM_TheStretchesWithinABoxBeyondTheViewOfAMillionCharacterNote(benchmark::State& state) {
+    BenchApp::ensure();
+    NoteArea& note = millionCharacterNote();
+    showMiddle(note);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(note.area);
+    const QRect view(note.area->viewport()->mapToGlobal(QPoint(0, 0)), note.area->viewport()->size());
+    const QRect boxes[] = {QRect(note.host.mapToGlobal(QPoint(0, 0)), note.host.size()), view.adjusted(0, -2000, 0, 2000),
+                           QRect(0, 0, 1920, 1080), view.adjusted(0, -(1 << 26), 0, 1 << 26)};
+    const char* const names[] = {"the window", "the view and 2,000 pixels around", "the screen", "the whole note"};
+    const QRect box = boxes[state.range(0)];
+    state.SetLabel(names[state.range(0)]);
+    qsizetype stretches = 0;
+    for (auto _ : state) {
+        const std::optional<QDBusMessage> reply = TestSupport::busAnswer(TestSupport::busCall(
+            face, AccessibilityBus::kTextInterface, "GetBoundedRanges", {box.x(), box.y(), box.width(), box.height(), 0u, 0u, 0u}));
+        if (!reply || reply->arguments().size() != 1) return state.SkipWithError("no answer");
+        stretches = reply->arguments().first().value<QList<AccessibilityBus::TextRange>>().size();
+    }
+    state.counters["stretches"] = double(stretches);
+}
+BENCHMARK(BM_TheStretchesWithinABoxBeyondTheViewOfAMillionCharacterNote)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

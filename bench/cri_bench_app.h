@@ -57,16 +57,27 @@ inline std::string manyLamps(int n) {
     return text + "END_DATA\n";
 }
 
+// A file of n lamps (manyLamps) in a folder.
+inline std::filesystem::path writeLamps(const TestSupport::TempDir& dir, int n) {
+    const std::filesystem::path file = dir / "lamps.txt";
+    std::ofstream(file) << manyLamps(n);
+    return file;
+}
+
+// The list and the store emptied, as the window starts.
+inline void emptyList(CRI& w) {
+    w.MeasList->DeleteAllRows();
+    w.SAMPLES_Number = 0;
+    w.SAMPLES_spectrum5nm.resize(71, 1);
+}
+
 // The list holding n lamps, loaded from a file as the Load button loads it.
 inline bool loadLamps(CRI& w, int n) {
     if (w.MeasList->ListCount() == n) return true;
     TestLamps::loadCriTables();
     const TestSupport::TempDir dir;
-    const std::filesystem::path file = dir / "lamps.txt";
-    std::ofstream(file) << manyLamps(n);
-    w.MeasList->DeleteAllRows();
-    w.SAMPLES_Number = 0;
-    w.SAMPLES_spectrum5nm.resize(71, 1);
+    const std::filesystem::path file = writeLamps(dir, n);
+    emptyList(w);
     Messages::Recorder answers;
     answers.queue(Messages::Answer(0, file.string()));  // the open dialog
     w.CRI_loadData_Action();

@@ -21,13 +21,10 @@ void BM_CRILoadManySpectra(benchmark::State& state) {
     TestLamps::loadCriTables();
     const int n = static_cast<int>(state.range(0));
     const TestSupport::TempDir dir;
-    const std::filesystem::path file = dir / "lamps.txt";
-    std::ofstream(file) << CriBench::manyLamps(n);
+    const std::filesystem::path file = CriBench::writeLamps(dir, n);
     for (auto _ : state) {
         state.PauseTiming();
-        w.MeasList->DeleteAllRows();
-        w.SAMPLES_Number = 0;
-        w.SAMPLES_spectrum5nm.resize(71, 1);
+        CriBench::emptyList(w);
         Messages::Recorder answers;
         answers.queue(Messages::Answer(0, file.string()));  // the open dialog
         state.ResumeTiming();

@@ -9,6 +9,7 @@ set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROP
 set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES TIMEOUT 150)  # 27 s
 set_tests_properties(FocusShown.EveryTabStopOfEveryWindowShowsTheKeysUnderEveryPalette PROPERTIES TIMEOUT 240)  # 25-35 s
 set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 200)  # 38 s
+set_tests_properties(LoadParseOnBus.AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed PROPERTIES TIMEOUT 200)  # 27-35 s
 # Every request with arguments inside, at and outside every list and text of
 # every window and dialog, over the real accessibility bus (320,000 requests).
 set_tests_properties(RequestSweep.EveryRequestToEveryWindowAndDialogIsAnswered PROPERTIES TIMEOUT 600)  # 85 s

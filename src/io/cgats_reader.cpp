@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "io/import_steps.h"
 #include "io/import_text.h"
 #include "io/row_parsers.h"
 #include "io/scale_dialog.h"
@@ -293,6 +294,8 @@ bool OpenCGATS_Custom(const std::string& fileText, const std::string& fileName, 
         if (!frameText(w, fileName) || !findTags(w, fileName) || !readFormat(w, fileName)) return false;
         readKeywords(w);
         return readData(w, fileText, fileName, requiredCount, acceptedTypes, checkScale);
+    } catch (const ImportSteps::Cancelled&) {
+        throw;  // given up: the import entry ends it
     } catch (...) {
         showReadFailure("OCC", fileName, std::current_exception());
     }

@@ -17,6 +17,7 @@
 
 #include "colour/spectral/computable_values.h"
 #include "io/cgats_reader.h"
+#include "io/import_steps.h"
 #include "io/import_text.h"
 #include "io/text_reader.h"
 #include "platform/busy_work.h"
@@ -70,8 +71,11 @@ std::string readWholeFile(QFile& file, const std::string& displayName) {
     std::string bytes;
     bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
     std::size_t got = 0;
+    // In pieces, each a step of the import.
+    constexpr std::size_t kPiece = std::size_t(1) << 16;
     while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, qint64(bytes.size() - got));
+        ImportSteps::step(ImportSteps::Stage::Reading, got, bytes.size());
+        const qint64 n = file.read(bytes.data() + got, qint64(std::min(kPiece, bytes.size() - got)));
         if (n < 0) throw FileReadError(file.errorString().toStdString());
         if (n == 0) break;
         got += std::size_t(n);
@@ -117,7 +121,8 @@ bool refusedExtension(const QString& extension) {
 bool computableSpectra(const std::string& displayName) {
     const Array2D<double>& s = Sample_spectrumArray;
     for (std::size_t r = 0; r < s.rows(); ++r)
-        for (std::size_t c = 0; c < s.cols(); ++c)
+        for (std::size_t c = 0; c < s.cols(); ++c) {
+            if (c % 256 == 0) ImportSteps::step(ImportSteps::Stage::Parsing, 1, 1);  // the parse's end, checked
             if (!ComputableValues::computable(s(r, c))) {
                 Messages::show(ImportText::valuesTooLarge(displayName));
                 SampleSet_RowLength = 0;
@@ -125,6 +130,7 @@ bool computableSpectra(const std::string& displayName) {
                 Sample_NameArray.clear();
                 return false;
             }
+        }
     return true;
 }
 
@@ -194,6 +200,7 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
             Messages::show(tooLarge(displayName));
             return false;
         }
+        const ImportSteps::Reading reading(displayName);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             Messages::show(notReadable("EM-46", displayName));
@@ -208,6 +215,12 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
                               ? OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale)
                               : OpenTEXT_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
         return read && computableSpectra(displayName);
+    } catch (const ImportSteps::Cancelled&) {
+        // Given up in its progress: nothing of the file is kept, nothing said.
+        SampleSet_RowLength = 0;
+        spectrumBW = 0;
+        Sample_IDarray.clear();
+        Sample_NameArray.clear();
     } catch (const FileTooLarge& e) {
         Messages::show(e.what());
     } catch (const FileReadError&) {

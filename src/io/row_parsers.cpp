@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "io/import_steps.h"
 #include "io/import_text.h"
 #include "platform/text_utilities.h"
 #include "state/import_arrays.h"
@@ -427,10 +428,15 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         std::string line;
         std::vector<std::string_view> fields;
         std::size_t dataLine = 0;  // the line being read, from 0
+        // The passes over the text (the count, the read), each line a step of the import.
+        constexpr std::size_t kPasses = 2;
+        std::size_t pass = 0;
         auto forEachLine = [&](auto&& take) {
             const char* const text = dataText.data();
+            const std::size_t before = std::min(pass++, kPasses - 1) * dataText.size();
             dataLine = 0;
             for (std::size_t pos = 0;; ++dataLine) {
+                ImportSteps::step(ImportSteps::Stage::Parsing, before + pos, kPasses * dataText.size());
                 const void* hit = std::memchr(text + pos, kLineEnd, dataText.size() - pos);
                 if (!hit) break;
                 const std::size_t end = std::size_t(static_cast<const char*>(hit) - text);

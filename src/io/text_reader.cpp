@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/import_steps.h"
 #include "io/import_text.h"
 #include "io/row_parsers.h"
 #include "io/scale_dialog.h"
@@ -135,6 +136,8 @@ bool OpenTEXT_Custom(const std::string& fileText, const std::string& fileName, I
                      const std::vector<std::string>& acceptedTypes, bool checkScale) {
     try {
         return read(fileText, fileName, requiredCount, acceptedTypes, checkScale);
+    } catch (const ImportSteps::Cancelled&) {
+        throw;  // given up: the import entry ends it
     } catch (...) {
         showReadFailure("OTC", fileName, std::current_exception());
     }

@@ -7,6 +7,7 @@
 #include "tools/customspace/tool_links.h"
 #include "tools/density/density_window.h"
 #include "tools/graph/graph_window.h"
+#include "tools/import_progress.h"
 #include "tools/iso3664/iso3664_window.h"
 #include "tools/mi/mi_window.h"
 #include "tools/munsell/munsell_window.h"
@@ -39,6 +40,7 @@ void install() {
     ToolTable::setAccessor(ToolTable::Whiteness, accessorOf<Whiteness>());
     CustomSpace::install();  // the "Custom RGB space" dialog in the shell's dialog registry
     ReferenceTables::install();  // the four reference table dialogs
+    ImportProgress::install();  // every file's reading and parsing under a load's progress
     installOptions();  // the preferences window and its refreshes of the open tools
     Munsell::install();  // the custom-space refresh and the start-up's busy notice, before the data load
     // The display white-point functions empty the RGB vs RGB luminance labels.

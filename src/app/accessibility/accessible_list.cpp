@@ -17,6 +17,9 @@ namespace AccessibleList {
 
 namespace {
 
+// The children gone through, for placesVisited.
+long long visited = 0;
+
 // The framework's table children: a corner, the row headings down the
 // first column, the column headings along the first row, the cells after.
 // A place of -1 is a heading's (the corner's: both).
@@ -151,6 +154,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    ListBox* list() const { return list_.data(); }
+    Place place() const { return at_; }
+
 private:
     bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
     bool isTick() const { return isCell() && list_->cellType(at_.row, at_.column) == ListBox::TypeCheckbox; }
@@ -181,13 +187,14 @@ public:
         if (i < 0 || i >= childCount()) return nullptr;
         return childAt(Place{i / width - 1, i % width - 1});
     }
+    // A child of this list knows its place.
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (const auto& [place, id] : children_)
-            if (QAccessible::accessibleInterface(id) == child) {
-                if (place.row >= rows() || place.column >= columns()) return -1;
-                return (place.row + 1) * (columns() + 1) + place.column + 1;
-            }
-        return -1;
+        ++visited;
+        const auto* ours = dynamic_cast<const Child*>(child);
+        if (!ours || ours->list() != list()) return -1;
+        const Place place = ours->place();
+        if (place.row >= rows() || place.column >= columns()) return -1;
+        return (place.row + 1) * (columns() + 1) + place.column + 1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint inView = list()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -252,16 +259,28 @@ public:
         return true;
     }
     bool unselectColumn(int) override { return false; }
-    // The children stand for places, not items: those past the rows and
-    // columns the list holds now are let go.
+    // The children stand for places, not items, so that a change moves
+    // none of them: those past the rows and columns the list holds now are
+    // let go. The places past the last row lie at the map's end, so a row
+    // added or removed costs the places it drops, not the cells a client
+    // has read; only fewer columns than a child's go through them all.
     void modelChange(QAccessibleTableModelChangeEvent*) override {
-        for (auto it = children_.begin(); it != children_.end();) {
-            if (it->first.row < rows() && it->first.column < columns()) {
-                ++it;
-                continue;
-            }
+        const auto drop = [this](std::map<Place, QAccessible::Id>::iterator it) {
+            ++visited;
             QAccessible::deleteAccessibleInterface(it->second);
-            it = children_.erase(it);
+            return children_.erase(it);
+        };
+        for (auto it = children_.lower_bound(Place{rows(), -1}); it != children_.end();) it = drop(it);
+        if (columns() >= widest_) return;
+        widest_ = 0;
+        for (auto it = children_.begin(); it != children_.end();) {
+            if (it->first.column < columns()) {
+                ++visited;
+                widest_ = std::max(widest_, it->first.column + 1);
+                ++it;
+            } else {
+                it = drop(it);
+            }
         }
     }
 
@@ -274,9 +293,12 @@ private:
             if (QAccessibleInterface* known = QAccessible::accessibleInterface(it->second)) return known;
         auto* made = new Child(list(), at);
         children_[at] = QAccessible::registerAccessibleInterface(made);
+        widest_ = std::max(widest_, at.column + 1);
         return made;
     }
+    // The children made, by place; the columns they reach.
     mutable std::map<Place, QAccessible::Id> children_;
+    mutable int widest_ = 0;
 };
 
 QList<QAccessibleInterface*> Child::columnHeaderCells() const {
@@ -287,6 +309,8 @@ QList<QAccessibleInterface*> Child::columnHeaderCells() const {
 }
 
 }  // namespace
+
+long long placesVisited() { return visited; }
 
 QAccessibleInterface* listBoxInterface(QObject* object) {
     return AccessibleInterfaces::makeFor<ListBox, ListInterface>(object);

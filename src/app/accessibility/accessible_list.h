@@ -21,6 +21,11 @@ namespace AccessibleList {
 // of the factory table of accessible_interfaces.
 QAccessibleInterface* listBoxInterface(QObject* object);
 
+// The children that the lists' changes and child look-ups have gone
+// through (for the benchmarks and tests: the work a change costs, on any
+// machine).
+long long placesVisited();
+
 // The action name of a tick cell.
 inline QString toggleName() { return QStringLiteral("toggle"); }
 

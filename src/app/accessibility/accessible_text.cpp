@@ -312,6 +312,9 @@ protected:
     QString shown() const override { return asShown(edit()->document()->toRawText()); }
     QString slice(int from, int to) const override {
         if (from >= to) return {};
+        // Within one block, from its own text: a cursor would lay it out.
+        if (const QTextBlock b = edit()->document()->findBlock(from); b.isValid() && to < b.position() + b.length())
+            return asShown(b.text().mid(from - b.position(), to - from));
         QTextCursor c(edit()->document());
         c.setPosition(from);
         c.setPosition(to, QTextCursor::KeepAnchor);

@@ -125,8 +125,8 @@ qreal AreaPlaces::walkedTop(int blockNumber, bool* found) const {
 
 // A plain area's block beyond the walk stands as many lines from the walk's
 // end as the area counts between them.
-QPointF AreaPlaces::origin(const QTextBlock& block) const {
-    layOut(block);
+QPointF AreaPlaces::origin(const QTextBlock& block, bool layingOut) const {
+    if (layingOut) layOut(block);
     if (!plain_) return document_->documentLayout()->blockBoundingRect(block).topLeft() + shift_;
     walk();
     const int number = block.blockNumber();
@@ -245,15 +245,41 @@ std::vector<Piece> AreaPlaces::within(const QRect& box, AccessibilityBus::Clip a
         else first = middle + 1;
     }
     std::vector<Piece> stretches;
+    if (plain_) walk();
     for (QTextBlock b = document_->findBlockByNumber(first); b.isValid(); b = b.next()) {
-        const QPointF at = origin(b);
+        // A plain block beyond the walk that the area has not laid out is
+        // one line across the column, as the area counts it: the whole
+        // block is its stretch, and it is not laid out for the request.
+        bool walked = !plain_;
+        if (plain_) (void)walkedTop(b.blockNumber(), &walked);
+        const bool unlaid = plain_ && !walked && b.layout() && b.layout()->lineCount() == 0;
+        const QPointF at = origin(b, !unlaid);
         if (at.y() >= bottom) break;
+        if (unlaid) {
+            if (!b.isVisible() || b.length() <= 1) continue;
+            const qreal margin = document_->documentMargin();
+            const int left = qRound(at.x() + margin);
+            const int width = std::max(1, qRound(area_.viewport()->width() - 2 * margin));
+            const int top = qRound(at.y());
+            if (withinBox(top, top + qRound(b.lineCount() * lineHeight()), box.top(), bottom, down) &&
+                withinBox(left, left + width, box.left(), right, across))
+                stretches.push_back({b.position(), b.position() + b.length() - 1});
+            continue;
+        }
         const QTextLayout* layout = b.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             const int top = qRound(at.y() + line.y());
             if (!withinBox(top, top + qRound(line.height()), box.top(), bottom, down)) continue;
             const int lineEnd = line.textStart() + line.textLength();
+            if (lineEnd == line.textStart()) continue;
+            // A line whose every caret stands inside the box across: all of it.
+            const qreal lineLeft = at.x() + line.x();
+            const qreal widest = std::max({line.width(), line.naturalTextWidth(), line.horizontalAdvance()});
+            if (qRound(lineLeft) >= box.left() && qRound(lineLeft + widest) + 1 <= right) {
+                stretches.push_back({b.position() + line.textStart(), b.position() + lineEnd});
+                continue;
+            }
             int from = -1, to = -1;
             for (int c = line.textStart(); c < lineEnd;) {
                 const int next = std::min(layout->nextCursorPosition(c), lineEnd);

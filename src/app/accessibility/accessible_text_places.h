@@ -73,7 +73,8 @@ public:
     QRect extent(int start, int end) const;
     // The stretches of the text whose characters stand within a box of the
     // viewport, one for each line, found by halves over the blocks' places
-    // and then line by line through the box.
+    // and then line by line through the box (a plain block not laid out,
+    // beyond the lines around the view, as its one line across the column).
     std::vector<Piece> within(const QRect& box, AccessibilityBus::Clip across, AccessibilityBus::Clip down) const;
     // The position of the character at a point of the viewport (the middle
     // of a pixel: the character whose place holds the pixel; beyond a
@@ -86,8 +87,8 @@ private:
         qreal y = 0, height = 0;
     };
     // Where a block's layout stands (its origin) in the viewport; the block
-    // laid out first.
-    QPointF origin(const QTextBlock& block) const;
+    // laid out first, unless not layingOut.
+    QPointF origin(const QTextBlock& block, bool layingOut = true) const;
     void layOut(const QTextBlock& block) const;
     // The blocks around the view, placed one after another as drawn.
     void walk() const;

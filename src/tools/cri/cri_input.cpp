@@ -25,6 +25,7 @@
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "tools/cri/cri_window.h"
+#include "tools/import_progress.h"
 
 namespace {
 
@@ -230,17 +231,15 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
     using namespace GlobalVariables;
     const Feedback::WaitCursor wait;
     const std::size_t n = Sample_spectrumArray.cols();
-    // Every spectrum brought to 5 nm once.
-    std::vector<CRIProcessing::Spectrum5nm> spectra(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        CRIProcessing::Spectrum5nm& s = spectra[i];
+    // A spectrum of the file brought to 5 nm.
+    const auto at5nm = [this](std::size_t i, CRIProcessing::Spectrum5nm& s) {
         if (spectrumBW == 10) {
             for (std::size_t w = 0; w < 36; ++w) spectrumVector[w] = Sample_spectrumArray.at(w, i);
             to5nm(spectrumVector, s);
         } else {
             for (std::size_t w = 0; w < 71; ++w) s[w] = Sample_spectrumArray.at(w, i);
         }
-    }
+    };
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
     const int firstRow = MeasList->ListCount();
     // The rows taken so far get their upkeep also when an error stops the file.
@@ -252,14 +251,25 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
             if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
         }
     } upkeep{*this, firstRow, SAMPLES_Number};
-    // Processed in batches, so that the TM-30 editions run beside the other
-    // metrics; each spectrum is then stored and listed in file order.
+    // Processed in batches (each brought to 5 nm as it comes, so that no
+    // pass over the whole file holds the window), so that the TM-30
+    // editions run beside the other metrics; each spectrum is then stored
+    // and listed in file order.
     constexpr std::size_t kBatch = 64;
     std::vector<CRIProcessing::ProcessedRow> rows(std::min(n, kBatch));
+    std::vector<CRIProcessing::Spectrum5nm> spectra(std::min(n, kBatch));
     std::vector<char> taken;
     for (std::size_t first = 0; first < n; first += kBatch) {
         if (!progress.advance(static_cast<int>(first))) return false;
-        const auto batch = std::span<const CRIProcessing::Spectrum5nm>(spectra).subspan(first, std::min(kBatch, n - first));
+        if (first == 0) {
+            // A store that holds its free column makes room for every
+            // spectrum at once: each growth during the load would copy it whole.
+            const auto room = static_cast<std::size_t>(SAMPLES_Number) + n + 1;
+            if (SAMPLES_spectrum5nm.cols() > static_cast<std::size_t>(SAMPLES_Number) && SAMPLES_spectrum5nm.cols() < room)
+                SAMPLES_spectrum5nm.resize(71, room);
+        }
+        const auto batch = std::span<CRIProcessing::Spectrum5nm>(spectra).first(std::min(kBatch, n - first));
+        for (std::size_t k = 0; k < batch.size(); ++k) at5nm(first + k, batch[k]);
         CRIProcessing::processAll(batch, rows, taken);
         for (std::size_t k = 0; k < batch.size(); ++k) {
             const std::size_t i = first + k;
@@ -295,6 +305,8 @@ void CRI::CRI_loadData_Action() {
     };
     try {
         std::string fileName, baseName;
+        // The file's reading and parsing come under the load's progress.
+        ImportProgress::Handover handover(this);
         if (!GlobalVariables::OpenFile_Custom("Open a File which contains one or more AMBIENT spectrum(s)",
                                               GlobalVariables::PrefLastFolderOpenCRI, fileName, baseName, true, "", 0,
                                               {"spectrum"}, false))
@@ -303,8 +315,13 @@ void CRI::CRI_loadData_Action() {
         setStatus(kYellow);
         CRI_Status->repaint();
         MeasList->clearSelection();
+        if (!loadProgress_) loadProgress_ = handover.take();
         progressFor(fileName);
         const bool done = addImportedSpectra(baseName, *loadProgress_);
+        // The rows' upkeep and the redraw each hold the window for a while
+        // after a large file: one more step of the progress between them
+        // answers a reader's requests (the load is whole: a Cancel now is late).
+        if (done) (void)loadProgress_->advance(static_cast<int>(GlobalVariables::Sample_spectrumArray.cols()));
         loadProgress_.reset();
         // A cancel, or a file of which nothing was taken, leaves the list as it was.
         if (!done || SAMPLES_Number == rowsBefore) {
@@ -378,9 +395,17 @@ void CRI::loadDroppedFile(const QString& path) {
     CRI_Status->repaint();
     if (!DropQueue::checkFile(path)) return;
     std::string folder, fileName, baseName;
+    ImportProgress::Handover handover(this, loadProgress_.get());
     if (!GlobalVariables::OpenFile_Custom("", folder, fileName, baseName, false, path.toStdString(), 0, {"spectrum"},
-                                          false))
+                                          false)) {
+        // Given up while the file was read: the drop ends as by its load's Cancel.
+        if (handover.givenUp()) {
+            restoreLoadStart();
+            loadCancelled_ = true;
+        }
         return;
+    }
+    if (!loadProgress_) loadProgress_ = handover.take();
     progressFor(fileName);
     if (!addImportedSpectra(baseName, *loadProgress_)) {
         restoreLoadStart();

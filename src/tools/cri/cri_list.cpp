@@ -77,8 +77,10 @@ int CRI::checkedRow() const {
     return -1;
 }
 
+// Only the ticks that change are set: after a load of many lamps, one or two.
 void CRI::checkOnly(int row) {
-    for (int r = 0; r < MeasList->ListCount(); ++r) MeasList->setCellCheck(r, kCheck, r == row);
+    for (int r = 0; r < MeasList->ListCount(); ++r)
+        if (MeasList->CellCheck(r, kCheck) != (r == row)) MeasList->setCellCheck(r, kCheck, r == row);
 }
 
 void CRI::editName(int row) {
@@ -108,7 +110,9 @@ void CRI::appendLoadedRow(const QString& name) {
 // the last row the checked and current one (the arrows go on from the
 // shown row), all of them selected (with what was selected before).
 void CRI::finishAppending(int firstRow) {
-    SAMPLES_spectrum5nm.resize(71, static_cast<std::size_t>(SAMPLES_Number) + 1);
+    // A resize copies the whole store, also to the size it has.
+    const auto free = static_cast<std::size_t>(SAMPLES_Number) + 1;
+    if (SAMPLES_spectrum5nm.cols() != free) SAMPLES_spectrum5nm.resize(71, free);
     const int last = MeasList->ListCount() - 1;
     if (last < firstRow) return;
     checkOnly(last);

@@ -454,6 +454,56 @@ TEST(AccessibleTextPlaces, TheStretchesWithinABoxAreTheCharactersPlacedThere) {
         }
 }
 
+// A box that reaches far beyond the view, on a note not laid out whole:
+// every character but the line breaks in one stretch, in text order; a
+// block the area has not laid out (one line, as it counts it) whole in one
+// stretch, and those around the view line by line as every place says.
+// Mended fault: every block the box reached was laid out for the request,
+// 0.9-2.6 s on a note of 1,000,000 characters.
+TEST(AccessibleTextPlaces, TheStretchesWithinABoxBeyondTheViewCoverTheNoteLineByLineAsTheAreaCountsThem) {
+    using AccessibilityBus::Clip;
+    Note n(true, note(20000));
+    n.showAt(10000);
+    const QRect view = n.shownBox();
+    const auto unlaid = [&n] {
+        int blocks = 0;
+        for (QTextBlock b = n.area->document()->begin(); b.isValid(); b = b.next()) blocks += b.layout()->lineCount() == 0;
+        return blocks;
+    };
+    const int unlaidBefore = unlaid();
+    ASSERT_GT(unlaidBefore, 200);
+    const std::optional<std::vector<AccessibilityBus::TextRange>> told =
+        AccessibleText::textWithin(*n.face, view.adjusted(0, -(1 << 24), 0, 1 << 24), Clip::Both, Clip::Both);
+    // The blocks the search by halves passes, at most.
+    EXPECT_GE(unlaid(), unlaidBefore - 16) << "blocks laid out for the request";
+    ASSERT_TRUE(told);
+    const QString text = n.text->text(0, -1);
+    int next = 0, blocksWhole = 0;
+    for (const AccessibilityBus::TextRange& r : *told) {
+        // No character skipped but the line breaks between.
+        while (next < r.start && text.at(next) == QLatin1Char('\n')) ++next;
+        ASSERT_EQ(r.start, next) << "a gap before " << r.start;
+        ASSERT_LT(r.start, r.end);
+        EXPECT_EQ(r.text, text.mid(r.start, r.end - r.start));
+        const QTextBlock b = n.area->document()->findBlock(r.start);
+        if (b.layout()->lineCount() == 0) {
+            EXPECT_EQ(r.start, b.position());
+            EXPECT_EQ(r.end, b.position() + b.length() - 1) << "a block not laid out, in part";
+            ++blocksWhole;
+        }
+        next = r.end;
+    }
+    while (next < text.size() && text.at(next) == QLatin1Char('\n')) ++next;
+    EXPECT_EQ(next, text.size());
+    EXPECT_GT(blocksWhole, 100);
+    // The stretches within the view, as every character's place says.
+    const std::vector<std::pair<int, int>> shown = placedWithin(everyPlace(*n.text), view, Clip::Both, Clip::Both);
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [start, end] : shown)
+        EXPECT_TRUE(std::any_of(told->begin(), told->end(), [&](const auto& r) { return r.start == start && r.end == end; }))
+            << start << ".." << end;
+}
+
 // GetBoundedRanges as a client asks it on the bus: the stretches, (iisv)
 // each; an answer, and no stretch, for a text that is none of the kit's.
 TEST(AccessibleTextPlaces, TheBusAnswersTheStretchesWithinABox) {

@@ -41,7 +41,10 @@ TEST_F(CriLoadEnd, ASignalDuringTheDimLampsMessagesStopsTheLoadAndTheQuitSaves) 
             EndRequests::catchSignals();
 
             int rowsReached = 0;
-            LoadProgress::testHook() = [&rowsReached](QProgressDialog&, int) { ++rowsReached; };
+            // The lamps' steps (the file's reading steps under its own label).
+            LoadProgress::testHook() = [&rowsReached](QProgressDialog& d, int) {
+                if (d.labelText().startsWith(QStringLiteral("Loading"))) ++rowsReached;
+            };
             // The messages come up one by one; the signal comes with the third.
             int messages = 0;
             const bool openDialogFirst = road == Road::Button;

@@ -257,7 +257,7 @@ TEST_F(CriLoadCancel, CancelLeavesTheListAsItWasBeforeTheLoad) {
                 files = {write("before.txt", lamps(2, 600), 5), first, second};
                 // Cancel in the second file only: the first gives its rows.
                 LoadProgress::testHook() = [calls = 0](QProgressDialog& d, int at) mutable {
-                    if (at == 0) ++calls;
+                    if (at == 0 && d.labelText().startsWith(QStringLiteral("Loading"))) ++calls;  // a file's first lamp
                     if (calls == 2 && at == 4) d.cancel();
                 };
             }

@@ -1,0 +1,206 @@
+// What the bus reads of a kit list as its rows come and go: its children,
+// their indices, names and places, the cell at a row and column and the
+// selection stay those of the list as it stands, whatever a client has
+// read before; and a row added or removed costs the places it changes, not
+// the cells read.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/accessibility/accessible_list.h"
+#include "app/widgets/kit_support.h"
+#include "app/widgets/list_box.h"
+#include "support/accessibility_on.h"
+
+namespace {
+
+constexpr int kColumns = 3;
+
+struct List : KitTest::Form {
+    ListBox* list = add(new ListBox(kColumns), {10, 10, 300, 200});
+    QAccessibleInterface* face = nullptr;
+    QAccessibleTableInterface* table = nullptr;
+    List() {
+        list->setHeading(0, QStringLiteral("#"));
+        list->setHeading(1, QStringLiteral("Name"));
+        list->setHeading(2, QStringLiteral("CCT"));
+        window->resize(320, 220);
+        window->show();
+        face = QAccessible::queryAccessibleInterface(list);
+        table = face->tableInterface();
+    }
+    // A row's cells, from its lamp's number.
+    static QStringList cells(int lamp) {
+        return {QString::number(lamp), QStringLiteral("Lamp %1").arg(lamp), QStringLiteral("%1 K").arg(2700 + lamp)};
+    }
+};
+
+// The child a cell or heading stands as: the framework's layout, a corner
+// and the row headings down the first column, the heading row first.
+int childIndex(int row, int column) { return (row + 1) * (kColumns + 1) + column + 1; }
+
+// A seeded walk of rows inserted and removed (in the middle, at the ends,
+// several at once, all at once) and of a client's reads, each answer
+// checked against a plain list of the lamps and the rows selected; cells
+// read earlier and held by the client stand for their place.
+TEST(AccessibleList, AnswersStayThoseOfTheListThroughInsertsRemovesAndResets) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    List l;
+    ASSERT_NE(l.table, nullptr);
+    std::vector<int> lamps;  // the lamp on each row
+    std::set<int> selected;  // the lamps whose rows are selected
+    int nextLamp = 1;
+    struct Held {
+        QAccessible::Id id;
+        int row, column;
+    };
+    std::vector<Held> held;
+    std::mt19937 random(71);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int step = 0; step < 1500; ++step) {
+        const int n = int(lamps.size());
+        const int what = pick(100);
+        std::string did;
+        if (what < 30 || n == 0) {
+            const int at = n == 0 ? 0 : pick(3) == 0 ? n : pick(n + 1);
+            l.list->InsertRow(at, List::cells(nextLamp));
+            lamps.insert(lamps.begin() + at, nextLamp++);
+            did = "insert at " + std::to_string(at);
+        } else if (what < 50) {
+            const int at = pick(3) == 0 ? n - 1 : pick(n);
+            l.list->RemoveRow(at);
+            selected.erase(lamps[std::size_t(at)]);
+            lamps.erase(lamps.begin() + at);
+            did = "remove " + std::to_string(at);
+        } else if (what < 54) {
+            std::vector<int> rows;
+            for (int k = pick(6); k >= 0; --k) rows.push_back(pick(n));
+            l.list->RemoveRows(rows);
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+                selected.erase(lamps[std::size_t(*r)]);
+                lamps.erase(lamps.begin() + *r);
+            }
+            did = "remove " + std::to_string(rows.size()) + " rows";
+        } else if (what < 56) {
+            const int keep = pick(n);
+            l.list->KeepRows(keep);
+            for (std::size_t r = std::size_t(keep); r < lamps.size(); ++r) selected.erase(lamps[r]);
+            lamps.resize(std::size_t(keep));
+            did = "keep " + std::to_string(keep);
+        } else if (what < 57) {
+            l.list->DeleteAllRows();
+            lamps.clear();
+            selected.clear();
+            held.clear();  // every place went with the rows; those asked for again are new
+            for (int k = pick(40); k > 0; --k) {
+                l.list->AddRow(List::cells(nextLamp));
+                lamps.push_back(nextLamp++);
+            }
+            did = "refill";
+        } else if (what < 67) {
+            const int row = pick(n);
+            const bool on = !l.table->isRowSelected(row);
+            EXPECT_TRUE(on ? l.table->selectRow(row) : l.table->unselectRow(row));
+            if (on) selected.insert(lamps[std::size_t(row)]);
+            else selected.erase(lamps[std::size_t(row)]);
+            did = "select " + std::to_string(row);
+        } else {
+            // A client's read: a child by its index, and a cell by its place.
+            const int row = pick(n), column = pick(kColumns);
+            QAccessibleInterface* child = l.face->child(childIndex(row, column));
+            ASSERT_NE(child, nullptr) << step;
+            EXPECT_EQ(child, l.table->cellAt(row, column)) << step;
+            if (pick(4) == 0) held.push_back({QAccessible::uniqueId(child), row, column});
+            if (pick(8) == 0) {
+                QAccessibleInterface* heading = l.face->child(childIndex(-1, column));
+                ASSERT_NE(heading, nullptr);
+                EXPECT_EQ(l.face->indexOfChild(heading), childIndex(-1, column));
+                EXPECT_EQ(heading->role(), QAccessible::ColumnHeader);
+            }
+            did = "read " + std::to_string(row) + "," + std::to_string(column);
+        }
+        const int rows = int(lamps.size());
+        const std::string where = "step " + std::to_string(step) + " (" + did + ")";
+        ASSERT_EQ(l.table->rowCount(), rows) << where;
+        ASSERT_EQ(l.face->childCount(), (rows + 1) * (kColumns + 1)) << where;
+        EXPECT_EQ(l.face->child((rows + 1) * (kColumns + 1)), nullptr) << where;
+        EXPECT_EQ(l.table->cellAt(rows, 0), nullptr) << where;
+        // Every cell a client holds: its place's text while the place stands, gone after.
+        for (auto h = held.begin(); h != held.end();) {
+            QAccessibleInterface* cell = QAccessible::accessibleInterface(h->id);
+            if (h->row >= rows) {
+                EXPECT_TRUE(!cell || !cell->isValid()) << where << ": a cell past the rows";
+                h = held.erase(h);
+                continue;
+            }
+            ASSERT_NE(cell, nullptr) << where;
+            ASSERT_TRUE(cell->isValid()) << where;
+            const int lamp = lamps[std::size_t(h->row)];
+            EXPECT_EQ(cell->text(QAccessible::Name), List::cells(lamp)[h->column]) << where;
+            EXPECT_EQ(l.face->indexOfChild(cell), childIndex(h->row, h->column)) << where;
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), h->row) << where;
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), h->column) << where;
+            EXPECT_EQ(cell->tableCellInterface()->isSelected(), selected.count(lamp) != 0) << where;
+            EXPECT_EQ(cell->state().selected != 0, selected.count(lamp) != 0) << where;
+            ++h;
+        }
+        if (step % 25 == 0 || rows < 6)
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < kColumns; ++c) {
+                    QAccessibleInterface* cell = l.face->child(childIndex(r, c));
+                    ASSERT_NE(cell, nullptr) << where;
+                    EXPECT_EQ(cell->text(QAccessible::Name), List::cells(lamps[std::size_t(r)])[c]) << where;
+                    EXPECT_EQ(l.face->indexOfChild(cell), childIndex(r, c)) << where;
+                }
+        QList<int> expectedRows;
+        for (int r = 0; r < rows; ++r)
+            if (selected.count(lamps[std::size_t(r)])) expectedRows << r;
+        QList<int> toldRows = l.table->selectedRows();
+        std::sort(toldRows.begin(), toldRows.end());
+        EXPECT_EQ(toldRows, expectedRows) << where;
+        EXPECT_EQ(l.table->selectedRowCount(), expectedRows.size()) << where;
+        EXPECT_EQ(l.table->selectedCells().size(), expectedRows.size() * kColumns) << where;
+    }
+}
+
+// Mended fault: each row added or removed went through every cell a client
+// had ever read, and a child's index was searched for among them, so that
+// a 10,000-lamp load after one read of the whole list took two minutes. A
+// change now goes through the places it drops; a child's index is its own.
+TEST(AccessibleList, ARowAddedOrRemovedCostsWhatItChangesNotWhatWasRead) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    List l;
+    constexpr int kRows = 2000;
+    for (int r = 0; r < kRows; ++r) l.list->AddRow(List::cells(r + 1));
+    // A tree-walking client reads every child once.
+    std::vector<QAccessibleInterface*> read;
+    const long long beforeIndices = AccessibleList::placesVisited();
+    for (int i = 0; i < l.face->childCount(); ++i) {
+        read.push_back(l.face->child(i));
+        ASSERT_EQ(l.face->indexOfChild(read.back()), i);
+    }
+    EXPECT_LE(AccessibleList::placesVisited() - beforeIndices, l.face->childCount()) << "one child each";
+
+    const long long before = AccessibleList::placesVisited();
+    constexpr int kChanges = 100;
+    for (int k = 0; k < kChanges; ++k) l.list->AddRow(List::cells(kRows + k + 1));
+    for (int k = 0; k < kChanges; ++k) l.list->InsertRow(kRows / 2, List::cells(-k));
+    for (int k = 0; k < kChanges; ++k) l.list->setCell(k, 1, QStringLiteral("renamed"));
+    for (int k = 0; k < kChanges; ++k) l.list->RemoveRow(kRows / 3);
+    for (int k = 0; k < kChanges; ++k) l.list->RemoveRow(l.list->rowCount() - 1);
+    // The rows removed drop the places past the list's end: those read there.
+    EXPECT_LE(AccessibleList::placesVisited() - before, 2 * kChanges * (kColumns + 1))
+        << "places gone through for " << 5 * kChanges << " changes after " << read.size() << " children read";
+    EXPECT_EQ(l.table->rowCount(), kRows);
+    EXPECT_EQ(l.table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("renamed"));
+    EXPECT_EQ(l.table->cellAt(kRows - 1, 1)->text(QAccessible::Name), QStringLiteral("Lamp %1").arg(kRows));
+}
+
+}  // namespace

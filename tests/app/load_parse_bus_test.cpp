@@ -1,0 +1,140 @@
+// A reader's request during a large file's parse, on the real accessibility
+// bus (support/atspi_bus.h): CRI holds three lamps, selected as a load
+// leaves them; a file of 200,000 lamps is chosen in the Open dialog over the
+// bus, and as the dialog goes the reader asks how many rows of the "Lamps" table are
+// selected, again and again. The load clears the selection once the file
+// is parsed, so an answer of three is one given before the parse ended.
+// Mended fault: the whole file was parsed before the load's first step, so
+// a request sent just after Return waited 1-4 s, to be answered only once
+// the lamps began, the selection already cleared.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/atspi_bus.h"
+#include "support/black_body_lamp.h"
+#include "support/temp_files.h"
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A CGATS file of that many lamps at 10 nm, black bodies of 2700-5000 K.
+void writeLamps(const fs::path& path, int lamps) {
+    std::string text = "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
+    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
+    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(lamps) + "\nBEGIN_DATA\n";
+    char field[32];
+    for (int j = 0; j < lamps; ++j) {
+        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
+        text += std::to_string(j + 1);
+        for (std::size_t i = 0; i < lamp.size(); i += 2) {
+            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
+            text += field;
+        }
+        text += '\n';
+    }
+    writeFile(path, text + "END_DATA\n");
+}
+
+TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed) {
+    AtspiDesktop desktop;
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    AtspiClient client(desktop);
+    ASSERT_TRUE(client.connected());
+    TempDir home;
+    {
+        ProbeRun made(home.path(), {});
+        ASSERT_TRUE(made.end(60s)) << made.output();
+    }
+    const fs::path folder = home.path() / "lamps";
+    fs::create_directories(folder);
+    writeLamps(folder / "three.txt", 3);
+    const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
+    std::string text = readFile(prefs);
+    const std::string empty = "PrefLastFolderOpenCRI: \"\"";
+    ASSERT_NE(text.find(empty), std::string::npos);
+    text.replace(text.find(empty), empty.size(), "PrefLastFolderOpenCRI: \"" + folder.string() + "\"");
+    writeFile(prefs, text);
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    const auto pressNamed = [&](const QString& role, const QString& name) -> std::optional<AtspiObject> {
+        const std::optional<AtspiObject> o = client.waitForObject(*app, role, name);
+        if (o) (void)client.press(*o, 200ms);
+        return o;
+    };
+    const QString table = QStringLiteral("org.a11y.atspi.Table");
+    ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30")));
+    const std::optional<AtspiObject> lampsTable = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    ASSERT_TRUE(lampsTable);
+    std::string why;
+    const auto fail = [&why](const char* what) {
+        why = what;
+        return false;
+    };
+    // Opens a file through the Open dialog as a reader does, until the
+    // dialog has gone (the Open button's press answered as it closes).
+    const auto open = [&](const QString& fileName) -> bool {
+        if (!pressNamed(QStringLiteral("push button"), QStringLiteral("Load..."))) return fail("no Load...");
+        const std::optional<AtspiObject> files = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
+        if (!files) return fail("no Open dialog");
+        const AtspiObject dialog = client.windowOf(*files);
+        std::optional<AtspiObject> file;
+        if (!client.waitFor([&] {
+                for (const AtspiObject& item : client.children(*files))
+                    if (client.name(item) == fileName) file = item;
+                return file.has_value();
+            }))
+        {
+            QStringList listed;
+            for (const AtspiObject& item : client.children(*files)) listed << client.name(item);
+            why = "the file not listed among: " + listed.join(QLatin1String(", ")).toStdString();
+            return false;
+        }
+        if (!client.press(*file)) return fail("the file not pressed");
+        const std::optional<AtspiObject> button = client.waitForObject(dialog, QStringLiteral("push button"), QStringLiteral("Open"));
+        constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+        if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; }))
+            return fail("Open never enabled");
+        client.clearEvents();
+        QDBusPendingCall pressed = client.pressAsync(*button);
+        pressed.waitForFinished();
+        // The dialog gone: the program has gone on to the file.
+        if (!client.waitFor([&] {
+                for (const AtspiEvent& e : client.events())
+                    if (e.kind == QLatin1String("window:deactivate") && e.source == dialog) return true;
+                return false;
+            }))
+            return fail("the Open dialog never closed");
+        return true;
+    };
+    const auto selected = [&] { return client.property(*lampsTable, table, QStringLiteral("NSelectedRows")).toInt(); };
+    const auto rows = [&] { return client.property(*lampsTable, table, QStringLiteral("NRows")).toInt(); };
+
+    ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));
+    ASSERT_TRUE(open(QStringLiteral("three.txt"))) << why;
+    ASSERT_TRUE(client.waitFor([&] { return rows() == 3 && selected() == 3; }, 60s)) << "the three lamps never came, selected";
+    writeLamps(folder / "many.txt", 200000);  // first in the dialog's list
+    ASSERT_TRUE(open(QStringLiteral("many.txt"))) << why;
+    // A reader asking again and again: each answer while the lamps are
+    // still selected is one given before the parse ended; the file's
+    // parse answers many, where before it answered none.
+    int answeredInTheParse = 0;
+    for (int asked = 0; asked < 100000 && selected() == 3; ++asked) ++answeredInTheParse;
+    EXPECT_GE(answeredInTheParse, 5) << "requests answered while the file was parsed";
+    ASSERT_TRUE(client.waitFor([&] { return rows() == 200003; }, 300s)) << "the load never ended";
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
