@@ -3,6 +3,7 @@
 #include <QKeySequence>
 
 #include "app/overlays.h"
+#include "app/widgets/contextual_menu.h"
 
 namespace {
 
@@ -139,6 +140,9 @@ void MenuBar1::build() {
             n->menu = menus_.back().get();
             n->menu->setObjectName(n->name);
             n->action = n->menu->menuAction();
+            // A row pressed from outside (the accessibility bus) closes the
+            // menus as its click does.
+            ContextualMenu::closeOnPress(*n->menu);
             if (n->parent) n->parent->menu->addMenu(n->menu);
         } else {
             // A separator keeps its "-" caption in the tree, but its action

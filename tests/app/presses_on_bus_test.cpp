@@ -2,7 +2,10 @@
 // control's, a switch access's), over the real bus:
 // - the launcher's tool toggles: "Toggle" opens the tool and closes it again;
 // - a menu button's menu (RGB vs RGB's "Difference formula"): a row pressed
-//   is chosen and the menu closes.
+//   is chosen and the menu closes;
+// - a pop-up's open list: a row pressed is the choice and the list closes;
+//   a row of the closed list pressed changes nothing;
+// - a menu bar's submenu: a row pressed runs and closes its menus.
 #include <gtest/gtest.h>
 
 #include <QDBusMessage>
@@ -55,6 +58,30 @@ protected:
             return !found.isNull();
         });
         return found;
+    }
+    // The row a pop-up (a combo box) shows as its choice.
+    QString choiceOf(const AtspiObject& popup) {
+        const QDBusMessage reply = client_->call(popup, QStringLiteral("org.a11y.atspi.Selection"),
+                                                 QStringLiteral("GetSelectedChild"), {0});
+        const AtspiObject chosen = AtspiClient::reference(reply);
+        return chosen.isNull() ? QString() : client_->name(chosen);
+    }
+    // The menu a menu item opens, pressed open and waited for while it shows.
+    AtspiObject openMenuOf(const AtspiObject& item) {
+        EXPECT_TRUE(doAction(item, QStringLiteral("ShowMenu"))) << client_->name(item).toStdString();
+        AtspiObject menu;
+        EXPECT_TRUE(client_->waitFor([&] {
+            const std::vector<AtspiObject> under = client_->children(item);
+            menu = under.empty() ? AtspiObject{} : under.front();
+            return !menu.isNull() && showing(menu);
+        })) << "the menu of " << client_->name(item).toStdString() << " never showed";
+        return menu;
+    }
+    AtspiObject rowOf(const AtspiObject& menu, const QString& name) {
+        for (const AtspiObject& row : client_->children(menu))
+            if (client_->name(row) == name) return row;
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return {};
     }
     QString description(const AtspiObject& object) {
         return client_->property(object, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")).toString();
@@ -131,6 +158,95 @@ TEST_F(PressesOnBus, AMenuButtonsRowPressedIsChosenAndItsMenuCloses) {
     // The row's text keeps its tab before a white point; the caption a blank.
     EXPECT_TRUE(client_->waitFor([&] { return description(formula).simplified() == chosen.simplified(); }))
         << "the choice is " << description(formula).toStdString() << ", not " << chosen.toStdString();
+    expectNoDialog();
+}
+
+// Mended fault: a row of a pop-up's open list pressed through the bus did
+// nothing (the row had no action), so a voice-control or switch user could
+// open the list but choose nothing in it.
+TEST_F(PressesOnBus, APopupsRowPressedInItsOpenListIsTheChoiceAndTheListCloses) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const AtspiObject munsell = firstOf(launcher_, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Munsell") && client_->roleName(o).contains(QLatin1String("button"));
+    });
+    ASSERT_FALSE(munsell.isNull());
+    ASSERT_TRUE(doAction(munsell, QStringLiteral("Toggle")));
+    AtspiObject window;
+    ASSERT_TRUE(client_->waitFor([&] { return !(window = shownWindow(QStringLiteral("Munsell"))).isNull(); }));
+    // A pop-up with a choice and another row to take.
+    AtspiObject popup, list;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& p : client_->find(window, [&](const AtspiObject& o) {
+                 return client_->roleName(o) == QLatin1String("combo box");
+             })) {
+            const std::vector<AtspiObject> under = client_->children(p);
+            if (!under.empty() && client_->children(under.front()).size() >= 2 && !choiceOf(p).isEmpty()) {
+                popup = p;
+                list = under.front();
+                return true;
+            }
+        }
+        return false;
+    })) << "no pop-up with a choice in the Munsell window";
+    const QString before = choiceOf(popup);
+    const auto otherRow = [&] {
+        for (const AtspiObject& row : client_->children(list))
+            if (client_->name(row) != before && !client_->name(row).isEmpty()) return row;
+        return AtspiObject{};
+    };
+
+    // Closed, no person can click a row: its press changes nothing. The
+    // list's opening comes after it, so once the list shows the press ran.
+    const AtspiObject closedRow = otherRow();
+    ASSERT_FALSE(closedRow.isNull());
+    (void)client_->press(closedRow);  // refused or done as nothing, either is sound
+    ASSERT_TRUE(doAction(popup, QStringLiteral("ShowMenu")));
+    ASSERT_TRUE(client_->waitFor([&] { return showing(list); })) << "the list never opened";
+    EXPECT_EQ(choiceOf(popup).toStdString(), before.toStdString()) << "a row of the closed list was taken";
+
+    // Open, its rows are new items: the one pressed is taken as by a click.
+    const AtspiObject row = otherRow();
+    ASSERT_FALSE(row.isNull());
+    const QString chosen = client_->name(row);
+    ASSERT_TRUE(client_->press(row));
+    EXPECT_TRUE(client_->waitFor([&] { return !showing(list); })) << "the list stayed open";
+    EXPECT_TRUE(client_->waitFor([&] { return choiceOf(popup) == chosen; }))
+        << "the choice is \"" << choiceOf(popup).toStdString() << "\", not \"" << chosen.toStdString() << "\"";
+    expectNoDialog();
+}
+
+// Mended fault: a row of a menu bar's menu pressed through the bus ran its
+// item and left the menu open over the window, the keys in it; a row of a
+// submenu left both open.
+TEST_F(PressesOnBus, AMenuBarsRowPressedRunsAndClosesItsMenus) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const AtspiObject rgb = openRgb();
+    ASSERT_FALSE(rgb.isNull());
+    const AtspiObject top = firstOf(rgb, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("RGB vs RGB") && client_->roleName(o) == QLatin1String("menu item") &&
+               client_->roleName(client_->parent(o)) == QLatin1String("menu bar");
+    });
+    ASSERT_FALSE(top.isNull()) << "no RGB vs RGB menu on the window's menu bar";
+    const AtspiObject menu = openMenuOf(top);
+    ASSERT_FALSE(menu.isNull());
+    const AtspiObject mode = rowOf(menu, QStringLiteral("Mode"));
+    ASSERT_FALSE(mode.isNull());
+    const AtspiObject submenu = openMenuOf(mode);
+    ASSERT_FALSE(submenu.isNull());
+    const AtspiObject convert = rowOf(submenu, QStringLiteral("Convert Left to Right"));
+    ASSERT_FALSE(convert.isNull());
+    ASSERT_EQ(client_->states(convert) & kChecked, 0u) << "the window starts in another mode";
+    ASSERT_TRUE(client_->press(convert));
+    EXPECT_TRUE(client_->waitFor([&] { return !showing(submenu) && !showing(menu); }))
+        << "a menu stayed open: Mode " << showing(submenu) << ", RGB vs RGB " << showing(menu);
+    // The row ran: its menu, opened again, marks its mode.
+    const AtspiObject again = openMenuOf(top);
+    ASSERT_FALSE(again.isNull());
+    const AtspiObject modeAgain = openMenuOf(rowOf(again, QStringLiteral("Mode")));
+    ASSERT_FALSE(modeAgain.isNull());
+    EXPECT_TRUE(client_->waitFor([&] {
+        return (client_->states(rowOf(modeAgain, QStringLiteral("Convert Left to Right"))) & kChecked) != 0;
+    })) << "the row's mode was not taken";
     expectNoDialog();
 }
 

@@ -67,10 +67,34 @@ private:
     QString choice() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
 };
 
-// A row of a pop-up's list.
-class ChoiceItem : public QAccessibleInterface {
+// The row of the open list taken as a click on it takes it: the row the
+// list closes on, the list closed, then the pop-up's choice (its Change, a
+// step of the window's history), all at once so that nothing the pointer or
+// the list's own closing does comes between. Nothing while the list is
+// closed (no person can click a row of it) or on a disabled row.
+void chooseRow(QListView& view, int row) {
+    const QPointer<QComboBox> popup(popupOf(&view));
+    if (!popup || !view.isVisible() || !view.model()) return;
+    const QModelIndex at = view.model()->index(row, view.modelColumn(), view.rootIndex());
+    if (!at.isValid() || !(at.flags() & Qt::ItemIsEnabled)) return;
+    view.setCurrentIndex(at);
+    popup->hidePopup();
+    if (popup) popup->setCurrentIndex(row);
+}
+
+// A row of a pop-up's list; pressed, it is taken as by a click.
+class ChoiceItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     ChoiceItem(QListView* view, int row) : view_(view), row_(row) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid()) chooseRow(*view_, row_);
+    }
 
     bool isValid() const override { return view_ && view_->model() && row_ < rows(*view_); }
     QObject* object() const override { return nullptr; }

@@ -10,6 +10,9 @@
 // selected, none is focused and none is showing; while it is open, the row
 // the person has moved to is the one selected (and focused, as the list has
 // the keys), as the screen shows. The list's Selection is its selected item.
+// A row pressed (its Press action) while the list is open is taken as a
+// click takes it: the list closes and the row is the pop-up's choice; while
+// the list is closed, or on a disabled row, a press does nothing.
 // Its items are new ones each time it opens or closes (and as its rows
 // change), so that a client takes nothing it read of them closed for what
 // they are open.

@@ -45,6 +45,27 @@ QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start) {
     return chosen ? chosen : pressed.data();
 }
 
+namespace {
+
+// The menu closed with every menu still open over or under it, as a click on
+// its row closes them, but the menus it stands in: those hear the row right
+// after it and close then.
+void closeWithItsOwn(QMenu& menu) {
+    const auto standsIn = [&menu](const QWidget* other) {
+        for (const QWidget* w = menu.parentWidget(); w; w = w->parentWidget())
+            if (w == other) return true;
+        return false;
+    };
+    menu.close();
+    while (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        if (standsIn(open)) return;
+        open->close();
+        if (open == QApplication::activePopupWidget()) return;  // it would not close
+    }
+}
+
+}  // namespace
+
 // The menu's own choice (a click, Return) closes it before the row's action
 // runs; a row whose action is triggered while the menu still shows was
 // pressed from outside it.
@@ -52,7 +73,7 @@ QMetaObject::Connection closeOnPress(QMenu& menu, std::function<void(QAction*)> 
     return QObject::connect(&menu, &QMenu::triggered, &menu, [&menu, pressed = std::move(pressed)](QAction* row) {
         if (!menu.isVisible()) return;
         if (pressed) pressed(row);
-        menu.close();
+        closeWithItsOwn(menu);
     });
 }
 

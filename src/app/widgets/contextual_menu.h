@@ -46,8 +46,10 @@ using Chooser = std::function<QAction*(QMenu& menu)>;
 QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start = nullptr);
 // A row pressed while the menu shows, from outside it (a screen reader's or
 // a voice control's press through the accessibility bus triggers the row's
-// action and no more), closes the menu as a click on the row does; `pressed`
-// hears that row first. `run` does this for its menu.
+// action and no more), closes the menu as a click on the row does, with the
+// menus open over it and under it (a menu bar's menu under its submenu);
+// `pressed` hears that row first. `run` does this for its menu, the menu
+// bar for each of its menus.
 QMetaObject::Connection closeOnPress(QMenu& menu, std::function<void(QAction*)> pressed = {});
 // Installs a chooser in place of the popup (empty restores the popup).
 void setChooser(Chooser chooser);
