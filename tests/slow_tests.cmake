@@ -7,9 +7,5 @@ set_tests_properties(SecondStart.ALockWhoseHolderIsGoneNeverStopsAStart PROPERTI
 set_tests_properties(EndRequests.SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion PROPERTIES TIMEOUT 240)  # 37 s
 set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROPERTIES TIMEOUT 180)  # 20 s, run alone
 set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES TIMEOUT 150)  # 27 s
-set_tests_properties(FocusShown.EveryTabStopOfEveryWindowShowsTheKeysUnderEveryPalette PROPERTIES TIMEOUT 240)  # 25-35 s
-set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 200)  # 38 s
-# Every request with arguments inside, at and outside every list and text of
-# every window and dialog, over the real accessibility bus (320,000 requests).
-set_tests_properties(RequestSweep.EveryRequestToEveryWindowAndDialogIsAnswered PROPERTIES TIMEOUT 600)  # 85 s
+set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 400)  # 20-38 s, 108 s under load
 set_tests_properties(ProgramOnBus.TheRecordOfObjectsHeardOfHoldsThoseAlive PROPERTIES TIMEOUT 360)  # 68 s
