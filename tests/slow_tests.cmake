@@ -9,3 +9,6 @@ set_tests_properties(CriLoadMessages.AQuickSecondEscapeDoesNotCancelTheLoad PROP
 set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES TIMEOUT 150)  # 27 s
 set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 400)  # 20-38 s, 108 s under load
 set_tests_properties(ProgramOnBus.TheRecordOfObjectsHeardOfHoldsThoseAlive PROPERTIES TIMEOUT 360)  # 68 s
+# The largest window's share of the request sweep: its many lists and texts.
+set_tests_properties("EveryWindowAndDialog/RequestSweep.EveryRequestIsAnswered/RgbVsRgb  # GetParam() = RgbVsRgb"
+  PROPERTIES TIMEOUT 300)  # 30-36 s beside stress-ng --cpu 8

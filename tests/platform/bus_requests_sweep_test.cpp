@@ -281,11 +281,13 @@ TEST_P(RequestSweep, EveryRequestIsAnswered) {
     const SweepCase& c = GetParam();
     std::filesystem::create_directories(home_.path() / "Documents");  // the Open dialog's list, empty
     ASSERT_NO_FATAL_FAILURE(start(true));
+    // Every tool window open, as a day's work leaves them: some menu items
+    // (Save Data..., Define custom RGB...) act on a tool window.
+    const std::vector<AtspiObject> windows = openAllToolWindows();
+    ASSERT_GE(windows.size(), 11u);
     if (c.kind == SweepCase::MenuDialog) {
         ASSERT_NO_FATAL_FAILURE(sweepDialog(launcher_, "menu item", c.opener));
     } else {
-        const std::vector<AtspiObject> windows = openAllToolWindows();
-        ASSERT_GE(windows.size(), 11u);
         AtspiObject window;
         for (const AtspiObject& w : windows)
             if (client_->name(w).startsWith(QLatin1String(c.window))) window = w;
