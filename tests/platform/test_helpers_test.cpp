@@ -170,10 +170,19 @@ TEST(TemporaryPlaces, EachPlaceIsTakenOrRefusedWithItsReason) {
 }
 
 // The accessibility desktop (its session bus, the AT-SPI bus launcher and
-// the bus it starts) comes up where the temporary folder is short and holds
-// a colon, a blank or a letter beyond ASCII, and leaves nothing there.
-TEST(AccessibilityDesktop, StartsInAShortTemporaryFolderOfAnyName) {
+// the bus it starts) comes up, its client connected.
+TEST(AccessibilityDesktop, StartsWithItsBuses) {
     TestSupport::ensureGuiApplication();
+    const TestSupport::AtspiDesktop desktop;
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    const TestSupport::AtspiClient client(desktop);
+    EXPECT_TRUE(client.connected()) << desktop.accessibilityBus();
+}
+
+// It does so in a run whose temporary folder is short and holds a colon (as
+// a CI job named "build:42" gives), a blank or a letter beyond ASCII, and
+// the run leaves nothing there.
+TEST(AccessibilityDesktop, StartsInARunWhoseShortTemporaryFolderHasAnyName) {
     fs::path place;
     try {
         place = TestSupport::firstFolderTaking(TestSupport::temporaryPlaces(), {.longest = 15}, "a short folder");
@@ -193,13 +202,21 @@ TEST(AccessibilityDesktop, StartsInAShortTemporaryFolderOfAnyName) {
                 TestSupport::detail::tellSweeper('-', folder);
             }
         } removed{tmp};
-        {
-            const TestSupport::ScopedEnv tmpdir("TMPDIR", tmp.string());
-            const TestSupport::AtspiDesktop desktop;
-            SKIP_OR_FAIL_UNLESS_READY(desktop);
-            const TestSupport::AtspiClient client(desktop);
-            EXPECT_TRUE(client.connected()) << desktop.accessibilityBus();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            setenv("TMPDIR", tmp.c_str(), 1);
+            unsetenv(TestSupport::RunHome::kVariable);
+            char self[] = "/proc/self/exe";
+            char filter[] = "--gtest_filter=AccessibilityDesktop.StartsWithItsBuses";
+            char quiet[] = "--gtest_brief=1";
+            char* argv[] = {self, filter, quiet, nullptr};
+            ::execv(self, argv);
+            ::_exit(127);
         }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
     }
 }
