@@ -56,6 +56,26 @@ const TempDir* beginRunIn(const fs::path& tmp) {
     return new TempDir;
 }
 
+// A fresh run of this executable, of the one test, in a run of its own in
+// the temporary folder given; it passes.
+void runTestIn(const fs::path& tmp, const std::string& test) {
+    std::string filter = "--gtest_filter=" + test;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        unsetenv(TestSupport::RunHome::kVariable);
+        char self[] = "/proc/self/exe";
+        char quiet[] = "--gtest_brief=1";
+        char* argv[] = {self, filter.data(), quiet, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+}
+
 // Waits, up to half a minute, until what a run left behind has gone.
 template <class Gone>
 void waitUntil(Gone gone) {
@@ -202,21 +222,7 @@ TEST(AccessibilityDesktop, StartsInARunWhoseShortTemporaryFolderHasAnyName) {
                 TestSupport::detail::tellSweeper('-', folder);
             }
         } removed{tmp};
-        const pid_t child = ::fork();
-        if (child == 0) {
-            setenv("TMPDIR", tmp.c_str(), 1);
-            unsetenv(TestSupport::RunHome::kVariable);
-            char self[] = "/proc/self/exe";
-            char filter[] = "--gtest_filter=AccessibilityDesktop.StartsWithItsBuses";
-            char quiet[] = "--gtest_brief=1";
-            char* argv[] = {self, filter, quiet, nullptr};
-            ::execv(self, argv);
-            ::_exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+        ASSERT_NO_FATAL_FAILURE(runTestIn(tmp, "AccessibilityDesktop.StartsWithItsBuses"));
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
     }
 }
@@ -280,21 +286,7 @@ TEST(RunHome, ARunLeavesNothingInTheTemporaryFolder) {
     for (const fs::path& tmp : {shortFolder, longFolder}) {
         SCOPED_TRACE(tmp.string());
         fs::create_directories(tmp);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            setenv("TMPDIR", tmp.c_str(), 1);
-            unsetenv(TestSupport::RunHome::kVariable);
-            char self[] = "/proc/self/exe";
-            char filter[] = "--gtest_filter=RunHome.HoldsHomeAndEveryXdgFolder";
-            char quiet[] = "--gtest_brief=1";
-            char* argv[] = {self, filter, quiet, nullptr};
-            ::execv(self, argv);
-            ::_exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+        ASSERT_NO_FATAL_FAILURE(runTestIn(tmp, "RunHome.HoldsHomeAndEveryXdgFolder"));
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
     }
     EXPECT_EQ(entries(base.path()), (std::vector<std::string>{"long-folder", "t"}))
