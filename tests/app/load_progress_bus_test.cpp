@@ -4,11 +4,15 @@
 // Loading dialog is told as it opens, before its first figure; its figures
 // come at a pace a reader can speak; what else is told is bounded by the
 // windows shown, not by the lamps; and a reader reading the dialog finds
-// its label, its figure and its Cancel.
+// its label, its figure and its Cancel. A reader's question asked as the
+// load begins, before its dialog shows, is answered at once, while the load
+// runs. The pace is judged on a clock moved by the bar's moves (the probe's
+// VELQUOR_PROBE_PACE), so that a busy machine changes nothing.
 // Mended faults: the dialog's progress told its figure 25 times a second
 // (370 in a load of 16 s), so that Orca's queue overflowed and the dialog,
-// its figure and its Cancel were never said; and its first figure could be
-// told before the dialog itself.
+// its figure and its Cancel were never said; its first figure could be
+// told before the dialog itself; and a question asked in the load's first
+// second waited for the dialog.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -17,9 +21,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/atspi_bus.h"
 #include "support/black_body_lamp.h"
@@ -53,6 +59,12 @@ void writeLamps(const fs::path& folder) {
     writeFile(path, text);
 }
 
+// The number of the last "MOVE <n>" line of the probe's output; 0 where none.
+int lastMove(const std::string& output) {
+    const std::size_t at = output.rfind("MOVE ");
+    return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 5);
+}
+
 TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace) {
     AtspiDesktop desktop;
     SKIP_OR_FAIL_UNLESS_READY(desktop);
@@ -73,7 +85,10 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     ASSERT_NE(text.find(empty), std::string::npos);
     text.replace(text.find(empty), empty.size(), "PrefLastFolderOpenCRI: \"" + folder.string() + "\"");
     writeFile(prefs, text);
-    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
+    options.environment.push_back("VELQUOR_PROBE_PACE=moves");
+    ProbeRun program(home.path(), options);
+    client.beforeEachCall([&program] { program.drain(); });  // its moves, read as they come
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
@@ -118,6 +133,12 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     client.clearEvents();
     (void)client.press(*open, 200ms);
 
+    // As the load begins, before its dialog shows: the windows, asked for,
+    // are told at once, without the dialog (it has no window before it shows).
+    ASSERT_TRUE(program.waitForLine("LOADING", 120s)) << program.output();
+    const std::vector<AtspiObject> early = client.children(*app);
+    ASSERT_FALSE(early.empty()) << "no answer as the load began";
+
     // The Loading dialog opens and is read as a reader reads it.
     std::optional<AtspiObject> dialog;
     ASSERT_TRUE(client.waitFor(
@@ -135,22 +156,27 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     EXPECT_TRUE(read.contains(QStringLiteral("push button Cancel"))) << read.join(QLatin1String(", ")).toStdString();
     EXPECT_TRUE(read.contains(QStringLiteral("progress bar "))) << read.join(QLatin1String(", ")).toStdString();
 
-    // The load ends: the dialog goes, CRI has the keys again, the bus quiet.
+    EXPECT_EQ(std::count(early.begin(), early.end(), *dialog), 0)
+        << "the question asked as the load began was answered once its dialog showed";
+
+    // The load ends: the dialog goes, CRI has the keys again, and all the
+    // program told by then is in.
     ASSERT_TRUE(client.waitFor(
         [&] {
-            const auto& events = client.events();
             bool gone = false, back = false;
-            for (const AtspiEvent& e : events) {
+            for (const AtspiEvent& e : client.events()) {
                 if (e.kind == QLatin1String("window:deactivate") && e.source == *dialog) gone = true;
                 if (gone && e.kind == QLatin1String("focus:") && client.windowOf(e.source) == cri) back = true;
             }
-            return back && std::chrono::steady_clock::now() - events.back().at > 2s;
+            return back;
         },
         300s))
         << "the load never ended";
+    ASSERT_TRUE(client.caughtUp(*app));
+    program.drain();
 
     // The dialog's activation before its first figure; the figures at most
-    // two a second of the dialog's life, and its end.
+    // two a second of the pace's clock (a move is 40 ms of it), and its end.
     const auto& events = client.events();
     const auto activated = std::find_if(events.begin(), events.end(), [&](const AtspiEvent& e) {
         return e.kind == QLatin1String("window:activate") && e.source == *dialog;
@@ -161,9 +187,11 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     const auto firstFigure = std::find_if(events.begin(), events.end(), [](const AtspiEvent& e) { return e.kind == kFigure; });
     ASSERT_NE(firstFigure, events.end()) << "no figure told";
     EXPECT_LT(activated - events.begin(), firstFigure - events.begin()) << "a figure before the dialog was told";
-    const double life = std::chrono::duration<double>(deactivated->at - activated->at).count();
+    ASSERT_NE(deactivated, events.end());
     const int figures = client.count(kFigure);
-    EXPECT_LE(figures, int(2 * life) + 4) << figures << " figures in " << life << " s";
+    const int moves = lastMove(program.output());
+    ASSERT_GT(moves, 25) << "the bar moved too few times to tell";
+    EXPECT_LE(figures, 2 * moves * 40 / 1000 + 2) << figures << " figures in " << moves << " moves";
     // Everything else: the windows that came and went, not the lamps.
     EXPECT_LE(int(events.size()) - figures, 100) << events.size() << " events";
     // Ended as the desktop ends it: the quit asks nothing with CRI open.

@@ -98,9 +98,18 @@ protected:
         return found;
     }
 
-    // Waits until `last` is the window last activated and the focus last
-    // told lies in it, and then until the bus has been quiet for a while:
-    // an activation that a window manager hands on late comes within it.
+    // The title of the window the window manager has made active.
+    std::string activeTitle() const {
+        const unsigned long id = desktop_->x().activeWindow();
+        for (const XSession::Window& w : desktop_->x().stacking())
+            if (w.id == id) return w.title;
+        return {};
+    }
+
+    // Waits until `last` is the window the window manager reports active,
+    // the window last activated on the bus and the one the focus last told
+    // lies in, with everything the program told before it answered a later
+    // question in: the state the windows' activations end in.
     void settleOn(const AtspiObject& last) {
         const auto lastOf = [this](const QString& kind) -> std::optional<AtspiObject> {
             const auto& events = client_->events();
@@ -108,16 +117,22 @@ protected:
                 if (it->kind == kind) return it->source;
             return std::nullopt;
         };
+        const std::string title = client_->name(last).toStdString();
+        const auto onLast = [&] {
+            const std::optional<AtspiObject> active = lastOf(QStringLiteral("window:activate"));
+            const std::optional<AtspiObject> focus = lastOf(QStringLiteral("focus:"));
+            return active && *active == last && focus && client_->windowOf(*focus) == last;
+        };
         const bool settled = client_->waitFor(
             [&] {
-                const std::optional<AtspiObject> active = lastOf(QStringLiteral("window:activate"));
-                const std::optional<AtspiObject> focus = lastOf(QStringLiteral("focus:"));
-                if (!active || *active != last || !focus || client_->windowOf(*focus) != last) return false;
-                const auto quietSince = client_->events().back().at;
-                return std::chrono::steady_clock::now() - quietSince > 2s;
+                if (!onLast() || activeTitle().rfind(title, 0) != 0) return false;
+                // The manager's activation has reached the program: what it
+                // told of it comes before its answer.
+                return client_->caughtUp(app_) && onLast();
             },
             60s);
-        ASSERT_TRUE(settled) << "never settled on " << client_->name(last).toStdString() << "\n" << told();
+        ASSERT_TRUE(settled) << "never settled on " << title << " (the manager's active window: \"" << activeTitle()
+                             << "\")\n" << told();
     }
 
     // Each window activated at most once, the last activation and the last

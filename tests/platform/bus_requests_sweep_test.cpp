@@ -12,6 +12,7 @@
 #include <QDBusVariant>
 #include <QRect>
 #include <climits>
+#include <ostream>
 #include <set>
 
 #include "platform/program_on_bus.h"
@@ -35,7 +36,17 @@ std::vector<int> placesAround(int count) {
     return {at.begin(), at.end()};
 }
 
-class RequestSweep : public ProgramOnBus {
+// What one test sweeps: a window (by the start of its name), a dialog that
+// a button of a tool window opens, or one a launcher menu item opens.
+struct SweepCase {
+    const char* name;
+    enum { Window, ButtonDialog, MenuDialog } kind;
+    const char* window;  // the window's name, or that of the button's window
+    const char* opener;  // the button or menu item
+};
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
+
+class RequestSweep : public ProgramOnBus, public ::testing::WithParamInterface<SweepCase> {
 protected:
     // A request and its answer: any reply or error, but an answer, and the
     // program still there.
@@ -241,24 +252,60 @@ protected:
     long sent_ = 0;
 };
 
-TEST_F(RequestSweep, EveryRequestToEveryWindowAndDialogIsAnswered) {
+const SweepCase kSweeps[] = {
+    {"Launcher", SweepCase::Window, "Orvanel Velquor", nullptr},
+    {"RgbVsRgb", SweepCase::Window, "RGB vs RGB", nullptr},
+    {"Munsell", SweepCase::Window, "Munsell", nullptr},
+    {"Cri", SweepCase::Window, "CRI", nullptr},
+    {"Density", SweepCase::Window, "Density", nullptr},
+    {"RereRadod", SweepCase::Window, "RereRadod", nullptr},
+    {"Graph", SweepCase::Window, "Graph", nullptr},
+    {"Iso3664", SweepCase::Window, "ISO 3664+", nullptr},
+    {"MetamerismIndex", SweepCase::Window, "Metamerism Index", nullptr},
+    {"RalDesign", SweepCase::Window, "RAL Design", nullptr},
+    {"Whiteness", SweepCase::Window, "Whiteness", nullptr},
+    {"CriLoad", SweepCase::ButtonDialog, "CRI", "Load..."},
+    {"Preferences", SweepCase::MenuDialog, nullptr, "Preferences..."},
+    {"InstrumentInfo", SweepCase::MenuDialog, nullptr, "Instrument info..."},
+    {"CatMatrices", SweepCase::MenuDialog, nullptr, "CAT matrices..."},
+    {"IlluminantData", SweepCase::MenuDialog, nullptr, "Illuminant data..."},
+    {"RgbToXyzMatrices", SweepCase::MenuDialog, nullptr, "RGB to XYZ matrices..."},
+    {"SpaceData", SweepCase::MenuDialog, nullptr, "Space data..."},
+    {"DefineCustomRgb", SweepCase::MenuDialog, nullptr, "Define custom RGB..."},
+    {"SaveData", SweepCase::MenuDialog, nullptr, "Save Data..."},
+};
+
+// One test for each window and dialog (about 16,000 requests each), so that
+// each has room under a busy machine.
+TEST_P(RequestSweep, EveryRequestIsAnswered) {
+    const SweepCase& c = GetParam();
     std::filesystem::create_directories(home_.path() / "Documents");  // the Open dialog's list, empty
     ASSERT_NO_FATAL_FAILURE(start(true));
+    // Every tool window open, as a day's work leaves them: some menu items
+    // (Save Data..., Define custom RGB...) act on a tool window.
     const std::vector<AtspiObject> windows = openAllToolWindows();
     ASSERT_GE(windows.size(), 11u);
-    for (const AtspiObject& w : windows) ASSERT_NO_FATAL_FAILURE(sweep(w, client_->name(w).toStdString()));
-    expectNoDialog();
-
-    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
-    ASSERT_TRUE(cri);
-    ASSERT_NO_FATAL_FAILURE(sweepDialog(*cri, "push button", "Load..."));
-    for (const char* item : {"Preferences...", "Instrument info...", "CAT matrices...", "Illuminant data...",
-                             "RGB to XYZ matrices...", "Space data...", "Define custom RGB...", "Save Data..."})
-        ASSERT_NO_FATAL_FAILURE(sweepDialog(launcher_, "menu item", item));
+    if (c.kind == SweepCase::MenuDialog) {
+        ASSERT_NO_FATAL_FAILURE(sweepDialog(launcher_, "menu item", c.opener));
+    } else {
+        AtspiObject window;
+        for (const AtspiObject& w : windows)
+            if (client_->name(w).startsWith(QLatin1String(c.window))) window = w;
+        ASSERT_FALSE(window.isNull()) << "no window " << c.window;
+        if (c.kind == SweepCase::Window) {
+            ASSERT_NO_FATAL_FAILURE(sweep(window, client_->name(window).toStdString()));
+            expectNoDialog();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(sweepDialog(window, "push button", c.opener));
+        }
+    }
     EXPECT_TRUE(answers());
     expectNoDialog();
     RecordProperty("requests", std::to_string(sent_));
     std::printf("%ld requests sent\n", sent_);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowAndDialog, RequestSweep, ::testing::ValuesIn(kSweeps),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

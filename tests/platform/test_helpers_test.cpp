@@ -1,8 +1,9 @@
 // The suite's own helpers, which every test leans on: the fixture writer
 // says why a file could not be written; a run of a test executable, and a
 // check in a fresh process, leave nothing in the temporary folder, also
-// when they end early; a run killed ends every process it started; and the
-// run's home holds HOME and the XDG folders.
+// when they end early; a run killed ends every process it started; the
+// run's home holds HOME and the XDG folders; and the folders handed to other
+// programs lie in places those programs take.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,7 +23,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/atspi_bus.h"
 #include "support/file_size_limit.h"
+#include "support/gui_application.h"
 #include "support/fresh_process.h"
 #include "support/run_home.h"
 #include "support/temp_files.h"
@@ -51,6 +54,26 @@ const TempDir* beginRunIn(const fs::path& tmp) {
     unsetenv(TestSupport::RunHome::kVariable);
     new TestSupport::RunHome;
     return new TempDir;
+}
+
+// A fresh run of this executable, of the one test, in a run of its own in
+// the temporary folder given; it passes.
+void runTestIn(const fs::path& tmp, const std::string& test) {
+    std::string filter = "--gtest_filter=" + test;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        unsetenv(TestSupport::RunHome::kVariable);
+        char self[] = "/proc/self/exe";
+        char quiet[] = "--gtest_brief=1";
+        char* argv[] = {self, filter.data(), quiet, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
 }
 
 // Waits, up to half a minute, until what a run left behind has gone.
@@ -109,6 +132,99 @@ TEST_F(FreshProcessFolders, AFreshProcessRemovesTheFoldersItMade) {
     EXPECT_NE(child, own.path().string()) << "the child made its own";
     EXPECT_FALSE(fs::exists(child)) << child << " is left behind";
     EXPECT_TRUE(fs::exists(own.path())) << "the parent's folder stays while its test runs";
+}
+
+// The places a test hands another program a folder in: each refused says
+// why, the first that takes what is asked is chosen, and where none does
+// every reason is told. A temporary folder named for a CI job ("build:42")
+// is never chosen for sockets, whose launcher cannot name its socket there.
+TEST(TemporaryPlaces, EachPlaceIsTakenOrRefusedWithItsReason) {
+    using TestSupport::FolderNeed;
+    const TempDir base(TestSupport::plainTempBase());
+    const std::size_t room = base.path().native().size() + 6;  // "/plain" fits, longer names do not
+    ASSERT_TRUE(writeFile(base / "file", "not a folder"));
+    for (const char* made : {"plain", "c:d", "a-longer-name", "d\xc3\xbc", "c d"}) fs::create_directory(base / made);
+    const struct {
+        fs::path folder;
+        FolderNeed need;
+        const char* refused;  // a part of the reason; "" where it is taken
+    } cases[] = {
+        {base / "plain", {.longest = room}, ""},
+        {base / "c:d", {}, "holds a ':'"},
+        {base / "a-longer-name", {.longest = room}, "bytes long, over"},
+        {base / "a-longer-name", {}, ""},
+        {base / "d\xc3\xbc", {}, ""},
+        {base / "d\xc3\xbc", {.printableAscii = true}, "beyond printable ASCII"},
+        {base / "c d", {.printableAscii = true}, ""},
+        {base / "missing", {}, "cannot be written: No such file or directory"},
+        {base / "file", {}, "cannot be written: Not a directory"},
+        {"relative", {}, "is no absolute path"},
+    };
+    for (const auto& c : cases) {
+        const std::string why = TestSupport::whyFolderRefuses(c.folder, c.need);
+        if (!*c.refused) EXPECT_EQ(why, "") << c.folder;
+        else EXPECT_NE(why.find(c.refused), std::string::npos) << c.folder << ": " << why;
+    }
+    EXPECT_EQ(entries(base / "plain"), std::vector<std::string>{}) << "the probe of a place leaves nothing";
+
+    EXPECT_EQ(TestSupport::firstFolderTaking({base / "c:d", base / "missing", base / "plain"}, {}, "x"),
+              base / "plain");
+    try {
+        TestSupport::firstFolderTaking({base / "c:d", base / "missing"}, {}, "the tests' sockets");
+        ADD_FAILURE() << "a place was chosen where none takes it";
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        for (const std::string& part : std::vector<std::string>{"no folder takes the tests' sockets:", (base / "c:d").string() + " holds a ':'",
+                                       (base / "missing").string() + " cannot be written"})
+            EXPECT_NE(what.find(part), std::string::npos) << part << " in " << what;
+    }
+
+    // A temporary folder with a colon, a blank and a letter beyond ASCII:
+    // sockets go elsewhere; one that is no folder is passed over too.
+    for (const fs::path& tmp : {base / "c:d", base / "missing"}) {
+        const TestSupport::ScopedEnv tmpdir("TMPDIR", tmp.string());
+        const fs::path sockets = TestSupport::socketsBase();
+        EXPECT_EQ(TestSupport::whyFolderRefuses(sockets, {.longest = 28}), "") << sockets;
+        EXPECT_NE(sockets, tmp);
+    }
+}
+
+// The accessibility desktop (its session bus, the AT-SPI bus launcher and
+// the bus it starts) comes up, its client connected.
+TEST(AccessibilityDesktop, StartsWithItsBuses) {
+    TestSupport::ensureGuiApplication();
+    const TestSupport::AtspiDesktop desktop;
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    const TestSupport::AtspiClient client(desktop);
+    EXPECT_TRUE(client.connected()) << desktop.accessibilityBus();
+}
+
+// It does so in a run whose temporary folder is short and holds a colon (as
+// a CI job named "build:42" gives), a blank or a letter beyond ASCII, and
+// the run leaves nothing there.
+TEST(AccessibilityDesktop, StartsInARunWhoseShortTemporaryFolderHasAnyName) {
+    fs::path place;
+    try {
+        place = TestSupport::firstFolderTaking(TestSupport::temporaryPlaces(), {.longest = 15}, "a short folder");
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    for (const char* name : {"c:d \xc3\xbc-XXXXXX", "c d \xc3\xbc-XXXXXX"}) {
+        SCOPED_TRACE(name);
+        std::string made = (place / name).string();
+        ASSERT_TRUE(::mkdtemp(made.data())) << made << ": " << strerror(errno);
+        const fs::path tmp = made;
+        TestSupport::detail::tellSweeper('+', tmp);
+        const struct Removed {
+            fs::path folder;
+            ~Removed() {
+                TestSupport::detail::removeFolder(folder);
+                TestSupport::detail::tellSweeper('-', folder);
+            }
+        } removed{tmp};
+        ASSERT_NO_FATAL_FAILURE(runTestIn(tmp, "AccessibilityDesktop.StartsWithItsBuses"));
+        EXPECT_EQ(entries(tmp), std::vector<std::string>{});
+    }
 }
 
 // The run's home (this executable's, made by its main) lies in the
@@ -170,21 +286,7 @@ TEST(RunHome, ARunLeavesNothingInTheTemporaryFolder) {
     for (const fs::path& tmp : {shortFolder, longFolder}) {
         SCOPED_TRACE(tmp.string());
         fs::create_directories(tmp);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            setenv("TMPDIR", tmp.c_str(), 1);
-            unsetenv(TestSupport::RunHome::kVariable);
-            char self[] = "/proc/self/exe";
-            char filter[] = "--gtest_filter=RunHome.HoldsHomeAndEveryXdgFolder";
-            char quiet[] = "--gtest_brief=1";
-            char* argv[] = {self, filter, quiet, nullptr};
-            ::execv(self, argv);
-            ::_exit(127);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run's own checks";
+        ASSERT_NO_FATAL_FAILURE(runTestIn(tmp, "RunHome.HoldsHomeAndEveryXdgFolder"));
         EXPECT_EQ(entries(tmp), std::vector<std::string>{});
     }
     EXPECT_EQ(entries(base.path()), (std::vector<std::string>{"long-folder", "t"}))

@@ -382,6 +382,15 @@ bool AtspiClient::listen(const QStringList& kinds, const AtspiObject& applicatio
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+bool AtspiClient::caughtUp(const AtspiObject& application, std::chrono::milliseconds within) {
+    // The program's events and its answer come on its one connection, in
+    // the order sent; those before the answer are posted to this client by
+    // the time the answer is, and are delivered now.
+    const QDBusMessage reply = call(application, QLatin1String(kAccessible), QStringLiteral("GetChildCount"), {}, within);
+    QCoreApplication::sendPostedEvents(this);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 int AtspiClient::count(const QString& kind, const std::optional<AtspiObject>& window,
                        std::optional<std::chrono::steady_clock::time_point> before) {
     int n = 0;

@@ -167,6 +167,10 @@ public:
     // then on; returns once the program's bridge has heard of the listener.
     bool listen(const QStringList& kinds, const AtspiObject& application);
     const std::vector<AtspiEvent>& events() const { return events_; }
+    // Asks the program a question and takes in every event it sent before
+    // its answer, so that events() holds all it had told by then; false
+    // where no answer came.
+    bool caughtUp(const AtspiObject& application, std::chrono::milliseconds within = 30s);
     void clearEvents() { events_.clear(); }
     // The events received of a kind (a prefix of it: "window:" counts every
     // window event), of one window's objects where one is given, and before

@@ -170,15 +170,7 @@ inline std::vector<std::filesystem::path> programPlaces(bool buildTreeFirst) {
     namespace fs = std::filesystem;
     std::vector<fs::path> places;
     if (buildTreeFirst) places.push_back(fs::path(VELQUOR_STARTUP_PROBE).parent_path());
-    std::error_code ec;
-    const fs::path temp = fs::temp_directory_path(ec);
-    if (!ec) places.push_back(temp);
-    for (const char* p : {"/tmp", "/var/tmp", "/dev/shm"})
-        if (std::find_if(places.begin(), places.end(), [p](const fs::path& q) {
-                std::error_code e;
-                return fs::equivalent(q, p, e);
-            }) == places.end())
-            places.push_back(p);
+    for (const fs::path& p : temporaryPlaces()) places.push_back(p);
     return places;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -67,7 +68,13 @@ public:
         point("XDG_DATA_HOME", "data");
         point("XDG_CACHE_HOME", "cache");
         point("XDG_STATE_HOME", "state");
-        std::string runtime = (socketsBase() / "velquor-rt-XXXXXX").string();  // closed to others, as it must be
+        std::string runtime;
+        try {
+            runtime = (socketsBase() / "velquor-rt-XXXXXX").string();  // closed to others, as it must be
+        } catch (const std::exception& e) {
+            detail::removeFolder(path_);
+            fail("runtime folder", e.what());
+        }
         if (!mkdtemp(runtime.data())) {
             const int error = errno;
             detail::removeFolder(path_);

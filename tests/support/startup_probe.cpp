@@ -39,9 +39,19 @@
 //
 // It writes "SPLASH" as the splash shows, before the start restores the tool
 // windows, so that a test can end the display at that moment.
+//
+// It writes "LOADING" at the first step of each long load (a load's
+// progress), before its dialog shows, so that a test can ask the program
+// something while the load runs unseen. With VELQUOR_PROBE_PACE=moves a
+// progress bar's figures are paced by its moves, not by the machine's
+// clock: each move is 40 ms of the pace's clock (the pace of a load's
+// dialog updates), written "MOVE <n>", so that a test judges the pace on a
+// clock the machine's load does not change.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -52,6 +62,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/accessibility/accessible_events.h"
+#include "app/load_progress.h"
 #include "app/top_window.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/message_service.h"
@@ -225,12 +237,34 @@ private:
     bool said_ = false;
 };
 
+// "LOADING" at the first step of each load.
+void watchLoads() {
+    LoadProgress::testHook() = [](QProgressDialog& dialog, int) {
+        static QPointer<QProgressDialog> last;
+        if (last == &dialog) return;
+        last = &dialog;
+        say("LOADING");
+    };
+}
+
+// The pace's clock, moved 40 ms at each move of a bar.
+void paceByMoves() {
+    if (qEnvironmentVariable("VELQUOR_PROBE_PACE") != QLatin1String("moves")) return;
+    AccessibleEvents::setPaceClock([] {
+        static qint64 moves = 0;
+        say("MOVE " + std::to_string(++moves));
+        return moves * 40;
+    });
+}
+
 void startWatching() {
     auto* splash = new SplashWatch;
     splash->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(splash);
     watchForTheLauncher();
     signalAtThePoint();
+    watchLoads();
+    paceByMoves();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace TestSupport {
 
@@ -200,32 +201,79 @@ inline void removeRuntimeFoldersIn(const std::filesystem::path& home) {
 }
 }  // namespace detail
 
+// The places a test's temporary folder may go, in turn: the temporary
+// folder (TMPDIR, as given, also where it is no folder: its reason is told),
+// then /tmp, /var/tmp and /dev/shm, each once.
+inline std::vector<std::filesystem::path> temporaryPlaces() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> places;
+    const char* tmpdir = std::getenv("TMPDIR");
+    places.push_back(tmpdir && *tmpdir ? fs::path(tmpdir) : fs::path("/tmp"));
+    for (const char* p : {"/tmp", "/var/tmp", "/dev/shm"})
+        if (std::find_if(places.begin(), places.end(), [p](const fs::path& q) {
+                std::error_code e;
+                return q == p || fs::equivalent(q, p, e);
+            }) == places.end())
+            places.push_back(p);
+    return places;
+}
+
+// What another program asks of a folder a test hands to it.
+struct FolderNeed {
+    std::size_t longest = 0;      // bytes in its path at most (0: any length)
+    bool printableAscii = false;  // nothing beyond printable ASCII (a program reading it as Latin-1)
+    // A ':' is refused always: a search path parts at it, and the AT-SPI
+    // bus launcher turns it into '_' as it names its socket, which then
+    // lies in a folder that does not exist.
+};
+
+// Why the folder does not take what is asked of it; "" when it does. It is
+// written to, as a test will (a folder made there and removed), so that a
+// read-only or full file system, or one the user may not write, says so.
+inline std::string whyFolderRefuses(const std::filesystem::path& folder, const FolderNeed& need) {
+    const std::string& path = folder.native();
+    if (path.empty() || path.front() != '/') return "is no absolute path";
+    if (path.find(':') != std::string::npos) return "holds a ':'";
+    if (need.printableAscii)
+        for (const unsigned char c : path)
+            if (c < 0x20 || c > 0x7e) return "holds a character beyond printable ASCII";
+    if (need.longest && path.size() > need.longest)
+        return "is " + std::to_string(path.size()) + " bytes long, over " + std::to_string(need.longest);
+    std::string probe = (folder / ".velquor-probe-XXXXXX").string();
+    if (!::mkdtemp(probe.data())) return std::string("cannot be written: ") + strerror(errno);
+    ::rmdir(probe.c_str());
+    return {};
+}
+
+// The first of the places that takes what is asked; where none does, an
+// error that gives each place's reason.
+inline std::filesystem::path firstFolderTaking(const std::vector<std::filesystem::path>& places,
+                                               const FolderNeed& need, const std::string& use) {
+    std::string reasons;
+    for (const std::filesystem::path& place : places) {
+        const std::string why = whyFolderRefuses(place, need);
+        if (why.empty()) return place;
+        reasons += "\n  " + place.string() + " " + why;
+    }
+    throw std::runtime_error("no folder takes " + use + ":" + reasons);
+}
+
 // A local socket's path holds at most 107 bytes. A folder for sockets (and
 // for a few folders below it, "velquor-<uid>" and the program's socket name
-// of 40 characters in it) goes to the temporary folder while its path is
-// short enough, else to /tmp, so that a long TMPDIR leaves the sockets room.
+// of 40 characters in it, or the AT-SPI bus's "at-spi/bus_<display>")
+// goes to the first temporary place whose path is short enough and holds
+// no ':', so that a long TMPDIR, or one named for a CI job ("build:42"),
+// leaves the sockets room and a name their programs take.
 inline std::filesystem::path socketsBase() {
-    const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    if (temp.native().size() <= 28) return temp;
-    return ::access("/tmp", W_OK | X_OK) == 0 ? std::filesystem::path("/tmp") : temp;
+    return firstFolderTaking(temporaryPlaces(), {.longest = 28}, "the tests' sockets");
 }
 
 // A temporary folder for a path that a program reads as Latin-1 or parts
 // at colons (Qt's platform options, such as the offscreen platform's
-// configuration file): the temporary folder where its path is printable
-// ASCII without a colon, else the first of /tmp, /var/tmp and /dev/shm
-// that can be written.
+// configuration file): the first temporary place whose path is printable
+// ASCII without a colon.
 inline std::filesystem::path plainTempBase() {
-    const auto plain = [](const std::filesystem::path& p) {
-        for (const unsigned char c : p.native())
-            if (c < 0x20 || c > 0x7e || c == ':') return false;
-        return true;
-    };
-    const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    if (plain(temp)) return temp;
-    for (const char* p : {"/tmp", "/var/tmp", "/dev/shm"})
-        if (::access(p, W_OK | X_OK) == 0) return p;
-    return temp;
+    return firstFolderTaking(temporaryPlaces(), {.printableAscii = true}, "a path read as Latin-1");
 }
 
 // A fresh folder under the system's temporary folder, removed at the end

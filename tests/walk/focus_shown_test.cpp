@@ -34,7 +34,11 @@ int seenChanges(const QImage& a, const QImage& b) {
     return n;
 }
 
-class FocusShown : public WalkSupport::Walk {
+class FocusShown : public WalkSupport::Walk, public ::testing::WithParamInterface<std::size_t> {
+public:
+    using Walk::everyWindowName;
+    using Walk::windowCount;
+
 protected:
     // The stops of the window's round that look the same with the keys as
     // with the keys nowhere in the window, one line each.
@@ -58,11 +62,12 @@ protected:
     }
 };
 
-TEST_F(FocusShown, EveryTabStopOfEveryWindowShowsTheKeysUnderEveryPalette) {
+// One test for each window, so that each has room under a busy machine.
+TEST_P(FocusShown, EveryTabStopShowsTheKeysUnderEveryPalette) {
     std::vector<std::string> faults;
     for (const TestSupport::DesktopPalette& desktop : TestSupport::desktopPalettes()) {
         const TestSupport::PaletteScope scope(desktop.palette);
-        lookAtEveryWindow([&](QWidget& window) {
+        lookAtWindow(GetParam(), [&](QWidget& window) {
             onEveryPage(window, [&](const std::string& pages) {
                 const std::string where = desktop.name + ", " + window.windowTitle().toStdString() + pages;
                 for (const std::string& f : unseen(window, where)) faults.push_back(f);
@@ -73,5 +78,10 @@ TEST_F(FocusShown, EveryTabStopOfEveryWindowShowsTheKeysUnderEveryPalette) {
     for (const std::string& f : faults) list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " stops show no focus:" << list;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, FocusShown, ::testing::Range<std::size_t>(0, FocusShown::windowCount()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return FocusShown::everyWindowName().at(info.param);
+                         });
 
 }  // namespace

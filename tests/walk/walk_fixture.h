@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,45 +157,77 @@ protected:
         }
     }
 
+    // A dialog looked at by itself: its name, and how it is made and handed
+    // to `show` while it lives.
+    struct DialogCase {
+        const char* name;
+        std::function<void(const std::function<void(QWidget&)>& show)> open;
+    };
     // The dialogs that the shell builds inside their modal run, then the
     // tools' own dialogs that the walk without data or instrument does not
-    // reach: each shown (outside a modal run), looked at and hidden.
-    void showEveryDialog(const std::function<void(QWidget&)>& look) {
-        const auto show = [&look](QWidget& d) {
+    // reach.
+    static const std::vector<DialogCase>& dialogCases() {
+        using Show = const std::function<void(QWidget&)>&;
+        static const std::vector<DialogCase> cases = {
+            {"CatMatrices", [](Show show) { show(ReferenceTables::CATdata::instance()); }},
+            {"IlluminantData", [](Show show) { show(ReferenceTables::IlluminantData::instance()); }},
+            {"RgbToXyzMatrices", [](Show show) { show(ReferenceTables::RGB2XYZdata::instance()); }},
+            {"SpaceData", [](Show show) { show(ReferenceTables::SpaceData::instance()); }},
+            {"InstrumentInfo", [](Show show) { show(InstrumentDialogs::InstrumentInfo::instance()); }},
+            {"WhitePointLocation", [](Show show) { show(InstrumentDialogs::WhitePointLocation::instance()); }},
+            {"Preferences", [](Show show) { show(Options::instance()); }},
+            {"DefineCustomRgb", [](Show show) { show(CustomSpace::SpaceDefine::instance()); }},
+            {"About", [](Show show) { show(About::instance()); }},
+            {"CriExport",
+             [](Show show) {
+                 bool cancel = false, resample = false;
+                 CRIexport d(cancel, resample);
+                 show(d);
+             }},
+            {"CriReports",
+             [](Show show) {
+                 bool cancel = false;
+                 CRI_TM3018reports d(cancel, [] { return std::optional<QString>(); });
+                 show(d);
+             }},
+            {"CustomIlluminant",
+             [](Show show) {
+                 CustomSpace::CustomIlluminant d(CustomSpace::SpaceDefine::instance());
+                 d.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack here; OK closes it
+                 show(d);
+             }},
+            {"MiImport",
+             [](Show show) {
+                 MIimport d(MI::instance());
+                 show(d);
+             }},
+            {"DeckSelect",
+             [](Show show) {
+                 DeckSelect d(0, GlobalVariables::DeckNames, std::vector<bool>(GlobalVariables::DeckNames.size(), true),
+                              {}, {});
+                 show(d);
+             }},
+            {"Iso3664PrintReport", [](Show show) { show(ISOReportForm::instance(ISOReportForm::Kind::Print)); }},
+            {"Iso3664MonitorReport", [](Show show) { show(ISOReportForm::instance(ISOReportForm::Kind::Monitor)); }},
+            {"Iso3664Targets", [](Show show) { show(ISO_Targets::instance()); }},
+        };
+        return cases;
+    }
+
+    // The dialog shown (outside a modal run), looked at and hidden.
+    void showDialog(const DialogCase& dialog, const std::function<void(QWidget&)>& look) {
+        guard_.stop();  // it is shown on purpose, modal or not
+        dialog.open([&look](QWidget& d) {
             d.show();
             processEvents();
             look(d);
             d.hide();
-        };
-        guard_.stop();  // these are shown on purpose, modal or not
-        for (QWidget* d : std::initializer_list<QWidget*>{&ReferenceTables::CATdata::instance(),
-                                                          &ReferenceTables::IlluminantData::instance(),
-                                                          &ReferenceTables::RGB2XYZdata::instance(),
-                                                          &ReferenceTables::SpaceData::instance(),
-                                                          &InstrumentDialogs::InstrumentInfo::instance(),
-                                                          &InstrumentDialogs::WhitePointLocation::instance(),
-                                                          &Options::instance(),
-                                                          &CustomSpace::SpaceDefine::instance(),
-                                                          &About::instance()})
-            show(*d);
-        closeAllWindows();
-        {
-            bool cancel = false, resample = false;
-            CRIexport exportOptions(cancel, resample);
-            CRI_TM3018reports reports(cancel, [] { return std::optional<QString>(); });
-            CustomSpace::CustomIlluminant illuminant(CustomSpace::SpaceDefine::instance());
-            illuminant.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack here; OK closes it
-            MIimport import(MI::instance());
-            DeckSelect decks(0, GlobalVariables::DeckNames,
-                             std::vector<bool>(GlobalVariables::DeckNames.size(), true), {}, {});
-            for (QWidget* d : std::initializer_list<QWidget*>{&exportOptions, &reports, &illuminant, &import, &decks,
-                                                              &ISOReportForm::instance(ISOReportForm::Kind::Print),
-                                                              &ISOReportForm::instance(ISOReportForm::Kind::Monitor),
-                                                              &ISO_Targets::instance()})
-                show(*d);
-        }
+        });
         closeAllWindows();
         guard_.start();
+    }
+    void showEveryDialog(const std::function<void(QWidget&)>& look) {
+        for (const DialogCase& dialog : dialogCases()) showDialog(dialog, look);
     }
 
     // Looks at the window as it shows, then on each page of its page panels
@@ -220,21 +254,48 @@ protected:
         }
     }
 
-    // The launcher, then every tool window beside it, then every dialog,
-    // each shown and looked at.
-    void lookAtEveryWindow(const std::function<void(QWidget&)>& look) {
-        top().show();
-        processEvents();
-        look(top());
-        for (int row = 0; row < ToolTable::kTools; ++row) {
+    // The windows lookAtEveryWindow looks at, by name, in its order: the
+    // launcher, every tool window, every dialog (a test of one window each
+    // takes them by their place).
+    static const std::vector<std::string>& everyWindowName() {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> out{"Launcher"};
+            for (const ToolInfo& tool : ToolTable::rows()) {
+                std::string name;
+                for (const char c : tool.caption)
+                    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += c;
+                out.push_back(name);
+            }
+            for (const DialogCase& dialog : dialogCases()) out.push_back(dialog.name);
+            return out;
+        }();
+        return names;
+    }
+    static std::size_t windowCount() { return 1 + ToolTable::kTools + dialogCases().size(); }
+
+    // The window at that place of everyWindowName(), shown (a tool window
+    // beside the launcher) and looked at.
+    void lookAtWindow(std::size_t place, const std::function<void(QWidget&)>& look) {
+        if (place == 0) {
             top().show();
-            ToolWindow& w = ToolTable::window(row);
+            processEvents();
+            look(top());
+        } else if (place <= std::size_t(ToolTable::kTools)) {
+            top().show();
+            ToolWindow& w = ToolTable::window(int(place - 1));
             w.show();
             processEvents();
             look(w);
             closeAllWindows();
+        } else {
+            showDialog(dialogCases().at(place - 1 - ToolTable::kTools), look);
         }
-        showEveryDialog(look);
+    }
+
+    // The launcher, then every tool window beside it, then every dialog,
+    // each shown and looked at.
+    void lookAtEveryWindow(const std::function<void(QWidget&)>& look) {
+        for (std::size_t place = 0; place < windowCount(); ++place) lookAtWindow(place, look);
     }
 
     // The whole walk over every box: every launcher menu item, every dialog,

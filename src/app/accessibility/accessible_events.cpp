@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/accessibility/accessible_choices.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
@@ -34,11 +35,20 @@ bool focusIsOn(const QWidget& control) {
 // overflows leaves the reader silent, the load's dialog unsaid.
 constexpr qint64 kProgressToldEveryMs = 500;
 
+std::function<qint64()>& paceClock() {
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+qint64 paceNow() {
+    if (paceClock()) return paceClock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 bool progressTold(QProgressBar& bar, const QAccessibleValueChangeEvent& change) {
     static const char* const kToldAt = "velquorFigureToldAt";
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now = paceNow();
     if (!bar.isActiveWindow()) return false;
     const QVariant at = bar.property(kToldAt);
     const bool end = change.value().toInt() >= bar.maximum();
@@ -70,6 +80,10 @@ bool isOf(QAccessibleEvent* event, const QPointer<QWidget>& box) {
 }
 
 }  // namespace
+
+std::function<qint64()> setPaceClock(std::function<qint64()> clock) {
+    return std::exchange(paceClock(), std::move(clock));
+}
 
 // The framework's own telling follows the focus-in at once (QWidget::setFocus),
 // and is held back as it comes: a screen reader that hears a focus twice

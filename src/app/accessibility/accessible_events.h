@@ -30,6 +30,7 @@
 // it fills and names, nor of the controls it shows that do not have the
 // keys; the first thing a screen reader hears of a window is its focus.
 #pragma once
+#include <QtGlobal>
 #include <functional>
 
 class QAccessibleEvent;
@@ -61,5 +62,10 @@ void tellFocus(QWidget& box);
 // reader would say "unselected" of the box being left before it names the
 // control the keys go to. What else the leaving changes is told.
 void leaveUntold(QWidget& box, const std::function<void()>& leave);
+
+// The clock a progress bar's pace is kept by, in milliseconds: the
+// machine's steady clock while none is set (a test sets one it drives).
+// Returns the clock it replaces.
+std::function<qint64()> setPaceClock(std::function<qint64()> clock);
 
 }  // namespace AccessibleEvents

@@ -11,15 +11,16 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/accessibility/accessible_events.h"
 #include "app/widgets/check_box.h"
 #include "app/widgets/mark.h"
 #include "app/widgets/popup_menu.h"
@@ -28,6 +29,7 @@
 #include "support/bus_reader.h"
 #include "support/focus_keys.h"
 #include "support/heard_events.h"
+#include "support/hook_scope.h"
 
 namespace {
 
@@ -170,10 +172,14 @@ TEST(AccessibleEvents, APopUpsListOpeningTellsItsRowsAndNoActivation) {
 
 // A progress bar moved as a long load moves it, many times a second: its
 // figure is told at a pace a reader can speak, and its end; nothing of it
-// while its window is not active (a progress dialog is said first).
+// while its window is not active (a progress dialog is said first). The
+// pace is judged on a clock the test drives, so that a busy machine that
+// holds the test between moves changes nothing.
 // Mended fault: every figure was told, 25 a second in a load, so that a
 // reader's queue overflowed.
 TEST(AccessibleEvents, AProgressBarsFiguresAreToldAtAReadersPaceOnceItsWindowIsActive) {
+    qint64 now = 1'000'000;
+    const TestSupport::HookScope clock(AccessibleEvents::setPaceClock, std::function<qint64()>([&now] { return now; }));
     Window w;
     w.progress->setRange(0, 1000);
     w.show();
@@ -187,17 +193,20 @@ TEST(AccessibleEvents, AProgressBarsFiguresAreToldAtAReadersPaceOnceItsWindowIsA
     EXPECT_EQ(figures(), 0) << "told before its window was active";
     ASSERT_TRUE(TestSupport::giveKeys(*w.name));
     const int before = figures();
-    QElapsedTimer clock;
-    clock.start();
-    int value = 2;
-    for (; value < 1000 && clock.elapsed() < 1200; ++value) {
+    // 40 moves at one instant: one figure.
+    for (int value = 2; value < 42; ++value) w.progress->setValue(value);
+    EXPECT_EQ(figures() - before, 1) << "the first figure is told at once, the others of that instant not";
+    // 950 moves 4 ms apart (3.8 s): at most two figures a second, and at least
+    // one for each half second.
+    const qint64 start = now;
+    for (int value = 42; value < 992; ++value) {
+        now += 4;
         w.progress->setValue(value);
-        QTest::qWait(4);
     }
-    const double seconds = clock.elapsed() / 1000.0;
-    ASSERT_GT(value, 100) << "the bar moved too few times to tell";
-    EXPECT_GE(figures() - before, 1);
-    EXPECT_LE(figures() - before, int(2 * seconds) + 1) << value << " moves in " << seconds << " s";
+    const int told = figures() - before;
+    const qint64 halfSeconds = (now - start) / 500;
+    EXPECT_GE(told, halfSeconds) << "moved for " << now - start << " ms";
+    EXPECT_LE(told, halfSeconds + 1) << "moved for " << now - start << " ms";
     const int moved = figures();
     w.progress->setValue(1000);
     EXPECT_EQ(figures(), moved + 1) << "its end is told";
