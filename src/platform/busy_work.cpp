@@ -6,8 +6,10 @@
 namespace BusyWork {
 
 namespace {
-// The work that runs: one at most; the GUI thread alone takes it.
-bool busy = false;
+// The scopes alive of the work that runs (one work at most; the GUI thread
+// alone takes it): a scope of the work may outlive the one that took it (a
+// load's progress handed over from the import that made it).
+int scopes = 0;
 // How deep events are let in now, and how deep they were when the running
 // work began (it may begin under a dialog: those let in before it are its
 // own caller's).
@@ -20,23 +22,21 @@ std::function<void()>& refusal() {
 }
 }  // namespace
 
-Scope::Scope() : taken_(!busy) {
+Scope::Scope() : taken_(scopes == 0) {
     if (taken_) letInAtStart = letIn;
-    busy = true;
+    ++scopes;
 }
 
-Scope::~Scope() {
-    if (taken_) busy = false;
-}
+Scope::~Scope() { --scopes; }
 
-bool running() { return busy; }
+bool running() { return scopes > 0; }
 
 LetIn::LetIn() { ++letIn; }
 
 LetIn::~LetIn() { --letIn; }
 
 bool turnAway() {
-    if (!busy || letIn <= letInAtStart) return false;
+    if (scopes == 0 || letIn <= letInAtStart) return false;
     if (refusal()) refusal()();
     else if (qApp) QApplication::beep();
     return true;

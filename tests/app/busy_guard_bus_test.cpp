@@ -19,6 +19,7 @@
 #include <string>
 
 #include "support/atspi_bus.h"
+#include "support/open_dialog_on_bus.h"
 #include "support/black_body_lamp.h"
 #include "support/temp_files.h"
 
@@ -95,8 +96,8 @@ TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole
     (void)client.press(*load, 200ms);
 
     // The lamps' file chosen in the Open dialog, as a reader chooses it.
-    const std::optional<AtspiObject> files = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
-    ASSERT_TRUE(files) << "no Open dialog";
+    const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
+    ASSERT_TRUE(files) << "no Open dialog showing its files";
     const AtspiObject dialogOpen = client.windowOf(*files);
     std::optional<AtspiObject> file;
     ASSERT_TRUE(client.waitFor([&] {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "support/atspi_bus.h"
+#include "support/open_dialog_on_bus.h"
 #include "support/black_body_lamp.h"
 #include "support/temp_files.h"
 
@@ -86,8 +87,8 @@ TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParse
     // dialog has gone (the Open button's press answered as it closes).
     const auto open = [&](const QString& fileName) -> bool {
         if (!pressNamed(QStringLiteral("push button"), QStringLiteral("Load..."))) return fail("no Load...");
-        const std::optional<AtspiObject> files = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
-        if (!files) return fail("no Open dialog");
+        const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
+        if (!files) return fail("no Open dialog showing its files");
         const AtspiObject dialog = client.windowOf(*files);
         std::optional<AtspiObject> file;
         if (!client.waitFor([&] {

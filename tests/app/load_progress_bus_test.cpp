@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/open_dialog_on_bus.h"
 #include "support/black_body_lamp.h"
 #include "support/temp_files.h"
 
@@ -106,18 +107,9 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     ASSERT_TRUE(load);
     const AtspiObject cri = client.windowOf(*load);
     // The lamps' file chosen in the dialog's list, as a reader chooses it.
-    const std::optional<AtspiObject> anyFiles = client.waitForObject(*app, QStringLiteral("list"), QStringLiteral("Files"));
-    ASSERT_TRUE(anyFiles) << "no Open dialog";
-    const AtspiObject dialogOpen = client.windowOf(*anyFiles);
-    // The dialog's view of its files that shows (the other is hidden, and
-    // no person reaches it).
-    constexpr std::uint64_t kShowing = 1ULL << 25;  // AT-SPI's STATE_SHOWING
-    std::optional<AtspiObject> files;
-    for (const AtspiObject& view : client.find(dialogOpen, [&](const AtspiObject& o) {
-             return client.name(o) == QLatin1String("Files") && (client.states(o) & kShowing);
-         }, [&](const AtspiObject& o) { return client.name(o) != QLatin1String("Files"); }))
-        files = view;
-    ASSERT_TRUE(files) << "the Open dialog shows no view of its files";
+    const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
+    ASSERT_TRUE(files) << "no Open dialog showing its files";
+    const AtspiObject dialogOpen = client.windowOf(*files);
     std::optional<AtspiObject> file;
     ASSERT_TRUE(client.waitFor([&] {
         for (const AtspiObject& item : client.children(*files))

@@ -52,6 +52,27 @@ TEST_F(BusyGuard, OneWorkHoldsItAndWhatComesBetweenItsStepsIsTurnedAway) {
     EXPECT_EQ(refusals, 3);
 }
 
+// A scope of the work that outlives the one that took it (a load's progress
+// made by the import and handed over to the window) keeps the program busy
+// until it ends.
+TEST_F(BusyGuard, AScopeHandedOverOutlivingItsTakerKeepsTheWorkRunning) {
+    std::optional<BusyWork::Scope> progress;
+    {
+        const BusyWork::Scope import;
+        EXPECT_TRUE(import.taken());
+        progress.emplace();
+        EXPECT_FALSE(progress->taken());
+    }
+    EXPECT_TRUE(BusyWork::running()) << "the progress handed over still runs";
+    {
+        const BusyWork::LetIn between;
+        EXPECT_TRUE(BusyWork::turnAway());
+    }
+    progress.reset();
+    EXPECT_FALSE(BusyWork::running());
+    EXPECT_EQ(refusals, 1);
+}
+
 // Work begun under a dialog (its caller's) takes that depth as its own.
 TEST_F(BusyGuard, WorkBegunUnderADialogTurnsAwayOnlyWhatComesBelowIt) {
     const BusyWork::LetIn callersDialog;

@@ -197,7 +197,7 @@ TEST(AccessibleValues, EveryChangeMadeByTheKeysIsToldWithWhatTheControlSaysThen)
     EXPECT_TRUE(ticked->checked);
 
     ASSERT_TRUE(TestSupport::giveKeys(*readOut));
-    const TestSupport::MenuKeys menu = TestSupport::keysInMenu(*readOut, Qt::Key_Menu, {}, {Qt::Key_Down, Qt::Key_Return});
+    const TestSupport::MenuKeys menu = TestSupport::keysInMenu(*readOut, Qt::Key_Menu, {}, {Qt::Key_Return});
     ASSERT_TRUE(menu.opened);
     ASSERT_EQ(readOut->text(), QStringLiteral("70.3"));
     const Told* renamed = Listening::find(QAccessible::NameChanged, QStringLiteral("ΔEab 70.3"), true);

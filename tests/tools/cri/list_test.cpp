@@ -297,7 +297,8 @@ TEST_F(CriList, F2OpensTheCurrentRowsNameByTheKeys) {
 // Mended fault: the row menu opened only by a right-click; the Menu key and
 // Shift+F10 did nothing, so that a keyboard user could neither delete nor
 // rename lamps. Both open the right-click's menu, built from the selection,
-// over the current row, and its rows are chosen by keys. The menu really
+// over the current row, on its first row as a menu opened by the keys
+// does, and its rows are chosen by keys. The menu really
 // pops up (its exec blocks): a timer finds it and types into it.
 TEST_F(CriList, TheMenuKeyAndShiftF10OpenTheRowMenuOverTheCurrentRow) {
     CRI& w = window();
@@ -317,14 +318,14 @@ TEST_F(CriList, TheMenuKeyAndShiftF10OpenTheRowMenuOverTheCurrentRow) {
         std::vector<QString> names;  // afterwards
         bool asks = false;           // the question of the row chosen, answered "Rename"
     } cases[] = {
-        {"Menu key: delete the current row", Qt::Key_Menu, {}, 2, 2, oneRow, {Qt::Key_Down, Qt::Key_Return},
+        {"Menu key: delete the current row", Qt::Key_Menu, {}, 2, 2, oneRow, {Qt::Key_Return},
          {"Ambient-1", "Ambient-2", "Ambient-4", "Ambient-5"}},
         {"Shift+F10: dismissed", Qt::Key_F10, Qt::ShiftModifier, 0, 0, oneRow, {Qt::Key_Escape},
          {"Ambient-1", "Ambient-2", "Ambient-4", "Ambient-5"}},
         {"Shift+F10: delete both rows", Qt::Key_F10, Qt::ShiftModifier, 1, 2, twoRows,
-         {Qt::Key_Down, Qt::Key_Return}, {"Ambient-1", "Ambient-5"}},
+         {Qt::Key_Return}, {"Ambient-1", "Ambient-5"}},
         {"Menu key: rename", Qt::Key_Menu, {}, 1, 1, oneRow,
-         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {"Ambient-1", "Ambient-2"}, true},
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {"Ambient-1", "Ambient-2"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
