@@ -20,7 +20,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
-#include "support/black_body_lamp.h"
+#include "support/lamps_file.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -29,26 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLamps = 60000;
-
-// A CGATS file of that many named lamps at 10 nm, black bodies of 2700-5000 K.
-void writeLamps(const fs::path& path) {
-    std::string text = "CGATS.17\nORIGINATOR\t\"Busy guard tests\"\nNUMBER_OF_FIELDS\t38\nBEGIN_DATA_FORMAT\n"
-                       "SAMPLE_ID\tSAMPLE_NAME";
-    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(kLamps) + "\nBEGIN_DATA\n";
-    char field[32];
-    for (int j = 0; j < kLamps; ++j) {
-        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
-        text += std::to_string(j + 1) + "\tLamp-" + std::to_string(j + 1);
-        for (std::size_t i = 0; i < lamp.size(); i += 2) {
-            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
-            text += field;
-        }
-        text += '\n';
-    }
-    text += "END_DATA\n";
-    writeFile(path, text);
-}
 
 TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
     AtspiDesktop desktop;
@@ -63,7 +43,7 @@ TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole
     // The Open dialog opens in the folder of the lamps.
     const fs::path folder = home.path() / "lamps";
     fs::create_directories(folder);
-    writeLamps(folder / "lamps.txt");
+    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
     const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
     std::string text = readFile(prefs);
     const std::string empty = "PrefLastFolderOpenCRI: \"\"";

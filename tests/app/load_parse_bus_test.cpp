@@ -20,31 +20,13 @@
 
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
-#include "support/black_body_lamp.h"
+#include "support/lamps_file.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A CGATS file of that many lamps at 10 nm, black bodies of 2700-5000 K.
-void writeLamps(const fs::path& path, int lamps) {
-    std::string text = "CGATS.17\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(lamps) + "\nBEGIN_DATA\n";
-    char field[32];
-    for (int j = 0; j < lamps; ++j) {
-        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
-        text += std::to_string(j + 1);
-        for (std::size_t i = 0; i < lamp.size(); i += 2) {
-            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
-            text += field;
-        }
-        text += '\n';
-    }
-    writeFile(path, text + "END_DATA\n");
-}
 
 TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed) {
     AtspiDesktop desktop;
@@ -58,7 +40,7 @@ TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParse
     }
     const fs::path folder = home.path() / "lamps";
     fs::create_directories(folder);
-    writeLamps(folder / "three.txt", 3);
+    ASSERT_TRUE(writeLampsFile(folder / "three.txt", 3));
     const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
     std::string text = readFile(prefs);
     const std::string empty = "PrefLastFolderOpenCRI: \"\"";
@@ -125,7 +107,7 @@ TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParse
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));
     ASSERT_TRUE(open(QStringLiteral("three.txt"))) << why;
     ASSERT_TRUE(client.waitFor([&] { return rows() == 3 && selected() == 3; }, 60s)) << "the three lamps never came, selected";
-    writeLamps(folder / "many.txt", 200000);  // first in the dialog's list
+    ASSERT_TRUE(writeLampsFile(folder / "many.txt", 200000));  // first in the dialog's list
     ASSERT_TRUE(open(QStringLiteral("many.txt"))) << why;
     // A reader asking again and again: each answer while the lamps are
     // still selected is one given before the parse ended; the file's

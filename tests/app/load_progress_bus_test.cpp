@@ -29,7 +29,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
-#include "support/black_body_lamp.h"
+#include "support/lamps_file.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -39,26 +39,6 @@ namespace {
 
 constexpr int kLamps = 100000;
 const QString kFigure = QStringLiteral("object:property-change:accessible-value");
-
-// A CGATS file of that many lamps at 10 nm, black bodies of 2700-5000 K.
-void writeLamps(const fs::path& folder) {
-    const fs::path path = folder / "lamps.txt";
-    std::string text = "CGATS.17\nORIGINATOR\t\"Load progress tests\"\nNUMBER_OF_FIELDS\t37\nBEGIN_DATA_FORMAT\nSAMPLE_ID";
-    for (int nm = 380; nm <= 730; nm += 10) text += "\tSPECTRAL_NM" + std::to_string(nm);
-    text += "\nEND_DATA_FORMAT\nNUMBER_OF_SETS\t" + std::to_string(kLamps) + "\nBEGIN_DATA\n";
-    char field[32];
-    for (int j = 0; j < kLamps; ++j) {
-        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 50 * (j % 47));
-        text += std::to_string(j + 1);
-        for (std::size_t i = 0; i < lamp.size(); i += 2) {
-            std::snprintf(field, sizeof field, "\t%.6g", lamp[i]);
-            text += field;
-        }
-        text += '\n';
-    }
-    text += "END_DATA\n";
-    writeFile(path, text);
-}
 
 // The number of the last "MOVE <n>" line of the probe's output; 0 where none.
 int lastMove(const std::string& output) {
@@ -79,7 +59,7 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     }
     const fs::path folder = home.path() / "lamps";
     fs::create_directories(folder);
-    writeLamps(folder);
+    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
     const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
     std::string text = readFile(prefs);
     const std::string empty = "PrefLastFolderOpenCRI: \"\"";
