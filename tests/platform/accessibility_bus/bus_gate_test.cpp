@@ -128,7 +128,11 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
     })) << "the Open dialog never showed";
     const AtspiObject box = inWindow(*open, "text", "File name");
     ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; })) << "the box never had the keys";
-    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + spectra + "'").c_str()), 0);
+    // The file's name alone (the dialog opens in the home, where it lies):
+    // a letter beyond ASCII in the temporary folder's path would hang on the
+    // keyboard map of xdotool's typing.
+    const std::string name = std::filesystem::path(spectra).filename().string();
+    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
     ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool key Return").c_str()), 0);
     const std::optional<AtspiObject> selection =
         client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("MI input spectrum selection"));
