@@ -17,9 +17,11 @@
 
 namespace BusyWork {
 
-// Holds the program busy for its lifetime. `taken()` says whether this scope
-// is the work that runs: false where other work already ran when it was
-// made, so that the caller starts nothing (and refuses as a person is
+// Holds the program busy for its lifetime (the work runs until the last of
+// its scopes alive ends: a scope may outlive the one that took the work, as a
+// load's progress handed over from its import does). `taken()` says whether
+// this scope is the work that runs: false where other work already ran when
+// it was made, so that the caller starts nothing (and refuses as a person is
 // refused).
 class Scope {
 public:
