@@ -30,6 +30,7 @@
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
+#include "support/lamps_home.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -53,19 +54,9 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     ASSERT_TRUE(client.connected());
     TempDir home;
     // The Open dialog opens in the folder of the lamps.
-    {
-        ProbeRun made(home.path(), {});
-        ASSERT_TRUE(made.end(60s)) << made.output();
-    }
-    const fs::path folder = home.path() / "lamps";
-    fs::create_directories(folder);
+    fs::path folder;
+    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
-    const fs::path prefs = home.path() / "data" / "Orvanel" / "data8.kzp";
-    std::string text = readFile(prefs);
-    const std::string empty = "PrefLastFolderOpenCRI: \"\"";
-    ASSERT_NE(text.find(empty), std::string::npos);
-    text.replace(text.find(empty), empty.size(), "PrefLastFolderOpenCRI: \"" + folder.string() + "\"");
-    writeFile(prefs, text);
     ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
     options.environment.push_back("VELQUOR_PROBE_PACE=moves");
     ProbeRun program(home.path(), options);

@@ -87,9 +87,10 @@ protected:
         const std::optional<QDBusMessage> reply = busAnswer(busCall(object, "org.a11y.atspi.Action", "DoAction", {0}));
         return reply && reply->errorName() == QDBusError::errorString(QDBusError::AccessDenied);
     }
-    // Every press let through so far done: a last one, of a button no
-    // rule holds back, comes after them.
-    void settle() {
+    // Every press let through so far done: the layer does presses in the
+    // order they came, so once a last one, of a button no rule holds back,
+    // is done (its click counted), so are they.
+    void waitForEarlierPresses() {
         const int before = elsewhere.clicks;
         ASSERT_TRUE(press(face(elsewhere.button)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.clicks > before; }, 20000)) << "the last press was never done";
@@ -107,7 +108,7 @@ protected:
 TEST_F(Gate, APressIsDoneOnlyWhereAClickCouldBeMade) {
     // Shown and enabled: done, as its click.
     EXPECT_TRUE(press(face(plain.button)));
-    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(waitForEarlierPresses());
     EXPECT_EQ(plain.clicks, 1);
     // A closed menu's row, reached through its menu bar.
     EXPECT_TRUE(press(faceOf(row)));
@@ -138,7 +139,7 @@ TEST_F(Gate, APressIsDoneOnlyWhereAClickCouldBeMade) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         EXPECT_TRUE(refused(face(plain.button)));
-        ASSERT_NO_FATAL_FAILURE(settle());
+        ASSERT_NO_FATAL_FAILURE(waitForEarlierPresses());
     }
     // While long work runs: refused everywhere but in the dialog in front.
     {
@@ -154,7 +155,7 @@ TEST_F(Gate, APressIsDoneOnlyWhereAClickCouldBeMade) {
         EXPECT_TRUE(press(face(cancel.button)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return cancel.clicks == 1; }, 20000));
     }
-    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(waitForEarlierPresses());
     EXPECT_EQ(plain.clicks, 1);
     EXPECT_EQ(hidden.clicks, 0);
     EXPECT_EQ(grouped.clicks, 0);
@@ -166,7 +167,7 @@ TEST_F(Gate, APressIsDoneOnlyWhereAClickCouldBeMade) {
 TEST_F(Gate, APressIsCheckedAgainAsItIsDone) {
     EXPECT_TRUE(press(face(plain.button)));
     plain.button->hide();
-    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(waitForEarlierPresses());
     EXPECT_EQ(plain.clicks, 0);
 }
 
