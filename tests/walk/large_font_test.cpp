@@ -1,4 +1,4 @@
-// Every window and dialog under a desktop whose font is 20 pt, as a
+// Every window and dialog under a desktop whose font is 20 pt and bold, as a
 // low-vision user sets it: each caption, figure and message whole in its box
 // and each window within its screen.
 #include <QApplication>
@@ -18,6 +18,7 @@ protected:
         was_ = QApplication::font();
         QFont large = was_;
         large.setPointSize(20);
+        large.setBold(true);
         QApplication::setFont(large);
         Walk::SetUp();
     }

@@ -87,17 +87,23 @@ constexpr const char* kOwnFont = "velquorOwnFont";
 
 namespace LayoutFonts {
 
-QFont system() {
+// The desktop's family at the size and in the plain style the tables were
+// laid out for: a bold, italic or spaced desktop font would widen every
+// caption past its fixed box.
+static QFont plainAt(int pixels) {
     QFont f;
-    f.setPixelSize(13);
+    f.setPixelSize(pixels);
+    f.setWeight(QFont::Normal);
+    f.setItalic(false);
+    f.setStretch(QFont::Unstretched);
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    f.setWordSpacing(0);
     return f;
 }
 
-QFont smallSystem() {
-    QFont f;
-    f.setPixelSize(11);
-    return f;
-}
+QFont system() { return plainAt(13); }
+
+QFont smallSystem() { return plainAt(11); }
 
 QFont of(bool small, bool bold) {
     QFont f = small ? smallSystem() : system();
