@@ -103,6 +103,12 @@ TEST_F(CriBusyLoad, ADropWaitingWhenTheLoadBeganLoadsAfterIt) {
     const std::string ralSaved = (dir.path() / "swatch-RAL.txt").string();
     messages.queue({0, ralSaved});
     bool refusedDrop = false;
+    // The drop's save dialog, whenever it comes (on a busy machine its
+    // turn may come before the load's click has returned): after its last lamp.
+    bool savedAfterLoad = false;
+    messages.watch([&](const Messages::Request& r) {
+        if (r.kind == Messages::Kind::SaveFile) savedAfterLoad = w.SAMPLES_Number == n;
+    });
     LoadProgress::testHook() = [&](QProgressDialog&, int at) {
         if (at != 2) return;
         ral.DropTimer->DropTimer_Action();  // the timer fires between the items
@@ -117,12 +123,12 @@ TEST_F(CriBusyLoad, ADropWaitingWhenTheLoadBeganLoadsAfterIt) {
     std::vector<QString> expected;
     for (const std::string& s : numbered("Lamp", n)) expected.push_back(QString::fromStdString(s));
     EXPECT_EQ(names(), expected);
-    ASSERT_EQ(dialogsAsked().size(), 1u);
     // The waiting drop's turn: it saves its conversion after the load.
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(ralSaved); }, 30000))
         << ::testing::PrintToString(messages.texts());
     EXPECT_EQ(dialogsAsked().size(), 2u);
     EXPECT_EQ(messages.requests().back().kind, Messages::Kind::SaveFile);
+    EXPECT_TRUE(savedAfterLoad) << "the drop's save dialog came inside the load";
     EXPECT_EQ(w.SAMPLES_Number, n);
 }
 
