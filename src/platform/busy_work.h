@@ -54,8 +54,9 @@ public:
 bool turnAway();
 
 // Gives the refusal a person's refused request gets (the program's beep):
-// turnAway() gives it, and so does the accessibility bus's gate
-// (platform/accessibility_bus/bus_gate).
+// turnAway() gives it, and so do the accessibility bus's gate
+// (platform/accessibility_bus/bus_gate) and a drop the toolkit refuses
+// under a modal dialog (platform/refused_drops).
 void refuse();
 
 // The refusal that refuse() gives (the program's beep); empty: the
