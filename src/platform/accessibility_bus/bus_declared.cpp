@@ -26,7 +26,7 @@ std::optional<QDBusMessage> offeredAnswer(const QDBusMessage& call, QAccessibleI
     QString interface;
     if (propertiesCall(call)) interface = call.arguments().first().toString();
     else if (!atspiLeaf(call.interface()).isEmpty()) interface = call.interface();
-    else return std::nullopt;  // D-Bus's own interfaces, and a Properties call of no interface's
+    else return std::nullopt;  // D-Bus's own interfaces, and another Properties method (declaredAnswer's)
     if (interfacesOf(object).contains(interface)) return std::nullopt;
     return call.createErrorReply(QDBusError::UnknownInterface,
                                  QStringLiteral("the object offers no interface \"%1\"").arg(interface));
