@@ -29,6 +29,7 @@
 #include "instruments/instrument_panel.h"
 #include "platform/busy_work.h"
 #include "platform/message_service.h"
+#include "platform/refused_drops.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
 
@@ -264,8 +265,11 @@ TopWindow::TopWindow()
 
     // The instrument functions sound through the shell's beep.
     Feedback::setBeepHook([] { Desktop::beep(); });
-    // Long work refused while other work runs sounds the same beep.
+    // Long work refused while other work runs sounds the same beep, and so
+    // do a refused request of the accessibility bus and a file dropped on a
+    // window a dialog holds.
     BusyWork::setRefusal([] { Desktop::beep(); });
+    RefusedDrops::install();
     // The display white-point functions write into WP_LumCCT.
     WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
 }

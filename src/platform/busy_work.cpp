@@ -37,11 +37,15 @@ LetIn::~LetIn() { --letIn; }
 
 bool turnAway() {
     if (scopes == 0 || letIn <= letInAtStart) return false;
-    if (refusal()) refusal()();
-    else if (qApp) QApplication::beep();
+    refuse();
     return true;
 }
 
-void setRefusal(std::function<void()> r) { refusal() = std::move(r); }
+void refuse() {
+    if (refusal()) refusal()();
+    else if (qApp) QApplication::beep();
+}
+
+std::function<void()> setRefusal(std::function<void()> r) { return std::exchange(refusal(), std::move(r)); }
 
 }  // namespace BusyWork

@@ -53,8 +53,14 @@ public:
 // refused drop gives) is given then.
 bool turnAway();
 
-// The refusal given by turnAway() (the program's beep); empty: the
-// framework's beep.
-void setRefusal(std::function<void()> refusal);
+// Gives the refusal a person's refused request gets (the program's beep):
+// turnAway() gives it, and so do the accessibility bus's gate
+// (platform/accessibility_bus/bus_gate) and a drop the toolkit refuses
+// under a modal dialog (platform/refused_drops).
+void refuse();
+
+// The refusal that refuse() gives (the program's beep); empty: the
+// framework's beep. Returns the refusal it replaces.
+std::function<void()> setRefusal(std::function<void()> refusal);
 
 }  // namespace BusyWork

@@ -64,16 +64,6 @@ protected:
     int intProperty(const AtspiObject& o, const QString& interface, const char* name) {
         return client_->property(o, interface, QLatin1String(name)).toInt();
     }
-    QRect extents(const AtspiObject& o) {
-        const QDBusMessage reply = client_->call(o, kComponent, QStringLiteral("GetExtents"), {0u});
-        if (reply.arguments().isEmpty()) return {};
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        int x = 0, y = 0, w = 0, h = 0;
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return {x, y, w, h};
-    }
 
     void table(const AtspiObject& o) {
         const int rows = intProperty(o, kTable, "NRows");

@@ -4,7 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QRect>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -119,13 +121,31 @@ protected:
         return windows;
     }
 
+    // Whether the window is among the program's now.
+    bool isUp(const AtspiObject& window) {
+        for (const AtspiObject& w : client_->children(app_))
+            if (w == window) return true;
+        return false;
+    }
     // True once the window (a dialog closing) is no longer the program's.
-    bool waitForGone(const AtspiObject& window) {
-        return client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (w == window) return false;
-            return true;
-        });
+    bool waitForGone(const AtspiObject& window, std::chrono::milliseconds within = 30s) {
+        return client_->waitFor([&] { return !isUp(window); }, within);
+    }
+
+    // Presses a window's load button (the client listening to window
+    // events) and waits for the load's Loading dialog, which a long load
+    // shows; null where it never came.
+    AtspiObject pressForLoading(const AtspiObject& load) {
+        client_->clearEvents();
+        client_->pressAsync(load);
+        AtspiObject loading;
+        EXPECT_TRUE(client_->waitFor([&] {
+            for (const AtspiEvent& e : client_->events())
+                if (e.kind == QLatin1String("window:activate") && client_->name(e.source) == QLatin1String("Loading"))
+                    loading = e.source;
+            return !loading.isNull();
+        }, 120s)) << "the Loading dialog never came";
+        return loading;
     }
 
     // No dialog or message of the program's is up that the test did not
@@ -147,6 +167,26 @@ protected:
             client_->waitForObject(window, QLatin1String(role), QString::fromUtf8(name));
         EXPECT_TRUE(found) << "no " << role << " \"" << name << "\"";
         return found.value_or(AtspiObject{});
+    }
+
+    // The number of times the program has beeped so far (its own beep,
+    // counted by the probe as it sounds).
+    int bells() {
+        const std::optional<std::string> n = program_->ask("bells", 30s);
+        EXPECT_TRUE(n) << "the program did not say how often it beeped";
+        return n ? std::stoi(*n) : -1;
+    }
+
+    // The object's place on the screen.
+    QRect extents(const AtspiObject& o) {
+        const QDBusMessage reply = client_->call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
+        if (reply.arguments().isEmpty()) return {};
+        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
+        int x = 0, y = 0, w = 0, h = 0;
+        a.beginStructure();
+        a >> x >> y >> w >> h;
+        a.endStructure();
+        return {x, y, w, h};
     }
 
     int rows(const AtspiObject& table) {

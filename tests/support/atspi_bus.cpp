@@ -378,7 +378,7 @@ bool AtspiClient::listen(const QStringList& kinds, const AtspiObject& applicatio
     // The registry told the program of the listener before it answered this
     // client; the program's bridge asks the registry for its listeners as it
     // hears that, before it answers a later call of this client.
-    const QDBusMessage reply = call(application, QLatin1String(kAccessible), QStringLiteral("GetChildCount"));
+    const QDBusMessage reply = call(application, QLatin1String(kAccessible), QStringLiteral("GetRole"));
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
@@ -386,7 +386,7 @@ bool AtspiClient::caughtUp(const AtspiObject& application, std::chrono::millisec
     // The program's events and its answer come on its one connection, in
     // the order sent; those before the answer are posted to this client by
     // the time the answer is, and are delivered now.
-    const QDBusMessage reply = call(application, QLatin1String(kAccessible), QStringLiteral("GetChildCount"), {}, within);
+    const QDBusMessage reply = call(application, QLatin1String(kAccessible), QStringLiteral("GetRole"), {}, within);
     QCoreApplication::sendPostedEvents(this);
     return reply.type() == QDBusMessage::ReplyMessage;
 }

@@ -16,9 +16,11 @@
 //
 // While it holds, a line "heard" on its standard input is answered with
 // "= <n>", the number of objects the accessibility bus layer counts as heard
-// of, and "interfaces <path>" with "= <list>", the interfaces (comma
+// of, "interfaces <path>" with "= <list>", the interfaces (comma
 // separated) the layer lists for the object at that bus path as the
-// framework's bridge would; any other line quits, as the input's end does.
+// framework's bridge would, and "bells" with "= <n>", the number of times
+// the program's beep (Desktop::beep) has sounded; any other line quits, as
+// the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
@@ -63,6 +65,7 @@
 #include <unistd.h>
 
 #include "app/accessibility/accessible_events.h"
+#include "app/desktop.h"
 #include "app/load_progress.h"
 #include "app/top_window.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
@@ -100,9 +103,23 @@ void quit() {
     if (TopWindow::exists()) TopWindow::instance().close();
 }
 
+// The program's beeps, counted as they sound.
+int& bells() {
+    static int n = 0;
+    return n;
+}
+
+void countBells() {
+    Desktop::setBeepHook([] {
+        ++bells();
+        QApplication::beep();
+    });
+}
+
 // The answer to a line of the standard input; nothing: the line quits.
 std::optional<std::string> answerTo(const std::string& line) {
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
+    if (line == "bells") return std::to_string(bells());
     const std::string interfaces = "interfaces ";
     if (line.rfind(interfaces, 0) == 0) {
         QAccessibleInterface* object = AccessibilityBus::objectAt(QString::fromStdString(line.substr(interfaces.size())));
@@ -265,6 +282,7 @@ void startWatching() {
     signalAtThePoint();
     watchLoads();
     paceByMoves();
+    countBells();
 }
 
 }  // namespace

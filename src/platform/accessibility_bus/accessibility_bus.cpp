@@ -20,6 +20,7 @@
 
 #include "platform/accessibility_bus/atspi_names.h"
 #include "platform/accessibility_bus/bridge_facts.h"
+#include "platform/accessibility_bus/bus_declared.h"
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/accessibility_bus/bus_guard.h"
 #include "platform/accessibility_bus/bus_press.h"
@@ -319,6 +320,12 @@ QStringList bridgeInterfaces(QAccessibleInterface& o) {
     return out;
 }
 
+QStringList interfacesOf(QAccessibleInterface& object) {
+    QStringList out = bridgeInterfaces(object);
+    if (selection() && selection()(object)) out << QLatin1String(kSelectionInterface);
+    return out;
+}
+
 
 void offerSelection(Selection selected) {
     static bool watching = false;
@@ -349,7 +356,7 @@ QAccessibleInterface* objectAt(const QString& path) {
 namespace {
 
 // The Selection of an object that offers one, and its interface list.
-std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibleInterface* object,
+std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibleInterface& object,
                                             const QString& service) {
     if (!selection()) return std::nullopt;
     const QString interface = call.interface();
@@ -359,11 +366,11 @@ std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibl
     const bool property = interface == QLatin1String(kProperties) && !args.isEmpty() &&
                           args[0].toString() == QLatin1String(kSelectionInterface);
     if (!accessible && !property && interface != QLatin1String(kSelectionInterface)) return std::nullopt;
-    const std::optional<std::vector<QAccessibleInterface*>> selected = selection()(*object);
+    const std::optional<std::vector<QAccessibleInterface*>> selected = selection()(object);
     if (!selected) return std::nullopt;
     const int count = int(selected->size());
 
-    if (accessible) return replyWith(call, bridgeInterfaces(*object) << QLatin1String(kSelectionInterface));
+    if (accessible) return replyWith(call, interfacesOf(object));
     if (property) {
         if (member == QLatin1String("Get") && args.size() >= 2 && args[1].toString() == QLatin1String("NSelectedChildren"))
             return replyWith(call, QVariant::fromValue(QDBusVariant(count)));
@@ -377,7 +384,7 @@ std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibl
         return replyWith(call, QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(item))}));
     }
     if (member == QLatin1String("IsChildSelected")) {
-        QAccessibleInterface* child = index >= 0 && index < object->childCount() ? object->child(index) : nullptr;
+        QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;
         bool is = false;
         for (QAccessibleInterface* item : *selected) is = is || same(item, child);
         return replyWith(call, is);
@@ -388,21 +395,52 @@ std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibl
     return std::nullopt;
 }
 
+// A call as the layer's answerers take it.
+struct Request {
+    const QDBusMessage& call;
+    QAccessibleInterface& object;  // the object called
+    const QString& service;        // the program's bus name
+};
+using Answerer = std::optional<QDBusMessage> (*)(const Request&);
+
+// The layer's answerers, in the order a call meets them: the first that
+// answers gives the reply; a call none answers goes on to the bridge.
+constexpr Answerer kAnswerers[] = {
+    // Arguments not of their method's types (InvalidArgs): first, as every answerer after it reads them by type.
+    [](const Request& r) { return signatureAnswer(r.call); },
+    // An interface the object does not offer (UnknownInterface): the bridge would read one it has not (a cell's table).
+    [](const Request& r) { return offeredAnswer(r.call, r.object); },
+    // A method or property no interface declares, a read-only property's Set: the bridge would guess at them.
+    [](const Request& r) { return declaredAnswer(r.call); },
+    // A Set of the application's id elsewhere than on the application, which alone has one.
+    [](const Request& r) -> std::optional<QDBusMessage> {
+        if (!setsApplicationId(r.call) || r.call.path() == QLatin1String(kRoot)) return std::nullopt;
+        return r.call.createErrorReply(QDBusError::NotSupported, QStringLiteral("only the application has an id"));
+    },
+    // Every call that acts, where no person could act now (AccessDenied, beeped): before every answerer that acts.
+    [](const Request& r) { return gateAnswer(r.call, r.object); },
+    // The Selection of an object the provider answers for, and its interface list: the bridge offers none.
+    [](const Request& r) { return selectionAnswer(r.call, r.object, r.service); },
+    // A range's extent of a text the provider answers for: the bridge asks every character's place.
+    [](const Request& r) { return textExtentAnswer(r.call, r.object); },
+    // The stretches within a box of a text the provider answers for: the bridge sends no reply.
+    [](const Request& r) { return textWithinAnswer(r.call, r.object); },
+    // What the bridge would answer by reading what is not there (bus_guard), after the provider's answers.
+    [](const Request& r) { return guardedAnswer(r.call, r.object, r.service); },
+    // A press, answered at once and done after (bus_press): last, as the one answerer that acts.
+    [](const Request& r) { return pressAnswer(r.call, r.object); },
+};
+
 }  // namespace
 
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
-    if (std::optional<QDBusMessage> reply = signatureAnswer(call)) return reply;
     QAccessibleInterface* object = objectAt(call.path());
     hear(object);
     if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
-    if (setsApplicationId(call) && call.path() != QLatin1String(kRoot))
-        return call.createErrorReply(QDBusError::NotSupported, QStringLiteral("only the application has an id"));
-    if (std::optional<QDBusMessage> reply = gateAnswer(call, *object)) return reply;
-    if (std::optional<QDBusMessage> reply = selectionAnswer(call, object, service)) return reply;
-    if (std::optional<QDBusMessage> reply = textExtentAnswer(call, *object)) return reply;
-    if (std::optional<QDBusMessage> reply = textWithinAnswer(call, *object)) return reply;
-    if (std::optional<QDBusMessage> reply = guardedAnswer(call, *object, service)) return reply;
-    return pressAnswer(call, *object);
+    const Request request{call, *object, service};
+    for (const Answerer answerer : kAnswerers)
+        if (std::optional<QDBusMessage> reply = answerer(request)) return reply;
+    return std::nullopt;
 }
 
 }  // namespace AccessibilityBus

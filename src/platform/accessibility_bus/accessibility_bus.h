@@ -71,6 +71,10 @@ std::size_t heardCount();
 // Selection starts from).
 QStringList bridgeInterfaces(QAccessibleInterface& object);
 
+// The interfaces the object offers on the bus: the bridge's list, and the
+// layer's Selection where the object offers one.
+QStringList interfacesOf(QAccessibleInterface& object);
+
 // The items an object has selected; nothing: it offers no Selection.
 using Selection = std::function<std::optional<std::vector<QAccessibleInterface*>>(QAccessibleInterface&)>;
 void offerSelection(Selection selected);
@@ -113,14 +117,17 @@ struct Reference {
 QString pathOf(QAccessibleInterface* object);
 QAccessibleInterface* objectAt(const QString& path);
 
-// The answer to a client's call where this layer gives it (the Selection
-// of an object that offers one, and that object's interface list; the
-// extent of a range of a text the provider answers for, and the stretches
-// of a text within a box; a request the framework's bridge would answer
-// by reading what is not there, bus_guard; a press, answered at once and
-// done right after, bus_press); nothing where the framework's bridge
-// answers. `service` names the program. The object called is one the
-// client has heard of from then on.
+// The answer to a client's call where this layer gives it (by its
+// answerers, in their order: a call of wrong types, of an interface the
+// object does not offer, of a method or property no interface declares, a
+// call that acts where no person could act now; the Selection of an
+// object that offers one, and that object's interface list; the extent of
+// a range of a text the provider answers for, and the stretches of a text
+// within a box; a request the framework's bridge would answer by reading
+// what is not there, bus_guard; a press, answered at once and done right
+// after, bus_press); nothing where the framework's bridge answers.
+// `service` names the program. The object called is one the client has
+// heard of from then on.
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service);
 
 // The window a place in window coordinates (kWindowCoordinates) is

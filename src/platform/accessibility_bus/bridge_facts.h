@@ -10,18 +10,32 @@
 //     QAccessible::Id, the application's ".../root", none's
 //     /org/a11y/atspi/null.
 //  3. Its interface list of an object (GetInterfaces) follows the rule
-//     copied in bridgeInterfaces; it offers no Selection of its own.
+//     copied in bridgeInterfaces: the layer's list of an object's
+//     interfaces is that rule's (with its own Selection where it offers
+//     one), and a call of an interface not on it is refused before the
+//     bridge (bus_declared). It offers no Selection or TableCell of
+//     its own; the layer's safety does not rest on that: a call of a later
+//     bridge's Selection or TableCell is gated as one that acts unless the
+//     table marks it as one that only reads (bus_table, bus_gate).
 //  4. It hands every accessibility event to the platform's
 //     notifyAccessibilityUpdate, which the installed update handler
 //     replaces (the layer calls it after the kit's rule).
 //  5. It reads a call's arguments by place and converts each to the type
-//     it wants, unchecked (a string where an index belongs becomes 0), and
-//     takes a property's Set also as a method of the property's interface
-//     (Value.SetCurrentValue, Application.SetId), reading its third
-//     argument; it dereferences the cells a table gives, walks a text
-//     range place by place, performs a press inside the call and cannot
-//     send its GetBoundedRanges reply: bus_signatures, bus_guard and
-//     bus_press answer those first.
+//     it wants, unchecked (a string where an index belongs becomes 0); it
+//     takes a Properties Get or Set as the method of the property's
+//     interface named "Get" or "Set" joined to the property's name, any
+//     name, and reads that method's arguments from the Properties call (a
+//     Get of Text's "OffsetAtPoint" is GetOffsetAtPoint, reading three
+//     arguments where the Get carries two: past their end), and answers
+//     those forms as methods too (Accessible.GetName, Value.SetCurrentValue);
+//     it answers an interface's requests on an object that does not offer
+//     it (EditableText on the kit's boxes: CopyText writes the clipboard,
+//     an edit answers true and changes nothing); it dereferences the cells
+//     a table gives, walks a text range place by place, performs a press
+//     inside the call and cannot send its GetBoundedRanges reply:
+//     bus_signatures, bus_declared, bus_guard and bus_press answer those
+//     first. It serves no interface but AT-SPI's and the Properties calls
+//     (D-Bus's own, Introspect among them, it leaves to QtDBus).
 //  6. It acts on a widget directly, whatever stands above it: a press, a
 //     value set, an edit or a selection through it reaches a control under
 //     a modal dialog, a hidden one or one disabled by its parent (only the
@@ -39,7 +53,8 @@
 // once (the layer is not placed); the bus tests fail where 3 or 5 no longer
 // hold (tests/platform/accessibility_bus_test.cpp: the interface lists
 // against the bridge's own over the real bus, the requests that ended it;
-// tests/platform/accessibility_bus/: the argument types over the real bus),
+// tests/platform/accessibility_bus/: the argument types, the properties
+// and methods no interface declares, over the real bus),
 // and where the layer's own name changes no longer reach a reader as text
 // (tests/tools/rgb/heard_on_bus_test.cpp). Where 6 or 7 no longer hold the
 // layer does only what the bridge would then do too: the gate refuses

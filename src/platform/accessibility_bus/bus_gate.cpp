@@ -11,43 +11,27 @@
 #include <cmath>
 
 #include "platform/accessibility_bus/atspi_names.h"
+#include "platform/accessibility_bus/bus_table.h"
 #include "platform/busy_work.h"
 
 namespace AccessibilityBus {
 
 namespace {
 
-// The methods that act.
-struct Acting {
-    const char* interface;  // after org.a11y.atspi.
-    const char* member;
-};
-constexpr Acting kActing[] = {
-    {"Action", "DoAction"},
-    {"Component", "GrabFocus"},
-    {"EditableText", "SetTextContents"},
-    {"EditableText", "InsertText"},
-    {"EditableText", "CutText"},
-    {"EditableText", "DeleteText"},
-    {"EditableText", "PasteText"},
-    {"Text", "SetCaretOffset"},
-    {"Text", "SetSelection"},
-    {"Text", "AddSelection"},
-    {"Text", "RemoveSelection"},
-    {"Table", "AddRowSelection"},
-    {"Table", "AddColumnSelection"},
-    {"Table", "RemoveRowSelection"},
-    {"Table", "RemoveColumnSelection"},
-};
-// The Selection is the layer's own and read-only: it answers every change
-// false, whoever asks, and so needs no gate.
-
+// Whether a call acts: a Set of a property a person sets, or a method
+// the table does not mark as one that only reads (the bridge serves no
+// other interfaces' calls: D-Bus's own, Introspect among them, read).
 bool acts(const QDBusMessage& call) {
-    const QString interface = call.interface();
-    const QStringView leaf = atspiLeaf(interface);
-    for (const Acting& a : kActing)
-        if (leaf == QLatin1String(a.interface) && call.member() == QLatin1String(a.member)) return true;
-    return false;
+    const QList<QVariant> args = call.arguments();
+    if (call.interface() == QLatin1String(kProperties)) {
+        if (call.member() != QLatin1String("Set") || args.size() < 2) return false;
+        const Property* property = declaredProperty(atspiLeaf(args[0].toString()), args[1].toString());
+        return !property || property->setter != Setter::Registry;
+    }
+    const QStringView leaf = atspiLeaf(call.interface());
+    if (leaf.isEmpty()) return false;
+    const Method* method = declaredMethod(leaf, call.member());
+    return !method || method->use != Use::Reads;
 }
 
 // The widget within the modal dialog in front, or that dialog (a pop-up
@@ -94,25 +78,19 @@ bool menuReachable(const QMenu& menu, int depth) {
 }
 
 QDBusMessage refusal(const QDBusMessage& call) {
+    soundRefusal();
     return call.createErrorReply(QDBusError::AccessDenied,
                                  QStringLiteral("the control cannot be used now: it is hidden or disabled, or a "
                                                 "dialog or a running load, import or save is above it"));
 }
 
-// Properties.Set: only a Value's CurrentValue, a finite number within its
-// range; nothing for Application.Id (the layer's).
-std::optional<QDBusMessage> setAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    const QList<QVariant> args = call.arguments();
-    if (args.size() != 3) return std::nullopt;  // bus_signatures' to answer
-    const QString interface = args[0].toString();
-    const QString property = args[1].toString();
-    if (interface == QLatin1String("org.a11y.atspi.Application") && property == QLatin1String("Id")) return std::nullopt;
-    QAccessibleValueInterface* value = object.valueInterface();
-    if (interface != QLatin1String("org.a11y.atspi.Value") || property != QLatin1String("CurrentValue") || !value)
-        return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
-                                     QStringLiteral("%1 of %2 is not set through the bus").arg(property, interface));
+// A value set (the Value's CurrentValue, the one property a person sets):
+// a finite number within its range.
+std::optional<QDBusMessage> valueAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
     if (!personCouldAct(object)) return refusal(call);
-    const double to = args[2].value<QDBusVariant>().variant().toDouble();
+    QAccessibleValueInterface* value = object.valueInterface();
+    if (!value) return std::nullopt;  // bus_declared's to answer
+    const double to = call.arguments()[2].value<QDBusVariant>().variant().toDouble();
     bool low = false, high = false;
     const double least = value->minimumValue().toDouble(&low);
     const double most = value->maximumValue().toDouble(&high);
@@ -143,11 +121,13 @@ bool personCouldAct(QAccessibleInterface& object) {
 }
 
 std::optional<QDBusMessage> gateAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
-    if (call.interface() == QLatin1String(kProperties))
-        return call.member() == QLatin1String("Set") ? setAnswer(call, object) : std::nullopt;
-    if (!acts(call) || personCouldAct(object)) return std::nullopt;
+    if (call.type() != QDBusMessage::MethodCallMessage || !acts(call)) return std::nullopt;
+    if (call.interface() == QLatin1String(kProperties) && call.arguments().size() == 3)
+        return valueAnswer(call, object);
+    if (personCouldAct(object)) return std::nullopt;
     return refusal(call);
 }
+
+void soundRefusal() { BusyWork::refuse(); }
 
 }  // namespace AccessibilityBus

@@ -30,11 +30,7 @@ QAccessibleTableCellInterface* cellAt(QAccessibleTableInterface& table, int row,
 
 std::optional<QDBusMessage> table(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
     QAccessibleTableInterface* table = object.tableInterface();
-    // A cell: the bridge reads the table interface it has not.
-    if (!table) {
-        if (!object.tableCellInterface()) return std::nullopt;
-        return call.createErrorReply(QDBusError::NotSupported, QStringLiteral("a cell is no table"));
-    }
+    if (!table) return std::nullopt;  // no Table offered: bus_declared's
     const QList<QVariant> args = call.arguments();
     const int first = args.value(0).toInt();
     const int second = args.value(1).toInt();
@@ -140,7 +136,7 @@ std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleI
     if (interface == QLatin1String(kProperties)) {
         if (args.size() < 2)
             return call.createErrorReply(QDBusError::NotSupported,
-                                         QStringLiteral("%1 of one interface's properties is not supported").arg(function));
+                                         QStringLiteral("%1 of an interface's properties is not supported").arg(function));
         interface = args[0].toString();
         function = call.member() + args[1].toString();
     }

@@ -24,8 +24,9 @@ std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInt
     const QString action = names[index];
     QTimer::singleShot(0, QCoreApplication::instance(), [id, action] {
         QAccessibleInterface* pressed = QAccessible::accessibleInterface(id);
-        if (pressed && pressed->isValid() && personCouldAct(*pressed))
-            QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
+        if (!pressed || !pressed->isValid()) return;
+        if (personCouldAct(*pressed)) QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
+        else soundRefusal();
     });
     return call.createReply(true);
 }

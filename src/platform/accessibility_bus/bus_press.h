@@ -3,7 +3,8 @@
 // action runs a dialog until it closes (Define custom RGB..., Load...) never
 // holds the pressing client's answer, as the framework's bridge does by
 // doing the action inside the request. As it is done it passes the gate
-// again (bus_gate): a dialog or a load may have come meanwhile.
+// again (bus_gate): a dialog or a load may have come meanwhile, and the
+// press is then refused as the gate refuses it, with the refusal's beep.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>

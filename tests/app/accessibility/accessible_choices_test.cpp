@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusError>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -77,8 +78,12 @@ void expectChoiceRead(PopupMenu& popup, const std::string& how) {
     EXPECT_EQ(face->text(QAccessible::Value), popup.currentText()) << how;
     EXPECT_EQ(face->text(QAccessible::Description), popup.toolTip()) << how << ": never the choice";
     const int was = popup.currentIndex();
-    EXPECT_EQ(TestSupport::busSelectionAsk(list, "SelectChild", popup.count() > 1 ? (was + 1) % popup.count() : 0), false)
-        << how;
+    // The list is closed: a reader's choice of its row is refused, as no
+    // person reaches the row.
+    const std::optional<QDBusMessage> choosing = TestSupport::busAnswer(TestSupport::busCall(
+        list, AccessibilityBus::kSelectionInterface, "SelectChild", {popup.count() > 1 ? (was + 1) % popup.count() : 0}));
+    ASSERT_TRUE(choosing) << how;
+    EXPECT_EQ(choosing->errorName(), QDBusError::errorString(QDBusError::AccessDenied)) << how;
     const std::optional<QDBusMessage> cleared = TestSupport::busAnswer(
         TestSupport::busCall(face, AccessibilityBus::kSelectionInterface, "ClearSelection"));  // it takes no index
     ASSERT_TRUE(cleared && !cleared->arguments().isEmpty()) << how;

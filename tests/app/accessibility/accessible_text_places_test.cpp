@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QDBusMessage>
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMetaType>
 #include <QDialog>
 #include <QSpinBox>
@@ -376,7 +377,11 @@ TEST(AccessibleTextPlaces, TheBusAnswersARangesExtentFromItsLines) {
         EXPECT_EQ(busExtent(n.face, r.first, r.second, 0), QRect(-1, -1, 0, 0)) << r.first << ".." << r.second;
     // What the layer does not answer goes on to the framework's bridge.
     EXPECT_FALSE(TestSupport::busAnswer(TestSupport::busCall(n.face, AccessibilityBus::kTextInterface, "GetCharacterExtents", {0, 0u})));
-    EXPECT_FALSE(busExtent(window, 0, 1, 0)) << "a window has no text of the kit's";
+    // A window offers no text: the call is refused before the bridge.
+    const std::optional<QDBusMessage> windowText =
+        TestSupport::busAnswer(TestSupport::busCall(window, AccessibilityBus::kTextInterface, "GetRangeExtents", {0, 1, 0u}));
+    ASSERT_TRUE(windowText);
+    EXPECT_EQ(windowText->errorName(), QDBusError::errorString(QDBusError::UnknownInterface));
 }
 
 // The stretches of a note within a box, as every character's place says:

@@ -1,10 +1,11 @@
 // The bus layer's gate, asked as a client asks (support/bus_reader.h): a
-// press, a value set or a selection through the bus is carried out only
-// where a click or a key could make it at that moment, and is otherwise
-// answered AccessDenied and changes nothing.
+// press, a value set, a selection, an edit or a copy through the bus is
+// carried out only where a click or a key could make it at that moment, and
+// is otherwise answered AccessDenied, beeps and changes nothing.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDBusError>
 #include <QDBusVariant>
@@ -24,6 +25,7 @@
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/busy_work.h"
 #include "support/bus_reader.h"
+#include "support/hook_scope.h"
 
 namespace {
 
@@ -163,12 +165,16 @@ TEST_F(Gate, APressIsDoneOnlyWhereAClickCouldBeMade) {
 }
 
 // A press let through is checked again as it is done: the control hidden
-// meanwhile is not pressed.
+// meanwhile is not pressed, and the refusal beeps once then.
 TEST_F(Gate, APressIsCheckedAgainAsItIsDone) {
+    int refusals = 0;
+    const TestSupport::HookScope counting(BusyWork::setRefusal, [&] { ++refusals; });
     EXPECT_TRUE(press(face(plain.button)));
+    EXPECT_EQ(refusals, 0);
     plain.button->hide();
     ASSERT_NO_FATAL_FAILURE(waitForEarlierPresses());
     EXPECT_EQ(plain.clicks, 0);
+    EXPECT_EQ(refusals, 1);
 }
 
 // A value set: only a finite figure within the slider's range, and only
@@ -230,25 +236,59 @@ TEST_F(Gate, ARowIsSelectedOnlyWhereAPersonCouldSelectIt) {
     EXPECT_FALSE(select(1)) << "the bridge selects it";
 }
 
-// A text changed by a client: only where a person could type in the box.
-TEST_F(Gate, ATextIsChangedOnlyWhereAPersonCouldTypeIt) {
-    auto* box = new TextField(&window);
+// A box whose interface offers EditableText, as a later kit's or
+// framework's might (the kit's boxes offer none: they write no text): its
+// edits and its text, counted.
+struct EditableFace : QAccessibleWidget, QAccessibleEditableTextInterface {
+    explicit EditableFace(QWidget* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? QStringLiteral("D65") : QAccessibleWidget::text(t);
+    }
+    void deleteText(int, int) override { ++edits(); }
+    void insertText(int, const QString&) override { ++edits(); }
+    void replaceText(int, int, const QString&) override { ++edits(); }
+    static int& edits() {
+        static int n = 0;
+        return n;
+    }
+};
+constexpr const char* kEditableBox = "editable box";
+QAccessibleInterface* editableFaces(const QString&, QObject* object) {
+    return object && object->objectName() == QLatin1String(kEditableBox) ? new EditableFace(static_cast<QWidget*>(object))
+                                                                          : nullptr;
+}
+
+// A text changed or copied by a client (a copy replaces what the person
+// copied): only where a person could type in the box; a refusal beeps
+// once. A box of the kit's offers no such change at all.
+TEST_F(Gate, AnEditOrACopyIsMadeOnlyWhereAPersonCouldTypeIt) {
+    static const bool installed = (QAccessible::installFactory(editableFaces), true);
+    (void)installed;
+    auto* box = new QWidget(&window);
+    box->setObjectName(QLatin1String(kEditableBox));
     window.layout()->addWidget(box);
-    box->setText(QStringLiteral("D65"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 20000));
+    ASSERT_TRUE(face(box)->editableTextInterface());
+    int refusals = 0;
+    const TestSupport::HookScope counting(BusyWork::setRefusal, [&] { ++refusals; });
     const auto edit = [&](const char* member, const QList<QVariant>& args) {
         return busAnswer(busCall(face(box), "org.a11y.atspi.EditableText", member, args));
     };
+    const std::vector<std::pair<const char*, QList<QVariant>>> edits = {
+        {"SetTextContents", {QStringLiteral("A")}}, {"InsertText", {0, QStringLiteral("x"), 1}},
+        {"DeleteText", {0, 3}}, {"CutText", {0, 3}}, {"PasteText", {0}}, {"CopyText", {0, 3}}};
     const auto expectRefused = [&](const char* when) {
-        for (const auto& [member, args] :
-             {std::pair<const char*, QList<QVariant>>{"SetTextContents", {QStringLiteral("A")}},
-              {"InsertText", {0, QStringLiteral("x"), 1}},
-              {"DeleteText", {0, 3}}}) {
+        const int before = refusals;
+        for (const auto& [member, args] : edits) {
             const std::optional<QDBusMessage> reply = edit(member, args);
             ASSERT_TRUE(reply) << member << " " << when;
             EXPECT_EQ(reply->errorName(), QDBusError::errorString(QDBusError::AccessDenied)) << member << " " << when;
         }
-        EXPECT_EQ(box->text(), QStringLiteral("D65")) << when;
+        EXPECT_EQ(refusals, before + int(edits.size())) << "each refusal beeps once, " << when;
     };
     {
         QDialog dialog(&window);
@@ -262,7 +302,26 @@ TEST_F(Gate, ATextIsChangedOnlyWhereAPersonCouldTypeIt) {
     expectRefused("in a disabled group");
     window.layout()->addWidget(box);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 20000));
-    EXPECT_FALSE(edit("SetTextContents", {QStringLiteral("A")})) << "the bridge sets it";
+    for (const auto& [member, args] : edits) {
+        const std::optional<QDBusMessage> reply = edit(member, args);
+        EXPECT_TRUE(!reply || reply->type() == QDBusMessage::ReplyMessage)
+            << member << " where a person could type: " << reply->errorName().toStdString();
+    }
+    EXPECT_EQ(EditableFace::edits(), 0) << "the layer edits nothing itself";
+
+    // The kit's box: every such request is refused as one it does not
+    // offer, where a person could type in it too.
+    auto* field = new TextField(&window);
+    window.layout()->addWidget(field);
+    field->setText(QStringLiteral("D65"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible(); }, 20000));
+    for (const auto& [member, args] : edits) {
+        const std::optional<QDBusMessage> reply =
+            busAnswer(busCall(face(field), "org.a11y.atspi.EditableText", member, args));
+        ASSERT_TRUE(reply) << member << ": the bridge was left to carry it out";
+        EXPECT_EQ(reply->errorName(), QDBusError::errorString(QDBusError::UnknownInterface)) << member;
+    }
+    EXPECT_EQ(field->text(), QStringLiteral("D65"));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
-// Presses over the real accessibility bus that no click or key could make at
-// that moment: of a hidden control, of a disabled one, of a window's
-// controls and of the launcher's menu under a modal dialog (a load's Open
-// dialog, an import's selection). Each is refused
-// with AccessDenied and changes nothing; the dialog's own controls still
-// act.
+// Requests over the real accessibility bus that no click or key could make
+// at that moment: presses of a hidden control, of a disabled one, of a
+// window's controls and of the launcher's menu under a modal dialog (a
+// load's Open dialog, an import's selection) and during a load, and a copy
+// to the clipboard from a box under a modal dialog. Each is refused with
+// AccessDenied, beeps once, as a person's refused request does, and
+// changes nothing; the dialog's own controls still act.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/program_on_bus.h"
+#include "support/x_client.h"
 
 using namespace TestSupport;
 
@@ -77,10 +78,12 @@ TEST_F(GateOnBus, APressNoPersonCouldMakeIsRefusedAndChangesNothing) {
     // hidden choices are as they were.
     for (std::size_t i = 0; i < radios.size(); ++i)
         EXPECT_EQ(client_->states(radios[i]) & kChecked, checked[i]) << "a hidden choice changed";
-    EXPECT_EQ(refusal(load), kAccessDenied);
     const std::optional<AtspiObject> density = client_->waitForObject(launcher_, QStringLiteral("menu item"), QStringLiteral("Density"));
     ASSERT_TRUE(density);
+    const int bellsBefore = bells();
+    EXPECT_EQ(refusal(load), kAccessDenied);
     EXPECT_EQ(refusal(*density), kAccessDenied);
+    EXPECT_EQ(bells(), bellsBefore + 2) << "each refused press beeps once";
     EXPECT_EQ(dialogs(), 1) << "a second dialog opened under the first";
     ASSERT_TRUE(client_->press(inWindow(*open, "push button", "Cancel")));
     EXPECT_TRUE(waitForGone(*open)) << "the Open dialog did not close";
@@ -151,9 +154,9 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
 }
 
 // During a load of many lamps, under its Loading dialog: CRI's Load... and
-// Save to file... and the launcher's menu are refused, and the list ends
-// whole.
-TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStarts) {
+// Save to file... and the launcher's menu are refused, each with one beep,
+// and the list ends whole.
+TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStartsAndEachRefusalBeeps) {
     constexpr int kLamps = 30000;
     const std::string lamps = lampFile(home_.path(), kLamps, 10);
     ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
@@ -167,24 +170,87 @@ TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStarts) {
     const std::optional<AtspiObject> density =
         client_->waitForObject(launcher_, QStringLiteral("menu item"), QStringLiteral("Density"));
     ASSERT_TRUE(density);
-    client_->clearEvents();
-    client_->pressAsync(load);
-    std::optional<AtspiObject> loading;
-    ASSERT_TRUE(client_->waitFor([&] {
-        for (const AtspiEvent& e : client_->events())
-            if (e.kind == QLatin1String("window:activate") && client_->name(e.source) == QLatin1String("Loading"))
-                loading = e.source;
-        return loading.has_value();
-    }, 120s)) << "the Loading dialog never came";
+    const AtspiObject loading = pressForLoading(load);
+    ASSERT_FALSE(loading.isNull());
+    const int bellsBefore = bells();
     for (const AtspiObject& o : {load, save, *density}) EXPECT_EQ(refusal(o), kAccessDenied) << client_->name(o).toStdString();
-    const std::vector<AtspiObject> windows = client_->children(app_);
-    ASSERT_NE(std::find(windows.begin(), windows.end(), *loading), windows.end())
-        << "the load ended before the presses: the test needs a longer one";
-    ASSERT_TRUE(client_->waitFor([&] {
-        const std::vector<AtspiObject> now = client_->children(app_);
-        return std::find(now.begin(), now.end(), *loading) == now.end();
-    }, 100s)) << "the load never ended";
+    EXPECT_EQ(bells(), bellsBefore + 3) << "each refused press beeps once";
+    // Still loading: the load's own bell at its end, after its dialog, is
+    // not among those counted.
+    ASSERT_TRUE(isUp(loading)) << "the load ended before the presses: the test needs a longer one";
+    ASSERT_TRUE(waitForGone(loading, 100s)) << "the load never ended";
     EXPECT_EQ(rows(list), kLamps) << "the list is not whole";
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+// Under a modal dialog every call that acts on a control of the window it
+// holds is refused, not only those the framework's bridge is known to carry
+// out: a copy to the clipboard (which would replace what a person copied
+// in another program; the kit's boxes offer no such copy at all), a
+// choice in a pop-up, a scroll, a size. Each refused call of what the
+// control offers beeps once; once the dialog has closed they go on.
+TEST_F(GateOnBus, UnderAModalDialogEveryCallThatActsIsRefusedAndTheClipboardKept) {
+    XClient x(desktop_->display());
+    ASSERT_TRUE(x.connected());
+    // Copied in another program before the program started (a copy the
+    // program made later would be the newer).
+    ASSERT_TRUE(x.own("CLIPBOARD", {{"UTF8_STRING", "copied in another program"}}));
+    ASSERT_NO_FATAL_FAILURE(start(true));
+    const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+    ASSERT_FALSE(rgb.isNull());
+    const QString text = QStringLiteral("org.a11y.atspi.Text");
+    const QString selection = QStringLiteral("org.a11y.atspi.Selection");
+    const QString component = QStringLiteral("org.a11y.atspi.Component");
+    // A shown box with some text, and a shown pop-up.
+    AtspiObject box, popup;
+    int length = 0;
+    client_->find(rgb, [&](const AtspiObject& o) {
+        if (!(client_->states(o) & kShowing)) return false;
+        const QStringList interfaces = client_->interfaces(o);
+        if (popup.isNull() && interfaces.contains(selection)) popup = o;
+        if (box.isNull() && client_->roleName(o) == QLatin1String("text") && interfaces.contains(text)) {
+            length = client_->property(o, text, QStringLiteral("CharacterCount")).toInt();
+            if (length > 0) box = o;
+        }
+        return false;
+    }, [&](const AtspiObject& o) { return client_->roleName(o) != QLatin1String("table"); });
+    ASSERT_FALSE(box.isNull()) << "RGB vs RGB shows no box with text";
+    ASSERT_FALSE(popup.isNull()) << "RGB vs RGB shows no pop-up";
+    struct Act {
+        const AtspiObject& object;
+        QString interface;
+        const char* member;
+        QVariantList args;
+    };
+    const std::vector<Act> acts = {
+        {box, component, "ScrollTo", {0u}},
+        {box, component, "SetSize", {10, 10}},
+        {box, text, "ScrollSubstringTo", {0, 1, 0u}},
+        {popup, selection, "SelectChild", {0}},
+        {popup, selection, "ClearSelection", {}},
+    };
+
+    client_->pressAsync(inWindow(launcher_, "menu item", "Define custom RGB..."));
+    const std::optional<AtspiObject> dialog =
+        client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("Custom RGB space"));
+    ASSERT_TRUE(dialog) << "the Custom RGB space dialog never showed";
+    const int bellsBefore = bells();
+    const QDBusMessage copy =
+        client_->call(box, QStringLiteral("org.a11y.atspi.EditableText"), QStringLiteral("CopyText"), {0, length});
+    EXPECT_EQ(copy.type(), QDBusMessage::ErrorMessage) << "the copy under the dialog was answered";
+    EXPECT_EQ(x.owner("CLIPBOARD"), x.window()) << "the refused copy took the clipboard";
+    for (const Act& a : acts)
+        EXPECT_EQ(client_->call(a.object, a.interface, QLatin1String(a.member), a.args).errorName(), kAccessDenied)
+            << a.member << " under the dialog";
+    EXPECT_EQ(bells(), bellsBefore + int(acts.size())) << "each refused call did not beep once";
+    ASSERT_TRUE(client_->press(inWindow(*dialog, "push button", "Cancel")));
+    EXPECT_TRUE(waitForGone(*dialog)) << "the dialog did not close";
+
+    for (const Act& a : acts)
+        EXPECT_NE(client_->call(a.object, a.interface, QLatin1String(a.member), a.args).errorName(), kAccessDenied)
+            << a.member << " with no dialog";
+    EXPECT_EQ(x.owner("CLIPBOARD"), x.window());
     expectNoDialog();
     EXPECT_TRUE(answers());
 }
