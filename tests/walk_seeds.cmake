@@ -9,7 +9,7 @@ foreach(seed ${walk_seeds})
       add_test("EditWalkSeed${seed}/${name}" "${walk_program}" "--gtest_filter=${name}")
       set_tests_properties("EditWalkSeed${seed}/${name}" PROPERTIES
         ENVIRONMENT "VELQUOR_WALK_SEED=${seed};QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT ${walk_timeout}
-        SKIP_REGULAR_EXPRESSION "${walk_skipped}")
+        SKIP_REGULAR_EXPRESSION "${walk_skipped}" LABELS test_walk)
     endif()
   endforeach()
 endforeach()
