@@ -1,8 +1,8 @@
 # Read by ctest after the discovered tests are defined (test_walk_TESTS):
 # every test of the edit walk, the custom-space walk and the whole-window
 # history walk again under each of walk_seeds, in a process of its own, so
-# that each fits the one test's time limit on a loaded machine as the seed
-# 71 cases do.
+# that each fits its time limit (slow_tests.cmake) on a loaded machine as
+# the seed 71 cases do.
 foreach(seed ${walk_seeds})
   foreach(name ${test_walk_TESTS})
     if(name MATCHES "^(EditWalk|CustomSpaceWalk|WindowHistoryWalk)\\.")
