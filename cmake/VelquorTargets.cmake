@@ -38,9 +38,10 @@ function(velquor_tests folder)
   # them (gtest_discover_tests' PROPERTIES splits a list-valued one such as
   # the environment, and the properties after it are lost). A test that
   # skips itself shows as skipped, its reason in the test command's summary.
+  # Each test is labelled with its executable (ctest -L test_io).
   set(props ${CMAKE_CURRENT_BINARY_DIR}/${tname}_properties.cmake)
   file(WRITE ${props} "if(${tname}_TESTS)\n  set_tests_properties(\${${tname}_TESTS} PROPERTIES\n"
     "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8\" TIMEOUT ${VELQUOR_TEST_TIMEOUT}\n"
-    "    SKIP_REGULAR_EXPRESSION \"${VELQUOR_TEST_SKIPPED}\")\nendif()\n")
+    "    SKIP_REGULAR_EXPRESSION \"${VELQUOR_TEST_SKIPPED}\" LABELS ${tname})\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${props})
 endfunction()

@@ -3,7 +3,8 @@
 # both readers) with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) into build-fuzz/ and runs it for SECONDS
 # (default 60) on a corpus seeded from the import test files. Further
-# arguments go to the fuzzer.
+# arguments go to the fuzzer. JOBS in the environment limits the parallel
+# compile jobs.
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -11,7 +12,7 @@ seconds=${1:-60}
 # libclang-rt-14-dev holds libFuzzer and the sanitizer run-times.
 sh scripts/setup.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target fuzz_io_readers
+cmake --build build-fuzz --parallel "${JOBS:-$(nproc)}" --target fuzz_io_readers
 # Each input starts with the byte of the import's options (no scale check,
 # any sample count, and the file's extension: 0 .txt, 16 .csv, 32 another).
 # Two of the test files also in UTF-16 (little- and big-endian, each with

@@ -6,7 +6,9 @@
 #include <QShortcut>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <utility>
 
 #include "app/end_requests.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
@@ -15,6 +17,11 @@ namespace {
 // Updating (and so painting) the dialog for every item would cost more than
 // the items themselves; a few updates a second keep it live and Cancel prompt.
 constexpr int kUpdateEveryMs = 40;
+
+LoadProgress::Clock& loadClock() {
+    static LoadProgress::Clock c;
+    return c;
+}
 }  // namespace
 
 // Takes the keys meant for the dialog (its window, itself or a child) while
@@ -49,6 +56,14 @@ LoadProgress::Hook& LoadProgress::testHook() {
     return hook;
 }
 
+LoadProgress::Clock LoadProgress::setClock(Clock c) { return std::exchange(loadClock(), std::move(c)); }
+
+qint64 LoadProgress::now() {
+    if (loadClock()) return loadClock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, const QString& title)
     : dialog_(label, QStringLiteral("Cancel"), 0, std::max(total, 1), parent),
       batch_(std::max(total, 0)),
@@ -78,8 +93,8 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
     // A key pressed just before the dialog came back (a second press of
     // the key that closed a message) is not taken as an answer to it.
     if (qApp) keyGate_ = std::make_unique<KeyGate>(*this);
-    clock_.start();
-    sinceUpdate_.start();
+    started_ = now();
+    updated_ = started_;
 }
 
 LoadProgress::~LoadProgress() {
@@ -88,20 +103,20 @@ LoadProgress::~LoadProgress() {
 }
 
 bool LoadProgress::keysHeld() const {
-    return dialog_.isVisible() && shown_.isValid() && shown_.elapsed() < kKeysAfterMs;
+    return dialog_.isVisible() && shown_ >= 0 && now() - shown_ < kKeysAfterMs;
 }
 
 qint64 LoadProgress::runMs() const {
-    const qint64 now = clock_.elapsed();
-    return now - pausedMs_ - (pauseStart_ >= 0 ? now - pauseStart_ : 0);
+    const qint64 at = now();
+    return at - started_ - pausedMs_ - (pauseStart_ >= 0 ? at - pauseStart_ : 0);
 }
 
 void LoadProgress::dialogsChanged() {
     if (underDialog()) {
-        if (pauseStart_ < 0) pauseStart_ = clock_.elapsed();
+        if (pauseStart_ < 0) pauseStart_ = now();
         if (dialog_.isVisible()) dialog_.hide();
     } else if (pauseStart_ >= 0) {
-        pausedMs_ += clock_.elapsed() - pauseStart_;
+        pausedMs_ += now() - pauseStart_;
         pauseStart_ = -1;
     }
 }
@@ -122,8 +137,8 @@ bool LoadProgress::advance(int done) {
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
-    if (sinceUpdate_.elapsed() >= kUpdateEveryMs) {
-        sinceUpdate_.restart();
+    if (now() - updated_ >= kUpdateEveryMs) {
+        updated_ = now();
         if (!underDialog() && runMs() >= kShowAfterMs) {
             // Events come in here (the dialog's own update of a modal
             // progress runs them too): none of them starts other long work.
@@ -131,7 +146,7 @@ bool LoadProgress::advance(int done) {
             dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
             if (!dialog_.isVisible()) {
                 dialog_.show();
-                shown_.start();
+                shown_ = now();
             }
             // Lets its Cancel button and the windows' painting run.
             QCoreApplication::processEvents();

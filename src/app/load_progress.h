@@ -16,7 +16,6 @@
 // pressed after that. A click on Cancel cancels at any time, and so does
 // the desktop's request to end the program.
 #pragma once
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QString>
 #include <functional>
@@ -55,8 +54,15 @@ public:
     // window's button) at a chosen item.
     using Hook = std::function<void(QProgressDialog& dialog, int done)>;
     static Hook& testHook();
+    // The clock every load's times are read from, in milliseconds: the
+    // machine's monotonic clock while none is set (a test sets one it
+    // drives, so that no hold of its thread counts as load time). Returns
+    // the clock it replaces.
+    using Clock = std::function<qint64()>;
+    static Clock setClock(Clock clock);
 
 private:
+    static qint64 now();
     // How long the load itself has run: the time under a dialog left out.
     qint64 runMs() const;
     // A dialog of the load is up (one above those open when it began).
@@ -70,11 +76,12 @@ private:
     // its steps starts another load, import or save.
     BusyWork::Scope busy_;
     QProgressDialog dialog_;
-    QElapsedTimer clock_;
+    // Readings of now().
+    qint64 started_ = 0;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed
     qint64 pauseStart_ = -1;   // when the dialog now up came up, -1 none
-    QElapsedTimer sinceUpdate_;
-    QElapsedTimer shown_;  // since the dialog was last shown
+    qint64 updated_ = 0;       // when the dialog was last updated
+    qint64 shown_ = -1;        // when the dialog was last shown, -1 never
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch
     int baseDialogs_ = 0;  // the dialogs open when the load began (it may run under one)

@@ -99,7 +99,7 @@ TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole
     // Under the load: the three presses, each left to answer in its time.
     std::vector<QDBusPendingCall> presses;
     for (const AtspiObject& o : {*load, *ralLoad, *save}) presses.push_back(client.pressAsync(o));
-    const auto pressed = std::chrono::steady_clock::now();
+    const std::size_t pressed = client.events().size();  // the events that came before the presses
 
     const auto ended = [&] {
         for (const AtspiEvent& e : client.events())
@@ -108,13 +108,14 @@ TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole
     };
     ASSERT_TRUE(client.waitFor(ended, 100s)) << "the load never ended (a dialog opened inside it?)";
     QStringList opened;
-    std::chrono::steady_clock::time_point endedAt{};
-    for (const AtspiEvent& e : client.events()) {
-        if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) endedAt = e.at;
+    std::size_t endedAt = 0;  // the place of the load's end among the events
+    for (std::size_t i = 0; i < client.events().size(); ++i) {
+        const AtspiEvent& e = client.events()[i];
+        if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) endedAt = i;
         if (e.kind == QLatin1String("window:activate") && e.source != *loading && e.source != cri)
             opened << client.name(e.source);
     }
-    ASSERT_GT(endedAt, pressed) << "the load ended before the presses: too short to show anything";
+    ASSERT_GE(endedAt, pressed) << "the load ended before the presses: too short to show anything";
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1String(", ")).toStdString();
 
     // The list: every lamp of the file, the last under its own name.

@@ -107,9 +107,10 @@ TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParse
     int answeredInTheParse = 0;
     for (int asked = 0; asked < 100000 && selected() == 3; ++asked) ++answeredInTheParse;
     EXPECT_GE(answeredInTheParse, 5) << "requests answered while the file was parsed";
-    ASSERT_TRUE(client.waitFor([&] { return rows() == 200003; }, 300s)) << "the load never ended";
+    // The lamps that follow the parse are not this test's: the desktop's
+    // end gives the load up at its next step, and the program quits.
     program.kill(SIGTERM);
-    EXPECT_TRUE(program.end(60s));
+    EXPECT_TRUE(program.end(60s)) << "the program did not end during the load";
 }
 
 }  // namespace

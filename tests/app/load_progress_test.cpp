@@ -3,29 +3,38 @@
 // own steps only, never by a timer), further files joining it, advance()
 // false from the moment Cancel is pressed, and a message of the load never
 // covered: the progress is hidden while it is up and its clock stands still;
-// the keys that answered it do not press Cancel.
+// the keys that answered it do not press Cancel. The load's times are read
+// from a clock the test drives, so that a machine that holds the test's
+// thread at any step changes nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
-#include <algorithm>
 
 #include "app/load_progress.h"
 #include "instruments/feedback.h"
 #include "platform/message_service.h"
 #include "support/dialog_answerer.h"
+#include "support/load_clock.h"
 
 namespace {
 
 TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
+    TestSupport::LoadClock clock;
     QWidget owner;
     {
-        LoadProgress quick(&owner, "Loading", 1000);
-        for (int i = 0; i < 1000; ++i) ASSERT_TRUE(quick.advance(i));
+        // A step each millisecond up to the last before the second: no dialog.
+        LoadProgress quick(&owner, "Loading", LoadProgress::kShowAfterMs + 1);
+        for (int ms = 0; ms < LoadProgress::kShowAfterMs; ++ms) {
+            if (ms > 0) clock.pass(1);
+            ASSERT_TRUE(quick.advance(ms));
+        }
         EXPECT_FALSE(quick.dialog().isVisible());
+        // Its step at the second shows it.
+        clock.pass(1);
+        ASSERT_TRUE(quick.advance(LoadProgress::kShowAfterMs));
+        EXPECT_TRUE(quick.dialog().isVisible());
     }
     {
         // The next file of a drop joins the same dialog and clock.
@@ -36,7 +45,7 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
     }
     LoadProgress slow(&owner, "Loading", 10);
     EXPECT_TRUE(slow.advance(1));
-    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    clock.pass(LoadProgress::kShowAfterMs + 100);
     EXPECT_TRUE(slow.advance(2));
     EXPECT_TRUE(slow.dialog().isVisible());
     EXPECT_TRUE(slow.dialog().isModal());
@@ -56,9 +65,11 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
 // The event loop runs (as under a message of the load) well past the
 // second: no timer shows the dialog; the next step of the load does.
 TEST(LoadProgress, OnlyTheLoadsOwnStepsShowTheDialog) {
+    TestSupport::LoadClock clock;
     QWidget owner;
     LoadProgress progress(&owner, "Loading", 10);
     EXPECT_TRUE(progress.advance(0));
+    clock.pass(LoadProgress::kShowAfterMs + 500);
     QTest::qWait(LoadProgress::kShowAfterMs + 500);
     EXPECT_FALSE(progress.dialog().isVisible());
     EXPECT_TRUE(progress.advance(1));
@@ -70,12 +81,13 @@ TEST(LoadProgress, OnlyTheLoadsOwnStepsShowTheDialog) {
 // OK) under the arrow cursor, and the progress comes back with the next
 // step; the time under the message does not count as load time.
 TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
+    TestSupport::LoadClock clock;
     Messages::setHandler({});
     QWidget owner;
     owner.show();
     LoadProgress progress(&owner, "Loading", 10);
     const Feedback::WaitCursor wait;
-    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    clock.pass(LoadProgress::kShowAfterMs + 100);
     ASSERT_TRUE(progress.advance(1));
     ASSERT_TRUE(progress.dialog().isVisible());
     {
@@ -91,7 +103,7 @@ TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << "the load's cursor is back";
     EXPECT_FALSE(progress.dialog().isVisible());
-    QThread::msleep(50);
+    clock.pass(50);
     EXPECT_TRUE(progress.advance(2));
     EXPECT_TRUE(progress.dialog().isVisible());
 
@@ -100,10 +112,11 @@ TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
     LoadProgress young(&owner, "Loading", 10);
     {
         TestSupport::DialogAnswerer answerer;
+        clock.passInTheNextLoop(1500);
         Messages::show("A message of the load.");
         EXPECT_TRUE(answerer.allAnsweredByHand());
     }
-    QThread::msleep(50);
+    clock.pass(50);
     EXPECT_TRUE(young.advance(1));
     EXPECT_FALSE(young.dialog().isVisible());
 }
@@ -111,9 +124,10 @@ TEST(LoadProgress, AMessageOfTheLoadIsNeverCoveredAndTakesTheKeys) {
 // Mended fault: the key that answered a message of the load, pressed once
 // more or held until it repeats, reached the progress shown again at the
 // next step and pressed its Cancel: the whole file was thrown away. Return
-// and Enter never cancel a load, nor does a repeat of Escape; a press of
-// Escape or a click on Cancel still does.
+// and Enter never cancel a load, nor does a repeat of Escape, also once the
+// dialog takes keys; a press of Escape or a click on Cancel still does.
 TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
+    TestSupport::LoadClock clock;
     Messages::setHandler({});
     QWidget owner;
     owner.show();
@@ -127,37 +141,40 @@ TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
                          Key{Qt::Key_Return, Qt::NoModifier, true, "Return held"},
                          Key{Qt::Key_Enter, Qt::KeypadModifier, false, "keypad Enter"},
                          Key{Qt::Key_Escape, Qt::NoModifier, true, "Escape held"}}) {
-        SCOPED_TRACE(k.name);
-        LoadProgress progress(&owner, "Loading", 10);
-        QThread::msleep(LoadProgress::kShowAfterMs + 100);
-        ASSERT_TRUE(progress.advance(1));
-        {
-            TestSupport::DialogAnswerer answerer;
-            Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
-            ASSERT_EQ(answerer.seen().size(), 1u);
-            EXPECT_EQ(answerer.seen()[0].pressed, "OK");
+        for (const bool young : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (young ? ", the dialog just shown" : ", the dialog taking keys"));
+            LoadProgress progress(&owner, "Loading", 10);
+            clock.pass(LoadProgress::kShowAfterMs + 100);
+            ASSERT_TRUE(progress.advance(1));
+            {
+                TestSupport::DialogAnswerer answerer({}, 100);
+                Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
+                ASSERT_EQ(answerer.seen().size(), 1u);
+                EXPECT_EQ(answerer.seen()[0].pressed, "OK");
+            }
+            clock.pass(50);
+            ASSERT_TRUE(progress.advance(2));
+            ASSERT_TRUE(progress.dialog().isVisible());
+            if (!young) clock.pass(LoadProgress::kKeysAfterMs);
+            QWindow* window = progress.dialog().windowHandle();
+            ASSERT_NE(window, nullptr);
+            const QString text = k.key == Qt::Key_Escape ? QString(QChar(27)) : QString(QChar(13));
+            qt_handleKeyEvent(window, QEvent::KeyPress, k.key, k.modifiers, text, k.repeat);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, k.key, k.modifiers, text, k.repeat);
+            QApplication::processEvents();
+            EXPECT_FALSE(progress.cancelled());
+            EXPECT_TRUE(progress.advance(3));
         }
-        QThread::msleep(50);
-        ASSERT_TRUE(progress.advance(2));
-        ASSERT_TRUE(progress.dialog().isVisible());
-        QWindow* window = progress.dialog().windowHandle();
-        ASSERT_NE(window, nullptr);
-        const QString text = k.key == Qt::Key_Escape ? QString(QChar(27)) : QString(QChar(13));
-        qt_handleKeyEvent(window, QEvent::KeyPress, k.key, k.modifiers, text, k.repeat);
-        qt_handleKeyEvent(window, QEvent::KeyRelease, k.key, k.modifiers, text, k.repeat);
-        QApplication::processEvents();
-        EXPECT_FALSE(progress.cancelled());
-        EXPECT_TRUE(progress.advance(3));
     }
     LoadProgress progress(&owner, "Loading", 10);
-    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    clock.pass(LoadProgress::kShowAfterMs + 100);
     ASSERT_TRUE(progress.advance(1));
-    QThread::msleep(LoadProgress::kKeysAfterMs + 50);
+    clock.pass(LoadProgress::kKeysAfterMs);
     QTest::keyClick(progress.dialog().windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(progress.cancelled());
     // A click on Cancel counts at once.
     LoadProgress clicked(&owner, "Loading", 10);
-    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    clock.pass(LoadProgress::kShowAfterMs + 100);
     ASSERT_TRUE(clicked.advance(1));
     auto* cancel = clicked.dialog().findChild<QPushButton*>();
     ASSERT_NE(cancel, nullptr);
@@ -170,36 +187,33 @@ TEST(LoadProgress, TheKeysThatAnsweredAMessageDoNotCancelTheLoad) {
 // shown again at the next step. The dialog takes no key until it has been
 // up for half a second, each time it is shown; Escape after that cancels.
 TEST(LoadProgress, TheDialogTakesNoKeyInItsFirstHalfSecond) {
+    TestSupport::LoadClock clock;
     Messages::setHandler({});
     QWidget owner;
     owner.show();
     LoadProgress progress(&owner, "Loading", 10);
-    QThread::msleep(LoadProgress::kShowAfterMs + 100);
+    clock.pass(LoadProgress::kShowAfterMs + 100);
     for (int shown = 0; shown < 2; ++shown) {
         SCOPED_TRACE(shown == 0 ? "first shown" : "shown again after a message");
-        // Started before the dialog shows: it has been up no longer than this says.
-        QElapsedTimer up;
-        up.start();
         ASSERT_TRUE(progress.advance(1 + shown));
         ASSERT_TRUE(progress.dialog().isVisible());
         QWindow* window = progress.dialog().windowHandle();
-        for (int ms : {0, 250, LoadProgress::kKeysAfterMs - 100}) {
-            QTest::qWait(static_cast<int>(std::max<qint64>(0, ms - up.elapsed())));
+        int up = 0;  // how long the dialog has been up
+        for (int ms : {0, 250, LoadProgress::kKeysAfterMs - 1}) {
+            clock.pass(ms - up);
+            up = ms;
             QTest::keyClick(window, Qt::Key_Escape);
-            const qint64 pressed = up.elapsed();  // the press came no later than this
-            if (progress.cancelled() && pressed >= LoadProgress::kKeysAfterMs)
-                GTEST_SKIP() << "the loaded machine held the test until " << pressed
-                             << " ms after the dialog came up: no press within its first half second";
-            EXPECT_FALSE(progress.cancelled()) << "Escape " << pressed << " ms after the dialog came up";
+            EXPECT_FALSE(progress.cancelled()) << "Escape " << ms << " ms after the dialog came up";
             ASSERT_TRUE(progress.advance(3 + shown));
         }
         TestSupport::DialogAnswerer answerer({}, 100);
         Messages::show("The Illuminance is less than 1 lux. Please redo this measurement.");
         ASSERT_EQ(answerer.seen().size(), 1u);
         EXPECT_FALSE(progress.dialog().isVisible());
+        clock.pass(50);
     }
     ASSERT_TRUE(progress.advance(5));
-    QTest::qWait(LoadProgress::kKeysAfterMs + 50);
+    clock.pass(LoadProgress::kKeysAfterMs);
     QTest::keyClick(progress.dialog().windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(progress.cancelled());
 }

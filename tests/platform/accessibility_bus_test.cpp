@@ -33,7 +33,7 @@ TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
             if (client_->name(w) == QLatin1String("Density")) density = w;
         return density && client_->count(QStringLiteral("window:activate"), *density) > 0;
     })) << "the Density window was never activated on the bus";
-    const auto shown = std::chrono::steady_clock::now();
+    const std::size_t shown = client_->events().size();
     EXPECT_EQ(client_->windowOf(*density), *density);
     EXPECT_EQ(client_->roleName(*density), QLatin1String("frame"));
     EXPECT_EQ(client_->role(*density), 23u);  // ATSPI_ROLE_FRAME

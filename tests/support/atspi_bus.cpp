@@ -14,6 +14,7 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -392,16 +393,18 @@ bool AtspiClient::caughtUp(const AtspiObject& application, std::chrono::millisec
 }
 
 int AtspiClient::count(const QString& kind, const std::optional<AtspiObject>& window,
-                       std::optional<std::chrono::steady_clock::time_point> before) {
+                       std::optional<std::size_t> before) {
     int n = 0;
-    for (const AtspiEvent& e : events_)
-        if (e.kind.startsWith(kind) && (!before || e.at < *before) && (!window || windowOf(e.source) == *window)) ++n;
+    const std::size_t end = before ? std::min(*before, events_.size()) : events_.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        const AtspiEvent& e = events_[i];
+        if (e.kind.startsWith(kind) && (!window || windowOf(e.source) == *window)) ++n;
+    }
     return n;
 }
 
 void AtspiClient::received(const QDBusMessage& message) {
     AtspiEvent e;
-    e.at = std::chrono::steady_clock::now();
     const QString category = message.interface().section(QLatin1Char('.'), -1).toLower();
     const QList<QVariant> args = message.arguments();
     if (!args.isEmpty()) e.detail = args[0].toString();

@@ -89,7 +89,7 @@ struct AtspiObject {
 
 // One event a client received: its kind as a reader names it
 // ("object:state-changed:focused", "window:activate", "focus:"), its
-// figures, its source and when it came.
+// figures and its source. Its place in events() tells what came before it.
 struct AtspiEvent {
     QString kind;
     QString detail;
@@ -97,7 +97,6 @@ struct AtspiEvent {
     int detail2 = 0;
     QVariant any;
     AtspiObject source;
-    std::chrono::steady_clock::time_point at;
 };
 
 class AtspiClient : public QObject {
@@ -173,11 +172,12 @@ public:
     bool caughtUp(const AtspiObject& application, std::chrono::milliseconds within = 30s);
     void clearEvents() { events_.clear(); }
     // The events received of a kind (a prefix of it: "window:" counts every
-    // window event), of one window's objects where one is given, and before
-    // a moment where one is given (the moment a state the test waited for
-    // came: waitFor, then now()).
+    // window event), of one window's objects where one is given, and among
+    // the first `before` of events() where that is given (the events there
+    // were when a state the test waited for came: waitFor, then
+    // events().size()).
     int count(const QString& kind, const std::optional<AtspiObject>& window = std::nullopt,
-              std::optional<std::chrono::steady_clock::time_point> before = std::nullopt);
+              std::optional<std::size_t> before = std::nullopt);
 
 private slots:
     void received(const QDBusMessage& message);

@@ -108,6 +108,7 @@ private:
     void look() {
         QWidget* modal = topModal();
         if (answered_ && modal == answered_) {
+            if (!delivered_) return;  // its answer is still on its way
             if (sinceAnswer_.elapsed() > 3000) {
                 seen_[answeredIndex_].forced = true;
                 if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
@@ -150,12 +151,16 @@ private:
         answeredIndex_ = seen_.size() - 1;
         answered_ = modal;
         current_ = nullptr;
-        sinceAnswer_.start();
-        sinceReturn_.start();
+        delivered_ = false;
         // Answered from the event loop, not inside this timer's slot, so that
-        // a dialog the answer opens is answered in its turn.
+        // a dialog the answer opens is answered in its turn. The time the
+        // window has to go counts from the answer's delivery: a machine that
+        // holds the test before it comes does not count against the window.
         QPointer<QWidget> target = modal;
-        QTimer::singleShot(0, [this, target, box = QPointer<QMessageBox>(box)] {
+        QTimer::singleShot(0, &timer_, [this, target, box = QPointer<QMessageBox>(box)] {
+            delivered_ = true;
+            sinceAnswer_.start();
+            sinceReturn_.start();
             if (!target) return;
             if (box) {
                 const std::size_t index = answeredIndex_;
@@ -210,6 +215,7 @@ private:
     QTimer timer_;
     QPointer<QWidget> current_, answered_;
     QElapsedTimer since_, sinceAnswer_, sinceReturn_;
+    bool delivered_ = false;  // the answer to answered_ has been given
     std::vector<Seen> seen_;
     std::size_t answeredIndex_ = 0;
 };

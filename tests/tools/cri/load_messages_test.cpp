@@ -4,13 +4,17 @@
 // drop, with and without the progress up between them, and a file of
 // values too large. Each message is the window that takes the keys, no
 // progress covers it, its OK takes the Return, and the load goes on.
-#include <QThread>
+#include <QGuiApplication>
+#include <QTest>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 #include <set>
 
 #include "app/load_progress.h"
 #include "cri_fixture.h"
 #include "support/dialog_answerer.h"
+#include "support/load_clock.h"
 
 namespace {
 
@@ -44,12 +48,14 @@ TEST_F(CriLoadMessages, EveryDimSpectrumIsToldAndAnsweredAndTheBrightOnesLoad) {
         SCOPED_TRACE(::testing::Message() << (road == Road::Button ? "button" : "drop") << (slow ? " slow" : ""));
         closeAll();
         CRI& w = window();
-        // A slow load (each step 0.4 s) runs past its second between
-        // the messages, so its progress is up when the next one comes.
+        // A slow load (each step 0.4 s on the load's clock) runs past its
+        // second between the messages, so its progress is up when the next
+        // one comes; the quick one takes no time at all.
+        TestSupport::LoadClock clock;
         bool progressSeen = false;
         LoadProgress::testHook() = [&](QProgressDialog& d, int) {
             progressSeen = progressSeen || d.isVisible();
-            if (slow) QThread::msleep(400);
+            if (slow) clock.pass(400);
         };
         TestSupport::DialogAnswerer answerer(file);
         if (road == Road::Button) w.CRI_loadData->click();
@@ -90,38 +96,58 @@ TEST_F(CriLoadMessages, ValuesTooLargeAreToldAndAnswered) {
 // Mended fault: a person who closed a message of the load with Escape
 // pressed twice quickly threw the whole load away: the second press reached
 // the progress dialog shown again under it and pressed Cancel, the list went
-// back and the light red. A file of 32,000 spectra with five too dim, the
-// second 12,000 spectra in and the third 12,000 after it, so that on a fast
-// machine too the progress is up when the second message comes and the load
-// (each spectrum held a little) still runs 700 ms after it: the second press 250 ms after the first is no
-// answer to the progress, which
-// takes keys only once it has been up half a second; a second press 700 ms
-// after the first gives the load up, as Escape then should.
+// back and the light red. A file of 3,200 spectra with five too dim, each
+// spectrum a millisecond on the load's clock, so that the progress is up
+// when the second message comes and again after each later one. Each
+// message is closed by Escape, and a second Escape follows on the load's
+// clock 250 ms or 700 ms after the first, into the progress shown again:
+// 250 ms after is no answer to the progress, which takes keys only once it
+// has been up half a second; 700 ms after gives the load up, as Escape then
+// should.
 TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
-    const std::set<int> dimRows = {2, 12001, 24001, 28001, 32000};  // counted from 1
-    std::vector<CRIProcessing::Spectrum5nm> spectra(32000, illuminant("D65", 300));
+    const std::set<int> dimRows = {2, 1201, 2401, 2801, 3101};  // counted from 1
+    std::vector<CRIProcessing::Spectrum5nm> spectra(3200, illuminant("D65", 300));
     for (int row : dimRows) spectra[row - 1] = illuminant("A", 0.5);
     const std::string file = write("many.txt", spectra, 5);
     for (const auto& [againMs, cancels] : {std::pair{250, false}, std::pair{700, true}}) {
         SCOPED_TRACE(::testing::Message() << "second Escape after " << againMs << " ms");
         closeAll();
         CRI& w = window();
-        // Each spectrum takes at least 0.15 ms, so the 12,000 between two
-        // messages run 1.8 s at the least, however fast or idle the machine.
-        LoadProgress::testHook() = [](QProgressDialog&, int) { QThread::usleep(150); };
         TestSupport::DialogAnswerer answerer(file, 300);
-        answerer.answerMessagesWith(Qt::Key_Escape, againMs);
+        answerer.answerMessagesWith(Qt::Key_Escape);
+        const auto messagesClosed = [&answerer] {
+            const auto& seen = answerer.seen();
+            return std::count_if(seen.begin(), seen.end(), [](const auto& s) { return !s.text.empty(); });
+        };
+        // The second press comes at the first step that shows the progress
+        // again after a message that covered it, into the window that has
+        // the keys; a message that came before the progress was ever up
+        // (the first) gets none.
+        TestSupport::LoadClock clock;
+        std::vector<std::string> again;  // the windows the second presses went to
+        std::ptrdiff_t pressedAfter = -1;  // the messages closed at the last second press
+        LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+            clock.pass(1);
+            if (!d.isVisible()) return;
+            const std::ptrdiff_t closed = messagesClosed();
+            if (pressedAfter < 0) pressedAfter = closed;
+            if (closed == pressedAfter) return;
+            pressedAfter = closed;
+            clock.pass(againMs);
+            QWindow* keys = QGuiApplication::focusWindow();
+            again.push_back(keys ? keys->title().toStdString() : std::string());
+            if (keys) QTest::keyClick(keys, Qt::Key_Escape);
+        };
         w.CRI_loadData->click();
+        LoadProgress::testHook() = nullptr;
         const std::vector<std::string> texts = answerer.texts();
-        int toProgress = 0;
         for (const auto& s : answerer.seen()) {
             SCOPED_TRACE(s.title + ": " + s.text);
             EXPECT_EQ(s.faults(), "");
-            if (s.text.empty()) continue;
-            EXPECT_EQ(s.pressed, "OK");
-            toProgress += s.again == "Loading";
+            if (!s.text.empty()) EXPECT_EQ(s.pressed, "OK");
         }
-        EXPECT_GE(toProgress, 1) << "a second press reached the progress dialog";
+        EXPECT_EQ(again, std::vector<std::string>(cancels ? 1 : 4, "Loading"))
+            << "each second press reached the progress dialog";
         EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
         if (cancels) {
             EXPECT_LT(std::count(texts.begin(), texts.end(), kDim), 5);
@@ -130,10 +156,10 @@ TEST_F(CriLoadMessages, AQuickSecondEscapeDoesNotCancelTheLoad) {
             EXPECT_EQ(w.CRI_Status->fill(), QColor(0xFF, 0, 0));
         } else {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), kDim), 5);
-            EXPECT_EQ(w.SAMPLES_Number, 31995);
-            ASSERT_EQ(w.MeasList->ListCount(), 31995);
+            EXPECT_EQ(w.SAMPLES_Number, 3195);
+            ASSERT_EQ(w.MeasList->ListCount(), 3195);
             EXPECT_EQ(w.MeasList->Cell(0, 2), "Spectrum-1");
-            EXPECT_EQ(w.MeasList->Cell(31994, 2), "Spectrum-31999");
+            EXPECT_EQ(w.MeasList->Cell(3194, 2), "Spectrum-3200");
             EXPECT_EQ(w.CRI_Status->fill(), QColor(0, 0xFF, 0));
         }
     }

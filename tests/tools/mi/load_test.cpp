@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QStyle>
-#include <QThread>
 #include <sstream>
 
 #include "app/load_progress.h"
@@ -14,6 +13,7 @@
 #include "mi_fixture.h"
 #include "support/dialog_answerer.h"
 #include "support/focus_keys.h"
+#include "support/load_clock.h"
 #include "tools/cri/cri_window.h"
 #include "tools/mi/mi_import_dialog.h"
 #include "tools/ral/ral_window.h"
@@ -480,9 +480,10 @@ TEST_F(Fixture, TheListingsProgressNeverCoversTheImportsDialogsAndMessages) {
     const int rows = 8;
     const std::string file = writeSpectra(dir / "many.txt", rows, true);
     bool progressSeen = false;
+    TestSupport::LoadClock clock;
     LoadProgress::testHook() = [&](QProgressDialog& d, int) {
         progressSeen = progressSeen || d.isVisible();
-        QThread::msleep(200);  // a listing of 1.6 s
+        clock.pass(200);  // a listing of 1.6 s on the load's clock
     };
     int turns = 0;
     int listed = 0;

@@ -2,7 +2,6 @@
 // toolbar on activation and close, the clip preference, the display profile
 // read at opening and again after moves and resizes, the display
 // transforms, and the one tick of the refresh timer.
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -59,16 +58,12 @@ TEST_F(RgbWindowEvents, ACompletedResizeIsRememberedAndLiveResizingShowsPlacehol
     Window1& w = window();
     w.Show();
     const std::string profile = w.ICCprofile_Name();
-    QElapsedTimer since;
-    since.start();
     w.setContentWidth(1100);
     w.setContentHeight(760);
-    QCoreApplication::processEvents();
-    // Read while the settle time has not passed (a loaded machine may hold the test longer).
-    if (since.elapsed() < Window1::kResizeSettleMs) {
-        EXPECT_TRUE(w.resizingInProgress()) << "Resizing until the size settles";
-        EXPECT_EQ(GV::SM_WinHsize, 1008) << "not stored while still resizing";
-    }
+    // Read before the event loop runs again: the settle timer cannot have
+    // fired yet, however long the machine held the test.
+    EXPECT_TRUE(w.resizingInProgress()) << "Resizing until the size settles";
+    EXPECT_EQ(GV::SM_WinHsize, 1008) << "not stored while still resizing";
     EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.resizingInProgress(); }, 10000)) << "the size settled";
     EXPECT_EQ(GV::SM_WinHsize, 1100);
     EXPECT_EQ(GV::SM_WinVsize, 760);
