@@ -321,8 +321,11 @@ TEST(SecondStart, AProgramRunningHereThatDoesNotAnswerIsSaidNotToAnswer) {
     // This test's own process: it holds the lock and never answers.
     char self[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    writeLock(dataFolder(home), std::to_string(::getpid()) + "\n" + fs::path(self).filename().string() + "\n" +
-                                    thisMachine() + "\n");
+    // The program's name as a lock holds it: a test file rebuilt while it
+    // runs reads as "name (deleted)" there, which no lock ever holds.
+    std::string program = fs::path(self).filename().string();
+    if (const std::string deleted = " (deleted)"; program.ends_with(deleted)) program.resize(program.size() - deleted.size());
+    writeLock(dataFolder(home), std::to_string(::getpid()) + "\n" + program + "\n" + thisMachine() + "\n");
     ProbeRun next(home.path(), {});
     ASSERT_TRUE(next.end(60s)) << next.output();
     EXPECT_NE(next.output().find("MESSAGE: Velquor is already running with the same preferences, but it does not "
