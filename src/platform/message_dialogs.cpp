@@ -29,9 +29,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // files it lists by their names (FileNameKinds): set before the dialog's
 // event loop runs, before the listing that its folder was asked for comes in.
 void judgeKindsByName(QFileDialog& dialog) {
-    static FileNameKinds kinds;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&kinds);
+    dialog.setIconProvider(&FileNameKinds::shared());
 }
 
 QString titleOf(const Request& r) {
