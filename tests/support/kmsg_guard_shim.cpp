@@ -6,7 +6,6 @@
 // fails with EACCES before it reaches the kernel, and writes the line
 // "KMSG OPENED" to standard error, where the test reads it. Every other
 // open goes through to the C library.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
@@ -14,31 +13,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstring>
 #include <string>
 
-namespace {
+#include "support/shim_calls.h"
 
-// The path as an absolute one, from the folder of dirfd (or the working folder).
-std::string absolute(int dirfd, const char* path) {
-    if (path[0] == '/') return path;
-    char base[PATH_MAX] = {};
-    if (dirfd == AT_FDCWD) {
-        if (!::getcwd(base, sizeof base)) return path;
-    } else {
-        char link[64];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
-        if (::readlink(link, base, sizeof base - 1) <= 0) return path;
-    }
-    return std::string(base) + "/" + path;
-}
+namespace {
 
 // Whether the path names the kernel's log; told by the names on its way
 // (realpath reads links and folders, never the file).
 bool kernelLog(int dirfd, const char* path) {
     if (!path) return false;
-    const std::string full = absolute(dirfd, path);
+    const std::string full = ShimCalls::absolute(dirfd, path);
     char resolved[PATH_MAX];
     const char* named = ::realpath(full.c_str(), resolved) ? resolved : full.c_str();
     return std::strcmp(named, "/proc/kmsg") == 0;
@@ -53,44 +39,15 @@ int refused() {
     return -1;
 }
 
-template <class Fn>
-Fn* real(const char* name) {
-    return reinterpret_cast<Fn*>(::dlsym(RTLD_NEXT, name));
+bool refusedOpen(int dirfd, const char* path, int) {
+    if (!kernelLog(dirfd, path)) return false;
+    refused();
+    return true;
 }
 
 }  // namespace
 
-// Opening a file: the mode argument is there only where O_CREAT asks for one.
-#define VELQUOR_MODE_ARGUMENT(flags)                                       \
-    mode_t mode = 0;                                                       \
-    if ((flags) & (O_CREAT | O_TMPFILE)) {                                 \
-        va_list arguments;                                                 \
-        va_start(arguments, flags);                                        \
-        mode = va_arg(arguments, mode_t);                                  \
-        va_end(arguments);                                                 \
-    }
-
-extern "C" int open(const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if (kernelLog(AT_FDCWD, path)) return refused();
-    return real<int(const char*, int, ...)>("open")(path, flags, mode);
-}
-extern "C" int open64(const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if (kernelLog(AT_FDCWD, path)) return refused();
-    return real<int(const char*, int, ...)>("open64")(path, flags, mode);
-}
-extern "C" int openat(int dirfd, const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if (kernelLog(dirfd, path)) return refused();
-    return real<int(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
-}
-extern "C" int openat64(int dirfd, const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if (kernelLog(dirfd, path)) return refused();
-    return real<int(int, const char*, int, ...)>("openat64")(dirfd, path, flags, mode);
-}
-#undef VELQUOR_MODE_ARGUMENT
+VELQUOR_OPEN_CALLS(refusedOpen)
 
 // The fortified forms a build with _FORTIFY_SOURCE calls.
 extern "C" int __open_2(const char* path, int flags) { return open(path, flags); }
@@ -100,9 +57,9 @@ extern "C" int __openat64_2(int dirfd, const char* path, int flags) { return ope
 
 extern "C" FILE* fopen(const char* path, const char* how) {
     if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
-    return real<FILE*(const char*, const char*)>("fopen")(path, how);
+    return ShimCalls::real<FILE*(const char*, const char*)>("fopen")(path, how);
 }
 extern "C" FILE* fopen64(const char* path, const char* how) {
     if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
-    return real<FILE*(const char*, const char*)>("fopen64")(path, how);
+    return ShimCalls::real<FILE*(const char*, const char*)>("fopen64")(path, how);
 }
