@@ -31,7 +31,19 @@ std::string reasonLine(const Files::WriteError& error) {
     return reason.empty() ? std::string() : "\nReason: " + reason;
 }
 
+namespace {
+
+// The reason line for a named pipe, device or socket of the name; empty for
+// any other name.
+std::string specialLine(const std::string& path) {
+    const std::string why = Files::specialFileReason(path);
+    return why.empty() ? std::string() : "\nReason: " + why;
+}
+
+}  // namespace
+
 std::string refusalLine(const std::string& path) {
+    if (std::string special = specialLine(path); !special.empty()) return special;
     const QFileInfo target(QString::fromStdString(path));
     const std::string checked = target.exists() ? path : target.absolutePath().toStdString();
     if (::access(checked.c_str(), W_OK) == 0 || errno != EROFS) return {};
@@ -68,11 +80,13 @@ int writeError(const std::string& path) {
 }  // namespace
 
 std::string deniedLine(const std::string& path) {
+    if (std::string special = specialLine(path); !special.empty()) return special;
     const int error = writeError(path);
     return error == 0 ? std::string() : "\nReason: " + std::string(std::strerror(error));
 }
 
 bool writableTarget(const std::string& path) {
+    if (!Files::specialFileKind(path).empty()) return false;
     const QFileInfo target(QString::fromStdString(path));
     if (target.exists() && (target.isDir() || readOnly(path) || !target.isWritable())) return false;
     const QFileInfo folder(target.absolutePath());
@@ -82,6 +96,11 @@ bool writableTarget(const std::string& path) {
 Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText,
               RefusalReason reason) {
     const std::string name = fs::path(path).filename().string();
+    // A pipe, device or socket of the name is told before it is opened.
+    if (!Files::specialFileKind(path).empty()) {
+        Messages::show(refusalText("34", name) + specialLine(path));
+        return Outcome::Refused;
+    }
     const QFileInfo target(QString::fromStdString(path));
     if (target.exists() && target.isFile() && (readOnly(path) || !target.isWritable())) {
         Messages::show(refusalText("34", name) + reason(path));

@@ -28,16 +28,18 @@ std::string unknownExceptionText();
 // space left on device"), to follow a message's own text; empty when the
 // system gave no reason.
 std::string reasonLine(const Files::WriteError& error);
-// The same for a save refused before writing, when the system gives the
-// refusal a reason of its own: the file, or the folder of a new one, lies on
-// a file system mounted read-only ("Read-only file system"); else empty.
+// The same for a save refused before writing, when the refusal has a reason
+// of its own: the name is a named pipe, a device or a socket ("It is a named
+// pipe, not a file"), or the file, or the folder of a new one, lies on a
+// file system mounted read-only ("Read-only file system"); else empty.
 std::string refusalLine(const std::string& path);
 
 // The same for every refusal before writing, as a print tells it: the
 // system's error for the write that the refusal saves the user from (the
 // file or its folder not writeable, "Permission denied"; a folder that is
-// missing, "No such file or directory"; a read-only file system); empty
-// where the system would let the file be written.
+// missing, "No such file or directory"; a read-only file system), or that
+// the name is a pipe, device or socket; empty where the system would let
+// the file be written.
 std::string deniedLine(const std::string& path);
 
 // The caller's texts for a file that is not writeable (EM-34) or cannot be
@@ -51,13 +53,15 @@ using RefusalReason = std::string (*)(const std::string& path);
 Outcome save(const std::function<std::string()>& build, const std::string& proposedName, const std::string& filter,
              const RefusalText& refusalText = fileErrorText);
 
-// The writing step alone, for a chosen path.
+// The writing step alone, for a chosen path. A named pipe, device or socket
+// of the name is refused (EM-34, with its reason) before it is opened.
 Outcome write(const std::string& path, const std::string& text);
 Outcome write(const std::string& path, const std::string& text, const RefusalText& refusalText,
               RefusalReason reason = refusalLine);
 
 // Whether a file may be written at path: an existing plain file that is not
-// read-only, or a new name in a folder that takes files.
+// read-only, or a new name in a folder that takes files (never a named pipe,
+// a device or a socket).
 bool writableTarget(const std::string& path);
 
 // The Date and Time of every report and file header from one reading of

@@ -29,9 +29,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // files it lists by their names (FileNameKinds): set before the dialog's
 // event loop runs, before the listing that its folder was asked for comes in.
 void judgeKindsByName(QFileDialog& dialog) {
-    static FileNameKinds kinds;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&kinds);
+    dialog.setIconProvider(&FileNameKinds::shared());
 }
 
 QString titleOf(const Request& r) {
@@ -109,37 +108,25 @@ public:
         const QString path = QString::fromStdString(saved);
         const QFileInfo info(path);
         name->setText(info.absolutePath() == folder ? info.fileName() : path);
-        if (!mayReplace(existingFiles(files))) return;
+        if (naming_.asksReplace && !mayReplace(existingFiles(files))) return;
         emit fileSelected(path);
         QDialog::accept();
     }
 
 private:
+    QLineEdit* nameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
     // A message over the dialog, which stays open with the name as typed.
-    void refuse(const QString& reason) {
-        withoutCompleter([&] { QMessageBox::warning(this, windowTitle(), reason); });
-    }
+    void refuse(const QString& reason) { refuseOver(*this, nameBox(), reason); }
 
     bool mayReplace(const std::vector<std::string>& existing) {
         if (existing.empty()) return true;
         bool yes = false;
-        withoutCompleter([&] {
+        withoutCompleter(nameBox(), [&] {
             yes = QMessageBox::warning(this, windowTitle(), QString::fromStdString(replaceQuestion(existing)),
                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
         });
         return yes;
-    }
-
-    // The name completer is off while a box is up over the dialog: its list,
-    // open when Return came or opening as the folder is read, would keep the
-    // keys from the box.
-    template <typename Show>
-    void withoutCompleter(Show show) {
-        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QPointer<QCompleter> completer = name ? name->completer() : nullptr;
-        if (completer) name->setCompleter(nullptr);
-        show();
-        if (completer) name->setCompleter(completer);
     }
 
     SaveNaming naming_;
@@ -211,6 +198,17 @@ void fitOnScreen(QMessageBox& box, const QString& text) {
 }
 
 }  // namespace
+
+void withoutCompleter(QLineEdit* box, const std::function<void()>& show) {
+    QPointer<QCompleter> completer = box ? box->completer() : nullptr;
+    if (completer) box->setCompleter(nullptr);
+    show();
+    if (completer && box) box->setCompleter(completer);
+}
+
+void refuseOver(QDialog& dialog, QLineEdit* box, const QString& reason) {
+    withoutCompleter(box, [&] { QMessageBox::warning(&dialog, dialog.windowTitle(), reason); });
+}
 
 QString filterExtension(const QString& nameFilter) {
     const QString filter = nameFilter.section(QStringLiteral(";;"), 0, 0);

@@ -3,11 +3,13 @@
 #pragma once
 #include <QFileDialog>
 #include <QMessageBox>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/message_service.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace Messages {
@@ -39,5 +41,13 @@ QString nameWithExtension(const QString& typed, const QString& nameFilter);
 QString filterExtension(const QString& nameFilter);
 // The folder dialog, likewise with the request's prompt.
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
+
+// Runs show (a box over a dialog) with the completer of the dialog's name
+// box off: its list, open when Return came or opening as a folder is read,
+// would keep the keys from the box.
+void withoutCompleter(QLineEdit* box, const std::function<void()>& show);
+// A refusal over a dialog that stays open with the name as typed in its
+// box: a warning with the reason, under the dialog's title.
+void refuseOver(QDialog& dialog, QLineEdit* box, const QString& reason);
 
 }  // namespace Messages

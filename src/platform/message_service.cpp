@@ -364,7 +364,9 @@ Answer saveAnswer(const std::string& title, const std::string& prompt, const std
         std::vector<std::string> others;
         for (const std::string& f : existingFiles(savedFiles(naming, saved)))
             if (f != a.path) others.push_back(f);
-        if (!others.empty() && ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0) return {};
+        if (naming.asksReplace && !others.empty() &&
+            ask(Icon::Caution, replaceQuestion(others), "", {"Yes", "No"}, 1, 1) != 0)
+            return {};
         a.path = saved;
     }
     for (const std::string& file : savedFiles(naming, a.path)) rememberWhenWritten(file, kind);

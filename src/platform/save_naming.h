@@ -16,6 +16,9 @@ namespace Messages {
 struct SaveNaming {
     std::function<std::string(const std::string& path, const std::string& filter)> name;
     std::function<std::vector<std::string>(const std::string& path)> files;
+    // False where the caller asks about replacing the file itself, later
+    // (the print dialog asks as its Print is pressed): the dialog does not.
+    bool asksReplace = true;
 };
 
 // The name a save writes from a chosen (typed) path and filter; with a

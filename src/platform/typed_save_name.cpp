@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/whole_file.h"
+
 namespace Messages {
 namespace {
 
@@ -53,6 +55,9 @@ QString unwritableReason(const std::vector<std::string>& files) {
                 .arg(folder);
         if (file.isDir())
             return QStringLiteral("\"%1\" is a folder.\nPlease type another name for the file.").arg(file.fileName());
+        if (const std::string special = Files::specialFileKind(f); !special.empty())
+            return QStringLiteral("\"%1\" is %2, not a file.\nPlease type another name for the file.")
+                .arg(file.fileName(), QString::fromStdString(special));
         if (file.fileName().toUtf8().size() > longestName(folder))
             return QStringLiteral("The name \"%1\" is too long for a file: a file name may have at most %2 bytes.")
                 .arg(file.fileName())

@@ -26,7 +26,8 @@ TypedTarget typedTarget(const QString& typed, const QString& folder);
 
 // Why the files a save writes (absolute paths, the final ones) cannot be
 // written as files: a folder that does not exist, a name too long for a
-// file, a folder of that name; empty when they can.
+// file, a folder of that name, a named pipe, device or socket of that name
+// (told without opening it); empty when they can.
 QString unwritableReason(const std::vector<std::string>& files);
 
 }  // namespace Messages

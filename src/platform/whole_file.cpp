@@ -113,9 +113,29 @@ std::function<void(const fs::path&)>& written() {
 
 }  // namespace
 
-std::string WriteError::reason() const { return number != 0 ? std::strerror(number) : std::string(); }
+std::string WriteError::reason() const {
+    if (!said.empty()) return said;
+    return number != 0 ? std::strerror(number) : std::string();
+}
+
+std::string specialFileKind(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return {};
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    return "a device";  // a character or block device, the only kinds left
+}
+
+std::string specialFileReason(const fs::path& target) {
+    const std::string kind = specialFileKind(target);
+    return kind.empty() ? std::string() : "It is " + kind + ", not a file";
+}
 
 void writeWhole(const fs::path& target, std::string_view bytes) {
+    // A pipe would take the place of the file in the rename; nothing of it
+    // is opened.
+    if (const std::string why = specialFileReason(target); !why.empty())
+        throw WriteError("Cannot replace \"" + target.string() + "\": " + why, 0, why);
     // A file replaced keeps its permission bits, which its temporary file
     // has from the start: the new bytes are never open to more readers.
     struct stat old {};

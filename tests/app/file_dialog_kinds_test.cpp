@@ -7,26 +7,22 @@
 #include <QLineEdit>
 #include <QTest>
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
 #include "support/dialog_keys.h"
+#include "support/file_opens.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -58,94 +54,14 @@ std::unique_ptr<QFileDialog> build(const DialogCase& c, const std::string& folde
 // Whether the dialog's listing has the entry with its type: the point where
 // the kind of the file was judged.
 bool listedWithType(QFileDialog& dialog, const QString& path) {
-    for (QFileSystemModel* model : dialog.findChildren<QFileSystemModel*>()) {
-        const QModelIndex at = model->index(path);
-        if (at.isValid() && !model->type(at).isEmpty()) return true;
-    }
+    for (QFileSystemModel* model : dialog.findChildren<QFileSystemModel*>())
+        if (TestSupport::listedWithType(*model, path)) return true;
     return false;
 }
 
-// The names of the folder's files that were opened since the last call.
-class Opens {
-public:
-    explicit Opens(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS);
-    }
-    ~Opens() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool watching() const { return fd_ >= 0; }
-    std::set<std::string> files() {
-        std::set<std::string> names;
-        alignas(inotify_event) char buffer[8192];
-        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
-            for (char* p = buffer; p < buffer + n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(p);
-                if (e->len > 0 && !(e->mask & IN_ISDIR)) names.insert(e->name);
-                p += sizeof(inotify_event) + e->len;
-            }
-        return names;
-    }
-
-private:
-    int fd_;
-};
-
-// A pipe without a writer: whoever opens it to read waits until a writer
-// comes. The sentinel is that writer: it notes an open and lets it go on.
-class PipeSentinel {
-public:
-    explicit PipeSentinel(std::string path) : path_(std::move(path)) {
-        thread_ = std::thread([this] {
-            while (!done_) {
-                const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    opened_ = true;
-                    ::close(fd);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
-    ~PipeSentinel() {
-        done_ = true;
-        thread_.join();
-    }
-    bool opened() const { return opened_; }
-
-private:
-    std::string path_;
-    std::atomic<bool> done_{false}, opened_{false};
-    std::thread thread_;
-};
-
-// A frozen main thread cannot fail a test: past its time, this names the
-// freeze and ends the run.
-class FreezeWatch {
-public:
-    FreezeWatch(std::string what, std::chrono::seconds limit) {
-        thread_ = std::thread([this, what = std::move(what), limit] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
-            std::fprintf(stderr, "FAILED: %s: the program froze\n", what.c_str());
-            std::_Exit(1);
-        });
-    }
-    ~FreezeWatch() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_all();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;
-};
+using TestSupport::FreezeWatch;
+using TestSupport::Opens;
+using TestSupport::PipeSentinel;
 
 // Mended fault: the dialogs read each listed file to choose its icon and
 // type, on the program's main thread; a kernel file that blocks a read
@@ -208,6 +124,29 @@ TEST(FileDialogKinds, EveryFileDialogOnProcAnswersItsKeys) {
         if (dialog->isVisible()) TestSupport::pressInDialog(*dialog, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 1000)) << c.name << " dialog stayed open";
     }
+}
+
+// The kinds are kept per name ending and per kind: each name still gets
+// the kind the database gives it alone, where the name takes a pattern of
+// its own (CMakeLists.txt beside a.txt, Makefile.am, README.md, x~), a
+// longer ending (a.tar.gz beside b.gz), another letter case (a.C beside
+// a.c) or only a dot at its start; and past the most endings kept.
+TEST(FileDialogKinds, KindsKeptPerNameEndingAreThoseOfEachName) {
+    QStringList names = {"a.txt", "CMakeLists.txt", "b.txt",     "a.gz",    "x.tar.gz", "y.gz",     "a.c",
+                         "a.C",   "b.c",            "x.md",      "README.md", "Makefile", "Makefile.am", "x.am",
+                         "notes", "notes~",         "core",      ".bashrc", "x.bashrc", "lamp.5 m.txt", "a.pdf",
+                         "A.PDF", "page.1",         "page.2.txt"};
+    for (int i = 0; i < int(Messages::FileNameKinds::kMostKept) + 10; ++i) names << QStringLiteral("f.e%1").arg(i);
+    names << names.mid(0, 24);  // again, from the tables (or after they started anew)
+    const Messages::FileNameKinds kept;
+    for (const QString& name : names) {
+        const QFileInfo info(QStringLiteral("/nowhere/") + name);
+        const Messages::FileNameKinds alone;  // nothing kept yet: the name's own lookup
+        EXPECT_EQ(kept.type(info).toStdString(), alone.type(info).toStdString()) << name.toStdString();
+        EXPECT_EQ(kept.icon(info).name().toStdString(), alone.icon(info).name().toStdString()) << name.toStdString();
+    }
+    EXPECT_NE(kept.type(QFileInfo("/nowhere/CMakeLists.txt")), kept.type(QFileInfo("/nowhere/a.txt")));
+    EXPECT_NE(kept.type(QFileInfo("/nowhere/a.tar.gz")), kept.type(QFileInfo("/nowhere/a.gz")));
 }
 
 }  // namespace

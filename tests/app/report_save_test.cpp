@@ -1,6 +1,7 @@
 // The one time stamp of every report and file header: the date as
 // YYYY-MM-DD and the time of day as hours, minutes and seconds in the
-// system's long form, without a zone name; a write that breaks off.
+// system's long form, without a zone name; a write that breaks off; a
+// target that is no file.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -17,8 +18,10 @@
 #include "app/image_save.h"
 #include "app/report_save.h"
 #include "platform/message_service.h"
+#include "platform/typed_save_name.h"
 #include "support/child_lines.h"
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -111,6 +114,42 @@ TEST(ReportWrite, ReadOnlyFileSystemIsToldAsTheReason) {
     // Outside such a file system a refusal has no reason of the system's to add.
     EXPECT_EQ(ReportSave::refusalLine((dir / "new.txt").string()), "");
     EXPECT_EQ(ReportSave::refusalLine((dir / "missing" / "new.txt").string()), "");
+}
+
+// Mended fault: a report, picture or print saved to a named pipe, device or
+// socket named like a report replaced it (through a link: replaced the
+// link), and the save dialog let the name through. Every writer refuses it
+// with its reason before opening it, and it stays what it was; the one
+// next to it, a regular file, is saved as before.
+TEST(ReportWrite, EveryWriterRefusesAPipeDeviceOrSocketWithItsReason) {
+    TestSupport::TempDir dir(TestSupport::TempDir::Sockets);
+    const std::vector<TestSupport::SpecialFile> targets = TestSupport::makeSpecialFiles(dir.path(), "report.txt");
+    ASSERT_GE(targets.size(), 3u);
+    TestSupport::writeFile(dir / "old.txt", "old report");
+    const std::string notSaved =
+        " file may be opened in another program, or set as read-only, or hidden.\nThe data was NOT saved!";
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const TestSupport::SpecialFile& target : targets) {
+        const std::string path = target.path.string();
+        const std::string name = target.path.filename().string();
+        const std::string reason = "It is " + target.kind + ", not a file";
+        Messages::Recorder messages;
+        EXPECT_EQ(ReportSave::write(path, "report"), ReportSave::Outcome::Refused) << path;
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"(EM-34) The < " + name + " >" + notSaved +
+                                                             "\nReason: " + reason});
+        EXPECT_FALSE(ReportSave::writableTarget(path)) << path;
+        for (const auto line : {ReportSave::refusalLine, ReportSave::deniedLine})
+            EXPECT_EQ(line(path), "\nReason: " + reason) << path;
+        Files::WriteError failure("", 0);
+        EXPECT_FALSE(ImageSave::write(image, path, &failure)) << path;
+        EXPECT_EQ(failure.reason(), reason) << path;
+        EXPECT_EQ(Messages::unwritableReason({path}).toStdString(),
+                  "\"" + name + "\" is " + target.kind + ", not a file.\nPlease type another name for the file.");
+        EXPECT_EQ(TestSupport::typeOf(target.path), target.type) << path << " replaced";
+    }
+    EXPECT_EQ(ReportSave::write((dir / "old.txt").string(), "new report"), ReportSave::Outcome::Saved);
+    EXPECT_EQ(TestSupport::readFile(dir / "old.txt"), "new report");
 }
 
 }  // namespace

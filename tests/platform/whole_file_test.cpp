@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/special_files.h"
 #include "support/temp_files.h"
 
 namespace fs = std::filesystem;
@@ -105,6 +106,37 @@ TEST(WholeFile, ATargetNameOf255BytesIsWritten) {
     Files::writeWhole(dir / name, "saved");
     EXPECT_EQ(readFile(dir / name), "saved");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});
+}
+
+// Mended fault: the rename put a regular file in place of a named pipe,
+// device or socket named like the target (through a link: in place of the
+// link). Each is refused with its reason before anything is written and
+// stays what it was; a link to a regular file is written as before.
+TEST(WholeFile, APipeDeviceOrSocketTargetIsRefusedWithItsReasonAndKept) {
+    TempDir dir(TempDir::Sockets);
+    const std::vector<TestSupport::SpecialFile> targets = TestSupport::makeSpecialFiles(dir.path(), "out.pdf");
+    ASSERT_GE(targets.size(), 3u);
+    const std::vector<std::string> before = entries(dir.path());
+    for (const TestSupport::SpecialFile& target : targets) {
+        try {
+            Files::writeWhole(target.path, "pages");
+            ADD_FAILURE() << target.path << ": no error";
+        } catch (const Files::WriteError& e) {
+            EXPECT_EQ(e.reason(), "It is " + target.kind + ", not a file") << target.path;
+            EXPECT_NE(std::string(e.what()).find(target.path.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(TestSupport::typeOf(target.path), target.type) << target.path;
+        EXPECT_EQ(Files::specialFileKind(target.path), target.kind) << target.path;
+    }
+    EXPECT_EQ(entries(dir.path()), before) << "a temporary file left, or a name replaced";
+
+    writeFile(dir / "old.pdf", "old pages");
+    fs::create_symlink(dir / "old.pdf", dir / "link.pdf");
+    EXPECT_EQ(Files::specialFileKind(dir / "link.pdf"), "");
+    Files::writeWhole(dir / "link.pdf", "new pages");
+    EXPECT_EQ(readFile(dir / "link.pdf"), "new pages");
+    for (const fs::path& plain : {dir / "old.pdf", dir / "missing.pdf", dir.path()})
+        EXPECT_EQ(Files::specialFileKind(plain), "") << plain;
 }
 
 }  // namespace

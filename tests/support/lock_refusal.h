@@ -1,23 +1,18 @@
 // The environment that preloads the lock-refusing shim into a program
-// (lock_refusal_shim.cpp: a home whose file system refuses locks): the shim
-// by its name alone, found in its folder through the library path, since
-// the loader parts LD_PRELOAD at blanks and colons (a folder such as
-// "fresh clone ü" would be lost) and LD_LIBRARY_PATH only at colons and
-// semicolons. Empty, with why, where the folder's path holds either.
+// (lock_refusal_shim.cpp: a home whose file system refuses locks), as
+// preload_shim.h preloads any shim. Empty, with why, where its folder's
+// path cannot be carried.
 #pragma once
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/preload_shim.h"
+
 namespace TestSupport {
 
 inline std::vector<std::string> preloadLockRefusal(const std::filesystem::path& shim, std::string& why) {
-    const std::string folder = shim.parent_path().string();
-    if (folder.find_first_of(":;") != std::string::npos) {
-        why = "the shim's folder " + folder + " holds a colon or a semicolon, which the loader's library path cannot carry";
-        return {};
-    }
-    return {"LD_LIBRARY_PATH=" + folder, "LD_PRELOAD=" + shim.filename().string()};
+    return preloadShim(shim, why);
 }
 
 }  // namespace TestSupport

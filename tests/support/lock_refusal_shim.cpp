@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/shim_calls.h"
+
 namespace {
 
 bool refusedThere(int fd) {
@@ -47,72 +49,32 @@ int passOn(int fd, int command, void* argument) {
     return real(fd, command, argument);
 }
 
-// The path as an absolute one, from the folder of dirfd (or the working folder).
-std::string absolute(int dirfd, const char* path) {
-    if (path[0] == '/') return path;
-    char base[4096] = {};
-    if (dirfd == AT_FDCWD) {
-        if (!::getcwd(base, sizeof base)) return path;
-    } else {
-        char link[64];
-        std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
-        if (::readlink(link, base, sizeof base - 1) <= 0) return path;
-    }
-    return std::string(base) + "/" + path;
-}
-
 // A file or folder that would be made under the full folder.
 bool newRefused(int dirfd, const char* path) {
     const char* folder = std::getenv("VELQUOR_NO_NEW_FILES_UNDER");
     if (!folder || !*folder || !path) return false;
-    const std::string full = absolute(dirfd, path);
+    const std::string full = ShimCalls::absolute(dirfd, path);
     struct stat entry {};
     return full.compare(0, std::strlen(folder), folder) == 0 && ::stat(full.c_str(), &entry) != 0;
 }
 
-template <class Fn>
-Fn* real(const char* name) {
-    return reinterpret_cast<Fn*>(::dlsym(RTLD_NEXT, name));
-}
+using ShimCalls::real;
 
 int refuseNew() {
     errno = ENOSPC;
     return -1;
 }
 
+// An open that would make a file under the full folder.
+bool refusedOpen(int dirfd, const char* path, int flags) {
+    if (!(flags & O_CREAT) || !newRefused(dirfd, path)) return false;
+    errno = ENOSPC;
+    return true;
+}
+
 }  // namespace
 
-// Opening a file: the mode argument is there only where O_CREAT asks for one.
-#define VELQUOR_MODE_ARGUMENT(flags)                                       \
-    mode_t mode = 0;                                                       \
-    if ((flags) & (O_CREAT | O_TMPFILE)) {                                 \
-        va_list arguments;                                                 \
-        va_start(arguments, flags);                                        \
-        mode = va_arg(arguments, mode_t);                                  \
-        va_end(arguments);                                                 \
-    }
-
-extern "C" int open(const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if ((flags & O_CREAT) && newRefused(AT_FDCWD, path)) return refuseNew();
-    return real<int(const char*, int, ...)>("open")(path, flags, mode);
-}
-extern "C" int open64(const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if ((flags & O_CREAT) && newRefused(AT_FDCWD, path)) return refuseNew();
-    return real<int(const char*, int, ...)>("open64")(path, flags, mode);
-}
-extern "C" int openat(int dirfd, const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if ((flags & O_CREAT) && newRefused(dirfd, path)) return refuseNew();
-    return real<int(int, const char*, int, ...)>("openat")(dirfd, path, flags, mode);
-}
-extern "C" int openat64(int dirfd, const char* path, int flags, ...) {
-    VELQUOR_MODE_ARGUMENT(flags)
-    if ((flags & O_CREAT) && newRefused(dirfd, path)) return refuseNew();
-    return real<int(int, const char*, int, ...)>("openat64")(dirfd, path, flags, mode);
-}
-#undef VELQUOR_MODE_ARGUMENT
+VELQUOR_OPEN_CALLS(refusedOpen)
 
 extern "C" int creat(const char* path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }
 extern "C" int creat64(const char* path, mode_t mode) { return open(path, O_CREAT | O_WRONLY | O_TRUNC, mode); }

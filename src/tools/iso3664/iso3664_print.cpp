@@ -1,12 +1,12 @@
 #include "tools/iso3664/iso3664_print.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <stdexcept>
 
 #include "app/exception_text.h"
 #include "app/page_setup.h"
+#include "app/print_dialog.h"
 #include "app/print_output.h"
 #include "instruments/display/system_queries.h"
 #include "platform/message_service.h"
@@ -65,11 +65,7 @@ void print(const Job& job) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(*pdf));
         }
-        const int chosen = Messages::modal("Print", [&printer] {
-            QPrintDialog dialog(&printer);
-            return dialog.exec();
-        });
-        if (chosen != QDialog::Accepted) return;
+        if (PrintDialog::ask(printer) != QDialog::Accepted) return;
 
         PrintOutput out(printer);
         if (!report->Run(&data, printer)) {

@@ -5,7 +5,6 @@
 // to a PDF file goes through the shared print output, whose save tells a
 // file that could not be written.
 #include <QFontMetricsF>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "app/exception_text.h"
 #include "app/page_setup.h"
+#include "app/print_dialog.h"
 #include "app/print_output.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
@@ -89,11 +89,7 @@ void Window1::PrintGraphic() {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(*pdf));
         }
-        const int r = Messages::modal("Print", [&printer] {
-            QPrintDialog dialog(&printer);
-            return dialog.exec();
-        });
-        if (r != QDialog::Accepted) return;
+        if (PrintDialog::ask(printer) != QDialog::Accepted) return;
         PrinterSettings = PageSetup::toText(printer);
 
         PrintOutput out(printer);

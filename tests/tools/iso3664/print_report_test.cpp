@@ -5,10 +5,12 @@
 #include <fstream>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 
 #include "app/page_setup.h"
 #include "iso_fixture.h"
 #include "state/GlobalVariables.h"
+#include "support/file_opens.h"
 #include "support/file_size_limit.h"
 #include "support/modal_closer.h"
 #include "support/qt_warnings.h"
@@ -94,13 +96,18 @@ TEST_F(ISOPrintReport, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{PageSetup::kNoPrinterText}));
     EXPECT_EQ(pdfPages(), 1);
 
-    // The real dialogs, each closed as it opens: no Qt warning on the way.
+    // The real dialogs, each closed as it opens: no Qt warning on the way;
+    // the print dialog is the program's, its file lists judged by name.
     Messages::setHandler({});
     const TestSupport::QtWarnings warnings;
-    const TestSupport::ModalCloser closer;
+    std::vector<bool> byName;
+    const TestSupport::ModalCloser closer([&byName](QWidget& shown) {
+        if (qobject_cast<QPrintDialog*>(&shown)) byName.push_back(TestSupport::listsFilesByName(shown));
+    });
     window().ISO_printFull();
     EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
     EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
+    EXPECT_EQ(byName, std::vector<bool>{true}) << "the print dialog's file box judges files by name";
 }
 
 // Mended fault: a report printed to a PDF file on a full disk left a cut

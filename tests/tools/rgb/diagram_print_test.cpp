@@ -24,6 +24,7 @@
 #include "platform/message_service.h"
 #include "support/child_lines.h"
 #include "support/dialog_answerer.h"
+#include "support/file_opens.h"
 #include "support/file_size_limit.h"
 #include "support/modal_closer.h"
 #include "support/qt_warnings.h"
@@ -191,14 +192,19 @@ TEST_F(DiagramPrint, WithoutAPrinterThePageSetupSaysSoAndPrintingGoesOn) {
     w.PrintGraphic();
     EXPECT_EQ(dialogs(asked), std::vector<std::string>{"Print"});
 
-    // The real dialogs, each closed as it opens: no Qt warning on the way.
+    // The real dialogs, each closed as it opens: no Qt warning on the way;
+    // the print dialog is the program's, its file lists judged by name.
     GV::PrinterSettings.clear();
     Messages::setHandler({});
     const TestSupport::QtWarnings warnings;
-    const TestSupport::ModalCloser closer;
+    std::vector<bool> byName;
+    const TestSupport::ModalCloser closer([&byName](QWidget& shown) {
+        if (qobject_cast<QPrintDialog*>(&shown)) byName.push_back(TestSupport::listsFilesByName(shown));
+    });
     w.PrintGraphic();
     EXPECT_EQ(TestSupport::QtWarnings::ofTheProgram(), std::vector<std::string>{});
     EXPECT_EQ(closer.titles().size(), 2u) << "the message, then the print dialog";
+    EXPECT_EQ(byName, std::vector<bool>{true}) << "the print dialog's file box judges files by name";
 }
 
 // A whole PDF: its header at the start and its end-of-file mark at the end.

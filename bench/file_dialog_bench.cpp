@@ -1,0 +1,127 @@
+// A file dialog opened on a folder of 100,000 files (a temporary one, made
+// once for the run): the time from its show until its listing holds every
+// file with its kind and has been sorted, and the main thread's CPU time in
+// it. The program's Open dialog with its kinds provider (the tables it keeps
+// for the run already filled, as at a second opening; "cold": a provider of
+// its own whose tables start empty, as at the run's first opening) beside
+// the same dialog of the toolkit with its default provider. The goal: the
+// program's no slower than the toolkit's.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench_app.h"
+#include "platform/file_name_kinds.h"
+#include "platform/message_dialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 100000;
+
+// The folder of measurement files, of the kinds a person keeps beside each
+// other; removed when the program ends.
+struct ManyFiles {
+    fs::path path;
+    ManyFiles() {
+        std::string pattern = (fs::temp_directory_path() / "velquor-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        static const char* const kinds[] = {".txt", ".csv", ".pdf", ".png", ".tif", ".icc"};
+        for (int i = 0; i < kFiles; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/lamp-%06d%s", i, kinds[i % 6]);
+            const int fd = ::open((pattern + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0) return;
+            ::close(fd);
+        }
+        path = pattern;
+    }
+    ~ManyFiles() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& folder() {
+    static const ManyFiles files;
+    return files.path;
+}
+
+double threadSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+enum class Provider { Program, ProgramCold, Toolkit };
+
+std::unique_ptr<QFileDialog> dialogOn(const QString& where, Provider provider) {
+    if (provider == Provider::Toolkit) {
+        auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), where);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        return dialog;
+    }
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open";
+    r.directory = where.toStdString();
+    return Messages::buildOpenDialog(r);
+}
+
+void BM_FileDialogOn100000Files(benchmark::State& state, Provider provider) {
+    BenchApp::ensure();
+    if (folder().empty()) return state.SkipWithError("the folder of files could not be made");
+    const QString where = QString::fromStdString(folder().string());
+    double cpu = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Messages::FileNameKinds> fresh;
+        const auto dialog = dialogOn(where, provider);
+        if (provider == Provider::ProgramCold) {
+            fresh = std::make_unique<Messages::FileNameKinds>();
+            dialog->setIconProvider(fresh.get());
+        }
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        if (!model) return state.SkipWithError("the dialog has no file list");
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded |= path == where; });
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadSeconds();
+        dialog->show();
+        const auto deadline = start + std::chrono::minutes(2);
+        while (!(loaded && model->rowCount(model->index(where)) == kFiles)) {
+            if (std::chrono::steady_clock::now() > deadline) return state.SkipWithError("the folder was never listed");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        QCoreApplication::processEvents();  // the sort the listing asked for
+        cpu += threadSeconds() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        dialog->hide();
+    }
+    state.counters["main_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program, Provider::Program)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program_cold, Provider::ProgramCold)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, toolkit, Provider::Toolkit)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

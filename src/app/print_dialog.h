@@ -1,0 +1,30 @@
+// The print dialog of every print of the program: Qt's own, with the files
+// in it judged as the program's file dialogs judge them. Its "Output file"
+// box completes names over a listing whose kinds come from the names alone
+// (Messages::FileNameKinds), so that typing a folder such as /proc opens no
+// file of it; its "..." asks for the file with the program's own save
+// dialog and puts the chosen name into the box; its Print refuses, with the
+// reason, an output name that cannot be saved as a file (a named pipe, a
+// device, a socket: Qt's own check of the file would open it and wait on it
+// for good; a folder that does not exist) before that check runs, and the
+// dialog stays open with the name as typed. Qt's own check then asks, as
+// always, whether to replace a file that exists.
+#pragma once
+#include <QPrintDialog>
+#include <memory>
+
+class QPrinter;
+
+namespace PrintDialog {
+
+// The caption of the save dialog that the "..." opens.
+extern const char* const kChooserTitle;
+
+// The dialog over the printer, built but not yet shown, so that the program
+// shows and a test inspects the same dialog.
+std::unique_ptr<QPrintDialog> build(QPrinter& printer);
+
+// The dialog as the modal "Print"; QDialog::Accepted when the print goes on.
+int ask(QPrinter& printer);
+
+}  // namespace PrintDialog

@@ -1,0 +1,271 @@
+// The print dialog in the real program, on a desktop of its own (a real X
+// display with a window manager and the accessibility bus), driven by the
+// keys as a person types them (xdotool) and watched as a screen reader
+// watches it: RGB vs RGB > Print Graphic..., the printer's message if there
+// is none, then the toolkit's print dialog.
+// - "/proc/km" typed into its Output file box: the box's list shows kmsg,
+//   Escape closes the list, then the dialog, at once.
+// - Its "..." opens the program's save dialog; "/proc" and Return there:
+//   its list shows kmsg, Escape closes it, then the print dialog, at once.
+// - A named pipe with no reader typed into the box, and Print: refused with
+//   its reason; the program answers the next key.
+// No open of the kernel's log (/proc/kmsg) ever reaches the kernel: the
+// program runs with a shim that refuses it and says so (as root a read of
+// it would take the kernel's messages and then wait for good; mended
+// fault: the box's listing and the toolkit's chooser read it to tell its
+// kind). The shim refuses it whoever runs the tests, so that they run, and
+// catch an open, as an ordinary user too.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/program_on_bus.h"
+#include "support/open_dialog_on_bus.h"
+#include "support/preload_shim.h"
+#include "support/special_files.h"
+
+using namespace TestSupport;
+
+namespace {
+
+class PrintDialogOnDesktop : public ProgramOnBus {
+protected:
+    void SetUp() override {
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+        std::string why;
+        std::vector<std::string> environment = preloadShim(VELQUOR_KMSG_GUARD_SHIM, why);
+        if (environment.empty()) GTEST_SKIP() << why;
+        environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
+        ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
+        window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+        ASSERT_FALSE(window_.isNull());
+    }
+
+    // Keys pressed on the desktop as a keyboard presses them (xdotool's key
+    // names), to the window that has the keys; text typed likewise.
+    bool keys(const std::string& names) {
+        return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
+    }
+    bool type(const std::string& text) {
+        std::string quoted;  // one word for the shell, whatever the text holds
+        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 20 '" + quoted + "'").c_str()) == 0;
+    }
+
+    // The window of the role and name once it has the keys (activated since
+    // the event numbered `from`).
+    std::optional<AtspiObject> activated(const QString& role, const QString& name, std::size_t from) {
+        std::optional<AtspiObject> found;
+        client_->waitFor([&] {
+            const auto& events = client_->events();
+            for (std::size_t i = from; i < events.size(); ++i)
+                if (events[i].kind == QLatin1String("window:activate") && client_->roleName(events[i].source) == role &&
+                    client_->name(events[i].source) == name)
+                    found = events[i].source;
+            return found.has_value();
+        }, 60s);
+        return found;
+    }
+
+    // The print dialog of Print Graphic..., once it has the keys: the
+    // message that there is no printer (or the page setup, where there is
+    // one) answered with Return on the way.
+    AtspiObject openPrintDialog() {
+        std::vector<AtspiObject> items;
+        EXPECT_TRUE(client_->waitFor([&] {
+            items = client_->find(app_, [&](const AtspiObject& o) {
+                return client_->name(o) == QLatin1String("Print Graphic...") &&
+                       client_->roleName(o) == QLatin1String("menu item");
+            });
+            return !items.empty();
+        })) << "no Print Graphic... item";
+        if (items.empty()) return {};
+        std::size_t from = client_->events().size();
+        (void)client_->pressAsync(items.back());
+        std::optional<AtspiObject> print;
+        EXPECT_TRUE(client_->waitFor([&] {
+            const auto& events = client_->events();
+            for (; from < events.size(); ++from) {
+                if (events[from].kind != QLatin1String("window:activate")) continue;
+                const AtspiObject& w = events[from].source;
+                if (client_->roleName(w) == QLatin1String("dialog") && client_->name(w) == QLatin1String("Print")) {
+                    print = w;
+                    return true;
+                }
+                if (w != window_) keys("Return");  // the message, or the page setup, before it
+            }
+            return false;
+        }, 90s)) << "the print dialog never had the keys";
+        return print.value_or(AtspiObject{});
+    }
+
+    // Presses the key and waits for the window to go; the time it took,
+    // none where it stayed.
+    std::optional<std::chrono::milliseconds> closedBy(const std::string& key, const AtspiObject& window) {
+        const auto pressed = std::chrono::steady_clock::now();
+        if (!keys(key) || !waitForGone(window)) return std::nullopt;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
+    }
+
+    // The lines the command writes (fixed words and numbers only).
+    static std::string output(const std::string& command) {
+        std::string out;
+        if (FILE* f = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+            ::pclose(f);
+        }
+        return out;
+    }
+
+    // How many pop-up windows of the program show, as the X server has them
+    // (the box's completer's list is one; the accessibility bus does not
+    // carry a pop-up's list).
+    int shownPopups() {
+        const std::string display = "DISPLAY=" + desktop_->display() + " ";
+        std::istringstream ids(output(display + "xdotool search --onlyvisible --pid " + std::to_string(program_->pid())));
+        int popups = 0;
+        for (std::string id; ids >> id;)
+            if (output(display + "xwininfo -id " + id).find("Override Redirect State: yes") != std::string::npos) ++popups;
+        return popups;
+    }
+
+    // The dialog's name box (the print dialog's Output file box) once it
+    // shows the text typed (the keys are handled in turn, late on a busy
+    // machine).
+    void boxShows(const AtspiObject& dialog, const std::string& typed,
+                  const QString& name = QStringLiteral("Printer Output file")) {
+        const std::optional<AtspiObject> box = client_->waitForObject(dialog, QStringLiteral("text"), name);
+        ASSERT_TRUE(box) << "no box " << name.toStdString();
+        EXPECT_TRUE(client_->waitFor([&] {
+            const QDBusMessage text =
+                client_->call(*box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+            return !text.arguments().isEmpty() && text.arguments().first().toString() == QString::fromStdString(typed);
+        }, 60s)) << "the box never showed " << typed;
+    }
+
+    // The box's completer's list once it shows the matches of the whole
+    // name typed (the folder listed, each entry's kind judged), then Escape
+    // until it is gone (the dialog keeps the keys).
+    void listShownThenEscaped(const AtspiObject& dialog, const std::string& typed,
+                              const QString& name = QStringLiteral("Printer Output file")) {
+        ASSERT_NO_FATAL_FAILURE(boxShows(dialog, typed, name));
+        ASSERT_TRUE(client_->waitFor([&] { return shownPopups() == 1; }, 60s))
+            << "the box's list never showed the matches of " << typed;
+        ASSERT_TRUE(keys("Escape"));
+        EXPECT_TRUE(client_->waitFor([&] { return shownPopups() == 0; })) << "Escape did not close the box's list";
+    }
+
+    bool kernelLogOpened() {
+        program_->drain();
+        return program_->output().find("KMSG OPENED") != std::string::npos;
+    }
+
+    AtspiObject window_;
+};
+
+TEST_F(PrintDialogOnDesktop, TheOutputBoxOnProcAnswersEscapeAndOpensNoKernelFile) {
+    if (!std::filesystem::exists("/proc/kmsg")) GTEST_SKIP() << "no /proc/kmsg on this system";
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    ASSERT_TRUE(keys("alt+f ctrl+a"));
+    ASSERT_TRUE(type("/proc/km"));
+    ASSERT_NO_FATAL_FAILURE(listShownThenEscaped(print, "/proc/km"));
+    const auto answered = closedBy("Escape", print);
+    ASSERT_TRUE(answered) << "Escape did not close the print dialog";
+    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    EXPECT_FALSE(kernelLogOpened()) << "the box's listing opened /proc/kmsg";
+    EXPECT_TRUE(answers());
+}
+
+TEST_F(PrintDialogOnDesktop, TheChooserOnProcAnswersEscapeAndOpensNoKernelFile) {
+    if (!std::filesystem::exists("/proc/kmsg")) GTEST_SKIP() << "no /proc/kmsg on this system";
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    const std::optional<AtspiObject> chooser = client_->waitForObject(print, QStringLiteral("push button"), QStringLiteral("Printer ..."));
+    ASSERT_TRUE(chooser) << "no \"...\" in the print dialog";
+    const std::size_t from = client_->events().size();
+    (void)client_->pressAsync(*chooser);
+    const std::optional<AtspiObject> save = activated(QStringLiteral("dialog"), QStringLiteral("Print To File ..."), from);
+    ASSERT_TRUE(save) << "the chooser never had the keys";
+    ASSERT_TRUE(keys("ctrl+a"));
+    ASSERT_TRUE(type("/proc"));
+    // Its name box's list shows the folder's match; Escape closes it, Return goes into /proc.
+    ASSERT_NO_FATAL_FAILURE(listShownThenEscaped(*save, "/proc", QStringLiteral("File name")));
+    ASSERT_TRUE(keys("Return"));
+    const std::optional<AtspiObject> files = shownFilesView(*client_, app_);
+    ASSERT_TRUE(files) << "the chooser shows no files";
+    EXPECT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& item : client_->children(*files))
+            if (client_->name(item) == QLatin1String("kmsg")) return true;
+        return false;
+    }, 60s)) << "the chooser never listed /proc/kmsg";
+    // Where the name box's list came again, it takes the first Escape.
+    if (shownPopups() > 0) {
+        ASSERT_TRUE(keys("Escape"));
+        ASSERT_TRUE(client_->waitFor([&] { return shownPopups() == 0; })) << "Escape did not close the name's list";
+    }
+    std::optional<std::chrono::milliseconds> answered = closedBy("Escape", *save);
+    ASSERT_TRUE(answered) << "Escape did not close the chooser";
+    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
+    answered = closedBy("Escape", print);
+    ASSERT_TRUE(answered) << "Escape did not close the print dialog";
+    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    EXPECT_FALSE(kernelLogOpened()) << "the chooser opened /proc/kmsg";
+    EXPECT_TRUE(answers());
+}
+
+TEST_F(PrintDialogOnDesktop, APrintToAPipeIsRefusedWithItsReasonAndTheNextKeyIsAnswered) {
+    const TempDir folder;
+    const std::filesystem::path pipe = folder / "out.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    ASSERT_TRUE(keys("alt+f ctrl+a"));
+    ASSERT_TRUE(type(pipe.string()));
+    ASSERT_NO_FATAL_FAILURE(boxShows(print, pipe.string()));
+    // Print pressed (the box's list, open or not, takes no press of it).
+    const std::optional<AtspiObject> printButton = client_->waitForObject(print, QStringLiteral("push button"), QStringLiteral("Print"));
+    ASSERT_TRUE(printButton);
+    std::size_t from = client_->events().size();
+    (void)client_->pressAsync(*printButton);
+    const std::optional<AtspiObject> refusal = activated(QStringLiteral("alert message"), QStringLiteral("Print"), from);
+    bool said = false;
+    if (refusal)
+        for (const AtspiObject& o : client_->find(*refusal, [](const AtspiObject&) { return true; }))
+            said = said || client_->name(o) == QLatin1String("\"out.pdf\" is a named pipe, not a file.\n"
+                                                             "Please type another name for the file.");
+    if (!refusal) {
+        // The print waits on the pipe: a reader lets it go on, so that the program can end.
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (reader >= 0) ::close(reader);
+    }
+    ASSERT_TRUE(refusal) << "no refusal came: the print waits on the pipe";
+    EXPECT_TRUE(said) << "the refusal does not say why";
+    from = client_->events().size();
+    const auto answered = closedBy("Return", *refusal);
+    ASSERT_TRUE(answered) << "Return did not close the refusal";
+    ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
+    const auto closed = closedBy("Escape", print);
+    ASSERT_TRUE(closed) << "the next key was not answered";
+    EXPECT_LT(closed->count(), 1000) << "Escape answered in " << closed->count() << " ms";
+    EXPECT_EQ(typeOf(pipe), mode_t(S_IFIFO)) << "the pipe was replaced";
+    EXPECT_TRUE(answers());
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The print dialog of every print: its Output file box completes a folder
+// without opening any of its files, its "..." is the program's own save
+// dialog, and its Print refuses an output name that is no file (a named
+// pipe, a device, a socket) with its reason, the dialog staying open.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/print_dialog.h"
+#include "platform/message_service.h"
+#include "support/dialog_keys.h"
+#include "support/file_opens.h"
+#include "support/special_files.h"
+#include "support/temp_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A printer set to print to a PDF file in the folder, so that the dialog's
+// Output file box is in use.
+void printToFile(QPrinter& printer, const fs::path& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+}
+
+QLineEdit* outputBox(QPrintDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("filename")); }
+
+// Mended fault: the box's completer listed a folder through a file system
+// model with the toolkit's provider, which reads a file to tell its kind: a
+// kernel file that blocks a read (/proc/kmsg) froze the program for good.
+// A file without a telling name, a text file and a pipe are listed, each
+// with its type, and none opened.
+TEST(PrintDialog, TheOutputBoxCompletesAFolderWithoutOpeningItsFiles) {
+    const TestSupport::TempDir folder;
+    { std::ofstream(folder / "readings") << "CGATS.17\nNUMBER_OF_FIELDS 2\n"; }
+    { std::ofstream(folder / "lamp.txt") << "380\t0.1\n"; }
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const QString base = QString::fromStdString(folder.path().string());
+    TestSupport::PipeSentinel sentinel((folder / "pipe").string());
+    TestSupport::Opens opens(folder.path().string());
+    ASSERT_TRUE(opens.watching());
+
+    QPrinter printer;
+    printToFile(printer, folder / "page.pdf");
+    const auto dialog = PrintDialog::build(printer);
+    EXPECT_TRUE(TestSupport::listsFilesByName(*dialog));
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    QLineEdit* box = outputBox(*dialog);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    ASSERT_NE(box->completer(), nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(box->completer()->model());
+    ASSERT_NE(model, nullptr);
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, base + QLatin1Char('/'));
+    for (const char* name : {"readings", "lamp.txt", "pipe"})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TestSupport::listedWithType(*model, base + '/' + name); }, 30000))
+            << name << " never listed";
+    const std::set<std::string> opened = opens.files();
+    EXPECT_TRUE(opened.empty()) << "the box's completer opened " << *opened.begin();
+    EXPECT_FALSE(sentinel.opened()) << "the pipe was opened";
+    dialog->reject();
+}
+
+// Mended fault: the "..." ran the toolkit's own file dialog, which judges a
+// file by its contents. It is the program's save dialog, in the box's folder
+// with the box's name; the name chosen (given its ".pdf") goes into the box
+// and the print goes to a PDF file. It asks nothing about replacing a file
+// that exists: the print dialog's Print asks that of every name.
+TEST(PrintDialog, ItsChooserIsTheProgramsSaveDialog) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "chosen.pdf", "an older print");
+    QPrinter printer;
+    printToFile(printer, folder / "page.pdf");
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    auto* chooser = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(chooser, nullptr);
+    Messages::Recorder messages;
+    messages.queue(Messages::Answer(0, (folder / "chosen").string(), "PDF (*.pdf)"));
+    const TestSupport::DialogWatch::Expect none([](const QWidget&) { return false; });  // no dialog of the toolkit's
+    chooser->click();
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const Messages::Request& asked = messages.requests().front();
+    EXPECT_EQ(asked.kind, Messages::Kind::SaveFile);
+    EXPECT_EQ(asked.title, PrintDialog::kChooserTitle);
+    EXPECT_EQ(asked.directory, folder.path().string());
+    EXPECT_EQ(asked.fileName, "page.pdf");
+    EXPECT_EQ(asked.filter, "All Files (*);;PDF (*.pdf)");
+    EXPECT_EQ(outputBox(*dialog)->text().toStdString(), (folder / "chosen.pdf").string());
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->currentText(), QStringLiteral("Print to File (PDF)"));
+
+    // Cancelled, it leaves the box as it was.
+    messages.queue(Messages::Answer(0));
+    chooser->click();
+    EXPECT_EQ(messages.requests().size(), 2u);
+    EXPECT_EQ(outputBox(*dialog)->text().toStdString(), (folder / "chosen.pdf").string());
+    dialog->reject();
+}
+
+// Mended fault: Print with a named pipe in the box waited for good in the
+// toolkit's own check of the output file, which opens it (a device or a
+// socket was let through to the print, or told "not writable" without a
+// reason). Each is refused with its reason before anything opens it; the
+// dialog stays open with the name, and the name stays what it was.
+TEST(PrintDialog, PrintRefusesAnOutputNameThatIsNoFileWithItsReason) {
+    const TestSupport::TempDir folder(TestSupport::TempDir::Sockets);
+    std::vector<TestSupport::SpecialFile> targets = TestSupport::makeSpecialFiles(folder.path(), "out.pdf");
+    ASSERT_GE(targets.size(), 3u);
+    // The pipes last: the toolkit's check would wait on them for good.
+    std::stable_partition(targets.begin(), targets.end(), [](const auto& t) { return t.type != S_IFIFO; });
+    const TestSupport::FreezeWatch watch("the print dialog's Print on a pipe", std::chrono::seconds(60));
+    QPrinter printer;
+    printToFile(printer, folder / "page.pdf");
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (const TestSupport::SpecialFile& target : targets) {
+        const QString path = QString::fromStdString(target.path.string());
+        outputBox(*dialog)->setText(path);
+        std::string said;
+        const bool refused = TestSupport::answerModal<QMessageBox>(
+            [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+            [&](QMessageBox& box) {
+                said = box.text().toStdString();
+                box.accept();
+            });
+        EXPECT_TRUE(refused) << target.path << ": no message";
+        EXPECT_EQ(said, "\"" + target.path.filename().string() + "\" is " + target.kind +
+                            ", not a file.\nPlease type another name for the file.");
+        EXPECT_TRUE(dialog->isVisible()) << target.path;
+        EXPECT_NE(dialog->result(), QDialog::Accepted) << target.path;
+        EXPECT_EQ(outputBox(*dialog)->text(), path);
+        EXPECT_EQ(TestSupport::typeOf(target.path), target.type) << target.path;
+    }
+    dialog->reject();
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// Preloaded into a child process (LD_PRELOAD), it keeps the program from the
+// kernel's log, /proc/kmsg: as root a read of it takes the kernel's messages
+// out of the log (no other reader gets them) and then waits for the next one
+// for good, so a test that watches for its open must never let one through.
+// Every open of that file (by its name, a relative one, or a link to it)
+// fails with EACCES before it reaches the kernel, and writes the line
+// "KMSG OPENED" to standard error, where the test reads it. Every other
+// open goes through to the C library.
+#include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "support/shim_calls.h"
+
+namespace {
+
+// Whether the path names the kernel's log; told by the names on its way
+// (realpath reads links and folders, never the file).
+bool kernelLog(int dirfd, const char* path) {
+    if (!path) return false;
+    const std::string full = ShimCalls::absolute(dirfd, path);
+    char resolved[PATH_MAX];
+    const char* named = ::realpath(full.c_str(), resolved) ? resolved : full.c_str();
+    return std::strcmp(named, "/proc/kmsg") == 0;
+}
+
+int refused() {
+    static const char line[] = "KMSG OPENED\n";
+    ssize_t n;
+    do n = ::write(STDERR_FILENO, line, sizeof line - 1);
+    while (n < 0 && errno == EINTR);
+    errno = EACCES;
+    return -1;
+}
+
+bool refusedOpen(int dirfd, const char* path, int) {
+    if (!kernelLog(dirfd, path)) return false;
+    refused();
+    return true;
+}
+
+}  // namespace
+
+VELQUOR_OPEN_CALLS(refusedOpen)
+
+// The fortified forms a build with _FORTIFY_SOURCE calls.
+extern "C" int __open_2(const char* path, int flags) { return open(path, flags); }
+extern "C" int __open64_2(const char* path, int flags) { return open64(path, flags); }
+extern "C" int __openat_2(int dirfd, const char* path, int flags) { return openat(dirfd, path, flags); }
+extern "C" int __openat64_2(int dirfd, const char* path, int flags) { return openat64(dirfd, path, flags); }
+
+extern "C" FILE* fopen(const char* path, const char* how) {
+    if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
+    return ShimCalls::real<FILE*(const char*, const char*)>("fopen")(path, how);
+}
+extern "C" FILE* fopen64(const char* path, const char* how) {
+    if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
+    return ShimCalls::real<FILE*(const char*, const char*)>("fopen64")(path, how);
+}

@@ -1,0 +1,23 @@
+// The environment that preloads a test's shim library into a program: the
+// shim by its name alone, found in its folder through the library path,
+// since the loader parts LD_PRELOAD at blanks and colons (a folder such as
+// "fresh clone ü" would be lost) and LD_LIBRARY_PATH only at colons and
+// semicolons. A sanitized program lets a library come before its runtime.
+// Empty, with why, where the folder's path holds either.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+inline std::vector<std::string> preloadShim(const std::filesystem::path& shim, std::string& why) {
+    const std::string folder = shim.parent_path().string();
+    if (folder.find_first_of(":;") != std::string::npos) {
+        why = "the shim's folder " + folder + " holds a colon or a semicolon, which the loader's library path cannot carry";
+        return {};
+    }
+    return {"LD_LIBRARY_PATH=" + folder, "LD_PRELOAD=" + shim.filename().string()};
+}
+
+}  // namespace TestSupport
