@@ -1,5 +1,6 @@
 #include "app/widgets/toolkit_menus.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -10,7 +11,11 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 
+#include "app/desktop.h"
 #include "app/widgets/contextual_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_area.h"
@@ -49,10 +54,16 @@ QPoint caretPoint(const QWidget& box) {
 
 // The standard rows act as they are triggered (a click, Return, a press
 // from outside the menu); a row chosen otherwise (a test's chooser) is
-// triggered here. The menu is the box's child: it goes with the box.
+// triggered here. A menu with no row to choose (an empty box's: every row
+// disabled) does not open: the bell says so, where a screen reader would
+// hear nothing. The menu is the box's child: it goes with the box.
 void openMenu(QWidget& box, QPoint local, ContextualMenu::OpenedBy by) {
     const QPointer<QMenu> menu = standardMenu(box, local);
-    if (menu && !menu->isEmpty()) {
+    const auto choosable = [](const QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); };
+    const QList<QAction*> rows = menu ? menu->actions() : QList<QAction*>();
+    if (menu && std::none_of(rows.begin(), rows.end(), choosable)) {
+        Desktop::beep();
+    } else if (menu) {
         bool triggered = false;
         QObject::connect(menu, &QMenu::triggered, menu, [&triggered] { triggered = true; });
         const QPointer<QAction> chosen = ContextualMenu::run(*menu, box.mapToGlobal(local), by);
@@ -61,12 +72,45 @@ void openMenu(QWidget& box, QPoint local, ContextualMenu::OpenedBy by) {
     delete menu.data();
 }
 
+// A widget whose menu the framework builds from a policy (a file dialog's
+// list of files, its side bar of places): its owner's menu, or its actions.
+bool menuByPolicy(const QWidget& w) {
+    return w.contextMenuPolicy() == Qt::CustomContextMenu || w.contextMenuPolicy() == Qt::ActionsContextMenu;
+}
+
+// A menu made anew each time over rows that outlive it (a file dialog's
+// Rename, Delete, ...): the framework keeps a row's accessible interface
+// by the row, with the menu it first stood in, so that in the next menu the
+// row is an invalid object that a screen reader never hears take the
+// focus. Each row's interface goes with its menu.
+void forgetRowsWith(QMenu& menu) {
+    static constexpr const char* kWatched = "velquorRowsForgotten";
+    if (menu.property(kWatched).toBool()) return;
+    menu.setProperty(kWatched, true);
+    std::vector<QPointer<QAction>> rows;
+    for (QAction* a : menu.actions()) rows.emplace_back(a);
+    QObject::connect(&menu, &QObject::destroyed, [rows] {
+        for (const QPointer<QAction>& row : rows)
+            if (row)
+                if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(row.data()))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    });
+}
+
 class Rule : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) return keyPress(watched, *static_cast<QKeyEvent*>(event));
+        // A menu that shows while a contextual event of the keys is handled
+        // starts on its first row (the kit's own start there already).
+        if (event->type() == QEvent::Show)
+            if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->isWindow()) {
+                if (keysOpening_) ContextualMenu::startOnRow(*menu);
+                forgetRowsWith(*menu);
+            }
         if (event->type() != QEvent::ContextMenu) return false;
         auto& contextual = *static_cast<QContextMenuEvent*>(event);
+        if (contextual.reason() != QContextMenuEvent::Mouse) openingByKeys();
         if (auto* bar = qobject_cast<QScrollBar*>(watched); bar && !qobject_cast<ScrollBar*>(bar)) return taken(contextual);
         if (QWidget* box = frameworkBox(watched)) {
             if (contextual.reason() == QContextMenuEvent::Mouse)
@@ -86,16 +130,34 @@ private:
     }
 
     // The menu keys on a framework's box that has the keys open its menu
-    // (the Menu key's contextual event that follows is then answered).
+    // (the Menu key's contextual event that follows is then answered);
+    // Shift+F10 on a widget whose menu comes from its policy is the
+    // contextual event that the Menu key brings, at its current item.
     bool keyPress(QObject* watched, const QKeyEvent& event) {
-        QWidget* box = frameworkBox(watched);
-        if (!box || box != watched || box != QApplication::focusWidget()) return false;
-        if (!menuKey_.opens(event)) return false;
-        openMenu(*box, caretPoint(*box), ContextualMenu::OpenedBy::Keys);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w != QApplication::focusWidget()) return false;
+        if (QWidget* box = frameworkBox(w); box == w) {
+            if (!menuKey_.opens(event)) return false;
+            openMenu(*box, caretPoint(*box), ContextualMenu::OpenedBy::Keys);
+            return true;
+        }
+        if (!menuByPolicy(*w) || !ContextualMenu::isMenuKey(event) || event.key() != Qt::Key_F10) return false;
+        const QPoint at = caretPoint(*w);
+        QContextMenuEvent contextual(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+        QCoreApplication::sendEvent(w, &contextual);
         return true;
     }
 
+    // The menus that show from now until the event loop's next pass were
+    // asked for by the keys.
+    void openingByKeys() {
+        if (keysOpening_) return;
+        keysOpening_ = true;
+        QTimer::singleShot(0, this, [this] { keysOpening_ = false; });
+    }
+
     ContextualMenu::KeyPress menuKey_;
+    bool keysOpening_ = false;
 };
 
 }  // namespace

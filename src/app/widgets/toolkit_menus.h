@@ -10,6 +10,10 @@
 //   Select All, ...) as the kit's menus open: at the pointer for a click,
 //   no row active; at its caret for the Menu key and Shift+F10, on its
 //   first row, which a screen reader says at once.
+// - A widget whose menu the framework builds from its policy (a file
+//   dialog's list of files, its side bar of places) opens it by Shift+F10
+//   as by the Menu key; any menu that the keys open starts on its first
+//   row, as the kit's do.
 // - A main window offers no menu of its own where no control took the
 //   click (the framework's would hide the launcher's toolbar).
 // One rule on the application, installed as the program starts.

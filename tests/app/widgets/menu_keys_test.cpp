@@ -6,10 +6,13 @@
 // at the pointer; a control without a menu takes no keys for it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -22,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/desktop.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/label.h"
 #include "app/widgets/picture_canvas.h"
@@ -29,7 +33,9 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 #include "kit_support.h"
+#include "support/accessibility_on.h"
 #include "support/focus_keys.h"
+#include "support/hook_scope.h"
 #include "support/menu_keys.h"
 
 namespace {
@@ -475,6 +481,59 @@ TEST(MenuKeys, TheFrameworksOwnMenusGoThroughTheKitOrAreNone) {
     line->deselect();
     TestSupport::keysInMenu(*line, Qt::Key_Menu, {}, {Qt::Key_Return});
     EXPECT_EQ(line->selectedText(), "Display profiles") << "Select All selected all";
+}
+
+// Mended fault: the program's Open dialog (the framework's, not native)
+// opened its list's menu (Rename, Delete, ...) by the Menu key with no row
+// active, a screen reader silent, and by Shift+F10 not at all; its empty
+// name box opened a menu of disabled rows that no reader says. The list's
+// menu opens by Shift+F10 on its first row; a box's menu with no row to
+// choose does not open, and the bell rings.
+TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // as the program's
+    dialog.show();
+    QAbstractItemView* files = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!files || !files->isVisible()) files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    files->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitForFocus(*files));
+    // Its menu is made anew each time over the same rows: in each, the row
+    // that takes the focus is one a screen reader can read (the framework
+    // kept the row's object of the first menu, invalid from then on).
+    static std::vector<bool> rowsValid;
+    rowsValid.clear();
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::Focus && qobject_cast<QMenu*>(e->object()) && e->child() >= 0)
+            rowsValid.push_back(e->accessibleInterface() && e->accessibleInterface()->isValid());
+    });
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*files, Qt::Key_F10, Qt::ShiftModifier, {Qt::Key_Escape});
+        ASSERT_TRUE(seen.opened) << "Shift+F10 opened nothing";
+        ASSERT_FALSE(seen.rows.empty());
+        EXPECT_EQ(seen.active, seen.rows.front()) << "its first row";
+    }
+    EXPECT_EQ(rowsValid, (std::vector<bool>{true, true})) << "the rows told the focus, valid or not";
+
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    name->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitForFocus(*name));
+    QApplication::clipboard()->clear();  // no Paste row
+    int rung = 0;
+    const TestSupport::HookScope bell(&Desktop::setBeepHook, std::function<void()>([&rung] { ++rung; }));
+    int shown = 0;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) ++shown, popup->close();
+    });
+    look.start();
+    TestSupport::pressIn(*name, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, 0) << "a menu of disabled rows opened";
+    EXPECT_EQ(rung, 1);
 }
 
 }  // namespace
