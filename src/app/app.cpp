@@ -15,6 +15,7 @@
 #include "app/exception_text.h"
 #include "app/file_types.h"
 #include "app/menu_bar.h"
+#include "app/widgets/toolkit_menus.h"
 #include "app/widgets/window_history.h"
 #include "app/menu_items.h"
 #include "app/output_fonts.h"
@@ -121,6 +122,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
         return OutputFonts::captions(QString::fromStdString(family), 12, bold);
     });
     FocusRing::install();
+    ToolkitMenus::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {

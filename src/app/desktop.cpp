@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <utility>
 
+#include "platform/message_service.h"
+
 namespace Desktop {
 namespace {
 
@@ -57,6 +59,14 @@ bool openUrl(const QUrl& url) {
     if (opener()) return opener()(url);
     if (url.isLocalFile() && !hasDefaultApplication(url)) return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool openOrSay(const std::filesystem::path& path, const NoOpener& say) {
+    if (openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())))) return true;
+    Messages::show(say.what + " cannot be opened: no program to show " + say.shows +
+                   " is set up on this computer.\n\nYou can open " + say.it + " with any " + say.viewer +
+                   ". It is here:\n" + path.string());
+    return false;
 }
 
 bool printerAvailable() {

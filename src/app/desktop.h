@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Desktop {
 
@@ -19,6 +20,20 @@ void setApplicationFolder(std::optional<std::filesystem::path> folder);
 // local file whose kind has no default application counts as none).
 bool openUrl(const QUrl& url);
 void setOpener(std::function<bool(const QUrl&)> opener);  // empty: the system's
+
+// What is said where the desktop has no program for a file or folder of
+// the computer: "<what> cannot be opened: no program to show <shows> is set
+// up on this computer.", then that <it> opens with any <viewer>, and where
+// it is, so that the person can open it otherwise.
+struct NoOpener {
+    std::string what;    // "The Velquor Help file"
+    std::string shows;   // "PDF files"
+    std::string it;      // "the manual"
+    std::string viewer;  // "PDF viewer"
+};
+// Opens the file or folder with the desktop's program for its kind; where
+// none takes it, says why through the message service. True when opened.
+bool openOrSay(const std::filesystem::path& path, const NoOpener& say);
 
 // Whether the system knows at least one printer.
 bool printerAvailable();

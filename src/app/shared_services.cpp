@@ -1,6 +1,5 @@
 #include "app/shared_services.h"
 
-#include <QUrl>
 #include <filesystem>
 
 #include "app/desktop.h"
@@ -32,10 +31,7 @@ void OpenHelpManual() {
     const std::filesystem::path manual = Desktop::applicationFolder() / "Velquor_Help.pdf";
     std::error_code ec;
     if (std::filesystem::is_regular_file(manual, ec)) {
-        if (!Desktop::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual.string()))))
-            Messages::show("The Velquor Help file cannot be opened: no program to show PDF files is set up on this "
-                           "computer.\n\nYou can open the manual with any PDF viewer. It is here:\n" +
-                           manual.string());
+        Desktop::openOrSay(manual, {"The Velquor Help file", "PDF files", "the manual", "PDF viewer"});
         return;
     }
     Messages::show(

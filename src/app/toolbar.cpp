@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QToolButton>
 
 #include "app/pictures.h"
 
@@ -18,6 +19,13 @@ Toolbar1::Toolbar1(QWidget* parent) : QToolBar(parent) {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(24, 24));
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The framework's button ("»") that shows the items a narrow launcher
+    // has no room for (under a large desktop font): named and described as
+    // a screen reader tells the other buttons, by what it does.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More tools"));
+        more->setAccessibleDescription(QStringLiteral("Shows the toolbar's buttons that do not fit"));
+    }
 
     using S = ToolbarItem::Style;
     auto icon = [](Pictures::Picture (*accessor)()) { return iconOf(accessor()); };

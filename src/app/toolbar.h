@@ -1,6 +1,8 @@
 // The launcher's main toolbar: 23 items in a fixed order, each kept in a
 // member named after it. The launcher handles its events: ToolbarMain_Open,
 // Action (a press on a button) and DropDownMenuAction (a choice in a menu).
+// Where the launcher is too narrow for them all (a large desktop font), the
+// framework's "»" button, "More tools", shows the rest.
 #pragma once
 #include <QToolBar>
 #include <vector>

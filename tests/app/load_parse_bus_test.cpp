@@ -52,47 +52,10 @@ TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParse
     ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30")));
     const std::optional<AtspiObject> lampsTable = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
     ASSERT_TRUE(lampsTable);
-    std::string why;
-    const auto fail = [&why](const char* what) {
-        why = what;
-        return false;
-    };
     // Opens a file through the Open dialog as a reader does, until the
     // dialog has gone (the Open button's press answered as it closes).
-    const auto open = [&](const QString& fileName) -> bool {
-        if (!pressNamed(QStringLiteral("push button"), QStringLiteral("Load..."))) return fail("no Load...");
-        const std::optional<AtspiObject> files = TestSupport::shownFilesView(client, *app);
-        if (!files) return fail("no Open dialog showing its files");
-        const AtspiObject dialog = client.windowOf(*files);
-        std::optional<AtspiObject> file;
-        if (!client.waitFor([&] {
-                for (const AtspiObject& item : client.children(*files))
-                    if (client.name(item) == fileName) file = item;
-                return file.has_value();
-            }))
-        {
-            QStringList listed;
-            for (const AtspiObject& item : client.children(*files)) listed << client.name(item);
-            why = "the file not listed among: " + listed.join(QLatin1String(", ")).toStdString();
-            return false;
-        }
-        if (!client.press(*file)) return fail("the file not pressed");
-        const std::optional<AtspiObject> button = client.waitForObject(dialog, QStringLiteral("push button"), QStringLiteral("Open"));
-        constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
-        if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; }))
-            return fail("Open never enabled");
-        client.clearEvents();
-        QDBusPendingCall pressed = client.pressAsync(*button);
-        pressed.waitForFinished();
-        // The dialog gone: the program has gone on to the file.
-        if (!client.waitFor([&] {
-                for (const AtspiEvent& e : client.events())
-                    if (e.kind == QLatin1String("window:deactivate") && e.source == dialog) return true;
-                return false;
-            }))
-            return fail("the Open dialog never closed");
-        return true;
-    };
+    std::string why;
+    const auto open = [&](const QString& fileName) { return (why = TestSupport::openByDialog(client, *app, fileName)).empty(); };
     const auto selected = [&] { return client.property(*lampsTable, table, QStringLiteral("NSelectedRows")).toInt(); };
     const auto rows = [&] { return client.property(*lampsTable, table, QStringLiteral("NRows")).toInt(); };
 

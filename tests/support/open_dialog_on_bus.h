@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "support/atspi_bus.h"
 
@@ -23,6 +24,45 @@ inline std::optional<AtspiObject> shownFilesView(AtspiClient& client, const Atsp
         return files.has_value();
     });
     return files;
+}
+
+// Opens a file through the program's Open dialog as a reader does: the
+// first "Load..." pressed, the file's row among the shown files, then Open,
+// pressed once it is enabled; returns once the dialog has gone (its
+// deactivation heard, for a client that listens for "window:"), else why not.
+inline std::string openByDialog(AtspiClient& client, const AtspiObject& app, const QString& fileName) {
+    using namespace std::chrono_literals;
+    const std::optional<AtspiObject> load = client.waitForObject(app, QStringLiteral("push button"), QStringLiteral("Load..."));
+    if (!load) return "no Load...";
+    (void)client.press(*load, 200ms);
+    const std::optional<AtspiObject> files = shownFilesView(client, app);
+    if (!files) return "no Open dialog showing its files";
+    const AtspiObject dialog = client.windowOf(*files);
+    std::optional<AtspiObject> file;
+    if (!client.waitFor([&] {
+            for (const AtspiObject& item : client.children(*files))
+                if (client.name(item) == fileName) file = item;
+            return file.has_value();
+        })) {
+        QStringList listed;
+        for (const AtspiObject& item : client.children(*files)) listed << client.name(item);
+        return "the file not listed among: " + listed.join(QLatin1String(", ")).toStdString();
+    }
+    if (!client.press(*file)) return "the file not pressed";
+    const std::optional<AtspiObject> button = client.waitForObject(dialog, QStringLiteral("push button"), QStringLiteral("Open"));
+    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+    if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; })) return "Open never enabled";
+    client.clearEvents();
+    QDBusPendingCall pressed = client.pressAsync(*button);
+    pressed.waitForFinished();
+    // The dialog gone: the program has gone on to the file.
+    if (!client.waitFor([&] {
+            for (const AtspiEvent& e : client.events())
+                if (e.kind == QLatin1String("window:deactivate") && e.source == dialog) return true;
+            return false;
+        }))
+        return "the Open dialog never closed";
+    return {};
 }
 
 }  // namespace TestSupport

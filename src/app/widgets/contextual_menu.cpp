@@ -26,18 +26,22 @@ namespace ContextualMenu {
 // The menu makes its row active once it shows (before, it clears it), from
 // its own loop's first pass: a row made active by Down where none is (so a
 // first row that opens a submenu does not open it), `start` by itself.
+void startOnRow(QMenu& menu, QAction* start) {
+    const QPointer<QAction> row(start);
+    QTimer::singleShot(0, &menu, [&menu, row] {
+        if (!menu.isVisible() || menu.activeAction()) return;
+        if (row && row->isEnabled() && row->isVisible() && !row->isSeparator() && !row->menu()) {
+            menu.setActiveAction(row);
+            return;
+        }
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &down);
+    });
+}
+
 QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start) {
     if (chooser()) return chooser()(menu);
-    if (by == OpenedBy::Keys)
-        QTimer::singleShot(0, &menu, [&menu, start] {
-            if (!menu.isVisible() || menu.activeAction()) return;
-            if (start && start->isEnabled() && start->isVisible() && !start->isSeparator() && !start->menu()) {
-                menu.setActiveAction(start);
-                return;
-            }
-            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-            QCoreApplication::sendEvent(&menu, &down);
-        });
+    if (by == OpenedBy::Keys) startOnRow(menu, start);
     QPointer<QAction> pressed;
     const QMetaObject::Connection press = closeOnPress(menu, [&pressed](QAction* row) { pressed = row; });
     QAction* chosen = menu.exec(global);

@@ -44,6 +44,10 @@ using Chooser = std::function<QAction*(QMenu& menu)>;
 // Opened by the keys, `start` (else the first enabled row) is active as
 // it shows.
 QAction* run(QMenu& menu, QPoint global, OpenedBy by, QAction* start = nullptr);
+// A menu that the keys open (about to show, or showing): `start` (else its
+// first enabled row) becomes active once it shows, from its own loop's
+// first pass, where no row is active by then.
+void startOnRow(QMenu& menu, QAction* start = nullptr);
 // A row pressed while the menu shows, from outside it (a screen reader's or
 // a voice control's press through the accessibility bus triggers the row's
 // action and no more), closes the menu as a click on the row does, with the

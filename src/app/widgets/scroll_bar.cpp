@@ -1,10 +1,16 @@
 #include "app/widgets/scroll_bar.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
     setTracking(true);
@@ -59,6 +65,11 @@ void ScrollBar::timerEvent(QTimerEvent* event) {
 // it lies across (Right lowers it): across, the keys move it as they point,
 // Right and Up (and Page Up) toward its larger end, as a slider does.
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    if (menuKey_.opens(*event)) {
+        openMenu(ContextualMenu::keyPoint(rect()), ContextualMenu::OpenedBy::Keys);
+        event->accept();
+        return;
+    }
     if (orientation() == Qt::Horizontal && !(event->modifiers() & ~Qt::KeypadModifier)) {
         const bool mirrored = isRightToLeft();
         SliderAction action = SliderNoAction;
@@ -93,4 +104,66 @@ void ScrollBar::wheel(QWheelEvent* event) {
         }
     }
     QScrollBar::wheelEvent(event);
+}
+
+// A click's menu opens at the pointer; the window system's contextual event
+// from the keyboard at the bar, as the menu keys open it (once per key).
+void ScrollBar::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse) openMenu(event->pos(), ContextualMenu::OpenedBy::Pointer);
+    else if (!menuKey_.answered(*event)) openMenu(ContextualMenu::keyPoint(rect()), ContextualMenu::OpenedBy::Keys);
+}
+
+// The framework's rows, each moving the bar as its keys do: across, left is
+// its smaller end (its larger one right to left), as the arrow keys have it.
+// The kit's menu makes each chosen row one step of the window's history.
+void ScrollBar::openMenu(QPoint local, ContextualMenu::OpenedBy by) {
+    const bool across = orientation() == Qt::Horizontal;
+    const bool mirrored = across && isRightToLeft();
+    const auto toward = [mirrored](SliderAction smaller, SliderAction larger) { return mirrored ? larger : smaller; };
+    const auto away = [mirrored](SliderAction smaller, SliderAction larger) { return mirrored ? smaller : larger; };
+    std::vector<std::pair<QAction*, std::function<void()>>> rows;
+    ContextualMenuEvents menu;
+    menu.ConstructContextualMenu = [&](QMenu& m, int x, int y) {
+        const auto row = [&](const char* text, std::function<void()> act) {
+            rows.emplace_back(m.addAction(QString::fromLatin1(text)), std::move(act));
+        };
+        const auto moves = [&](const char* text, SliderAction action) { row(text, [this, action] { triggerAction(action); }); };
+        // "Here" is where the pointer is: the keys name no place on the bar.
+        if (by == ContextualMenu::OpenedBy::Pointer) {
+            const int here = positionAt(QPoint(x, y));
+            row("Scroll here", [this, here] { QScrollBar::setValue(here); });
+            m.addSeparator();
+        }
+        moves(across ? "Left edge" : "Top", toward(SliderToMinimum, SliderToMaximum));
+        moves(across ? "Right edge" : "Bottom", away(SliderToMinimum, SliderToMaximum));
+        m.addSeparator();
+        moves(across ? "Page left" : "Page up", toward(SliderPageStepSub, SliderPageStepAdd));
+        moves(across ? "Page right" : "Page down", away(SliderPageStepSub, SliderPageStepAdd));
+        m.addSeparator();
+        moves(across ? "Scroll left" : "Scroll up", toward(SliderSingleStepSub, SliderSingleStepAdd));
+        moves(across ? "Scroll right" : "Scroll down", away(SliderSingleStepSub, SliderSingleStepAdd));
+        return true;
+    };
+    menu.ContextualMenuAction = [&rows](QAction* chosen) {
+        for (const auto& [action, act] : rows)
+            if (action == chosen) return act(), true;
+        return false;
+    };
+    menu.raise(*this, local, by);
+}
+
+int ScrollBar::positionAt(QPoint local) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const bool across = orientation() == Qt::Horizontal;
+    const int length = across ? thumb.width() : thumb.height();
+    const int start = across ? groove.x() : groove.y();
+    const int span = (across ? groove.right() : groove.bottom()) - length + 1 - start;
+    const int at = (across ? local.x() : local.y()) - length / 2 - start;
+    const bool upsideDown = across && isRightToLeft() ? !option.upsideDown : option.upsideDown;
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), std::clamp(at, 0, std::max(span, 0)), std::max(span, 0),
+                                           upsideDown);
 }

@@ -6,10 +6,15 @@
 // scale): its value, minimum, maximum and step, and its Increase raises
 // that figure, whichever way the window keeps the position. Across, the
 // arrow keys move it as they point (Right and Up toward its larger end).
+// Its contextual menu is the kit's (contextual_menu.h), in place of the
+// framework's: its rows move it as its keys do ("Top", "Page down", ...;
+// a click's menu also "Scroll here", to the pointer), each a step of the
+// window's history; the Menu key and Shift+F10 open it on its first row.
 #pragma once
 #include <QScrollBar>
 #include <functional>
 
+#include "app/widgets/contextual_menu.h"
 #include "app/widgets/window_history.h"
 
 class ScrollBar : public QScrollBar, public HistoryControl {
@@ -53,8 +58,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void wheel(QWheelEvent* event);
+    void openMenu(QPoint local, ContextualMenu::OpenedBy by);
+    // The position that puts the thumb's middle at a point of the bar.
+    int positionAt(QPoint local) const;
+    ContextualMenu::KeyPress menuKey_;
     double offset_ = 0, factor_ = 1;
 };

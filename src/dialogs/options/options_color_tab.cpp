@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "app/desktop.h"
 #include "app/tool_table.h"
@@ -97,5 +96,6 @@ void Options::FolderButton_Action(int index) {
         Messages::show(ProfileFolders::notLocatedMessage(index));
         return;
     }
-    Desktop::openUrl(QUrl::fromLocalFile(QString::fromStdString(ProfileFolders::folder(index).string())));
+    // A desktop without a program to show folders: said, as Help says it of its manual.
+    Desktop::openOrSay(ProfileFolders::folder(index), {ProfileFolders::subject(index), "folders", "it", "file manager"});
 }

@@ -31,14 +31,19 @@ fs::path folder(int index) {
     }
 }
 
-std::string notLocatedMessage(int index) {
+std::string subject(int index) {
     switch (index) {
-    case 0: return "The 'USER' color profiles folder could not be located!";
-    case 1: return "The 'LOCAL' color profiles folder could not be located!";
-    case 2: return "The 'SYSTEM' color profiles folder could not be located!";
-    case 3: return "The Orvanel 'Display profiles' folder could not be located!";
+    case 0: return "The 'USER' color profiles folder";
+    case 1: return "The 'LOCAL' color profiles folder";
+    case 2: return "The 'SYSTEM' color profiles folder";
+    case 3: return "The Orvanel 'Display profiles' folder";
     default: return {};
     }
+}
+
+std::string notLocatedMessage(int index) {
+    const std::string s = subject(index);
+    return s.empty() ? s : s + " could not be located!";
 }
 
 bool makeOrvanelFolder() {

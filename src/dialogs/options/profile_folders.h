@@ -11,6 +11,9 @@ namespace ProfileFolders {
 // 2 SYSTEM (/usr/share/color/icc), 3 the documents' "Orvanel/Display profiles".
 std::filesystem::path folder(int index);
 
+// The folder of a button as its messages name it ("The 'USER' color
+// profiles folder").
+std::string subject(int index);
 // The message shown when the folder of a button cannot be located.
 std::string notLocatedMessage(int index);
 

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QTime>
 
-#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/pictures.h"
 #include "app/quote_filter.h"
@@ -81,20 +80,19 @@ void CRI_TM3018reports::createControls() {
         connect(e, &TextField::TextChange, this, Errors::guardedSlot([this, i = f.index] { DataField_TextChange(i); }));
         // A straight double quote is refused with the message, the text and caret kept.
         TextField::EntryRules rules;
-        rules.accept = e->refusing(QStringLiteral("\""), [this] { refused(); });
+        rules.accept = e->refusing(QStringLiteral("\""), [this, e] { refused(e); });
         e->setEntryRules(std::move(rules));
     }
-    MsgLabel = placed(new QLabel(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this), "MsgLabel",
+    MsgLabel = placed(new RefusalNote(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this), "MsgLabel",
                       -1, {106, 439, 270, 20}, small);
     MsgLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgLabel->setAlignment(Qt::AlignCenter);
-    MsgLabel->hide();
     NotesArea = placed(new TextArea(this), "NotesArea", -1, {70, 310, 316, 110}, small);
     NotesArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     NotesArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     NotesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     NotesArea->installEventFilter(this);
-    NotesArea->setRefused(QStringLiteral("\""), [this] { refused(); });
+    NotesArea->setRefused(QStringLiteral("\""), [this] { refused(NotesArea); });
     connect(NotesArea, &TextArea::TextChange, this, Errors::guardedSlot([this] { NotesArea_TextChange(); }));
     PushButton1 = placed(new QPushButton(QStringLiteral("Cancel"), this), "PushButton1", -1, {481, 438, 80, 22}, system);
     PushButton1->setAutoDefault(false);
@@ -222,10 +220,7 @@ void CRI_TM3018reports::ShowPerformanceBox_Action() {
 
 // ---- Quote filter ----
 
-void CRI_TM3018reports::refused() {
-    MsgLabel->show();
-    Desktop::beep();
-}
+void CRI_TM3018reports::refused(QWidget* box) { MsgLabel->refuse(box); }
 
 namespace {
 
@@ -244,11 +239,11 @@ bool removeQuotes(Box& box) {
 }  // namespace
 
 void CRI_TM3018reports::DataField_TextChange(int index) {
-    if (removeQuotes(*DataField[index])) refused();
+    if (removeQuotes(*DataField[index])) refused(DataField[index]);
 }
 
 void CRI_TM3018reports::NotesArea_TextChange() {
-    if (removeQuotes(*NotesArea)) refused();
+    if (removeQuotes(*NotesArea)) refused(NotesArea);
 }
 
 void CRI_TM3018reports::FieldLostFocus() { MsgLabel->hide(); }

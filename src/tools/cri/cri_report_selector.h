@@ -15,6 +15,7 @@
 #include "app/widgets/check_box.h"
 #include "app/widgets/control_array.h"
 #include "app/widgets/radio_button.h"
+#include "app/widgets/refusal_note.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
 
@@ -42,7 +43,7 @@ public:
     QPushButton* ClearButton = nullptr;
     ControlArray<QLabel> FormLabel;      // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time, 5 Notes
     ControlArray<TextField> DataField;   // 0 Source, 1 Date, 2 Manufacturer, 3 Model, 4 Time
-    QLabel* MsgLabel = nullptr;
+    RefusalNote* MsgLabel = nullptr;
     TextArea* NotesArea = nullptr;
     QPushButton* PushButton1 = nullptr;  // "Cancel"
     QFrame* Separator1 = nullptr;
@@ -78,7 +79,8 @@ protected:
 private:
     void createControls();
     void setDateTimeSource();
-    void refused();
+    // A straight double quote refused in a box: the message shown and told, one beep.
+    void refused(QWidget* box);
     bool& reportCancel_;
     std::function<std::optional<QString>()> firstTickedName_;
 };

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "app/desktop.h"
 #include "app/exception_text.h"
 #include "app/quote_filter.h"
 #include "app/widgets/button_step.h"
@@ -112,13 +111,12 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
         e->installEventFilter(this);
         Fields[static_cast<std::size_t>(i)] = e;
     }
-    MsgLabel = new QLabel(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this);
+    MsgLabel = new RefusalNote(QStringLiteral("The straight double quote ( \" ) is not accepted!"), this);
     MsgLabel->setObjectName(QStringLiteral("MsgLabel"));
     MsgLabel->setGeometry(10, 289, 313, 20);
     MsgLabel->setFont(small);
     MsgLabel->setAlignment(Qt::AlignCenter);
     MsgLabel->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    MsgLabel->hide();
     ClearButton = new QPushButton(QStringLiteral("Clear all"), this);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
     ClearButton->setGeometry(335, 288, 80, 22);
@@ -141,11 +139,9 @@ ISOReportForm::ISOReportForm(Kind kind) : QDialog(nullptr), kind_(kind) {
                 Errors::guardedSlot([this, i] { Field_TextChange(i); }));
         // A straight double quote is refused with the message, the text and caret kept.
         TextField::EntryRules rules;
-        rules.accept = Fields[static_cast<std::size_t>(i)]->refusing(QStringLiteral("\""), [this] {
-            MsgLabel->show();
-            Desktop::beep();
-        });
-        Fields[static_cast<std::size_t>(i)]->setEntryRules(std::move(rules));
+        TextField* field = Fields[static_cast<std::size_t>(i)];
+        rules.accept = field->refusing(QStringLiteral("\""), [this, field] { MsgLabel->refuse(field); });
+        field->setEntryRules(std::move(rules));
     }
     connect(OKbutton, &QPushButton::clicked, this, Errors::guardedSlot([this] { OKbutton_Action(); }));
     ButtonStep::onClick(ClearButton, [this] { ClearButton_Action(); });  // one step: every field cleared
@@ -169,10 +165,7 @@ void ISOReportForm::Field_TextChange(int row) {
     if (r.removed == 0 && text == old) return;
     field->setText(r.text);  // the nested change finds nothing left to do
     field->setCursorPosition(r.caret);
-    if (r.removed > 0) {
-        MsgLabel->show();
-        Desktop::beep();
-    }
+    if (r.removed > 0) MsgLabel->refuse(field);
 }
 
 void ISOReportForm::Field_LostFocus(int) { MsgLabel->hide(); }

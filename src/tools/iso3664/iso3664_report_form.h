@@ -5,7 +5,8 @@
 // it (Return presses OK); Escape, the close box and Alt+F4 close it without
 // storing anything, and the print is cancelled. The fields are the kit's text fields (a paste typed key by
 // key, so its line breaks drop out; the undo history). The straight double
-// quote is removed as it is typed, with the red message and one beep; line
+// quote is removed as it is typed, with the red message and one beep (the
+// message told to a screen reader as the box's description); line
 // breaks and other control characters written into a field become blanks,
 // so a stored text stays one line of the preferences file.
 #pragma once
@@ -15,6 +16,7 @@
 #include <array>
 #include <string>
 
+#include "app/widgets/refusal_note.h"
 #include "app/widgets/text_field.h"
 
 class ISOReportForm : public QDialog {
@@ -32,7 +34,7 @@ public:
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Labels{};  // Label2 ... Label8
     std::array<TextField*, 7> Fields{};
-    QLabel* MsgLabel = nullptr;
+    RefusalNote* MsgLabel = nullptr;
     QPushButton* ClearButton = nullptr;
     QPushButton* OKbutton = nullptr;
 

@@ -6,19 +6,36 @@
 // at the pointer; a control without a menu takes no keys for it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "app/desktop.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/label.h"
 #include "app/widgets/picture_canvas.h"
+#include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_field.h"
+#include "app/widgets/window_history.h"
 #include "kit_support.h"
+#include "support/accessibility_on.h"
 #include "support/focus_keys.h"
+#include "support/hook_scope.h"
 #include "support/menu_keys.h"
 
 namespace {
@@ -274,6 +291,249 @@ TEST(MenuKeys, ATextBoxOpensItsMenuAtItsCaretByShiftF10) {
     ASSERT_TRUE(seen.opened);
     EXPECT_TRUE(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-1, 0, 1, 0).contains(w.at)) << "at the caret";
     EXPECT_EQ(box.text(), "12.3 / 4.5") << "the key typed nothing";
+}
+
+// A slider's menu, chosen by `row` from a click at `at` (the kit's chooser),
+// then the bar's value.
+int afterRow(ScrollBar& bar, QPoint at, const QString& row, std::vector<QString>* rows = nullptr) {
+    ContextualMenu::setChooser([&](QMenu& m) -> QAction* {
+        QAction* chosen = nullptr;
+        for (QAction* a : m.actions()) {
+            if (rows) rows->push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->text() == row) chosen = a;
+        }
+        return chosen;
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar.mapToGlobal(at));
+    QApplication::sendEvent(&bar, &click);
+    ContextualMenu::setChooser({});
+    return bar.value();
+}
+
+// Mended fault: the kit's slider kept the framework's scroll-bar menu: the
+// Menu key opened it with no row active (a screen reader said nothing),
+// Shift+F10 opened nothing, and a row of it moved the slider outside the
+// window's history, which then started anew. The kit's menu opens by either
+// key on its first row, "Top"; a chosen row is one step, which Ctrl+Z undoes
+// with the steps before it kept; Escape changes nothing.
+TEST(MenuKeys, ASlidersMenuIsTheKitsAndItsRowAStepOfTheWindowsHistory) {
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("slider"));
+    auto* bar = new ScrollBar(Qt::Vertical, &host);
+    bar->setRange(0, 255);
+    bar->setPageStep(10);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setGeometry(10, 10, 22, 220);
+    host.resize(200, 240);
+    host.show();
+    ASSERT_TRUE(TestSupport::giveKeys(*bar));
+    WindowHistory& history = WindowHistory::of(bar);
+    for (Qt::Key k : {Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageDown}) TestSupport::pressIn(*bar, k);
+    ASSERT_EQ(bar->value(), 20);
+    const std::size_t steps = history.undoCount();
+    ASSERT_GE(steps, 2u);
+
+    const std::vector<QString> rows = {"Top", "Bottom", "-", "Page up", "Page down", "-", "Scroll up", "Scroll down"};
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+        const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*bar, key, mods, {Qt::Key_Escape});
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.rows, rows) << "the keys name no place for \"Scroll here\"";
+        EXPECT_EQ(seen.active, "Top");
+        EXPECT_EQ(bar->value(), 20) << "Escape changes nothing";
+        EXPECT_EQ(history.undoCount(), steps);
+    }
+    const TestSupport::MenuKeys bottom = TestSupport::keysInMenu(*bar, Qt::Key_Menu, {}, {Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(bottom.activeAfterKeys, "Bottom");
+    ASSERT_EQ(bar->value(), 255);
+    EXPECT_EQ(history.undoCount(), steps + 1) << "one step, the steps before it kept";
+    TestSupport::pressIn(*bar, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 20);
+    TestSupport::pressIn(*bar, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 10) << "the step before it";
+
+    // A click's menu: "Scroll here" first, no row active, and it puts the
+    // thumb's middle at the pointer, one step too.
+    const TestSupport::MenuKeys clicked = TestSupport::keysInMenuOpenedBy(
+        *bar,
+        [&] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(11, 110), bar->mapToGlobal(QPoint(11, 110)));
+            QApplication::sendEvent(bar, &click);
+        },
+        {Qt::Key_Escape}, false);
+    ASSERT_TRUE(clicked.opened);
+    EXPECT_EQ(clicked.rows.front(), "Scroll here");
+    EXPECT_EQ(clicked.active, "");
+    const std::size_t before = history.undoCount();
+    EXPECT_NEAR(afterRow(*bar, QPoint(11, 110), QStringLiteral("Scroll here")), 128, 2) << "the bar's middle";
+    EXPECT_EQ(history.undoCount(), before + 1);
+    history.undo();
+    EXPECT_EQ(bar->value(), 10);
+}
+
+// Across, the rows point as the arrow keys do: left toward the smaller
+// end, right to left toward the larger one.
+TEST(MenuKeys, ASlidersRowsAcrossPointAsItsArrowKeys) {
+    QWidget host;
+    auto* bar = new ScrollBar(Qt::Horizontal, &host);
+    bar->setRange(0, 100);
+    bar->setPageStep(10);
+    bar->setValue(50);
+    bar->setGeometry(10, 10, 200, 16);
+    host.resize(240, 60);
+    host.show();
+    std::vector<QString> rows;
+    EXPECT_EQ(afterRow(*bar, QPoint(100, 8), QStringLiteral("Page right"), &rows), 60);
+    EXPECT_EQ(rows, (std::vector<QString>{"Scroll here", "-", "Left edge", "Right edge", "-", "Page left", "Page right", "-",
+                                          "Scroll left", "Scroll right"}));
+    EXPECT_EQ(afterRow(*bar, QPoint(100, 8), QStringLiteral("Scroll left")), 59);
+    EXPECT_EQ(afterRow(*bar, QPoint(100, 8), QStringLiteral("Left edge")), 0);
+    bar->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(afterRow(*bar, QPoint(100, 8), QStringLiteral("Left edge")), 100);
+    EXPECT_EQ(afterRow(*bar, QPoint(100, 8), QStringLiteral("Page right")), 90);
+}
+
+// Whether a contextual event sent to a widget showed a menu: one that the
+// framework runs in a loop of its own is closed from a timer and counted.
+int menusOfEvent(QWidget& to, QContextMenuEvent::Reason reason, QPoint at) {
+    int seen = 0;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++seen;
+            popup->close();
+        }
+    });
+    look.start();
+    QContextMenuEvent event(reason, at, to.mapToGlobal(at));
+    QApplication::sendEvent(&to, &event);
+    if (QWidget* popup = QApplication::activePopupWidget()) {  // one shown without a loop of its own
+        ++seen;
+        popup->close();
+    }
+    return seen;
+}
+
+// Mended fault: the framework's own menus went round the kit's. A view's
+// scroll bar (a text area's, a list's) opened "Scroll here / Top / ..."
+// with no row active, whose rows no history holds; a main window's menu
+// bar opened a menu that hid its toolbar; a read-only text of the
+// framework's opened its standard menu by the Menu key with no row active,
+// said by no screen reader, and by Shift+F10 not at all. A view's bar and a
+// main window offer no menu; the framework's box opens its standard menu
+// as the kit's open, on its first enabled row.
+TEST(MenuKeys, TheFrameworksOwnMenusGoThroughTheKitOrAreNone) {
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("frame"));
+    main.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("RGB vs RGB"));
+    main.menuBar()->addMenu(QStringLiteral("File"));
+    auto* page = new QWidget;
+    main.setCentralWidget(page);
+    auto* area = new QPlainTextEdit(page);
+    area->setGeometry(10, 10, 150, 60);
+    area->setPlainText(QStringLiteral("line\n").repeated(40));
+    auto* text = new QTextEdit(page);
+    text->setReadOnly(true);
+    text->setPlainText(QStringLiteral("sRGB IEC61966-2.1"));
+    text->setGeometry(10, 80, 150, 40);
+    auto* line = new QLineEdit(QStringLiteral("Display profiles"), page);
+    line->setGeometry(10, 130, 150, 24);
+    main.resize(300, 260);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(menusOfEvent(*bar, QContextMenuEvent::Mouse, QPoint(5, 20)), 0) << "a view's scroll bar";
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(menusOfEvent(*main.menuBar(), QContextMenuEvent::Mouse, QPoint(200, 5)), 0) << "the menu bar";
+    EXPECT_EQ(menusOfEvent(main, QContextMenuEvent::Mouse, QPoint(290, 250)), 0) << "the main window";
+
+    QApplication::clipboard()->clear();  // no Paste row enabled
+    for (QWidget* box : std::initializer_list<QWidget*>{text, line}) {
+        SCOPED_TRACE(box->metaObject()->className());
+        ASSERT_TRUE(TestSupport::giveKeys(*box));
+        line->deselect();  // Tab selects a line's text: nothing selected, no Cut or Copy row enabled
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                        std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+            SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+            const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*box, key, mods, {Qt::Key_Escape});
+            ASSERT_TRUE(seen.opened);
+            EXPECT_FALSE(seen.active.isEmpty()) << "a row active as it opens";
+            EXPECT_TRUE(seen.active.startsWith(QLatin1String("Select All"))) << seen.active.toStdString()
+                                                                              << ": the first enabled row (nothing selected)";
+        }
+        const QPoint at(20, 10);
+        const TestSupport::MenuKeys clicked = TestSupport::keysInMenuOpenedBy(
+            *box,
+            [&] {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+                QApplication::sendEvent(box, &click);
+            },
+            {Qt::Key_Escape}, false);
+        ASSERT_TRUE(clicked.opened);
+        EXPECT_EQ(clicked.active, "") << "a click's menu: no row active";
+    }
+    // A row chosen from the standard menu does what it says.
+    ASSERT_TRUE(TestSupport::giveKeys(*line));
+    line->deselect();
+    TestSupport::keysInMenu(*line, Qt::Key_Menu, {}, {Qt::Key_Return});
+    EXPECT_EQ(line->selectedText(), "Display profiles") << "Select All selected all";
+}
+
+// Mended fault: the program's Open dialog (the framework's, not native)
+// opened its list's menu (Rename, Delete, ...) by the Menu key with no row
+// active, a screen reader silent, and by Shift+F10 not at all; its empty
+// name box opened a menu of disabled rows that no reader says. The list's
+// menu opens by Shift+F10 on its first row; a box's menu with no row to
+// choose does not open, and the bell rings.
+TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // as the program's
+    dialog.show();
+    QAbstractItemView* files = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!files || !files->isVisible()) files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    files->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitForFocus(*files));
+    // Its menu is made anew each time over the same rows: in each, the row
+    // that takes the focus is one a screen reader can read (the framework
+    // kept the row's object of the first menu, invalid from then on).
+    static std::vector<bool> rowsValid;
+    rowsValid.clear();
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::Focus && qobject_cast<QMenu*>(e->object()) && e->child() >= 0)
+            rowsValid.push_back(e->accessibleInterface() && e->accessibleInterface()->isValid());
+    });
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*files, Qt::Key_F10, Qt::ShiftModifier, {Qt::Key_Escape});
+        ASSERT_TRUE(seen.opened) << "Shift+F10 opened nothing";
+        ASSERT_FALSE(seen.rows.empty());
+        EXPECT_EQ(seen.active, seen.rows.front()) << "its first row";
+    }
+    EXPECT_EQ(rowsValid, (std::vector<bool>{true, true})) << "the rows told the focus, valid or not";
+
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->clear();
+    name->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TestSupport::waitForFocus(*name));
+    QApplication::clipboard()->clear();  // no Paste row
+    int rung = 0;
+    const TestSupport::HookScope bell(&Desktop::setBeepHook, std::function<void()>([&rung] { ++rung; }));
+    int shown = 0;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) ++shown, popup->close();
+    });
+    look.start();
+    TestSupport::pressIn(*name, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, 0) << "a menu of disabled rows opened";
+    EXPECT_EQ(rung, 1);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QTextEdit>
 
+#include "app/desktop.h"
+#include "dialogs/options/profile_folders.h"
 #include "platform/lcms/lcms2_mbs.h"
+#include "support/focus_keys.h"
 
 #include "options_fixture.h"
 
@@ -83,6 +86,35 @@ TEST_F(OptionsWindow, FolderButtonsOpenTheirFolderOrSayItCannotBeLocated) {
     ASSERT_EQ(AppTestSupport::openedUrls().size(), 2u);
     EXPECT_EQ(AppTestSupport::openedUrls()[1].toLocalFile().toStdString(), orvanel.string());
     EXPECT_EQ(texts().size(), 1u);
+}
+
+// Mended fault: on a desktop with no program to show folders, a folder
+// button did nothing and said nothing (the opener's answer was dropped).
+// Pressed by the keys, it says why, as Help says it of its manual, and
+// where the folder is; a folder that does not exist is still said so.
+TEST_F(OptionsWindow, AFolderButtonOnADesktopWithoutAFolderProgramSaysWhy) {
+    Desktop::setOpener([](const QUrl& url) {
+        AppTestSupport::openedUrls().push_back(url);
+        return false;  // none took it
+    });
+    Options& o = open();
+    o.show();
+    const auto orvanel = dir.path() / "Documents" / "Orvanel" / "Display profiles";
+    std::filesystem::create_directories(dir.path() / "data" / "icc");
+    for (const auto& [index, folder] : {std::pair{3, orvanel}, std::pair{0, dir.path() / "data" / "icc"}}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(TestSupport::giveKeys(*o.FolderButton[index]));
+        const std::size_t said = texts().size();
+        TestSupport::pressIn(*o.FolderButton[index], Qt::Key_Space);
+        ASSERT_EQ(texts().size(), said + 1);
+        EXPECT_EQ(texts().back(), ProfileFolders::subject(index) +
+                                      " cannot be opened: no program to show folders is set up on this computer.\n\n"
+                                      "You can open it with any file manager. It is here:\n" +
+                                      folder.string());
+        EXPECT_EQ(AppTestSupport::openedUrls().back().toLocalFile().toStdString(), folder.string()) << "it was asked";
+    }
+    EXPECT_EQ(ProfileFolders::subject(3), "The Orvanel 'Display profiles' folder");
+    EXPECT_EQ(AppTestSupport::beeps(), 0);
 }
 
 TEST_F(OptionsWindow, AProfileBecomingUnreadableOrReadableAgainIsAChange) {

@@ -9,6 +9,9 @@
 //   darkening as every state it keeps of them: showing and visible.
 // - A box's menu opened by the keys (Menu, Shift+F10) tells its first row
 //   as the focus at once; opened by a right-click, no row has it until Down.
+// - A slider's menu opened by the keys (Menu, Shift+F10) is the kit's, on
+//   its first row; a row chosen from it is a step of the window's history,
+//   which Ctrl+Z undoes with the steps before it kept.
 // - A deck neighbour chosen with the keys on it: its new name comes as the
 //   text of the name change, which is what Orca speaks for the control with
 //   the keys (the framework's bridge put the object's reference there, and
@@ -364,6 +367,53 @@ TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
     }, 20s)) << "the chip chosen was never told";
     ASSERT_TRUE(described);
     EXPECT_EQ(described->any.toString(), chosen);
+}
+
+// Mended fault: the sliders kept the framework's scroll-bar menu: the Menu
+// key opened it with no row active, a reader silent; Shift+F10 opened
+// nothing; "Bottom" chosen from it moved the slider outside the window's
+// history and wiped the steps before it (Ctrl+Z: still 0). The kit's menu
+// tells its first row, "Top", as it opens by either key, and Ctrl+Z undoes
+// its row, then the key steps before it, one by one.
+TEST_F(RgbOnBus, ASlidersMenuByTheKeysTellsItsFirstRowAndCtrlZUndoesItsRow) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    const AtspiObject slider = control(*client_, "slider", QStringLiteral("Space 1 G"));
+    ASSERT_FALSE(slider.isNull());
+    const auto figure = [&] {
+        return client_->property(slider, QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")).toDouble();
+    };
+    const auto comesTo = [&](double expected) { return client_->waitFor([&] { return figure() == expected; }, 20s); };
+    ASSERT_TRUE(client_->listen({QStringLiteral("object:state-changed:")}, app_));
+    const QDBusMessage grab = client_->call(slider, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus"));
+    ASSERT_EQ(grab.type(), QDBusMessage::ReplyMessage) << grab.errorMessage().toStdString();
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(slider) & kFocused) != 0; }, 20s)) << "the keys never came";
+    ASSERT_TRUE(pressKeys(*desktop_, "Home"));
+    ASSERT_TRUE(comesTo(255)) << figure();
+    ASSERT_TRUE(pressKeys(*desktop_, "Page_Down Page_Down"));
+    ASSERT_TRUE(comesTo(235)) << figure();
+
+    for (const char* keys : {"shift+F10", "Menu"}) {
+        SCOPED_TRACE(keys);
+        client_->clearEvents();
+        ASSERT_TRUE(pressKeys(*desktop_, keys));
+        ASSERT_TRUE(client_->waitFor([&] { return !rowsFocused().empty(); }, 20s)) << "no row of the menu was told";
+        const AtspiObject told = rowsFocused().front();
+        EXPECT_EQ(client_->name(told), "Top");
+        const std::vector<AtspiObject> rows = client_->children(client_->parent(told));
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(told, rows.front()) << "the first row";
+        if (std::string(keys) == "Menu") break;  // its row is chosen below
+        ASSERT_TRUE(pressKeys(*desktop_, "Escape"));
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(slider) & kFocused) != 0; }, 20s)) << "the keys never came back";
+        EXPECT_EQ(figure(), 235) << "Escape changes nothing";
+    }
+    ASSERT_TRUE(pressKeys(*desktop_, "Down Return"));  // "Bottom"
+    ASSERT_TRUE(comesTo(0)) << figure();
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(slider) & kFocused) != 0; }, 20s)) << "the keys never came back";
+    for (const double before : {235.0, 245.0, 255.0}) {
+        ASSERT_TRUE(pressKeys(*desktop_, "ctrl+z"));
+        EXPECT_TRUE(comesTo(before)) << "Ctrl+Z gave " << figure() << ", not " << before;
+    }
 }
 
 }  // namespace
