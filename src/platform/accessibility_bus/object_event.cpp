@@ -27,7 +27,7 @@ QDBusMessage objectEvent(QAccessibleInterface* object, const QString& member, co
 }
 
 bool sendOnBridge(const std::function<std::optional<QDBusMessage>(const QString& service)>& make) {
-    QDBusConnection bus(QLatin1String(Bridge::kConnection));
+    QDBusConnection bus{QString::fromLatin1(Bridge::kConnection)};
     if (!bus.isConnected()) return false;
     const std::optional<QDBusMessage> signal = make(bus.baseService());
     return signal && bus.send(*signal);
