@@ -37,20 +37,15 @@ enum Encoding { Utf8Cgats = 0, Windows1252Text = 1, Utf16Text = 2 };
 
 const char* const kEncodingNames[] = {"UTF-8 CGATS", "Windows-1252 text", "UTF-16 LE text"};
 
-// A tab-separated table of n lamps as a spreadsheet writes it (UTF-8
-// text): a header of identifier, name and wavelengths, then one row per
-// lamp, named with a letter beyond ASCII ("Leuchte weiß 7").
+// A tab-separated table of n lamps (CriBench::lampValues) as a spreadsheet
+// writes it (UTF-8 text): a header of identifier, name and wavelengths, then
+// one row per lamp, named with a letter beyond ASCII ("Leuchte weiß 7").
 std::string lampsTable(int n) {
     std::string text = "ID\tNAME";
     for (int nm = 380; nm <= 730; nm += 10) text += "\t" + std::to_string(nm);
     text += "\r\n";
-    for (int k = 0; k < n; ++k) {
-        const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 4.0 * (k % 10000));
-        const double scale = 0.9 / lamp[36];
-        text += std::to_string(k + 1) + "\tLeuchte wei\xC3\x9F " + std::to_string(k + 1);
-        for (std::size_t i = 0; i < lamp.size(); i += 2) text += "\t" + Text::formatMask(lamp[i] * scale, "#.00000");
-        text += "\r\n";
-    }
+    for (int k = 0; k < n; ++k)
+        text += std::to_string(k + 1) + "\tLeuchte wei\xC3\x9F " + std::to_string(k + 1) + CriBench::lampValues(k, '\t') + "\r\n";
     return text;
 }
 

@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -24,7 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
 const QString kRefusal = QStringLiteral("ERROR: File < kmsg > is a file that the system makes as it is read (under "
                                         "/proc or /sys), not a measurement file, and cannot be imported.");
 
@@ -36,22 +34,11 @@ protected:
         ProgramOnBus::SetUp();
     }
 
-    // Types the text into the Open dialog that is up (its File name box has
-    // the keys) and Return, as a person does.
-    void typeIntoOpenDialog(const std::string& text) {
-        std::optional<AtspiObject> open;
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
-            return open.has_value();
-        })) << "the Open dialog never showed";
-        const AtspiObject box = inWindow(*open, "text", "File name");
-        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }))
-            << "the box never had the keys";
-        const std::string keys = "DISPLAY=" + desktop_->display() + " xdotool ";
-        ASSERT_EQ(std::system((keys + "type --delay 5 '" + text + "'").c_str()), 0);
-        ASSERT_EQ(std::system((keys + "key Return").c_str()), 0);
-        ASSERT_TRUE(waitForGone(*open)) << "the Open dialog stayed open";
+    // Types the text into the Open dialog that is up and Return; the dialog goes.
+    void openByTyping(const std::string& text) {
+        AtspiObject open;
+        ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog(text, &open));
+        ASSERT_TRUE(waitForGone(open)) << "the Open dialog stayed open";
     }
 
     // The message that comes up next: it says why the file was refused, and
@@ -102,12 +89,12 @@ TEST_F(KernelFileOpen, KmsgTypedIntoCrisOpenDialogIsRefusedAndTheListStaysAsItWa
         return client_->property(list, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NSelectedRows")).toInt();
     };
     client_->pressAsync(load);
-    ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog("lamps.txt"));  // the dialog opens in Documents
+    ASSERT_NO_FATAL_FAILURE(openByTyping("lamps.txt"));  // the dialog opens in Documents
     ASSERT_TRUE(client_->waitFor([&] { return rows(list) == 3 && selected() == 3; }, 60s))
         << "the three lamps never came, selected";
 
     client_->pressAsync(load);
-    ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog("/proc/kmsg"));
+    ASSERT_NO_FATAL_FAILURE(openByTyping("/proc/kmsg"));
     ASSERT_NO_FATAL_FAILURE(expectRefusalAndPressOk());
     EXPECT_EQ(rows(list), 3);
     EXPECT_EQ(selected(), 3);
@@ -122,7 +109,7 @@ TEST_F(KernelFileOpen, KmsgTypedIntoMisOpenDialogIsRefused) {
         client_->waitForObject(app_, QStringLiteral("push button"), QStringLiteral("Load reference"));
     ASSERT_TRUE(reference);
     client_->pressAsync(*reference);
-    ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog("/proc/kmsg"));
+    ASSERT_NO_FATAL_FAILURE(openByTyping("/proc/kmsg"));
     ASSERT_NO_FATAL_FAILURE(expectRefusalAndPressOk());
 }
 

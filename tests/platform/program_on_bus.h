@@ -6,6 +6,7 @@
 
 #include <QDBusMessage>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -147,6 +148,26 @@ protected:
             client_->waitForObject(window, QLatin1String(role), QString::fromUtf8(name));
         EXPECT_TRUE(found) << "no " << role << " \"" << name << "\"";
         return found.value_or(AtspiObject{});
+    }
+
+    // Types the text into the Open dialog that is up (into `dialog`, where
+    // given), once its File name box has the keys, as a person types it
+    // (xdotool on the desktop's display: ASCII only), and Return.
+    void typeIntoOpenDialog(const std::string& text, AtspiObject* dialog = nullptr) {
+        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+        std::optional<AtspiObject> open;
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
+            return open.has_value();
+        })) << "the Open dialog never showed";
+        if (dialog) *dialog = *open;
+        const AtspiObject box = inWindow(*open, "text", "File name");
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }))
+            << "the box never had the keys";
+        const std::string keys = "DISPLAY=" + desktop_->display() + " xdotool ";
+        ASSERT_EQ(std::system((keys + "type --delay 5 '" + text + "'").c_str()), 0);
+        ASSERT_EQ(std::system((keys + "key Return").c_str()), 0);
     }
 
     int rows(const AtspiObject& table) {
