@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace Files {
@@ -27,12 +28,12 @@ ReadRefused tooLarge(std::int64_t limit) {
     return ReadRefused(Why::TooLarge, 0, "is larger than " + std::to_string(limit) + " bytes");
 }
 
-constexpr long kConfigFsMagic = 0x62656570;  // configfs, not in the kernel's header
+constexpr std::uint32_t kConfigFsMagic = 0x62656570;  // configfs, not in the kernel's header
 
 // The file systems whose files the kernel makes as they are read: their
 // sizes (0, 4096) are no lengths, and some files wait for the system's
 // next event (/proc/kmsg, a trace pipe). No measurement file lives there.
-bool kernelMade(long type) {
+bool kernelMade(std::uint32_t type) {
     switch (type) {
     case PROC_SUPER_MAGIC:
     case SYSFS_MAGIC:
@@ -66,7 +67,7 @@ ChosenFile::ChosenFile(const std::filesystem::path& path, std::int64_t limit) : 
     if (::stat(path.c_str(), &named) != 0) throw systemRefusal(Why::CannotOpen, "opened", errno);
     if (!S_ISREG(named.st_mode)) throw notRegular(named.st_mode);
     struct statfs system {};
-    if (::statfs(path.c_str(), &system) == 0 && kernelMade(long(system.f_type))) throw systemFile();
+    if (::statfs(path.c_str(), &system) == 0 && kernelMade(static_cast<std::uint32_t>(system.f_type))) throw systemFile();
     // Opened without waiting, and judged again by what was opened (the
     // name may have changed hands since).
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -81,7 +82,7 @@ ChosenFile::ChosenFile(const std::filesystem::path& path, std::int64_t limit) : 
         ::close(fd_);
         throw notRegular(opened.st_mode);
     }
-    if (kernelMade(long(system.f_type))) {
+    if (kernelMade(static_cast<std::uint32_t>(system.f_type))) {
         ::close(fd_);
         throw systemFile();
     }

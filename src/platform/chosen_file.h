@@ -1,11 +1,11 @@
 // Reads of a file that the person chose or placed (an import, a dropped
 // file, the preferences, a pairs file), so that no such read can hold the
-// program: only a regular file is opened (a named pipe or a device never is,
-// as its open may wait or act), and one that the kernel makes as it is read
-// (/proc, /sys and their kin, whose reported size is no length and where a
-// read may wait for the system's next event: /proc/kmsg) is refused before
-// any read. The file is opened and read without waiting: a read that would
-// wait is refused at once, never waited on. It is read in pieces, with the
+// program. Only a regular file is opened: never a named pipe or a device,
+// whose open may wait or act, nor a file that the kernel makes as it is read
+// (/proc, /sys and their kin: its reported size is no length, and a read may
+// wait for the system's next event, as /proc/kmsg's does, which stat() calls
+// a regular file of size 0). The file is opened and read without waiting, a
+// read that would wait refused at once; it is read in pieces, with the
 // caller's step between them (a load's progress, whose Cancel and the
 // program's end stop the read there), and one that grows past its limit
 // while it is read is refused as a file above the limit is before it. A
