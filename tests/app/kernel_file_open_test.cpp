@@ -1,11 +1,11 @@
 // A file that never ends chosen in an Open dialog, as a person running the
 // program as root (for an instrument's USB access) meets it: "/proc/kmsg"
-// typed into CRI's and MI's Open dialogs, on a real X display with a window
-// manager and the real accessibility bus (platform/program_on_bus.h). It is
-// refused at once with its reason, before any read (so that no line of the
-// kernel's log is taken), the window keeps what it held, and the program
-// answers. Skipped where the test does not run as root, who alone may open
-// /proc/kmsg.
+// typed into CRI's and MI's Open dialogs and Open pressed, on a real X
+// display with a window manager and the real accessibility bus
+// (platform/program_on_bus.h). It is refused at once with its reason,
+// before any open or read (so that no line of the kernel's log is taken),
+// the window keeps what it held, and the program answers. Skipped where the
+// test does not run as root, who alone may open /proc/kmsg.
 // Mended fault: stat() calls /proc/kmsg a regular file of size 0, so the
 // import went on to read it past that size, on the program's main thread,
 // until read() waited for the kernel's next message: frozen for good,
@@ -34,7 +34,7 @@ protected:
         ProgramOnBus::SetUp();
     }
 
-    // Types the text into the Open dialog that is up and Return; the dialog goes.
+    // Types the name into the Open dialog that is up and presses Open; the dialog goes.
     void openByTyping(const std::string& text) {
         AtspiObject open;
         ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog(text, &open));

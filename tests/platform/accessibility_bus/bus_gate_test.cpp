@@ -117,10 +117,10 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
     ASSERT_TRUE(reference);
     const AtspiObject sample = inWindow(client_->windowOf(*reference), "push button", "Load sample");
     client_->pressAsync(*reference);
-    // The file's name typed in the Open dialog's box, which has the keys:
-    // its name alone (the dialog opens in the home, where it lies), as a
-    // letter beyond ASCII in the temporary folder's path would hang on the
-    // keyboard map of xdotool's typing.
+    // The file's name typed in the Open dialog's box: its name alone (the
+    // dialog opens in the home, where it lies), as a letter beyond ASCII in
+    // the temporary folder's path would hang on the keyboard map of
+    // xdotool's typing.
     ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog(std::filesystem::path(spectra).filename().string()));
     const std::optional<AtspiObject> selection =
         client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("MI input spectrum selection"));
