@@ -54,30 +54,31 @@ std::string chartKindOf(std::string_view firstLine) {
 }
 
 // Phase 2: one line-end mark, separators, no leading white space, no empty
-// lines; edited in place, so that a large file is not held twice more.
-bool frameText(Work& w, const std::string& fileName) {
-    normaliseLineEndsInPlace(w.text);
-    if (w.text.find('\t') == std::string::npos) {
-        if (w.text.find(";;") != std::string::npos) {
-            std::replace(w.text.begin(), w.text.end(), ';', '\t');
-            w.blanks += ';';
-        } else if (w.text.find(",,") != std::string::npos) {
-            std::replace(w.text.begin(), w.text.end(), ',', '\t');
-            w.blanks += ',';
-        }
-        collapseRuns(w.text, '\t');
+// lines: the file's text framed in one pass, so that a large file is not
+// held twice more. A text without tabs whose fields a spreadsheet
+// separated by ';' or ',' (empty fields side by side) has them as tabs.
+bool frameText(Work& w, const std::string& fileText, const std::string& fileName) {
+    Frame frame;
+    if (findInSteps(fileText, "\t") == npos) {
+        frame.collapseTabs = true;
+        for (const char separator : {';', ','})
+            if (findInSteps(fileText, std::string(2, separator)) != npos) {
+                frame.replacing = true;
+                frame.replaced = separator;
+                w.blanks += separator;
+                break;
+            }
     }
-    eraseLeading(w.text);
-    collapseRuns(w.text, kLineEnd);
+    w.text = framed(fileText, frame);
     if (w.text.find(kLineEnd) == std::string::npos) return refuse(fileName, " > is written as a single-line.");
     return true;
 }
 
 // Phase 3: the two tags, the header part and the chart kind.
 bool findTags(Work& w, const std::string& fileName) {
-    const std::size_t endFormat = ifind(w.text, "END_DATA_FORMAT");
+    const std::size_t endFormat = ifindInSteps(w.text, "END_DATA_FORMAT");
     if (endFormat == npos) return refuse(fileName, " > has no < END_DATA_FORMAT > tag.");
-    const std::size_t beginData = ifind(w.text, "BEGIN_DATA", endFormat);
+    const std::size_t beginData = ifindInSteps(w.text, "BEGIN_DATA", endFormat);
     if (beginData == npos) return refuse(fileName, " > has no < BEGIN_DATA > tag.");
     w.dataTag = beginData;
     w.header = w.text.substr(0, beginData);
@@ -223,7 +224,7 @@ bool readData(Work& w, const std::string& fileText, const std::string& fileName,
     const std::size_t tagEnd = w.dataTag + 10;
     const std::size_t lineEnd = w.text.find(kLineEnd, tagEnd);
     std::size_t start = lineEnd == std::string::npos ? tagEnd : lineEnd + 1;
-    const std::size_t end = ifind(w.text, "END_DATA", tagEnd);
+    const std::size_t end = ifindInSteps(w.text, "END_DATA", tagEnd);
     // A data block that never ends is a cut file: its last row, or the cut
     // tag itself, would be taken for a sample.
     if (end == npos) {
@@ -236,7 +237,7 @@ bool readData(Work& w, const std::string& fileText, const std::string& fileName,
     // The block is cut out of the working text, which is not needed any more.
     std::string block = std::move(w.text);
     block.erase(end);
-    block.erase(0, start);
+    eraseFrontInSteps(block, start);
     if (block.empty() || block.back() != kLineEnd) block.push_back(kLineEnd);
     if (block == std::string(1, kLineEnd)) return refuse(fileName, " > has no data.");
 
@@ -244,6 +245,7 @@ bool readData(Work& w, const std::string& fileText, const std::string& fileName,
     // damaged row is refused before anything is imported.
     std::size_t blockLine = 0;
     for (std::size_t pos = 0, e; (e = block.find(kLineEnd, pos)) != std::string::npos; pos = e + 1, ++blockLine) {
+        ImportSteps::step(ImportSteps::Stage::Framing, pos, block.size());
         const Integer fields = cgatsFieldCount(std::string_view(block).substr(pos, e - pos));
         if (fields == 0 || fields == w.fieldCount) continue;
         return refuse(fileName, " > has " + std::to_string(fields) + " fields in line " +
@@ -290,8 +292,7 @@ bool OpenCGATS_Custom(const std::string& fileText, const std::string& fileName, 
         resetImportState();
 
         Work w;
-        w.text = fileText;
-        if (!frameText(w, fileName) || !findTags(w, fileName) || !readFormat(w, fileName)) return false;
+        if (!frameText(w, fileText, fileName) || !findTags(w, fileName) || !readFormat(w, fileName)) return false;
         readKeywords(w);
         return readData(w, fileText, fileName, requiredCount, acceptedTypes, checkScale);
     } catch (const ImportSteps::Cancelled&) {

@@ -1,17 +1,15 @@
 #include "io/import_entry.h"
 #include "platform/error_number.h"
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -21,6 +19,7 @@
 #include "io/import_text.h"
 #include "io/text_reader.h"
 #include "platform/busy_work.h"
+#include "platform/chosen_file.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "state/import_arrays.h"
@@ -29,11 +28,6 @@ namespace GlobalVariables {
 namespace {
 
 using ImportText::kLineEnd;
-
-// An I/O error while opening or reading the file.
-struct FileReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
@@ -45,66 +39,59 @@ std::string notReadable(const char* code, const std::string& displayName) {
            " > file may be opened in another program, or set as read-only." + kLineEnd + "The data was NOT loaded!";
 }
 
-// A file above the size limit, found while reading (it grew after the test).
-struct FileTooLarge : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string tooLarge(const std::string& displayName) {
     return ImportText::fileError(displayName, " > is larger than " +
                                                   std::to_string(kImportFileSizeLimit / (1024 * 1024)) +
                                                   " MB and cannot be imported.");
 }
 
-using LegacyText::isUtf8;
-using LegacyText::toUtf8;
+std::string readFailed(const std::string& displayName) {
+    return "(Error Code: OFC-1) An IOException occured while opening file" + std::string(1, kLineEnd) + "< " +
+           displayName + " >." + kLineEnd + "The file may be opened in another program or set as read-only." +
+           kLineEnd + "Import was cancelled.";
+}
 
-// The whole file as text: UTF-8, or UTF-16 or UTF-32 where its byte-order
-// mark names them. A file whose bytes (behind a UTF-8 byte-order mark, which
-// changes nothing of this) are not UTF-8 as a whole comes, at least in part,
-// from a spreadsheet or an instrument program of the Windows world, or has
-// a line written in another editor: its well-formed UTF-8 sequences are
-// read as UTF-8 and each other byte as Windows-1252, so that its names
-// arrive as written, a name with one stray byte too. Well-formed UTF-8 is already that text and is kept as read
-// (its mark taken off), so that a large file is held once.
-std::string readWholeFile(QFile& file, const std::string& displayName) {
-    std::string bytes;
-    bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
-    std::size_t got = 0;
-    // In pieces, each a step of the import.
-    constexpr std::size_t kPiece = std::size_t(1) << 16;
-    while (got < bytes.size()) {
-        ImportSteps::step(ImportSteps::Stage::Reading, got, bytes.size());
-        const qint64 n = file.read(bytes.data() + got, qint64(std::min(kPiece, bytes.size() - got)));
-        if (n < 0) throw FileReadError(file.errorString().toStdString());
-        if (n == 0) break;
-        got += std::size_t(n);
+// The message of a file that was not read, by why.
+std::string refusal(const Files::ReadRefused& refused, const std::string& displayName) {
+    using Why = Files::ReadRefused::Why;
+    switch (refused.why) {
+    case Why::CannotOpen:
+        return notReadable("EM-46", displayName);
+    case Why::NotRegular:
+        return ImportText::fileError(displayName, " > is not a regular file and cannot be imported.");
+    case Why::SystemFile:
+        return ImportText::fileError(displayName, " > is a file that the system makes as it is read (under /proc "
+                                                  "or /sys), not a measurement file, and cannot be imported.");
+    case Why::NoAnswer:
+        return ImportText::fileError(displayName, " > does not answer a read at once (it waits for data that may "
+                                                  "never come) and cannot be imported.");
+    case Why::TooLarge:
+        return tooLarge(displayName);
+    case Why::CannotRead:
+        break;
     }
-    bytes.resize(got);
-    char more[65536];
-    for (qint64 n; (n = file.read(more, sizeof more)) != 0;) {
-        if (n < 0) throw FileReadError(file.errorString().toStdString());
-        if (std::int64_t(bytes.size()) + n > kImportFileSizeLimit) throw FileTooLarge(tooLarge(displayName));
-        bytes.append(more, std::size_t(n));
-    }
-    if (file.error() != QFileDevice::NoError) throw FileReadError(file.errorString().toStdString());
+    return readFailed(displayName);
+}
 
-    const std::size_t mark = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const std::string_view body = std::string_view(bytes).substr(mark);
-    if (isUtf8(body)) {
-        bytes.erase(0, mark);
-        return bytes;
-    }
-    if (mark != 0) return toUtf8(body);
-
-    const QByteArray head = QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4)));
-    const auto marked = QStringConverter::encodingForData(head);
-    if (!marked) return toUtf8(bytes);
-    // UTF-16 or UTF-32, by its mark.
-    QStringDecoder decoder(*marked);
-    QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    text += decoder.decode(QByteArrayView());
-    return text.toStdString();
+// The whole file as text, read and decoded piece by piece, each piece a
+// step of the import (LegacyText::Decoder: UTF-8, or UTF-16 or UTF-32 where
+// its byte-order mark names them; a file whose bytes, behind a UTF-8 mark,
+// are not UTF-8 throughout comes, at least in part, from a spreadsheet or
+// an instrument program of the Windows world, or has a line written in
+// another editor: its well-formed UTF-8 sequences are read as UTF-8 and
+// each other byte as Windows-1252, so that its names arrive as written, a
+// name with one stray byte too). The text is held once, the file's bytes
+// only a piece at a time.
+std::string readWholeFile(Files::ChosenFile& file) {
+    std::string text;
+    LegacyText::Decoder decoder(text);
+    decoder.expect(std::size_t(file.size()));
+    file.read([&decoder](std::string_view piece) { decoder.feed(piece); },
+              [](std::uint64_t done, std::uint64_t size) {
+                  ImportSteps::step(ImportSteps::Stage::Reading, std::size_t(done), std::size_t(size));
+              });
+    decoder.finish();
+    return text;
 }
 
 bool refusedExtension(const QString& extension) {
@@ -187,31 +174,22 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
             baseName = displayName;
         }
 
-        // Only a regular file is opened: open() and read() on a named pipe or a
-        // device (such as /dev/zero) would wait or run without end. A path that
-        // names nothing goes on to the open, which reports it.
-        const QFileInfo info(path);
-        if (info.exists() && !info.isFile()) {
-            Messages::show(ImportText::fileError(displayName, " > is not a regular file and cannot be imported."));
-            return false;
+        // Only a regular file of a real file system is opened, and it is
+        // read without waiting (platform/chosen_file.h): a named pipe, a
+        // device (/dev/zero), a kernel file (/proc/kmsg), a file above the
+        // limit or one that would make a read wait is refused with its
+        // reason, and no open or read holds the program.
+        std::optional<ImportSteps::Reading> reading;  // from the reading to the arrays
+        std::string text;
+        {
+            Files::ChosenFile file(path.toStdString(), kImportFileSizeLimit);
+            reading.emplace(displayName);
+            text = readWholeFile(file);
         }
-        // A file above the limit is refused before it is read.
-        if (info.size() > kImportFileSizeLimit) {
-            Messages::show(tooLarge(displayName));
-            return false;
-        }
-        const ImportSteps::Reading reading(displayName);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            Messages::show(notReadable("EM-46", displayName));
-            return false;
-        }
-        const std::string text = readWholeFile(file, displayName);
-        file.close();
         // The folder is remembered once a file of it was read, never for one that could not be.
         if (useDialog) lastFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString();
 
-        const bool read = ImportText::icontains(text, "BEGIN_DATA_FORMAT")
+        const bool read = ImportText::ifindInSteps(text, "BEGIN_DATA_FORMAT") != ImportText::npos
                               ? OpenCGATS_Custom(text, displayName, requiredCount, acceptedTypes, checkScale)
                               : OpenTEXT_Custom(text, displayName, requiredCount, acceptedTypes, checkScale);
         return read && computableSpectra(displayName);
@@ -221,13 +199,8 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
         spectrumBW = 0;
         Sample_IDarray.clear();
         Sample_NameArray.clear();
-    } catch (const FileTooLarge& e) {
-        Messages::show(e.what());
-    } catch (const FileReadError&) {
-        Messages::show("(Error Code: OFC-1) An IOException occured while opening file" + std::string(1, kLineEnd) +
-                       "< " + displayName + " >." + kLineEnd +
-                       "The file may be opened in another program or set as read-only." + kLineEnd +
-                       "Import was cancelled.");
+    } catch (const Files::ReadRefused& refused) {
+        Messages::show(refusal(refused, displayName));
     } catch (const std::exception& e) {
         Messages::show("(Error Code: OFC-2) An Exception error occured while opening file" + std::string(1, kLineEnd) +
                        "< " + displayName + " >." + kLineEnd + e.what() +

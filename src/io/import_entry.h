@@ -19,9 +19,12 @@ inline constexpr std::int64_t kImportFileSizeLimit = std::int64_t(512) * 1024 * 
 // and leaves lastFolder alone. fileName receives the file's display name and
 // baseName that name without its extension. A text holding
 // "BEGIN_DATA_FORMAT" goes to the CGATS reader, any other to the
-// delimited-text reader. A path that is not a regular file (a folder, a
-// device, a named pipe) is refused with a message before it is opened, so
-// that no open or read can block the program. A file whose spectra, scaled
+// delimited-text reader. The file is read by the reader of chosen files
+// (platform/chosen_file.h) and decoded as it is read, in steps of the
+// import (io/import_steps.h): a path that is not a regular file (a folder,
+// a device, a named pipe) is refused with a message before it is opened, a
+// kernel file (/proc/kmsg) before it is read, and a read that would wait at
+// once, so that no open or read can block the program. A file whose spectra, scaled
 // as the user chose, hold a value the tools cannot compute with (see
 // colour/spectral/computable_values.h) is refused whole, once. Returns true
 // when the import arrays hold the file's data; false on a cancel (silently)

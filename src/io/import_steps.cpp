@@ -30,6 +30,11 @@ Reading::~Reading() {
 
 void step(Stage stage, std::size_t done, std::size_t total) {
     if (!running || ++sinceTold < kTellEvery) return;
+    longStep(stage, done, total);
+}
+
+void longStep(Stage stage, std::size_t done, std::size_t total) {
+    if (!running) return;
     sinceTold = 0;
     if (!running->step(stage, done, total)) throw Cancelled{};
 }

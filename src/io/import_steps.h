@@ -11,8 +11,10 @@
 
 namespace ImportSteps {
 
-// The part of a file's import a step lies in.
-enum class Stage { Reading, Parsing };
+// The part of a file's import a step lies in: the reading (and decoding)
+// of its bytes, the passes over its text before the parse (its frame, the
+// search for its tags, the check of its rows' fields), the parse.
+enum class Stage { Reading, Framing, Parsing };
 
 // Thrown from step() once the watcher gave the import up (Cancel, or the
 // program asked to end): the import stops at once, leaving nothing of the
@@ -50,5 +52,8 @@ private:
 // of the import running, if any, every so many calls (each piece is short);
 // throws Cancelled once it gave the import up.
 void step(Stage stage, std::size_t done, std::size_t total);
+// After a piece as long as many steps (a row of a large array made): tells
+// the watcher now, as step() tells it every so many calls.
+void longStep(Stage stage, std::size_t done, std::size_t total);
 
 }  // namespace ImportSteps

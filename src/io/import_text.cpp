@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "colour/spectral/computable_values.h"
+#include "io/import_steps.h"
 #include "platform/message_service.h"
 #include "state/import_arrays.h"
 
@@ -193,6 +194,102 @@ std::string normaliseLineEnds(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The first hit of find(window, from) in the text from `from` on, searched
+// in windows of kPassPiece starts (each reaching the needle's length
+// further), a step between each two.
+template <class Find>
+std::size_t findInPieces(std::string_view text, std::size_t needleSize, std::size_t from, Find&& find) {
+    for (std::size_t at = from; at < text.size(); at += kPassPiece) {
+        ImportSteps::step(ImportSteps::Stage::Framing, at, text.size());
+        const std::size_t end = std::min(text.size(), at + kPassPiece + needleSize - 1);
+        if (const std::size_t hit = find(text.substr(0, end), at); hit != npos) return hit;
+    }
+    return npos;
+}
+
+}  // namespace
+
+std::size_t ifindInSteps(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return ifind(text, needle, from);
+    return findInPieces(text, needle.size(), from,
+                        [needle](std::string_view window, std::size_t at) { return ifind(window, needle, at); });
+}
+
+std::size_t findInSteps(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return text.find(needle, from);
+    return findInPieces(text, needle.size(), from,
+                        [needle](std::string_view window, std::size_t at) { return window.find(needle, at); });
+}
+
+void eraseFrontInSteps(std::string& text, std::size_t n) {
+    n = std::min(n, text.size());
+    if (n == 0) return;
+    for (std::size_t from = n; from < text.size(); from += kPassPiece) {
+        ImportSteps::step(ImportSteps::Stage::Framing, from, text.size());
+        std::memmove(text.data() + from - n, text.data() + from, std::min(kPassPiece, text.size() - from));
+    }
+    text.resize(text.size() - n);
+}
+
+std::string framed(std::string_view in, const Frame& frame) {
+    // The characters that an edit acts on; runs of the others are copied whole.
+    bool acted[256] = {};
+    acted[std::size_t('\r')] = acted[std::size_t('\n')] = true;
+    if (frame.collapseTabs) acted[std::size_t('\t')] = true;
+    if (frame.replacing) acted[static_cast<unsigned char>(frame.replaced)] = true;
+    std::string out;
+    out.reserve(in.size());
+    // Each edit's state: after a CR (whose LF goes with it); the last
+    // character the tab edit kept; whether a character other than white
+    // space was kept; the last character kept.
+    bool afterCR = false, started = false;
+    char lastTab = 0, last = 0;
+    const char* const p = in.data();
+    for (std::size_t piece = 0; piece < in.size(); piece += kPassPiece) {
+        ImportSteps::step(ImportSteps::Stage::Framing, piece, in.size());
+        const std::size_t end = std::min(in.size(), piece + kPassPiece);
+        for (std::size_t i = piece; i < end;) {
+            if (started) {
+                std::size_t run = i;
+                while (run < end && !acted[static_cast<unsigned char>(p[run])]) ++run;
+                if (run > i) {
+                    out.append(p + i, run - i);
+                    afterCR = false;
+                    lastTab = last = p[run - 1];
+                    i = run;
+                    continue;
+                }
+            }
+            char c = p[i++];
+            if (afterCR) {
+                afterCR = false;
+                if (c == '\n') continue;
+            }
+            if (c == '\r') {
+                c = kLineEnd;
+                afterCR = true;
+            } else if (c == '\n') {
+                c = kLineEnd;
+            }
+            if (frame.replacing && c == frame.replaced) c = '\t';
+            if (frame.collapseTabs) {
+                if (c == '\t' && lastTab == '\t') continue;
+                lastTab = c;
+            }
+            if (!started) {
+                if (c == ' ' || c == '\t' || c == kLineEnd) continue;
+                started = true;
+            }
+            if (c == kLineEnd && last == kLineEnd) continue;
+            out.push_back(c);
+            last = c;
+        }
+    }
+    return out;
+}
+
 GlobalVariables::Integer fileLineOf(std::string_view fileText, std::size_t frameLine, std::string_view blanks) {
     // Walk the file's lines: the white space in front of the first character
     // that is not white space is dropped, and so is every empty line.
@@ -201,6 +298,7 @@ GlobalVariables::Integer fileLineOf(std::string_view fileText, std::size_t frame
     bool started = false;
     std::size_t i = 0;
     while (i <= fileText.size()) {
+        ImportSteps::step(ImportSteps::Stage::Framing, i, fileText.size());
         std::size_t e = i;
         while (e < fileText.size() && fileText[e] != '\r' && fileText[e] != '\n') ++e;
         const std::string_view content = fileText.substr(i, e - i);

@@ -35,6 +35,29 @@ void eraseLeading(std::string& text, std::string_view chars = " \t\n\r");
 std::string normaliseLineEnds(std::string_view text);
 void normaliseLineEndsInPlace(std::string& text);
 
+// The passes over a whole file's text go piece by piece, each piece a step
+// of the import (io/import_steps.h), so that no pass over a large file
+// holds the program; each may throw ImportSteps::Cancelled.
+inline constexpr std::size_t kPassPiece = std::size_t(1) << 16;
+// ifind and string_view::find over the text, in pieces.
+std::size_t ifindInSteps(std::string_view text, std::string_view needle, std::size_t from = 0);
+std::size_t findInSteps(std::string_view text, std::string_view needle, std::size_t from = 0);
+// Removes the first n characters of text (all of them, when fewer).
+void eraseFrontInSteps(std::string& text, std::size_t n);
+
+// The readers' frame of a file's text, made in one pass: CR LF, CR and LF
+// turned into kLineEnd, then (where `replaced` is set) each `replaced`
+// character into a tab, then (where collapseTabs) each run of tabs into
+// one, then the leading blanks, tabs and line ends removed, then each run
+// of line ends turned into one: the text that those edits, one after the
+// other, make of it.
+struct Frame {
+    bool replacing = false;
+    char replaced = 0;
+    bool collapseTabs = false;
+};
+std::string framed(std::string_view fileText, const Frame& frame = {});
+
 // The number of the line of the file that holds line `frameLine` (from 0)
 // of the reader's framed text: line ends normalised, leading white space
 // (blanks: the characters that the frame turned into white space) and empty

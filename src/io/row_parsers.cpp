@@ -472,7 +472,11 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
         Array2D<double> spectra;
         if (wantId) ids.assign(m, 0);
         if (wantName) names.assign(m, std::string());
-        if (wantSpectrum) spectra = Array2D<double>(std::size_t(lastRow + 1), m, 0.0);
+        // A wavelength's row a step: the spectra of a large file take a while to make.
+        if (wantSpectrum)
+            spectra.resizeInSteps(std::size_t(lastRow + 1), m, 0.0, [&] {
+                ImportSteps::longStep(ImportSteps::Stage::Parsing, dataText.size(), kPasses * dataText.size());
+            });
         auto publish = [&] {
             if (wantId) Sample_IDarray = std::move(ids);
             if (wantName) Sample_NameArray = std::move(names);

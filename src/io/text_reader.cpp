@@ -44,12 +44,8 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
     // Phase 1: resets.
     resetImportState();
 
-    // Phase 2: text frame.
-    // Edited in place, so that a large file is not held twice more.
-    std::string text = fileText;
-    normaliseLineEndsInPlace(text);
-    eraseLeading(text);
-    collapseRuns(text, kLineEnd);
+    // Phase 2: text frame, made in one pass, so that a large file is not held twice more.
+    std::string text = framed(fileText);
     if (text.empty()) return refuse(fileName, " > has no data.");
     const std::size_t firstLineEnd = text.find(kLineEnd);
     if (firstLineEnd == std::string::npos) return refuse(fileName, " > is written as a single-line.");
@@ -116,7 +112,7 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
         return false;
     }
     std::string data = std::move(text);
-    data.erase(0, firstLineEnd + 1);
+    eraseFrontInSteps(data, firstLineEnd + 1);
     if (data.empty() || data.back() != kLineEnd) data.push_back(kLineEnd);
     std::string message;
     // The data text is the file's text from its second line that holds anything.

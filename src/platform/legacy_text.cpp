@@ -1,5 +1,9 @@
 #include "platform/legacy_text.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -43,6 +47,31 @@ std::size_t asciiEnd(const unsigned char* p, std::size_t i, std::size_t n) {
     }
     while (i < n && p[i] < 0x80) ++i;
     return i;
+}
+
+// The length of the UTF-8 sequence that a lead byte begins (2-4), 0 for
+// any other byte.
+std::size_t leadLength(unsigned c) {
+    return c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+}
+
+// Appends the bytes as toUtf8 reads them. Unless atEnd, stops in front of a
+// lead byte whose sequence runs past the bytes, which the next piece may
+// complete. Returns the number of bytes taken.
+std::size_t appendLegacy(std::string& out, std::string_view bytes, bool atEnd) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const std::size_t ascii = asciiEnd(p, i, n);
+        out.append(bytes.substr(i, ascii - i));
+        if ((i = ascii) >= n) break;
+        if (!atEnd && i + leadLength(p[i]) > n) return i;
+        const std::size_t len = sequenceAt(p, i, n);
+        if (len > 0) out.append(bytes.substr(i, len));
+        else appendWindows1252(out, bytes.substr(i, 1));
+        i += len > 0 ? len : 1;
+    }
+    return n;
 }
 
 }  // namespace
@@ -93,19 +122,111 @@ void appendWindows1252(std::string& out, std::string_view bytes) {
 // characters that happen to spell a UTF-8 sequence ("Ã©"), which no name
 // of a Windows file is likely to hold.
 std::string toUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
     std::string out;
-    out.reserve(n + n / 8);
-    for (std::size_t i = 0; i < n;) {
-        const std::size_t ascii = asciiEnd(p, i, n);
-        out.append(bytes.substr(i, ascii - i));
-        if ((i = ascii) >= n) break;
-        const std::size_t len = sequenceAt(p, i, n);
-        if (len > 0) out.append(bytes.substr(i, len));
-        else appendWindows1252(out, bytes.substr(i, 1));
-        i += len > 0 ? len : 1;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    appendLegacy(out, bytes, true);
+    return out;
+}
+
+// A UTF-16 or UTF-32 file's decoder, and the high surrogate that ended the
+// text of the last piece (0: none), held until the next piece brings its
+// low one, so that the pair is written as one character.
+struct Decoder::Unicode {
+    explicit Unicode(QStringConverter::Encoding encoding)
+        : decoder(encoding),
+          unitBytes(encoding == QStringConverter::Utf32 || encoding == QStringConverter::Utf32LE ||
+                            encoding == QStringConverter::Utf32BE
+                        ? 4
+                        : 2) {}
+    void append(std::string& out, QString text, bool last) {
+        if (held != 0) text.prepend(QChar(held));
+        held = 0;
+        if (!last && !text.isEmpty() && text.back().isHighSurrogate()) {
+            held = text.back().unicode();
+            text.chop(1);
+        }
+        const QByteArray utf8 = text.toUtf8();
+        out.append(utf8.constData(), std::size_t(utf8.size()));
     }
+    QStringDecoder decoder;
+    std::size_t unitBytes;
+    char16_t held = 0;
+};
+
+Decoder::Decoder(std::string& out) : out_(out) {}
+Decoder::~Decoder() = default;
+
+void Decoder::expect(std::size_t bytes) {
+    expected_ = bytes;
+    if (decided_) makeRoom();
+}
+
+// The encoding, from the file's first bytes (up to four: UTF-32's mark),
+// as the whole file's would be judged.
+void Decoder::decide() {
+    decided_ = true;
+    const std::string head = std::move(head_);
+    head_.clear();
+    std::string_view body = head;
+    if (body.starts_with("\xEF\xBB\xBF")) {
+        body.remove_prefix(3);
+    } else if (const auto marked = QStringConverter::encodingForData(
+                   QByteArrayView(head.data(), qsizetype(std::min<std::size_t>(head.size(), 4))));
+               marked && *marked != QStringConverter::Utf8) {
+        unicode_ = std::make_unique<Unicode>(*marked);
+    }
+    makeRoom();
+    feed(body);
+}
+
+// Room for the text of the file expected, as a measurement file's mostly
+// ASCII text takes it: about a byte a byte in UTF-8, one byte for each two
+// (UTF-16) or four (UTF-32) of the others.
+void Decoder::makeRoom() {
+    const std::size_t units = unicode_ ? expected_ / unicode_->unitBytes : expected_;
+    out_.reserve(out_.size() + units + units / 8);
+}
+
+void Decoder::feed(std::string_view piece) {
+    if (!decided_) {
+        head_.append(piece);
+        if (head_.size() >= 4) decide();
+        return;
+    }
+    if (unicode_) {
+        unicode_->append(out_, unicode_->decoder.decode(QByteArrayView(piece.data(), qsizetype(piece.size()))), false);
+        return;
+    }
+    if (!carry_.empty()) {
+        // The cut sequence with the bytes that may complete it (three at most).
+        const std::string joined = carry_ + std::string(piece.substr(0, 4));
+        const std::size_t taken = appendLegacy(out_, joined, false);
+        if (taken < carry_.size()) {  // a piece too short to complete it
+            carry_ = joined.substr(taken) + std::string(piece.substr(std::min<std::size_t>(piece.size(), 4)));
+            return;
+        }
+        piece.remove_prefix(taken - carry_.size());
+        carry_.clear();
+    }
+    carry_.assign(piece.substr(appendLegacy(out_, piece, false)));
+}
+
+void Decoder::finish() {
+    if (!decided_) decide();
+    if (unicode_) {
+        unicode_->append(out_, unicode_->decoder.decode(QByteArrayView()), true);
+        return;
+    }
+    appendLegacy(out_, carry_, true);
+    carry_.clear();
+}
+
+std::string decode(std::string_view bytes) {
+    std::string out;
+    Decoder decoder(out);
+    decoder.expect(bytes.size());
+    decoder.feed(bytes);
+    decoder.finish();
     return out;
 }
 

@@ -3,6 +3,8 @@
 // Windows-1252 byte by byte where it is not (the measurement files and the
 // preferences of the Windows world, and lines of them edited there).
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,42 @@ void appendWindows1252(std::string& out, std::string_view bytes);
 // The bytes as UTF-8: each well-formed UTF-8 sequence kept as it is, each
 // other byte read as Windows-1252.
 std::string toUtf8(std::string_view bytes);
+
+// A file's bytes as UTF-8 text, piece by piece as they are read, so that no
+// pass over a large file's whole text holds the program: UTF-16 or UTF-32
+// where the file's byte-order mark names them (the mark taken off), else
+// toUtf8's reading (behind a UTF-8 mark, which is taken off). The pieces
+// may split a character, a UTF-8 sequence or a surrogate pair anywhere: the
+// text is the same as from the whole file in one piece. Each piece's work
+// is in proportion to the piece.
+class Decoder {
+public:
+    // The text goes to the end of out.
+    explicit Decoder(std::string& out);
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Room in out for the text of a file of `bytes` bytes, as far as its
+    // encoding (once known) tells; a UTF-8 file's text then grows into it.
+    void expect(std::size_t bytes);
+    void feed(std::string_view piece);
+    // The file's end: what the last piece left open is written.
+    void finish();
+
+private:
+    void decide();
+    void makeRoom();
+    std::string& out_;
+    std::string head_;        // the file's first bytes, until the encoding is known
+    bool decided_ = false;
+    std::string carry_;       // UTF-8: a sequence that the piece cut, at most three bytes
+    std::size_t expected_ = 0;
+    struct Unicode;           // UTF-16 or UTF-32: the decoder and a cut surrogate pair
+    std::unique_ptr<Unicode> unicode_;
+};
+
+// The whole file's bytes as Decoder gives them.
+std::string decode(std::string_view bytes);
 
 }  // namespace LegacyText

@@ -32,9 +32,21 @@ public:
 
     // Resize keeping the cells that stay inside both shapes.
     void resize(std::size_t rows, std::size_t cols, T fill = T()) {
-        std::vector<T> d(rows * cols, fill);
-        for (std::size_t r = 0; r < rows && r < rows_; ++r)
-            for (std::size_t c = 0; c < cols && c < cols_; ++c) d[r * cols + c] = data_[r * cols_ + c];
+        resizeInSteps(rows, cols, fill, [] {});
+    }
+    // The same, made row by row with `between()` after each row, so that a
+    // large array's copy goes in steps (a long load's); where between
+    // throws, the array stays as it was.
+    template <class Between>
+    void resizeInSteps(std::size_t rows, std::size_t cols, T fill, Between&& between) {
+        std::vector<T> d;
+        d.reserve(rows * cols);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const std::size_t kept = r < rows_ ? (cols < cols_ ? cols : cols_) : 0;
+            if (kept > 0) d.insert(d.end(), data_.data() + r * cols_, data_.data() + r * cols_ + kept);
+            d.insert(d.end(), cols - kept, fill);
+            between();
+        }
         rows_ = rows;
         cols_ = cols;
         data_.swap(d);

@@ -25,6 +25,7 @@
 #include "io_support.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
+#include "support/pipe_release.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -313,14 +314,30 @@ TEST_F(ImportEntry, FilesThatCannotBeReadGiveTheirMessages) {
               "(EM-46) The < missing.txt > file may be opened in another program, or set as read-only.\n"
               "The data was NOT loaded!");
 
-    // A file that opens but fails while it is read (Linux: this process's memory at offset 0).
-    if (std::filesystem::exists("/proc/self/mem")) {
-        EXPECT_FALSE(drop("/proc/self/mem"));
-        EXPECT_EQ(messages.texts().back(),
-                  "(Error Code: OFC-1) An IOException occured while opening file\n< mem >.\n"
-                  "The file may be opened in another program or set as read-only.\nImport was cancelled.");
+}
+
+#if defined(__linux__)
+// Mended fault: a kernel file, which stat() calls a regular file of size 0,
+// was read past that size in a loop on the main thread; /proc/kmsg then
+// waited in read() for the kernel's next message, for good. A file that the
+// kernel makes as it is read (/proc, /sys) is refused before any read, with
+// its reason: this process's memory (whose read fails), its status (which
+// reads, as text of size 0), a /sys file.
+TEST_F(ImportEntry, FilesThatTheKernelMakesAreRefusedBeforeAnyRead) {
+    for (const std::string path : {"/proc/self/mem", "/proc/self/status", "/sys/kernel/uevent_seqnum"}) {
+        if (!std::filesystem::exists(path)) continue;
+        SCOPED_TRACE(path);
+        Sample_NameArray = {"kept?"};
+        EXPECT_FALSE(drop(path));
+        const std::string name = std::filesystem::path(path).filename().string();
+        EXPECT_EQ(messages.texts().back(), "ERROR: File < " + name +
+                                               " > is a file that the system makes as it is read (under /proc or "
+                                               "/sys), not a measurement file, and cannot be imported.\n"
+                                               "Import was cancelled.");
+        EXPECT_TRUE(Sample_NameArray.empty()) << "the entry's reset only";
     }
 }
+#endif
 
 // An exception that leaves a reader (here: its message box fails twice)
 // reaches the entry, which reports it with OFC-2.
@@ -452,45 +469,6 @@ TEST_F(ImportEntry, FileAboveTheSizeLimitIsRefused) {
 }
 
 #if defined(__linux__)
-// Releases a reader blocked on a named pipe: while the load has not
-// returned, every two seconds the pipe's write end is opened and closed, so
-// that a blocked open() or read() sees the end of the data and the test fails
-// instead of hanging. The open only succeeds while a reader holds the pipe
-// open: released() tells that the load opened it.
-class PipeRelease {
-public:
-    explicit PipeRelease(std::string fifo) : fifo_(std::move(fifo)), thread_([this] { run(); }) {}
-    bool released() {
-        std::lock_guard lock(mutex_);
-        return released_;
-    }
-    ~PipeRelease() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-
-private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        while (!wake_.wait_for(lock, std::chrono::seconds(2), [this] { return done_; })) {
-            // Fails at once (ENXIO) when no reader has the pipe open.
-            if (const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
-                ::close(fd);
-                released_ = true;
-            }
-        }
-    }
-    std::string fifo_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false, released_ = false;
-    std::thread thread_;
-};
-
 // Mended fault: a named pipe chosen in the open dialog (or dropped) blocked
 // the program in open() until it was killed. A path that is not a regular
 // file is refused before it is opened; /dev/zero and a folder likewise.
@@ -512,7 +490,7 @@ TEST_F(ImportEntry, PathsThatAreNoRegularFileAreRefusedBeforeTheOpen) {
         Sample_NameArray = {"kept?"};
         bool loaded, released;
         {
-            PipeRelease release(fifo);
+            TestSupport::PipeRelease release(fifo);
             if (c.dialog) {
                 Messages::Answer chosen;
                 chosen.path = c.path;

@@ -5,6 +5,9 @@
 // Mended fault: a large file was read and parsed whole before its load's
 // first step, so that for a second or more nothing was painted, no request
 // of a screen reader answered and no Cancel taken.
+// Mended fault: between the reading and the parse, the text was checked
+// for UTF-8, decoded, framed and searched whole, in one stretch of up to a
+// third of a second (250,000 lamps): those passes go in steps too.
 #include "io/import_steps.h"
 
 #include <gtest/gtest.h>
@@ -93,14 +96,20 @@ TEST_P(ImportSteps_, AFileIsReadAndParsedInStepsAFewLinesApart) {
     ASSERT_EQ(Sample_spectrumArray.cols(), std::size_t(kLamps));
     EXPECT_EQ(watcher.files, std::vector<std::string>{"lamps.txt"});
     EXPECT_EQ(watcher.ended, 1);
-    // The reading first, then the parse's passes, each going forward.
-    std::size_t reading = 0, parsing = 0, widest = 0;
+    // The reading first, then the passes over the text (its frame, the
+    // search for its tags), then the parse's passes, each going forward.
+    std::size_t reading = 0, framing = 0, parsing = 0, widest = 0;
     for (std::size_t i = 0; i < watcher.told.size(); ++i) {
         const Told& t = watcher.told[i];
         ASSERT_LE(t.done, t.total);
         if (t.stage == Stage::Reading) {
             ++reading;
-            EXPECT_EQ(parsing, 0u) << "a reading step after the parse began";
+            EXPECT_EQ(framing + parsing, 0u) << "a reading step after the text's passes began";
+            continue;
+        }
+        if (t.stage == Stage::Framing) {
+            ++framing;
+            EXPECT_EQ(parsing, 0u) << "a pass over the text after the parse began";
             continue;
         }
         ++parsing;
@@ -112,10 +121,13 @@ TEST_P(ImportSteps_, AFileIsReadAndParsedInStepsAFewLinesApart) {
         ASSERT_GE(double(t.done) / double(t.total), double(before.done) / double(before.total)) << i;
         if (t.total != before.total) continue;
         if (t.done == t.total) continue;
+        // Between the two passes the spectra are made, a wavelength a step, parsing nothing.
+        if (t.done == before.done && 2 * t.done == t.total) continue;
         ASSERT_GT(t.done, before.done) << i;
         widest = std::max(widest, t.done - before.done);
     }
     EXPECT_GE(reading, 1u);
+    EXPECT_GE(framing, 1u) << "the text's passes between the reading and the parse";
     // Two passes over kLamps lines, told every 64 lines at most.
     EXPECT_GE(parsing, std::size_t(2 * kLamps / 64 - 2));
     EXPECT_LE(widest, 64 * kLineBytes) << "bytes parsed between two steps";

@@ -3,7 +3,12 @@
 // itself, wherever it stands beside UTF-8.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/legacy_text.h"
 
@@ -39,6 +44,99 @@ TEST(LegacyText, UTF8SequencesStayAndEveryOtherByteIsWindows1252) {
         EXPECT_TRUE(LegacyText::isUtf8(c.text));
         EXPECT_EQ(LegacyText::toUtf8(c.text), c.text) << "read again, the text stays";
     }
+}
+
+// The whole file's text as the import read it before its decoding went in
+// pieces: UTF-8 as it is (behind its mark), UTF-16 or UTF-32 by their
+// mark, else each byte that is no part of a UTF-8 sequence Windows-1252.
+std::string decodedWhole(const std::string& bytes) {
+    const std::size_t mark = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string body = bytes.substr(mark);
+    if (LegacyText::isUtf8(body)) return body;
+    if (mark != 0) return LegacyText::toUtf8(body);
+    const auto marked = QStringConverter::encodingForData(
+        QByteArray::fromRawData(bytes.data(), qsizetype(std::min<std::size_t>(bytes.size(), 4))));
+    if (!marked) return LegacyText::toUtf8(bytes);
+    QStringDecoder decoder(*marked);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    text += decoder.decode(QByteArrayView());
+    return text.toStdString();
+}
+
+std::string utf16(const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t u : text) {
+        const char hi = char(u >> 8), lo = char(u & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    }
+    return bytes;
+}
+
+std::string utf32(const std::u32string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4);
+    for (const char32_t u : text)
+        for (int k = 0; k < 4; ++k) bytes += char(u >> (bigEndian ? 24 - 8 * k : 8 * k));
+    return bytes;
+}
+
+// The decoder fed the bytes in the given pieces.
+std::string decodedInPieces(const std::string& bytes, const std::vector<std::size_t>& cuts) {
+    std::string text;
+    LegacyText::Decoder decoder(text);
+    decoder.expect(bytes.size());
+    std::size_t from = 0;
+    for (const std::size_t cut : cuts) {
+        decoder.feed(std::string_view(bytes).substr(from, cut - from));
+        from = cut;
+    }
+    decoder.feed(std::string_view(bytes).substr(from));
+    decoder.finish();
+    return text;
+}
+
+// A large file's text is decoded as its pieces are read: wherever a piece
+// ends (within a UTF-8 sequence, a UTF-16 surrogate pair, a UTF-32
+// character, a byte-order mark or a CR LF), the text is the one the whole
+// file gave, in every encoding a measurement file comes in.
+TEST(LegacyText, TextDecodedInPiecesIsTheWholeFilesText) {
+    const std::u16string names = u"Gl\u00FChlampe \u00B0\r\nCaf\u00E9 \U0001F600 \u20AC\rLeuchte wei\u00DF\n";
+    const struct {
+        const char* what;
+        std::string bytes, text;  // text empty: as decodedWhole gives it
+    } cases[] = {
+        {"UTF-8 with CR LF, CR and LF", "Gl\xC3\xBChlampe\r\n\xE2\x82\xAC 5\r\xF0\x9F\x98\x80\n", ""},
+        {"UTF-8 behind its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\n\xF0\x9F\x98\x80", "Caf\xC3\xA9\r\n\xF0\x9F\x98\x80"},
+        {"Windows-1252 among UTF-8", "Gl\xC3\xBChlampe \xB0\r\nCaf\xE9 \x80\r\xE2\x82\xAC\n\xC3",
+         "Gl\xC3\xBChlampe \xC2\xB0\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\xE2\x82\xAC\n\xC3\x83"},
+        {"Windows-1252 behind a UTF-8 mark", "\xEF\xBB\xBFwei\xDF\r\n\xE2\x82", ""},
+        {"UTF-16 LE, a spreadsheet's Unicode text", utf16(names + u"5\t0.1\n", false), ""},
+        {"UTF-16 BE", utf16(names, true), ""},
+        {"UTF-16 with a lone surrogate and an odd last byte", utf16(u"a\xD83D" u"b\xDE00", false) + "x", ""},
+        {"UTF-32 LE", utf32(U"Caf\u00E9 \U0001F600\r\n", false), ""},
+        {"UTF-32 BE", utf32(U"Caf\u00E9 \U0001F600\r\n", true), ""},
+        {"a file shorter than a mark", "\xFF\xFE", ""},
+        {"a lone UTF-8 mark", "\xEF\xBB\xBF", ""},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string whole = decodedWhole(c.bytes);
+        if (!c.text.empty()) {
+            EXPECT_EQ(whole, c.text);
+        }
+        EXPECT_EQ(LegacyText::decode(c.bytes), whole);
+        // Two pieces, cut at every place; and pieces of every length to 7.
+        for (std::size_t cut = 1; cut < c.bytes.size(); ++cut)
+            ASSERT_EQ(decodedInPieces(c.bytes, {cut}), whole) << "cut at " << cut;
+        for (std::size_t length = 1; length <= 7; ++length) {
+            std::vector<std::size_t> cuts;
+            for (std::size_t at = length; at < c.bytes.size(); at += length) cuts.push_back(at);
+            ASSERT_EQ(decodedInPieces(c.bytes, cuts), whole) << "pieces of " << length;
+        }
+    }
+    EXPECT_EQ(LegacyText::decode(utf16(u"\U0001F600", false)), "\xF0\x9F\x98\x80") << "a pair is one character";
+    EXPECT_EQ(LegacyText::decode(utf32(U"\u00E9", true)), "\xC3\xA9");
 }
 
 }  // namespace

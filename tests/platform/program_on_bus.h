@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QRect>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -187,6 +188,36 @@ protected:
         a >> x >> y >> w >> h;
         a.endStructure();
         return {x, y, w, h};
+    }
+
+    // Types the name into the Open dialog that is up, once its File name box
+    // has the keys, as a person types it (xdotool on the desktop's display:
+    // ASCII only), and presses its Open as a click does. (A Return typed
+    // would be taken by the box's list of completions where that list has
+    // come up meanwhile, as it does in its own time for a folder being read.)
+    // The dialog (into `dialog`, where given) is gone once the press is
+    // answered, or stays open where the program is held.
+    void typeIntoOpenDialog(const std::string& name, AtspiObject* dialog = nullptr) {
+        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+        std::optional<AtspiObject> open;
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
+            return open.has_value();
+        })) << "the Open dialog never showed";
+        if (dialog) *dialog = *open;
+        const AtspiObject box = inWindow(*open, "text", "File name");
+        const AtspiObject press = inWindow(*open, "push button", "Open");
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }))
+            << "the box never had the keys";
+        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
+        const QString typed = QString::fromStdString(name);
+        ASSERT_TRUE(client_->waitFor([&] {
+            const QDBusMessage shown =
+                client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+            return !shown.arguments().isEmpty() && shown.arguments().first().toString() == typed;
+        })) << "the box never showed " << name;
+        client_->pressAsync(press);
     }
 
     int rows(const AtspiObject& table) {

@@ -556,6 +556,43 @@ void ListBox::setListIndex(int row) {
     setSelected(row, true);
 }
 
+namespace {
+
+// The first cell of the selection that can be selected, in the order of its
+// ranges, rows and columns: the one Qt's table names.
+QModelIndex firstSelectable(const QItemSelection& selection) {
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid()) continue;
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            for (int c = range.left(); c <= range.right(); ++c) {
+                const QModelIndex at = range.model()->index(r, c, range.parent());
+                const Qt::ItemFlags flags = at.flags();
+                if ((flags & Qt::ItemIsSelectable) && (flags & Qt::ItemIsEnabled)) return at;
+            }
+    }
+    return {};
+}
+
+}  // namespace
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        // The child's number as the table's accessible children count it:
+        // the heading row and the row headings before the cells.
+        const auto told = [this](const QModelIndex& at, QAccessible::Event kind) {
+            if (!at.isValid()) return;
+            const int headingRow = horizontalHeader() ? 1 : 0, rowHeadings = verticalHeader() ? 1 : 0;
+            QAccessibleEvent event(this, kind);
+            event.setChild((at.row() + headingRow) * (model()->columnCount() + rowHeadings) + at.column() + rowHeadings);
+            QAccessible::updateAccessibility(&event);
+        };
+        told(firstSelectable(selected), QAccessible::SelectionAdd);
+        told(firstSelectable(deselected), QAccessible::SelectionRemove);
+    }
+    // The view's own repaint of what changed (the table's override adds only the telling).
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 void ListBox::setCurrentRow(int row) {
     if (row < 0 || row >= rowCount()) return;
     const QItemSelection kept = selectionModel()->selection();

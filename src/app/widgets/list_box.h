@@ -182,6 +182,10 @@ protected:
     // that selects its new rows then sends a screen reader into the list
     // while the keys stay on the button that loaded).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Tells a screen reader the first cell of a selection's change, as Qt's
+    // table does, without listing every cell of it to find that one (a
+    // load's selection of 250,000 new rows held the window 90 ms).
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     friend class ListBoxDelegate;

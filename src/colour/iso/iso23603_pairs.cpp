@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "colour/codes.h"
+#include "platform/chosen_file.h"
 #include "state/prefs/preferences_file.h"
 
 namespace Colour {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kColumns = 1 + kISO23603Pairs * 5;
 // A real pairs file is about 15 kB; anything far larger is not one.
-constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+constexpr std::int64_t kMaxFileBytes = 1 << 20;
 
 std::vector<std::string> expectedHeader() {
     std::vector<std::string> h{"nm"};
@@ -149,19 +149,17 @@ bool loadISO23603Pairs() {
                     "who holds ISO 23603 (CIE S 012) can supply them in that file.";
         return false;
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        k.problem = lead + name + " is not a file.";
-        return false;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        k.problem = lead + name + (ec ? " cannot be read: " + ec.message() : std::string(" is too large to be a pairs file."));
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.is_open() || !in.read(text.data(), std::streamsize(size))) {
-        k.problem = lead + name + " cannot be read.";
+    // Read as every file a person places is (platform/chosen_file.h): a
+    // named pipe, a device or a kernel file there never holds the program.
+    std::string text;
+    try {
+        text = Files::ChosenFile(file, kMaxFileBytes).readAll();
+    } catch (const Files::ReadRefused& refused) {
+        using Why = Files::ReadRefused::Why;
+        k.problem = lead + name +
+                    (refused.why == Why::NotRegular ? std::string(" is not a file.")
+                     : refused.why == Why::TooLarge ? std::string(" is too large to be a pairs file.")
+                                                    : " " + std::string(refused.what()) + ".");
         return false;
     }
     ISO23603PairsParse parsed = parseISO23603Pairs(text);

@@ -1,8 +1,5 @@
 #include "state/prefs/preferences_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/chosen_file.h"
 #include "platform/legacy_text.h"
 #include "platform/message_service.h"
 #include "platform/text_utilities.h"
@@ -57,25 +55,21 @@ fs::path xdgHome(const char* variable, const char* fallback) {
     throw FileError(std::string("No home folder: neither ") + variable + " nor HOME is set.", ENOENT);
 }
 
+// A preferences file is a few kB; one far larger is no preferences file.
+constexpr std::int64_t kMaxFileBytes = std::int64_t(16) << 20;
+
+// Read as every file a person places is (platform/chosen_file.h): a named
+// pipe, a device or a kernel file in the file's place never holds the start.
 std::string readWhole(const fs::path& p) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw systemError("Cannot open", p, errno);
-    std::string text;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            text.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd);
-            throw systemError("Cannot read", p, err);
-        }
+    try {
+        return Files::ChosenFile(p, kMaxFileBytes).readAll();
+    } catch (const Files::ReadRefused& refused) {
+        if (refused.number != 0)
+            throw systemError(refused.why == Files::ReadRefused::Why::CannotOpen ? "Cannot open" : "Cannot read", p,
+                              refused.number);
+        const std::string cause = "it " + std::string(refused.what());
+        throw FileError("Cannot read \"" + p.string() + "\": " + cause, refused.number, cause);
     }
-    ::close(fd);
-    return text;
 }
 
 // The file as UTF-8 text: a file copied from another system (Windows-1252

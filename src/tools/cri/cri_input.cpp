@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <exception>
 
 #include "app/desktop.h"
 #include "app/drop_queue.h"
@@ -242,15 +243,23 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
     };
     const bool named = !(Sample_NameArray.empty() || (Sample_NameArray.size() == 1 && Sample_NameArray[0].empty()));
     const int firstRow = MeasList->ListCount();
-    // The rows taken so far get their upkeep also when an error stops the file.
+    // The rows taken so far get their upkeep also when an error stops the
+    // file; it goes in steps of the load's progress (a Cancel then is late:
+    // the rows are whole), but for an error on its way out.
     struct Upkeep {
         CRI& w;
         int firstRow;
         Integer rowsBefore;
+        LoadProgress& progress;
+        int errors = std::uncaught_exceptions();
         ~Upkeep() {
-            if (w.SAMPLES_Number != rowsBefore) w.finishAppending(firstRow);
+            if (w.SAMPLES_Number == rowsBefore) return;
+            const bool unwinding = std::uncaught_exceptions() > errors;
+            w.finishAppending(firstRow, [&] {
+                if (!unwinding) (void)progress.advance(static_cast<int>(w.SAMPLES_Number - rowsBefore));
+            });
         }
-    } upkeep{*this, firstRow, SAMPLES_Number};
+    } upkeep{*this, firstRow, SAMPLES_Number, progress};
     // Processed in batches (each brought to 5 nm as it comes, so that no
     // pass over the whole file holds the window), so that the TM-30
     // editions run beside the other metrics; each spectrum is then stored
@@ -266,7 +275,8 @@ bool CRI::addImportedSpectra(const std::string& baseName, LoadProgress& progress
             // spectrum at once: each growth during the load would copy it whole.
             const auto room = static_cast<std::size_t>(SAMPLES_Number) + n + 1;
             if (SAMPLES_spectrum5nm.cols() > static_cast<std::size_t>(SAMPLES_Number) && SAMPLES_spectrum5nm.cols() < room)
-                SAMPLES_spectrum5nm.resize(71, room);
+                resizeStore(room, [&progress] { (void)progress.advance(0); });
+            if (progress.cancelled()) return false;
         }
         const auto batch = std::span<CRIProcessing::Spectrum5nm>(spectra).first(std::min(kBatch, n - first));
         for (std::size_t k = 0; k < batch.size(); ++k) at5nm(first + k, batch[k]);

@@ -108,16 +108,32 @@ void CRI::appendLoadedRow(const QString& name) {
 
 // The appended rows from firstRow on: the store back to one free column,
 // the last row the checked and current one (the arrows go on from the
-// shown row), all of them selected (with what was selected before).
-void CRI::finishAppending(int firstRow) {
+// shown row), all of them selected (with what was selected before). After
+// a large load each of these passes over the store or the rows holds the
+// window for a while: step() runs between their pieces.
+void CRI::finishAppending(int firstRow, const std::function<void()>& step) {
     // A resize copies the whole store, also to the size it has.
     const auto free = static_cast<std::size_t>(SAMPLES_Number) + 1;
-    if (SAMPLES_spectrum5nm.cols() != free) SAMPLES_spectrum5nm.resize(71, free);
+    if (SAMPLES_spectrum5nm.cols() != free) resizeStore(free, step);
     const int last = MeasList->ListCount() - 1;
     if (last < firstRow) return;
-    checkOnly(last);
+    // The rows appended come unticked: only one before them may be ticked.
+    constexpr int kRowsAStep = 4096;
+    for (int r = 0; r < firstRow; ++r) {
+        if (r > 0 && r % kRowsAStep == 0) step();
+        if (MeasList->CellCheck(r, kCheck)) MeasList->setCellCheck(r, kCheck, false);
+    }
+    MeasList->setCellCheck(last, kCheck, true);
     MeasList->setCurrentRow(last);
     MeasList->selectRows(firstRow, last);
+}
+
+void CRI::resizeStore(std::size_t columns, const std::function<void()>& step) {
+    // Up to a million values (8 MB) the copy is short; a larger one goes a
+    // wavelength a step.
+    constexpr std::size_t kShortCopy = std::size_t(1) << 20;
+    if (71 * std::max(columns, SAMPLES_spectrum5nm.cols()) <= kShortCopy) SAMPLES_spectrum5nm.resize(71, columns);
+    else SAMPLES_spectrum5nm.resizeInSteps(71, columns, 0.0, step);
 }
 
 bool CRI::MeasList_MouseDown(int x, int y) {

@@ -378,9 +378,12 @@ private:
     std::unique_ptr<LoadProgress> loadProgress_;
     // Appends a row for the spectrum in the free column without the
     // per-row list upkeep, growing the store by doubling; finishAppending
-    // does the upkeep once for the rows from firstRow on.
+    // does the upkeep once for the rows from firstRow on, calling step
+    // between its pieces.
     void appendLoadedRow(const QString& name);
-    void finishAppending(int firstRow);
+    void finishAppending(int firstRow, const std::function<void()>& step);
+    // The store resized to `columns` spectra, a large one in steps.
+    void resizeStore(std::size_t columns, const std::function<void()>& step);
     // What a load may change, kept when it starts and put back on Cancel.
     struct LoadStart {
         Integer rows = 0;

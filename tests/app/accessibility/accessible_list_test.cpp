@@ -10,12 +10,14 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/accessibility/accessible_list.h"
 #include "app/widgets/kit_support.h"
 #include "app/widgets/list_box.h"
 #include "support/accessibility_on.h"
+#include "support/focus_keys.h"
 
 namespace {
 
@@ -201,6 +203,39 @@ TEST(AccessibleList, ARowAddedOrRemovedCostsWhatItChangesNotWhatWasRead) {
     EXPECT_EQ(l.table->rowCount(), kRows);
     EXPECT_EQ(l.table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("renamed"));
     EXPECT_EQ(l.table->cellAt(kRows - 1, 1)->text(QAccessible::Name), QStringLiteral("Lamp %1").arg(kRows));
+}
+
+// A change of the selection is told by its first cell, the child that the
+// framework's table names: of the rows selected at once (a load's new
+// rows), of those unselected, and of one row chosen; the child told is the
+// cell a reader then reads.
+using Told = std::vector<std::pair<QAccessible::Event, int>>;
+Told& selectionsTold() {
+    static Told told;
+    return told;
+}
+void spySelections(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::SelectionAdd || e->type() == QAccessible::SelectionRemove)
+        selectionsTold().emplace_back(e->type(), e->child());
+}
+
+TEST(AccessibleList, ASelectionsChangeIsToldByItsFirstCell) {
+    const TestSupport::AccessibilityOn on(spySelections);
+    Told& told = selectionsTold();
+    List l;
+    for (int lamp = 1; lamp <= 6; ++lamp) l.list->AddRow(List::cells(lamp));
+    ASSERT_TRUE(TestSupport::giveKeys(*l.list));  // a list told of while it has the keys
+    told.clear();
+    l.list->selectRows(2, 5);
+    EXPECT_EQ(told, (Told{{QAccessible::SelectionAdd, childIndex(2, 0)}}));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(l.face->child(told.front().second)->text(QAccessible::Name), QStringLiteral("3"));
+    told.clear();
+    l.list->setListIndex(0);
+    EXPECT_EQ(told, (Told{{QAccessible::SelectionRemove, childIndex(2, 0)}, {QAccessible::SelectionAdd, childIndex(0, 0)}}));
+    told.clear();
+    l.list->setSelected(0, false);
+    EXPECT_EQ(told, (Told{{QAccessible::SelectionRemove, childIndex(0, 0)}}));
 }
 
 }  // namespace

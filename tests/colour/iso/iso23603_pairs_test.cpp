@@ -155,6 +155,12 @@ TEST(ISO23603PairsFile, LoadsFromTheOrvanelFolderOfTheDataHomeAndExplainsRefusal
     EXPECT_FALSE(loadISO23603Pairs());
     EXPECT_NE(iso23603PairsProblem().find("is not a file"), std::string::npos);
     std::filesystem::remove(home.pairsFile());
+    // A file the kernel makes as it is read, refused before any read.
+    std::filesystem::create_symlink("/proc/self/status", home.pairsFile());
+    EXPECT_FALSE(loadISO23603Pairs());
+    EXPECT_NE(iso23603PairsProblem().find("is a file that the system makes as it is read."), std::string::npos)
+        << iso23603PairsProblem();
+    std::filesystem::remove(home.pairsFile());
     EXPECT_FALSE(home.install(pairsCsv(set) + std::string(2u << 20, '#')));
     EXPECT_NE(iso23603PairsProblem().find("too large"), std::string::npos);
 }

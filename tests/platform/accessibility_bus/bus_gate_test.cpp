@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <sstream>
 
 #include "platform/program_on_bus.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::uint64_t kChecked = std::uint64_t(1) << 4;    // ATSPI_STATE_CHECKED
 constexpr std::uint64_t kEnabled = std::uint64_t(1) << 8;    // ATSPI_STATE_ENABLED
-constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;   // ATSPI_STATE_FOCUSED
 constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;   // ATSPI_STATE_SHOWING
 const QString kAccessDenied = QStringLiteral("org.freedesktop.DBus.Error.AccessDenied");
 
@@ -122,21 +122,11 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
     ASSERT_TRUE(reference);
     const AtspiObject sample = inWindow(client_->windowOf(*reference), "push button", "Load sample");
     client_->pressAsync(*reference);
-    // The file's name typed in the Open dialog's box, which has the keys.
-    std::optional<AtspiObject> open;
-    ASSERT_TRUE(client_->waitFor([&] {
-        for (const AtspiObject& w : client_->children(app_))
-            if (client_->roleName(w) == QLatin1String("dialog")) open = w;
-        return open.has_value();
-    })) << "the Open dialog never showed";
-    const AtspiObject box = inWindow(*open, "text", "File name");
-    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; })) << "the box never had the keys";
-    // The file's name alone (the dialog opens in the home, where it lies):
-    // a letter beyond ASCII in the temporary folder's path would hang on the
-    // keyboard map of xdotool's typing.
-    const std::string name = std::filesystem::path(spectra).filename().string();
-    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool key Return").c_str()), 0);
+    // The file's name typed in the Open dialog's box: its name alone (the
+    // dialog opens in the home, where it lies), as a letter beyond ASCII in
+    // the temporary folder's path would hang on the keyboard map of
+    // xdotool's typing.
+    ASSERT_NO_FATAL_FAILURE(typeIntoOpenDialog(std::filesystem::path(spectra).filename().string()));
     const std::optional<AtspiObject> selection =
         client_->waitForWindow(app_, QStringLiteral("dialog"), QStringLiteral("MI input spectrum selection"));
     ASSERT_TRUE(selection) << "the selection never showed";

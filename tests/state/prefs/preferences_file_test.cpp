@@ -6,6 +6,10 @@
 #include <limits>
 #include <thread>
 
+#include <sys/stat.h>
+
+#include "support/pipe_release.h"
+
 namespace {
 
 using namespace PrefsTest;
@@ -181,6 +185,41 @@ TEST_F(PrefsLoad, UnreadableFileIsReportedAndGivesFalse) {
     const std::string text = messages->texts()[0];
     EXPECT_EQ(text.rfind(kReadFailed, 0), 0u) << text;
     EXPECT_NE(text.find(" Error No.: 21; Please contact Orvanel for help."), std::string::npos) << text;
+}
+
+// Mended fault: a named pipe in the file's place held the start for good in
+// open(). Read as every file a person places is, a pipe or a kernel file
+// there is refused at once with its reason, the start goes on, and nothing
+// is written over it.
+TEST_F(PrefsLoad, AFileThatWouldHoldTheStartIsRefusedWithItsReason) {
+    fs::create_directories(current.parent_path());
+    const struct {
+        const char* what;
+        bool pipe;
+    } cases[] = {{"a named pipe", true}, {"a kernel file", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(current);
+        if (c.pipe) ASSERT_EQ(::mkfifo(current.c_str(), 0600), 0);
+        else fs::create_symlink("/proc/self/status", current);
+        messages.reset();
+        messages.emplace();
+        bool loaded, released;
+        {
+            TestSupport::PipeRelease release(current.string());
+            loaded = Prefs::loadTXT();
+            released = release.released();
+        }
+        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(released) << "the start opened the pipe and waited on it";
+        ASSERT_EQ(messages->texts().size(), 1u);
+        EXPECT_EQ(messages->texts()[0],
+                  kReadFailed + std::string("Cannot read \"") + current.string() + "\": it " +
+                      (c.pipe ? "is not a regular file" : "is a file that the system makes as it is read") +
+                      " Error No.: 0; Please contact Orvanel for help.");
+        EXPECT_TRUE(c.pipe ? fs::is_fifo(fs::symlink_status(current)) : fs::is_symlink(fs::symlink_status(current)))
+            << "written over";
+    }
 }
 
 TEST_F(PrefsLoad, NoHomeFolderIsReportedAndGivesFalse) {
