@@ -7,8 +7,8 @@
 // changes nothing; the dialog's own controls still act.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/program_on_bus.h"
