@@ -43,8 +43,7 @@ protected:
     void SetUp() override {
         ProgramOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+        SKIP_UNLESS_XDOTOOL();
         std::string why;
         std::vector<std::string> environment = preloadShim(VELQUOR_KMSG_GUARD_SHIM, why);
         if (environment.empty()) GTEST_SKIP() << why;

@@ -33,8 +33,7 @@ protected:
     void SetUp() override {
         ProgramOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+        SKIP_UNLESS_XDOTOOL();
     }
 
     // Keys pressed on the desktop as a keyboard presses them (xdotool's key

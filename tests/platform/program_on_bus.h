@@ -45,6 +45,11 @@ inline std::string lampFile(const std::filesystem::path& folder, int count, int 
     return file.string();
 }
 
+// Skips a test whose keys come from the desktop's keyboard, as xdotool
+// gives them, where xdotool is not installed.
+#define SKIP_UNLESS_XDOTOOL()                                           \
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)         \
+    GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)"
 
 class ProgramOnBus : public ::testing::Test {
 protected:

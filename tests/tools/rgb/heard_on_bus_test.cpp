@@ -239,7 +239,7 @@ TEST_F(RgbOnBus, AMarkAReaderReadDarkIsToldLitAndDarkAgainAsShowingAndVisible) {
 // hears it; a right-click's menu has no row active, as on the desktop, and
 // Down comes to that first row.
 TEST_F(RgbOnBus, AMenuOpenedByTheKeysTellsItsFirstRowAndOneByTheMouseNone) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    SKIP_UNLESS_XDOTOOL();
     AtspiObject box;
     ASSERT_TRUE(client_->waitFor([&] {
         client_->find(window_, [&](const AtspiObject& o) {
@@ -305,7 +305,7 @@ TEST_F(RgbOnBus, AMenuOpenedByTheKeysTellsItsFirstRowAndOneByTheMouseNone) {
 }
 
 TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    SKIP_UNLESS_XDOTOOL();
     // Space 2 becomes a colour deck (CSS Named Colours, its pad shown) by its
     // menu, shown as a reader shows it (the press waits for the menu to
     // close: its answer is not awaited), its row chosen by the keys.
@@ -376,7 +376,7 @@ TEST_F(RgbOnBus, ADeckNeighbourChosenWithTheKeysOnItTellsItsNewNameAsText) {
 // tells its first row, "Top", as it opens by either key, and Ctrl+Z undoes
 // its row, then the key steps before it, one by one.
 TEST_F(RgbOnBus, ASlidersMenuByTheKeysTellsItsFirstRowAndCtrlZUndoesItsRow) {
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+    SKIP_UNLESS_XDOTOOL();
     const AtspiObject slider = control(*client_, "slider", QStringLiteral("Space 1 G"));
     ASSERT_FALSE(slider.isNull());
     const auto figure = [&] {
