@@ -24,6 +24,7 @@
 
 #include "app/print_dialog.h"
 #include "platform/message_service.h"
+#include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
 #include "support/file_opens.h"
 #include "support/special_files.h"
@@ -71,7 +72,7 @@ TEST(PrintDialog, TheOutputBoxCompletesAFolderWithoutOpeningItsFiles) {
     ASSERT_NE(model, nullptr);
     box->setFocus();
     box->clear();
-    QTest::keyClicks(box, base + QLatin1Char('/'));
+    TestSupport::typeText(*box, base + QLatin1Char('/'));  // the temporary folder's path may hold any letter
     for (const char* name : {"readings", "lamp.txt", "pipe"})
         EXPECT_TRUE(QTest::qWaitFor([&] { return TestSupport::listedWithType(*model, base + '/' + name); }, 30000))
             << name << " never listed";
