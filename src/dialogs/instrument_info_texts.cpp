@@ -8,8 +8,8 @@ namespace InstrumentInfoTexts {
 
 namespace {
 
-const char* const kSpectro = "Instrument type: SPECTROCOLORIMETER";
-const char* const kSpectroNoAmb = "Instrument type: SPECTROCOLORIMETER (NO ambient adapter)";
+constexpr const char* kSpectro = "Instrument type: SPECTROCOLORIMETER";
+constexpr const char* kSpectroNoAmb = "Instrument type: SPECTROCOLORIMETER (NO ambient adapter)";
 
 constexpr I1Model kPro2Models[] = {{"i1Pro", "i1Pro", kSpectro},
                                    {"i1Pro2", "i1Pro 2", kSpectro},
