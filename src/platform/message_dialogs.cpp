@@ -1,5 +1,6 @@
 #include "platform/message_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
@@ -8,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/file_name_kinds.h"
@@ -31,6 +34,43 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
+}
+
+// Qt's dialog selects in its list the files that the typed text names; only
+// where its box has the keys does it unselect what was typed before, and
+// where it has not, it writes the selected files' names over the box. Keys
+// that come together as the box's list of completions closes are taken
+// before the dialog is active again, so a path typed quickly ("/proc/kmsg")
+// became the bare name of the file ("kmsg"), looked for in the dialog's own
+// folder, and a name typed after another left both selected, Open taking
+// the first. For what is typed, the list selects just that and the box
+// keeps it, the keys or not.
+void keepTypedText(QFileDialog& dialog) {
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (!box || !list || !list->selectionModel() ||
+        !QObject::disconnect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString))))
+        return;  // a toolkit whose dialog has no such step
+    const auto selectTyped = [&dialog](const QString& text) {
+        QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Qt::DirectConnection, Q_ARG(QString, text));
+    };
+    struct Edit {
+        bool typed = false;  // the change under way was typed (or pasted)
+        bool keeping = false;
+    };
+    auto edit = std::make_shared<Edit>();
+    // Told before the change itself.
+    QObject::connect(box, &QLineEdit::textEdited, &dialog, [edit] { edit->typed = true; });
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, [box, list, selectTyped, edit](const QString& text) {
+        if (edit->keeping) return;
+        const bool typed = std::exchange(edit->typed, false);
+        if (!typed || box->hasFocus()) return selectTyped(text);
+        edit->keeping = true;
+        list->selectionModel()->clearSelection();
+        selectTyped(text);
+        if (box->text() != text) box->setText(text);
+        edit->keeping = false;
+    });
 }
 
 QString titleOf(const Request& r) {
@@ -275,6 +315,7 @@ std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
     judgeKindsByName(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    keepTypedText(*dialog);
     return dialog;
 }
 
@@ -288,6 +329,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (named) dialog->selectFile(q(r.fileName));
+    keepTypedText(*dialog);
     addPrompt(*dialog, r.detail);
     return dialog;
 }
@@ -297,6 +339,7 @@ std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
     judgeKindsByName(*dialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
+    keepTypedText(*dialog);
     addPrompt(*dialog, r.detail);
     return dialog;
 }

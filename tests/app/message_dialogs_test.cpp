@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "support/desktop_keys.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -215,6 +216,40 @@ TEST(MessageDialogs, FileDialogsWithoutTheirFolderStartAtHomeWithAnEmptyName) {
     ASSERT_EQ(rec.requests().size(), 2u);
     EXPECT_EQ(rec.requests()[0].directory, (home / "Documents").string());
     EXPECT_EQ(rec.requests()[1].directory, "/tmp");
+}
+
+// Mended fault: keys that came together as the box's list of completions
+// closed were taken while no window of the program was active yet, and the
+// dialog, selecting in its list the file the typed path names, wrote that
+// file's bare name over the box: "/proc/kmsg" typed quickly became "kmsg",
+// a file Open looked for in the dialog's own folder. The box keeps what was
+// typed (a path to another folder, or a name here), the file selected.
+TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
+    TestSupport::TempDir home;
+    std::filesystem::create_directory(home / "sub");
+    TestSupport::writeFile(home / "sub" / "x.txt", "x");
+    TestSupport::writeFile(home / "here.txt", "h");
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open a File";
+    r.directory = home.path().string();
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        const QString inSub = QString::fromStdString((home / "sub" / "x.txt").string());
+        const QString here = QString::fromStdString((home / "here.txt").string());
+        for (const auto& [typed, file] : {std::pair{inSub, inSub}, std::pair{QStringLiteral("here.txt"), here}}) {
+            name->clearFocus();  // as in the moment no window is active
+            TestSupport::press(*name, TestSupport::kSelectAll);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            TestSupport::typeText(*name, typed);
+            EXPECT_EQ(name->text().toStdString(), typed.toStdString());
+            EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(), file.toStdString()) << typed.toStdString();
+        }
+        dialog->hide();
+    }
 }
 
 }  // namespace

@@ -217,11 +217,13 @@ protected:
             << "the box never had the keys";
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
         const QString typed = QString::fromStdString(name);
+        QString shown;
         ASSERT_TRUE(client_->waitFor([&] {
-            const QDBusMessage shown =
+            const QDBusMessage text =
                 client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
-            return !shown.arguments().isEmpty() && shown.arguments().first().toString() == typed;
-        })) << "the box never showed " << name;
+            shown = text.arguments().isEmpty() ? QString() : text.arguments().first().toString();
+            return shown == typed;
+        })) << "the box never showed " << name << ", but \"" << shown.toStdString() << "\"";
         client_->pressAsync(press);
     }
 
