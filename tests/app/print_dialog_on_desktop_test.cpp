@@ -31,6 +31,7 @@
 
 #include "platform/program_on_bus.h"
 #include "support/open_dialog_on_bus.h"
+#include "support/desktop_keymap.h"
 #include "support/preload_shim.h"
 #include "support/special_files.h"
 
@@ -60,6 +61,7 @@ protected:
         return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
     }
     bool type(const std::string& text) {
+        if (!keysForText(desktop_->display(), QString::fromStdString(text))) return false;
         std::string quoted;  // one word for the shell, whatever the text holds
         for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 20 '" + quoted + "'").c_str()) == 0;
@@ -150,11 +152,13 @@ protected:
                   const QString& name = QStringLiteral("Printer Output file")) {
         const std::optional<AtspiObject> box = client_->waitForObject(dialog, QStringLiteral("text"), name);
         ASSERT_TRUE(box) << "no box " << name.toStdString();
+        QString shown;
         EXPECT_TRUE(client_->waitFor([&] {
             const QDBusMessage text =
                 client_->call(*box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
-            return !text.arguments().isEmpty() && text.arguments().first().toString() == QString::fromStdString(typed);
-        }, 60s)) << "the box never showed " << typed;
+            shown = text.arguments().isEmpty() ? QString() : text.arguments().first().toString();
+            return shown == QString::fromStdString(typed);
+        }, 60s)) << "the box never showed " << typed << ", but \"" << shown.toStdString() << "\"";
     }
 
     // The box's completer's list once it shows the matches of the whole
