@@ -97,8 +97,8 @@ Outcome write(const std::string& path, const std::string& text, const RefusalTex
               RefusalReason reason) {
     const std::string name = fs::path(path).filename().string();
     // A pipe, device or socket of the name is told before it is opened.
-    if (!Files::specialFileKind(path).empty()) {
-        Messages::show(refusalText("34", name) + specialLine(path));
+    if (const std::string special = specialLine(path); !special.empty()) {
+        Messages::show(refusalText("34", name) + special);
         return Outcome::Refused;
     }
     const QFileInfo target(QString::fromStdString(path));

@@ -167,33 +167,6 @@ void collapseRuns(std::string& text, char c) {
     text.resize(out);
 }
 
-void eraseLeading(std::string& text, std::string_view chars) {
-    text.erase(0, std::min(text.find_first_not_of(chars), text.size()));
-}
-
-void normaliseLineEndsInPlace(std::string& text) {
-    // A text without CR holds its line ends already.
-    const std::size_t firstCR = text.find('\r');
-    if (firstCR == std::string::npos) return;
-    std::size_t out = firstCR;
-    for (std::size_t i = firstCR; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            text[out++] = kLineEnd;
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            text[out++] = c == '\n' ? kLineEnd : c;
-        }
-    }
-    text.resize(out);
-}
-
-std::string normaliseLineEnds(std::string_view text) {
-    std::string out(text);
-    normaliseLineEndsInPlace(out);
-    return out;
-}
-
 namespace {
 
 // The first hit of find(window, from) in the text from `from` on, searched

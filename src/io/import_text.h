@@ -28,12 +28,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to);
 void removeChars(std::string& text, std::string_view chars);
 // Replaces every run of c by a single c.
 void collapseRuns(std::string& text, char c);
-// Removes the leading characters that belong to chars.
-void eraseLeading(std::string& text, std::string_view chars = " \t\n\r");
-
-// Turns CR LF, CR and LF into kLineEnd.
-std::string normaliseLineEnds(std::string_view text);
-void normaliseLineEndsInPlace(std::string& text);
 
 // The passes over a whole file's text go piece by piece, each piece a step
 // of the import (io/import_steps.h), so that no pass over a large file

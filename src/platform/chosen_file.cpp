@@ -72,24 +72,15 @@ ChosenFile::ChosenFile(const std::filesystem::path& path, std::int64_t limit) : 
     // name may have changed hands since).
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) throw systemRefusal(Why::CannotOpen, "opened", errno);
+    const auto refuse = [this](const ReadRefused& why) {
+        ::close(fd_);
+        throw why;
+    };
     struct stat opened {};
-    if (::fstat(fd_, &opened) != 0 || ::fstatfs(fd_, &system) != 0) {
-        const int err = errno;
-        ::close(fd_);
-        throw systemRefusal(Why::CannotRead, "read", err);
-    }
-    if (!S_ISREG(opened.st_mode)) {
-        ::close(fd_);
-        throw notRegular(opened.st_mode);
-    }
-    if (kernelMade(static_cast<std::uint32_t>(system.f_type))) {
-        ::close(fd_);
-        throw systemFile();
-    }
-    if (opened.st_size > limit) {
-        ::close(fd_);
-        throw tooLarge(limit);
-    }
+    if (::fstat(fd_, &opened) != 0 || ::fstatfs(fd_, &system) != 0) refuse(systemRefusal(Why::CannotRead, "read", errno));
+    if (!S_ISREG(opened.st_mode)) refuse(notRegular(opened.st_mode));
+    if (kernelMade(static_cast<std::uint32_t>(system.f_type))) refuse(systemFile());
+    if (opened.st_size > limit) refuse(tooLarge(limit));
     size_ = std::uint64_t(opened.st_size);
 }
 

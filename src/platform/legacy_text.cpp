@@ -221,13 +221,4 @@ void Decoder::finish() {
     carry_.clear();
 }
 
-std::string decode(std::string_view bytes) {
-    std::string out;
-    Decoder decoder(out);
-    decoder.expect(bytes.size());
-    decoder.feed(bytes);
-    decoder.finish();
-    return out;
-}
-
 }  // namespace LegacyText

@@ -55,7 +55,4 @@ private:
     std::unique_ptr<Unicode> unicode_;
 };
 
-// The whole file's bytes as Decoder gives them.
-std::string decode(std::string_view bytes);
-
 }  // namespace LegacyText

@@ -126,7 +126,7 @@ public:
     }
 
     void accept() override {
-        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* name = nameBox();
         if (!name) return;
         const QString folder = directory().absolutePath();
         const TypedTarget target = typedTarget(name->text(), folder);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "io/oracle/import_text.h"  // the readers' edits before the one-pass frame
+
 #include <algorithm>
 #include <random>
 #include <string>
@@ -17,10 +19,10 @@ constexpr std::size_t kPiece = kPassPiece;
 
 // The frame as the readers made it before, one whole pass after the other.
 std::string framedWhole(std::string text, const Frame& frame) {
-    normaliseLineEndsInPlace(text);
+    OracleText::normaliseLineEndsInPlace(text);
     if (frame.replacing) std::replace(text.begin(), text.end(), frame.replaced, '\t');
     if (frame.collapseTabs) collapseRuns(text, '\t');
-    eraseLeading(text);
+    OracleText::eraseLeading(text);
     collapseRuns(text, kLineEnd);
     return text;
 }

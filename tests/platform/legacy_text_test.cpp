@@ -125,7 +125,7 @@ TEST(LegacyText, TextDecodedInPiecesIsTheWholeFilesText) {
         if (!c.text.empty()) {
             EXPECT_EQ(whole, c.text);
         }
-        EXPECT_EQ(LegacyText::decode(c.bytes), whole);
+        EXPECT_EQ(decodedInPieces(c.bytes, {}), whole);  // one piece
         // Two pieces, cut at every place; and pieces of every length to 7.
         for (std::size_t cut = 1; cut < c.bytes.size(); ++cut)
             ASSERT_EQ(decodedInPieces(c.bytes, {cut}), whole) << "cut at " << cut;
@@ -135,8 +135,8 @@ TEST(LegacyText, TextDecodedInPiecesIsTheWholeFilesText) {
             ASSERT_EQ(decodedInPieces(c.bytes, cuts), whole) << "pieces of " << length;
         }
     }
-    EXPECT_EQ(LegacyText::decode(utf16(u"\U0001F600", false)), "\xF0\x9F\x98\x80") << "a pair is one character";
-    EXPECT_EQ(LegacyText::decode(utf32(U"\u00E9", true)), "\xC3\xA9");
+    EXPECT_EQ(decodedInPieces(utf16(u"\U0001F600", false), {}), "\xF0\x9F\x98\x80") << "a pair is one character";
+    EXPECT_EQ(decodedInPieces(utf32(U"\u00E9", true), {}), "\xC3\xA9");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "io/import_text.h"
+#include "io/oracle/import_text.h"  // the frame's edits, gone from the program
 #include "io/previous/row_parsers.h"
 #include "io/row_parsers.h"  // the field count, unchanged since
 #include "io/scale_dialog.h"
@@ -60,7 +61,7 @@ std::string chartKindOf(std::string_view firstLine) {
 // Phase 2: one line-end mark, separators, no leading white space, no empty
 // lines; edited in place, so that a large file is not held twice more.
 bool frameText(Work& w, const std::string& fileName) {
-    normaliseLineEndsInPlace(w.text);
+    OracleText::normaliseLineEndsInPlace(w.text);
     if (w.text.find('\t') == std::string::npos) {
         if (w.text.find(";;") != std::string::npos) {
             std::replace(w.text.begin(), w.text.end(), ';', '\t');
@@ -71,7 +72,7 @@ bool frameText(Work& w, const std::string& fileName) {
         }
         collapseRuns(w.text, '\t');
     }
-    eraseLeading(w.text);
+    OracleText::eraseLeading(w.text);
     collapseRuns(w.text, kLineEnd);
     if (w.text.find(kLineEnd) == std::string::npos) return refuse(fileName, " > is written as a single-line.");
     return true;
