@@ -12,6 +12,7 @@
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
 #include "platform/message_service.h"
+#include "platform/toolkit_dialog_facts.h"
 #include "platform/typed_save_name.h"
 
 namespace PrintDialog {
@@ -20,10 +21,14 @@ const char* const kChooserTitle = "Print To File ...";
 
 namespace {
 
-// Qt's names of the print dialog's own controls.
-const char* const kOutputBox = "filename";
-const char* const kChooserButton = "fileBrowser";
-const char* const kPrinterList = "printers";
+// Qt's names of the print dialog's own controls (toolkit_dialog_facts.h).
+using ToolkitDialogFacts::Print::kChooserButton;
+using ToolkitDialogFacts::Print::kOutputBox;
+using ToolkitDialogFacts::Print::kPrinterList;
+
+const char* const kNoCheck =
+    "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as whether to "
+    "replace a file that exists.";
 
 // Every file, as the box takes any name (a name typed is kept as it is),
 // and the PDF files alone (a name typed without an extension gets ".pdf").
@@ -49,8 +54,10 @@ void chooseFile(QPrintDialog& dialog, QLineEdit& box) {
 
 // Print: a name in the box (while a file is printed to) that cannot be
 // saved as a file is refused with its reason; else Qt's own check of the
-// fields goes on, and accepts the dialog.
-void print(QPrintDialog& dialog, QLineEdit& box) {
+// fields (`check`, its private slot) goes on, which asks before replacing a
+// file and accepts the dialog. A Qt without that check prints nothing: an
+// accept would replace a file unasked.
+void print(QPrintDialog& dialog, QLineEdit& box, const char* check) {
     if (box.isEnabled() && !box.text().isEmpty()) {
         // Read as Qt reads it: a relative name lies in the working folder.
         const std::string path = QFileInfo(box.text()).absoluteFilePath().toStdString();
@@ -59,12 +66,13 @@ void print(QPrintDialog& dialog, QLineEdit& box) {
             return;
         }
     }
-    if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) dialog.accept();
+    if (!QMetaObject::invokeMethod(&dialog, check)) Messages::refuseOver(dialog, &box, QString::fromLatin1(kNoCheck));
 }
 
 }  // namespace
 
-std::unique_ptr<QPrintDialog> build(QPrinter& printer) {
+std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
+    if (!check) check = ToolkitDialogFacts::Print::kCheckFields;
     auto dialog = std::make_unique<QPrintDialog>(&printer);
     QPrintDialog* d = dialog.get();
     // The box's completer lists folders through a file system model, which
@@ -80,7 +88,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer) {
     }
     if (auto* buttons = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
         QObject::disconnect(buttons, &QDialogButtonBox::accepted, d, nullptr);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, box] { print(*d, *box); });
+        QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, box, check] { print(*d, *box, check); });
     }
     return dialog;
 }

@@ -8,7 +8,8 @@
 // device, a socket: Qt's own check of the file would open it and wait on it
 // for good; a folder that does not exist) before that check runs, and the
 // dialog stays open with the name as typed. Qt's own check then asks, as
-// always, whether to replace a file that exists.
+// always, whether to replace a file that exists; a Qt without that check
+// prints nothing, saying so (platform/toolkit_dialog_facts.h).
 #pragma once
 #include <QPrintDialog>
 #include <memory>
@@ -21,8 +22,10 @@ namespace PrintDialog {
 extern const char* const kChooserTitle;
 
 // The dialog over the printer, built but not yet shown, so that the program
-// shows and a test inspects the same dialog.
-std::unique_ptr<QPrintDialog> build(QPrinter& printer);
+// shows and a test inspects the same dialog. `check`: the name of Qt's own
+// check of the fields that Print runs (null: Qt's; a test names one that
+// Qt has not).
+std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check = nullptr);
 
 // The dialog as the modal "Print"; QDialog::Accepted when the print goes on.
 int ask(QPrinter& printer);

@@ -161,4 +161,64 @@ TEST(PrintDialog, PrintRefusesAnOutputNameThatIsNoFileWithItsReason) {
     dialog->reject();
 }
 
+// Print on a file that exists: the framework's own check asks whether to
+// replace it, and No keeps the dialog open and the file as it was; Yes
+// prints.
+TEST(PrintDialog, PrintAsksBeforeReplacingAFileThatExists) {
+    const TestSupport::TempDir folder;
+    const fs::path old = folder / "old.pdf";
+    TestSupport::writeFile(old, "an older print");
+    const auto clickPrint = [](QPrintDialog& dialog, bool yes) {
+        std::string said;
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        const bool asked = TestSupport::answerModal<QMessageBox>(
+            [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+            [&](QMessageBox& box) {
+                said = box.text().toStdString();
+                if (QAbstractButton* answer = box.button(yes ? QMessageBox::Yes : QMessageBox::No)) answer->click();
+                else box.accept();
+            });
+        return asked ? said : std::string("(nothing asked)");
+    };
+    QPrinter printer;
+    printToFile(printer, old);
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    EXPECT_EQ(clickPrint(*dialog, false), old.string() + " already exists.\nDo you want to overwrite it?");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    clickPrint(*dialog, true);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(TestSupport::readFile(old), "an older print") << "the dialog writes nothing itself";
+}
+
+// Mended fault: a framework without that check (a later Qt) had the dialog
+// accepted at once, and a file that exists replaced unasked. Print there
+// prints nothing and says so, the dialog open with the name.
+TEST(PrintDialog, PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields) {
+    const TestSupport::TempDir folder;
+    const fs::path old = folder / "old.pdf";
+    TestSupport::writeFile(old, "an older print");
+    QPrinter printer;
+    printToFile(printer, old);
+    const auto dialog = PrintDialog::build(printer, "_q_aCheckNoFrameworkHas");
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    std::string said;
+    const bool refused = TestSupport::answerModal<QMessageBox>(
+        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
+        [&](QMessageBox& box) {
+            said = box.text().toStdString();
+            box.accept();
+        });
+    EXPECT_TRUE(refused) << "accepted unasked";
+    EXPECT_EQ(said, "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
+                    "whether to replace a file that exists.");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(outputBox(*dialog)->text().toStdString(), old.string());
+    dialog->reject();
+}
+
 }  // namespace

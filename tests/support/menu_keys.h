@@ -22,6 +22,7 @@ struct MenuKeys {
     QString active;       // its active row as it opened ("" none)
     QRect geometry;       // where it opened, on the screen
     std::vector<QString> rows;  // its rows ("-" a separator)
+    QString firstEnabled;       // its first row that can be chosen ("" none)
     QString activeAfterKeys;    // its active row as Escape or Return came ("" none)
 };
 
@@ -43,7 +44,11 @@ inline MenuKeys keysInMenuOpenedBy(QWidget& w, const std::function<void()>& open
         look.stop();
         seen.opened = true;
         seen.geometry = menu->geometry();
-        for (QAction* a : menu->actions()) seen.rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction* a : menu->actions()) {
+            seen.rows.push_back(a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (seen.firstEnabled.isEmpty() && !a->isSeparator() && a->isEnabled() && a->isVisible())
+                seen.firstEnabled = a->text();
+        }
         if (readActive) (void)QTest::qWaitFor([&] { return menu->activeAction() != nullptr; }, 2000);
         if (menu->activeAction()) seen.active = menu->activeAction()->text();
         for (Qt::Key k : inMenu) {

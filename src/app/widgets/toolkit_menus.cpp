@@ -1,5 +1,6 @@
 #include "app/widgets/toolkit_menus.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -17,6 +18,7 @@
 
 #include "app/desktop.h"
 #include "app/widgets/contextual_menu.h"
+#include "app/widgets/number_box_menu.h"
 #include "app/widgets/scroll_bar.h"
 #include "app/widgets/text_area.h"
 #include "app/widgets/text_field.h"
@@ -25,20 +27,26 @@ namespace ToolkitMenus {
 
 namespace {
 
-// The framework's text box that an event to `watched` is for (a click
-// comes to an area's viewport), or null: the kit's boxes open the kit's
-// menus themselves.
+// The framework's text or number box that an event to `watched` is for (a
+// click comes to an area's viewport, and to a number box's text), or null:
+// the kit's boxes open the kit's menus themselves.
 QWidget* frameworkBox(QObject* watched) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return nullptr;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w) w = area;
+    if (auto* number = qobject_cast<QAbstractSpinBox*>(w->parentWidget()); number && NumberBoxMenu::textOf(*number) == w)
+        w = number;
     if (qobject_cast<TextField*>(w) || qobject_cast<TextArea*>(w)) return nullptr;
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return w;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w))
+        return w;
     return nullptr;
 }
 
-// The box's standard menu, for a point of the box.
+// The box's standard menu, for a point of the box (a number box's: its
+// text's with its steps).
 QMenu* standardMenu(QWidget& box, QPoint local) {
+    if (auto* number = qobject_cast<QAbstractSpinBox*>(&box)) return NumberBoxMenu::make(*number);
     if (auto* line = qobject_cast<QLineEdit*>(&box)) return line->createStandardContextMenu();
     if (auto* text = qobject_cast<QTextEdit*>(&box)) return text->createStandardContextMenu(text->viewport()->mapFrom(&box, local));
     if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))

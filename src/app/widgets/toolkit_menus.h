@@ -9,7 +9,10 @@
 //   description, a file dialog's name box), opens its standard menu (Copy,
 //   Select All, ...) as the kit's menus open: at the pointer for a click,
 //   no row active; at its caret for the Menu key and Shift+F10, on its
-//   first row, which a screen reader says at once.
+//   first row, which a screen reader says at once. So does a number box of
+//   the framework's (the print dialog's Copies, a page's margins), its
+//   menu the box's own, Step up and Step down among its rows
+//   (number_box_menu.h), whether the click comes to its text or its arrows.
 // - A widget whose menu the framework builds from its policy (a file
 //   dialog's list of files, its side bar of places) opens it by Shift+F10
 //   as by the Menu key; any menu that the keys open starts on its first

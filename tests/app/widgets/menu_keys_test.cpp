@@ -10,22 +10,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/desktop.h"
+#include "app/print_dialog.h"
 #include "app/widgets/canvas.h"
 #include "app/widgets/label.h"
 #include "app/widgets/picture_canvas.h"
@@ -34,9 +40,11 @@
 #include "app/widgets/window_history.h"
 #include "kit_support.h"
 #include "support/accessibility_on.h"
+#include "support/dialog_keys.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -534,6 +542,125 @@ TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
     TestSupport::pressIn(*name, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(shown, 0) << "a menu of disabled rows opened";
     EXPECT_EQ(rung, 1);
+}
+
+// Whether the rows hold the number box's own two, their marks aside.
+bool stepsAmong(const std::vector<QString>& rows) {
+    const auto has = [&rows](const char* row) {
+        return std::any_of(rows.begin(), rows.end(), [row](QString r) { return r.remove(QLatin1Char('&')) == row; });
+    };
+    return has("Step up") && has("Step down");
+}
+
+// A toolkit number box opens its whole menu by the Menu key and Shift+F10 on
+// its first enabled row, and by a right-click on its text with no row active.
+void opensItsWholeMenu(QAbstractSpinBox& box) {
+    SCOPED_TRACE(box.objectName().toStdString());
+    ASSERT_TRUE(TestSupport::giveKeys(box));
+    const int value = box.property("value").toInt();
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+                                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+        const TestSupport::MenuKeys seen = TestSupport::keysInMenu(box, key, mods, {Qt::Key_Escape});
+        EXPECT_TRUE(seen.opened) << "no menu";
+        if (!seen.opened) continue;
+        EXPECT_TRUE(stepsAmong(seen.rows)) << "no Step up and Step down";
+        EXPECT_FALSE(seen.firstEnabled.isEmpty());
+        EXPECT_EQ(seen.active, seen.firstEnabled) << "on its first row";
+        EXPECT_EQ(box.property("value").toInt(), value) << "Escape changes nothing";
+    }
+    auto* text = box.findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    QWindow* window = box.window()->windowHandle();
+    const QPoint at = text->mapTo(box.window(), QPoint(4, text->height() / 2));
+    const TestSupport::MenuKeys clicked = TestSupport::keysInMenuOpenedBy(
+        box, [&] { QTest::mouseClick(window, Qt::RightButton, {}, at); }, {Qt::Key_Escape}, false);
+    EXPECT_TRUE(clicked.opened) << "a right-click opened no menu";
+    EXPECT_TRUE(stepsAmong(clicked.rows)) << "a right-click's menu without Step up and Step down";
+    EXPECT_EQ(clicked.active, "");
+}
+
+// Mended fault: the print dialog's number boxes (Copies, the page range's,
+// Printer Properties' margins) opened no menu by Shift+F10, and a
+// right-click on one opened its text's menu without Step up and Step down.
+// Each opens the toolkit's whole menu of a number box by every road.
+TEST(MenuKeys, TheToolkitsNumberBoxesOpenTheirWholeMenuByEveryRoad) {
+    const TestSupport::TempDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((folder / "page.pdf").string()));
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().contains(QLatin1String("Options")) && b->text().contains(QLatin1String(">>"))) b->click();
+    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    ASSERT_NE(copies, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return copies->isVisible(); }, 5000)) << "Options >> showed no Copies";
+    opensItsWholeMenu(*copies);
+
+    auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr);
+    ASSERT_TRUE(properties->isEnabled());
+    bool margins = false;
+    const bool shown = TestSupport::answerModal<QDialog>(
+        [&] { properties->click(); },
+        [&](QDialog& props) {
+            if (auto* top = props.findChild<QDoubleSpinBox*>(QStringLiteral("topMargin")); top && top->isVisible()) {
+                margins = true;
+                opensItsWholeMenu(*top);
+            }
+            props.reject();
+        },
+        [](const QDialog& d) { return d.windowTitle() == QLatin1String("Printer Properties"); });
+    EXPECT_TRUE(shown) << "no Printer Properties";
+    EXPECT_TRUE(margins) << "no margin box shown";
+    dialog->reject();
+}
+
+// The number box's rows act as the toolkit's own: a step where the box can
+// step (at its top, down alone), and Select All selects the number, not its
+// prefix or suffix.
+TEST(MenuKeys, ANumberBoxesRowsActAsTheToolkitsOwn) {
+    QWidget host;
+    auto* box = new QSpinBox(&host);
+    box->setRange(0, 12);
+    box->setValue(12);
+    box->setPrefix(QStringLiteral("x"));
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setGeometry(10, 10, 120, 28);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto* text = box->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    const auto choose = [&](const char* row) {
+        std::map<QString, bool> enabled;
+        ContextualMenu::setChooser([&](QMenu& m) -> QAction* {
+            QAction* chosen = nullptr;
+            for (QAction* a : m.actions()) {
+                const QString name = a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+                enabled[name] = a->isEnabled();
+                if (name == QLatin1String(row)) chosen = a;
+            }
+            return chosen;
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(text, &click);
+        ContextualMenu::setChooser({});
+        return enabled;
+    };
+    std::map<QString, bool> rows = choose("Step up");
+    EXPECT_FALSE(rows["Step up"]) << "at its top";
+    EXPECT_TRUE(rows["Step down"]);
+    EXPECT_EQ(box->value(), 12);
+    choose("Step down");
+    EXPECT_EQ(box->value(), 11);
+    rows = choose("Step up");
+    EXPECT_TRUE(rows["Step up"]);
+    EXPECT_EQ(box->value(), 12);
+    text->deselect();
+    choose("Select All");
+    EXPECT_EQ(text->selectedText().toStdString(), "12");
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The facts of the framework's own dialogs that the program rests on: their
+// controls' object names, a private slot, how they are put together, none
+// of which the framework promises. Written here once and read from Qt 6.4's
+// sources (checked against 6.4.2, Debian 12's); a Qt of another version may
+// change any of them. Each says where it is relied on, what the program
+// does where it no longer holds, and the test that fails then.
+//
+// The print dialog (QPrintDialog with its Unix widget), src/app/print_dialog.cpp:
+//  P1. Its Output file box is the QLineEdit "filename", made with the
+//      dialog, and the box's completer lists folders through a
+//      QFileSystemModel among the dialog's children, made with it too.
+//      Without the box the dialog is the framework's as it stands (its
+//      chooser, its check of the file); a model not there at once keeps
+//      the framework's kinds. PrintDialog.TheOutputBoxCompletesAFolder-
+//      WithoutOpeningItsFiles (the box, the model, no file opened).
+//  P2. Its "..." is the QAbstractButton "fileBrowser", whose clicked
+//      signal alone opens the framework's chooser: its connections are
+//      cut and the program's save dialog put in their place. Without it the
+//      framework's chooser stays. PrintDialog.ItsChooserIsTheProgramsSave-
+//      Dialog (the button, and no dialog of the framework's comes up).
+//  P3. Its list of printers is the QComboBox "printers", the PDF file its
+//      last entry (the "..." chooses it). PrintDialog.ItsChooserIsThe-
+//      ProgramsSaveDialog ("Print to File (PDF)" chosen).
+//  P4. Its Print and Cancel are the QDialogButtonBox that is its direct
+//      child, whose accepted signal goes to the dialog alone (to P5): that
+//      connection is cut and the program's Print put in its place. Without
+//      the box the framework's Print stays, whose check opens a named pipe
+//      and waits on it. PrintDialog.PrintRefusesAnOutputNameThatIsNoFile-
+//      WithItsReason (under a watch for a freeze).
+//  P5. Its private slot "_q_checkFields()" is the framework's check of the
+//      fields (the page range; for a file, whether it can be written and
+//      whether to replace one that exists), which accepts the dialog where
+//      they pass. Without it Print refuses, saying so: nothing is printed
+//      and no file replaced without the question. PrintDialog.PrintAsks-
+//      BeforeReplacingAFileThatExists (the question, No keeping the file)
+//      and DiagramPrint.PrintToFileInTheRealDialogAsksOnceAndTellsAFailed-
+//      Write (tests/tools/rgb: the whole print) fail where it is gone;
+//      PrintDialog.PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields
+//      stands in a framework without it.
+//
+// The file dialogs (QFileDialog, the framework's own, not the desktop's),
+// src/platform/message_dialogs.cpp:
+//  F1. The name box is the QLineEdit "fileNameEdit": the typed text kept
+//      (keepTypedText), and the save dialog's reading of it (SaveDialog::
+//      accept, which saves nothing where it is missing). MessageDialogs.
+//      ATypedPathIsKeptWhileTheBoxHasNotTheKeys and the save dialogs' tests
+//      (tests/tools/*/save_dialog_test.cpp).
+//  F2. The list of files is the view "listView", whose selection follows
+//      the typed text (keepTypedText). MessageDialogs.ATypedPathIsKept-
+//      WhileTheBoxHasNotTheKeys (the file selected).
+//  F3. Its private slot "_q_autoCompleteFileName(QString)" selects in the
+//      list the files the typed text names; it is connected, by name, from
+//      the box's textChanged(QString), and keepTypedText takes that
+//      connection over. Without it the dialog keeps the framework's own
+//      step. MessageDialogs.ATypedPathIsKeptWhileTheBoxHasNotTheKeys.
+//  F4. The dialog's layout is a QGridLayout, whose rows move down for the
+//      prompt above them (addPrompt); without it the prompt goes under the
+//      dialog's controls. MessageDialogs.SaveDialogShowsItsPromptAboveThe-
+//      FileName.
+//
+// The progress dialog (QProgressDialog), src/app/load_progress.cpp:
+//  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut
+//      child: Cancel is made no default button and takes no keys, Escape
+//      does not repeat. LoadProgress.TheKeysThatAnsweredAMessageDoNotCancel-
+//      TheLoad.
+#pragma once
+
+namespace ToolkitDialogFacts {
+
+namespace Print {
+// Fact P1: the Output file box.
+inline constexpr const char* kOutputBox = "filename";
+// Fact P2: the "..." beside it.
+inline constexpr const char* kChooserButton = "fileBrowser";
+// Fact P3: the list of printers.
+inline constexpr const char* kPrinterList = "printers";
+// Fact P5: the framework's check of the fields, a private slot.
+inline constexpr const char* kCheckFields = "_q_checkFields";
+}  // namespace Print
+
+}  // namespace ToolkitDialogFacts
