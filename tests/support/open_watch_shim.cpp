@@ -42,18 +42,4 @@ bool watched(int dirfd, const char* path, int) {
 }  // namespace
 
 VELQUOR_OPEN_CALLS(watched)
-
-// The fortified forms a build with _FORTIFY_SOURCE calls.
-extern "C" int __open_2(const char* path, int flags) { return open(path, flags); }
-extern "C" int __open64_2(const char* path, int flags) { return open64(path, flags); }
-extern "C" int __openat_2(int dirfd, const char* path, int flags) { return openat(dirfd, path, flags); }
-extern "C" int __openat64_2(int dirfd, const char* path, int flags) { return openat64(dirfd, path, flags); }
-
-extern "C" FILE* fopen(const char* path, const char* how) {
-    watched(AT_FDCWD, path, 0);
-    return ShimCalls::real<FILE*(const char*, const char*)>("fopen")(path, how);
-}
-extern "C" FILE* fopen64(const char* path, const char* how) {
-    watched(AT_FDCWD, path, 0);
-    return ShimCalls::real<FILE*(const char*, const char*)>("fopen64")(path, how);
-}
+VELQUOR_FORTIFIED_AND_STREAM_OPEN_CALLS(watched)
