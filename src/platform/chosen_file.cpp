@@ -57,9 +57,6 @@ ReadRefused systemFile() { return ReadRefused(Why::SystemFile, 0, "is a file tha
 
 }  // namespace
 
-ChosenFile::ChosenFile(int descriptor, std::int64_t limit, std::uint64_t size)
-    : fd_(descriptor), limit_(limit), size_(size) {}
-
 ChosenFile::ChosenFile(const std::filesystem::path& path, std::int64_t limit) : limit_(limit) {
     // The kind first, from the name: a named pipe's or a device's open may
     // wait, or act on the device; a kernel file is not even opened.
@@ -86,13 +83,6 @@ ChosenFile::ChosenFile(const std::filesystem::path& path, std::int64_t limit) : 
 
 ChosenFile::~ChosenFile() {
     if (fd_ >= 0) ::close(fd_);
-}
-
-ChosenFile ChosenFile::adopt(int descriptor, std::int64_t limit) {
-    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0) ::fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
-    struct stat s {};
-    const std::uint64_t size = ::fstat(descriptor, &s) == 0 && S_ISREG(s.st_mode) ? std::uint64_t(s.st_size) : 0;
-    return ChosenFile(descriptor, limit, size);
 }
 
 void ChosenFile::read(const Take& take, const Between& between) {

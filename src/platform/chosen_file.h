@@ -57,12 +57,6 @@ public:
     ChosenFile(const ChosenFile&) = delete;
     ChosenFile& operator=(const ChosenFile&) = delete;
 
-    // Takes an open descriptor as it is (its kind not checked; it is closed
-    // with the object), made non-blocking: what read() makes of a pipe
-    // with no data, a descriptor that cannot be read, a stream longer than
-    // the limit (the tests' road to the read itself).
-    static ChosenFile adopt(int descriptor, std::int64_t limit);
-
     // The size the file reported when it was opened.
     std::uint64_t size() const { return size_; }
 
@@ -74,7 +68,6 @@ public:
     std::string readAll(const Between& between = {});
 
 private:
-    ChosenFile(int descriptor, std::int64_t limit, std::uint64_t size);
     int fd_ = -1;
     std::int64_t limit_ = 0;
     std::uint64_t size_ = 0;

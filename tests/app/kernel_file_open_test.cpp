@@ -4,20 +4,23 @@
 // display with a window manager and the real accessibility bus
 // (platform/program_on_bus.h). It is refused at once with its reason,
 // before any open or read (so that no line of the kernel's log is taken),
-// the window keeps what it held, and the program answers. Skipped where the
-// test does not run as root, who alone may open /proc/kmsg.
+// the window keeps what it held, and the program answers. The program runs
+// with the kernel log's guard (support/kmsg_guard_shim.cpp): an open of
+// /proc/kmsg never reaches the kernel, and is said, so that it fails the
+// test whoever runs it (as an ordinary user the kernel too refuses the
+// open, which would then be no refusal of the file's kind).
 // Mended fault: stat() calls /proc/kmsg a regular file of size 0, so the
 // import went on to read it past that size, on the program's main thread,
 // until read() waited for the kernel's next message: frozen for good,
 // Escape and SIGTERM unanswered.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/program_on_bus.h"
+#include "support/preload_shim.h"
 
 using namespace TestSupport;
 
@@ -29,10 +32,17 @@ const QString kRefusal = QStringLiteral("ERROR: File < kmsg > is a file that the
 class KernelFileOpen : public ProgramOnBus {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0) GTEST_SKIP() << "only root may open /proc/kmsg, the kernel file whose read waits";
         if (!std::filesystem::exists("/proc/kmsg")) GTEST_SKIP() << "no /proc/kmsg on this system";
         ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::string why;
+        guard_ = preloadShim(VELQUOR_KMSG_GUARD_SHIM, why);
+        if (guard_.empty()) GTEST_SKIP() << why;
+        guard_.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
     }
+
+    // The program started with the guard on its opens.
+    void startGuarded() { ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, guard_)); }
 
     // Types the name into the Open dialog that is up and presses Open; the dialog goes.
     void openByTyping(const std::string& text) {
@@ -70,7 +80,11 @@ protected:
         ASSERT_TRUE(waitForGone(*message)) << "the message stayed open";
         expectNoDialog();
         EXPECT_TRUE(answers());
+        program_->drain();
+        EXPECT_EQ(program_->output().find("KMSG OPENED"), std::string::npos) << "/proc/kmsg was opened";
     }
+
+    std::vector<std::string> guard_;
 };
 
 // CRI holds three lamps, selected as a load leaves them; "/proc/kmsg" typed
@@ -79,7 +93,7 @@ TEST_F(KernelFileOpen, KmsgTypedIntoCrisOpenDialogIsRefusedAndTheListStaysAsItWa
     const std::filesystem::path documents = home_.path() / "Documents";
     std::filesystem::create_directories(documents);
     lampFile(documents, 3);
-    ASSERT_NO_FATAL_FAILURE(start(true));
+    ASSERT_NO_FATAL_FAILURE(startGuarded());
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
@@ -103,7 +117,7 @@ TEST_F(KernelFileOpen, KmsgTypedIntoCrisOpenDialogIsRefusedAndTheListStaysAsItWa
 // MI's reference: "/proc/kmsg" typed into its Open dialog is refused, and
 // no selection of spectra comes.
 TEST_F(KernelFileOpen, KmsgTypedIntoMisOpenDialogIsRefused) {
-    ASSERT_NO_FATAL_FAILURE(start(true));
+    ASSERT_NO_FATAL_FAILURE(startGuarded());
     pressMenuItem(QStringLiteral("Metamerism Index"));
     const std::optional<AtspiObject> reference =
         client_->waitForObject(app_, QStringLiteral("push button"), QStringLiteral("Load reference"));

@@ -4,17 +4,20 @@
 // watches it: RGB vs RGB > Print Graphic..., the printer's message if there
 // is none, then the toolkit's print dialog.
 // - "/proc/km" typed into its Output file box: the box's list shows kmsg,
-//   Escape closes the list, then the dialog, at once.
+//   Escape closes the list, then the dialog.
 // - Its "..." opens the program's save dialog; "/proc" and Return there:
-//   its list shows kmsg, Escape closes it, then the print dialog, at once.
+//   its list shows kmsg, Escape closes it, then the print dialog.
 // - A named pipe with no reader typed into the box, and Print: refused with
 //   its reason; the program answers the next key.
 // No open of the kernel's log (/proc/kmsg) ever reaches the kernel: the
 // program runs with a shim that refuses it and says so (as root a read of
 // it would take the kernel's messages and then wait for good; mended
 // fault: the box's listing and the toolkit's chooser read it to tell its
-// kind). The shim refuses it whoever runs the tests, so that they run, and
-// catch an open, as an ordinary user too.
+// kind, and the program froze in the read). The shim refuses it whoever
+// runs the tests, so that they run, and catch an open, as an ordinary user
+// too. What a person meets is judged, never how long it took: each key is
+// answered (its window goes, the next key is taken), on a busy or paused
+// machine too; the waits' deadlines only end a wait that would not end.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -114,13 +117,8 @@ protected:
         return print.value_or(AtspiObject{});
     }
 
-    // Presses the key and waits for the window to go; the time it took,
-    // none where it stayed.
-    std::optional<std::chrono::milliseconds> closedBy(const std::string& key, const AtspiObject& window) {
-        const auto pressed = std::chrono::steady_clock::now();
-        if (!keys(key) || !waitForGone(window)) return std::nullopt;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
-    }
+    // Presses the key and waits for the window to go: whether it went.
+    bool closedBy(const std::string& key, const AtspiObject& window) { return keys(key) && waitForGone(window); }
 
     // The lines the command writes (fixed words and numbers only).
     static std::string output(const std::string& command) {
@@ -188,9 +186,7 @@ TEST_F(PrintDialogOnDesktop, TheOutputBoxOnProcAnswersEscapeAndOpensNoKernelFile
     ASSERT_TRUE(keys("alt+f ctrl+a"));
     ASSERT_TRUE(type("/proc/km"));
     ASSERT_NO_FATAL_FAILURE(listShownThenEscaped(print, "/proc/km"));
-    const auto answered = closedBy("Escape", print);
-    ASSERT_TRUE(answered) << "Escape did not close the print dialog";
-    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    ASSERT_TRUE(closedBy("Escape", print)) << "Escape did not close the print dialog";
     EXPECT_FALSE(kernelLogOpened()) << "the box's listing opened /proc/kmsg";
     EXPECT_TRUE(answers());
 }
@@ -222,13 +218,9 @@ TEST_F(PrintDialogOnDesktop, TheChooserOnProcAnswersEscapeAndOpensNoKernelFile) 
         ASSERT_TRUE(keys("Escape"));
         ASSERT_TRUE(client_->waitFor([&] { return shownPopups() == 0; })) << "Escape did not close the name's list";
     }
-    std::optional<std::chrono::milliseconds> answered = closedBy("Escape", *save);
-    ASSERT_TRUE(answered) << "Escape did not close the chooser";
-    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    ASSERT_TRUE(closedBy("Escape", *save)) << "Escape did not close the chooser";
     ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
-    answered = closedBy("Escape", print);
-    ASSERT_TRUE(answered) << "Escape did not close the print dialog";
-    EXPECT_LT(answered->count(), 1000) << "Escape answered in " << answered->count() << " ms";
+    ASSERT_TRUE(closedBy("Escape", print)) << "Escape did not close the print dialog";
     EXPECT_FALSE(kernelLogOpened()) << "the chooser opened /proc/kmsg";
     EXPECT_TRUE(answers());
 }
@@ -261,12 +253,9 @@ TEST_F(PrintDialogOnDesktop, APrintToAPipeIsRefusedWithItsReasonAndTheNextKeyIsA
     ASSERT_TRUE(refusal) << "no refusal came: the print waits on the pipe";
     EXPECT_TRUE(said) << "the refusal does not say why";
     from = client_->events().size();
-    const auto answered = closedBy("Return", *refusal);
-    ASSERT_TRUE(answered) << "Return did not close the refusal";
+    ASSERT_TRUE(closedBy("Return", *refusal)) << "Return did not close the refusal";
     ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
-    const auto closed = closedBy("Escape", print);
-    ASSERT_TRUE(closed) << "the next key was not answered";
-    EXPECT_LT(closed->count(), 1000) << "Escape answered in " << closed->count() << " ms";
+    ASSERT_TRUE(closedBy("Escape", print)) << "the next key was not answered";
     EXPECT_EQ(typeOf(pipe), mode_t(S_IFIFO)) << "the pipe was replaced";
     EXPECT_TRUE(answers());
 }

@@ -1,9 +1,9 @@
 // The one reader of the files a person chooses: a regular file read whole in
 // pieces with a step between each two; everything else refused with its
-// reason, before any open (a named pipe, a device, a folder) or before any
-// read (a file the kernel makes as it is read); and a read that would wait,
-// a descriptor that cannot be read or a stream past its limit refused
-// while it is read, at once.
+// reason (a named pipe, a device, a folder, a file the kernel makes as it is
+// read; chosen_file_open_test.cpp watches that no such name is opened, nor
+// read where it changes hands at its open); and a file that grows past its
+// limit refused while it is read.
 #include "platform/chosen_file.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/temp_files.h"
@@ -38,54 +37,6 @@ std::optional<Files::ReadRefused> refusalOf(const fs::path& path, std::int64_t l
     }
     return std::nullopt;
 }
-
-// The refusal of the read of an adopted descriptor.
-std::optional<Files::ReadRefused> readRefusalOf(int descriptor, std::int64_t limit, std::string* read = nullptr) {
-    try {
-        const std::string bytes = ChosenFile::adopt(descriptor, limit).readAll();
-        if (read) *read = bytes;
-    } catch (const Files::ReadRefused& refused) {
-        return refused;
-    }
-    return std::nullopt;
-}
-
-// A pipe's write end held open (nothing more written unless written): a
-// read of the other end waits for data. Should a read wait all the same
-// (the reader blocking), the writer is closed after a while, so that the
-// read ends and the test fails instead of hanging.
-class SilentWriter {
-public:
-    SilentWriter() {
-        int ends[2] = {-1, -1};
-        if (::pipe(ends) == 0) {
-            read_ = ends[0];
-            write_ = ends[1];
-        }
-        guard_ = std::thread([this] {
-            for (int i = 0; i < 2000 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            closeWriter();
-        });
-    }
-    ~SilentWriter() {
-        done_ = true;
-        guard_.join();
-        if (read_ >= 0) ::close(read_);
-    }
-    int readEnd() const { return read_; }
-    void write(const std::string& bytes) {
-        if (const int fd = write_; fd >= 0) (void)!::write(fd, bytes.data(), bytes.size());
-    }
-
-private:
-    void closeWriter() {
-        if (const int fd = write_.exchange(-1); fd >= 0) ::close(fd);
-    }
-    int read_ = -1;
-    std::atomic<int> write_{-1};
-    std::atomic<bool> done_{false};
-    std::thread guard_;
-};
 
 TEST(ChosenFile, ARegularFileIsReadWholeInPiecesWithAStepBetween) {
     const TestSupport::TempDir dir;
@@ -166,46 +117,31 @@ TEST(ChosenFile, WhatIsNoRegularFileOfARealFileSystemIsRefusedWithItsReason) {
     }
 }
 
-// A read that would wait is refused at once (the pipe's writer holds it
-// open, writing nothing); what came before it was taken. A descriptor that
-// cannot be read, and a stream that passes its limit as it is read (a file
-// that grew), are refused too.
-TEST(ChosenFile, AReadThatWouldWaitIsRefusedAtOnce) {
-    {
-        SilentWriter writer;
-        const auto refused = readRefusalOf(::dup(writer.readEnd()), 1 << 20);
-        ASSERT_TRUE(refused) << "the silent pipe was read to its end: the read waited";
-        EXPECT_EQ(refused->why, Why::NoAnswer);
-        EXPECT_STREQ(refused->what(), "does not answer a read at once");
-    }
-    {
-        SilentWriter writer;
-        writer.write("CGATS.17\n");
-        std::vector<std::string> taken;
-        try {
-            ChosenFile::adopt(::dup(writer.readEnd()), 1 << 20).read([&](std::string_view p) { taken.emplace_back(p); });
-            ADD_FAILURE() << "the silent pipe was read to its end: the read waited";
-        } catch (const Files::ReadRefused& refused) {
-            EXPECT_EQ(refused.why, Why::NoAnswer);
-        }
-        EXPECT_EQ(taken, std::vector<std::string>{"CGATS.17\n"});
-    }
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    ::close(ends[0]);
-    const auto unreadable = readRefusalOf(ends[1], 1 << 20);  // a write end
-    ASSERT_TRUE(unreadable);
-    EXPECT_EQ(unreadable->why, Why::CannotRead);
-    EXPECT_STREQ(unreadable->what(), "cannot be read: Bad file descriptor");
-
+// A file that grows past its limit while it is read (another program
+// writing to it between two pieces) is refused as one above the limit is
+// before its read; one that grows up to its limit is read whole.
+TEST(ChosenFile, AFileThatGrowsPastItsLimitWhileItIsReadIsRefused) {
     const TestSupport::TempDir dir;
-    ASSERT_TRUE(TestSupport::writeFile(dir / "grown.txt", std::string(3 * ChosenFile::kPiece, 'x')));
-    const auto grown = readRefusalOf(::open((dir / "grown.txt").c_str(), O_RDONLY | O_CLOEXEC), 2 * ChosenFile::kPiece);
-    ASSERT_TRUE(grown);
-    EXPECT_EQ(grown->why, Why::TooLarge);
-    std::string read;
-    EXPECT_FALSE(readRefusalOf(::open((dir / "grown.txt").c_str(), O_RDONLY | O_CLOEXEC), 3 * ChosenFile::kPiece, &read));
-    EXPECT_EQ(read.size(), 3 * ChosenFile::kPiece) << "a file at the limit is read";
+    const fs::path grown = dir / "grown.txt";
+    for (const std::size_t added : {2 * ChosenFile::kPiece + 1, ChosenFile::kPiece}) {
+        SCOPED_TRACE(added);
+        ASSERT_TRUE(TestSupport::writeFile(grown, std::string(ChosenFile::kPiece, 'x')));
+        ChosenFile file(grown, 2 * ChosenFile::kPiece);
+        const auto growOnce = [&, grew = false](std::uint64_t, std::uint64_t) mutable {
+            if (std::exchange(grew, true)) return;
+            std::ofstream(grown, std::ios::binary | std::ios::app) << std::string(added, 'y');
+        };
+        std::string read;
+        try {
+            read = file.readAll(growOnce);
+        } catch (const Files::ReadRefused& refused) {
+            EXPECT_GT(ChosenFile::kPiece + added, 2 * ChosenFile::kPiece) << "a file at its limit was refused";
+            EXPECT_EQ(refused.why, Why::TooLarge);
+            EXPECT_STREQ(refused.what(), "is larger than 131072 bytes");
+            continue;
+        }
+        EXPECT_EQ(read.size(), 2 * ChosenFile::kPiece) << "a file past its limit was read";
+    }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // name completer's list closed first, while the dialog stays up), any other
 // dialog the test's own action (message boxes may get another key instead,
 // also pressed twice quickly). A window still up long after its answer (the
-// keys went elsewhere) is closed, so that the test ends and reports it.
+// keys went elsewhere; an open dialog's name and Return are given again
+// meanwhile) is closed, so that the test ends and reports it.
 #pragma once
 #include <QApplication>
 #include <QCursor>
@@ -109,7 +110,10 @@ private:
         QWidget* modal = topModal();
         if (answered_ && modal == answered_) {
             if (!delivered_) return;  // its answer is still on its way
-            if (sinceAnswer_.elapsed() > 3000) {
+            // Given up only where it stays far longer than any answer's
+            // delay on a machine twice overloaded or paused a while: the
+            // deadline ends the wait, and what fails is that it stayed.
+            if (sinceAnswer_.elapsed() > kDialogWaitMs) {
                 seen_[answeredIndex_].forced = true;
                 if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
                 else modal->close();

@@ -30,36 +30,18 @@ bool kernelLog(int dirfd, const char* path) {
     return std::strcmp(named, "/proc/kmsg") == 0;
 }
 
-int refused() {
+// Said on standard error and refused, as the kernel refuses an ordinary user.
+bool refusedOpen(int dirfd, const char* path, int) {
+    if (!kernelLog(dirfd, path)) return false;
     static const char line[] = "KMSG OPENED\n";
     ssize_t n;
     do n = ::write(STDERR_FILENO, line, sizeof line - 1);
     while (n < 0 && errno == EINTR);
     errno = EACCES;
-    return -1;
-}
-
-bool refusedOpen(int dirfd, const char* path, int) {
-    if (!kernelLog(dirfd, path)) return false;
-    refused();
     return true;
 }
 
 }  // namespace
 
 VELQUOR_OPEN_CALLS(refusedOpen)
-
-// The fortified forms a build with _FORTIFY_SOURCE calls.
-extern "C" int __open_2(const char* path, int flags) { return open(path, flags); }
-extern "C" int __open64_2(const char* path, int flags) { return open64(path, flags); }
-extern "C" int __openat_2(int dirfd, const char* path, int flags) { return openat(dirfd, path, flags); }
-extern "C" int __openat64_2(int dirfd, const char* path, int flags) { return openat64(dirfd, path, flags); }
-
-extern "C" FILE* fopen(const char* path, const char* how) {
-    if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
-    return ShimCalls::real<FILE*(const char*, const char*)>("fopen")(path, how);
-}
-extern "C" FILE* fopen64(const char* path, const char* how) {
-    if (kernelLog(AT_FDCWD, path)) return refused(), nullptr;
-    return ShimCalls::real<FILE*(const char*, const char*)>("fopen64")(path, how);
-}
+VELQUOR_FORTIFIED_AND_STREAM_OPEN_CALLS(refusedOpen)

@@ -11,13 +11,27 @@
 
 namespace TestSupport {
 
-inline std::vector<std::string> preloadShim(const std::filesystem::path& shim, std::string& why) {
-    const std::string folder = shim.parent_path().string();
+// Shims of one folder preloaded together: the first one's calls come first,
+// each passing on to the next.
+inline std::vector<std::string> preloadShims(const std::vector<std::filesystem::path>& shims, std::string& why) {
+    const std::string folder = shims.front().parent_path().string();
     if (folder.find_first_of(":;") != std::string::npos) {
         why = "the shim's folder " + folder + " holds a colon or a semicolon, which the loader's library path cannot carry";
         return {};
     }
-    return {"LD_LIBRARY_PATH=" + folder, "LD_PRELOAD=" + shim.filename().string()};
+    std::string names;
+    for (const std::filesystem::path& shim : shims) {
+        if (shim.parent_path() != shims.front().parent_path()) {
+            why = "the shims " + shims.front().string() + " and " + shim.string() + " are built in different folders";
+            return {};
+        }
+        names += (names.empty() ? "" : " ") + shim.filename().string();
+    }
+    return {"LD_LIBRARY_PATH=" + folder, "LD_PRELOAD=" + names};
+}
+
+inline std::vector<std::string> preloadShim(const std::filesystem::path& shim, std::string& why) {
+    return preloadShims({shim}, why);
 }
 
 }  // namespace TestSupport

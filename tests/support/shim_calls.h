@@ -1,7 +1,7 @@
 // What the tests' preloaded shims (LD_PRELOAD) share: the C library's own
 // call behind one they stand in for, a path made absolute as the kernel
-// reads it, and the C library's four open calls, each asking the shim
-// first whether to refuse it.
+// reads it, and the C library's calls that open a file by its name, each
+// asking the shim first whether to refuse it.
 #pragma once
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -67,4 +67,22 @@ inline std::string absolute(int dirfd, const char* path) {
         VELQUOR_MODE_ARGUMENT(flags)                                                            \
         if (refused(dirfd, path, flags)) return -1;                                             \
         return ShimCalls::real<int(int, const char*, int, ...)>("openat64")(dirfd, path, flags, mode); \
+    }
+
+// The same shim's refusals for the other calls that open a file by its
+// name: the fortified forms a build with _FORTIFY_SOURCE calls (passed to
+// the calls above), and fopen and fopen64, whose open inside the C library
+// goes round them.
+#define VELQUOR_FORTIFIED_AND_STREAM_OPEN_CALLS(refused)                                                      \
+    extern "C" int __open_2(const char* path, int flags) { return open(path, flags); }                         \
+    extern "C" int __open64_2(const char* path, int flags) { return open64(path, flags); }                     \
+    extern "C" int __openat_2(int dirfd, const char* path, int flags) { return openat(dirfd, path, flags); }   \
+    extern "C" int __openat64_2(int dirfd, const char* path, int flags) { return openat64(dirfd, path, flags); } \
+    extern "C" FILE* fopen(const char* path, const char* how) {                                                \
+        if (refused(AT_FDCWD, path, 0)) return nullptr;                                                        \
+        return ShimCalls::real<FILE*(const char*, const char*)>("fopen")(path, how);                           \
+    }                                                                                                          \
+    extern "C" FILE* fopen64(const char* path, const char* how) {                                              \
+        if (refused(AT_FDCWD, path, 0)) return nullptr;                                                        \
+        return ShimCalls::real<FILE*(const char*, const char*)>("fopen64")(path, how);                         \
     }
