@@ -33,11 +33,15 @@ TEST_F(ProgramOnBus, AReaderWalksTheTreeAndHearsAWindowOpenedByAPress) {
             if (client_->name(w) == QLatin1String("Density")) density = w;
         return density && client_->count(QStringLiteral("window:activate"), *density) > 0;
     })) << "the Density window was never activated on the bus";
+    // Its state change to active comes beside its activation, in either
+    // order: waited for among all the events heard since the press.
+    EXPECT_TRUE(client_->waitFor(
+        [&] { return client_->count(QStringLiteral("object:state-changed:active"), *density) > 0; }))
+        << "the Density window's state never changed to active on the bus";
     const std::size_t shown = client_->events().size();
     EXPECT_EQ(client_->windowOf(*density), *density);
     EXPECT_EQ(client_->roleName(*density), QLatin1String("frame"));
     EXPECT_EQ(client_->role(*density), 23u);  // ATSPI_ROLE_FRAME
-    EXPECT_GE(client_->count(QStringLiteral("object:state-changed:active"), *density, shown), 1);
     EXPECT_EQ(client_->count(QStringLiteral("window:activate"), launcher_, shown) +
                   client_->count(QStringLiteral("window:activate"), *density, shown),
               client_->count(QStringLiteral("window:activate"), std::nullopt, shown));
