@@ -331,10 +331,11 @@ QString pathOf(QAccessibleInterface* object) {
 
 QAccessibleInterface* objectAt(const QString& path) {
     if (path == QLatin1String(kRoot)) return QAccessible::queryAccessibleInterface(qApp);
-    const QString prefix = QLatin1String(kTree) + QLatin1Char('/');
-    if (!path.startsWith(prefix)) return nullptr;
+    // The tree's path, a slash and the id (read in place: every call is found so).
+    const QLatin1String tree(kTree);
+    if (!path.startsWith(tree) || path.size() <= tree.size() || path[tree.size()] != QLatin1Char('/')) return nullptr;
     bool ok = false;
-    const uint id = path.mid(prefix.size()).toUInt(&ok);
+    const uint id = QStringView(path).mid(tree.size() + 1).toUInt(&ok);
     QAccessibleInterface* object = ok ? QAccessible::accessibleInterface(id) : nullptr;
     return object && object->isValid() ? object : nullptr;
 }

@@ -18,23 +18,22 @@ QString signatureOfOne(const QVariant& v) {
     return s ? QString::fromLatin1(s) : QStringLiteral("?");
 }
 
-QDBusMessage invalid(const Request& r, const QString& wanted, const QString& given) {
+QDBusMessage invalid(const Request& r, QLatin1String wanted, const QString& given) {
     return r.call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1.%2 takes (%3), not (%4)")
                                                                 .arg(r.busInterface(), r.busMember(), wanted, given));
 }
 
 // The declared argument types of the call's method (Properties' own too);
-// nothing where the table does not know it.
-std::optional<QString> declaredSignature(const Request& r) {
+// nullptr where the table does not know it.
+const char* declaredSignature(const Request& r) {
     switch (r.kind) {
-    case CallKind::Get: return QStringLiteral("ss");
-    case CallKind::GetAll: return QStringLiteral("s");
-    case CallKind::Set: return QStringLiteral("ssv");
-    case CallKind::Unknown: return std::nullopt;
+    case CallKind::Get: return "ss";
+    case CallKind::GetAll: return "s";
+    case CallKind::Set: return "ssv";
+    case CallKind::Unknown: return nullptr;
     case CallKind::Method: break;
     }
-    if (!r.method) return std::nullopt;
-    return QString::fromLatin1(r.method->signature);
+    return r.method ? r.method->signature : nullptr;
 }
 
 }  // namespace
@@ -46,10 +45,10 @@ QString signatureOf(const QList<QVariant>& arguments) {
 }
 
 std::optional<QDBusMessage> signatureAnswer(const Request& r) {
-    const std::optional<QString> declared = declaredSignature(r);
+    const char* declared = declaredSignature(r);
     if (!declared) return std::nullopt;
     const QString given = signatureOf(r.arguments);
-    if (given != *declared) return invalid(r, *declared, given);
+    if (given != QLatin1String(declared)) return invalid(r, QLatin1String(declared), given);
     // The value set: of the property's own type.
     if (r.kind != CallKind::Set || !r.property) return std::nullopt;
     const QString value = signatureOfOne(r.arguments[2].value<QDBusVariant>().variant());
