@@ -69,6 +69,7 @@
 #include "app/load_progress.h"
 #include "app/top_window.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bridge_facts.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -123,7 +124,7 @@ std::optional<std::string> answerTo(const std::string& line) {
     const std::string interfaces = "interfaces ";
     if (line.rfind(interfaces, 0) == 0) {
         QAccessibleInterface* object = AccessibilityBus::objectAt(QString::fromStdString(line.substr(interfaces.size())));
-        return object ? AccessibilityBus::bridgeInterfaces(*object).join(QLatin1Char(',')).toStdString() : std::string();
+        return object ? AccessibilityBus::Bridge::interfaces(*object).join(QLatin1Char(',')).toStdString() : std::string();
     }
     return std::nullopt;
 }

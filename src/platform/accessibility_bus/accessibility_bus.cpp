@@ -24,6 +24,7 @@
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/accessibility_bus/bus_guard.h"
 #include "platform/accessibility_bus/bus_press.h"
+#include "platform/accessibility_bus/bus_request.h"
 #include "platform/accessibility_bus/bus_signatures.h"
 #include "platform/accessibility_bus/property_change.h"
 #include "platform/accessibility_bus/visible_change.h"
@@ -140,13 +141,14 @@ bool same(QAccessibleInterface* a, QAccessibleInterface* b) {
     return a && b && QAccessible::uniqueId(a) == QAccessible::uniqueId(b);
 }
 
-// A Properties.Set of the application's id (of the bridge's own types:
-// answer() has checked them).
-bool setsApplicationId(const QDBusMessage& call) {
-    const QList<QVariant> args = call.arguments();
-    return call.interface() == QLatin1String(kProperties) && call.member() == QLatin1String("Set") && args.size() == 3 &&
-           args[0].toString() == QLatin1String("org.a11y.atspi.Application") && args[1].toString() == QLatin1String("Id");
+// A Properties.Set of the application's id, its value given.
+bool setsApplicationId(const Request& r) {
+    return r.kind == CallKind::Set && r.arguments.size() == 3 && r.leaf == QLatin1String("Application") &&
+           r.name == QLatin1String("Id");
 }
+
+// The layer's answer to a request (below).
+std::optional<QDBusMessage> answer(const Request& request);
 
 // Before the framework's bridge on the bus: answers what this layer adds,
 // notes which objects clients ask about, and hands the rest on.
@@ -157,13 +159,15 @@ public:
     QString introspect(const QString& path) const override { return bridge_ ? bridge_->introspect(path) : QString(); }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (std::optional<QDBusMessage> reply = answer(message, connection.baseService())) {
+        Request request(message, connection.baseService());
+        request.object = objectAt(request.path);
+        if (std::optional<QDBusMessage> reply = answer(request)) {
             connection.send(*reply);
             return true;
         }
         if (!bridge_ || !bridge_->handleMessage(message, connection)) return false;
         // The bridge takes the application's id without an answer.
-        if (setsApplicationId(message)) connection.send(message.createReply());
+        if (setsApplicationId(request)) connection.send(message.createReply());
         return true;
     }
 
@@ -226,21 +230,19 @@ BusWatch& busWatch = *new BusWatch;  // the framework keeps it to the end
 
 QDBusMessage replyWith(const QDBusMessage& call, const QVariant& value) { return call.createReply(value); }
 
-// GetRangeExtents (start, end, coordinate type) from the provider: x, y,
-// width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
-// The arguments of a call of the Text method with at least that many; none for another call.
-std::optional<QList<QVariant>> textArguments(const QDBusMessage& call, const char* member, int count) {
-    if (call.interface() != QLatin1String(kTextInterface) || call.member() != QLatin1String(member))
-        return std::nullopt;
-    QList<QVariant> args = call.arguments();
-    if (args.size() < count) return std::nullopt;
-    return args;
+// A call of the Text method (of its types, bus_signatures: all its
+// arguments there).
+bool textCall(const Request& r, const char* member) {
+    return r.kind == CallKind::Method && r.leaf == QLatin1String("Text") && r.name == QLatin1String(member);
 }
 
-std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    const std::optional<QList<QVariant>> given = textArguments(call, "GetRangeExtents", 3);
-    if (!textExtent() || !given) return std::nullopt;
-    const QList<QVariant>& args = *given;
+// GetRangeExtents (start, end, coordinate type) from the provider: x, y,
+// width and height, or -1, -1, 0, 0 for no characters, as the bridge gives.
+std::optional<QDBusMessage> textExtentAnswer(const Request& request) {
+    if (!textExtent() || !textCall(request, "GetRangeExtents")) return std::nullopt;
+    const QDBusMessage& call = request.call;
+    QAccessibleInterface& object = *request.object;
+    const QList<QVariant>& args = request.arguments;
     const std::optional<QRect> extent = textExtent()(object, args[0].toInt(), args[1].toInt());
     if (!extent) return std::nullopt;
     QRect r = *extent;
@@ -252,10 +254,11 @@ std::optional<QDBusMessage> textExtentAnswer(const QDBusMessage& call, QAccessib
 
 // GetBoundedRanges (x, y, width, height, coordinate type, clip across,
 // clip down): the provider's stretches (any other text: bus_guard's none).
-std::optional<QDBusMessage> textWithinAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    const std::optional<QList<QVariant>> given = textArguments(call, "GetBoundedRanges", 7);
-    if (!textWithin() || !given) return std::nullopt;
-    const QList<QVariant>& args = *given;
+std::optional<QDBusMessage> textWithinAnswer(const Request& r) {
+    if (!textWithin() || !textCall(r, "GetBoundedRanges")) return std::nullopt;
+    const QDBusMessage& call = r.call;
+    QAccessibleInterface& object = *r.object;
+    const QList<QVariant>& args = r.arguments;
     // The client's box kept within a range where no corner's sum overflows
     // (a box at INT_MAX would be undefined); texts lie well inside it.
     static constexpr int kFar = 1 << 28;
@@ -303,25 +306,8 @@ void offerTextWithin(TextWithin within) { textWithin() = std::move(within); }
 
 std::size_t heardCount() { return heard().ids.size(); }
 
-QStringList bridgeInterfaces(QAccessibleInterface& o) {
-    QStringList out{QLatin1String(kAccessible)};
-    const QAccessible::Role role = o.role();
-    QObject* object = o.object();
-    if (!o.rect().isEmpty() || (object && object->isWidgetType()) || role == QAccessible::ListItem ||
-        role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row ||
-        (object && object->inherits("QSGItem")))
-        out << QStringLiteral("org.a11y.atspi.Component");
-    if (role == QAccessible::Application) out << QStringLiteral("org.a11y.atspi.Application");
-    if (o.actionInterface() || o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Action");
-    if (o.textInterface()) out << QStringLiteral("org.a11y.atspi.Text");
-    if (o.editableTextInterface()) out << QStringLiteral("org.a11y.atspi.EditableText");
-    if (o.valueInterface()) out << QStringLiteral("org.a11y.atspi.Value");
-    if (o.tableInterface()) out << QStringLiteral("org.a11y.atspi.Table");
-    return out;
-}
-
 QStringList interfacesOf(QAccessibleInterface& object) {
-    QStringList out = bridgeInterfaces(object);
+    QStringList out = Bridge::interfaces(object);
     if (selection() && selection()(object)) out << QLatin1String(kSelectionInterface);
     return out;
 }
@@ -345,10 +331,11 @@ QString pathOf(QAccessibleInterface* object) {
 
 QAccessibleInterface* objectAt(const QString& path) {
     if (path == QLatin1String(kRoot)) return QAccessible::queryAccessibleInterface(qApp);
-    const QString prefix = QLatin1String(kTree) + QLatin1Char('/');
-    if (!path.startsWith(prefix)) return nullptr;
+    // The tree's path, a slash and the id (read in place: every call is found so).
+    const QLatin1String tree(kTree);
+    if (!path.startsWith(tree) || path.size() <= tree.size() || path[tree.size()] != QLatin1Char('/')) return nullptr;
     bool ok = false;
-    const uint id = path.mid(prefix.size()).toUInt(&ok);
+    const uint id = QStringView(path).mid(tree.size() + 1).toUInt(&ok);
     QAccessibleInterface* object = ok ? QAccessible::accessibleInterface(id) : nullptr;
     return object && object->isValid() ? object : nullptr;
 }
@@ -356,32 +343,32 @@ QAccessibleInterface* objectAt(const QString& path) {
 namespace {
 
 // The Selection of an object that offers one, and its interface list.
-std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibleInterface& object,
-                                            const QString& service) {
+std::optional<QDBusMessage> selectionAnswer(const Request& r) {
     if (!selection()) return std::nullopt;
-    const QString interface = call.interface();
-    const QString member = call.member();
-    const QList<QVariant> args = call.arguments();
-    const bool accessible = interface == QLatin1String(kAccessible) && member == QLatin1String("GetInterfaces");
-    const bool property = interface == QLatin1String(kProperties) && !args.isEmpty() &&
-                          args[0].toString() == QLatin1String(kSelectionInterface);
-    if (!accessible && !property && interface != QLatin1String(kSelectionInterface)) return std::nullopt;
+    const QDBusMessage& call = r.call;
+    QAccessibleInterface& object = *r.object;
+    const QString& member = r.name;
+    const QList<QVariant>& args = r.arguments;
+    const bool method = r.kind == CallKind::Method;
+    const bool accessible = method && r.interface == QLatin1String(kAccessible) && member == QLatin1String("GetInterfaces");
+    const bool property = !method && r.interface == QLatin1String(kSelectionInterface);
+    if (!accessible && !property && !(method && r.interface == QLatin1String(kSelectionInterface))) return std::nullopt;
     const std::optional<std::vector<QAccessibleInterface*>> selected = selection()(object);
     if (!selected) return std::nullopt;
     const int count = int(selected->size());
 
     if (accessible) return replyWith(call, interfacesOf(object));
     if (property) {
-        if (member == QLatin1String("Get") && args.size() >= 2 && args[1].toString() == QLatin1String("NSelectedChildren"))
+        if (r.kind == CallKind::Get && member == QLatin1String("NSelectedChildren"))
             return replyWith(call, QVariant::fromValue(QDBusVariant(count)));
-        if (member == QLatin1String("GetAll"))
+        if (r.kind == CallKind::GetAll)
             return replyWith(call, QVariantMap{{QStringLiteral("NSelectedChildren"), count}});
         return std::nullopt;
     }
     const int index = args.isEmpty() ? -1 : args[0].toInt();
     if (member == QLatin1String("GetSelectedChild")) {
         QAccessibleInterface* item = index >= 0 && index < count ? (*selected)[std::size_t(index)] : nullptr;
-        return replyWith(call, QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(item))}));
+        return replyWith(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(item))}));
     }
     if (member == QLatin1String("IsChildSelected")) {
         QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;
@@ -395,52 +382,54 @@ std::optional<QDBusMessage> selectionAnswer(const QDBusMessage& call, QAccessibl
     return std::nullopt;
 }
 
-// A call as the layer's answerers take it.
-struct Request {
-    const QDBusMessage& call;
-    QAccessibleInterface& object;  // the object called
-    const QString& service;        // the program's bus name
-};
+// A Set of the application's id elsewhere than on the application, which alone has one.
+std::optional<QDBusMessage> applicationIdAnswer(const Request& r) {
+    if (!setsApplicationId(r) || r.path == QLatin1String(kRoot)) return std::nullopt;
+    return r.call.createErrorReply(QDBusError::NotSupported, QStringLiteral("only the application has an id"));
+}
+
 using Answerer = std::optional<QDBusMessage> (*)(const Request&);
 
 // The layer's answerers, in the order a call meets them: the first that
 // answers gives the reply; a call none answers goes on to the bridge.
 constexpr Answerer kAnswerers[] = {
     // Arguments not of their method's types (InvalidArgs): first, as every answerer after it reads them by type.
-    [](const Request& r) { return signatureAnswer(r.call); },
+    signatureAnswer,
     // An interface the object does not offer (UnknownInterface): the bridge would read one it has not (a cell's table).
-    [](const Request& r) { return offeredAnswer(r.call, r.object); },
+    offeredAnswer,
     // A method or property no interface declares, a read-only property's Set: the bridge would guess at them.
-    [](const Request& r) { return declaredAnswer(r.call); },
-    // A Set of the application's id elsewhere than on the application, which alone has one.
-    [](const Request& r) -> std::optional<QDBusMessage> {
-        if (!setsApplicationId(r.call) || r.call.path() == QLatin1String(kRoot)) return std::nullopt;
-        return r.call.createErrorReply(QDBusError::NotSupported, QStringLiteral("only the application has an id"));
-    },
+    declaredAnswer,
+    applicationIdAnswer,
     // Every call that acts, where no person could act now (AccessDenied, beeped): before every answerer that acts.
-    [](const Request& r) { return gateAnswer(r.call, r.object); },
+    gateAnswer,
     // The Selection of an object the provider answers for, and its interface list: the bridge offers none.
-    [](const Request& r) { return selectionAnswer(r.call, r.object, r.service); },
+    selectionAnswer,
     // A range's extent of a text the provider answers for: the bridge asks every character's place.
-    [](const Request& r) { return textExtentAnswer(r.call, r.object); },
+    textExtentAnswer,
     // The stretches within a box of a text the provider answers for: the bridge sends no reply.
-    [](const Request& r) { return textWithinAnswer(r.call, r.object); },
+    textWithinAnswer,
     // What the bridge would answer by reading what is not there (bus_guard), after the provider's answers.
-    [](const Request& r) { return guardedAnswer(r.call, r.object, r.service); },
+    guardedAnswer,
     // A press, answered at once and done after (bus_press): last, as the one answerer that acts.
-    [](const Request& r) { return pressAnswer(r.call, r.object); },
+    pressAnswer,
 };
+
+// The call read once as it arrives; the object called is one the client
+// has heard of from then on.
+std::optional<QDBusMessage> answer(const Request& request) {
+    hear(request.object);
+    if (!request.object || request.call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
+    for (const Answerer answerer : kAnswerers)
+        if (std::optional<QDBusMessage> reply = answerer(request)) return reply;
+    return std::nullopt;
+}
 
 }  // namespace
 
 std::optional<QDBusMessage> answer(const QDBusMessage& call, const QString& service) {
-    QAccessibleInterface* object = objectAt(call.path());
-    hear(object);
-    if (!object || call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
-    const Request request{call, *object, service};
-    for (const Answerer answerer : kAnswerers)
-        if (std::optional<QDBusMessage> reply = answerer(request)) return reply;
-    return std::nullopt;
+    Request request(call, service);
+    request.object = objectAt(request.path);
+    return answer(request);
 }
 
 }  // namespace AccessibilityBus

@@ -66,13 +66,9 @@ bool heardOf(QAccessibleInterface* object);
 // The number of objects the layer holds as heard of.
 std::size_t heardCount();
 
-// The interfaces the framework's bridge lists for an object (the layer's
-// copy of its rule, which the layer's own list for an object that offers a
-// Selection starts from).
-QStringList bridgeInterfaces(QAccessibleInterface& object);
-
-// The interfaces the object offers on the bus: the bridge's list, and the
-// layer's Selection where the object offers one.
+// The interfaces the object offers on the bus: the bridge's list
+// (Bridge::interfaces, bridge_facts.h), and the layer's Selection where the
+// object offers one.
 QStringList interfacesOf(QAccessibleInterface& object);
 
 // The items an object has selected; nothing: it offers no Selection.

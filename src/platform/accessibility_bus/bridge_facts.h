@@ -10,7 +10,7 @@
 //     QAccessible::Id, the application's ".../root", none's
 //     /org/a11y/atspi/null.
 //  3. Its interface list of an object (GetInterfaces) follows the rule
-//     copied in bridgeInterfaces: the layer's list of an object's
+//     copied in Bridge::interfaces: the layer's list of an object's
 //     interfaces is that rule's (with its own Selection where it offers
 //     one), and a call of an interface not on it is refused before the
 //     bridge (bus_declared). It offers no Selection or TableCell of
@@ -60,6 +60,8 @@
 // layer does only what the bridge would then do too: the gate refuses
 // first, and a second answer to the id's Set is one the bus drops.
 #pragma once
+#include <QAccessible>
+#include <QStringList>
 
 namespace AccessibilityBus::Bridge {
 
@@ -69,5 +71,10 @@ inline constexpr const char* kConnection = "a11y";
 inline constexpr const char* kTree = "/org/a11y/atspi/accessible";
 inline constexpr const char* kRoot = "/org/a11y/atspi/accessible/root";
 inline constexpr const char* kNull = "/org/a11y/atspi/null";
+
+// Fact 3: the interfaces it lists for an object (the layer's copy of its
+// rule, which the layer's own list for an object that offers a Selection
+// starts from).
+QStringList interfaces(QAccessibleInterface& object);
 
 }  // namespace AccessibilityBus::Bridge

@@ -11,15 +11,17 @@
 #include <QDBusMessage>
 #include <optional>
 
+#include "platform/accessibility_bus/bus_request.h"
+
 namespace AccessibilityBus {
 
 // The refusal of a call (a method or a Properties call) of an AT-SPI
 // interface the object does not offer, or of a Properties call of any
 // interface it does not offer; nothing for one it offers.
-std::optional<QDBusMessage> offeredAnswer(const QDBusMessage& call, QAccessibleInterface& object);
+std::optional<QDBusMessage> offeredAnswer(const Request& request);
 
 // The refusal of a method or a property the table does not declare, and of
 // a Set of a read-only property; nothing for a call the table declares.
-std::optional<QDBusMessage> declaredAnswer(const QDBusMessage& call);
+std::optional<QDBusMessage> declaredAnswer(const Request& request);
 
 }  // namespace AccessibilityBus

@@ -10,7 +10,6 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <cmath>
 
-#include "platform/accessibility_bus/atspi_names.h"
 #include "platform/accessibility_bus/bus_table.h"
 #include "platform/busy_work.h"
 
@@ -21,17 +20,10 @@ namespace {
 // Whether a call acts: a Set of a property a person sets, or a method
 // the table does not mark as one that only reads (the bridge serves no
 // other interfaces' calls: D-Bus's own, Introspect among them, read).
-bool acts(const QDBusMessage& call) {
-    const QList<QVariant> args = call.arguments();
-    if (call.interface() == QLatin1String(kProperties)) {
-        if (call.member() != QLatin1String("Set") || args.size() < 2) return false;
-        const Property* property = declaredProperty(atspiLeaf(args[0].toString()), args[1].toString());
-        return !property || property->setter != Setter::Registry;
-    }
-    const QStringView leaf = atspiLeaf(call.interface());
-    if (leaf.isEmpty()) return false;
-    const Method* method = declaredMethod(leaf, call.member());
-    return !method || method->use != Use::Reads;
+bool acts(const Request& r) {
+    if (r.kind == CallKind::Set) return !r.property || r.property->setter != Setter::Registry;
+    if (r.kind != CallKind::Method || r.leaf.isEmpty()) return false;
+    return !r.method || r.method->use != Use::Reads;
 }
 
 // The widget within the modal dialog in front, or that dialog (a pop-up
@@ -86,17 +78,17 @@ QDBusMessage refusal(const QDBusMessage& call) {
 
 // A value set (the Value's CurrentValue, the one property a person sets):
 // a finite number within its range.
-std::optional<QDBusMessage> valueAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (!personCouldAct(object)) return refusal(call);
-    QAccessibleValueInterface* value = object.valueInterface();
+std::optional<QDBusMessage> valueAnswer(const Request& r) {
+    if (!personCouldAct(*r.object)) return refusal(r.call);
+    QAccessibleValueInterface* value = r.object->valueInterface();
     if (!value) return std::nullopt;  // bus_declared's to answer
-    const double to = call.arguments()[2].value<QDBusVariant>().variant().toDouble();
+    const double to = r.arguments[2].value<QDBusVariant>().variant().toDouble();
     bool low = false, high = false;
     const double least = value->minimumValue().toDouble(&low);
     const double most = value->maximumValue().toDouble(&high);
     if (!std::isfinite(to) || (low && to < least) || (high && to > most))
-        return call.createErrorReply(QDBusError::InvalidArgs,
-                                     QStringLiteral("%1 is not within %2 to %3").arg(to).arg(least).arg(most));
+        return r.call.createErrorReply(QDBusError::InvalidArgs,
+                                       QStringLiteral("%1 is not within %2 to %3").arg(to).arg(least).arg(most));
     return std::nullopt;
 }
 
@@ -120,12 +112,11 @@ bool personCouldAct(QAccessibleInterface& object) {
     return false;  // nothing a person could click
 }
 
-std::optional<QDBusMessage> gateAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (call.type() != QDBusMessage::MethodCallMessage || !acts(call)) return std::nullopt;
-    if (call.interface() == QLatin1String(kProperties) && call.arguments().size() == 3)
-        return valueAnswer(call, object);
-    if (personCouldAct(object)) return std::nullopt;
-    return refusal(call);
+std::optional<QDBusMessage> gateAnswer(const Request& r) {
+    if (!acts(r)) return std::nullopt;
+    if (r.kind == CallKind::Set) return valueAnswer(r);  // of its types (bus_signatures): three arguments
+    if (personCouldAct(*r.object)) return std::nullopt;
+    return refusal(r.call);
 }
 
 void soundRefusal() { BusyWork::refuse(); }

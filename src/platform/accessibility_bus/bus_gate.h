@@ -26,6 +26,8 @@
 #include <QDBusMessage>
 #include <optional>
 
+#include "platform/accessibility_bus/bus_request.h"
+
 namespace AccessibilityBus {
 
 // Whether a person could act on the object now, by a click or a key.
@@ -33,7 +35,7 @@ bool personCouldAct(QAccessibleInterface& object);
 
 // The refusal of a call that acts, where the gate holds it back (the
 // refusal sounded); nothing for a call it lets through, or one that reads.
-std::optional<QDBusMessage> gateAnswer(const QDBusMessage& call, QAccessibleInterface& object);
+std::optional<QDBusMessage> gateAnswer(const Request& request);
 
 // Sounds the refusal of a request the gate holds back (a press refused as
 // it comes to be done, too).

@@ -12,7 +12,6 @@
 #include <climits>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
-#include "platform/accessibility_bus/atspi_names.h"
 
 namespace AccessibilityBus {
 
@@ -28,10 +27,12 @@ QAccessibleTableCellInterface* cellAt(QAccessibleTableInterface& table, int row,
     return cell ? cell->tableCellInterface() : nullptr;
 }
 
-std::optional<QDBusMessage> table(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
+std::optional<QDBusMessage> table(const Request& r, const QString& function) {
+    const QDBusMessage& call = r.call;
+    QAccessibleInterface& object = *r.object;
     QAccessibleTableInterface* table = object.tableInterface();
     if (!table) return std::nullopt;  // no Table offered: bus_declared's
-    const QList<QVariant> args = call.arguments();
+    const QList<QVariant>& args = r.arguments;
     const int first = args.value(0).toInt();
     const int second = args.value(1).toInt();
     if (function == QLatin1String("IsSelected") && !cellAt(*table, first, second)) return reply(call, false);
@@ -55,10 +56,12 @@ std::optional<QDBusMessage> table(const QDBusMessage& call, const QString& funct
     return std::nullopt;
 }
 
-std::optional<QDBusMessage> text(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
+std::optional<QDBusMessage> text(const Request& r, const QString& function) {
+    const QDBusMessage& call = r.call;
+    QAccessibleInterface& object = *r.object;
     QAccessibleTextInterface* text = object.textInterface();
     if (!text) return std::nullopt;
-    const QList<QVariant> args = call.arguments();
+    const QList<QVariant>& args = r.arguments;
     // A point in window coordinates of a text that has no window (never shown).
     if (function == QLatin1String("GetOffsetAtPoint")) {
         if (args.value(2).toUInt() == kWindowCoordinates && !object.window()) return reply(call, -1);
@@ -99,8 +102,10 @@ int textLength(QAccessibleInterface& object) {
     return int(std::min<qsizetype>(object.text(QAccessible::Value).size(), INT_MAX));
 }
 
-std::optional<QDBusMessage> editable(const QDBusMessage& call, const QString& function, QAccessibleInterface& object) {
-    const QList<QVariant> args = call.arguments();
+std::optional<QDBusMessage> editable(const Request& r, const QString& function) {
+    const QDBusMessage& call = r.call;
+    QAccessibleInterface& object = *r.object;
+    const QList<QVariant>& args = r.arguments;
     if (function == QLatin1String("SetTextContents")) {
         if (object.editableTextInterface() && !object.textInterface()) return reply(call, false);
         return std::nullopt;
@@ -124,34 +129,26 @@ std::optional<QDBusMessage> editable(const QDBusMessage& call, const QString& fu
 
 }  // namespace
 
-std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleInterface& object,
-                                          const QString& service) {
-    if (call.type() != QDBusMessage::MethodCallMessage || call.member() == QLatin1String("Introspect"))
-        return std::nullopt;
-    QString interface = call.interface();
-    QString function = call.member();
-    const QList<QVariant> args = call.arguments();
+std::optional<QDBusMessage> guardedAnswer(const Request& r) {
     // The bridge takes a property's interface and name from the first two
     // arguments of every Properties call (GetAll's too, which has one).
-    if (interface == QLatin1String(kProperties)) {
-        if (args.size() < 2)
-            return call.createErrorReply(QDBusError::NotSupported,
-                                         QStringLiteral("%1 of an interface's properties is not supported").arg(function));
-        interface = args[0].toString();
-        function = call.member() + args[1].toString();
-    }
-    // Every other call holds its method's arguments (bus_signatures).
-    const QStringView leaf = atspiLeaf(interface);
-    if (leaf.isEmpty()) return std::nullopt;
-    if (leaf == QLatin1String("Accessible") && function == QLatin1String("GetChildAtIndex")) {
-        const int index = args[0].toInt();
-        if (index >= 0 && index >= object.childCount())
-            return reply(call, QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(nullptr))}));
+    if (r.kind == CallKind::GetAll)
+        return r.call.createErrorReply(QDBusError::NotSupported,
+                                       QStringLiteral("%1 of an interface's properties is not supported").arg(r.busMember()));
+    // Every other call holds its method's arguments (bus_signatures); a
+    // property's Get or Set the bridge takes as that method of its
+    // interface (GetCaretOffset).
+    if (r.leaf.isEmpty()) return std::nullopt;  // D-Bus's own, Introspect among them
+    const QString function = r.kind == CallKind::Method ? r.name : r.busMember() + r.name;
+    if (r.leaf == QLatin1String("Accessible") && function == QLatin1String("GetChildAtIndex")) {
+        const int index = r.arguments[0].toInt();
+        if (index >= 0 && index >= r.object->childCount())
+            return reply(r.call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(nullptr))}));
         return std::nullopt;
     }
-    if (leaf == QLatin1String("Table")) return table(call, function, object);
-    if (leaf == QLatin1String("Text")) return text(call, function, object);
-    if (leaf == QLatin1String("EditableText")) return editable(call, function, object);
+    if (r.leaf == QLatin1String("Table")) return table(r, function);
+    if (r.leaf == QLatin1String("Text")) return text(r, function);
+    if (r.leaf == QLatin1String("EditableText")) return editable(r, function);
     return std::nullopt;
 }
 

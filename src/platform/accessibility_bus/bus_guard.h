@@ -15,11 +15,12 @@
 #include <QString>
 #include <optional>
 
+#include "platform/accessibility_bus/bus_request.h"
+
 namespace AccessibilityBus {
 
 // The layer's own answer to a client's call on the object; nothing where the
-// bridge answers it soundly. `service` names the program on the bus.
-std::optional<QDBusMessage> guardedAnswer(const QDBusMessage& call, QAccessibleInterface& object,
-                                          const QString& service);
+// bridge answers it soundly.
+std::optional<QDBusMessage> guardedAnswer(const Request& request);
 
 }  // namespace AccessibilityBus

@@ -9,14 +9,15 @@
 
 namespace AccessibilityBus {
 
-std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInterface& object) {
-    if (call.interface() != QLatin1String("org.a11y.atspi.Action") || call.member() != QLatin1String("DoAction") ||
-        call.arguments().isEmpty())
+std::optional<QDBusMessage> pressAnswer(const Request& r) {
+    // Of its types (bus_signatures): the action's index.
+    if (r.kind != CallKind::Method || r.leaf != QLatin1String("Action") || r.name != QLatin1String("DoAction"))
         return std::nullopt;
+    QAccessibleInterface& object = *r.object;
     // The actions as the bridge names them (a value's increase and decrease
     // among them).
     const QStringList names = QAccessibleBridgeUtils::effectiveActionNames(&object);
-    const int index = call.arguments().first().toInt();
+    const int index = r.arguments[0].toInt();
     if (index < 0 || index >= names.size()) return std::nullopt;
     // The object is found again by its id when the action comes: it may have
     // gone meanwhile, or a dialog or a load may have come above it.
@@ -28,7 +29,7 @@ std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInt
         if (personCouldAct(*pressed)) QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
         else soundRefusal();
     });
-    return call.createReply(true);
+    return r.call.createReply(true);
 }
 
 }  // namespace AccessibilityBus

@@ -10,11 +10,13 @@
 #include <QDBusMessage>
 #include <optional>
 
+#include "platform/accessibility_bus/bus_request.h"
+
 namespace AccessibilityBus {
 
 // The answer to a press of one of the object's actions (true), the action
 // left to the event loop; nothing for any other call, or for an action the
 // object has not (the bridge's own answer).
-std::optional<QDBusMessage> pressAnswer(const QDBusMessage& call, QAccessibleInterface& object);
+std::optional<QDBusMessage> pressAnswer(const Request& request);
 
 }  // namespace AccessibilityBus

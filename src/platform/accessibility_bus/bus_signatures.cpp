@@ -5,7 +5,6 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 
-#include "platform/accessibility_bus/atspi_names.h"
 #include "platform/accessibility_bus/bus_table.h"
 
 namespace AccessibilityBus {
@@ -19,9 +18,22 @@ QString signatureOfOne(const QVariant& v) {
     return s ? QString::fromLatin1(s) : QStringLiteral("?");
 }
 
-QDBusMessage invalid(const QDBusMessage& call, const QString& wanted, const QString& given) {
-    return call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1.%2 takes (%3), not (%4)")
-                                                              .arg(call.interface(), call.member(), wanted, given));
+QDBusMessage invalid(const Request& r, QLatin1String wanted, const QString& given) {
+    return r.call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1.%2 takes (%3), not (%4)")
+                                                                .arg(r.busInterface(), r.busMember(), wanted, given));
+}
+
+// The declared argument types of the call's method (Properties' own too);
+// nullptr where the table does not know it.
+const char* declaredSignature(const Request& r) {
+    switch (r.kind) {
+    case CallKind::Get: return "ss";
+    case CallKind::GetAll: return "s";
+    case CallKind::Set: return "ssv";
+    case CallKind::Unknown: return nullptr;
+    case CallKind::Method: break;
+    }
+    return r.method ? r.method->signature : nullptr;
 }
 
 }  // namespace
@@ -32,33 +44,17 @@ QString signatureOf(const QList<QVariant>& arguments) {
     return s;
 }
 
-std::optional<QString> declaredSignature(const QString& interface, const QString& member) {
-    if (interface == QLatin1String(kProperties)) {
-        if (member == QLatin1String("Get")) return QStringLiteral("ss");
-        if (member == QLatin1String("GetAll")) return QStringLiteral("s");
-        if (member == QLatin1String("Set")) return QStringLiteral("ssv");
-        return std::nullopt;
-    }
-    const Method* method = declaredMethod(atspiLeaf(interface), member);
-    if (!method) return std::nullopt;
-    return QString::fromLatin1(method->signature);
-}
-
-std::optional<QDBusMessage> signatureAnswer(const QDBusMessage& call) {
-    if (call.type() != QDBusMessage::MethodCallMessage) return std::nullopt;
-    const std::optional<QString> declared = declaredSignature(call.interface(), call.member());
+std::optional<QDBusMessage> signatureAnswer(const Request& r) {
+    const char* declared = declaredSignature(r);
     if (!declared) return std::nullopt;
-    const QList<QVariant> args = call.arguments();
-    const QString given = signatureOf(args);
-    if (given != *declared) return invalid(call, *declared, given);
-    if (call.interface() != QLatin1String(kProperties) || call.member() != QLatin1String("Set")) return std::nullopt;
+    const QString given = signatureOf(r.arguments);
+    if (given != QLatin1String(declared)) return invalid(r, QLatin1String(declared), given);
     // The value set: of the property's own type.
-    const Property* property = declaredProperty(atspiLeaf(args[0].toString()), args[1].toString());
-    if (!property) return std::nullopt;
-    const QString value = signatureOfOne(args[2].value<QDBusVariant>().variant());
-    if (value == QLatin1String(property->type)) return std::nullopt;
-    return call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1 takes a value of type %2, not %3")
-                                                              .arg(args[1].toString(), QLatin1String(property->type), value));
+    if (r.kind != CallKind::Set || !r.property) return std::nullopt;
+    const QString value = signatureOfOne(r.arguments[2].value<QDBusVariant>().variant());
+    if (value == QLatin1String(r.property->type)) return std::nullopt;
+    return r.call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("%1 takes a value of type %2, not %3")
+                                                                .arg(r.name, QLatin1String(r.property->type), value));
 }
 
 }  // namespace AccessibilityBus

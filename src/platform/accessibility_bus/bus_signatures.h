@@ -13,20 +13,19 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/accessibility_bus/bus_request.h"
+
 namespace AccessibilityBus {
 
 // The D-Bus signature of a call's arguments ("iiu"), read from the
 // arguments themselves (a call made in the program carries none).
 QString signatureOf(const QList<QVariant>& arguments);
 
-// The declared argument types of the interface's method (a Properties
-// call's too); nothing where the table does not know it.
-std::optional<QString> declaredSignature(const QString& interface, const QString& member);
-
 // The InvalidArgs answer to a call whose arguments are not of its method's
 // types (for Properties.Set, the value's type too, where the property is
 // one the table holds); nothing for a call of its types, or one the table
-// does not know (bus_declared answers it).
-std::optional<QDBusMessage> signatureAnswer(const QDBusMessage& call);
+// does not know (bus_declared answers it). Every answerer after it reads a
+// call's arguments as its method's types, as many as it declares.
+std::optional<QDBusMessage> signatureAnswer(const Request& request);
 
 }  // namespace AccessibilityBus

@@ -6,7 +6,9 @@
 // before the bridge, and the program goes on.
 #include <gtest/gtest.h>
 
+#include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -54,10 +56,21 @@ protected:
     // cells, the menus in the launcher only.
     std::vector<AtspiObject> everyKind() {
         const std::vector<AtspiObject> windows = openAllToolWindows();
+        // Each object's role and interfaces, asked once.
+        struct Known {
+            QString role;
+            QStringList interfaces;
+        };
+        std::map<AtspiObject, Known> known;
+        const auto know = [&](const AtspiObject& o) -> const Known& {
+            auto at = known.find(o);
+            if (at == known.end()) at = known.emplace(o, Known{client_->roleName(o), client_->interfaces(o)}).first;
+            return at->second;
+        };
         std::map<QString, AtspiObject> kinds;
         const auto take = [&](const AtspiObject& o) {
-            const QString kind = client_->roleName(o) + QLatin1Char(' ') + client_->interfaces(o).join(QLatin1Char(','));
-            kinds.emplace(kind, o);
+            const Known& k = know(o);
+            kinds.emplace(k.role + QLatin1Char(' ') + k.interfaces.join(QLatin1Char(',')), o);
         };
         take(app_);
         for (const AtspiObject& window : windows)
@@ -65,7 +78,7 @@ protected:
                 window,
                 [&](const AtspiObject& o) {
                     take(o);
-                    if (client_->interfaces(o).contains(QStringLiteral("org.a11y.atspi.Table"))) {
+                    if (know(o).interfaces.contains(QStringLiteral("org.a11y.atspi.Table"))) {
                         const AtspiObject cell = AtspiClient::reference(client_->call(
                             o, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {0}));
                         if (!cell.isNull()) take(cell);
@@ -73,26 +86,49 @@ protected:
                     return false;
                 },
                 [&](const AtspiObject& o) {
-                    if (client_->interfaces(o).contains(QStringLiteral("org.a11y.atspi.Table"))) return false;
-                    return window == launcher_ || client_->roleName(o) != QLatin1String("menu bar");
+                    if (know(o).interfaces.contains(QStringLiteral("org.a11y.atspi.Table"))) return false;
+                    return window == launcher_ || know(o).role != QLatin1String("menu bar");
                 });
         std::vector<AtspiObject> out;
         for (const auto& [kind, o] : kinds) out.push_back(o);
         return out;
     }
 
-    // A call that must be refused: answered with an error, not a reply,
-    // not left unanswered; the error's name.
-    QString refused(const AtspiObject& o, const QString& interface, const QString& member, const QVariantList& args) {
-        const QDBusMessage reply = client_->call(o, interface, member, args, 20s);
-        const QString what = interface + QLatin1Char('.') + member + QLatin1Char('(') +
-                             (args.isEmpty() ? QString() : args.value(0).toString() + QLatin1Char(' ') + args.value(1).toString()) +
-                             QStringLiteral(") on ") + client_->roleName(o) + QStringLiteral(" \"") + client_->name(o) +
-                             QLatin1Char('"');
-        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << what.toStdString() << " was answered";
+    // The object as a failure names it: its role and its name.
+    QString described(const AtspiObject& o) {
+        return client_->roleName(o) + QStringLiteral(" \"") + client_->name(o) + QLatin1Char('"');
+    }
+
+    // A call sent that must be refused: what it asks of which object, and
+    // its answer to come.
+    struct Sent {
+        QString what;
+        QDBusPendingCall answer;
+    };
+    Sent send(const AtspiObject& o, const QString& object, const QString& member, const QVariantList& args) {
+        return {kProperties + QLatin1Char('.') + member + QLatin1Char('(') + args.value(0).toString() + QLatin1Char(' ') +
+                    args.value(1).toString() + QStringLiteral(") on ") + object,
+                client_->callAsync(o, kProperties, member, args)};
+    }
+
+    // The calls' answers, each once it has come (false: one never came,
+    // named).
+    bool answered(const std::vector<Sent>& calls) {
+        const auto waiting = [&] {
+            return std::find_if(calls.begin(), calls.end(), [](const Sent& s) { return !s.answer.isFinished(); });
+        };
+        const bool all = client_->waitFor([&] { return waiting() == calls.end(); }, 60s);
+        EXPECT_TRUE(all) << waiting()->what.toStdString() << " was left unanswered";
+        return all;
+    }
+
+    // A call's answer: an error, not a reply, not lost; the error's name.
+    QString refused(const Sent& s) {
+        const QDBusMessage reply = s.answer.reply();
+        EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage) << s.what.toStdString() << " was answered";
         const QString error = reply.errorName();
         for (const char* lost : {"NoReply", "ServiceUnknown", "Disconnected", "NameHasNoOwner"})
-            EXPECT_FALSE(error.endsWith(QLatin1String(lost))) << what.toStdString() << ": " << error.toStdString();
+            EXPECT_FALSE(error.endsWith(QLatin1String(lost))) << s.what.toStdString() << ": " << error.toStdString();
         return error;
     }
 };
@@ -100,14 +136,17 @@ protected:
 // Every method's name of each interface taken as a property of it (as it
 // is, and without its Get or Set), read, set and read with the rest of the
 // interface's properties, on one object of every kind: each is refused,
-// the program alive.
+// the program alive. An object's calls are sent at once, as a reader's
+// requests may come, and each answer judged as it has come.
 TEST_F(DeclaredOnBus, AMethodsNameAsAPropertyIsRefusedOnEveryKindOfControl) {
     ASSERT_NO_FATAL_FAILURE(start());
     const std::vector<AtspiObject> kinds = everyKind();
     ASSERT_GE(kinds.size(), 20u) << "fewer kinds of control than the windows hold";
-    int sent = 0;
+    std::size_t sent = 0;
     std::set<QString> errors;
     for (const AtspiObject& o : kinds) {
+        const QString object = described(o);
+        std::vector<Sent> calls;
         for (const auto& [leaf, methods] : kMethods) {
             const QString interface = QStringLiteral("org.a11y.atspi.") + QLatin1String(leaf);
             for (const char* method : methods) {
@@ -120,19 +159,19 @@ TEST_F(DeclaredOnBus, AMethodsNameAsAPropertyIsRefusedOnEveryKindOfControl) {
                     !kDeclared.count(QLatin1String(leaf) + QLatin1Char('.') + bare))
                     names << bare;
                 for (const QString& name : names) {
-                    errors.insert(refused(o, kProperties, QStringLiteral("Get"), {interface, name}));
-                    errors.insert(refused(o, kProperties, QStringLiteral("Set"),
-                                          {interface, name, QVariant::fromValue(QDBusVariant(0))}));
-                    errors.insert(refused(o, kProperties, QStringLiteral("GetAll"), {interface, name}));
-                    sent += 3;
+                    calls.push_back(send(o, object, QStringLiteral("Get"), {interface, name}));
+                    calls.push_back(send(o, object, QStringLiteral("Set"), {interface, name, QVariant::fromValue(QDBusVariant(0))}));
+                    calls.push_back(send(o, object, QStringLiteral("GetAll"), {interface, name}));
                 }
             }
         }
-        ASSERT_TRUE(answers()) << "the program ended or hangs after the calls to " << client_->roleName(o).toStdString()
-                               << " \"" << client_->name(o).toStdString() << "\"";
+        ASSERT_TRUE(answered(calls)) << "after the calls to " << object.toStdString();
+        for (const Sent& call : calls) errors.insert(refused(call));
+        sent += calls.size();
+        ASSERT_TRUE(answers()) << "the program ended or hangs after the calls to " << object.toStdString();
     }
     ASSERT_FALSE(HasFailure());
-    std::printf("%d calls to %zu kinds of object, refused with:", sent, kinds.size());
+    std::printf("%zu calls to %zu kinds of object, refused with:", sent, kinds.size());
     for (const QString& e : errors) std::printf(" %s", e.toStdString().c_str());
     std::printf("\n");
     expectNoDialog();
