@@ -24,6 +24,8 @@
 #include "platform/accessibility_bus/bus_gate.h"
 #include "platform/accessibility_bus/bus_guard.h"
 #include "platform/accessibility_bus/bus_press.h"
+#include "platform/accessibility_bus/bus_row_selection.h"
+#include "platform/accessibility_bus/bus_table_point.h"
 #include "platform/accessibility_bus/bus_signatures.h"
 #include "platform/accessibility_bus/property_change.h"
 #include "platform/accessibility_bus/visible_change.h"
@@ -322,7 +324,7 @@ QStringList bridgeInterfaces(QAccessibleInterface& o) {
 
 QStringList interfacesOf(QAccessibleInterface& object) {
     QStringList out = bridgeInterfaces(object);
-    if (selection() && selection()(object)) out << QLatin1String(kSelectionInterface);
+    if ((selection() && selection()(object)) || offersRowSelection(object)) out << QLatin1String(kSelectionInterface);
     return out;
 }
 
@@ -421,6 +423,10 @@ constexpr Answerer kAnswerers[] = {
     [](const Request& r) { return gateAnswer(r.call, r.object); },
     // The Selection of an object the provider answers for, and its interface list: the bridge offers none.
     [](const Request& r) { return selectionAnswer(r.call, r.object, r.service); },
+    // The Selection of a table whose rows a person selects (bus_row_selection), and its interface list: the same.
+    [](const Request& r) { return rowSelectionAnswer(r.call, r.object, r.service); },
+    // The cell at a point on the edge of such a table (bus_table_point): a reader would ask every cell.
+    [](const Request& r) { return tablePointAnswer(r.call, r.object, r.service); },
     // A range's extent of a text the provider answers for: the bridge asks every character's place.
     [](const Request& r) { return textExtentAnswer(r.call, r.object); },
     // The stretches within a box of a text the provider answers for: the bridge sends no reply.

@@ -1,0 +1,49 @@
+#include "platform/accessibility_bus/bus_table_point.h"
+
+#include <QAbstractItemView>
+#include <QDBusObjectPath>
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
+#include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bus_row_selection.h"
+
+namespace AccessibilityBus {
+
+namespace {
+
+QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+// The table's headings and cells on the screen: its viewport, and the
+// heading row above it where it shows one.
+QRect contentOf(const QAbstractItemView& view) {
+    QRect content = onScreen(*view.viewport());
+    if (const auto* table = qobject_cast<const QTableView*>(&view))
+        if (const QHeaderView* h = table->horizontalHeader(); h && h->isVisible()) content |= onScreen(*h);
+    return content;
+}
+
+}  // namespace
+
+std::optional<QDBusMessage> tablePointAnswer(const QDBusMessage& call, QAccessibleInterface& object,
+                                             const QString& service) {
+    if (call.interface() != QLatin1String("org.a11y.atspi.Component") ||
+        call.member() != QLatin1String("GetAccessibleAtPoint") || !offersRowSelection(object))
+        return std::nullopt;
+    const QList<QVariant> args = call.arguments();
+    if (args.size() < 3) return std::nullopt;
+    QPoint at(args[0].toInt(), args[1].toInt());
+    if (args[2].toUInt() == kWindowCoordinates)
+        if (QAccessibleInterface* window = windowOf(&object)) at += window->rect().topLeft();
+    const auto* view = qobject_cast<const QAbstractItemView*>(object.object());
+    if (!view || !object.rect().contains(at) || object.childAt(at.x(), at.y())) return std::nullopt;
+    const QRect content = contentOf(*view);
+    if (content.isEmpty()) return std::nullopt;
+    const QPoint nearest(std::clamp(at.x(), content.left(), content.right()),
+                         std::clamp(at.y(), content.top(), content.bottom()));
+    QAccessibleInterface* child = object.childAt(nearest.x(), nearest.y());
+    return call.createReply(QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(child))}));
+}
+
+}  // namespace AccessibilityBus
