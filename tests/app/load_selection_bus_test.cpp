@@ -5,9 +5,9 @@
 // child, whether a child is selected) is answered within a tenth of a
 // second, the call's own deadline, while the file is parsed and its lamps
 // are listed, and after the load; a request to select is refused while the
-// load runs, as every request that acts is, and changes nothing after it. The load selects the lamps
-// it brings: after it, the Selection is their cells, the last the last
-// lamp's.
+// load runs, as every request that acts is, and changes nothing after it.
+// The load selects the lamps it brings: after it, the Selection is the
+// cells of those the list shows, the last the last lamp's.
 // Mended fault: the list offered no Selection, and Orca, taking it for a
 // table whose rows in view it cannot find, asked each of its 200,004
 // children whether it was showing (four minutes at one flat-review key).
@@ -137,11 +137,15 @@ TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLo
     EXPECT_GE(readsDuringTheLoad, 5) << "readings answered while the lamps came";
     EXPECT_GE(refusedDuringTheLoad, 1) << "a request to select during the load was not refused";
 
-    // After it: every lamp selected, their cells the Selection.
+    // After it: every lamp selected, the cells of those in view the
+    // Selection (the list shows its last lamps), the last the last lamp's.
     ASSERT_EQ(rows(), kLamps);
+    EXPECT_EQ(client.property(*lamps, table, QStringLiteral("NSelectedRows")).toInt(), kLamps);
     const std::optional<int> after = read();
     ASSERT_TRUE(after) << why;
-    EXPECT_EQ(*after, kLamps * columns);
+    EXPECT_GT(*after, 0);
+    EXPECT_EQ(*after % columns, 0) << "a selected row's cells are not all selected children";
+    EXPECT_LE(*after, 100 * columns) << "more selected children than the list can show";
     const QDBusMessage last = client.call(*lamps, selection, QStringLiteral("GetSelectedChild"), {*after - 1}, kReaderDeadline);
     ASSERT_TRUE(answered(last, "the last selected child")) << why;
     const AtspiObject lastCell = AtspiClient::reference(last);

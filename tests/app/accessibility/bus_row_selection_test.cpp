@@ -1,8 +1,8 @@
 // The Selection of a table whose rows a person selects, asked as a client
 // asks (support/bus_reader.h): the kit's list and the framework's own list
-// offer it by one rule, answer their selected rows' cells in order, say of
-// each child whether it is among them and change nothing at a request to
-// select; a list that selects nothing offers none. A point on the list's
+// offer it by one rule, answer their selected rows' cells in view in order,
+// say of each child whether it is selected and change nothing at a request
+// to select; a list that selects nothing offers none. A point on the list's
 // frame, where a reader looks for the rows in view, is answered with the
 // cell beside it.
 // Mended fault: the lists offered no Selection, and no child at their
@@ -17,6 +17,8 @@
 #include <QListView>
 #include <QStringListModel>
 #include <QTest>
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -62,33 +64,50 @@ QString pathOfReply(const std::optional<QDBusMessage>& reply) {
     return reply->arguments().first().value<AccessibilityBus::Reference>().path.path();
 }
 
-// The selected rows' cells, row by row in the list's order, whatever order
-// they were selected in; IsChildSelected of every child, headings and
-// places past the end included; the count through Properties as Orca reads it.
-TEST(RowSelection, AListOffersItsSelectedRowsCellsInOrder) {
+// The selected rows' cells in view, row by row in the list's order,
+// whatever order they were selected in; a selected row out of view is
+// among them once the list shows it. IsChildSelected of every child,
+// headings, places past the end and rows out of view included; the count
+// through Properties as Orca reads it.
+TEST(RowSelection, AListOffersItsSelectedRowsCellsInViewInOrder) {
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
     Lamps l;
     ASSERT_TRUE(offersSelection(l.face)) << "the kit's list offers no Selection";
     EXPECT_EQ(busSelection(l.face)->size(), 0u) << "a selection before any was made";
-    const std::set<int> rows{2, 3, 17, 39};
-    for (int r : {17, 39, 3, 2}) l.list->setSelected(r, true);
-    std::vector<QAccessibleInterface*> expected;
-    for (int r : rows)
-        for (int c = 0; c < kColumns; ++c) expected.push_back(l.cell(r, c));
+    const int shown = l.list->rowAt(l.list->viewport()->height() - 1);
+    ASSERT_GE(shown, 4) << "the list shows too few rows";
+    ASSERT_LT(shown, 30) << "the list shows every row";
+    const std::set<int> rows{1, 2, 4, 30};
+    for (int r : {30, 4, 2, 1}) l.list->setSelected(r, true);
+    const auto cellsOf = [&](std::initializer_list<int> of) {
+        std::vector<QAccessibleInterface*> cells;
+        for (int r : of)
+            for (int c = 0; c < kColumns; ++c) cells.push_back(l.cell(r, c));
+        return cells;
+    };
+    l.list->selectionModel()->setCurrentIndex(l.list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     const std::optional<std::vector<QAccessibleInterface*>> selected = busSelection(l.face);
     ASSERT_TRUE(selected);
-    EXPECT_EQ(*selected, expected);
+    EXPECT_EQ(*selected, cellsOf({1, 2, 4})) << "the current row is not selected: the order of the rows";
+    // The current cell, selected, first.
+    l.list->selectionModel()->setCurrentIndex(l.list->model()->index(2, 1), QItemSelectionModel::NoUpdate);
+    std::vector<QAccessibleInterface*> currentFirst = cellsOf({1, 2, 4});
+    std::rotate(currentFirst.begin(), currentFirst.begin() + kColumns + 1, currentFirst.begin() + kColumns + 2);
+    EXPECT_EQ(*busSelection(l.face), currentFirst);
     for (int i = -1; i <= l.face->childCount(); ++i) {
         const int row = i / (kColumns + 1) - 1, column = i % (kColumns + 1) - 1;
         const bool isCell = i >= 0 && i < l.face->childCount() && row >= 0 && column >= 0;
         EXPECT_EQ(busSelectionAsk(l.face, "IsChildSelected", i), isCell && rows.count(row) > 0) << "child " << i;
     }
     // Past the selection: no cell.
-    EXPECT_EQ(pathOfReply(busAnswer(busCall(l.face, AccessibilityBus::kSelectionInterface, "GetSelectedChild",
-                                            {int(expected.size())}))),
+    EXPECT_EQ(pathOfReply(busAnswer(busCall(l.face, AccessibilityBus::kSelectionInterface, "GetSelectedChild", {9}))),
               AccessibilityBus::pathOf(nullptr));
-    l.list->setListIndex(5);
-    EXPECT_EQ(*busSelection(l.face), (std::vector<QAccessibleInterface*>{l.cell(5, 0), l.cell(5, 1), l.cell(5, 2)}));
+    l.list->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) > 4; }, 20000));
+    EXPECT_EQ(*busSelection(l.face), cellsOf({30}));
+    l.list->setListIndex(kRows - 1);
+    l.list->selectionModel()->setCurrentIndex(l.list->model()->index(kRows - 1, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(*busSelection(l.face), cellsOf({kRows - 1}));
 }
 
 // The framework's own list (the file dialogs'), by the same rule; a list
