@@ -25,6 +25,8 @@
 #include "platform/accessibility_bus/bus_guard.h"
 #include "platform/accessibility_bus/bus_press.h"
 #include "platform/accessibility_bus/bus_request.h"
+#include "platform/accessibility_bus/bus_row_selection.h"
+#include "platform/accessibility_bus/bus_table_point.h"
 #include "platform/accessibility_bus/bus_signatures.h"
 #include "platform/accessibility_bus/property_change.h"
 #include "platform/accessibility_bus/visible_change.h"
@@ -308,7 +310,7 @@ std::size_t heardCount() { return heard().ids.size(); }
 
 QStringList interfacesOf(QAccessibleInterface& object) {
     QStringList out = Bridge::interfaces(object);
-    if (selection() && selection()(object)) out << QLatin1String(kSelectionInterface);
+    if ((selection() && selection()(object)) || offersRowSelection(object)) out << QLatin1String(kSelectionInterface);
     return out;
 }
 
@@ -404,6 +406,10 @@ constexpr Answerer kAnswerers[] = {
     gateAnswer,
     // The Selection of an object the provider answers for, and its interface list: the bridge offers none.
     selectionAnswer,
+    // The Selection of a table whose rows a person selects (bus_row_selection), and its interface list: the same.
+    rowSelectionAnswer,
+    // The cell at a point on the edge of such a table (bus_table_point): a reader would ask every cell.
+    tablePointAnswer,
     // A range's extent of a text the provider answers for: the bridge asks every character's place.
     textExtentAnswer,
     // The stretches within a box of a text the provider answers for: the bridge sends no reply.

@@ -15,7 +15,9 @@
 // its selected items and GetSelectedChild names each; IsChildSelected says
 // whether a child of its own is among them. The interface only reads: a
 // request to select or deselect changes nothing and answers false (a
-// person chooses by the keys). Everything else goes on to the framework.
+// person chooses by the keys). A table whose rows a person selects offers
+// one too, its selected cells (bus_row_selection). Everything else goes on
+// to the framework.
 // Text: the framework's bridge works a range's extent out as the union of
 // every character's place, one request per character, which on a long note
 // holds the program (and every other client) for seconds; and it never

@@ -1,0 +1,160 @@
+#include "platform/accessibility_bus/bus_row_selection.h"
+
+#include <QAbstractItemView>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QItemSelectionModel>
+#include <QVariantMap>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/atspi_names.h"
+
+namespace AccessibilityBus {
+
+namespace {
+
+// The view of a table whose rows a person selects; nullptr for any other
+// object. A tree's table counts its rows as they show, not as its
+// selection holds them, and is left to the bridge.
+QAbstractItemView* selectingView(QAccessibleInterface& object) {
+    if (!object.isValid() || !object.tableInterface() || object.role() == QAccessible::Tree) return nullptr;
+    auto* view = qobject_cast<QAbstractItemView*>(object.object());
+    if (!view || !view->model() || !view->selectionModel() || view->selectionMode() == QAbstractItemView::NoSelection)
+        return nullptr;
+    return view;
+}
+
+// The rows the view shows, first to last (-1, -1: none): from the item at
+// its top left corner to the one at its bottom right, or its last row where
+// the rows end above that corner.
+std::pair<int, int> rowsInView(const QAbstractItemView& view) {
+    const QRect area = view.viewport()->rect();
+    const QModelIndex first = view.indexAt(area.topLeft());
+    if (!first.isValid()) return {-1, -1};
+    const QModelIndex last = view.indexAt(area.bottomRight());
+    const QModelIndex lastLeft = view.indexAt(area.bottomLeft());
+    const int end = last.isValid() ? last.row() : lastLeft.isValid() ? lastLeft.row()
+                                                                     : view.model()->rowCount(view.rootIndex()) - 1;
+    return {first.row(), std::max(first.row(), end)};
+}
+
+// The view's selected cells in the rows it shows (those under its root, as
+// the table shows them), as blocks from the top, each block's cells row by
+// row. A reader takes every selected child in turn as the list takes the
+// keys (Orca's focus and selection changes), so a Selection of every
+// selected cell of a long list held it for minutes; a sighted person sees
+// those in view selected.
+class Blocks {
+public:
+    explicit Blocks(const QAbstractItemView& view) {
+        const auto [first, last] = rowsInView(view);
+        if (first < 0) return;
+        const QModelIndex root = view.rootIndex();
+        for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
+            if (!range.isValid() || range.parent() != root) continue;
+            const Block b{std::max(range.top(), first), std::min(range.bottom(), last), range.left(), range.right()};
+            if (b.top <= b.bottom) blocks_.push_back(b);
+        }
+        std::sort(blocks_.begin(), blocks_.end(),
+                  [](const Block& a, const Block& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    }
+
+    // The count of the cells (the selection's blocks do not overlap: the
+    // selection model splits what a new block covers out of the old ones).
+    qint64 count() const {
+        qint64 n = 0;
+        for (const Block& b : blocks_) n += b.size();
+        return n;
+    }
+
+    // The place in the order of the cell at the row and column; nothing
+    // where it is none of them.
+    std::optional<qint64> placeOf(int row, int column) const {
+        qint64 before = 0;
+        for (const Block& b : blocks_) {
+            if (row >= b.top && row <= b.bottom && column >= b.left && column <= b.right)
+                return before + qint64(row - b.top) * b.width() + (column - b.left);
+            before += b.size();
+        }
+        return std::nullopt;
+    }
+
+    // The row and column of the cell at `at` in the order; nothing past the last.
+    std::optional<std::pair<int, int>> cell(qint64 at) const {
+        if (at < 0) return std::nullopt;
+        for (const Block& b : blocks_) {
+            if (at < b.size()) return std::pair{b.top + int(at / b.width()), b.left + int(at % b.width())};
+            at -= b.size();
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Block {
+        int top, bottom, left, right;
+        int width() const { return right - left + 1; }
+        qint64 size() const { return qint64(bottom - top + 1) * width(); }
+    };
+    std::vector<Block> blocks_;
+};
+
+QDBusMessage referenceReply(const QDBusMessage& call, const QString& service, QAccessibleInterface* item) {
+    return call.createReply(QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(item))}));
+}
+
+}  // namespace
+
+bool offersRowSelection(QAccessibleInterface& object) { return selectingView(object) != nullptr; }
+
+std::optional<QDBusMessage> rowSelectionAnswer(const Request& r) {
+    const bool listing = r.kind == CallKind::Method && r.interface == QLatin1String("org.a11y.atspi.Accessible") &&
+                         r.name == QLatin1String("GetInterfaces");
+    const bool property = r.kind != CallKind::Method && r.interface == QLatin1String(kSelectionInterface);
+    if (!listing && !property && !(r.kind == CallKind::Method && r.interface == QLatin1String(kSelectionInterface)))
+        return std::nullopt;
+    QAccessibleInterface& object = *r.object;
+    const QDBusMessage& call = r.call;
+    const QString& member = r.name;
+    const QList<QVariant>& args = r.arguments;
+    QAbstractItemView* view = selectingView(object);
+    if (!view) return std::nullopt;
+    if (listing) return call.createReply(interfacesOf(object));
+
+    const Blocks blocks(*view);
+    // The bus carries the count as a 32-bit number.
+    const int count = int(std::min<qint64>(blocks.count(), std::numeric_limits<int>::max()));
+    if (property) {
+        if (r.kind == CallKind::Get && member == QLatin1String("NSelectedChildren"))
+            return call.createReply(QVariant::fromValue(QDBusVariant(count)));
+        if (r.kind == CallKind::GetAll)
+            return call.createReply(QVariantMap{{QStringLiteral("NSelectedChildren"), count}});
+        return std::nullopt;
+    }
+    const int index = args.isEmpty() ? -1 : args[0].toInt();
+    if (member == QLatin1String("GetSelectedChild")) {
+        // The current cell, where it is among them, comes first: a reader
+        // takes the first as the one the list's focus is on.
+        const QModelIndex current = view->currentIndex();
+        const std::optional<qint64> first =
+            current.isValid() && current.parent() == view->rootIndex() ? blocks.placeOf(current.row(), current.column())
+                                                                       : std::nullopt;
+        qint64 at = index;
+        if (first && index >= 0) at = index == 0 ? *first : index - 1 < *first ? index - 1 : index;
+        const std::optional<std::pair<int, int>> cell = blocks.cell(at);
+        return referenceReply(call, r.service, cell ? object.tableInterface()->cellAt(cell->first, cell->second) : nullptr);
+    }
+    if (member == QLatin1String("IsChildSelected")) {
+        QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;
+        QAccessibleTableCellInterface* cell = child ? child->tableCellInterface() : nullptr;
+        return call.createReply(cell != nullptr && cell->isSelected());
+    }
+    // Selecting and deselecting: the person selects by a click or the keys.
+    for (const char* change : {"SelectChild", "DeselectSelectedChild", "DeselectChild", "SelectAll", "ClearSelection"})
+        if (member == QLatin1String(change)) return call.createReply(false);
+    return std::nullopt;
+}
+
+}  // namespace AccessibilityBus

@@ -1,0 +1,175 @@
+// The lamp list's Selection as a screen reader reads it on the real
+// accessibility bus (support/atspi_bus.h), during and after a load of
+// 250,000 lamps through CRI's Open dialog: every reading request of the
+// Selection (its count, through Properties as Orca reads it, each selected
+// child, whether a child is selected) is answered within a tenth of a
+// second, the call's own deadline, while the file is parsed and its lamps
+// are listed, and after the load; a request to select is refused while the
+// load runs, as every request that acts is, and changes nothing after it.
+// The load selects the lamps it brings: after it, the Selection is the
+// cells of those the list shows, the last the last lamp's.
+// Mended fault: the list offered no Selection, and Orca, taking it for a
+// table whose rows in view it cannot find, asked each of its 200,004
+// children whether it was showing (four minutes at one flat-review key).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/atspi_bus.h"
+#include "support/lamps_file.h"
+#include "support/lamps_home.h"
+#include "support/open_dialog_on_bus.h"
+#include "support/temp_files.h"
+
+using namespace TestSupport;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLamps = 250000;
+constexpr auto kReaderDeadline = 100ms;  // each answer's, as the call waits for it
+
+TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad) {
+    AtspiDesktop desktop;
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    AtspiClient client(desktop);
+    ASSERT_TRUE(client.connected());
+    TempDir home;
+    fs::path folder;
+    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+    ASSERT_TRUE(writeLampsFile(folder / "many.txt", kLamps));
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    client.beforeEachCall([&] { program.drain(); });
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    const std::optional<AtspiObject> cri =
+        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    ASSERT_TRUE(cri);
+    (void)client.press(*cri, 200ms);
+    const std::optional<AtspiObject> lamps = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    ASSERT_TRUE(lamps);
+    const QString selection = QStringLiteral("org.a11y.atspi.Selection");
+    const QString table = QStringLiteral("org.a11y.atspi.Table");
+    ASSERT_TRUE(client.interfaces(*lamps).contains(selection)) << client.interfaces(*lamps).join(QLatin1Char(' ')).toStdString();
+    const int columns = client.property(*lamps, table, QStringLiteral("NColumns")).toInt();
+    ASSERT_GT(columns, 0);
+    const auto childIndex = [&](int row, int column) { return (row + 1) * (columns + 1) + column + 1; };
+
+    // One reader's pass over the Selection, each answer within the deadline;
+    // the count, or why not.
+    std::string why;
+    const auto answered = [&](const QDBusMessage& reply, const char* what) {
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) return true;
+        why = std::string(what) + ": " + reply.errorName().toStdString() + " " + reply.errorMessage().toStdString();
+        return false;
+    };
+    const auto read = [&]() -> std::optional<int> {
+        const QDBusMessage count = client.call(*lamps, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                               {selection, QStringLiteral("NSelectedChildren")}, kReaderDeadline);
+        if (!answered(count, "NSelectedChildren")) return std::nullopt;
+        const int n = count.arguments().first().value<QDBusVariant>().variant().toInt();
+        const QDBusMessage all = client.call(*lamps, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
+                                             {selection}, kReaderDeadline);
+        if (!answered(all, "GetAll")) return std::nullopt;
+        for (const int at : {0, n / 2, n - 1})
+            if (!answered(client.call(*lamps, selection, QStringLiteral("GetSelectedChild"), {at}, kReaderDeadline),
+                          "GetSelectedChild"))
+                return std::nullopt;
+        for (const int child : {0, childIndex(0, 0), childIndex(kLamps - 1, columns - 1)})
+            if (!answered(client.call(*lamps, selection, QStringLiteral("IsChildSelected"), {child}, kReaderDeadline),
+                          "IsChildSelected"))
+                return std::nullopt;
+        return n;
+    };
+    ASSERT_TRUE(read()) << why;
+
+    ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));
+    ASSERT_TRUE((why = openByDialog(client, *app, QStringLiteral("many.txt"))).empty()) << why;
+    // During the load: read again and again until its dialog goes.
+    std::optional<AtspiObject> loading;
+    const auto loadingGone = [&] {
+        for (const AtspiEvent& e : client.events()) {
+            if (!loading && e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
+                loading = e.source;
+            if (loading && e.kind == QLatin1String("window:deactivate") && e.source == *loading) return true;
+        }
+        return false;
+    };
+    // A reader reading at each pass of its events (the client's own pace,
+    // a fiftieth of a second), while the file is parsed and its lamps come.
+    // The load answers a request between one lamp and the next, so a pass's
+    // requests asked as the last lamps come wait for the load's last steps
+    // (its one redraw of the results, which any load makes, of one lamp or
+    // many): the reader stops short of the last lamps.
+    constexpr int kLastLamps = 32;
+    const auto rows = [&] { return client.property(*lamps, table, QStringLiteral("NRows")).toInt(); };
+    int readsDuringTheLoad = 0, refusedDuringTheLoad = 0;
+    bool late = false;
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            if (rows() >= kLamps - kLastLamps || loadingGone()) return true;
+            if (!read()) {
+                late = true;
+                why += " (read " + std::to_string(readsDuringTheLoad) + " during the load; rows then " +
+                       std::to_string(rows()) + ")";
+                return true;
+            }
+            if (readsDuringTheLoad++ % 20 == 0) {
+                const QDBusMessage select = client.call(*lamps, selection, QStringLiteral("SelectChild"), {childIndex(0, 0)});
+                refusedDuringTheLoad += select.errorName() == QLatin1String("org.freedesktop.DBus.Error.AccessDenied");
+            }
+            return false;
+        },
+        400s))
+        << "the lamps never came";
+    ASSERT_FALSE(late) << why;
+    ASSERT_TRUE(client.waitFor(loadingGone, 120s)) << "the load never ended";
+    EXPECT_GE(readsDuringTheLoad, 5) << "readings answered while the lamps came";
+    EXPECT_GE(refusedDuringTheLoad, 1) << "a request to select during the load was not refused";
+
+    // After it: every lamp selected, the cells of those in view the
+    // Selection (the list shows its last lamps), the last the last lamp's.
+    ASSERT_EQ(rows(), kLamps);
+    EXPECT_EQ(client.property(*lamps, table, QStringLiteral("NSelectedRows")).toInt(), kLamps);
+    const std::optional<int> after = read();
+    ASSERT_TRUE(after) << why;
+    EXPECT_GT(*after, 0);
+    EXPECT_EQ(*after % columns, 0) << "a selected row's cells are not all selected children";
+    EXPECT_LE(*after, 100 * columns) << "more selected children than the list can show";
+    const QDBusMessage last = client.call(*lamps, selection, QStringLiteral("GetSelectedChild"), {*after - 1}, kReaderDeadline);
+    ASSERT_TRUE(answered(last, "the last selected child")) << why;
+    const AtspiObject lastCell = AtspiClient::reference(last);
+    const AtspiObject lastChild = AtspiClient::reference(client.call(
+        *lamps, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {childIndex(kLamps - 1, columns - 1)}));
+    EXPECT_FALSE(lastCell.isNull());
+    EXPECT_EQ(lastCell, lastChild) << "the last selected cell is not the last lamp's last";
+    const QDBusMessage heading = client.call(*lamps, selection, QStringLiteral("IsChildSelected"), {1}, kReaderDeadline);
+    ASSERT_TRUE(answered(heading, "a heading")) << why;
+    EXPECT_FALSE(heading.arguments().first().toBool()) << "a heading is selected";
+    // A request to select changes nothing, at once.
+    for (const auto& [member, args] : std::vector<std::pair<const char*, QVariantList>>{
+             {"SelectChild", {childIndex(0, 0)}}, {"DeselectChild", {childIndex(1, 0)}}, {"DeselectSelectedChild", {0}},
+             {"SelectAll", {}}, {"ClearSelection", {}}}) {
+        const QDBusMessage reply = client.call(*lamps, selection, QLatin1String(member), args, kReaderDeadline);
+        ASSERT_TRUE(answered(reply, member)) << why;
+        EXPECT_FALSE(reply.arguments().first().toBool()) << member;
+    }
+    const std::optional<int> unchanged = read();
+    ASSERT_TRUE(unchanged) << why;
+    EXPECT_EQ(*unchanged, *after);
+    std::printf("Selection read %d times during the load, every answer within 0.1 s\n", readsDuringTheLoad);
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
