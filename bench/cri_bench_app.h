@@ -10,6 +10,7 @@
 
 #include "app/screens.h"
 #include "bench_app.h"
+#include "lamp_files.h"
 #include "platform/number_format.h"
 #include "state/loaders.h"
 #include "tools/cri/cri_window.h"
@@ -40,26 +41,9 @@ inline CRI& windowWithOneLamp() {
     return w;
 }
 
-// The 36 values (380-730 nm) of the k-th lamp of a file, each behind the
-// separator: black bodies from 2700 K upwards (the 10,001st starting
-// again), each scaled to 0.9 at 560 nm so that no percentage question
-// comes up.
-inline std::string lampValues(int k, char separator) {
-    const CRIProcessing::Spectrum5nm lamp = TestLamps::blackBody(2700 + 4.0 * (k % 10000));
-    const double scale = 0.9 / lamp[36];
-    std::string values;
-    for (std::size_t i = 0; i < lamp.size(); i += 2) values += separator + Text::formatMask(lamp[i] * scale, "#.00000");
-    return values;
-}
-
-// A CGATS file of n such spectra (10 nm).
-inline std::string manyLamps(int n) {
-    std::string text = "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID SAMPLE_NAME";
-    for (int nm = 380; nm <= 730; nm += 10) text += " nm" + std::to_string(nm);
-    text += "\nEND_DATA_FORMAT\nBEGIN_DATA\n";
-    for (int k = 0; k < n; ++k) text += std::to_string(k + 1) + " Lamp" + std::to_string(k + 1) + lampValues(k, ' ') + "\n";
-    return text + "END_DATA\n";
-}
+// The lamps' values and their CGATS file (lamp_files.h).
+using LampFiles::lampValues;
+using LampFiles::manyLamps;
 
 // A file of n lamps (manyLamps) in a folder.
 inline std::filesystem::path writeLamps(const TestSupport::TempDir& dir, int n) {

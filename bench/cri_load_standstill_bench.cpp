@@ -33,38 +33,12 @@
 
 namespace {
 
-enum Encoding { Utf8Cgats = 0, Windows1252Text = 1, Utf16Text = 2 };
-
-const char* const kEncodingNames[] = {"UTF-8 CGATS", "Windows-1252 text", "UTF-16 LE text"};
-
-// A tab-separated table of n lamps (CriBench::lampValues) as a spreadsheet
-// writes it (UTF-8 text): a header of identifier, name and wavelengths, then
-// one row per lamp, named with a letter beyond ASCII ("Leuchte weiß 7").
-std::string lampsTable(int n) {
-    std::string text = "ID\tNAME";
-    for (int nm = 380; nm <= 730; nm += 10) text += "\t" + std::to_string(nm);
-    text += "\r\n";
-    for (int k = 0; k < n; ++k)
-        text += std::to_string(k + 1) + "\tLeuchte wei\xC3\x9F " + std::to_string(k + 1) + CriBench::lampValues(k, '\t') + "\r\n";
-    return text;
-}
-
-// The file's bytes in the encoding.
-std::string lampsFile(int n, Encoding encoding) {
-    if (encoding == Utf8Cgats) return CriBench::manyLamps(n);
-    const QString table = QString::fromStdString(lampsTable(n));
-    if (encoding == Windows1252Text) {
-        const QByteArray latin1 = table.toLatin1();  // ß is the same byte in Windows-1252
-        return std::string(latin1.constData(), std::size_t(latin1.size()));
-    }
-    std::string bytes = "\xFF\xFE";
-    bytes.reserve(2 + 2 * std::size_t(table.size()));
-    for (const QChar c : table) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
-}
+using LampFiles::Encoding;
+using LampFiles::kEncodingNames;
+using LampFiles::lampsFile;
+using LampFiles::Utf16Text;
+using LampFiles::Utf8Cgats;
+using LampFiles::Windows1252Text;
 
 // Nanoseconds of CPU time of the calling thread.
 qint64 threadCpuNs() {

@@ -3,7 +3,9 @@
 // end, beside a plain memchr line count of the same bytes (also with one
 // line in Windows-1252, read line by line); and both the whole
 // import from disk and its row parse beside the import from before spectral
-// cells were checked for numbers, in the same run.
+// cells were checked for numbers, in the same run. Files of 1,000 to
+// 250,000 lamps in UTF-8, Windows-1252 and UTF-16 imported beside that
+// whole-file road.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +23,9 @@
 #include "io/previous/import_road.h"
 #include "io/previous/row_parsers.h"
 #include "io/row_parsers.h"
+#include "lamp_files.h"
 #include "state/GlobalVariables.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -124,6 +128,46 @@ double secondsOf(Parse&& parse) {
     return threadSeconds() - start;
 }
 
+// Whether the import arrays hold the spectra that `before` holds.
+bool sameSpectra(const Array2D<double>& before) {
+    const auto& spectra = GlobalVariables::Sample_spectrumArray;
+    bool same = spectra.rows() == before.rows() && spectra.cols() == before.cols();
+    for (std::size_t r = 0; same && r < spectra.rows(); ++r)
+        for (std::size_t c = 0; same && c < spectra.cols(); ++c) same = spectra(r, c) == before(r, c);
+    return same;
+}
+
+// Two roads timed in turns: each iteration times both, one right after the
+// other and in turns first, so that both see the same load of the machine,
+// in CPU seconds of the thread.
+struct Turns {
+    double median = 0;  // of the iterations' ratios, current over previous
+    double bestCurrent = 1e9, bestPrevious = 1e9;
+    bool refused = false;  // a road refused its input: the benchmark ended with the refusal
+};
+template <class Previous, class Current>
+Turns inTurns(benchmark::State& state, Previous&& previous, Current&& current, const char* refusal) {
+    Turns turns;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const bool previousFirst = ratios.size() % 2 == 0;
+        const double p0 = previousFirst ? secondsOf(previous) : 0;
+        const double c = secondsOf(current);
+        const double p = previousFirst ? p0 : secondsOf(previous);
+        if (p < 0 || c < 0) {
+            state.SkipWithError(refusal);
+            turns.refused = true;
+            return turns;
+        }
+        ratios.push_back(c / p);
+        turns.bestPrevious = std::min(turns.bestPrevious, p);
+        turns.bestCurrent = std::min(turns.bestCurrent, c);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+    turns.median = ratios[ratios.size() / 2];
+    return turns;
+}
+
 // The row parse of the file's data block, taking turns with the row parse
 // from before spectral cells were checked for numbers (the only part of the
 // reader that changed since). x_previous is the parse's time over the
@@ -141,27 +185,13 @@ void BM_CgatsParse10000RowsAgainstPrevious(benchmark::State& state) {
     if (!previous()) return state.SkipWithError("the previous parse refused the file");
     const auto spectraBefore = GV::Sample_spectrumArray;
     if (!current()) return state.SkipWithError("the parse refused the file");
-    const auto& spectra = GV::Sample_spectrumArray;
-    bool same = spectra.rows() == spectraBefore.rows() && spectra.cols() == spectraBefore.cols();
-    for (std::size_t r = 0; same && r < spectra.rows(); ++r)
-        for (std::size_t c = 0; same && c < spectra.cols(); ++c) same = spectra(r, c) == spectraBefore(r, c);
-    if (!same) return state.SkipWithError("the parses give different spectra");
+    if (!sameSpectra(spectraBefore)) return state.SkipWithError("the parses give different spectra");
 
-    // Each iteration times both, one right after the other and in turns
-    // first, so that both see the same load of the machine; the median of
-    // the ratios stands for the run.
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const bool previousFirst = ratios.size() % 2 == 0;
-        const double p0 = previousFirst ? secondsOf(previous) : 0;
-        const double c = secondsOf(current);
-        const double p = previousFirst ? p0 : secondsOf(previous);
-        if (p < 0 || c < 0) return state.SkipWithError("a parse refused the file");
-        ratios.push_back(c / p);
-    }
+    // The median of the ratios stands for the run.
+    const Turns turns = inTurns(state, previous, current, "a parse refused the file");
+    if (turns.refused) return;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * std::int64_t(block.size()));
-    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
-    const double ratio = ratios[ratios.size() / 2];
+    const double ratio = turns.median;
     state.counters["x_previous"] = ratio;
     if (ratio > 1.05)
         state.SkipWithError(("the parse takes " + std::to_string(ratio) + " times the previous one's time").c_str());
@@ -193,32 +223,58 @@ void BM_CgatsFileImport10000RowsAgainstPrevious(benchmark::State& state) {
     if (!previous()) return fail("the previous import refused the file");
     const auto spectraBefore = GV::Sample_spectrumArray;
     if (!current()) return fail("the import refused the file");
-    const auto& spectra = GV::Sample_spectrumArray;
-    bool same = spectra.rows() == spectraBefore.rows() && spectra.cols() == spectraBefore.cols();
-    for (std::size_t r = 0; same && r < spectra.rows(); ++r)
-        for (std::size_t c = 0; same && c < spectra.cols(); ++c) same = spectra(r, c) == spectraBefore(r, c);
-    if (!same) return fail("the imports give different spectra");
+    if (!sameSpectra(spectraBefore)) return fail("the imports give different spectra");
 
-    std::vector<double> ratios;
-    double bestPrevious = 1e9, bestCurrent = 1e9;
-    for (auto _ : state) {
-        const bool previousFirst = ratios.size() % 2 == 0;
-        const double p0 = previousFirst ? secondsOf(previous) : 0;
-        const double c = secondsOf(current);
-        const double p = previousFirst ? p0 : secondsOf(previous);
-        if (p < 0 || c < 0) return fail("an import refused the file");
-        ratios.push_back(c / p);
-        bestPrevious = std::min(bestPrevious, p);
-        bestCurrent = std::min(bestCurrent, c);
-    }
+    const Turns turns = inTurns(state, previous, current, "an import refused the file");
     std::filesystem::remove(path);
-    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
-    const double ratio = ratios[ratios.size() / 2];
+    if (turns.refused) return;
+    const double ratio = turns.median;
     state.counters["x_previous"] = ratio;
-    state.counters["x_previous_best"] = bestCurrent / bestPrevious;
+    state.counters["x_previous_best"] = turns.bestCurrent / turns.bestPrevious;
     if (ratio > 1.05)
         state.SkipWithError(("the import takes " + std::to_string(ratio) + " times the previous one's time").c_str());
 }
 BENCHMARK(BM_CgatsFileImport10000RowsAgainstPrevious)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Files of 1,000 to 250,000 lamps (lamp_files.h) in each encoding that
+// meets the program, imported from disk through the import entry, taking
+// turns with the whole-file road (the import from before spectral cells
+// were checked for numbers: the file read whole, then decoded and framed
+// by passes of their own) in the same run. Each iteration times both, in
+// turns first, in CPU seconds of the thread; cpu_ms and whole_file_cpu_ms
+// are the best times, x_whole_file the best over the best, x_median the
+// median of the iterations' ratios. The two must give the same spectra.
+void BM_ImportLampsBesideWholeFile(benchmark::State& state) {
+    namespace GV = GlobalVariables;
+    const auto encoding = static_cast<LampFiles::Encoding>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    const TestSupport::TempDir dir;
+    const std::string file = (dir / "lamps.txt").string();
+    std::ofstream(file, std::ios::binary) << LampFiles::lampsFile(n, encoding);
+    std::string folder, name, base;
+    const auto previous = [&] {
+        return PreviousGV::OpenFile_Custom("", folder, name, base, false, file, 0, kSpectrum, false);
+    };
+    const auto current = [&] { return GV::OpenFile_Custom("", folder, name, base, false, file, 0, kSpectrum, false); };
+    if (!previous()) return state.SkipWithError("the whole-file road refused the file");
+    const auto spectraBefore = GV::Sample_spectrumArray;
+    if (!current()) return state.SkipWithError("the import refused the file");
+    if (GV::Sample_spectrumArray.cols() != std::size_t(n) || !sameSpectra(spectraBefore))
+        return state.SkipWithError("the two roads give different spectra");
+
+    const Turns turns = inTurns(state, previous, current, "a road refused the file");
+    if (turns.refused) return;
+    state.SetLabel(LampFiles::kEncodingNames[encoding]);
+    state.counters["cpu_ms"] = turns.bestCurrent * 1e3;
+    state.counters["whole_file_cpu_ms"] = turns.bestPrevious * 1e3;
+    state.counters["x_whole_file"] = turns.bestCurrent / turns.bestPrevious;
+    state.counters["x_median"] = turns.median;
+}
+BENCHMARK(BM_ImportLampsBesideWholeFile)
+    ->ArgNames({"encoding", "lamps"})
+    ->ArgsProduct({{LampFiles::Utf8Cgats, LampFiles::Windows1252Text, LampFiles::Utf16Text},
+                   {1000, 10000, 100000, 250000}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace

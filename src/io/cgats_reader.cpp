@@ -234,12 +234,13 @@ bool readData(Work& w, const std::string& fileText, const std::string& fileName,
     }
     if (end <= start) start = tagEnd;  // END_DATA on the tag's line or at the start of the next
     const std::size_t firstBlockLine = linesBefore(w.text, start);
-    // The block is cut out of the working text, which is not needed any more.
-    std::string block = std::move(w.text);
-    block.erase(end);
-    eraseFrontInSteps(block, start);
-    if (block.empty() || block.back() != kLineEnd) block.push_back(kLineEnd);
-    if (block == std::string(1, kLineEnd)) return refuse(fileName, " > has no data.");
+    // The block's lines, seen in place in the working text, which is not
+    // needed any more: where END_DATA ends the last line, a line end
+    // written over the tag's first letter closes it.
+    std::size_t blockEnd = end;
+    if (w.text[end - 1] != kLineEnd) w.text[blockEnd++] = kLineEnd;
+    const std::string_view block = std::string_view(w.text).substr(start, blockEnd - start);
+    if (block == std::string_view(&kLineEnd, 1)) return refuse(fileName, " > has no data.");
 
     // Every sample row holds the fields that the format declares; a cut or
     // damaged row is refused before anything is imported.

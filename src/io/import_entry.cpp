@@ -81,15 +81,17 @@ std::string refusal(const Files::ReadRefused& refused, const std::string& displa
 // another editor: its well-formed UTF-8 sequences are read as UTF-8 and
 // each other byte as Windows-1252, so that its names arrive as written, a
 // name with one stray byte too). The text is held once, the file's bytes
-// only a piece at a time.
+// only a piece at a time: each piece is read into the text itself, where
+// UTF-8 stays as it was read.
 std::string readWholeFile(Files::ChosenFile& file) {
     std::string text;
     LegacyText::Decoder decoder(text);
     decoder.expect(std::size_t(file.size()));
-    file.read([&decoder](std::string_view piece) { decoder.feed(piece); },
-              [](std::uint64_t done, std::uint64_t size) {
-                  ImportSteps::step(ImportSteps::Stage::Reading, std::size_t(done), std::size_t(size));
-              });
+    file.readInto([&decoder](std::size_t most) { return decoder.room(most); },
+                  [&decoder](std::size_t got) { decoder.took(got); },
+                  [](std::uint64_t done, std::uint64_t size) {
+                      ImportSteps::step(ImportSteps::Stage::Reading, std::size_t(done), std::size_t(size));
+                  });
     decoder.finish();
     return text;
 }

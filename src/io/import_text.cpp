@@ -196,46 +196,49 @@ std::size_t findInSteps(std::string_view text, std::string_view needle, std::siz
                         [needle](std::string_view window, std::size_t at) { return window.find(needle, at); });
 }
 
-void eraseFrontInSteps(std::string& text, std::size_t n) {
-    n = std::min(n, text.size());
-    if (n == 0) return;
-    for (std::size_t from = n; from < text.size(); from += kPassPiece) {
-        ImportSteps::step(ImportSteps::Stage::Framing, from, text.size());
-        std::memmove(text.data() + from - n, text.data() + from, std::min(kPassPiece, text.size() - from));
-    }
-    text.resize(text.size() - n);
-}
-
 std::string framed(std::string_view in, const Frame& frame) {
-    // The characters that an edit acts on; runs of the others are copied whole.
-    bool acted[256] = {};
-    acted[std::size_t('\r')] = acted[std::size_t('\n')] = true;
-    if (frame.collapseTabs) acted[std::size_t('\t')] = true;
-    if (frame.replacing) acted[static_cast<unsigned char>(frame.replaced)] = true;
+    // The characters that an edit acts on; runs of the others are copied
+    // whole, their ends found by memchr of each such character (its next
+    // place in the piece, sought anew once the edit passed it), so that a
+    // line costs a few calls, not a test per byte.
+    char acted[4] = {'\r', '\n'};
+    std::size_t actedCount = 2;
+    if (frame.collapseTabs) acted[actedCount++] = '\t';
+    if (frame.replacing) acted[actedCount++] = frame.replaced;
     std::string out;
-    out.reserve(in.size());
+    out.reserve(in.size() + 1);  // and a line end that a reader may add
     // Each edit's state: after a CR (whose LF goes with it); the last
     // character the tab edit kept; whether a character other than white
     // space was kept; the last character kept.
     bool afterCR = false, started = false;
     char lastTab = 0, last = 0;
     const char* const p = in.data();
+    const char* hits[4];
     for (std::size_t piece = 0; piece < in.size(); piece += kPassPiece) {
         ImportSteps::step(ImportSteps::Stage::Framing, piece, in.size());
-        const std::size_t end = std::min(in.size(), piece + kPassPiece);
-        for (std::size_t i = piece; i < end;) {
+        const char* const end = p + std::min(in.size(), piece + kPassPiece);
+        const char* i = p + piece;
+        // The next place of each acted character from i on, or the piece's end.
+        const auto seek = [&](std::size_t k) {
+            const void* hit = std::memchr(i, acted[k], std::size_t(end - i));
+            hits[k] = hit ? static_cast<const char*>(hit) : end;
+        };
+        for (std::size_t k = 0; k < actedCount; ++k) seek(k);
+        while (i < end) {
             if (started) {
-                std::size_t run = i;
-                while (run < end && !acted[static_cast<unsigned char>(p[run])]) ++run;
+                const char* run = hits[0];
+                for (std::size_t k = 1; k < actedCount; ++k) run = std::min(run, hits[k]);
                 if (run > i) {
-                    out.append(p + i, run - i);
+                    out.append(i, std::size_t(run - i));
                     afterCR = false;
-                    lastTab = last = p[run - 1];
+                    lastTab = last = run[-1];
                     i = run;
                     continue;
                 }
             }
-            char c = p[i++];
+            char c = *i++;
+            for (std::size_t k = 0; k < actedCount; ++k)
+                if (hits[k] < i) seek(k);
             if (afterCR) {
                 afterCR = false;
                 if (c == '\n') continue;

@@ -36,8 +36,6 @@ inline constexpr std::size_t kPassPiece = std::size_t(1) << 16;
 // ifind and string_view::find over the text, in pieces.
 std::size_t ifindInSteps(std::string_view text, std::string_view needle, std::size_t from = 0);
 std::size_t findInSteps(std::string_view text, std::string_view needle, std::size_t from = 0);
-// Removes the first n characters of text (all of them, when fewer).
-void eraseFrontInSteps(std::string& text, std::size_t n);
 
 // The readers' frame of a file's text, made in one pass: CR LF, CR and LF
 // turned into kLineEnd, then (where `replaced` is set) each `replaced`

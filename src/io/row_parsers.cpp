@@ -400,7 +400,7 @@ std::string notANumberMessage(const std::string& fileName, const NotANumber& n, 
                                    ", where a spectral value must be a finite number.");
 }
 
-bool parseRows(const std::string& dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
+bool parseRows(std::string_view dataText, const RowLayout& layout, Integer requiredCount, const std::string& fileName,
                std::string& message, const FileLineOf& fileLine) {
     const bool cgats = layout.flavour == Flavour::Cgats;
     const std::string code1 = cgats ? "PC-1" : "PT-1";
@@ -500,8 +500,10 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
                     // A missing field reads as 0 and any other that is no finite
                     // number refuses the file; a place outside the array (a
                     // negative row included) throws out_of_range.
-                    for (Integer r = s0; r <= s1; ++r) {
-                        const Integer column = layout.firstSpectralColumn + (r - s0);
+                    // The loop's bounds held in locals: it runs once per cell of a file.
+                    const Integer from = s0, to = s1, firstColumn = layout.firstSpectralColumn;
+                    for (Integer r = from; r <= to; ++r) {
+                        const Integer column = firstColumn + (r - from);
                         const std::string_view text = fieldAt(fields, column);
                         const double value = spectralNumber(text);
                         if (std::isnan(value)) {
@@ -561,14 +563,14 @@ bool parseRows(const std::string& dataText, const RowLayout& layout, Integer req
 
 }  // namespace
 
-bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
+bool parseCGATS(std::string_view dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
                 Integer firstSpectralColumn, const std::string& fileName, std::string& message,
                 const FileLineOf& fileLine) {
     const RowLayout layout{Flavour::Cgats, '\t', 0, idColumn, nameColumn, firstSpectralColumn};
     return parseRows(dataText, layout, requiredCount, fileName, message, fileLine);
 }
 
-bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
+bool parseTEXT(std::string_view dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
                std::string& message, const FileLineOf& fileLine, Integer namedFields) {
     if (delimiter.size() != 1 || delimiter[0] == kLineEnd) {

@@ -21,7 +21,7 @@ using FileLineOf = std::function<Integer(std::size_t)>;
 // Data lines of a CGATS file; fields are separated by blanks or tabs, and a
 // sample name in double quotes may hold blanks. Columns are field indexes
 // from 0, -1 for none. requiredCount 0 accepts any number of samples.
-bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
+bool parseCGATS(std::string_view dataText, Integer requiredCount, Integer idColumn, Integer nameColumn,
                 Integer firstSpectralColumn, const std::string& fileName, std::string& message,
                 const FileLineOf& fileLine = {});
 
@@ -37,7 +37,7 @@ bool parseCGATS(const std::string& dataText, Integer requiredCount, Integer idCo
 // shifted and refuses the file before anything of it is imported, with a
 // message that names that line, what does not match and, where the line
 // shows it, the cause.
-bool parseTEXT(const std::string& dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
+bool parseTEXT(std::string_view dataText, const std::string& delimiter, Integer fieldCount, Integer requiredCount,
                Integer idColumn, Integer nameColumn, Integer firstSpectralColumn, const std::string& fileName,
                std::string& message, const FileLineOf& fileLine = {}, Integer namedFields = -1);
 

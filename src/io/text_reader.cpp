@@ -111,9 +111,10 @@ bool read(const std::string& fileText, const std::string& fileName, Integer requ
                        "Import was cancelled.");
         return false;
     }
-    std::string data = std::move(text);
-    eraseFrontInSteps(data, firstLineEnd + 1);
-    if (data.empty() || data.back() != kLineEnd) data.push_back(kLineEnd);
+    // The data lines, seen in place behind the header, ending with a line end.
+    if (text.back() != kLineEnd) text.push_back(kLineEnd);
+    std::string_view data = std::string_view(text).substr(firstLineEnd + 1);
+    if (data.empty()) data = std::string_view(&kLineEnd, 1);
     std::string message;
     // The data text is the file's text from its second line that holds anything.
     const auto fileLine = [&](std::size_t dataLine) { return fileLineOf(fileText, dataLine + 1, " \t\n\r"); };

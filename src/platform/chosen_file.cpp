@@ -87,10 +87,15 @@ ChosenFile::~ChosenFile() {
 
 void ChosenFile::read(const Take& take, const Between& between) {
     char piece[kPiece];
+    readInto([&piece](std::size_t) { return piece; },
+             [&piece, &take](std::size_t got) { take(std::string_view(piece, got)); }, between);
+}
+
+void ChosenFile::readInto(const Room& room, const Took& took, const Between& between) {
     std::uint64_t done = 0;
     for (;;) {
         if (between) between(done, size_);
-        const ssize_t n = ::read(fd_, piece, sizeof piece);
+        const ssize_t n = ::read(fd_, room(kPiece), kPiece);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             throw ReadRefused(Why::NoAnswer, errno, "does not answer a read at once");
@@ -98,7 +103,7 @@ void ChosenFile::read(const Take& take, const Between& between) {
         if (n == 0) return;
         done += std::uint64_t(n);
         if (done > std::uint64_t(limit_)) throw tooLarge(limit_);
-        take(std::string_view(piece, std::size_t(n)));
+        took(std::size_t(n));
     }
 }
 

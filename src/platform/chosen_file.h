@@ -64,6 +64,13 @@ public:
     // first and after each. Throws ReadRefused (NoAnswer, TooLarge,
     // CannotRead) or what between threw.
     void read(const Take& take, const Between& between = {});
+    // Where the reader puts a piece itself, so that bytes kept as they are
+    // read are not copied again: room(n) gives memory for up to n bytes,
+    // took(got) says that the read put got (1 to n) bytes there.
+    using Room = std::function<char*(std::size_t most)>;
+    using Took = std::function<void(std::size_t got)>;
+    // read(), each piece read into room's memory.
+    void readInto(const Room& room, const Took& took, const Between& between = {});
     // The whole rest of the file, read by read().
     std::string readAll(const Between& between = {});
 

@@ -74,6 +74,9 @@ std::size_t appendLegacy(std::string& out, std::string_view bytes, bool atEnd) {
     return n;
 }
 
+// The room of a piece read in place that the text is made ready for.
+constexpr std::size_t kPieceRoom = std::size_t(1) << 16;
+
 }  // namespace
 
 bool isUtf8(std::string_view bytes) {
@@ -128,9 +131,10 @@ std::string toUtf8(std::string_view bytes) {
     return out;
 }
 
-// A UTF-16 or UTF-32 file's decoder, and the high surrogate that ended the
-// text of the last piece (0: none), held until the next piece brings its
-// low one, so that the pair is written as one character.
+// A UTF-16 or UTF-32 file's decoder, the piece it reads from, and the high
+// surrogate that ended the text of the last piece (0: none), held until the
+// next piece brings its low one, so that the pair is written as one
+// character.
 struct Decoder::Unicode {
     explicit Unicode(QStringConverter::Encoding encoding)
         : decoder(encoding),
@@ -138,6 +142,9 @@ struct Decoder::Unicode {
                             encoding == QStringConverter::Utf32BE
                         ? 4
                         : 2) {}
+    void append(std::string& out, std::string_view bytes) {
+        append(out, decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))), false);
+    }
     void append(std::string& out, QString text, bool last) {
         if (held != 0) text.prepend(QChar(held));
         held = 0;
@@ -151,9 +158,10 @@ struct Decoder::Unicode {
     QStringDecoder decoder;
     std::size_t unitBytes;
     char16_t held = 0;
+    std::string piece;
 };
 
-Decoder::Decoder(std::string& out) : out_(out) {}
+Decoder::Decoder(std::string& out) : out_(out), start_(out.size()), filled_(out.size()), checked_(out.size()) {}
 Decoder::~Decoder() = default;
 
 void Decoder::expect(std::size_t bytes) {
@@ -165,60 +173,102 @@ void Decoder::expect(std::size_t bytes) {
 // as the whole file's would be judged.
 void Decoder::decide() {
     decided_ = true;
-    const std::string head = std::move(head_);
-    head_.clear();
-    std::string_view body = head;
-    if (body.starts_with("\xEF\xBB\xBF")) {
-        body.remove_prefix(3);
+    const std::string_view head(out_.data() + start_, filled_ - start_);
+    if (head.starts_with("\xEF\xBB\xBF")) {
+        out_.erase(start_, 3);
+        filled_ -= 3;
     } else if (const auto marked = QStringConverter::encodingForData(
                    QByteArrayView(head.data(), qsizetype(std::min<std::size_t>(head.size(), 4))));
                marked && *marked != QStringConverter::Utf8) {
+        // Not the text itself: the bytes read go to the decoder.
         unicode_ = std::make_unique<Unicode>(*marked);
+        const std::string bytes(head);
+        out_.resize(start_);
+        filled_ = start_;
+        makeRoom();
+        unicode_->append(out_, bytes);
+        filled_ = out_.size();
+        return;
     }
     makeRoom();
-    feed(body);
+    check(false);
 }
 
 // Room for the text of the file expected, as a measurement file's mostly
 // ASCII text takes it: about a byte a byte in UTF-8, one byte for each two
-// (UTF-16) or four (UTF-32) of the others.
+// (UTF-16) or four (UTF-32) of the others; and for the room of a last
+// piece read in place, so that it moves nothing.
 void Decoder::makeRoom() {
     const std::size_t units = unicode_ ? expected_ / unicode_->unitBytes : expected_;
-    out_.reserve(out_.size() + units + units / 8);
+    out_.reserve(filled_ + units + units / 8 + kPieceRoom);
+}
+
+// The bytes of out from checked_ on as toUtf8 reads them, in place as long
+// as they are UTF-8. Unless atEnd, a lead byte whose sequence runs past
+// them waits there for the next piece, which is read behind it.
+void Decoder::check(bool atEnd) {
+    const auto* p = reinterpret_cast<const unsigned char*>(out_.data());
+    const std::size_t n = filled_;
+    std::size_t i = checked_;
+    for (;;) {
+        i = asciiEnd(p, i, n);
+        if (i >= n) break;
+        if (!atEnd && i + leadLength(p[i]) > n) break;
+        const std::size_t len = sequenceAt(p, i, n);
+        if (len == 0) {
+            // A byte that is not UTF-8: the rest is turned, as toUtf8 turns it.
+            const std::string rest = out_.substr(i, n - i);
+            out_.resize(i);
+            const std::size_t taken = appendLegacy(out_, rest, atEnd);
+            i = out_.size();
+            out_.append(rest, taken);
+            filled_ = out_.size();
+            break;
+        }
+        i += len;
+    }
+    checked_ = i;
+}
+
+char* Decoder::room(std::size_t most) {
+    if (decided_ && unicode_) {
+        unicode_->piece.resize(most);
+        return unicode_->piece.data();
+    }
+    out_.resize(filled_ + most);
+    return out_.data() + filled_;
+}
+
+void Decoder::took(std::size_t got) {
+    if (decided_ && unicode_) {
+        unicode_->append(out_, std::string_view(unicode_->piece.data(), got));
+        filled_ = out_.size();
+        return;
+    }
+    filled_ += got;
+    out_.resize(filled_);
+    if (!decided_) {
+        if (filled_ - start_ >= 4) decide();
+        return;
+    }
+    check(false);
 }
 
 void Decoder::feed(std::string_view piece) {
-    if (!decided_) {
-        head_.append(piece);
-        if (head_.size() >= 4) decide();
-        return;
-    }
-    if (unicode_) {
-        unicode_->append(out_, unicode_->decoder.decode(QByteArrayView(piece.data(), qsizetype(piece.size()))), false);
-        return;
-    }
-    if (!carry_.empty()) {
-        // The cut sequence with the bytes that may complete it (three at most).
-        const std::string joined = carry_ + std::string(piece.substr(0, 4));
-        const std::size_t taken = appendLegacy(out_, joined, false);
-        if (taken < carry_.size()) {  // a piece too short to complete it
-            carry_ = joined.substr(taken) + std::string(piece.substr(std::min<std::size_t>(piece.size(), 4)));
-            return;
-        }
-        piece.remove_prefix(taken - carry_.size());
-        carry_.clear();
-    }
-    carry_.assign(piece.substr(appendLegacy(out_, piece, false)));
+    if (piece.empty()) return;
+    std::memcpy(room(piece.size()), piece.data(), piece.size());
+    took(piece.size());
 }
 
 void Decoder::finish() {
+    out_.resize(filled_);
     if (!decided_) decide();
     if (unicode_) {
         unicode_->append(out_, unicode_->decoder.decode(QByteArrayView()), true);
+        filled_ = out_.size();
         return;
     }
-    appendLegacy(out_, carry_, true);
-    carry_.clear();
+    check(true);
 }
 
 }  // namespace LegacyText

@@ -40,18 +40,27 @@ public:
     // encoding (once known) tells; a UTF-8 file's text then grows into it.
     void expect(std::size_t bytes);
     void feed(std::string_view piece);
+    // A piece read in place: room(n) gives memory for up to n bytes of the
+    // file, took(got) says that got of them were put there. A UTF-8 text's
+    // bytes are read to the end of out, where they stay, checked, unless
+    // they are not UTF-8 (and so turned), so that no copy is made of them;
+    // until took, out holds the room as well.
+    char* room(std::size_t most);
+    void took(std::size_t got);
     // The file's end: what the last piece left open is written.
     void finish();
 
 private:
     void decide();
     void makeRoom();
+    void check(bool atEnd);
     std::string& out_;
-    std::string head_;        // the file's first bytes, until the encoding is known
-    bool decided_ = false;
-    std::string carry_;       // UTF-8: a sequence that the piece cut, at most three bytes
+    const std::size_t start_;  // where the file's text begins in out
+    std::size_t filled_;       // the bytes of out that hold text or bytes read, the room aside
+    bool decided_ = false;     // until then the file's first bytes wait at start_
+    std::size_t checked_;      // UTF-8: out's text up to here is checked; behind it a cut sequence
     std::size_t expected_ = 0;
-    struct Unicode;           // UTF-16 or UTF-32: the decoder and a cut surrogate pair
+    struct Unicode;            // UTF-16 or UTF-32: the decoder, its pieces and a cut surrogate pair
     std::unique_ptr<Unicode> unicode_;
 };
 

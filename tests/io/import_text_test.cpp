@@ -54,7 +54,7 @@ TEST(ImportTextPasses, TheFrameMadeInPiecesIsTheWholePassesFrame) {
         EXPECT_EQ(framed(text, {true, ';', true}), framedWhole(text, {true, ';', true})) << text;
 }
 
-TEST(ImportTextPasses, SearchesAndTheFrontsRemovalInPiecesAreTheWholeOnes) {
+TEST(ImportTextPasses, SearchesInPiecesAreTheWholeOnes) {
     std::string text(3 * kPiece, 'x');
     text.replace(kPiece - 3, 8, "End_Data");  // across the first piece's end
     text.replace(2 * kPiece - 1, 2, ";;");
@@ -66,13 +66,6 @@ TEST(ImportTextPasses, SearchesAndTheFrontsRemovalInPiecesAreTheWholeOnes) {
     }
     EXPECT_EQ(ifindInSteps(text, "END_DATA"), kPiece - 3);
     EXPECT_EQ(findInSteps(text, ";;"), 2 * kPiece - 1);
-    for (const std::size_t n : {std::size_t(0), std::size_t(1), kPiece - 1, kPiece, 2 * kPiece + 5, text.size(),
-                                text.size() + 1}) {
-        std::string inSteps = text, whole = text;
-        eraseFrontInSteps(inSteps, n);
-        whole.erase(0, std::min(n, whole.size()));
-        EXPECT_EQ(inSteps, whole) << n;
-    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,4 +140,30 @@ TEST(LegacyText, TextDecodedInPiecesIsTheWholeFilesText) {
     EXPECT_EQ(decodedInPieces(utf32(U"\u00E9", true), {}), "\xC3\xA9");
 }
 
+// The import reads a file's pieces into the text itself: once the first
+// piece told the encoding, a UTF-8 piece stays where it was read, behind
+// the last one and behind a sequence that it cut; a byte that is not UTF-8
+// turns only itself; the room of a read that found the file's end (or was
+// tried again) is no text.
+TEST(LegacyText, PiecesReadInPlaceStayWhereTheyWereRead) {
+    std::string text = "kept ";
+    LegacyText::Decoder decoder(text);
+    decoder.expect(64);
+    const auto readIn = [&](std::string_view piece) {
+        char* const at = decoder.room(32);
+        std::memcpy(at, piece.data(), piece.size());
+        decoder.took(piece.size());
+        return at;
+    };
+    readIn("CGATS.17\n");
+    const char* const held = text.data();
+    EXPECT_EQ(readIn("Gl\xC3"), held + 14);  // a sequence cut at the piece's end
+    decoder.room(32);  // a read tried again
+    EXPECT_EQ(readIn("\xBChlampe\n"), held + 17) << "the piece was not read behind the last one";
+    readIn("wei\xDF\n");
+    decoder.room(32);  // the read that found the end
+    decoder.finish();
+    EXPECT_EQ(text.data(), held) << "the text moved";
+    EXPECT_EQ(text, "kept CGATS.17\nGl\xC3\xBChlampe\nwei\xC3\x9F\n");
+}
 }  // namespace
