@@ -3,7 +3,9 @@
 // its folder view, and where the file dialogs start.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include "platform/message_dialogs.h"
 #include "support/desktop_keys.h"
+#include "support/input_method.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -247,6 +250,47 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
             TestSupport::typeText(*name, typed);
             EXPECT_EQ(name->text().toStdString(), typed.toStdString());
             EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(), file.toStdString()) << typed.toStdString();
+        }
+        dialog->hide();
+    }
+}
+
+// Mended fault: text an input method committed while the dialog was still
+// selecting the file that the box named was lost, the box set back to what
+// it held before (keys an input method answers come one by one in its own
+// time, and one may come then). The box keeps every character, and the
+// list selects what the box holds at the end: here no file.
+TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
+    TestSupport::TempDir home;
+    TestSupport::writeFile(home / "x.txt", "x");
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open a File";
+    r.directory = home.path().string();
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_TRUE(name && list && list->selectionModel());
+        const QString path = QString::fromStdString((home / "x.txt").string());
+        bool committed = false;
+        // The commit comes as the dialog selects the file the box names.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, name, [&] {
+            if (committed || name->text() != path || list->selectionModel()->selectedRows().isEmpty()) return;
+            committed = true;
+            TestSupport::commit(name, QStringLiteral("y"));
+        });
+        for (const bool keys : {true, false}) {
+            committed = false;
+            if (keys) name->setFocus();
+            else name->clearFocus();  // as in the moment no window is active
+            TestSupport::press(*name, TestSupport::kSelectAll);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            TestSupport::typeText(*name, path);
+            EXPECT_TRUE(committed) << "the dialog never selected the file";
+            EXPECT_EQ(name->text().toStdString(), (path + QLatin1Char('y')).toStdString()) << "keys: " << keys;
+            EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty()) << "keys: " << keys;
         }
         dialog->hide();
     }
