@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +35,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
+    listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
 }
 
 // Qt's dialog selects in its list the files that the box's text names, and
@@ -243,6 +245,20 @@ void fitOnScreen(QMessageBox& box, const QString& text) {
 }
 
 }  // namespace
+
+void listCompletionsAsRows(QLineEdit* box) {
+    QCompleter* completer = box ? box->completer() : nullptr;
+    if (!completer) return;
+    if (auto* list = qobject_cast<QListView*>(completer->popup())) list->setUniformItemSizes(true);
+    // An emptied box (the dialog gone into the folder typed, its name
+    // cleared for a name there) completes nothing: the list closes, and
+    // keeps no match of the folder being listed to redo as its rows come.
+    QObject::connect(box, &QLineEdit::textChanged, completer, [completer](const QString& text) {
+        if (!text.isEmpty()) return;
+        completer->setCompletionPrefix(QString());
+        completer->popup()->hide();
+    });
+}
 
 void withoutCompleter(QLineEdit* box, const std::function<void()>& show) {
     QPointer<QCompleter> completer = box ? box->completer() : nullptr;

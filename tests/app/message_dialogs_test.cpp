@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QDir>
@@ -292,6 +293,35 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
             EXPECT_EQ(name->text().toStdString(), (path + QLatin1Char('y')).toStdString()) << "keys: " << keys;
             EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty()) << "keys: " << keys;
         }
+        dialog->hide();
+    }
+}
+
+// Mended fault: after Return had taken the dialog into the folder typed
+// (its box emptied), the box's list of completions stayed open over that
+// folder, matching its rows again as each batch of them came in: over
+// 100,000 files the program was held for minutes. The emptied box closes
+// the list and leaves it nothing to match.
+TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
+    TestSupport::TempDir home;
+    for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open a File";
+    r.directory = home.path().string();
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name && name->completer());
+        QCompleter* completer = name->completer();
+        name->setFocus();
+        TestSupport::typeText(*name, QString::fromStdString(home.path().string() + "/lamp"));
+        completer->complete();  // the list as it comes up, once its folder is read
+        ASSERT_FALSE(completer->completionPrefix().isEmpty());
+        name->clear();  // as the dialog clears it on going into a folder
+        EXPECT_FALSE(completer->popup()->isVisible());
+        EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
         dialog->hide();
     }
 }
