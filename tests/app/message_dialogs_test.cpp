@@ -23,6 +23,15 @@
 
 namespace {
 
+// The Open dialog's request, in the folder.
+Messages::Request openIn(const TestSupport::TempDir& folder) {
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open a File";
+    r.directory = folder.path().string();
+    return r;
+}
+
 TEST(MessageDialogs, EachIconKindGivesItsBoxIcon) {
     const struct {
         Messages::Icon kind;
@@ -233,10 +242,7 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
     std::filesystem::create_directory(home / "sub");
     TestSupport::writeFile(home / "sub" / "x.txt", "x");
     TestSupport::writeFile(home / "here.txt", "h");
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open a File";
-    r.directory = home.path().string();
+    const Messages::Request r = openIn(home);
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
         const auto dialog = build(r);
         dialog->show();
@@ -264,10 +270,7 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
 TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
     TestSupport::TempDir home;
     TestSupport::writeFile(home / "x.txt", "x");
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open a File";
-    r.directory = home.path().string();
+    const Messages::Request r = openIn(home);
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
         const auto dialog = build(r);
         dialog->show();
@@ -305,10 +308,7 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
 TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
     TestSupport::TempDir home;
     for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open a File";
-    r.directory = home.path().string();
+    const Messages::Request r = openIn(home);
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
         const auto dialog = build(r);
         dialog->show();
