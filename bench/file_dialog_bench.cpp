@@ -6,13 +6,25 @@
 // its own whose tables start empty, as at the run's first opening) beside
 // the same dialog of the toolkit with its default provider. The goal: the
 // program's no slower than the toolkit's.
+// "Typed": the dialog opened on an empty folder, the folder of files typed
+// into its name box key by key and Return pressed (to the box's list of
+// completions where that list is up, as a key goes), as a person takes the
+// dialog there: the time and the main thread's CPU from the Return until
+// the listing holds every file and the dialog has gone quiet (three event
+// passes in a row with next to nothing to do), beside the opening's; the
+// CPU of the typing before it; and the longest pass of either, a
+// stand-still the person meets. A run still busy after two minutes stops
+// there, its figures the two minutes'.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <chrono>
@@ -121,6 +133,77 @@ BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program_cold, Provider::ProgramCol
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, toolkit, Provider::Toolkit)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider) {
+    BenchApp::ensure();
+    if (folder().empty()) return state.SkipWithError("the folder of files could not be made");
+    const QString where = QString::fromStdString(folder().string());
+    std::string empty = (fs::temp_directory_path() / "velquor-bench-start-XXXXXX").string();
+    if (!mkdtemp(empty.data())) return state.SkipWithError("no folder to start in");
+    double cpu = 0, typing = 0, longest = 0;
+    for (auto _ : state) {
+        const auto dialog = dialogOn(QString::fromStdString(empty), provider);
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!model || !box) return state.SkipWithError("the dialog has no file list or name box");
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded |= path == where; });
+        dialog->show();
+        dialog->activateWindow();
+        box->setFocus();
+        QCoreApplication::processEvents();
+        // Each key to the widget that has the keys: the box, or its list of completions while that is up.
+        const auto to = [&]() -> QWidget* {
+            QWidget* popup = QApplication::activePopupWidget();
+            return popup ? popup : box;
+        };
+        const double typingStart = threadSeconds();
+        double last = typingStart;
+        const auto pass = [&] {
+            QCoreApplication::processEvents();
+            const double now = threadSeconds();
+            longest = std::max(longest, now - last);
+            const double spent = now - last;
+            last = now;
+            return spent;
+        };
+        for (const QChar c : where) {
+            QTest::keyClicks(to(), QString(c));
+            pass();
+        }
+        typing += threadSeconds() - typingStart;
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadSeconds();
+        last = cpuStart;
+        QTest::keyClick(to(), Qt::Key_Return);
+        const auto deadline = start + std::chrono::minutes(2);
+        for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
+            if (!(loaded && model->rowCount(model->index(where)) == kFiles)) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                longest = std::max(longest, threadSeconds() - last);
+                last = threadSeconds();
+                continue;
+            }
+            quiet = pass() < 1e-3 ? quiet + 1 : 0;
+        }
+        cpu += threadSeconds() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (dialog->directory().absolutePath() != where) state.SkipWithError("the dialog did not go to the folder typed");
+        dialog->hide();
+    }
+    fs::remove(empty);
+    state.counters["main_cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["typing_cpu_ms"] = benchmark::Counter(typing * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["longest_pass_cpu_ms"] = longest * 1e3;
+}
+BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, program, Provider::Program)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, toolkit, Provider::Toolkit)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

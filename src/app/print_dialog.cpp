@@ -82,6 +82,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
         model->setIconProvider(&Messages::FileNameKinds::shared());
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
+    Messages::listCompletionsAsRows(box);
     if (auto* chooser = d->findChild<QAbstractButton*>(QLatin1String(kChooserButton))) {
         QObject::disconnect(chooser, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(chooser, &QAbstractButton::clicked, d, [d, box] { chooseFile(*d, *box); });

@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -34,42 +35,48 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
+    listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
 }
 
-// Qt's dialog selects in its list the files that the typed text names; only
-// where its box has the keys does it unselect what was typed before, and
-// where it has not, it writes the selected files' names over the box. Keys
-// that come together as the box's list of completions closes are taken
-// before the dialog is active again, so a path typed quickly ("/proc/kmsg")
-// became the bare name of the file ("kmsg"), looked for in the dialog's own
-// folder, and a name typed after another left both selected, Open taking
-// the first. For what is typed, the list selects just that and the box
-// keeps it, the keys or not.
+// Qt's dialog selects in its list the files that the box's text names, and
+// where its box has not the keys it writes the names of the files selected
+// over the box; only where the box has the keys does it unselect what the
+// box named before. Keys that come together as the box's list of
+// completions closes are taken before the dialog is active again, so a path
+// typed quickly ("/proc/kmsg") became the bare name of the file ("kmsg"),
+// looked for in the dialog's own folder, and a name typed after another
+// left both selected, Open taking the first. Here the list selects just
+// what the box holds, read from the box itself after each change of it
+// (keys an input method commits may come while the dialog still selects
+// for an earlier change: each is the box's, and the selection follows),
+// and that selection never writes over the box. A selection the person
+// makes in the list names its files in the box, as in Qt's dialog.
 void keepTypedText(QFileDialog& dialog) {
     auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    if (!box || !list || !list->selectionModel() ||
+    QItemSelectionModel* selection = list ? list->selectionModel() : nullptr;
+    if (!box || !selection ||
         !QObject::disconnect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString))))
         return;  // a toolkit whose dialog has no such step
-    const auto selectTyped = [&dialog](const QString& text) {
-        QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Qt::DirectConnection, Q_ARG(QString, text));
-    };
-    struct Edit {
-        bool typed = false;  // the change under way was typed (or pasted)
-        bool keeping = false;
-    };
-    auto edit = std::make_shared<Edit>();
-    // Told before the change itself.
-    QObject::connect(box, &QLineEdit::textEdited, &dialog, [edit] { edit->typed = true; });
-    QObject::connect(box, &QLineEdit::textChanged, &dialog, [box, list, selectTyped, edit](const QString& text) {
-        if (edit->keeping) return;
-        const bool typed = std::exchange(edit->typed, false);
-        if (!typed || box->hasFocus()) return selectTyped(text);
-        edit->keeping = true;
-        list->selectionModel()->clearSelection();
-        selectTyped(text);
-        if (box->text() != text) box->setText(text);
-        edit->keeping = false;
+    if (!QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), &dialog,
+                             SLOT(_q_selectionChanged()))) {
+        QObject::connect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString)));
+        return;
+    }
+    auto selecting = std::make_shared<int>(0);  // the list is being given what the box holds
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &dialog, [&dialog, selecting] {
+        QMetaObject::invokeMethod(&dialog, *selecting > 0 ? "_q_updateOkButton" : "_q_selectionChanged",
+                                  Qt::DirectConnection);
+    });
+    QObject::connect(box, &QLineEdit::textChanged, &dialog, [&dialog, box, selection, selecting] {
+        ++*selecting;
+        QString held;
+        do {
+            held = box->text();
+            selection->clearSelection();
+            QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Qt::DirectConnection, Q_ARG(QString, held));
+        } while (held != box->text());
+        --*selecting;
     });
 }
 
@@ -238,6 +245,20 @@ void fitOnScreen(QMessageBox& box, const QString& text) {
 }
 
 }  // namespace
+
+void listCompletionsAsRows(QLineEdit* box) {
+    QCompleter* completer = box ? box->completer() : nullptr;
+    if (!completer) return;
+    if (auto* list = qobject_cast<QListView*>(completer->popup())) list->setUniformItemSizes(true);
+    // An emptied box (the dialog gone into the folder typed, its name
+    // cleared for a name there) completes nothing: the list closes, and
+    // keeps no match of the folder being listed to redo as its rows come.
+    QObject::connect(box, &QLineEdit::textChanged, completer, [completer](const QString& text) {
+        if (!text.isEmpty()) return;
+        completer->setCompletionPrefix(QString());
+        completer->popup()->hide();
+    });
+}
 
 void withoutCompleter(QLineEdit* box, const std::function<void()>& show) {
     QPointer<QCompleter> completer = box ? box->completer() : nullptr;

@@ -42,6 +42,16 @@ QString filterExtension(const QString& nameFilter);
 // The folder dialog, likewise with the request's prompt.
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
 
+// The list of completions of a file dialog's name box (its completer's
+// pop-up) laid out as rows of one height, as its rows are (a name and its
+// kind's icon), where Qt's list measures each row anew whenever rows come
+// in; and closed with nothing to match once the box is emptied (as the
+// dialog empties it on going into a folder typed there), where Qt's stayed
+// open over that folder, matching every row again as each batch of them
+// came in: a folder of 100,000 files typed into the box, then Return, held
+// the program for minutes.
+void listCompletionsAsRows(QLineEdit* box);
+
 // Runs show (a box over a dialog) with the completer of the dialog's name
 // box off: its list, open when Return came or opening as a folder is read,
 // would keep the keys from the box.

@@ -3,7 +3,10 @@
 // its folder view, and where the file dialogs start.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,9 +18,19 @@
 
 #include "platform/message_dialogs.h"
 #include "support/desktop_keys.h"
+#include "support/input_method.h"
 #include "support/temp_files.h"
 
 namespace {
+
+// The Open dialog's request, in the folder.
+Messages::Request openIn(const TestSupport::TempDir& folder) {
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open a File";
+    r.directory = folder.path().string();
+    return r;
+}
 
 TEST(MessageDialogs, EachIconKindGivesItsBoxIcon) {
     const struct {
@@ -229,10 +242,7 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
     std::filesystem::create_directory(home / "sub");
     TestSupport::writeFile(home / "sub" / "x.txt", "x");
     TestSupport::writeFile(home / "here.txt", "h");
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open a File";
-    r.directory = home.path().string();
+    const Messages::Request r = openIn(home);
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
         const auto dialog = build(r);
         dialog->show();
@@ -248,6 +258,70 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
             EXPECT_EQ(name->text().toStdString(), typed.toStdString());
             EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(), file.toStdString()) << typed.toStdString();
         }
+        dialog->hide();
+    }
+}
+
+// Mended fault: text an input method committed while the dialog was still
+// selecting the file that the box named was lost, the box set back to what
+// it held before (keys an input method answers come one by one in its own
+// time, and one may come then). The box keeps every character, and the
+// list selects what the box holds at the end: here no file.
+TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
+    TestSupport::TempDir home;
+    TestSupport::writeFile(home / "x.txt", "x");
+    const Messages::Request r = openIn(home);
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_TRUE(name && list && list->selectionModel());
+        const QString path = QString::fromStdString((home / "x.txt").string());
+        bool committed = false;
+        // The commit comes as the dialog selects the file the box names.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, name, [&] {
+            if (committed || name->text() != path || list->selectionModel()->selectedRows().isEmpty()) return;
+            committed = true;
+            TestSupport::commit(name, QStringLiteral("y"));
+        });
+        for (const bool keys : {true, false}) {
+            committed = false;
+            if (keys) name->setFocus();
+            else name->clearFocus();  // as in the moment no window is active
+            TestSupport::press(*name, TestSupport::kSelectAll);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            TestSupport::typeText(*name, path);
+            EXPECT_TRUE(committed) << "the dialog never selected the file";
+            EXPECT_EQ(name->text().toStdString(), (path + QLatin1Char('y')).toStdString()) << "keys: " << keys;
+            EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty()) << "keys: " << keys;
+        }
+        dialog->hide();
+    }
+}
+
+// Mended fault: after Return had taken the dialog into the folder typed
+// (its box emptied), the box's list of completions stayed open over that
+// folder, matching its rows again as each batch of them came in: over
+// 100,000 files the program was held for minutes. The emptied box closes
+// the list and leaves it nothing to match.
+TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
+    TestSupport::TempDir home;
+    for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
+    const Messages::Request r = openIn(home);
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name && name->completer());
+        QCompleter* completer = name->completer();
+        name->setFocus();
+        TestSupport::typeText(*name, QString::fromStdString(home.path().string() + "/lamp"));
+        completer->complete();  // the list as it comes up, once its folder is read
+        ASSERT_FALSE(completer->completionPrefix().isEmpty());
+        name->clear();  // as the dialog clears it on going into a folder
+        EXPECT_FALSE(completer->popup()->isVisible());
+        EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
         dialog->hide();
     }
 }

@@ -1,0 +1,103 @@
+// A folder of 100,000 files (a temporary one) typed into the program's
+// Open dialog's File name box and Return pressed, as a person takes the
+// dialog there by the keys: the real program on a desktop of its own
+// (platform/program_on_bus.h), CRI's "Load...", the path typed on the
+// desktop's keyboard (xdotool). For 30 s after the Return a reader's
+// request is answered each time before its deadline of a second ends the
+// wait (a request unanswered by then fails the test, saying when), and the
+// dialog shows the folder.
+// Mended fault: the box's list of completions, open under the box over the
+// folder being listed, measured every row anew each time rows came in: the
+// main thread worked for minutes, with stand-stills of 6 s.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDBusMessage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/program_on_bus.h"
+
+using namespace TestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFiles = 100000;
+
+class LargeFolderTyped : public ProgramOnBus {
+protected:
+    void SetUp() override {
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SKIP_UNLESS_XDOTOOL();
+    }
+
+    bool keys(const std::string& command) {
+        return std::system(("DISPLAY=" + desktop_->display() + " xdotool " + command).c_str()) == 0;
+    }
+};
+
+TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsweringAReader) {
+    const TempDir many;
+    static const char* const kinds[] = {".txt", ".csv", ".pdf", ".png", ".tif", ".icc"};
+    for (int i = 0; i < kFiles; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/lamp-%06d%s", i, kinds[i % 6]);
+        const int fd = ::open((many.path().string() + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << "the folder's files could not be made";
+        ::close(fd);
+    }
+    const std::string folder = many.path().string();
+    ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true));
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri) << "CRI never showed";
+    const AtspiObject load = inWindow(*cri, "push button", "Load...");
+    constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+    (void)client_->pressAsync(load);
+    std::optional<AtspiObject> dialog;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (client_->roleName(w) == QLatin1String("dialog")) dialog = w;
+        return dialog.has_value();
+    }, 60s)) << "the Open dialog never showed";
+    const AtspiObject box = inWindow(*dialog, "text", "File name");
+    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))
+        << "the box never had the keys";
+    ASSERT_TRUE(keys("type --delay 20 '" + folder + "'"));
+    QString shown;
+    ASSERT_TRUE(client_->waitFor([&] {
+        const QDBusMessage reply = client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+        shown = reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
+        return shown == QString::fromStdString(folder);
+    }, 60s)) << "the box never held " << folder << ", but \"" << shown.toStdString() << "\"";
+    ASSERT_TRUE(keys("key Return"));
+    // A reader's request again and again for 30 s, each given a second.
+    const auto returned = std::chrono::steady_clock::now();
+    int answered = 0;
+    while (std::chrono::steady_clock::now() - returned < 30s) {
+        const QDBusMessage reply = client_->call(app_, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                 QStringLiteral("Get"),
+                                                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")}, 1s);
+        const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - returned);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << "a reader's request " << after.count() << " ms after Return went unanswered within its second ("
+            << reply.errorName().toStdString() << "), after " << answered << " answered";
+        ++answered;
+    }
+    // The dialog went into the folder, its box emptied for a name there, and is still up.
+    const QDBusMessage text = client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+    EXPECT_EQ(text.arguments().isEmpty() ? std::string("(no answer)") : text.arguments().first().toString().toStdString(), "")
+        << "the box still holds the folder typed";
+    EXPECT_TRUE(isUp(*dialog)) << "the Open dialog went";
+    EXPECT_TRUE(answers());
+}
+
+}  // namespace
