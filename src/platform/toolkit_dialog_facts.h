@@ -51,8 +51,14 @@
 //  F3. Its private slot "_q_autoCompleteFileName(QString)" selects in the
 //      list the files the typed text names; it is connected, by name, from
 //      the box's textChanged(QString), and keepTypedText takes that
-//      connection over. Without it the dialog keeps the framework's own
-//      step. MessageDialogs.ATypedPathIsKeptWhileTheBoxHasNotTheKeys.
+//      connection over. Its private slot "_q_selectionChanged()", connected
+//      by name from the list's selectionChanged, writes the selected files'
+//      names over the box; keepTypedText takes that over too and calls it
+//      only for a selection the person makes, calling "_q_updateOkButton()"
+//      for one made from the box. Without either connection the dialog
+//      keeps the framework's own steps. MessageDialogs.ATypedPathIsKept-
+//      WhileTheBoxHasNotTheKeys and MessageDialogs.TextCommittedWhileThe-
+//      DialogSelectsIsKept.
 //  F4. The dialog's layout is a QGridLayout, whose rows move down for the
 //      prompt above them (addPrompt); without it the prompt goes under the
 //      dialog's controls. MessageDialogs.SaveDialogShowsItsPromptAboveThe-
