@@ -12,12 +12,9 @@
 
 #include "app/end_requests.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/held_input.h"
 
 namespace {
-// Updating (and so painting) the dialog for every item would cost more than
-// the items themselves; a few updates a second keep it live and Cancel prompt.
-constexpr int kUpdateEveryMs = 40;
-
 LoadProgress::Clock& loadClock() {
     static LoadProgress::Clock c;
     return c;
@@ -100,6 +97,9 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
 LoadProgress::~LoadProgress() {
     keyGate_.reset();
     dialog_.close();
+    // An input method's text held before the dialog showed goes to its box
+    // after the load, as the keys held with it do.
+    HeldInput::release();
 }
 
 bool LoadProgress::keysHeld() const {
@@ -139,7 +139,12 @@ bool LoadProgress::advance(int done) {
     if (dialog_.wasCanceled()) return false;
     if (now() - updated_ >= kUpdateEveryMs) {
         updated_ = now();
-        if (!underDialog() && runMs() >= kShowAfterMs) {
+        if (!underDialog() && runMs() < kShowAfterMs) {
+            // Before the dialog shows, at the same pace: the windows are
+            // painted and answer the window manager and a reader, while the
+            // person's keys and clicks wait for the dialog (or the load's end).
+            HeldInput::letInOthers();
+        } else if (!underDialog()) {
             // Events come in here (the dialog's own update of a modal
             // progress runs them too): none of them starts other long work.
             const BusyWork::LetIn in;

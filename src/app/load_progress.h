@@ -28,6 +28,10 @@ class LoadProgress {
 public:
     // How long a load runs (its messages not counted) before the dialog appears.
     static constexpr int kShowAfterMs = 1000;
+    // How often the dialog is updated, and, before it shows, the windows'
+    // events let in: doing so for every item would cost more than the items
+    // themselves; a few times a second keep the windows live and Cancel prompt.
+    static constexpr int kUpdateEveryMs = 40;
     // How long the dialog is up, each time it is shown, before it takes a key.
     static constexpr int kKeysAfterMs = 500;
 
