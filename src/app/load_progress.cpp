@@ -137,14 +137,18 @@ bool LoadProgress::advance(int done) {
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
-    if (now() - updated_ >= kUpdateEveryMs) {
-        updated_ = now();
-        if (!underDialog() && runMs() < kShowAfterMs) {
-            // Before the dialog shows, at the same pace: the windows are
-            // painted and answer the window manager and a reader, while the
-            // person's keys and clicks wait for the dialog (or the load's end).
+    if (now() - updated_ < kUpdateEveryMs) return true;
+    if (!underDialog() && runMs() < kShowAfterMs) {
+        if (now() - updated_ >= kLetInEveryMs) {
+            updated_ = now();
+            // Before the dialog shows: the windows are painted and answer the
+            // window manager and a reader, while the person's keys and clicks
+            // wait for the dialog (or the load's end).
             HeldInput::letInOthers();
-        } else if (!underDialog()) {
+        }
+    } else {
+        updated_ = now();
+        if (!underDialog()) {
             // Events come in here (the dialog's own update of a modal
             // progress runs them too): none of them starts other long work.
             const BusyWork::LetIn in;

@@ -28,10 +28,15 @@ class LoadProgress {
 public:
     // How long a load runs (its messages not counted) before the dialog appears.
     static constexpr int kShowAfterMs = 1000;
-    // How often the dialog is updated, and, before it shows, the windows'
-    // events let in: doing so for every item would cost more than the items
-    // themselves; a few times a second keep the windows live and Cancel prompt.
+    // How often the dialog is updated: doing so for every item would cost
+    // more than the items themselves; a few updates a second keep it live and
+    // Cancel prompt.
     static constexpr int kUpdateEveryMs = 40;
+    // How often, before the dialog shows, the windows' events are let in (a
+    // pass paints what changed in the windows, which costs a short load more
+    // than the dialog's updates cost a long one): the window manager and the
+    // person see the windows answer well within a third of a second.
+    static constexpr int kLetInEveryMs = 200;
     // How long the dialog is up, each time it is shown, before it takes a key.
     static constexpr int kKeysAfterMs = 500;
 

@@ -1,8 +1,9 @@
 // What a long load lets in before its progress shows: the program's own
 // events (a timer here, as the windows' painting and the window manager's
-// requests are) come in between its steps, at the pace of the dialog's
-// updates, and start no other long work; a person's key and an input
-// method's text for a box wait for the load's end, then reach the box. The load's times are read from a clock the test drives.
+// requests are) come in between its steps, a few times a second, and start
+// no other long work; a person's key and an input method's text for a box
+// wait for the load's end, then reach the box. The load's times are read
+// from a clock the test drives.
 // Mended fault: the load let no event in before its progress showed, so
 // that its windows were neither painted nor answered the desktop for a
 // second.
@@ -51,7 +52,7 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
             box.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         // Steps within the dialog's pace let nothing in.
         ASSERT_TRUE(load.advance(0));
-        clock.pass(LoadProgress::kUpdateEveryMs - 1);
+        clock.pass(LoadProgress::kLetInEveryMs - 1);
         ASSERT_TRUE(load.advance(1));
         EXPECT_FALSE(ran) << "events let in at every step";
         // The step at its pace lets the timer in, the person's input held.
@@ -62,7 +63,7 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
         EXPECT_EQ(refusals, 1);
         EXPECT_FALSE(load.dialog().isVisible());
         EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
-        clock.pass(LoadProgress::kUpdateEveryMs);
+        clock.pass(LoadProgress::kLetInEveryMs);
         ASSERT_TRUE(load.advance(3));
         EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
     }
@@ -90,7 +91,7 @@ TEST(LoadProgressEvents, ADialogBetweenTheStepsTakesAnInputMethodsText) {
     });
     LoadProgress load(&owner, QStringLiteral("Loading"), 100);
     ASSERT_TRUE(load.advance(0));
-    clock.pass(LoadProgress::kUpdateEveryMs);
+    clock.pass(LoadProgress::kLetInEveryMs);
     ASSERT_TRUE(load.advance(1));
     EXPECT_EQ(typed, QStringLiteral("ü")) << "the dialog's box did not take the text";
 }
