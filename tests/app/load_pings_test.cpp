@@ -99,22 +99,15 @@ TEST(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLamps
     const QString criTitle = client.name(cri);
     ASSERT_TRUE(pressNamed(QStringLiteral("push button"), QStringLiteral("Load...")));
 
-    // The file chosen in the dialog's list, the dialog active.
+    // The file chosen in the dialog's list, Open enabled, the dialog active.
     const std::optional<AtspiObject> files = shownFilesView(client, *app);
     ASSERT_TRUE(files) << "no Open dialog showing its files";
     const AtspiObject dialog = client.windowOf(*files);
-    std::optional<AtspiObject> file;
-    ASSERT_TRUE(client.waitFor([&] {
-        for (const AtspiObject& item : client.children(*files))
-            if (client.name(item) == QLatin1String("lamps.txt")) file = item;
-        return file.has_value();
-    })) << "the dialog never listed the lamps' file";
-    ASSERT_TRUE(client.press(*file));
-    const std::optional<AtspiObject> open = client.waitForObject(dialog, QStringLiteral("push button"), QStringLiteral("Open"));
-    ASSERT_TRUE(open);
-    constexpr std::uint64_t kActive = 1ULL << 1, kEnabled = 1ULL << 8;  // AT-SPI's STATE_ACTIVE, STATE_ENABLED
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) && (client.states(dialog) & kActive); }))
-        << "Open never became enabled in the active dialog";
+    AtspiObject openButton;
+    const std::string why = chooseListedFile(client, *files, QStringLiteral("lamps.txt"), openButton);
+    ASSERT_TRUE(why.empty()) << why;
+    constexpr std::uint64_t kActive = 1ULL << 1;  // AT-SPI's STATE_ACTIVE
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(dialog) & kActive) != 0; })) << "the Open dialog never active";
 
     // The manager's view: the CRI window, and the replies sent to the root
     // (the server gives them to a client watching the root's own structure;
