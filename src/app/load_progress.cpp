@@ -92,6 +92,7 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
     if (qApp) keyGate_ = std::make_unique<KeyGate>(*this);
     started_ = now();
     updated_ = started_;
+    letIn_ = started_;
 }
 
 LoadProgress::~LoadProgress() {
@@ -138,28 +139,27 @@ bool LoadProgress::advance(int done) {
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
     if (now() - updated_ < kUpdateEveryMs) return true;
-    if (!underDialog() && runMs() < kShowAfterMs) {
-        if (now() - updated_ >= kLetInEveryMs) {
-            updated_ = now();
-            // Before the dialog shows: the windows are painted and answer the
-            // window manager and a reader, while the person's keys and clicks
-            // wait for the dialog (or the load's end).
+    updated_ = now();
+    if (underDialog()) return true;
+    if (runMs() < kShowAfterMs) {
+        // Before the dialog shows, a few times a second: the windows are
+        // painted and answer the window manager and a reader, while the
+        // person's keys and clicks wait for the dialog (or the load's end).
+        if (updated_ - letIn_ >= kLetInEveryMs) {
+            letIn_ = updated_;
             HeldInput::letInOthers();
         }
     } else {
-        updated_ = now();
-        if (!underDialog()) {
-            // Events come in here (the dialog's own update of a modal
-            // progress runs them too): none of them starts other long work.
-            const BusyWork::LetIn in;
-            dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
-            if (!dialog_.isVisible()) {
-                dialog_.show();
-                shown_ = now();
-            }
-            // Lets its Cancel button and the windows' painting run.
-            QCoreApplication::processEvents();
+        // Events come in here (the dialog's own update of a modal
+        // progress runs them too): none of them starts other long work.
+        const BusyWork::LetIn in;
+        dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
+        if (!dialog_.isVisible()) {
+            dialog_.show();
+            shown_ = now();
         }
+        // Lets its Cancel button and the windows' painting run.
+        QCoreApplication::processEvents();
     }
     return !dialog_.wasCanceled();
 }

@@ -89,7 +89,8 @@ private:
     qint64 started_ = 0;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed
     qint64 pauseStart_ = -1;   // when the dialog now up came up, -1 none
-    qint64 updated_ = 0;       // when the dialog was last updated
+    qint64 updated_ = 0;       // when the dialog was last updated (or due to be)
+    qint64 letIn_ = 0;         // when the windows' events were last let in before it showed
     qint64 shown_ = -1;        // when the dialog was last shown, -1 never
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch

@@ -56,7 +56,7 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
         ASSERT_TRUE(load.advance(1));
         EXPECT_FALSE(ran) << "events let in at every step";
         // The step at its pace lets the timer in, the person's input held.
-        clock.pass(1);
+        clock.pass(LoadProgress::kUpdateEveryMs);
         ASSERT_TRUE(load.advance(2));
         EXPECT_TRUE(ran) << "no event let in before the dialog showed";
         EXPECT_TRUE(turnedAway) << "what came in between the steps could start other long work";
