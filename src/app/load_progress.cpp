@@ -12,12 +12,9 @@
 
 #include "app/end_requests.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/held_input.h"
 
 namespace {
-// Updating (and so painting) the dialog for every item would cost more than
-// the items themselves; a few updates a second keep it live and Cancel prompt.
-constexpr int kUpdateEveryMs = 40;
-
 LoadProgress::Clock& loadClock() {
     static LoadProgress::Clock c;
     return c;
@@ -95,11 +92,15 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
     if (qApp) keyGate_ = std::make_unique<KeyGate>(*this);
     started_ = now();
     updated_ = started_;
+    letIn_ = started_;
 }
 
 LoadProgress::~LoadProgress() {
     keyGate_.reset();
     dialog_.close();
+    // An input method's text held before the dialog showed goes to its box
+    // after the load, as the keys held with it do.
+    HeldInput::release();
 }
 
 bool LoadProgress::keysHeld() const {
@@ -137,20 +138,28 @@ bool LoadProgress::advance(int done) {
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
     if (dialog_.wasCanceled()) return false;
-    if (now() - updated_ >= kUpdateEveryMs) {
-        updated_ = now();
-        if (!underDialog() && runMs() >= kShowAfterMs) {
-            // Events come in here (the dialog's own update of a modal
-            // progress runs them too): none of them starts other long work.
-            const BusyWork::LetIn in;
-            dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
-            if (!dialog_.isVisible()) {
-                dialog_.show();
-                shown_ = now();
-            }
-            // Lets its Cancel button and the windows' painting run.
-            QCoreApplication::processEvents();
+    if (now() - updated_ < kUpdateEveryMs) return true;
+    updated_ = now();
+    if (underDialog()) return true;
+    if (runMs() < kShowAfterMs) {
+        // Before the dialog shows, a few times a second: the windows are
+        // painted and answer the window manager and a reader, while the
+        // person's keys and clicks wait for the dialog (or the load's end).
+        if (updated_ - letIn_ >= kLetInEveryMs) {
+            letIn_ = updated_;
+            HeldInput::letInOthers();
         }
+    } else {
+        // Events come in here (the dialog's own update of a modal
+        // progress runs them too): none of them starts other long work.
+        const BusyWork::LetIn in;
+        dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
+        if (!dialog_.isVisible()) {
+            dialog_.show();
+            shown_ = now();
+        }
+        // Lets its Cancel button and the windows' painting run.
+        QCoreApplication::processEvents();
     }
     return !dialog_.wasCanceled();
 }

@@ -28,6 +28,15 @@ class LoadProgress {
 public:
     // How long a load runs (its messages not counted) before the dialog appears.
     static constexpr int kShowAfterMs = 1000;
+    // How often the dialog is updated: doing so for every item would cost
+    // more than the items themselves; a few updates a second keep it live and
+    // Cancel prompt.
+    static constexpr int kUpdateEveryMs = 40;
+    // How often, before the dialog shows, the windows' events are let in (a
+    // pass paints what changed in the windows, which costs a short load more
+    // than the dialog's updates cost a long one): the window manager and the
+    // person see the windows answer well within a third of a second.
+    static constexpr int kLetInEveryMs = 200;
     // How long the dialog is up, each time it is shown, before it takes a key.
     static constexpr int kKeysAfterMs = 500;
 
@@ -80,7 +89,8 @@ private:
     qint64 started_ = 0;
     qint64 pausedMs_ = 0;      // the time under dialogs that have closed
     qint64 pauseStart_ = -1;   // when the dialog now up came up, -1 none
-    qint64 updated_ = 0;       // when the dialog was last updated
+    qint64 updated_ = 0;       // when the dialog was last updated (or due to be)
+    qint64 letIn_ = 0;         // when the windows' events were last let in before it showed
     qint64 shown_ = -1;        // when the dialog was last shown, -1 never
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "platform/busy_work.h"
+#include "platform/held_input.h"
 
 namespace RefusedDrops {
 
@@ -86,13 +87,14 @@ public:
 
 private:
     // A drag's place over a window: the filter's where the window is held
+    // (by a modal dialog, or by long work that holds the person's input)
     // and the place takes drops (the drop taken, every place asked for);
     // else the toolkit's.
     bool position(const xcb_client_message_event_t& m) {
         QWindow* window = windowOf(m.window);
         QGuiApplicationPrivate* gui = QGuiApplicationPrivate::instance();
         const uint32_t at = m.data.data32[2];
-        if (!window || !gui || !gui->isWindowBlocked(window) ||
+        if (!window || !gui || !(gui->isWindowBlocked(window) || HeldInput::holding()) ||
             !takesDropsAt(*window, QPoint(int(at >> 16), int(at & 0xffff)))) {
             if (m.window == taken_) taken_ = XCB_NONE;
             return false;

@@ -1,5 +1,6 @@
 // A file dropped on a window that a modal dialog holds (a load's Loading
-// progress, an import's selection, a question): the toolkit refuses the
+// progress, an import's selection, a question), or on any window while long
+// work holds the person's input (platform/held_input): the toolkit refuses the
 // drag itself before any of the program's drop handlers hears of it, and
 // says nothing. Where the toolkit would hand the drag to a widget that takes
 // drops, the program takes it over on such a window: it tells the dragging

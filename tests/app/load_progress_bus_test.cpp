@@ -155,8 +155,10 @@ TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReade
     const int moves = lastMove(program.output());
     ASSERT_GT(moves, 25) << "the bar moved too few times to tell";
     EXPECT_LE(figures, 2 * moves * 40 / 1000 + 2) << figures << " figures in " << moves << " moves";
-    // Everything else: the windows that came and went, not the lamps.
-    EXPECT_LE(int(events.size()) - figures, 100) << events.size() << " events";
+    // Everything else: the windows that came and went, not the lamps (CRI
+    // among them, active with its Load... focused from the load's first
+    // moment, left for the Loading dialog, and active again at the end).
+    EXPECT_LE(int(events.size()) - figures, 110) << events.size() << " events";
     // Ended as the desktop ends it: the quit asks nothing with CRI open.
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));

@@ -26,6 +26,30 @@ inline std::optional<AtspiObject> shownFilesView(AtspiClient& client, const Atsp
     return files;
 }
 
+// Chooses the file among the Open dialog's shown files (`files`) as a reader
+// does, its row pressed, and finds the dialog's Open once it is enabled
+// (into `open`); empty, else why not.
+inline std::string chooseListedFile(AtspiClient& client, const AtspiObject& files, const QString& fileName,
+                                    AtspiObject& open) {
+    std::optional<AtspiObject> file;
+    if (!client.waitFor([&] {
+            for (const AtspiObject& item : client.children(files))
+                if (client.name(item) == fileName) file = item;
+            return file.has_value();
+        })) {
+        QStringList listed;
+        for (const AtspiObject& item : client.children(files)) listed << client.name(item);
+        return "the file not listed among: " + listed.join(QLatin1String(", ")).toStdString();
+    }
+    if (!client.press(*file)) return "the file not pressed";
+    const std::optional<AtspiObject> button =
+        client.waitForObject(client.windowOf(files), QStringLiteral("push button"), QStringLiteral("Open"));
+    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
+    if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; })) return "Open never enabled";
+    open = *button;
+    return {};
+}
+
 // Opens a file through the program's Open dialog as a reader does: the
 // first "Load..." pressed, the file's row among the shown files, then Open,
 // pressed once it is enabled; returns once the dialog has gone (its
@@ -38,22 +62,10 @@ inline std::string openByDialog(AtspiClient& client, const AtspiObject& app, con
     const std::optional<AtspiObject> files = shownFilesView(client, app);
     if (!files) return "no Open dialog showing its files";
     const AtspiObject dialog = client.windowOf(*files);
-    std::optional<AtspiObject> file;
-    if (!client.waitFor([&] {
-            for (const AtspiObject& item : client.children(*files))
-                if (client.name(item) == fileName) file = item;
-            return file.has_value();
-        })) {
-        QStringList listed;
-        for (const AtspiObject& item : client.children(*files)) listed << client.name(item);
-        return "the file not listed among: " + listed.join(QLatin1String(", ")).toStdString();
-    }
-    if (!client.press(*file)) return "the file not pressed";
-    const std::optional<AtspiObject> button = client.waitForObject(dialog, QStringLiteral("push button"), QStringLiteral("Open"));
-    constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
-    if (!button || !client.waitFor([&] { return (client.states(*button) & kEnabled) != 0; })) return "Open never enabled";
+    AtspiObject button;
+    if (std::string why = chooseListedFile(client, *files, fileName, button); !why.empty()) return why;
     client.clearEvents();
-    QDBusPendingCall pressed = client.pressAsync(*button);
+    QDBusPendingCall pressed = client.pressAsync(button);
     pressed.waitForFinished();
     // The dialog gone: the program has gone on to the file.
     if (!client.waitFor([&] {

@@ -1,0 +1,99 @@
+// What a long load lets in before its progress shows: the program's own
+// events (a timer here, as the windows' painting and the window manager's
+// requests are) come in between its steps, a few times a second, and start
+// no other long work; a person's key and an input method's text for a box
+// wait for the load's end, then reach the box. The load's times are read
+// from a clock the test drives.
+// Mended fault: the load let no event in before its progress showed, so
+// that its windows were neither painted nor answered the desktop for a
+// second.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "app/load_progress.h"
+#include "platform/busy_work.h"
+#include "support/hook_scope.h"
+#include "support/load_clock.h"
+
+namespace {
+
+TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInputWaitsForTheEnd) {
+    TestSupport::LoadClock clock;
+    int refusals = 0;
+    const TestSupport::HookScope<std::function<void()>> refusal(BusyWork::setRefusal, [&refusals] { ++refusals; });
+    QLineEdit box;
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget owner;
+
+    // A key pressed and an input method's text sent as the load runs.
+    bool ran = false, turnedAway = false;
+    QTimer::singleShot(0, &box, [&] {
+        ran = true;
+        turnedAway = BusyWork::turnAway();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("ü"));
+        QCoreApplication::sendEvent(&box, &commit);
+    });
+    {
+        LoadProgress load(&owner, QStringLiteral("Loading"), 100);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            box.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            box.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        // Steps within the dialog's pace let nothing in.
+        ASSERT_TRUE(load.advance(0));
+        clock.pass(LoadProgress::kLetInEveryMs - 1);
+        ASSERT_TRUE(load.advance(1));
+        EXPECT_FALSE(ran) << "events let in at every step";
+        // The step at its pace lets the timer in, the person's input held.
+        clock.pass(LoadProgress::kUpdateEveryMs);
+        ASSERT_TRUE(load.advance(2));
+        EXPECT_TRUE(ran) << "no event let in before the dialog showed";
+        EXPECT_TRUE(turnedAway) << "what came in between the steps could start other long work";
+        EXPECT_EQ(refusals, 1);
+        EXPECT_FALSE(load.dialog().isVisible());
+        EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
+        clock.pass(LoadProgress::kLetInEveryMs);
+        ASSERT_TRUE(load.advance(3));
+        EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
+    }
+    // After the load, both reach the box.
+    QTRY_VERIFY_WITH_TIMEOUT(box.text() == QStringLiteral("üa") || box.text() == QStringLiteral("aü"), 30000);
+}
+
+// A dialog that comes up between the steps (a message of another window's
+// timer) runs its own loop of events: it takes the person's input as ever.
+TEST(LoadProgressEvents, ADialogBetweenTheStepsTakesAnInputMethodsText) {
+    TestSupport::LoadClock clock;
+    QWidget owner;
+    QString typed;
+    QTimer::singleShot(0, &owner, [&] {
+        QDialog message;
+        auto* answer = new QLineEdit(&message);
+        QTimer::singleShot(0, &message, [&] {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("ü"));
+            QCoreApplication::sendEvent(answer, &commit);
+            typed = answer->text();
+            message.reject();
+        });
+        message.exec();
+    });
+    LoadProgress load(&owner, QStringLiteral("Loading"), 100);
+    ASSERT_TRUE(load.advance(0));
+    clock.pass(LoadProgress::kLetInEveryMs);
+    ASSERT_TRUE(load.advance(1));
+    EXPECT_EQ(typed, QStringLiteral("ü")) << "the dialog's box did not take the text";
+}
+
+}  // namespace
