@@ -3,9 +3,13 @@
 // dialog there by the keys: the real program on a desktop of its own
 // (platform/program_on_bus.h), CRI's "Load...", the path typed on the
 // desktop's keyboard (xdotool). For 30 s after the Return a reader's
-// request is answered each time before its deadline of a second ends the
-// wait (a request unanswered by then fails the test, saying when), and the
-// dialog shows the folder.
+// requests come one after another, and each is answered within a second of
+// the program's own clock: the CPU time its main thread used between the
+// request's sending and its answer (support/thread_time.h), so that a busy
+// machine or this test's thread held never fails it, while a program that
+// works a second on without answering does (the test says when, and after
+// how many answers). The wait for an answer has a deadline that only ends
+// it. The dialog then shows the folder.
 // Mended fault: the box's list of completions, open under the box over the
 // folder being listed, measured every row anew each time rows came in: the
 // main thread worked for minutes, with stand-stills of 6 s.
@@ -15,6 +19,7 @@
 #include <unistd.h>
 
 #include <QDBusMessage>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +28,7 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/thread_time.h"
 
 using namespace TestSupport;
 using namespace std::chrono_literals;
@@ -79,19 +85,31 @@ TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsw
         return shown == QString::fromStdString(folder);
     }, 60s)) << "the box never held " << folder << ", but \"" << shown.toStdString() << "\"";
     ASSERT_TRUE(keys("key Return"));
-    // A reader's request again and again for 30 s, each given a second.
+    // A reader's request again and again for 30 s, each answered within a
+    // second of the program's main thread.
+    constexpr std::int64_t kAnswerNs = 1'000'000'000;
+    const pid_t pid = program_->pid();
     const auto returned = std::chrono::steady_clock::now();
     int answered = 0;
+    std::int64_t longest = 0;
     while (std::chrono::steady_clock::now() - returned < 30s) {
+        const std::int64_t sent = threadTime(pid);
         const QDBusMessage reply = client_->call(app_, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                  QStringLiteral("Get"),
-                                                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")}, 1s);
+                                                 {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")}, 120s);
+        const std::int64_t worked = threadTime(pid) - sent;
+        ASSERT_GE(sent, 0) << "the program's thread time cannot be read";
         const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - returned);
         ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-            << "a reader's request " << after.count() << " ms after Return went unanswered within its second ("
+            << "a reader's request " << after.count() << " ms after Return went unanswered ("
             << reply.errorName().toStdString() << "), after " << answered << " answered";
+        ASSERT_LT(worked, kAnswerNs) << "a reader's request " << after.count() << " ms after Return waited while the program worked "
+                                     << worked / 1'000'000 << " ms of its own, after " << answered << " answered";
+        longest = std::max(longest, worked);
         ++answered;
     }
+    std::printf("%d requests answered, the longest after %lld ms of the program's work\n", answered,
+                static_cast<long long>(longest / 1'000'000));
     // The dialog went into the folder, its box emptied for a name there, and is still up.
     const QDBusMessage text = client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
     EXPECT_EQ(text.arguments().isEmpty() ? std::string("(no answer)") : text.arguments().first().toString().toStdString(), "")

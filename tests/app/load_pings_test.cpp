@@ -40,6 +40,7 @@
 #include "support/open_dialog_on_bus.h"
 #include "support/spawn_child.h"
 #include "support/temp_files.h"
+#include "support/thread_time.h"
 #include "support/x_client.h"
 
 using namespace TestSupport;
@@ -51,26 +52,6 @@ namespace {
 constexpr int kLamps = 20000;
 constexpr std::int64_t kAnswerNs = 300'000'000;  // 0.3 s of the program's thread
 constexpr uint32_t kMark = 0x56514c50;           // in each ping, told apart from the manager's own
-
-// The CPU time the process's main thread has used, in nanoseconds; -1 where
-// it cannot be read.
-std::int64_t threadTime(pid_t pid) {
-    const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
-    std::ifstream schedstat(task + "/schedstat");
-    long long ns = -1;
-    if (schedstat >> ns) return ns;
-    std::ifstream stat(task + "/stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return -1;
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    long long user = 0, system = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) user = std::stoll(field);
-        if (i == 15) system = std::stoll(field);
-    }
-    return (user + system) * (1'000'000'000LL / ::sysconf(_SC_CLK_TCK));
-}
 
 TEST(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLampsAllCome) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
