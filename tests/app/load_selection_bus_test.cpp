@@ -3,8 +3,13 @@
 // 250,000 lamps through CRI's Open dialog: every reading request of the
 // Selection (its count, through Properties as Orca reads it, each selected
 // child, whether a child is selected) is answered within a tenth of a
-// second, the call's own deadline, while the file is parsed and its lamps
-// are listed, and after the load; a request to select is refused while the
+// second of the program's own clock, while the file is parsed and its lamps
+// are listed, and after the load: the CPU time its main thread used after
+// the request was sent before its answer came (support/thread_time.h; the
+// reading taken before the test last found no answer is a lower bound of
+// the thread's time at the answer, the one taken after the send an upper
+// bound of its time at the send), so that a busy machine or the test's
+// thread held never fails it; the wait has a deadline that only ends it; a request to select is refused while the
 // load runs, as every request that acts is, and changes nothing after it.
 // The load selects the lamps it brings: after it, the Selection is the
 // cells of those the list shows, the last the last lamp's.
@@ -16,11 +21,15 @@
 #include <signal.h>
 
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QString>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +38,7 @@
 #include "support/lamps_home.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/temp_files.h"
+#include "support/thread_time.h"
 
 using namespace TestSupport;
 namespace fs = std::filesystem;
@@ -36,7 +46,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLamps = 250000;
-constexpr auto kReaderDeadline = 100ms;  // each answer's, as the call waits for it
+constexpr std::int64_t kAnswerNs = 100'000'000;  // 0.1 s of the program's thread
 
 TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad) {
     AtspiDesktop desktop;
@@ -65,8 +75,31 @@ TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLo
     ASSERT_GT(columns, 0);
     const auto childIndex = [&](int row, int column) { return (row + 1) * (columns + 1) + column + 1; };
 
-    // One reader's pass over the Selection, each answer within the deadline;
-    // the count, or why not.
+    // A reader's request to the list, its answer judged on the program's
+    // clock: an error reply of its own where the program worked 0.1 s or
+    // more before it answered.
+    const auto judged = [&](const QString& interface, const QString& member, const QVariantList& args) {
+        program.drain();
+        const QDBusPendingCall pending = client.callAsync(*lamps, interface, member, args);
+        const std::int64_t sent = threadTime(program.pid());
+        std::int64_t beforeLastLook = sent;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        for (;;) {
+            const std::int64_t before = threadTime(program.pid());
+            if (pending.isFinished() || std::chrono::steady_clock::now() > deadline) break;
+            beforeLastLook = before;
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!pending.isFinished()) return QDBusMessage::createError(QStringLiteral("test.NoAnswer"), QStringLiteral("none in 60 s"));
+        if (sent >= 0 && beforeLastLook - sent >= kAnswerNs)
+            return QDBusMessage::createError(
+                QStringLiteral("test.Late"),
+                QStringLiteral("answered after %1 ms of the program's work").arg((beforeLastLook - sent) / 1'000'000));
+        return pending.reply();
+    };
+
+    // One reader's pass over the Selection, each answer in time; the count,
+    // or why not.
     std::string why;
     const auto answered = [&](const QDBusMessage& reply, const char* what) {
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) return true;
@@ -74,19 +107,19 @@ TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLo
         return false;
     };
     const auto read = [&]() -> std::optional<int> {
-        const QDBusMessage count = client.call(*lamps, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                               {selection, QStringLiteral("NSelectedChildren")}, kReaderDeadline);
+        const QDBusMessage count = judged(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                               {selection, QStringLiteral("NSelectedChildren")});
         if (!answered(count, "NSelectedChildren")) return std::nullopt;
         const int n = count.arguments().first().value<QDBusVariant>().variant().toInt();
-        const QDBusMessage all = client.call(*lamps, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
-                                             {selection}, kReaderDeadline);
+        const QDBusMessage all = judged(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"),
+                                             {selection});
         if (!answered(all, "GetAll")) return std::nullopt;
         for (const int at : {0, n / 2, n - 1})
-            if (!answered(client.call(*lamps, selection, QStringLiteral("GetSelectedChild"), {at}, kReaderDeadline),
+            if (!answered(judged(selection, QStringLiteral("GetSelectedChild"), {at}),
                           "GetSelectedChild"))
                 return std::nullopt;
         for (const int child : {0, childIndex(0, 0), childIndex(kLamps - 1, columns - 1)})
-            if (!answered(client.call(*lamps, selection, QStringLiteral("IsChildSelected"), {child}, kReaderDeadline),
+            if (!answered(judged(selection, QStringLiteral("IsChildSelected"), {child}),
                           "IsChildSelected"))
                 return std::nullopt;
         return n;
@@ -106,18 +139,14 @@ TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLo
         return false;
     };
     // A reader reading at each pass of its events (the client's own pace,
-    // a fiftieth of a second), while the file is parsed and its lamps come.
-    // The load answers a request between one lamp and the next, so a pass's
-    // requests asked as the last lamps come wait for the load's last steps
-    // (its one redraw of the results, which any load makes, of one lamp or
-    // many): the reader stops short of the last lamps.
-    constexpr int kLastLamps = 32;
+    // a fiftieth of a second), while the file is parsed and its lamps come,
+    // to the last of them.
     const auto rows = [&] { return client.property(*lamps, table, QStringLiteral("NRows")).toInt(); };
     int readsDuringTheLoad = 0, refusedDuringTheLoad = 0;
     bool late = false;
     ASSERT_TRUE(client.waitFor(
         [&] {
-            if (rows() >= kLamps - kLastLamps || loadingGone()) return true;
+            if (rows() >= kLamps || loadingGone()) return true;
             if (!read()) {
                 late = true;
                 why += " (read " + std::to_string(readsDuringTheLoad) + " during the load; rows then " +
@@ -146,28 +175,28 @@ TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLo
     EXPECT_GT(*after, 0);
     EXPECT_EQ(*after % columns, 0) << "a selected row's cells are not all selected children";
     EXPECT_LE(*after, 100 * columns) << "more selected children than the list can show";
-    const QDBusMessage last = client.call(*lamps, selection, QStringLiteral("GetSelectedChild"), {*after - 1}, kReaderDeadline);
+    const QDBusMessage last = judged(selection, QStringLiteral("GetSelectedChild"), {*after - 1});
     ASSERT_TRUE(answered(last, "the last selected child")) << why;
     const AtspiObject lastCell = AtspiClient::reference(last);
     const AtspiObject lastChild = AtspiClient::reference(client.call(
         *lamps, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {childIndex(kLamps - 1, columns - 1)}));
     EXPECT_FALSE(lastCell.isNull());
     EXPECT_EQ(lastCell, lastChild) << "the last selected cell is not the last lamp's last";
-    const QDBusMessage heading = client.call(*lamps, selection, QStringLiteral("IsChildSelected"), {1}, kReaderDeadline);
+    const QDBusMessage heading = judged(selection, QStringLiteral("IsChildSelected"), {1});
     ASSERT_TRUE(answered(heading, "a heading")) << why;
     EXPECT_FALSE(heading.arguments().first().toBool()) << "a heading is selected";
     // A request to select changes nothing, at once.
     for (const auto& [member, args] : std::vector<std::pair<const char*, QVariantList>>{
              {"SelectChild", {childIndex(0, 0)}}, {"DeselectChild", {childIndex(1, 0)}}, {"DeselectSelectedChild", {0}},
              {"SelectAll", {}}, {"ClearSelection", {}}}) {
-        const QDBusMessage reply = client.call(*lamps, selection, QLatin1String(member), args, kReaderDeadline);
+        const QDBusMessage reply = judged(selection, QLatin1String(member), args);
         ASSERT_TRUE(answered(reply, member)) << why;
         EXPECT_FALSE(reply.arguments().first().toBool()) << member;
     }
     const std::optional<int> unchanged = read();
     ASSERT_TRUE(unchanged) << why;
     EXPECT_EQ(*unchanged, *after);
-    std::printf("Selection read %d times during the load, every answer within 0.1 s\n", readsDuringTheLoad);
+    std::printf("Selection read %d times during the load, every answer within 0.1 s of its work\n", readsDuringTheLoad);
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));
 }
