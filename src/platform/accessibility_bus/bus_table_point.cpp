@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/accessibility_bus/bus_row_selection.h"
@@ -32,9 +33,16 @@ std::optional<QDBusMessage> tablePointAnswer(const Request& r) {
         return std::nullopt;
     QAccessibleInterface& object = *r.object;
     const QList<QVariant>& args = r.arguments;  // (x, y, coordinate type): the signatures were checked first
-    QPoint at(args[0].toInt(), args[1].toInt());
+    // A point the client gives may lie anywhere a 32-bit number reaches:
+    // taken to the screen in 64 bits, and one the screen's numbers cannot
+    // hold is no point on the table.
+    QPoint offset;
     if (args[2].toUInt() == kWindowCoordinates)
-        if (QAccessibleInterface* window = windowOf(&object)) at += window->rect().topLeft();
+        if (QAccessibleInterface* window = windowOf(&object)) offset = window->rect().topLeft();
+    const qint64 x = qint64(args[0].toInt()) + offset.x(), y = qint64(args[1].toInt()) + offset.y();
+    constexpr qint64 kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    if (x < kLow || x > kHigh || y < kLow || y > kHigh) return std::nullopt;
+    const QPoint at{int(x), int(y)};
     const auto* view = qobject_cast<const QAbstractItemView*>(object.object());
     if (!view || !object.rect().contains(at) || object.childAt(at.x(), at.y())) return std::nullopt;
     const QRect content = contentOf(*view);
