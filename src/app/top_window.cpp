@@ -29,6 +29,7 @@
 #include "instruments/instrument_panel.h"
 #include "platform/busy_work.h"
 #include "platform/message_service.h"
+#include "platform/completion_keys.h"
 #include "platform/refused_drops.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -270,6 +271,9 @@ TopWindow::TopWindow()
     // window a dialog holds.
     BusyWork::setRefusal([] { Desktop::beep(); });
     RefusedDrops::install();
+    // A text box's list of completions leaves the keys, and an input method
+    // its box, with the box.
+    CompletionKeys::install();
     // The display white-point functions write into WP_LumCCT.
     WhitePoint::setLauncherLabel([label = QPointer<QLabel>(WP_LumCCT)] { return label.data(); });
 }

@@ -63,6 +63,15 @@
 //      prompt above them (addPrompt); without it the prompt goes under the
 //      dialog's controls. MessageDialogs.SaveDialogShowsItsPromptAboveThe-
 //      FileName.
+//  F5. The name box's list of completions (P1's box's too) is its
+//      completer's pop-up: an item view of window type Qt::Popup whose
+//      focus proxy is the box; the xcb platform takes the keyboard for it
+//      and, told of the grab (a FocusIn of mode Grab), makes it the window
+//      with the keys. src/platform/completion_keys.cpp keeps that change
+//      from the toolkit; where either no longer holds the toolkit's change
+//      stands, and an input method drops the keys typed as the list comes.
+//      TypedPathInputMethod.APathTypedQuicklyIsHeldWholeInTheFirstOpen-
+//      DialogAndALaterOne.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

@@ -1,0 +1,135 @@
+// A path typed into the program's Open dialog through an input method, as
+// a person who types with fcitx5 (any CJK user, many Polish and German
+// ones) types it: the real program on a desktop of its own with fcitx5
+// running (support/input_method_desktop.h), CRI's "Load..." pressed, and
+// the path of a file beyond ASCII typed at 30 ms a key (xdotool) as soon
+// as the File name box has the keys, into the first Open dialog of the run
+// and into a later one. The box holds the path whole each time.
+// The list of completions that comes up under the box as the first "/" is
+// typed is a pop-up that takes the keyboard; where the toolkit made it the
+// window with the keys, fcitx5's toolkit module dropped what fcitx5
+// answered for keys typed into the box while the list was coming (the
+// first dialog of a run, whose list is slowest to come, lost "tmp" of
+// "/tmp/..."). The toolkit's own dialog lost the same keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/program_on_bus.h"
+#include "support/desktop_keymap.h"
+#include "support/input_method_desktop.h"
+
+using namespace TestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+class TypedPathInputMethod : public ProgramOnBus {
+protected:
+    void SetUp() override {
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SKIP_UNLESS_XDOTOOL();
+        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_);
+        SKIP_OR_FAIL_UNLESS_READY(*inputMethod_);
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, InputMethodDesktop::programEnvironment()));
+        pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+        const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+        ASSERT_TRUE(cri) << "CRI never showed";
+        load_ = inWindow(*cri, "push button", "Load...");
+    }
+    void TearDown() override {
+        ProgramOnBus::TearDown();
+        inputMethod_.reset();
+    }
+
+    // Load... pressed; the Open dialog and its File name box once the box has the keys.
+    void openDialog(AtspiObject& dialog, AtspiObject& box) {
+        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+        const std::set<std::string> contexts = inputMethod_->contextIds(programName());
+        (void)client_->pressAsync(load_);
+        std::optional<AtspiObject> open;
+        ASSERT_TRUE(client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
+            return open.has_value();
+        }, 60s)) << "the Open dialog never showed";
+        dialog = *open;
+        box = inWindow(dialog, "text", "File name");
+        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))
+            << "the box never had the keys";
+        // As a person types once the window shows the box's caret: the input
+        // method has the box by then, its input context made for the dialog's
+        // window and focused. (On a busy machine the toolkit's module may
+        // leave a new context unfocused until the first key, which focuses
+        // it: the keys still go through it, as the count of them tells.)
+        ASSERT_TRUE(client_->waitFor([&] {
+            if (inputMethod_->focused(programName())) return true;
+            const std::set<std::string> now = inputMethod_->contextIds(programName());
+            return std::any_of(now.begin(), now.end(), [&](const std::string& id) { return !contexts.count(id); });
+        }, 60s)) << "the input method never had the box: " << inputMethod_->contexts() << inputMethod_->log();
+    }
+
+    // The text typed on the desktop's keyboard at 30 ms a key, a key for
+    // each of its characters; the box then holds it (the input method
+    // answers in its own time).
+    void typeAndExpectWhole(const AtspiObject& box, const std::string& text) {
+        const int before = inputMethod_->keysSeen();
+        ASSERT_TRUE(keysForText(desktop_->display(), QString::fromStdString(text)));
+        std::string quoted;
+        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 30 '" + quoted + "'").c_str()), 0);
+        const QString typed = QString::fromStdString(text);
+        QString shown;
+        EXPECT_TRUE(client_->waitFor([&] {
+            const QDBusMessage reply =
+                client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+            shown = reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
+            return shown == typed;
+        }, 60s)) << "the box never held \"" << text << "\", but \"" << shown.toStdString() << "\"";
+        // Every key went through the input method (else this tells nothing
+        // of it), the list's keys too: a press and a release for each.
+        EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= 2 * typed.size(); }, 60s))
+            << "not every key went through the input method: " << inputMethod_->log();
+    }
+
+    // The program's file name, as the input method names its client.
+    std::string programName() const {
+        std::error_code ec;
+        return std::filesystem::read_symlink("/proc/" + std::to_string(program_->pid()) + "/exe", ec).filename().string();
+    }
+
+    // Cancel pressed: the dialog goes.
+    void cancel(const AtspiObject& dialog) {
+        (void)client_->pressAsync(inWindow(dialog, "push button", "Cancel"));
+        ASSERT_TRUE(waitForGone(dialog)) << "the Open dialog stayed open";
+    }
+
+    std::unique_ptr<InputMethodDesktop> inputMethod_;
+    AtspiObject load_;
+};
+
+TEST_F(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAndALaterOne) {
+    const TempDir folder;
+    const std::filesystem::path in = folder / "in";
+    std::filesystem::create_directories(in);
+    const std::filesystem::path file = in / "Monitor_Weiß_Łódź.txt";
+    writeFile(file, "x");
+    for (const char* which : {"the first", "a later"}) {
+        SCOPED_TRACE(std::string(which) + " Open dialog");
+        AtspiObject dialog, box;
+        ASSERT_NO_FATAL_FAILURE(openDialog(dialog, box));
+        ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, file.string()));
+        ASSERT_NO_FATAL_FAILURE(cancel(dialog));
+    }
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// An input method on a test desktop (support/atspi_bus.h): fcitx5 on its
+// display and session bus, as a desktop session starts it for a person who
+// types with one, with a home of its own (its default group: the display's
+// keyboard). A program started with programEnvironment() has every key go
+// through it: the toolkit's fcitx5 module sends each key to fcitx5 and
+// commits what fcitx5 answers, each in its own time. Its log says which
+// keys it was given (keysSeen), so that a test can tell the keys went
+// through it. Where fcitx5 or the toolkit's module is missing the input
+// method is not ready and says why (SKIP_OR_FAIL_UNLESS_READY skips the
+// test); where they are installed and fcitx5 does not come on the bus
+// within a minute, it fails saying so.
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QLibraryInfo>
+#include <QUuid>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/atspi_bus.h"
+#include "support/spawn_child.h"
+#include "support/temp_files.h"
+
+namespace TestSupport {
+
+class InputMethodDesktop {
+public:
+    explicit InputMethodDesktop(const AtspiDesktop& desktop) {
+        const std::filesystem::path module =
+            std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+            "platforminputcontexts" / "libfcitx5platforminputcontextplugin.so";
+        if (std::system("command -v fcitx5 >/dev/null 2>&1") != 0 || !std::filesystem::exists(module)) {
+            why_ = "fcitx5 or its toolkit module is not installed (scripts/setup.sh installs fcitx5 and "
+                   "fcitx5-frontend-qt6)";
+            missing_ = true;
+            return;
+        }
+        const std::string home = home_.path().string();
+        log_ = home + "/fcitx5.log";
+        const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // key_trace: each key it is given, logged as it comes.
+        pid_ = spawnChild({"fcitx5", "-D", "--verbose", "key_trace=5"},
+                          {"DISPLAY=" + desktop.display(), "DBUS_SESSION_BUS_ADDRESS=" + desktop.sessionBus(),
+                           "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data",
+                           "XDG_RUNTIME_DIR=" + home, "LC_ALL=C.UTF-8"},
+                          {.out = out, .err = out});
+        if (out >= 0) ::close(out);
+        const QString name = QStringLiteral("fcitx-") + QUuid::createUuid().toString(QUuid::Id128);
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(desktop.sessionBus()), name);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!ready_ && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
+                ready_ = bus.interface()->isServiceRegistered(QStringLiteral("org.fcitx.Fcitx5")).value();
+                if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        QDBusConnection::disconnectFromBus(name);
+        if (!ready_) why_ = "fcitx5 did not come on the session bus within a minute: " + log();
+        bus_ = desktop.sessionBus();
+    }
+    ~InputMethodDesktop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    InputMethodDesktop(const InputMethodDesktop&) = delete;
+    InputMethodDesktop& operator=(const InputMethodDesktop&) = delete;
+
+    bool ready() const { return ready_; }
+    bool missing() const { return missing_; }
+    const std::string& whyNot() const { return why_; }
+
+    // What a program's environment adds to type through it.
+    static std::vector<std::string> programEnvironment() { return {"QT_IM_MODULE=fcitx"}; }
+
+    // Whether a text box of the program has the keys through it now (its
+    // input context focused): only then does a key typed go through it.
+    bool focused(const std::string& program) const {
+        bool focus = false;
+        // A line for each of its input contexts: "IC [id] program:NAME frontend:dbus cap:N focus:1".
+        for (const QString& line : QString::fromStdString(contexts()).split(QLatin1Char('\n')))
+            focus = focus || (line.contains(QStringLiteral(" program:") + QString::fromStdString(program) + QLatin1Char(' ')) &&
+                              line.endsWith(QLatin1String(" focus:1")));
+        return focus;
+    }
+
+    // The ids of the program's input contexts (one for each of its windows
+    // that has had a text box's keys).
+    std::set<std::string> contextIds(const std::string& program) const {
+        std::set<std::string> ids;
+        for (const QString& line : QString::fromStdString(contexts()).split(QLatin1Char('\n'))) {
+            const qsizetype open = line.indexOf(QLatin1String("IC ["));
+            const qsizetype close = line.indexOf(QLatin1Char(']'), open);
+            if (open >= 0 && close > open &&
+                line.contains(QStringLiteral(" program:") + QString::fromStdString(program) + QLatin1Char(' ')))
+                ids.insert(line.mid(open + 4, close - open - 4).toStdString());
+        }
+        return ids;
+    }
+
+    // What it says of its input contexts and their focus.
+    std::string contexts() const {
+        const QString name = QStringLiteral("fcitx-") + QUuid::createUuid().toString(QUuid::Id128);
+        QString info;
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(bus_), name);
+            const QDBusMessage reply = bus.call(
+                QDBusMessage::createMethodCall(QStringLiteral("org.fcitx.Fcitx5"), QStringLiteral("/controller"),
+                                               QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("DebugInfo")),
+                QDBus::Block, 5000);
+            info = reply.arguments().isEmpty() ? reply.errorMessage() : reply.arguments().first().toString();
+        }
+        QDBusConnection::disconnectFromBus(name);
+        return info.toStdString();
+    }
+
+    // How many keys it has been given so far (presses and releases).
+    int keysSeen() const {
+        std::ifstream in(log_);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find("KeyEvent") != std::string::npos;
+        return n;
+    }
+    std::string log() const {
+        std::ifstream in(log_);
+        std::ostringstream all;
+        all << in.rdbuf();
+        std::string text = all.str();
+        return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+    }
+
+private:
+    TempDir home_;
+    std::string bus_;
+    std::string log_;
+    pid_t pid_ = -1;
+    std::string why_;
+    bool ready_ = false;
+    bool missing_ = false;
+};
+
+}  // namespace TestSupport
