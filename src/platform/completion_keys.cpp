@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include "platform/x11_filter.h"
+
 namespace CompletionKeys {
 
 namespace {
@@ -33,6 +35,8 @@ bool isCompletionListWindow(xcb_window_t id) {
 // toolkit, which then never hears that its box's window lost the keys.
 class Filter : public QAbstractNativeEventFilter {
 public:
+    explicit Filter(xcb_connection_t*) {}
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
@@ -65,12 +69,6 @@ private:
 
 }  // namespace
 
-void install() {
-    static bool installed = false;
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (installed || !x11 || !x11->connection()) return;
-    installed = true;
-    qApp->installNativeEventFilter(new Filter);  // kept to the end
-}
+void install() { X11Filter::installOnce<Filter>(); }
 
 }  // namespace CompletionKeys

@@ -14,6 +14,7 @@
 
 #include "platform/busy_work.h"
 #include "platform/held_input.h"
+#include "platform/x11_filter.h"
 
 namespace RefusedDrops {
 
@@ -122,12 +123,6 @@ private:
 
 }  // namespace
 
-void install() {
-    static bool installed = false;
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (installed || !x11 || !x11->connection()) return;
-    installed = true;
-    qApp->installNativeEventFilter(new Filter(x11->connection()));  // kept to the end
-}
+void install() { X11Filter::installOnce<Filter>(); }
 
 }  // namespace RefusedDrops

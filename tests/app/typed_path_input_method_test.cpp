@@ -87,12 +87,8 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 30 '" + quoted + "'").c_str()), 0);
         const QString typed = QString::fromStdString(text);
         QString shown;
-        EXPECT_TRUE(client_->waitFor([&] {
-            const QDBusMessage reply =
-                client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
-            shown = reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
-            return shown == typed;
-        }, 60s)) << "the box never held \"" << text << "\", but \"" << shown.toStdString() << "\"";
+        EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == typed; }, 60s))
+            << "the box never held \"" << text << "\", but \"" << shown.toStdString() << "\"";
         // Every key went through the input method (else this tells nothing
         // of it), the list's keys too: a press and a release for each.
         EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= 2 * typed.size(); }, 60s))

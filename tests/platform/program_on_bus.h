@@ -218,13 +218,16 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
         const QString typed = QString::fromStdString(name);
         QString shown;
-        ASSERT_TRUE(client_->waitFor([&] {
-            const QDBusMessage text =
-                client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
-            shown = text.arguments().isEmpty() ? QString() : text.arguments().first().toString();
-            return shown == typed;
-        })) << "the box never showed " << name << ", but \"" << shown.toStdString() << "\"";
+        ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == typed; }))
+            << "the box never showed " << name << ", but \"" << shown.toStdString() << "\"";
         client_->pressAsync(press);
+    }
+
+    // The whole text a text box shows.
+    QString textOf(const AtspiObject& box) {
+        const QDBusMessage text =
+            client_->call(box, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+        return text.arguments().isEmpty() ? QString() : text.arguments().first().toString();
     }
 
     int rows(const AtspiObject& table) {
