@@ -63,12 +63,7 @@ protected:
     bool keys(const std::string& names) {
         return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
     }
-    bool type(const std::string& text) {
-        if (!keysForText(desktop_->display(), QString::fromStdString(text))) return false;
-        std::string quoted;  // one word for the shell, whatever the text holds
-        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 20 '" + quoted + "'").c_str()) == 0;
-    }
+    bool type(const std::string& text) { return typeOnDesktop(desktop_->display(), text, 20); }
 
     // The window of the role and name once it has the keys (activated since
     // the event numbered `from`).

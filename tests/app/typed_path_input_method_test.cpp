@@ -81,10 +81,7 @@ protected:
     // answers in its own time).
     void typeAndExpectWhole(const AtspiObject& box, const std::string& text) {
         const int before = inputMethod_->keysSeen();
-        ASSERT_TRUE(keysForText(desktop_->display(), QString::fromStdString(text)));
-        std::string quoted;
-        for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 30 '" + quoted + "'").c_str()), 0);
+        ASSERT_TRUE(typeOnDesktop(desktop_->display(), text, 30));
         const QString typed = QString::fromStdString(text);
         QString shown;
         EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == typed; }, 60s))

@@ -215,7 +215,7 @@ protected:
         const AtspiObject press = inWindow(*open, "push button", "Open");
         ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }))
             << "the box never had the keys";
-        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool type --delay 5 '" + name + "'").c_str()), 0);
+        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " LC_ALL=C.UTF-8 xdotool type --delay 5 '" + name + "'").c_str()), 0);
         const QString typed = QString::fromStdString(name);
         QString shown;
         ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == typed; }))

@@ -60,4 +60,18 @@ inline bool keysForText(const std::string& display, const QString& text) {
     return true;
 }
 
+// Types the text on the desktop's keyboard (xdotool), a key for each of its
+// characters (keysForText), `delayMs` apart. The text is UTF-8 whatever the
+// test's locale, and xdotool is told so: in a locale of another encoding
+// (C, or one not installed) it refuses the text's first character beyond
+// ASCII and types nothing from there on.
+inline bool typeOnDesktop(const std::string& display, const std::string& text, int delayMs) {
+    if (!keysForText(display, QString::fromStdString(text))) return false;
+    std::string quoted;  // one word for the shell, whatever the text holds
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return std::system(("DISPLAY=" + display + " LC_ALL=C.UTF-8 xdotool type --delay " + std::to_string(delayMs) + " '" +
+                        quoted + "'")
+                           .c_str()) == 0;
+}
+
 }  // namespace TestSupport
