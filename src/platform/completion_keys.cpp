@@ -22,12 +22,6 @@ bool isCompletionList(const QWidget* w) {
            box->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
-bool isCompletionListWindow(xcb_window_t id) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->internalWinId() == id) return isCompletionList(w);
-    return false;
-}
-
 // The focus changes that a keyboard grab brings: X tells the window that
 // had the keys that they went (a FocusOut of mode Grab), the grabbing
 // window that it has them (FocusIn, Grab), and the reverse at the grab's
@@ -50,7 +44,8 @@ public:
                 held_ = isCompletionList(QApplication::activePopupWidget()) ? focus->event : XCB_NONE;
                 return held_ != XCB_NONE;
             }
-            return held_ != XCB_NONE && isCompletionListWindow(focus->event);
+            // The grabbing window's (the list's) FocusIn, which follows.
+            return held_ != XCB_NONE;
         }
         if (focus->mode == XCB_NOTIFY_MODE_UNGRAB && held_ != XCB_NONE) {
             if (type == XCB_FOCUS_OUT) return focus->event != held_;

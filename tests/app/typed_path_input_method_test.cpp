@@ -92,6 +92,11 @@ protected:
             << "not every key went through the input method: " << inputMethod_->log();
     }
 
+    // Keys pressed on the desktop's keyboard (xdotool's names).
+    bool pressKeys(const std::string& names) const {
+        return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
+    }
+
     // The program's file name, as the input method names its client.
     std::string programName() const {
         std::error_code ec;
@@ -121,6 +126,32 @@ TEST_F(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAnd
         ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, file.string()));
         ASSERT_NO_FATAL_FAILURE(cancel(dialog));
     }
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+// The box's own menu (Shift+F10) takes the keys, and the input method lets
+// go of the box while it is open, as the toolkit has it for every pop-up but
+// a list of completions (the menu's keys are the menu's, not text for the
+// box); Escape gives the box back the keys and the input method.
+TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItCloses) {
+    AtspiObject dialog, box;
+    ASSERT_NO_FATAL_FAILURE(openDialog(dialog, box));
+    ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, "abc"));
+    const std::string program = programName();
+    ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
+        << "the input method never had the box: " << inputMethod_->contexts();
+    ASSERT_TRUE(pressKeys("shift+F10"));
+    EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program); }, 60s))
+        << "the input method kept the box while its menu was open: " << inputMethod_->contexts();
+    ASSERT_TRUE(pressKeys("Escape"));
+    EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
+        << "the input method never had the box again once its menu closed: " << inputMethod_->contexts();
+    ASSERT_TRUE(typeOnDesktop(desktop_->display(), "d", 30));
+    QString shown;
+    EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == QLatin1String("abcd"); }, 60s))
+        << "the box never held \"abcd\", but \"" << shown.toStdString() << "\"";
+    ASSERT_NO_FATAL_FAILURE(cancel(dialog));
     expectNoDialog();
     EXPECT_TRUE(answers());
 }
