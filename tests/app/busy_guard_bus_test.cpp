@@ -21,7 +21,7 @@
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
-#include "support/lamps_home.h"
+#include "support/lamps_on_bus.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -31,15 +31,9 @@ namespace {
 
 constexpr int kLamps = 60000;
 
-TEST(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
-    AtspiDesktop desktop;
-    SKIP_OR_FAIL_UNLESS_READY(desktop);
-    AtspiClient client(desktop);
-    ASSERT_TRUE(client.connected());
-    TempDir home;
-    // The Open dialog opens in the folder of the lamps.
-    fs::path folder;
-    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+class BusyGuardOnBus : public LampsOnBus {};
+
+TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&] { program.drain(); });

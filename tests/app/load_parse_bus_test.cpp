@@ -21,7 +21,7 @@
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
-#include "support/lamps_home.h"
+#include "support/lamps_on_bus.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -29,15 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed) {
-    AtspiDesktop desktop;
-    SKIP_OR_FAIL_UNLESS_READY(desktop);
-    AtspiClient client(desktop);
-    ASSERT_TRUE(client.connected());
-    TempDir home;
-    // The Open dialog opens in the folder of the lamps.
-    fs::path folder;
-    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+class LoadParseOnBus : public LampsOnBus {};
+
+TEST_F(LoadParseOnBus, AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed) {
     ASSERT_TRUE(writeLampsFile(folder / "three.txt", 3));
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();

@@ -36,7 +36,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/lamps_file.h"
-#include "support/lamps_home.h"
+#include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/spawn_child.h"
 #include "support/temp_files.h"
@@ -53,15 +53,10 @@ constexpr int kLamps = 20000;
 constexpr std::int64_t kAnswerNs = 300'000'000;  // 0.3 s of the program's thread
 constexpr uint32_t kMark = 0x56514c50;           // in each ping, told apart from the manager's own
 
-TEST(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLampsAllCome) {
+class LoadPingsOnDesktop : public LampsOnBus {};
+
+TEST_F(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLampsAllCome) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-    AtspiDesktop desktop;
-    SKIP_OR_FAIL_UNLESS_READY(desktop);
-    AtspiClient client(desktop);
-    ASSERT_TRUE(client.connected());
-    TempDir home;
-    fs::path folder;  // where the Open dialog opens
-    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&program] { program.drain(); });

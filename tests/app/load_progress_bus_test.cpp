@@ -30,7 +30,7 @@
 #include "support/atspi_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
-#include "support/lamps_home.h"
+#include "support/lamps_on_bus.h"
 #include "support/temp_files.h"
 
 using namespace TestSupport;
@@ -47,15 +47,9 @@ int lastMove(const std::string& output) {
     return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + 5);
 }
 
-TEST(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace) {
-    AtspiDesktop desktop;
-    SKIP_OR_FAIL_UNLESS_READY(desktop);
-    AtspiClient client(desktop);
-    ASSERT_TRUE(client.connected());
-    TempDir home;
-    // The Open dialog opens in the folder of the lamps.
-    fs::path folder;
-    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+class LoadProgressOnBus : public LampsOnBus {};
+
+TEST_F(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace) {
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
     ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
     options.environment.push_back("VELQUOR_PROBE_PACE=moves");

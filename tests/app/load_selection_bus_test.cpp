@@ -35,7 +35,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/lamps_file.h"
-#include "support/lamps_home.h"
+#include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/temp_files.h"
 #include "support/thread_time.h"
@@ -48,14 +48,9 @@ namespace {
 constexpr int kLamps = 250000;
 constexpr std::int64_t kAnswerNs = 100'000'000;  // 0.1 s of the program's thread
 
-TEST(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad) {
-    AtspiDesktop desktop;
-    SKIP_OR_FAIL_UNLESS_READY(desktop);
-    AtspiClient client(desktop);
-    ASSERT_TRUE(client.connected());
-    TempDir home;
-    fs::path folder;
-    ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+class LoadSelectionOnBus : public LampsOnBus {};
+
+TEST_F(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad) {
     ASSERT_TRUE(writeLampsFile(folder / "many.txt", kLamps));
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&] { program.drain(); });
