@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <chrono>
@@ -77,6 +78,15 @@ double threadSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Waits for the next event (50 ms at most) and handles what came, so that
+// the wait for the listing spends none of the main thread's CPU measured.
+void awaitEvents() {
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 enum class Provider { Program, ProgramCold, Toolkit };
 
 std::unique_ptr<QFileDialog> dialogOn(const QString& where, Provider provider) {
@@ -106,17 +116,19 @@ void BM_FileDialogOn100000Files(benchmark::State& state, Provider provider) {
         }
         QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
         if (!model) return state.SkipWithError("the dialog has no file list");
-        bool loaded = false;
+        bool loaded = false, sorted = false;
         QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded |= path == where; });
+        // The model sorts the folder once rows have come in, on an event of its own.
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { sorted = false; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [&] { sorted = true; });
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadSeconds();
         dialog->show();
         const auto deadline = start + std::chrono::minutes(2);
-        while (!(loaded && model->rowCount(model->index(where)) == kFiles)) {
+        while (!(loaded && sorted && model->rowCount(model->index(where)) == kFiles)) {
             if (std::chrono::steady_clock::now() > deadline) return state.SkipWithError("the folder was never listed");
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            awaitEvents();
         }
-        QCoreApplication::processEvents();  // the sort the listing asked for
         cpu += threadSeconds() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         dialog->hide();
@@ -181,7 +193,7 @@ void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider)
         const auto deadline = start + std::chrono::minutes(2);
         for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
             if (!(loaded && model->rowCount(model->index(where)) == kFiles)) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                awaitEvents();
                 longest = std::max(longest, threadSeconds() - last);
                 last = threadSeconds();
                 continue;

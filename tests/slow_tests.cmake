@@ -42,3 +42,6 @@ set_tests_properties("EveryWindowAndDialog/RequestSweep.EveryRequestIsAnswered/R
 # The focus walk's largest window: 18 s, 28 s under the same load.
 set_tests_properties("EveryWindow/FocusShown.EveryTabStopShowsTheKeysUnderEveryPalette/RGBvsRGB  # GetParam() = 1"
   PROPERTIES TIMEOUT 240)
+# A folder of 100,000 files made, typed into the Open dialog, then 30 s of a
+# reader's requests: 39-41 s.
+set_tests_properties(LargeFolderTyped.AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsweringAReader PROPERTIES TIMEOUT 240)

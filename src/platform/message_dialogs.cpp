@@ -21,6 +21,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/dialog_start_folder.h"
 #include "platform/file_name_kinds.h"
 #include "platform/typed_save_name.h"
 
@@ -332,6 +333,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
 }
 
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
+    startDialogsIn(q(r.directory));
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory), q(r.filter));
     judgeKindsByName(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -345,6 +347,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     // entry is looked up with the kinds judged by name too.
     const bool named = !r.fileName.empty() && !r.directory.empty();
     const QString start = named || r.fileName.empty() ? q(r.directory) : q(r.fileName);
+    startDialogsIn(start);
     auto dialog = std::make_unique<SaveDialog>(q(r.title), start, q(r.filter), r.naming);
     judgeKindsByName(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -356,6 +359,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
 }
 
 std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
+    startDialogsIn(q(r.directory));
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
     judgeKindsByName(*dialog);
     dialog->setFileMode(QFileDialog::Directory);

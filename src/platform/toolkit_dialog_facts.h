@@ -72,6 +72,14 @@
 //      stands, and an input method drops the keys typed as the list comes.
 //      TypedPathInputMethod.APathTypedQuicklyIsHeldWholeInTheFirstOpen-
 //      DialogAndALaterOne.
+//  F6. A dialog made first goes to the folder the dialogs showed last
+//      (QFileDialogPrivate::setLastVisitedDirectory's, else the settings'
+//      "lastVisited"), listing it, and only then to the one it is made
+//      for. src/platform/dialog_start_folder.cpp sets that folder, through
+//      the framework's private header, to the one the dialog is made for;
+//      a framework without the call does not build, and one that no longer
+//      goes there first lists as before. FileDialogKinds.EveryFileDialog-
+//      ListsOnlyTheFolderItIsMadeFor.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

@@ -98,6 +98,37 @@ TEST(FileDialogKinds, EveryFileDialogListsAFolderWithoutOpeningItsFiles) {
     EXPECT_FALSE(kinds.icon(QFileInfo(base + "/pipe")).isNull());
 }
 
+// Mended fault: the framework's dialog first went to the folder a dialog
+// showed last (kept for the run and in its settings) and listed it in full
+// before the folder it was made for, so a dialog opened anywhere after one
+// in a folder of many files was held as long as opening there. Each dialog
+// made after one that showed another folder lists the folder it was made
+// for, and not the other: the listings come in the order they were asked
+// for, so the other's would have come first.
+TEST(FileDialogKinds, EveryFileDialogListsOnlyTheFolderItIsMadeFor) {
+    const TestSupport::TempDir earlier, asked;
+    std::filesystem::create_directory(earlier / "sub");
+    std::filesystem::create_directory(asked / "sub");
+    const QString before = QString::fromStdString(earlier.path().string());
+    const QString now = QString::fromStdString(asked.path().string());
+    for (const DialogCase& c : kDialogs) {
+        for (const QString& folder : {before, now}) {
+            const auto dialog = build(c, folder.toStdString());
+            QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr) << c.name;
+            QStringList loaded;
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded << path; });
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(folder); }, 30000))
+                << c.name << " dialog: " << folder.toStdString() << " never listed";
+            EXPECT_FALSE(loaded.contains(folder == now ? before : now))
+                << c.name << " dialog made for " << folder.toStdString() << " listed another folder first";
+            EXPECT_EQ(dialog->directory().absolutePath(), folder) << c.name;
+            dialog->hide();
+        }
+    }
+}
+
 // Each file dialog opened on /proc, as a program run as root for an
 // instrument's USB access meets it, lists it, takes a typed path there and
 // closes by Escape, answering each key.
