@@ -1,16 +1,17 @@
 // A file dialog opened on a folder of 100,000 files (a temporary one, made
 // once for the run): the time from its show until its listing holds every
-// file with its kind and has been sorted, and the main thread's CPU time in
-// it. The program's Open dialog with its kinds provider (the tables it keeps
+// file with its kind, sorted and laid out, and the main thread's CPU time
+// in it. The program's Open dialog with its kinds provider (the tables it keeps
 // for the run already filled, as at a second opening; "cold": a provider of
 // its own whose tables start empty, as at the run's first opening) beside
-// the same dialog of the toolkit with its default provider. The goal: the
+// the same dialog of the toolkit with its default provider, each in its
+// Detail View ("list": the program's in its List View). The goal: the
 // program's no slower than the toolkit's.
 // "Typed": the dialog opened on an empty folder, the folder of files typed
 // into its name box key by key and Return pressed (to the box's list of
 // completions where that list is up, as a key goes), as a person takes the
 // dialog there: the time and the main thread's CPU from the Return until
-// the listing holds every file and the dialog has gone quiet (three event
+// the listing holds every file, laid out, and the dialog has gone quiet (three event
 // passes in a row with next to nothing to do), beside the opening's; the
 // CPU of the typing before it; and the longest pass of either, a
 // stand-still the person meets. A run still busy after two minutes stops
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <QFileDialog>
@@ -87,19 +89,31 @@ void awaitEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-enum class Provider { Program, ProgramCold, Toolkit };
+// Whether the dialog's List View, where it shows, has laid out its last
+// file (it may lay them out a batch at a time, after the listing).
+bool laidOut(QFileDialog& dialog, int rows) {
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    return !list || !list->isVisible() || list->visualRect(list->model()->index(rows - 1, 0, list->rootIndex())).isValid();
+}
 
+enum class Provider { Program, ProgramCold, ProgramList, Toolkit };
+
+// In the view the dialog shows by default, its "Detail View" (the one the
+// dialogs' settings remember is taken back from them), or its "List View".
 std::unique_ptr<QFileDialog> dialogOn(const QString& where, Provider provider) {
+    std::unique_ptr<QFileDialog> dialog;
     if (provider == Provider::Toolkit) {
-        auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), where);
+        dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), where);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
-        return dialog;
+    } else {
+        Messages::Request r;
+        r.kind = Messages::Kind::OpenFile;
+        r.title = "Open";
+        r.directory = where.toStdString();
+        dialog = Messages::buildOpenDialog(r);
     }
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open";
-    r.directory = where.toStdString();
-    return Messages::buildOpenDialog(r);
+    dialog->setViewMode(provider == Provider::ProgramList ? QFileDialog::List : QFileDialog::Detail);
+    return dialog;
 }
 
 void BM_FileDialogOn100000Files(benchmark::State& state, Provider provider) {
@@ -125,7 +139,7 @@ void BM_FileDialogOn100000Files(benchmark::State& state, Provider provider) {
         const double cpuStart = threadSeconds();
         dialog->show();
         const auto deadline = start + std::chrono::minutes(2);
-        while (!(loaded && sorted && model->rowCount(model->index(where)) == kFiles)) {
+        while (!(loaded && sorted && model->rowCount(model->index(where)) == kFiles && laidOut(*dialog, kFiles))) {
             if (std::chrono::steady_clock::now() > deadline) return state.SkipWithError("the folder was never listed");
             awaitEvents();
         }
@@ -140,6 +154,10 @@ BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program, Provider::Program)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program_cold, Provider::ProgramCold)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, program_list, Provider::ProgramList)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -192,7 +210,7 @@ void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider)
         QTest::keyClick(to(), Qt::Key_Return);
         const auto deadline = start + std::chrono::minutes(2);
         for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
-            if (!(loaded && model->rowCount(model->index(where)) == kFiles)) {
+            if (!(loaded && model->rowCount(model->index(where)) == kFiles && laidOut(*dialog, kFiles))) {
                 awaitEvents();
                 longest = std::max(longest, threadSeconds() - last);
                 last = threadSeconds();
@@ -211,6 +229,10 @@ void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider)
     state.counters["longest_pass_cpu_ms"] = longest * 1e3;
 }
 BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, program, Provider::Program)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, program_list, Provider::ProgramList)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
