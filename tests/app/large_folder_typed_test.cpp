@@ -69,12 +69,8 @@ TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsw
     const AtspiObject load = inWindow(*cri, "push button", "Load...");
     constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
     (void)client_->pressAsync(load);
-    std::optional<AtspiObject> dialog;
-    ASSERT_TRUE(client_->waitFor([&] {
-        for (const AtspiObject& w : client_->children(app_))
-            if (client_->roleName(w) == QLatin1String("dialog")) dialog = w;
-        return dialog.has_value();
-    }, 60s)) << "the Open dialog never showed";
+    const std::optional<AtspiObject> dialog = dialogShown();
+    ASSERT_TRUE(dialog) << "the Open dialog never showed";
     const AtspiObject box = inWindow(*dialog, "text", "File name");
     ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))
         << "the box never had the keys";

@@ -54,12 +54,8 @@ protected:
         constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
         const std::set<std::string> contexts = inputMethod_->contextIds(programName());
         (void)client_->pressAsync(load_);
-        std::optional<AtspiObject> open;
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
-            return open.has_value();
-        }, 60s)) << "the Open dialog never showed";
+        const std::optional<AtspiObject> open = dialogShown();
+        ASSERT_TRUE(open) << "the Open dialog never showed";
         dialog = *open;
         box = inWindow(dialog, "text", "File name");
         ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))

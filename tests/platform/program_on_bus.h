@@ -195,6 +195,18 @@ protected:
         return {x, y, w, h};
     }
 
+    // A dialog of the program's once one is up (the last the bus lists),
+    // or nothing after `within`.
+    std::optional<AtspiObject> dialogShown(std::chrono::milliseconds within = std::chrono::seconds(60)) {
+        std::optional<AtspiObject> shown;
+        client_->waitFor([&] {
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("dialog")) shown = w;
+            return shown.has_value();
+        }, within);
+        return shown;
+    }
+
     // Types the name into the Open dialog that is up, once its File name box
     // has the keys, as a person types it (xdotool on the desktop's display:
     // ASCII only), and presses its Open as a click does. (A Return typed
@@ -204,12 +216,8 @@ protected:
     // answered, or stays open where the program is held.
     void typeIntoOpenDialog(const std::string& name, AtspiObject* dialog = nullptr) {
         constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
-        std::optional<AtspiObject> open;
-        ASSERT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->roleName(w) == QLatin1String("dialog")) open = w;
-            return open.has_value();
-        })) << "the Open dialog never showed";
+        const std::optional<AtspiObject> open = dialogShown();
+        ASSERT_TRUE(open) << "the Open dialog never showed";
         if (dialog) *dialog = *open;
         const AtspiObject box = inWindow(*open, "text", "File name");
         const AtspiObject press = inWindow(*open, "push button", "Open");
