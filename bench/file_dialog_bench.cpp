@@ -90,7 +90,7 @@ void awaitEvents() {
 }
 
 // Whether the dialog's List View, where it shows, has laid out its last
-// file (it may lay them out a batch at a time, after the listing).
+// file (asking lays out what the view had put off to its next pass).
 bool laidOut(QFileDialog& dialog, int rows) {
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
     return !list || !list->isVisible() || list->visualRect(list->model()->index(rows - 1, 0, list->rootIndex())).isValid();

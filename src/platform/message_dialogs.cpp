@@ -21,7 +21,6 @@
 #include <memory>
 #include <utility>
 
-#include "platform/batched_file_list.h"
 #include "platform/dialog_start_folder.h"
 #include "platform/file_name_kinds.h"
 #include "platform/typed_save_name.h"
@@ -38,7 +37,6 @@ void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
-    layOutInBatches(dialog.findChild<QListView*>(QStringLiteral("listView")));
 }
 
 // Qt's dialog selects in its list the files that the box's text names, and

@@ -46,10 +46,7 @@
 //      ATypedPathIsKeptWhileTheBoxHasNotTheKeys and the save dialogs' tests
 //      (tests/tools/*/save_dialog_test.cpp).
 //  F2. The list of files is the view "listView", whose selection follows
-//      the typed text (keepTypedText) and which lays its files out in
-//      batches (layOutInBatches; without the view, at once:
-//      MessageDialogs.TheListViewLaysOutAFolderOfManyFilesBetweenOther-
-//      Events). MessageDialogs.ATypedPathIsKept-
+//      the typed text (keepTypedText). MessageDialogs.ATypedPathIsKept-
 //      WhileTheBoxHasNotTheKeys (the file selected).
 //  F3. Its private slot "_q_autoCompleteFileName(QString)" selects in the
 //      list the files the typed text names; it is connected, by name, from

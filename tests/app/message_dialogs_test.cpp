@@ -10,15 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QFileSystemModel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTest>
 #include <filesystem>
-#include <string>
 
 #include "platform/message_dialogs.h"
 #include "support/desktop_keys.h"
@@ -326,43 +322,6 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
         name->clear();  // as the dialog clears it on going into a folder
         EXPECT_FALSE(completer->popup()->isVisible());
         EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
-        dialog->hide();
-    }
-}
-
-// Mended fault: the dialog's List View laid out every file at once, each
-// name measured anew, each time rows came in or were sorted: a folder of
-// 100,000 files held the dialog 0.8 s at each. Every file dialog's List
-// View lays out its first files at once and the others in later passes,
-// answering events meanwhile, until its last file has its place; End
-// pressed before then goes to the last file, as in a list laid out at once
-// (a list laid out in batches had no place for it, and End did nothing).
-TEST(MessageDialogs, TheListViewLaysOutAFolderOfManyFilesBetweenOtherEvents) {
-    TestSupport::TempDir many;
-    constexpr int kFiles = 2000;
-    for (int i = 0; i < kFiles; ++i) TestSupport::writeFile(many / ("lamp-" + std::to_string(10000 + i) + ".txt"), "");
-    const Messages::Request r = openIn(many);
-    const QString where = QString::fromStdString(many.path().string());
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
-        const auto dialog = build(r);
-        dialog->setViewMode(QFileDialog::List);
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        ASSERT_TRUE(model && list);
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(where)) == kFiles; }, 30000))
-            << "the folder was never listed";
-        const auto place = [&](int row) { return list->visualRect(list->model()->index(row, 0, list->rootIndex())); };
-        list->doItemsLayout();  // as the list does on each change of its rows
-        EXPECT_TRUE(place(0).isValid()) << "the first file was not laid out at once";
-        EXPECT_FALSE(place(kFiles - 1).isValid()) << "every file was laid out in one pass";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return place(kFiles - 1).isValid(); }, 30000)) << "the last file never had its place";
-        list->setFocus();
-        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
-        list->doItemsLayout();
-        ASSERT_FALSE(place(kFiles - 1).isValid());
-        QTest::keyClick(list, Qt::Key_End);
-        EXPECT_EQ(list->currentIndex().row(), kFiles - 1) << "End did not reach the last file";
         dialog->hide();
     }
 }
