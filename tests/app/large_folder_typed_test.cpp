@@ -81,7 +81,7 @@ TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsw
     ASSERT_TRUE(keys("key Return"));
     // A reader's request again and again for 30 s, each answered within a
     // second of the program's main thread.
-    constexpr std::int64_t kAnswerNs = 1'000'000'000;
+    constexpr std::int64_t kAnswerNs = 1'000'000'000LL * kSanitizedWork;
     const pid_t pid = program_->pid();
     const auto returned = std::chrono::steady_clock::now();
     int answered = 0;
