@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
 #include <xcb/xcb.h>
 

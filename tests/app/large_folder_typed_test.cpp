@@ -45,10 +45,6 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         SKIP_UNLESS_XDOTOOL();
     }
-
-    bool keys(const std::string& command) {
-        return std::system(("DISPLAY=" + desktop_->display() + " xdotool " + command).c_str()) == 0;
-    }
 };
 
 TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsweringAReader) {
@@ -67,18 +63,17 @@ TEST_F(LargeFolderTyped, AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsw
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri) << "CRI never showed";
     const AtspiObject load = inWindow(*cri, "push button", "Load...");
-    constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
     (void)client_->pressAsync(load);
     const std::optional<AtspiObject> dialog = dialogShown();
     ASSERT_TRUE(dialog) << "the Open dialog never showed";
     const AtspiObject box = inWindow(*dialog, "text", "File name");
-    ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))
+    ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s))
         << "the box never had the keys";
     ASSERT_TRUE(typeOnDesktop(desktop_->display(), folder, 20));
     QString shown;
     ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == QString::fromStdString(folder); }, 60s))
         << "the box never held " << folder << ", but \"" << shown.toStdString() << "\"";
-    ASSERT_TRUE(keys("key Return"));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Return"));
     // A reader's request again and again for 30 s, each answered within a
     // second of the program's main thread.
     constexpr std::int64_t kAnswerNs = 1'000'000'000LL * kSanitizedWork;

@@ -60,9 +60,7 @@ protected:
 
     // Keys pressed on the desktop as a keyboard presses them (xdotool's key
     // names), to the window that has the keys; text typed likewise.
-    bool keys(const std::string& names) {
-        return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
-    }
+    bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
     bool type(const std::string& text) { return typeOnDesktop(desktop_->display(), text, 20); }
 
     // The window of the role and name once it has the keys (activated since

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/program_on_bus.h"
+#include "support/desktop_keymap.h"
 #include "support/lamps_file.h"
 #include "support/lamps_home.h"
 #include "support/open_dialog_on_bus.h"
@@ -38,9 +39,7 @@ protected:
 
     // Keys pressed on the desktop as a keyboard presses them (xdotool's key
     // names), to whatever has the keys there.
-    bool pressKeys(const std::string& keys) {
-        return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + keys).c_str()) == 0;
-    }
+    bool pressKeys(const std::string& keys) { return pressOnDesktop(desktop_->display(), keys); }
 
     // The form's box of that name given the keys, as a reader gives them.
     AtspiObject keysTo(const AtspiObject& form, const char* name) {

@@ -51,14 +51,13 @@ protected:
 
     // Load... pressed; the Open dialog and its File name box once the box has the keys.
     void openDialog(AtspiObject& dialog, AtspiObject& box) {
-        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
         const std::set<std::string> contexts = inputMethod_->contextIds(programName());
         (void)client_->pressAsync(load_);
         const std::optional<AtspiObject> open = dialogShown();
         ASSERT_TRUE(open) << "the Open dialog never showed";
         dialog = *open;
         box = inWindow(dialog, "text", "File name");
-        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }, 60s))
+        ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s))
             << "the box never had the keys";
         // As a person types once the window shows the box's caret: the input
         // method has the box by then, its input context made for the dialog's
@@ -89,9 +88,7 @@ protected:
     }
 
     // Keys pressed on the desktop's keyboard (xdotool's names).
-    bool pressKeys(const std::string& names) const {
-        return std::system(("DISPLAY=" + desktop_->display() + " xdotool key --delay 50 " + names).c_str()) == 0;
-    }
+    bool pressKeys(const std::string& names) const { return pressOnDesktop(desktop_->display(), names); }
 
     // The program's file name, as the input method names its client.
     std::string programName() const {

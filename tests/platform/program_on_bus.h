@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/desktop_keymap.h"
 #include "support/gui_application.h"
 
 namespace TestSupport {
@@ -195,6 +196,12 @@ protected:
         return {x, y, w, h};
     }
 
+    // Whether the control has the keys (its FOCUSED state on the bus).
+    bool hasKeys(const AtspiObject& control) {
+        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+        return (client_->states(control) & kFocused) != 0;
+    }
+
     // A dialog of the program's once one is up (the last the bus lists),
     // or nothing after `within`.
     std::optional<AtspiObject> dialogShown(std::chrono::milliseconds within = std::chrono::seconds(60)) {
@@ -208,22 +215,21 @@ protected:
     }
 
     // Types the name into the Open dialog that is up, once its File name box
-    // has the keys, as a person types it (xdotool on the desktop's display:
-    // ASCII only), and presses its Open as a click does. (A Return typed
+    // has the keys, as a person types it (on the desktop's keyboard:
+    // typeOnDesktop), and presses its Open as a click does. (A Return typed
     // would be taken by the box's list of completions where that list has
     // come up meanwhile, as it does in its own time for a folder being read.)
     // The dialog (into `dialog`, where given) is gone once the press is
     // answered, or stays open where the program is held.
     void typeIntoOpenDialog(const std::string& name, AtspiObject* dialog = nullptr) {
-        constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
         const std::optional<AtspiObject> open = dialogShown();
         ASSERT_TRUE(open) << "the Open dialog never showed";
         if (dialog) *dialog = *open;
         const AtspiObject box = inWindow(*open, "text", "File name");
         const AtspiObject press = inWindow(*open, "push button", "Open");
-        ASSERT_TRUE(client_->waitFor([&] { return (client_->states(box) & kFocused) != 0; }))
+        ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }))
             << "the box never had the keys";
-        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " LC_ALL=C.UTF-8 xdotool type --delay 5 '" + name + "'").c_str()), 0);
+        ASSERT_TRUE(typeOnDesktop(desktop_->display(), name, 5));
         const QString typed = QString::fromStdString(name);
         QString shown;
         ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == typed; }))

@@ -74,4 +74,10 @@ inline bool typeOnDesktop(const std::string& display, const std::string& text, i
                            .c_str()) == 0;
 }
 
+// Keys pressed on the desktop's keyboard as a keyboard presses them
+// (xdotool's key names, 50 ms apart), to whatever has the keys there.
+inline bool pressOnDesktop(const std::string& display, const std::string& names) {
+    return std::system(("DISPLAY=" + display + " xdotool key --delay 50 " + names).c_str()) == 0;
+}
+
 }  // namespace TestSupport

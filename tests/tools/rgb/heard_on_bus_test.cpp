@@ -38,9 +38,7 @@ constexpr std::uint64_t kVisible = std::uint64_t(1) << 30;  // ATSPI_STATE_VISIB
 
 // Keys pressed on the desktop as a keyboard presses them (xdotool's key
 // names), to whatever has the keys there.
-bool pressKeys(const AtspiDesktop& desktop, const std::string& keys) {
-    return std::system(("DISPLAY=" + desktop.display() + " xdotool key --delay 50 " + keys).c_str()) == 0;
-}
+bool pressKeys(const AtspiDesktop& desktop, const std::string& keys) { return pressOnDesktop(desktop.display(), keys); }
 
 class RgbOnBus : public ProgramOnBus {
 protected:
