@@ -9,14 +9,17 @@
 #include <QItemSelectionModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTest>
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/input_method.h"
 #include "support/temp_files.h"
@@ -322,6 +325,35 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
         name->clear();  // as the dialog clears it on going into a folder
         EXPECT_FALSE(completer->popup()->isVisible());
         EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
+        dialog->hide();
+    }
+}
+
+// Mended fault: the box's list of completions measured each of its rows
+// anew each time it was laid out, and it was laid out again as each batch of
+// a folder's rows came in: over 100,000 files the program was held for
+// minutes. The list's rows are of one height, so one measure lays them all
+// out: what is counted is the list's requests for a row's size, while the
+// list over a folder of 3,000 entries comes up and is laid out to its end.
+TEST(MessageDialogs, ABoxsListOfCompletionsMeasuresOneRowForAll) {
+    constexpr int kEntries = 3000;
+    TestSupport::TempDir home;
+    // Folders, which the folder dialog lists and completes too.
+    for (int i = 0; i < kEntries; ++i) std::filesystem::create_directory(home / ("lamp-" + std::to_string(i)));
+    const QString folder = QString::fromStdString(home.path().string());
+    const Messages::Request r = openIn(home);
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        const auto dialog = build(r);
+        dialog->show();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QFileSystemModel* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_TRUE(name && name->completer() && files);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(files->index(folder)) == kEntries; }, 60000))
+            << "the folder's " << kEntries << " entries were never listed";
+        name->setFocus();
+        const int measured = TestSupport::rowsMeasuredAsTyped(*name, QStringLiteral("lamp-"), kEntries);
+        ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << kEntries << " entries";
+        EXPECT_LT(measured, kEntries / 10) << "rows measured for a list of " << kEntries;
         dialog->hide();
     }
 }

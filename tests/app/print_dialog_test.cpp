@@ -24,6 +24,7 @@
 
 #include "app/print_dialog.h"
 #include "platform/message_service.h"
+#include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
 #include "support/file_opens.h"
@@ -79,6 +80,37 @@ TEST(PrintDialog, TheOutputBoxCompletesAFolderWithoutOpeningItsFiles) {
     const std::set<std::string> opened = opens.files();
     EXPECT_TRUE(opened.empty()) << "the box's completer opened " << *opened.begin();
     EXPECT_FALSE(sentinel.opened()) << "the pipe was opened";
+    dialog->reject();
+}
+
+// Mended fault: the box's list of completions measured each of its rows
+// anew as a folder's rows came in, and over 100,000 files held the program
+// for minutes (MessageDialogs.ABoxsListOfCompletionsMeasuresOneRowForAll):
+// the Output file box's list too lays out its rows by one measure. Counted
+// from the folder's listing on: its name typed into the box, then a prefix
+// of its 3,000 entries.
+TEST(PrintDialog, TheOutputBoxsListOfCompletionsMeasuresOneRowForAll) {
+    constexpr int kEntries = 3000;
+    const TestSupport::TempDir folder;
+    for (int i = 0; i < kEntries; ++i) TestSupport::writeFile(folder / ("lamp-" + std::to_string(i) + ".pdf"), "");
+    const QString base = QString::fromStdString(folder.path().string());
+    QPrinter printer;
+    printToFile(printer, folder / "page.pdf");
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    QLineEdit* box = outputBox(*dialog);
+    ASSERT_TRUE(box && box->completer());
+    auto* model = qobject_cast<QFileSystemModel*>(box->completer()->model());
+    ASSERT_NE(model, nullptr);
+    box->setFocus();
+    box->clear();
+    TestSupport::typeText(*box, base + QLatin1Char('/'));  // the temporary folder's path may hold any letter
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(base)) == kEntries; }, 60000))
+        << "the folder's " << kEntries << " entries were never listed";
+    const int measured = TestSupport::rowsMeasuredAsTyped(*box, QStringLiteral("lamp-"), kEntries);
+    ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << kEntries << " entries";
+    EXPECT_LT(measured, kEntries / 10) << "rows measured for a list of " << kEntries;
     dialog->reject();
 }
 

@@ -87,9 +87,6 @@ protected:
             << "not every key went through the input method: " << inputMethod_->log();
     }
 
-    // Keys pressed on the desktop's keyboard (xdotool's names).
-    bool pressKeys(const std::string& names) const { return pressOnDesktop(desktop_->display(), names); }
-
     // The program's file name, as the input method names its client.
     std::string programName() const {
         std::error_code ec;
@@ -134,10 +131,10 @@ TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItClo
     const std::string program = programName();
     ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
         << "the input method never had the box: " << inputMethod_->contexts();
-    ASSERT_TRUE(pressKeys("shift+F10"));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "shift+F10"));
     EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program); }, 60s))
         << "the input method kept the box while its menu was open: " << inputMethod_->contexts();
-    ASSERT_TRUE(pressKeys("Escape"));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Escape"));
     EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
         << "the input method never had the box again once its menu closed: " << inputMethod_->contexts();
     ASSERT_TRUE(typeOnDesktop(desktop_->display(), "d", 30));

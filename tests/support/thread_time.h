@@ -14,16 +14,6 @@
 
 namespace TestSupport {
 
-// How many times the CPU a program built with AddressSanitizer (scripts/
-// sanitize.sh builds the program and its tests so) spends on the same work:
-// a bound on the program's own clock is that much wider there, since what
-// it bounds is the work done between a request and its answer.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kSanitizedWork = 3;
-#else
-inline constexpr int kSanitizedWork = 1;
-#endif
-
 // The CPU time the process's main thread has used, in nanoseconds; -1 where
 // it cannot be read.
 inline std::int64_t threadTime(pid_t pid) {
