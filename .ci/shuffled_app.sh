@@ -3,7 +3,8 @@
 # 3 times, its tests shared out among SHARDS processes (through GoogleTest's
 # GTEST_TOTAL_SHARDS; by default as many as the machine has cores) that run
 # at once, so that it takes minutes. Each process runs its share whole, in
-# its own shuffled order.
+# its own shuffled order. A shard that has not ended after 20 minutes (a
+# test that hangs) is ended and fails with the last test it began.
 set -eu
 cd "$(dirname "$0")/../build/tests"
 shards=${SHARDS:-$(nproc)}
@@ -15,7 +16,7 @@ i=0
 while [ "$i" -lt "$shards" ]; do
   (rc=0
    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
-     ./test_app --gtest_shuffle --gtest_repeat=3 --gtest_random_seed=11 >"$logs/$i.log" 2>&1 || rc=$?
+     timeout -k 30 1200 ./test_app --gtest_shuffle --gtest_repeat=3 --gtest_random_seed=11 >"$logs/$i.log" 2>&1 || rc=$?
    echo "$rc" >"$logs/$i.rc") &
   pids="$pids $!"
   i=$((i + 1))
@@ -26,7 +27,7 @@ failed=0
 i=0
 while [ "$i" -lt "$shards" ]; do
   if [ "$(cat "$logs/$i.rc")" != 0 ]; then
-    echo "shuffled test_app, shard $i of $shards failed:"
+    echo "shuffled test_app, shard $i of $shards failed$( [ "$(cat "$logs/$i.rc")" = 124 ] && echo ', timed out after 20 minutes'):"
     grep -E '^\[  FAILED  \]|Failure$' "$logs/$i.log" | head -40
     tail -n 20 "$logs/$i.log"
     failed=1

@@ -39,6 +39,7 @@
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 #include "kit_support.h"
+#include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
 #include "support/dialog_keys.h"
 #include "support/focus_keys.h"
@@ -498,8 +499,19 @@ TEST(MenuKeys, TheFrameworksOwnMenusGoThroughTheKitOrAreNone) {
 // menu opens by Shift+F10 on its first row; a box's menu with no row to
 // choose does not open, and the bell rings.
 TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
-    QFileDialog dialog(nullptr, QStringLiteral("Open"), QDir::tempPath());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);  // as the program's
+    // The program's own dialog, in a folder of the test's: the framework's
+    // with its default kinds would go first to the folder a dialog of the
+    // run showed last and judge each file there by its contents (after a
+    // test that showed /proc, it read /proc/kmsg, which waits for the
+    // kernel's next message).
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open";
+    r.directory = folder.path().string();
+    const std::unique_ptr<QFileDialog> made = Messages::buildOpenDialog(r);
+    QFileDialog& dialog = *made;
     dialog.show();
     QAbstractItemView* files = dialog.findChild<QListView*>(QStringLiteral("listView"));
     if (!files || !files->isVisible()) files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
