@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+#include "app/print_sequence.h"
+#include "platform/message_service.h"
 
 PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer) {
     if (!toFile(printer)) return;
@@ -47,8 +51,33 @@ bool PrintOutput::toFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-void PrintOutput::begin(QPainter& g) {
+std::string PrintOutput::noPagesText(int pageCount, int from, int to) {
+    to = std::max(from, to);
+    const std::string chosen =
+        from == to ? "the page chosen, " + std::to_string(from) + ", is"
+                   : "the pages chosen, " + std::to_string(from) + " to " + std::to_string(to) + ", are";
+    return "Nothing is printed: " + chosen + " not in the document, which has " + std::to_string(pageCount) +
+           (pageCount == 1 ? " page." : " pages.");
+}
+
+ReportSave::Outcome PrintOutput::print(int pageCount, const PagePainter& paintPage) {
+    const PrintSequence::Choice choice = PrintSequence::of(printer_);
+    const std::vector<int> order = PrintSequence::pages(pageCount, choice);
+    if (order.empty()) {
+        // No blank page goes to the printer, no file is replaced.
+        Messages::show(noPagesText(pageCount, choice.from, choice.to));
+        return ReportSave::Outcome::Refused;
+    }
+    // Declared here, so that it ends before the output on every path.
+    QPainter g;
     if (!g.begin(&printer_)) throw std::runtime_error("The printer could not be opened.");
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !printer_.newPage()) throw std::runtime_error("A new page could not be started.");
+        g.save();
+        paintPage(g, order[i]);
+        g.restore();
+    }
+    return finish(g);
 }
 
 void PrintOutput::collect() {

@@ -10,12 +10,16 @@
 // cannot be written) while an existing one stays as it was. The print dialog
 // has asked already whether to replace the file, so the save asks nothing.
 //
-// How to use it: PrintOutput out(printer) after the dialog, then a painter
-// declared after it (so that it ends first on every path); lay out and
-// paint on the printer (out.begin(painter)); out.finish(painter) ends the
-// painter and delivers the pages.
+// Every print paints its pages here, one page at a time, so that what the
+// print dialog chose is what is printed: the pages of its range, in its
+// order, in its number of copies, collated or not (print_sequence.h).
+//
+// How to use it: PrintOutput out(printer) after the dialog; lay the pages
+// out for the printer's page (its metrics, before any painting); then
+// out.print(pageCount, paintPage) paints the chosen pages and delivers them.
 #pragma once
 #include <QPrinter>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -34,20 +38,28 @@ public:
     // "Print to File (PDF)" with a file name.
     static bool toFile(const QPrinter& printer);
 
-    // Begins the painter on the printer; throws std::runtime_error when it
-    // cannot.
-    void begin(QPainter& g);
+    // Paints one page of the document (from 0) at the top left of the
+    // printable area; every page starts from the painter's first state.
+    using PagePainter = std::function<void(QPainter& g, int page)>;
 
-    // Ends the painter and delivers the pages; throws std::runtime_error when
-    // the printer reports an error. A print to a file is then written whole
-    // through the report save, which has told any failure by the time this
-    // returns (Saved, Refused or Failed).
-    ReportSave::Outcome finish(QPainter& g);
+    // Paints the pages the print dialog chose of a document of `pageCount`
+    // pages, each as often and where the choice puts it, and delivers them;
+    // throws std::runtime_error when the printer cannot be opened or reports
+    // an error. A print to a file is then written whole through the report
+    // save, which has told any failure by the time this returns (Saved,
+    // Refused or Failed). Where no chosen page is in the document nothing is
+    // printed and no file written: a message says why (Refused).
+    ReportSave::Outcome print(int pageCount, const PagePainter& paintPage);
+
+    // The message of a range that holds no page of the document.
+    static std::string noPagesText(int pageCount, int from, int to);
 
     // The file a print to a file writes; empty for a printer.
     const std::string& file() const { return file_; }
 
 private:
+    // Ends the painter and delivers the pages.
+    ReportSave::Outcome finish(QPainter& g);
     // Closes the pipe's writing end, waits for the drain and gives the
     // printer its file name back.
     void collect();

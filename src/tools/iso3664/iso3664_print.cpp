@@ -72,10 +72,8 @@ void print(const Job& job) {
             Messages::show(kNotRendered);
             return;
         }
-        QPainter g;
-        out.begin(g);
-        report->Document().Print(g);
-        out.finish(g);
+        const Reports::ReportDocument& document = report->Document();
+        out.print(document.PageCount(), [&document](QPainter& g, int page) { document.PrintPage(g, page); });
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport(kHeadline, e));
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/exception_text.h"
@@ -37,30 +38,36 @@ namespace {
 
 // The report text from the top left of the printable area, sized so that
 // the section rule spans 55 % of the page width; lines that pass the foot
-// of the page go on at the top of a new page.
-void drawReportText(QPrinter& printer, QPainter& g, const std::string& text) {
-    using namespace GlobalVariables;
-    const double W = g.device()->width();
-    QFont f = RgbPrintText::font(fontDataPrint, int(FS_DataPrint), FW_DataPrint);
-    aString = std::string(59, '-');
-    const double rule = QFontMetricsF(f, g.device()).horizontalAdvance(QString::fromStdString(aString));
-    if (!(rule > 0)) throw std::runtime_error("The report font has no width.");
-    f.setPixelSize(std::max(1, RgbPrintText::textSize(int(FS_DataPrint), W, rule)));
-    g.setFont(f);
-    g.setPen(QColor(0, 0, 0));
-    const int size = g.font().pixelSize();
-    const std::vector<std::string> lines = RgbPrintText::lines(text);
-    const int bottom = g.device()->height() - int(std::ceil(QFontMetricsF(f, g.device()).descent()));
-    const auto places = RgbPrintText::placeLines(lines, size, bottom);
-    int page = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (places[i].page != page) {
-            if (!printer.newPage()) throw std::runtime_error("A new page could not be started.");
-            page = places[i].page;
-        }
-        g.drawText(QPointF(0, places[i].y), QString::fromStdString(lines[i]));
+// of the page go on at the top of a new page. Laid out for the printer's
+// page before any page is painted, then painted a page at a time.
+class ReportText {
+public:
+    ReportText(const QPrinter& printer, const std::string& text) {
+        using namespace GlobalVariables;
+        const double W = printer.width();
+        font_ = RgbPrintText::font(fontDataPrint, int(FS_DataPrint), FW_DataPrint);
+        aString = std::string(59, '-');
+        const double rule = QFontMetricsF(font_, &printer).horizontalAdvance(QString::fromStdString(aString));
+        if (!(rule > 0)) throw std::runtime_error("The report font has no width.");
+        font_.setPixelSize(std::max(1, RgbPrintText::textSize(int(FS_DataPrint), W, rule)));
+        lines_ = RgbPrintText::lines(text);
+        const int bottom = printer.height() - int(std::ceil(QFontMetricsF(font_, &printer).descent()));
+        places_ = RgbPrintText::placeLines(lines_, font_.pixelSize(), bottom);
     }
-}
+    // The pages the text takes, the diagram's page first.
+    int pages() const { return places_.empty() ? 1 : places_.back().page + 1; }
+    void paint(QPainter& g, int page) const {
+        g.setFont(font_);
+        g.setPen(QColor(0, 0, 0));
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (places_[i].page == page) g.drawText(QPointF(0, places_[i].y), QString::fromStdString(lines_[i]));
+    }
+
+private:
+    QFont font_;
+    std::vector<std::string> lines_;
+    std::vector<RgbPrintText::Place> places_;
+};
 
 }  // namespace
 
@@ -93,19 +100,22 @@ void Window1::PrintGraphic() {
         PrinterSettings = PageSetup::toText(printer);
 
         PrintOutput out(printer);
-        QPainter g;
-        out.begin(g);
         const ChromaticityPlot::Scale s =
-            ChromaticityPlot::printScale(g.device()->width(), g.device()->height(), printMode, DW);
+            ChromaticityPlot::printScale(printer.width(), printer.height(), printMode, DW);
         DoxP = s.Dox, DoyP = s.Doy, sbp = s.sb;
         xminP = s.xmin, yminP = s.ymin, xmaxP = 1, ymaxP = 1, xrangeP = s.xrange, yrangeP = s.yrange;
         xpixP = s.xpix, ypixP = s.ypix, xintP = s.xint, yintP = s.yint;
         pixpxP = s.pixpx, pixpyP = s.pixpy, GrScale = s.grScale;
-        drawAxesP(g);
-        drawLegendP(g);
-        drawSpaceP(g);
-        if (printMode == 1) drawReportText(printer, g, ReportGenerator(1));
-        out.finish(g);
+        std::optional<ReportText> text;
+        if (printMode == 1) text.emplace(printer, ReportGenerator(1));
+        out.print(text ? text->pages() : 1, [&](QPainter& g, int page) {
+            if (page == 0) {
+                drawAxesP(g);
+                drawLegendP(g);
+                drawSpaceP(g);
+            }
+            if (text) text->paint(g, page);
+        });
     } catch (const std::exception& e) {
         Errors::showReport(Errors::exceptionReport("(Exception error) An Exception error occured when printing the file.", e));
     }

@@ -1,0 +1,116 @@
+// The print dialog filled in as a person prints to a PDF file with the
+// choices under its Options >>: "Print to File (PDF)", the file's name,
+// "Print all" or "Pages from" a page to a page, Copies, Collate and
+// Reverse, then Print.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/dialog_answerer.h"
+
+namespace TestSupport {
+
+struct PrintChoices {
+    std::string file;
+    int from = 0, to = 0;  // 0: Print all
+    int copies = 1;
+    bool collate = true;
+    bool reverse = false;
+};
+
+// Fills the dialog's controls with the choices and presses Print; a control
+// that is not there fails the test.
+inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        if (b->text().startsWith(QStringLiteral("&Options")) && b->isVisible()) b->click();
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* all = dialog.findChild<QRadioButton*>(QStringLiteral("printAll"));
+    auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+    auto* collate = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
+    auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!printers || !name || !all || !range || !from || !to || !copies || !collate || !reverse || !print) {
+        ADD_FAILURE() << "the print dialog lacks a control of its Options";
+        dialog.reject();
+        return;
+    }
+    printers->setCurrentIndex(printers->count() - 1);
+    name->setText(QString::fromStdString(c.file));
+    if (c.from > 0) {
+        range->setChecked(true);
+        from->setValue(c.from);
+        to->setValue(c.to);
+        EXPECT_EQ(from->value(), c.from);
+        EXPECT_EQ(to->value(), c.to);
+    } else {
+        all->setChecked(true);
+    }
+    copies->setValue(c.copies);
+    collate->setChecked(c.collate);
+    reverse->setChecked(c.reverse);
+    EXPECT_TRUE(range->isEnabled() && copies->isEnabled() && reverse->isEnabled()) << "each choice is offered";
+    print->click();
+}
+
+// While it lives, the answerer answers Qt's question whether to replace a
+// file with Yes (its Y) and every other message box with Return.
+class ReplaceAnswer {
+public:
+    explicit ReplaceAnswer(DialogAnswerer& answerer) {
+        QObject::connect(&timer_, &QTimer::timeout, [&answerer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const bool asking = box && box->text().contains(QStringLiteral("already exists"));
+            answerer.answerMessagesWith(asking ? Qt::Key_Y : Qt::Key_Return);
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Runs `command`, whose print dialog is filled in with the choices and
+// printed (Yes where Qt asks whether to replace the file); the texts of the
+// message boxes that came up after the print dialog.
+inline std::vector<std::string> printThroughDialog(const PrintChoices& choices, const std::function<void()>& command) {
+    DialogAnswerer* answering = nullptr;
+    std::size_t printed = 0;
+    DialogAnswerer answerer({}, 300, [&](QWidget& shown) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&shown);
+        if (!dialog) {
+            ADD_FAILURE() << "an unexpected dialog: " << shown.windowTitle().toStdString();
+            shown.close();
+            return;
+        }
+        printed = answering->seen().size();
+        printWith(*dialog, choices);
+    });
+    answering = &answerer;
+    const ReplaceAnswer replace(answerer);
+    command();
+    EXPECT_GT(printed, 0u) << "the print dialog came up";
+    std::vector<std::string> said;
+    for (std::size_t i = printed; i < answerer.seen().size(); ++i) said.push_back(answerer.seen()[i].text);
+    return said;
+}
+
+}  // namespace TestSupport
