@@ -16,11 +16,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/dialog_answerer.h"
+#include "support/pdf_pages.h"
 
 namespace TestSupport {
 
@@ -111,6 +113,29 @@ inline std::vector<std::string> printThroughDialog(const PrintChoices& choices, 
     std::vector<std::string> said;
     for (std::size_t i = printed; i < answerer.seen().size(); ++i) said.push_back(answerer.seen()[i].text);
     return said;
+}
+
+// A print's choices and the texts of the pages its PDF is to hold, in order.
+struct PrintCase {
+    const char* what;
+    PrintChoices choices;
+    std::vector<std::string> pages;
+};
+
+// Prints each case through `print` to a file of its own in `folder`: no
+// message on the way, and the PDF read back holds the case's pages (their
+// count by pdfinfo, their texts by pdftotext, the clock left out).
+inline void expectPrintedPages(const std::vector<PrintCase>& cases, const std::filesystem::path& folder,
+                               const std::function<std::vector<std::string>(const PrintChoices&)>& print) {
+    int n = 0;
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintChoices choices = c.choices;
+        choices.file = (folder / ("case" + std::to_string(++n) + ".pdf")).string();
+        EXPECT_EQ(print(choices), std::vector<std::string>{});
+        EXPECT_EQ(pdfinfoPages(choices.file), static_cast<int>(c.pages.size()));
+        EXPECT_EQ(pdfPageTextsWithoutClock(choices.file), c.pages);
+    }
 }
 
 }  // namespace TestSupport

@@ -43,26 +43,13 @@ TEST_F(ISOPrintReportPages, ThePdfHoldsTheChosenCopiesOfTheChosenPage) {
     ASSERT_EQ(page.size(), 1u) << "the one-page report";
     ASSERT_NE(page[0], "");
 
-    struct Case {
-        const char* what;
-        TestSupport::PrintChoices choices;
-        int pages;
-    };
-    const Case cases[] = {
-        {"page 1 to 1, two copies, reversed", {"", 1, 1, 2, true, true}, 2},
-        {"every page, three copies, not collated", {"", 0, 0, 3, false, false}, 3},
-        {"page 1 to a page past the end, two copies", {"", 1, 4, 2, true, false}, 2},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSupport::PrintChoices choices = c.choices;
-        choices.file = file("case" + std::to_string(++n) + ".pdf");
-        EXPECT_EQ(print(choices), std::vector<std::string>{});
-        EXPECT_EQ(TestSupport::pdfinfoPages(choices.file), c.pages);
-        EXPECT_EQ(TestSupport::pdfPageTextsWithoutClock(choices.file),
-                  std::vector<std::string>(std::size_t(c.pages), page[0]));
-    }
+    TestSupport::expectPrintedPages(
+        {
+            {"page 1 to 1, two copies, reversed", {"", 1, 1, 2, true, true}, {page[0], page[0]}},
+            {"every page, three copies, not collated", {"", 0, 0, 3, false, false}, {page[0], page[0], page[0]}},
+            {"page 1 to a page past the end, two copies", {"", 1, 4, 2, true, false}, {page[0], page[0]}},
+        },
+        dir.path(), [this](const TestSupport::PrintChoices& c) { return print(c); });
 
     // Page 2 of the one-page report: nothing printed, the old file kept.
     const std::string old = file("old.pdf");

@@ -51,35 +51,17 @@ TEST_F(DiagramPrintPages, ThePdfHoldsTheChosenPagesInTheChosenOrderAndCopies) {
     const int last = static_cast<int>(page.size());
     for (std::size_t i = 1; i < page.size(); ++i) ASSERT_NE(page[i], page[i - 1]) << "each page tells itself";
 
-    struct Case {
-        const char* what;
-        TestSupport::PrintChoices choices;
-        std::vector<std::string> pages;
-    };
-    const Case cases[] = {
-        {"pages 2 to 3, two copies, collated", {"", 2, 3, 2, true, false}, {page[1], page[2], page[1], page[2]}},
-        {"pages 2 to 3, two copies, not collated", {"", 2, 3, 2, false, false}, {page[1], page[1], page[2], page[2]}},
-        {"pages 2 to 3, two copies, collated, reversed",
-         {"", 2, 3, 2, true, true},
-         {page[2], page[1], page[2], page[1]}},
-        {"pages 2 to 3, two copies, reversed, not collated",
-         {"", 2, 3, 2, false, true},
-         {page[2], page[2], page[1], page[1]}},
-        {"page 1 alone, three copies", {"", 1, 1, 3, true, false}, {page[0], page[0], page[0]}},
-        {"from page 2 past the last, reversed",
-         {"", 2, last + 5, 1, true, true},
-         std::vector<std::string>(page.rbegin(), page.rend() - 1)},
-        {"every page, reversed", {"", 0, 0, 1, true, true}, std::vector<std::string>(page.rbegin(), page.rend())},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestSupport::PrintChoices choices = c.choices;
-        choices.file = file("case" + std::to_string(++n) + ".pdf");
-        EXPECT_EQ(print(choices), std::vector<std::string>{});
-        EXPECT_EQ(TestSupport::pdfinfoPages(choices.file), static_cast<int>(c.pages.size()));
-        EXPECT_EQ(TestSupport::pdfPageTextsWithoutClock(choices.file), c.pages);
-    }
+    TestSupport::expectPrintedPages(
+        {
+            {"2-3, 2 copies, collated", {"", 2, 3, 2, true, false}, {page[1], page[2], page[1], page[2]}},
+            {"2-3, 2 copies, not collated", {"", 2, 3, 2, false, false}, {page[1], page[1], page[2], page[2]}},
+            {"2-3, 2 copies, collated, reversed", {"", 2, 3, 2, true, true}, {page[2], page[1], page[2], page[1]}},
+            {"2-3, 2 copies, not collated, reversed", {"", 2, 3, 2, false, true}, {page[2], page[2], page[1], page[1]}},
+            {"1-1, 3 copies", {"", 1, 1, 3, true, false}, {page[0], page[0], page[0]}},
+            {"2 to past the last, reversed", {"", 2, last + 5, 1, true, true}, {page.rbegin(), page.rend() - 1}},
+            {"all, reversed", {"", 0, 0, 1, true, true}, {page.rbegin(), page.rend()}},
+        },
+        dir.path(), [this](const TestSupport::PrintChoices& c) { return print(c); });
 }
 
 // A range wholly past the document's end has nothing to print: no blank
