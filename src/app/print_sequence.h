@@ -14,8 +14,7 @@ namespace PrintSequence {
 struct Choice {
     int from = 0, to = 0;  // the first and last page, from 1; 0, 0: every page
     int copies = 1;        // the copies the program paints
-    bool collate = true;   // whole copies one after the other, else each page's
-                           // copies together
+    bool collate = true;   // whole copies in turn, else each page's copies together
     bool reverse = false;  // the last page first
 };
 
