@@ -10,8 +10,10 @@
 // pass that takes input (the progress's own, once it shows, or the event
 // loop's after the work); an input method's text for a box (its typing or
 // its commit, which the method sends apart from the key) is held and posted
-// back to its box when the work ends; a drag over any window is refused as
-// on a window a modal dialog holds (platform/refused_drops). What is let in
+// back to its box when the work ends, ahead of the keys held with it (the
+// method committed what it made of keys it was given before those, which it
+// is given only once they leave the queue); a drag over any window is refused
+// as on a window a modal dialog holds (platform/refused_drops). What is let in
 // cannot start other long work: the pass runs under BusyWork::LetIn.
 #pragma once
 

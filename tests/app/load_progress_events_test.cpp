@@ -67,8 +67,10 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
         ASSERT_TRUE(load.advance(3));
         EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
     }
-    // After the load, both reach the box.
-    QTRY_VERIFY_WITH_TIMEOUT(box.text() == QStringLiteral("üa") || box.text() == QStringLiteral("aü"), 30000);
+    // After the load, both reach the box: the input method's text first,
+    // as it came of keys the method had before the key the load held.
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box.text() == QStringLiteral("üa"); }, 30000))
+        << "the box holds \"" << box.text().toStdString() << "\", not the input method's text and then the key";
 }
 
 // A dialog that comes up between the steps (a message of another window's
