@@ -1,10 +1,14 @@
 #include "platform/held_input.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QPointer>
 #include <QThread>
+#include <QWidget>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,14 +35,39 @@ std::vector<Held>& held() {
     return h;
 }
 
-// On the application while a pass runs: an input method's event (sent to
-// its box at once, not through the window system's queue) is kept for later.
+// The refusals in scope; whether one refused anything; whether the input
+// method's reset at the last one's end runs (all it sends then is refused).
+int refusals = 0;
+bool refusedAny = false;
+bool resetting = false;
+
+// The box is in a window that the modal window up now blocks (not in it,
+// nor in a window of its own).
+bool blockedByModal(QObject* box) {
+    auto* w = qobject_cast<QWidget*>(box);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!w || !modal) return false;
+    for (QWidget* top = w->window(); top; top = top->parentWidget() ? top->parentWidget()->window() : nullptr)
+        if (top == modal) return false;
+    return true;
+}
+
+// On the application: an input method's event (sent to its box at once,
+// not through the window system's queue) is kept for later while a pass
+// runs, and refused where a refusal has it.
 class Filter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::InputMethod || !holding()) return false;
-        held().push_back({watched, std::unique_ptr<QEvent>(event->clone())});
-        return true;
+        if (event->type() != QEvent::InputMethod) return false;
+        if (holding()) {
+            held().push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        }
+        if (resetting || (refusals > 0 && blockedByModal(watched))) {
+            refusedAny = true;
+            return true;
+        }
+        return false;
     }
 };
 
@@ -69,6 +98,21 @@ void letInOthers() {
 }
 
 bool holding() { return depth > 0 && QThread::currentThread()->loopLevel() == passLoopLevel; }
+
+Refusal::Refusal() {
+    installFilter();
+    held().clear();
+    if (refusals++ == 0) refusedAny = false;
+}
+
+Refusal::~Refusal() {
+    if (refusals == 1 && refusedAny && qGuiApp) {
+        resetting = true;
+        QGuiApplication::inputMethod()->reset();
+        resetting = false;
+    }
+    --refusals;
+}
 
 void release() {
     std::vector<Held> events = std::exchange(held(), {});
