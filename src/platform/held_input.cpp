@@ -1,5 +1,6 @@
 #include "platform/held_input.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,11 +10,15 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <memory>
 #include <utility>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "platform/busy_work.h"
+#include "platform/x11_filter.h"
 
 namespace HeldInput {
 
@@ -41,16 +46,40 @@ int refusals = 0;
 bool refusedAny = false;
 bool resetting = false;
 
-// The box is in a window that the modal window up now blocks (not in it,
-// nor in a window of its own).
+// The window is one a modal window up now blocks, as the toolkit refuses
+// its keys (not while a pop-up has them).
+bool blocked(QWindow* window) {
+    QGuiApplicationPrivate* gui = QGuiApplicationPrivate::instance();
+    return window && gui && gui->isWindowBlocked(window) && !QApplication::activePopupWidget();
+}
+
+// The box is in such a window.
 bool blockedByModal(QObject* box) {
     auto* w = qobject_cast<QWidget*>(box);
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!w || !modal) return false;
-    for (QWidget* top = w->window(); top; top = top->parentWidget() ? top->parentWidget()->window() : nullptr)
-        if (top == modal) return false;
-    return true;
+    return w && blocked(w->window()->windowHandle());
 }
+
+// While a refusal is in scope, an X key for a window a modal window blocks
+// is refused before the toolkit reads it, so that the input method never
+// has it: the method answers a key in its own time, and what it answered
+// for a refused key (the key handed back, a commit) would reach the box
+// once the work had ended.
+class KeyFilter : public QAbstractNativeEventFilter {
+public:
+    explicit KeyFilter(xcb_connection_t*) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (refusals == 0 || eventType != "xcb_generic_event_t") return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t type = event->response_type & ~0x80;
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+        // Presses and releases share their layout.
+        const xcb_window_t id = reinterpret_cast<const xcb_key_press_event_t*>(event)->event;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->handle() && w->winId() == id) return blocked(w);
+        return false;
+    }
+};
 
 // On the application: an input method's event (sent to its box at once,
 // not through the window system's queue) is kept for later while a pass
@@ -101,6 +130,7 @@ bool holding() { return depth > 0 && QThread::currentThread()->loopLevel() == pa
 
 Refusal::Refusal() {
     installFilter();
+    X11Filter::installOnce<KeyFilter>();
     held().clear();
     if (refusals++ == 0) refusedAny = false;
 }

@@ -33,8 +33,10 @@ void release();
 // While work shows a modal window of its own (its progress), the keys held
 // for the other windows reach them under it and are refused, and so is
 // what an input method sends them, as one with those keys: in scope, the
-// text held so far is dropped, and an input method's text (its typing or
-// its commit) for a box in a window a modal window blocks is refused. At
+// text held so far is dropped, such a window's keys are refused before the
+// input method is given them (on X11), and an input method's text (its
+// typing or its commit) for a box in a window a modal window blocks is
+// refused. At
 // its end, where anything was refused, the input method is reset while it
 // still refuses, so that it does not commit later what it was composing
 // from the refused keys.

@@ -88,10 +88,7 @@ protected:
     }
 
     // The program's file name, as the input method names its client.
-    std::string programName() const {
-        std::error_code ec;
-        return std::filesystem::read_symlink("/proc/" + std::to_string(program_->pid()) + "/exe", ec).filename().string();
-    }
+    std::string programName() const { return InputMethodDesktop::programName(program_->pid()); }
 
     // Cancel pressed: the dialog goes.
     void cancel(const AtspiObject& dialog) {
