@@ -56,6 +56,9 @@
 // (answered "= go"), after which the load goes on. The loads' clock stands
 // still, however long the machine takes: "go shown" alone moves it, by a
 // second, so that the progress shows at once as the load goes on.
+//
+// With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
+// hidden" as a load's progress shows and goes.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -158,6 +161,26 @@ void install() {
 }
 
 }  // namespace LoadHold
+
+// "PROGRESS shown" and "PROGRESS hidden" as a progress's show and hide
+// events come (VELQUOR_PROBE_PROGRESS=said).
+class ProgressWatch : public QObject {
+public:
+    static void install() {
+        if (qEnvironmentVariable("VELQUOR_PROBE_PROGRESS") != QLatin1String("said")) return;
+        auto* watch = new ProgressWatch;
+        watch->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::Show || t == QEvent::Hide) && qobject_cast<QProgressDialog*>(watched))
+            say(t == QEvent::Show ? "PROGRESS shown" : "PROGRESS hidden");
+        return false;
+    }
+};
 
 // The answer to a line of the standard input; nothing: the line quits.
 std::optional<std::string> answerTo(const std::string& line) {
@@ -326,6 +349,7 @@ void startWatching() {
     signalAtThePoint();
     watchLoads();
     LoadHold::install();
+    ProgressWatch::install();
     paceByMoves();
     countBells();
 }
