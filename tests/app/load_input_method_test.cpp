@@ -22,33 +22,24 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/program_on_bus.h"
 #include "support/desktop_keymap.h"
-#include "support/input_method_desktop.h"
+#include "support/input_method_on_bus.h"
 
 using namespace TestSupport;
 using namespace std::chrono_literals;
 
 namespace {
 
-class LoadInputMethod : public ProgramOnBus, public ::testing::WithParamInterface<bool> {
+class LoadInputMethod : public InputMethodOnBus, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        ProgramOnBus::SetUp();
+        InputMethodOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SKIP_UNLESS_XDOTOOL();
-        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_);
-        SKIP_OR_FAIL_UNLESS_READY(*inputMethod_);
         std::vector<std::string> environment = InputMethodDesktop::programEnvironment();
         environment.push_back("VELQUOR_PROBE_LOAD=held");
         environment.push_back("VELQUOR_PROBE_OPEN=" + lampFile(folder_.path(), 20));
         ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
     }
-    void TearDown() override {
-        ProgramOnBus::TearDown();
-        inputMethod_.reset();
-    }
-
     // The window manager makes the window of that title the active one, as
     // Alt+Tab does; the box has the keys again, and the input method has it.
     void activate(const std::string& title, const AtspiObject& box) {
@@ -58,13 +49,12 @@ protected:
         ASSERT_NE(id, 0u) << "the manager holds no window \"" << title << "\"";
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool windowactivate " + std::to_string(id)).c_str()), 0);
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s)) << "the box never had the keys again";
-        const std::string program = InputMethodDesktop::programName(program_->pid());
+        const std::string program = programName();
         ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
             << "the input method never had the box: " << inputMethod_->contexts();
     }
 
     TempDir folder_;
-    std::unique_ptr<InputMethodDesktop> inputMethod_;
 };
 
 TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWholeOrNotAtAll) {

@@ -25,15 +25,28 @@
 
 namespace {
 
+// The box shown in a window of its own, the active one, with the keys.
+void giveKeys(QLineEdit& box) {
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+}
+
+// The key pressed and released on the box's window, into the window
+// system's queue, as a person's key waits there.
+void keyQueued(QLineEdit& box, Qt::Key key, const QString& text) {
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(box.windowHandle(), t, key,
+                                                                                             Qt::NoModifier, text);
+}
+
 TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInputWaitsForTheEnd) {
     TestSupport::LoadClock clock;
     int refusals = 0;
     const TestSupport::HookScope<std::function<void()>> refusal(BusyWork::setRefusal, [&refusals] { ++refusals; });
     QLineEdit box;
-    box.show();
-    box.activateWindow();
-    box.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_NO_FATAL_FAILURE(giveKeys(box));
     QWidget owner;
 
     // A key pressed and an input method's text sent as the load runs.
@@ -47,10 +60,7 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
     });
     {
         LoadProgress load(&owner, QStringLiteral("Loading"), 100);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        keyQueued(box, Qt::Key_A, QStringLiteral("a"));
         // Steps within the dialog's pace let nothing in.
         ASSERT_TRUE(load.advance(0));
         clock.pass(LoadProgress::kLetInEveryMs - 1);
@@ -84,18 +94,12 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
 TEST(LoadProgressEvents, OnceTheDialogShowsTheInputMethodsTextForOtherWindowsIsRefusedWithTheirKeys) {
     TestSupport::LoadClock clock;
     QLineEdit box;
-    box.show();
-    box.activateWindow();
-    box.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_NO_FATAL_FAILURE(giveKeys(box));
     QWidget owner;
     QTimer::singleShot(0, &box, [&box] { TestSupport::commit(&box, QStringLiteral("ü")); });
     {
         LoadProgress load(&owner, QStringLiteral("Loading"), 100);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        keyQueued(box, Qt::Key_A, QStringLiteral("a"));
         ASSERT_TRUE(load.advance(0));
         clock.pass(LoadProgress::kLetInEveryMs);
         ASSERT_TRUE(load.advance(1));  // the pass: the commit held
