@@ -97,9 +97,11 @@ LoadProgress::LoadProgress(QWidget* parent, const QString& label, int total, con
 
 LoadProgress::~LoadProgress() {
     keyGate_.reset();
+    // Ended while the dialog still blocks the other windows.
+    refusal_.reset();
     dialog_.close();
-    // An input method's text held before the dialog showed goes to its box
-    // after the load, as the keys held with it do.
+    // An input method's text held before the dialog showed (when it never
+    // did) goes to its box after the load, as the keys held with it do.
     HeldInput::release();
 }
 
@@ -155,6 +157,9 @@ bool LoadProgress::advance(int done) {
         const BusyWork::LetIn in;
         dialog_.setValue(std::min(offset_ + done, dialog_.maximum()));
         if (!dialog_.isVisible()) {
+            // The keys held before it reach their windows under it and are
+            // refused: so is the input method's text held with them.
+            if (!refusal_) refusal_.emplace();
             dialog_.show();
             shown_ = now();
         }

@@ -20,8 +20,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/busy_work.h"
+#include "platform/held_input.h"
 #include "platform/message_service.h"
 
 class LoadProgress {
@@ -97,4 +99,7 @@ private:
     int baseDialogs_ = 0;  // the dialogs open when the load began (it may run under one)
     Messages::DialogWatch watch_;
     std::unique_ptr<KeyGate> keyGate_;
+    // From the dialog's first show: an input method's text for the windows
+    // it blocks is refused with the keys it came from.
+    std::optional<HeldInput::Refusal> refusal_;
 };

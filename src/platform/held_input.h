@@ -10,8 +10,10 @@
 // pass that takes input (the progress's own, once it shows, or the event
 // loop's after the work); an input method's text for a box (its typing or
 // its commit, which the method sends apart from the key) is held and posted
-// back to its box when the work ends; a drag over any window is refused as
-// on a window a modal dialog holds (platform/refused_drops). What is let in
+// back to its box when the work ends, ahead of the keys held with it (the
+// method committed what it made of keys it was given before those, which it
+// is given only once they leave the queue); a drag over any window is refused
+// as on a window a modal dialog holds (platform/refused_drops). What is let in
 // cannot start other long work: the pass runs under BusyWork::LetIn.
 #pragma once
 
@@ -27,5 +29,23 @@ bool holding();
 // Posts the input method's text held so far back to its boxes (those still
 // there), in its order: the work calls it as it ends.
 void release();
+
+// While work shows a modal window of its own (its progress), the keys held
+// for the other windows reach them under it and are refused, and so is
+// what an input method sends them, as one with those keys: in scope, the
+// text held so far is dropped, such a window's keys are refused before the
+// input method is given them (on X11), and an input method's text (its
+// typing or its commit) for a box in a window a modal window blocks is
+// refused. At
+// its end, where anything was refused, the input method is reset while it
+// still refuses, so that it does not commit later what it was composing
+// from the refused keys.
+class Refusal {
+public:
+    Refusal();
+    ~Refusal();
+    Refusal(const Refusal&) = delete;
+    Refusal& operator=(const Refusal&) = delete;
+};
 
 }  // namespace HeldInput

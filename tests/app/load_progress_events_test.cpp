@@ -20,19 +20,33 @@
 #include "app/load_progress.h"
 #include "platform/busy_work.h"
 #include "support/hook_scope.h"
+#include "support/input_method.h"
 #include "support/load_clock.h"
 
 namespace {
+
+// The box shown in a window of its own, the active one, with the keys.
+void giveKeys(QLineEdit& box) {
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+}
+
+// The key pressed and released on the box's window, into the window
+// system's queue, as a person's key waits there.
+void keyQueued(QLineEdit& box, Qt::Key key, const QString& text) {
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(box.windowHandle(), t, key,
+                                                                                             Qt::NoModifier, text);
+}
 
 TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInputWaitsForTheEnd) {
     TestSupport::LoadClock clock;
     int refusals = 0;
     const TestSupport::HookScope<std::function<void()>> refusal(BusyWork::setRefusal, [&refusals] { ++refusals; });
     QLineEdit box;
-    box.show();
-    box.activateWindow();
-    box.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_NO_FATAL_FAILURE(giveKeys(box));
     QWidget owner;
 
     // A key pressed and an input method's text sent as the load runs.
@@ -46,10 +60,7 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
     });
     {
         LoadProgress load(&owner, QStringLiteral("Loading"), 100);
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            box.windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        keyQueued(box, Qt::Key_A, QStringLiteral("a"));
         // Steps within the dialog's pace let nothing in.
         ASSERT_TRUE(load.advance(0));
         clock.pass(LoadProgress::kLetInEveryMs - 1);
@@ -67,8 +78,61 @@ TEST(LoadProgressEvents, BeforeTheDialogTheProgramsEventsComeInAndThePersonsInpu
         ASSERT_TRUE(load.advance(3));
         EXPECT_EQ(box.text(), QString()) << "a person's input reached the box during the load";
     }
-    // After the load, both reach the box.
-    QTRY_VERIFY_WITH_TIMEOUT(box.text() == QStringLiteral("üa") || box.text() == QStringLiteral("aü"), 30000);
+    // After the load, both reach the box: the input method's text first,
+    // as it came of keys the method had before the key the load held.
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box.text() == QStringLiteral("üa"); }, 30000))
+        << "the box holds \"" << box.text().toStdString() << "\", not the input method's text and then the key";
+}
+
+// Once the dialog shows, the keys held for another window reach it under
+// the dialog and are refused, and so is an input method's text for it, as
+// one with them: what it committed before and while the dialog is up. A
+// box in a message over the dialog takes its text as ever.
+// Mended fault: a window given the keys in the load's first second took
+// the input method's commits while the dialog refused its keys (the
+// method's BackSpace among them): text typed there ended half in the box.
+TEST(LoadProgressEvents, OnceTheDialogShowsTheInputMethodsTextForOtherWindowsIsRefusedWithTheirKeys) {
+    TestSupport::LoadClock clock;
+    QLineEdit box;
+    ASSERT_NO_FATAL_FAILURE(giveKeys(box));
+    QWidget owner;
+    QTimer::singleShot(0, &box, [&box] { TestSupport::commit(&box, QStringLiteral("ü")); });
+    {
+        LoadProgress load(&owner, QStringLiteral("Loading"), 100);
+        keyQueued(box, Qt::Key_A, QStringLiteral("a"));
+        ASSERT_TRUE(load.advance(0));
+        clock.pass(LoadProgress::kLetInEveryMs);
+        ASSERT_TRUE(load.advance(1));  // the pass: the commit held
+        clock.pass(LoadProgress::kShowAfterMs);
+        ASSERT_TRUE(load.advance(2));
+        ASSERT_TRUE(load.dialog().isVisible());
+        // As the input method answers a key typed now.
+        TestSupport::preedit(&box, QStringLiteral("´"));
+        TestSupport::commit(&box, QStringLiteral("é"));
+        EXPECT_EQ(box.text(), QString()) << "the box took an input method's text under the dialog";
+        QString typed;
+        QTimer::singleShot(0, &owner, [&typed] {
+            QDialog message;
+            auto* answer = new QLineEdit(&message);
+            QTimer::singleShot(0, &message, [&] {
+                TestSupport::commit(answer, QStringLiteral("ö"));
+                typed = answer->text();
+                message.reject();
+            });
+            message.exec();
+        });
+        clock.pass(LoadProgress::kUpdateEveryMs);
+        ASSERT_TRUE(load.advance(3));
+        EXPECT_EQ(typed, QStringLiteral("ö")) << "a message's box over the dialog did not take the text";
+    }
+    // Text sent after the load reaches the box, and none before it.
+    QCoreApplication::postEvent(&box, [] {
+        auto* e = new QInputMethodEvent;
+        e->setCommitString(QStringLiteral("b"));
+        return e;
+    }());
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box.text().endsWith(QLatin1Char('b')); }, 30000));
+    EXPECT_EQ(box.text(), QStringLiteral("b")) << "text refused with the keys under the dialog reached the box";
 }
 
 // A dialog that comes up between the steps (a message of another window's

@@ -21,34 +21,25 @@
 #include <optional>
 #include <string>
 
-#include "platform/program_on_bus.h"
 #include "support/desktop_keymap.h"
-#include "support/input_method_desktop.h"
+#include "support/input_method_on_bus.h"
 
 using namespace TestSupport;
 using namespace std::chrono_literals;
 
 namespace {
 
-class TypedPathInputMethod : public ProgramOnBus {
+class TypedPathInputMethod : public InputMethodOnBus {
 protected:
     void SetUp() override {
-        ProgramOnBus::SetUp();
+        InputMethodOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        SKIP_UNLESS_XDOTOOL();
-        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_);
-        SKIP_OR_FAIL_UNLESS_READY(*inputMethod_);
         ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, InputMethodDesktop::programEnvironment()));
         pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
         const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
         ASSERT_TRUE(cri) << "CRI never showed";
         load_ = inWindow(*cri, "push button", "Load...");
     }
-    void TearDown() override {
-        ProgramOnBus::TearDown();
-        inputMethod_.reset();
-    }
-
     // Load... pressed; the Open dialog and its File name box once the box has the keys.
     void openDialog(AtspiObject& dialog, AtspiObject& box) {
         const std::set<std::string> contexts = inputMethod_->contextIds(programName());
@@ -87,19 +78,12 @@ protected:
             << "not every key went through the input method: " << inputMethod_->log();
     }
 
-    // The program's file name, as the input method names its client.
-    std::string programName() const {
-        std::error_code ec;
-        return std::filesystem::read_symlink("/proc/" + std::to_string(program_->pid()) + "/exe", ec).filename().string();
-    }
-
     // Cancel pressed: the dialog goes.
     void cancel(const AtspiObject& dialog) {
         (void)client_->pressAsync(inWindow(dialog, "push button", "Cancel"));
         ASSERT_TRUE(waitForGone(dialog)) << "the Open dialog stayed open";
     }
 
-    std::unique_ptr<InputMethodDesktop> inputMethod_;
     AtspiObject load_;
 };
 

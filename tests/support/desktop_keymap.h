@@ -8,6 +8,7 @@
 #pragma once
 #include <xcb/xcb.h>
 
+#include <QList>
 #include <QString>
 #include <cstdlib>
 #include <memory>

@@ -86,6 +86,12 @@ public:
     // What a program's environment adds to type through it.
     static std::vector<std::string> programEnvironment() { return {"QT_IM_MODULE=fcitx"}; }
 
+    // The program's file name, as the input method names its client.
+    static std::string programName(pid_t pid) {
+        std::error_code ec;
+        return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).filename().string();
+    }
+
     // Whether a text box of the program has the keys through it now (its
     // input context focused): only then does a key typed go through it.
     bool focused(const std::string& program) const {

@@ -49,6 +49,16 @@
 // clock: each move is 40 ms of the pace's clock (the pace of a load's
 // dialog updates), written "MOVE <n>", so that a test judges the pace on a
 // clock the machine's load does not change.
+//
+// With VELQUOR_PROBE_LOAD=held the first step of each load holds: it writes
+// "HELD" and lets the windows' events in as the load's first second does
+// (the person's input held) until a line "go" on its standard input
+// (answered "= go"), after which the load goes on. The loads' clock stands
+// still, however long the machine takes: "go shown" alone moves it, by a
+// second, so that the progress shows at once as the load goes on.
+//
+// With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
+// hidden" as a load's progress shows and goes.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -70,6 +80,7 @@
 #include "app/top_window.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/accessibility_bus/bridge_facts.h"
+#include "platform/held_input.h"
 #include "platform/message_service.h"
 
 namespace {
@@ -117,8 +128,63 @@ void countBells() {
     });
 }
 
+// A load held at its first step (VELQUOR_PROBE_LOAD=held), by the test's word.
+namespace LoadHold {
+
+bool on() { return qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("held"); }
+bool going = false;
+qint64 movedMs = 0;  // the loads' clock: the time "go shown" moved it on
+
+std::optional<std::string> answer(const std::string& line) {
+    if (!on() || (line != "go" && line != "go shown")) return std::nullopt;
+    going = true;
+    if (line == "go shown") movedMs += LoadProgress::kShowAfterMs;
+    return line;
+}
+
+// After watchLoads: its hook runs first.
+void install() {
+    if (!on()) return;
+    LoadProgress::setClock([] { return movedMs; });
+    LoadProgress::testHook() = [said = LoadProgress::testHook()](QProgressDialog& dialog, int done) {
+        if (said) said(dialog, done);
+        static QPointer<QProgressDialog> last;
+        if (last == &dialog) return;
+        last = &dialog;
+        going = false;
+        say("HELD");
+        while (!going) {
+            HeldInput::letInOthers();
+            QThread::msleep(10);
+        }
+    };
+}
+
+}  // namespace LoadHold
+
+// "PROGRESS shown" and "PROGRESS hidden" as a progress's show and hide
+// events come (VELQUOR_PROBE_PROGRESS=said).
+class ProgressWatch : public QObject {
+public:
+    static void install() {
+        if (qEnvironmentVariable("VELQUOR_PROBE_PROGRESS") != QLatin1String("said")) return;
+        auto* watch = new ProgressWatch;
+        watch->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::Show || t == QEvent::Hide) && qobject_cast<QProgressDialog*>(watched))
+            say(t == QEvent::Show ? "PROGRESS shown" : "PROGRESS hidden");
+        return false;
+    }
+};
+
 // The answer to a line of the standard input; nothing: the line quits.
 std::optional<std::string> answerTo(const std::string& line) {
+    if (std::optional<std::string> held = LoadHold::answer(line)) return held;
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
     if (line == "bells") return std::to_string(bells());
     const std::string interfaces = "interfaces ";
@@ -282,6 +348,8 @@ void startWatching() {
     watchForTheLauncher();
     signalAtThePoint();
     watchLoads();
+    LoadHold::install();
+    ProgressWatch::install();
     paceByMoves();
     countBells();
 }

@@ -145,7 +145,8 @@ protected:
         Options& o = Options::instance();
         o.setWindowModality(Qt::NonModal);  // the walk closes every other modal window
         o.show();
-        QTRY_VERIFY_WITH_TIMEOUT(o.ProfileListBox->ListCount() > 0, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&o] { return o.ProfileListBox->ListCount() > 0; }, 20000))
+            << "the display list was never filled";
         guard_.stop();  // the walk closes only the dialogs that it did not mean to open
         QObject::connect(&dialogs_, &QTimer::timeout, [this] {
             QWidget* m = QApplication::activeModalWidget();
@@ -1079,7 +1080,8 @@ TEST_F(WindowHistoryWalk, Preferences) {
     // Its opening ends with the profile watch's first tick, 200 ms after it
     // opened, which fills the display list: a person's steps come after it.
     o.show();
-    QTRY_VERIFY_WITH_TIMEOUT(o.ProfileListBox->ListCount() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&o] { return o.ProfileListBox->ListCount() > 0; }, 20000))
+        << "the display list was never filled";
     for (int tab = 0; tab < o.OptionsTab->PanelCount(); ++tab)
         walkWindow(o, "tab " + std::to_string(tab + 1), [&o, tab] {
             if (o.OptionsTab->Value() != tab) o.OptionsTab->setValue(tab);

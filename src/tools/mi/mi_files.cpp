@@ -8,6 +8,7 @@
 #include "app/desktop.h"
 #include "app/drop_queue.h"
 #include "app/file_types.h"
+#include "app/load_progress.h"
 #include "app/report_save.h"
 #include "app/widgets/copy_menu.h"
 #include "instruments/poll_pause.h"
@@ -16,6 +17,7 @@
 #include "state/GlobalVariables.h"
 #include "state/stored_whites.h"
 #include "state/version.h"
+#include "tools/import_progress.h"
 #include "tools/mi/mi_copy_texts.h"
 #include "tools/mi/mi_import_dialog.h"
 #include "tools/mi/mi_meas_file.h"
@@ -32,9 +34,11 @@ void MI::MI_loadData_Action(int) {
     const PollPause pause;
     try {
         std::string baseName;
+        // The file's reading and its listing come under one progress.
+        ImportProgress::Handover handover(this);
         if (GV::OpenFile_Custom("Open a File which contains one or more REFLECTANCE spectrum(s)",
                                 GV::PrefLastFolderOpenMI, MeasFileName, baseName, true, {}, 0, {"spectrum"}, true))
-            selectSpectra(kFiveNm);
+            selectSpectra(kFiveNm, handover.take());
     } catch (const std::exception& e) {
         // A failure on this road is told like one on the drop road.
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
@@ -48,23 +52,25 @@ void MI::processDroppedFiles() {
             if (!DropQueue::checkFile(path)) continue;
             MeasFileName = QFileInfo(path).fileName().toStdString();
             std::string folder, baseName;
+            ImportProgress::Handover handover(this);
             if (!GV::OpenFile_Custom("", folder, MeasFileName, baseName, false, path.toStdString(), 0, {"spectrum"},
                                      true))
                 continue;
-            selectSpectra(kFiveNm + "\nFile name: " + MeasFileName);
+            selectSpectra(kFiveNm + "\nFile name: " + MeasFileName, handover.take());
         }
     } catch (const std::exception& e) {
         Messages::show(DropQueue::openingErrorText(e, QString::fromStdString(MeasFileName)));
     }
 }
 
-void MI::selectSpectra(const std::string& fiveNmMessage) {
+void MI::selectSpectra(const std::string& fiveNmMessage, std::unique_ptr<LoadProgress> progress) {
     if (GV::spectrumBW == 5) {
+        progress.reset();  // the file goes no further: its progress closes before the message
         Messages::show(fiveNmMessage);
         return;
     }
     {
-        MIimport dialog(*this);
+        MIimport dialog(*this, std::move(progress));
         if (!dialog.listingCancelled()) Messages::modal("MIimport", [&dialog] { return dialog.exec(); });
     }
     if (!MI_importCancel) Desktop::beep();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <optional>
 
 #include "app/desktop.h"
 #include "app/load_progress.h"
@@ -34,7 +35,10 @@ QColor rgb(unsigned c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0x
 
 MIimport* MIimport::existing() { return current; }
 
-MIimport::MIimport(MI& window) : QDialog(nullptr), mi_(window) {
+MIimport::MIimport(MI& window) : MIimport(window, nullptr) {}
+
+MIimport::MIimport(MI& window, std::unique_ptr<LoadProgress> progress)
+    : QDialog(nullptr), mi_(window), progress_(std::move(progress)) {
     current = this;
     setWindowTitle(QStringLiteral("MI input spectrum selection"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -117,8 +121,16 @@ void MIimport::Event_Open() {
     FileInfo[2]->setStyleSheet(
         QStringLiteral("color: %1;").arg(rgb(MiImport::conditionColour(GV::MeasCondTag)).name()));
     // A file of very many spectra takes a while to list: with progress, and
-    // Cancel gives the import up before the dialog opens.
-    LoadProgress progress(&mi_, QStringLiteral("Listing the spectra of < %1 >…").arg(FileInfo[0]->text()), count);
+    // Cancel gives the import up before the dialog opens. The import's
+    // progress goes on, its clock running, so that the person sees it a
+    // second after the file's choice whichever step runs then; it closes as
+    // the listing ends, before the dialog opens.
+    const QString label = QStringLiteral("Listing the spectra of < %1 >…").arg(FileInfo[0]->text());
+    const std::unique_ptr<LoadProgress> owned = std::move(progress_);
+    std::optional<LoadProgress> own;
+    if (owned) owned->next(label, count);
+    else own.emplace(&mi_, label, count);
+    LoadProgress& progress = owned ? *owned : *own;
     // A listing of 10,000 spectra and more shows its row numbers whole.
     setNumberColumnWidth(std::max(35, SampleSelect->numberWidth(count)));
     for (int r = 0; r < count; ++r) {

@@ -7,12 +7,14 @@
 // that no other load, import or save refills the import arrays under it.
 #pragma once
 #include <QDialog>
+#include <memory>
 
 #include "app/widgets/control_array.h"
 #include "platform/busy_work.h"
 #include "tools/mi/mi_import_choice.h"
 
 class ListBox;
+class LoadProgress;
 class MI;
 class QLabel;
 class QPainter;
@@ -21,7 +23,10 @@ class QPushButton;
 class MIimport : public QDialog {
     Q_OBJECT
 public:
+    // The listing goes on with the import's progress where one is given
+    // (one dialog and one clock from the file's choice on), else with its own.
     explicit MIimport(MI& window);
+    MIimport(MI& window, std::unique_ptr<LoadProgress> progress);
     ~MIimport() override;
     // The dialog while one exists, else nullptr.
     static MIimport* existing();
@@ -50,5 +55,6 @@ private:
     void showChecks(int k);
     const BusyWork::Scope busy_;
     MI& mi_;
+    std::unique_ptr<LoadProgress> progress_;  // until the listing takes it
     bool listingCancelled_ = false;
 };

@@ -53,6 +53,7 @@
 #include "tools/mi/mi_model.h"
 #include "tools/mi/mi_report.h"
 
+class LoadProgress;
 class PollPause;
 class QFrame;
 class QMenu;
@@ -181,7 +182,7 @@ public:
     void applyImportChoice(const MiImport::Choice& choice);
     // After a read: refuses 5 nm data with fiveNmMessage, else the selection
     // dialog, and the beep when it applied spectra.
-    void selectSpectra(const std::string& fiveNmMessage);
+    void selectSpectra(const std::string& fiveNmMessage, std::unique_ptr<LoadProgress> progress);
     void MI_loadAMBIENT_Action(int slot);
     // The files of one ambient drop, into slot; re-enables the ambient
     // measure buttons when the drop disabled them.

@@ -45,7 +45,7 @@ TEST_F(OptionsWindow, ThePreferencesCommandOpensItModallyOnTheColorTab) {
 TEST_F(OptionsWindow, AGrabShowsTheControlsInTheirPlaces) {
     Options& o = open();
     o.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&o));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&o)) << "the preferences were never shown";
     struct Place {
         int tab;
         QWidget* control;

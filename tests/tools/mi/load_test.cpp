@@ -513,6 +513,61 @@ TEST_F(Fixture, TheListingsProgressNeverCoversTheImportsDialogsAndMessages) {
     EXPECT_FALSE(TestSupport::DialogAnswerer::progressShown());
 }
 
+// The file's reading and the listing of its spectra are one work with one
+// progress: it shows a second after the file's choice on the load's clock,
+// in whichever step runs then (here the listing, the reading having taken
+// 0.7 s of it), and stays up to the listing's end; by Load... and by a drop.
+// Mended fault: the listing began a progress of its own, with a clock of its
+// own, so that a large file showed none for up to two seconds.
+TEST_F(Fixture, TheReadingAndTheListingShowOneProgressASecondAfterTheFilesChoice) {
+    MI& w = window();
+    Driver drv;
+    drv.openPath = writeSpectra(dir / "tiles.txt", 60, true);
+    drv.onDialog = [](MIimport& d) { d.CancelButton_Action(); };
+    const std::function<void()> roads[] = {
+        [&w] { w.MI_loadData_Action(0); },
+        [&w, &drv] {
+            ASSERT_TRUE(w.MI_loadData_DropObject(0, {QUrl::fromLocalFile(QString::fromStdString(drv.openPath))}));
+            w.DropTimer_Action();
+        },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(&road == &roads[0] ? "Load..." : "a drop");
+        TestSupport::LoadClock clock;
+        struct Step {
+            qint64 at;
+            bool listing, shown;
+        };
+        std::vector<Step> steps;
+        qint64 reading = 0;
+        LoadProgress::testHook() = [&](QProgressDialog& d, int) {
+            const bool listing = d.labelText().startsWith(QStringLiteral("Listing"));
+            steps.push_back({clock.now(), listing, d.isVisible()});
+            const qint64 step = listing ? 50 : std::min<qint64>(350, 700 - reading);
+            if (!listing) reading += step;
+            clock.pass(step);
+        };
+        drv.dialogs.clear();
+        road();
+        LoadProgress::testHook() = nullptr;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_FALSE(steps.front().listing) << "the reading had no progress";
+        EXPECT_EQ(reading, 700) << "the reading took less than its 0.7 s";
+        // Shown by the step a second in (at the next update, 40 ms on).
+        const auto late = LoadProgress::kShowAfterMs + LoadProgress::kUpdateEveryMs + 50;
+        int listed = 0;
+        for (const Step& s : steps) {
+            listed += s.listing;
+            if (s.at >= late) EXPECT_TRUE(s.shown) << "no progress shown at " << s.at << " ms";
+            if (s.at < LoadProgress::kShowAfterMs) EXPECT_FALSE(s.shown) << "progress shown at " << s.at << " ms";
+        }
+        EXPECT_EQ(listed, 60);
+        EXPECT_TRUE(steps.back().at >= late + 500) << "the listing ended before its progress was long up";
+        ASSERT_FALSE(drv.dialogs.empty());
+        EXPECT_EQ(drv.dialogs.back(), "MIimport");
+    }
+}
+
 // A listing of more than 9,999 spectra shows every row number whole, and the
 // name column keeps the rest of the list's width.
 TEST_F(Fixture, ListingOfTensOfThousandsShowsEveryRowNumberWhole) {

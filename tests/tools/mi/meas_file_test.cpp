@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <fstream>
 
+#include "app/load_progress.h"
 #include "io/import_entry.h"
 #include "mi_fixture.h"
 #include "support/locale_scope.h"
@@ -250,7 +251,7 @@ TEST_F(Fixture, SavedFileReadsBackThroughTheImportAndTheSelectionDialog) {
             return {0};
         });
         w.MeasFileName = name;
-        w.selectSpectra("");
+        w.selectSpectra("", nullptr);
         EXPECT_EQ(w.data.spectrum, before);
     }
 }

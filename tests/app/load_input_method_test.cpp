@@ -1,0 +1,112 @@
+// Text typed through an input method into another window while a load holds
+// the person's input, as a person who types with fcitx5 meets it: the real
+// program on a desktop of its own with fcitx5 running
+// (support/input_method_desktop.h), Graph's "Sample #1 name" box given the
+// keys by a click, then CRI's "Load..." of a file of lamps, held at its first
+// step (the load's first moment, its progress not yet shown) until the test
+// lets it go. Meanwhile Graph is made the active window by the window
+// manager, as Alt+Tab or its title bar make it, and on the desktop's keyboard
+// go e, BackSpace, a and b, each of which the input method takes and hands
+// back to the program in its own time. Let go, the load either ends before
+// its progress shows (the keys reach the box after it) or shows its progress
+// at once (the keys reach the window under it and are refused): the box ends
+// with all of it, in its order ("ab", the BackSpace having taken the e), or
+// with none of it.
+// Mended fault: under the progress the keys were refused as the toolkit
+// read them, after it had given them to the input method, whose answers
+// came once the load had ended and reached the box: part of what was typed
+// there, beside a commit taken under the progress.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "support/desktop_keymap.h"
+#include "support/input_method_on_bus.h"
+
+using namespace TestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LoadInputMethod : public InputMethodOnBus, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        InputMethodOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::vector<std::string> environment = InputMethodDesktop::programEnvironment();
+        environment.push_back("VELQUOR_PROBE_LOAD=held");
+        environment.push_back("VELQUOR_PROBE_OPEN=" + lampFile(folder_.path(), 20));
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
+    }
+    // The window manager makes the window of that title the active one, as
+    // Alt+Tab does; the box has the keys again, and the input method has it.
+    void activate(const std::string& title, const AtspiObject& box) {
+        unsigned long id = 0;
+        for (const XSession::Window& w : desktop_->x().stacking())
+            if (w.title == title) id = w.id;
+        ASSERT_NE(id, 0u) << "the manager holds no window \"" << title << "\"";
+        ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool windowactivate " + std::to_string(id)).c_str()), 0);
+        ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s)) << "the box never had the keys again";
+        const std::string program = programName();
+        ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
+            << "the input method never had the box: " << inputMethod_->contexts();
+    }
+
+    TempDir folder_;
+};
+
+TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWholeOrNotAtAll) {
+    const bool progressShows = GetParam();
+    pressMenuItem(QStringLiteral("Graph"));
+    const std::optional<AtspiObject> graph = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("Graph"));
+    ASSERT_TRUE(graph) << "Graph never showed";
+    const AtspiObject box = inWindow(*graph, "text", "Sample #1 name");
+    const QRect at = extents(box);
+    ASSERT_FALSE(at.isEmpty());
+    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool mousemove " + std::to_string(at.center().x()) +
+                           " " + std::to_string(at.center().y()) + " click 1")
+                              .c_str()),
+              0);
+    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "End"));
+    const QString before = textOf(box);
+
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri) << "CRI never showed";
+    (void)client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    ASSERT_TRUE(program_->waitForLine("HELD", 60s)) << "the load never began: " << program_->output();
+
+    // In the load's first moment: Graph made active, the keys typed.
+    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "e BackSpace a b"));
+    const std::string go = progressShows ? "go shown" : "go";
+    ASSERT_EQ(program_->ask(go, 60s), go);
+    const AtspiObject lamps = inWindow(*cri, "table", "Lamps");
+    ASSERT_TRUE(client_->waitFor([&] {
+        return client_->property(lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt() == 20;
+    }, 120s)) << "the lamps were never listed";
+
+    // A key typed after the load, once Graph has the keys again: what was
+    // typed before it has come by the time it comes.
+    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "z"));
+    QString shown;
+    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).endsWith(QLatin1Char('z')); }, 60s))
+        << "the key after the load never reached the box, which holds \"" << shown.toStdString() << "\"";
+    const QString all = before + QStringLiteral("abz"), none = before + QStringLiteral("z");
+    EXPECT_EQ(shown.toStdString(), (progressShows ? none : all).toStdString())
+        << (shown == all || shown == none ? "whole, but not as the progress had it"
+                                          : "the box holds part of what was typed, or out of its order")
+        << inputMethod_->log();
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoadInputMethod, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("ItsProgressShown") : std::string("EndedBeforeItsProgress");
+});
+
+}  // namespace
