@@ -106,6 +106,7 @@ void Graph::createControls() {
         // double and halve the magnification, which a screen reader reads.
         a->setFocusPolicy(Qt::TabFocus);
         a->value = [this, index] { return UpDownArrows::Figure{data.S_Ymag[index], 1, kMaxMagnification}; };
+        a->take = [this, index](double to) { return S_YmagArrow_Take(index, to); };
         AccessibleNames::setName(a, QStringLiteral("magnification"));
     };
     auto canvas = [this](const char* name, QRect r) {
