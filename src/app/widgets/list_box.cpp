@@ -668,6 +668,15 @@ void ListBox::editorClosed() {
     });
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);  // which may make the first row current
+    keysCameTo_ = currentIndex();
+}
+
+QModelIndex ListBox::keysCameTo() const {
+    return hasFocus() && keysCameTo_ == currentIndex() ? QModelIndex(keysCameTo_) : QModelIndex();
+}
+
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (hasFocus()) QTableWidget::currentChanged(current, previous);
     else QAbstractItemView::currentChanged(current, previous);
