@@ -678,6 +678,7 @@ QModelIndex ListBox::keysCameTo() const {
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (current != keysCameTo_) keysCameTo_ = QPersistentModelIndex();  // once moved, not again until the keys come anew
     if (hasFocus()) QTableWidget::currentChanged(current, previous);
     else QAbstractItemView::currentChanged(current, previous);
 }

@@ -174,7 +174,7 @@ public:
     // (its current cell then), while it is still the current one: the
     // reader hears the list's hint there, as it hears it on the list itself
     // where no row is selected (it then stays on the list); invalid once
-    // the current cell has moved or the keys have gone.
+    // the current cell has moved (back to it too) or the keys have gone.
     QModelIndex keysCameTo() const;
 
 signals:

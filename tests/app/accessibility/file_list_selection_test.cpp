@@ -6,7 +6,8 @@
 // size, kind, date), and the dialog selects whole rows: its Selection was
 // the four cells of the selected file, three of them the hidden columns,
 // and Orca, which reads every selected child, said "0 bytes. | not
-// selected." of the file the screen showed selected.
+// selected." of the file the screen showed selected; and its focus, told
+// by the file's place in the list, named another file's hidden column.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
@@ -24,8 +26,19 @@
 
 namespace {
 
+// The names of the cells the list's focus events name, as the bus hears them.
+std::vector<QString>& focused() {
+    static std::vector<QString> f;
+    return f;
+}
+
 TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
-    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    focused().clear();
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
+        if (e->type() != QAccessible::Focus || !qobject_cast<QListView*>(e->object()) || e->child() < 0) return;
+        QAccessibleInterface* cell = e->accessibleInterface();
+        focused().push_back(cell ? cell->text(QAccessible::Name) : QStringLiteral("(none)"));
+    });
     const TestSupport::TempDir folder;
     for (int i = 0; i < 40; ++i) TestSupport::writeFile(folder / ("file" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".txt"), "");
     Messages::Request r;
@@ -47,6 +60,8 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
     // Each file by the keys, as a person moves: Down, Down, Right, Down.
     ASSERT_TRUE(TestSupport::pressIn(*files, Qt::Key_Down));
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}) {
+        focused().clear();
+        const QModelIndex before = files->currentIndex();
         ASSERT_TRUE(TestSupport::pressIn(*files, key));
         const QModelIndex current = files->currentIndex();
         ASSERT_TRUE(current.isValid());
@@ -61,6 +76,9 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
         EXPECT_EQ(cell->text(QAccessible::Name), name);
         EXPECT_TRUE(cell->state().selected) << "said \"not selected\"";
         EXPECT_FALSE(cell->state().invisible);
+        if (current == before) continue;  // the key moved nothing (the list's last column)
+        ASSERT_FALSE(focused().empty()) << "no focus told";
+        EXPECT_EQ(focused().back(), name) << "the focus told of another cell (another file's hidden column)";
     }
     dialog->reject();
 }

@@ -79,6 +79,9 @@ TEST(ListHint, TheHintIsHeardWhereTheKeysComeToTheListWhateverIsSelected) {
     QAccessibleInterface* left = QAccessible::queryAccessibleInterface(f.list)->tableInterface()->cellAt(11, 0);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->text(QAccessible::Description), "") << "the cell the keys came to, left";
+    ASSERT_TRUE(TestSupport::pressIn(*f.list, Qt::Key_Down));
+    ASSERT_EQ(f.list->currentRow(), 11);
+    EXPECT_EQ(f.heard(), "") << "the cell the keys came to, come back to by the arrows";
     ASSERT_TRUE(TestSupport::pressIn(*f.list, Qt::Key_Backtab, Qt::ShiftModifier));
     ASSERT_TRUE(TestSupport::pressIn(*f.before, Qt::Key_Tab));
     ASSERT_TRUE(TestSupport::waitForFocus(*f.list));
