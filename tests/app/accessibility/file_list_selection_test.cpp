@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
+#include "support/desktop_keys.h"
 #include "support/focus_keys.h"
 #include "support/temp_files.h"
 
@@ -80,6 +83,45 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
         ASSERT_FALSE(focused().empty()) << "no focus told";
         EXPECT_EQ(focused().back(), name) << "the focus told of another cell (another file's hidden column)";
     }
+    dialog->reject();
+}
+
+// The name box's list of completions, over the same folder: the one cell of
+// the completion the keys chose, selected.
+TEST(FileListSelection, TheListOfCompletionsSaysSelectedOfTheOneCellOfTheChosenName) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    const TestSupport::TempDir folder;
+    for (int i = 0; i < 5; ++i) TestSupport::writeFile(folder / ("file00" + std::to_string(i) + ".txt"), "");
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open";
+    r.directory = folder.path().string();
+    const std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->completer(), nullptr);
+    ASSERT_TRUE(TestSupport::giveKeys(*name));
+    QCompleter& completer = *name->completer();
+    QAbstractItemView* list = completer.popup();
+    TestSupport::typeText(*name, QStringLiteral("file"));
+    completer.complete();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && completer.completionCount() == 5; }, 20000));
+    ASSERT_GT(list->model()->columnCount(), 1) << "the completions have no other columns: the test shows nothing";
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex().isValid(); }, 20000));
+    ASSERT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+    const QString chosen = list->currentIndex().data().toString();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(face, nullptr);
+    const std::optional<std::vector<QAccessibleInterface*>> selected = TestSupport::busSelection(face);
+    ASSERT_TRUE(selected);
+    ASSERT_EQ(selected->size(), 1u) << "one name, one cell";
+    ASSERT_NE(selected->front(), nullptr);
+    EXPECT_EQ(selected->front()->text(QAccessible::Name), chosen);
+    EXPECT_TRUE(selected->front()->state().selected);
+    list->hide();
     dialog->reject();
 }
 
