@@ -4,13 +4,15 @@
 // with the refusal's beep where they could not, the control as it was;
 // never answered as done without being done. Each kind of control that
 // offers a value: the kit's slider, the arrows (a magnification's powers of
-// two; arrows whose owner takes no figure), the framework's spin boxes.
+// two; arrows whose owner takes no figure), the framework's spin boxes and
+// progress bar (a load's).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QDBusError>
 #include <QDBusVariant>
 #include <QDoubleSpinBox>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -38,7 +40,8 @@ protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         for (QWidget* w : {static_cast<QWidget*>(slider), static_cast<QWidget*>(magnification),
-                           static_cast<QWidget*>(stepsOnly), static_cast<QWidget*>(count), static_cast<QWidget*>(margin)})
+                           static_cast<QWidget*>(stepsOnly), static_cast<QWidget*>(count), static_cast<QWidget*>(margin),
+                           static_cast<QWidget*>(progress)})
             layout->addWidget(w);
         slider->setRange(0, 100);
         slider->setValue(10);
@@ -56,6 +59,8 @@ protected:
         margin->setRange(0, 50);
         margin->setDecimals(1);
         margin->setValue(1);
+        progress->setRange(0, 100);
+        progress->setValue(10);
         WindowHistory::of(&window).setWindowState([this] { return QVariant(mag); },
                                                   [this](const QVariant& v) { mag = v.toDouble(); });
         window.show();
@@ -82,6 +87,7 @@ protected:
     UpDownArrows* stepsOnly = new UpDownArrows;
     QSpinBox* count = new QSpinBox;
     QDoubleSpinBox* margin = new QDoubleSpinBox;
+    QProgressBar* progress = new QProgressBar;
     double mag = 1;
 };
 
@@ -109,6 +115,7 @@ TEST_F(ValueSet, AFigureTheKeysCouldSetIsTakenAndAnyOtherRefusedWithTheBeep) {
         {"a part in a box of whole numbers", count, 7.5, kInvalidArgs, 7},
         {"a figure of the box's places", margin, 2.5, {}, 2.5},
         {"a figure beyond the box's places", margin, 2.25, kAccessDenied, 2.5},
+        {"a progress bar, which no key sets", progress, 50, kAccessDenied, 10},
     };
     int refused = 0;
     for (const auto& c : cases) {
