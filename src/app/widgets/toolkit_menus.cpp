@@ -188,8 +188,9 @@ private:
 
     // A menu the keys opened starts on its first row; one with no row to
     // choose (a side bar's "Computer", whose "Remove" is disabled) closes
-    // as it comes, before its loop starts, and the bell says so, as a box's
-    // menu of disabled rows does not open (a screen reader says no row).
+    // as soon as its loop runs (closed before, the loop would wait for good)
+    // and the bell says so, as a box's menu of disabled rows does not open
+    // (a screen reader would say no row).
     static void startOrRefuse(QMenu& menu) {
         const QList<QAction*> rows = menu.actions();
         if (std::any_of(rows.begin(), rows.end(), choosable)) {
