@@ -106,8 +106,14 @@ public:
     }
 
     QVariant currentValue() const override { return bar()->shownFigure(bar()->value()); }
+    // A figure of a position, as a drag of the thumb gives it; one between
+    // two positions (which no key or drag gives) is left as it is, and one
+    // beyond the scale is held at its end.
     void setCurrentValue(const QVariant& value) override {
-        const int to = bar()->positionOf(value.toDouble());
+        const double figure = value.toDouble();
+        const int to = bar()->positionOf(figure);
+        const bool beyond = figure < minimumValue().toDouble() || figure > maximumValue().toDouble();
+        if (!beyond && std::abs(bar()->shownFigure(to) - figure) > 1e-9 * std::max(1.0, std::abs(figure))) return;
         move([this, to] { bar()->setValue(to); });
     }
     QVariant minimumValue() const override {
@@ -186,7 +192,9 @@ public:
     }
 
     QVariant currentValue() const override { return figure().value; }
-    void setCurrentValue(const QVariant&) override {}  // the arrows step; they take no figure
+    // A figure the arrows' steps reach, where their owner takes one; any
+    // other is left as it is (the bus layer reads it back and refuses it).
+    void setCurrentValue(const QVariant& value) override { arrows()->setFigure(value.toDouble()); }
     QVariant maximumValue() const override { return figure().maximum; }
     QVariant minimumValue() const override { return figure().minimum; }
     QVariant minimumStepSize() const override { return 1; }

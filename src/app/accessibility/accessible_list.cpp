@@ -74,7 +74,13 @@ public:
                 const QString named = i.data(Qt::AccessibleTextRole).toString();
                 return named.isEmpty() ? i.data(Qt::DisplayRole).toString() : named;
             }
-            if (t == QAccessible::Description) return i.data(Qt::AccessibleDescriptionRole).toString();
+            if (t == QAccessible::Description) {
+                // The list's hint where the reader's focus came into the list (ListBox::keysCameTo).
+                const QString own = i.data(Qt::AccessibleDescriptionRole).toString();
+                if (!own.isEmpty() || i != list_->keysCameTo()) return own;
+                QAccessibleInterface* owner = parent();
+                return owner ? owner->text(QAccessible::Description) : QString();
+            }
             return {};
         }
         if (t != QAccessible::Name) return {};

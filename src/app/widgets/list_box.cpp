@@ -668,7 +668,17 @@ void ListBox::editorClosed() {
     });
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);  // which may make the first row current
+    keysCameTo_ = currentIndex();
+}
+
+QModelIndex ListBox::keysCameTo() const {
+    return hasFocus() && keysCameTo_ == currentIndex() ? QModelIndex(keysCameTo_) : QModelIndex();
+}
+
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (current != keysCameTo_) keysCameTo_ = QPersistentModelIndex();  // once moved, not again until the keys come anew
     if (hasFocus()) QTableWidget::currentChanged(current, previous);
     else QAbstractItemView::currentChanged(current, previous);
 }

@@ -170,6 +170,13 @@ public:
     std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
     ContextualMenuEvents menu;
 
+    // The cell a screen reader's focus came to as the list took the keys
+    // (its current cell then), while it is still the current one: the
+    // reader hears the list's hint there, as it hears it on the list itself
+    // where no row is selected (it then stays on the list); invalid once
+    // the current cell has moved (back to it too) or the keys have gone.
+    QModelIndex keysCameTo() const;
+
 signals:
     void Change();  // the selection changed
 
@@ -177,6 +184,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // The current cell is told to the accessibility bus as the focus only
     // while the list has the keys (Qt's table tells it always, and a load
     // that selects its new rows then sends a screen reader into the list
@@ -198,6 +206,7 @@ private:
     void contextualPressAtCurrentCell();    // the menu keys' press
     bool editNameByKey();                   // F2's press; false: no row or no name column
     int keyRow() const;
+    QPersistentModelIndex keysCameTo_;
     QPoint keyPointOf(const QModelIndex& at);
     void editorOpened(TextField* editor, int row, int column);
     // Writes the editor's text from code, raising no CellTextChange.

@@ -1,6 +1,8 @@
 #include "app/widgets/toolkit_menus.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QItemSelectionModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -60,6 +62,9 @@ QPoint caretPoint(const QWidget& box) {
     return ContextualMenu::keyPoint(caret.isValid() && box.rect().intersects(caret) ? caret : box.rect());
 }
 
+// A row a person can choose.
+bool choosable(const QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); }
+
 // The standard rows act as they are triggered (a click, Return, a press
 // from outside the menu); a row chosen otherwise (a test's chooser) is
 // triggered here. A menu with no row to choose (an empty box's: every row
@@ -67,7 +72,6 @@ QPoint caretPoint(const QWidget& box) {
 // hear nothing. The menu is the box's child: it goes with the box.
 void openMenu(QWidget& box, QPoint local, ContextualMenu::OpenedBy by) {
     const QPointer<QMenu> menu = standardMenu(box, local);
-    const auto choosable = [](const QAction* a) { return a->isEnabled() && a->isVisible() && !a->isSeparator(); };
     const QList<QAction*> rows = menu ? menu->actions() : QList<QAction*>();
     if (menu && std::none_of(rows.begin(), rows.end(), choosable)) {
         Desktop::beep();
@@ -84,6 +88,23 @@ void openMenu(QWidget& box, QPoint local, ContextualMenu::OpenedBy by) {
 // list of files, its side bar of places): its owner's menu, or its actions.
 bool menuByPolicy(const QWidget& w) {
     return w.contextMenuPolicy() == Qt::CustomContextMenu || w.contextMenuPolicy() == Qt::ActionsContextMenu;
+}
+
+// Where the keys open the menu of a list whose menu comes from its policy:
+// at the place that has the keys, its current item, or where it has none
+// (a file dialog's side bar, whose place is selected as the dialog goes
+// there, with no current item), its first selected item, else its first
+// item; in its viewport's coordinates, as its owner reads the point
+// (indexAt) to choose the menu's rows.
+QPoint placePoint(const QAbstractItemView& view) {
+    QModelIndex place = view.currentIndex();
+    if (!place.isValid() && view.selectionModel()) {
+        const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) place = *std::min_element(selected.begin(), selected.end());
+    }
+    if (!place.isValid() && view.model()) place = view.model()->index(0, 0, view.rootIndex());
+    const QRect shown = view.visualRect(place) & view.viewport()->rect();
+    return ContextualMenu::keyPoint(shown.isValid() ? shown : view.viewport()->rect());
 }
 
 // A menu made anew each time over rows that outlive it (a file dialog's
@@ -113,7 +134,7 @@ protected:
         // starts on its first row (the kit's own start there already).
         if (event->type() == QEvent::Show)
             if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->isWindow()) {
-                if (keysOpening_) ContextualMenu::startOnRow(*menu);
+                if (keysOpening_) startOrRefuse(*menu);
                 forgetRowsWith(*menu);
             }
         if (event->type() != QEvent::ContextMenu) return false;
@@ -128,6 +149,10 @@ protected:
             return taken(contextual);
         }
         if (qobject_cast<QMainWindow*>(watched)) return taken(contextual);
+        // A widget whose menu comes from its policy: the window system's
+        // contextual event of the Menu key it opened its menu on is taken.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !aiming_ && menuByPolicy(*w) && menuKey_.answered(contextual))
+            return taken(contextual);
         return false;
     }
 
@@ -138,9 +163,11 @@ private:
     }
 
     // The menu keys on a framework's box that has the keys open its menu
-    // (the Menu key's contextual event that follows is then answered);
-    // Shift+F10 on a widget whose menu comes from its policy is the
-    // contextual event that the Menu key brings, at its current item.
+    // (the Menu key's contextual event that follows is then answered); on
+    // a widget whose menu comes from its policy, both are the contextual
+    // event that the Menu key brings, a list's at the place that has the
+    // keys (placePoint), where the framework's would come at a current
+    // item the list may not have, and on an X11 desktop only.
     bool keyPress(QObject* watched, const QKeyEvent& event) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w != QApplication::focusWidget()) return false;
@@ -149,11 +176,29 @@ private:
             openMenu(*box, caretPoint(*box), ContextualMenu::OpenedBy::Keys);
             return true;
         }
-        if (!menuByPolicy(*w) || !ContextualMenu::isMenuKey(event) || event.key() != Qt::Key_F10) return false;
-        const QPoint at = caretPoint(*w);
-        QContextMenuEvent contextual(QContextMenuEvent::Keyboard, at, w->mapToGlobal(at));
+        if (!menuByPolicy(*w) || !menuKey_.opens(event)) return false;
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        const QPoint at = view ? placePoint(*view) : caretPoint(*w);
+        QContextMenuEvent contextual(QContextMenuEvent::Keyboard, at, (view ? view->viewport() : w)->mapToGlobal(at));
+        aiming_ = true;
         QCoreApplication::sendEvent(w, &contextual);
+        aiming_ = false;
         return true;
+    }
+
+    // A menu the keys opened starts on its first row; one with no row to
+    // choose (a side bar's "Computer", whose "Remove" is disabled) closes
+    // as soon as its loop runs (closed before, the loop would wait for good)
+    // and the bell says so, as a box's menu of disabled rows does not open
+    // (a screen reader would say no row).
+    static void startOrRefuse(QMenu& menu) {
+        const QList<QAction*> rows = menu.actions();
+        if (std::any_of(rows.begin(), rows.end(), choosable)) {
+            ContextualMenu::startOnRow(menu);
+            return;
+        }
+        Desktop::beep();
+        QMetaObject::invokeMethod(&menu, &QMenu::close, Qt::QueuedConnection);
     }
 
     // The menus that show from now until the event loop's next pass were
@@ -166,6 +211,7 @@ private:
 
     ContextualMenu::KeyPress menuKey_;
     bool keysOpening_ = false;
+    bool aiming_ = false;  // the menu keys' own contextual event goes on to the widget
 };
 
 }  // namespace

@@ -15,8 +15,10 @@
 //   (number_box_menu.h), whether the click comes to its text or its arrows.
 // - A widget whose menu the framework builds from its policy (a file
 //   dialog's list of files, its side bar of places) opens it by Shift+F10
-//   as by the Menu key; any menu that the keys open starts on its first
-//   row, as the kit's do.
+//   as by the Menu key, a list's at the place that has the keys (its
+//   current item, else its selected one: the side bar has no current
+//   item); any menu that the keys open starts on its first row, as the
+//   kit's do.
 // - A main window offers no menu of its own where no control took the
 //   click (the framework's would hide the launcher's toolbar).
 // One rule on the application, installed as the program starts.

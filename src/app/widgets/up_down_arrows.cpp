@@ -28,6 +28,14 @@ void UpDownArrows::stepBy(bool up) {
     pressed_ = was;
 }
 
+bool UpDownArrows::setFigure(double figure) {
+    if (!take || !isEnabled()) return false;
+    bool taken = false;
+    WindowHistory::of(this).step(this, [&] { taken = take(figure); });
+    if (taken) tellValue();
+    return taken;
+}
+
 void UpDownArrows::tellValue() {
     if (!value) return;
     QAccessibleValueChangeEvent event(this, value().value);

@@ -6,7 +6,10 @@
 // shows. To a screen reader they are a spin box with an increase and a
 // decrease action; an owner that gives them a value (the figure they
 // step: a magnification, a place in a list) has it read and its changes told,
-// those of an undo or a redo of the window's history too.
+// those of an undo or a redo of the window's history too. An owner that
+// also gives them a taking (take) has a figure a screen reader sets taken
+// where the arrows' steps reach it; without one, every figure set is
+// refused.
 #pragma once
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +28,15 @@ public:
         double value = 0, minimum = 0, maximum = 0;
     };
     std::function<Figure()> value;
+    // Takes a figure that the arrows' steps reach from the one now, as they
+    // would leave it, and answers true (the figure now among them); false,
+    // changing nothing, for any other.
+    std::function<bool(double)> take;
+
+    // A figure set (by a screen reader): taken as one step of the window's
+    // history, as the arrows' steps to it would be, and told; false, with
+    // nothing changed, where the arrows are disabled or do not take it.
+    bool setFigure(double figure);
 
     // One step up (true) or down, as the upper or lower arrow gives it.
     void stepBy(bool up);

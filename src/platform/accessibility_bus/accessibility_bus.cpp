@@ -28,6 +28,7 @@
 #include "platform/accessibility_bus/bus_row_selection.h"
 #include "platform/accessibility_bus/bus_table_point.h"
 #include "platform/accessibility_bus/bus_signatures.h"
+#include "platform/accessibility_bus/bus_value_set.h"
 #include "platform/accessibility_bus/property_change.h"
 #include "platform/accessibility_bus/visible_change.h"
 
@@ -404,6 +405,8 @@ constexpr Answerer kAnswerers[] = {
     applicationIdAnswer,
     // Every call that acts, where no person could act now (AccessDenied, beeped): before every answerer that acts.
     gateAnswer,
+    // A value set, read back: refused where the control did not take it (the bridge answers every set as done).
+    valueSetAnswer,
     // The Selection of an object the provider answers for, and its interface list: the bridge offers none.
     selectionAnswer,
     // The Selection of a table whose rows a person selects (bus_row_selection), and its interface list: the same.

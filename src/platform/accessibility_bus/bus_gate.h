@@ -20,7 +20,8 @@
 // the D-Bus error org.freedesktop.DBus.Error.AccessDenied, which says why
 // (a client that reads a press's true or false learns it was not done, and
 // one that waits on a Set gets its answer); a value no key could set is
-// answered InvalidArgs.
+// answered InvalidArgs. A value let through is set by bus_value_set, which
+// refuses, in the same way, one the control does not take.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>

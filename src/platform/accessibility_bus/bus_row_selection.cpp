@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QVariantMap>
 #include <algorithm>
 #include <limits>
@@ -41,8 +42,16 @@ std::pair<int, int> rowsInView(const QAbstractItemView& view) {
     return {first.row(), std::max(first.row(), end)};
 }
 
-// The view's selected cells in the rows it shows (those under its root, as
-// the table shows them), as blocks from the top, each block's cells row by
+// The columns of its model the view shows, first to last: a list's one
+// (the file dialogs' List View shows the name of a model of four columns,
+// whose rows the dialog selects whole), a table's every one.
+std::pair<int, int> columnsShown(const QAbstractItemView& view) {
+    if (const auto* list = qobject_cast<const QListView*>(&view)) return {list->modelColumn(), list->modelColumn()};
+    return {0, std::numeric_limits<int>::max()};
+}
+
+// The view's selected cells in the rows and columns it shows (those under
+// its root, as the table shows them), as blocks from the top, each block's cells row by
 // row. A reader takes every selected child in turn as the list takes the
 // keys (Orca's focus and selection changes), so a Selection of every
 // selected cell of a long list held it for minutes; a sighted person sees
@@ -53,10 +62,12 @@ public:
         const auto [first, last] = rowsInView(view);
         if (first < 0) return;
         const QModelIndex root = view.rootIndex();
+        const auto [left, right] = columnsShown(view);
         for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
             if (!range.isValid() || range.parent() != root) continue;
-            const Block b{std::max(range.top(), first), std::min(range.bottom(), last), range.left(), range.right()};
-            if (b.top <= b.bottom) blocks_.push_back(b);
+            const Block b{std::max(range.top(), first), std::min(range.bottom(), last), std::max(range.left(), left),
+                          std::min(range.right(), right)};
+            if (b.top <= b.bottom && b.left <= b.right) blocks_.push_back(b);
         }
         std::sort(blocks_.begin(), blocks_.end(),
                   [](const Block& a, const Block& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });

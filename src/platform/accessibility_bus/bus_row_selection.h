@@ -5,7 +5,9 @@
 // one whose cells in view it cannot find: Orca asks each of its children in
 // turn whether it is showing (one request per cell: minutes for a list of
 // 50,000 rows), where with a Selection it reads the rows in view alone.
-// The Selection is the view's selected cells in the rows it shows: its
+// The Selection is the view's selected cells in the rows it shows, of
+// the columns it shows (a list's one: a file dialog's List View shows the
+// names of a model whose rows the dialog selects whole, four columns): its
 // current cell first where it is among them (a reader takes the first as
 // the one the focus is on), then the others in the order of the
 // selection's blocks from the top (a block's cells row by row). A reader

@@ -106,6 +106,11 @@ void Graph::createControls() {
         // double and halve the magnification, which a screen reader reads.
         a->setFocusPolicy(Qt::TabFocus);
         a->value = [this, index] { return UpDownArrows::Figure{data.S_Ymag[index], 1, kMaxMagnification}; };
+        a->take = [this, index](double to) {
+            bool taken = false;
+            Errors::guarded(Errors::kHandlerHeadline, [&] { taken = S_YmagArrow_Take(index, to); });
+            return taken;
+        };
         AccessibleNames::setName(a, QStringLiteral("magnification"));
     };
     auto canvas = [this](const char* name, QRect r) {

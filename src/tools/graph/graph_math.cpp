@@ -4,6 +4,8 @@
 // display profile; and the window's side of the spectrum math: which choices
 // the samples allow, its controls, the result plot's texts and patch (the
 // math itself is graph_spectrum_math).
+#include <cmath>
+
 #include "colour/chromatic_adaptation.h"
 #include "colour/display_colour.h"
 #include "colour/spectral/spectral_colorimetry.h"
@@ -46,7 +48,18 @@ void Graph::S_YmagArrow_Step(int index, bool up) {
     double& mag = data.S_Ymag[index];
     const double next = std::clamp(up ? mag * 2 : mag / 2, 1.0, kMaxMagnification);
     if (next == mag) return;  // at its end the arrow changes nothing
-    mag = next;
+    magnify(index, next);
+}
+
+bool Graph::S_YmagArrow_Take(int index, double to) {
+    int exponent = 0;
+    if (!(to >= 1 && to <= kMaxMagnification) || std::frexp(to, &exponent) != 0.5) return false;
+    if (to != data.S_Ymag[index]) magnify(index, to);
+    return true;
+}
+
+void Graph::magnify(int index, double to) {
+    data.S_Ymag[index] = to;
     if (index < 2) {
         spectrumRecalc(index);
     } else {

@@ -160,6 +160,10 @@ public:
     // ---- Scales, recomputation and colours ----
     void GraphScale_Action(int index);
     void S_YmagArrow_Step(int index, bool up);
+    // A magnification set by a screen reader: one the arrows reach (a power
+    // of two within 1 to kMaxMagnification), taken; false for any other.
+    bool S_YmagArrow_Take(int index, double to);
+    void magnify(int index, double to);
     void GRAPH_COMP();
     void GRAPH_DeltaE();
     void GRAPH_COMPcolor(int side, const std::string& modeWord);

@@ -708,6 +708,9 @@ private:
     bool listRowClicked(int s, Canvas& c);
     void chipKeys(int s, Canvas& c, bool pad);  // a neighbour chip as a Tab stop
     UpDownArrows::Figure deckArrowsFigure(int s, const UpDownArrows& c);
+    // A chip's place set by a screen reader: taken where the arrows' steps
+    // of six (held at the deck's ends) reach it from the picked chip.
+    bool deckArrowsTake(int s, UpDownArrows& c, double figure);
     QString neighbourName(int s, int cell, bool pad);
     void deckViewChosen(int s);
     void spaceTabOpened(int s, BevelButton& c);

@@ -710,6 +710,7 @@ void Window1::createDeckPage(int side, int pageNo) {
             // the picked chip's place in the deck, and hears each step.
             a->setFocusPolicy(Qt::TabFocus);
             a->value = [this, side, a] { return deckArrowsFigure(side, *a); };
+            a->take = [this, side, a](double figure) { return deckArrowsTake(side, *a, figure); };
             // Named where the Open places them: members 0 and 2 above the strip.
             AccessibleNames::setName(a, member % 2 == 0 ? QStringLiteral("Deck strip arrows above")
                                                         : QStringLiteral("Deck strip arrows below"));

@@ -110,6 +110,22 @@ UpDownArrows::Figure Window1::deckArrowsFigure(int s, const UpDownArrows& c) {
     return {double(std::clamp<GV::Integer>(pick, 0, n - 1) + 1), 1, double(n)};
 }
 
+bool Window1::deckArrowsTake(int s, UpDownArrows& c, double figure) {
+    DeckSide d = deckSide(s);
+    const long n = d.chipCount(d.compare);
+    if (d.destination() || n == 0 || !(figure >= 1 && figure <= double(n)) || figure != std::floor(figure)) return false;
+    GV::Integer& pick = ControlIndex::of(&c) <= 1 ? d.lchPick : d.listPick;
+    const GV::Integer from = std::clamp<GV::Integer>(pick, 0, n - 1), to = GV::Integer(figure) - 1;
+    // Steps of six from the pick, or from either end once a step is held there.
+    const auto apart = [](GV::Integer a, GV::Integer b) { return (a - b) % 6 == 0; };
+    if (!apart(to, from) && !apart(to, 0) && !apart(to, n - 1)) return false;
+    if (to != pick) {
+        pick = to;
+        s == 0 ? recalcLeft() : recalcRight();
+    }
+    return true;
+}
+
 void Window1::D1deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(0, c, g); }
 void Window1::D2deckStrip_Paint(Canvas& c, QPainter& g, const QRegion&) { paintDeckStrip(1, c, g); }
 bool Window1::D1deckStrip_MouseDown(Canvas& c, int, int y) { return click(c, [&] { return deckStripClicked(0, c, y); }); }

@@ -191,12 +191,18 @@ TEST_F(Gate, AValueIsSetOnlyWithinItsRangeWhereAPersonCouldSetIt) {
         ASSERT_TRUE(reply) << wrong;
         EXPECT_EQ(reply->errorName(), QDBusError::errorString(QDBusError::InvalidArgs)) << wrong;
     }
-    for (double taken : {0.0, 42.0, 255.0}) EXPECT_FALSE(set(taken)) << taken << ": the bridge sets it";
+    EXPECT_EQ(slider.value(), 100);
+    for (double taken : {0.0, 42.0, 255.0}) {
+        const std::optional<QDBusMessage> reply = set(taken);
+        ASSERT_TRUE(reply) << taken;
+        EXPECT_EQ(reply->type(), QDBusMessage::ReplyMessage) << taken << ": " << reply->errorMessage().toStdString();
+        EXPECT_EQ(slider.value(), int(taken)) << taken;
+    }
     slider.setEnabled(false);
     const std::optional<QDBusMessage> disabled = set(42.0);
     ASSERT_TRUE(disabled);
     EXPECT_EQ(disabled->errorName(), QDBusError::errorString(QDBusError::AccessDenied));
-    EXPECT_EQ(slider.value(), 100);
+    EXPECT_EQ(slider.value(), 255);
 
     // Another property: read-only.
     const std::optional<QDBusMessage> name =

@@ -556,6 +556,78 @@ TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
     EXPECT_EQ(rung, 1);
 }
 
+// Mended fault: a file dialog's side bar of places ("home", "Computer")
+// opened its menu ("Remove") by a right-click only: the Menu key and
+// Shift+F10 opened nothing. In the program's Open, Save (the print
+// dialog's "..." chooser too) and folder dialogs each opens it on its
+// first row at the place that has the keys:
+// the place the dialog selected as it went there (the side bar then has
+// no current item), or the one the arrow keys moved to; a place whose
+// "Remove" is disabled ("Computer") opens no menu of no row to choose, and
+// the bell rings.
+TEST(MenuKeys, TheFileDialogsSideBarOpensItsMenuByTheKeysOnItsFirstRow) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    int rung = 0;
+    const TestSupport::HookScope bell(&Desktop::setBeepHook, std::function<void()>([&rung] { ++rung; }));
+    using Build = std::unique_ptr<QFileDialog> (*)(const Messages::Request&);
+    const std::pair<const char*, Build> kinds[] = {
+        {"Open", Messages::buildOpenDialog}, {"Save", Messages::buildSaveDialog}, {"folder", Messages::buildFolderDialog}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, {}}, {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [what, build] : kinds) {
+        SCOPED_TRACE(what);
+        Messages::Request r;
+        r.title = "Places";
+        r.directory = folder.path().string();
+        const std::unique_ptr<QFileDialog> dialog = build(r);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        const int count = places->model()->rowCount();
+        ASSERT_GE(count, 2);
+        // Whether a place's "Remove" is enabled: a place with a path.
+        const auto removable = [&](int row) {
+            return !places->model()->index(row, 0).data(Qt::UserRole + 1).toUrl().path().isEmpty();
+        };
+        ASSERT_FALSE(removable(0)) << "the first place is Computer";
+        ASSERT_TRUE(TestSupport::giveKeys(*places));
+        // The last place selected as the dialog selects the place it goes
+        // to, with no current item; then Down, which goes to Computer (the
+        // dialog there selects it anew, with no current item again).
+        places->selectionModel()->clear();
+        places->selectionModel()->select(places->model()->index(count - 1, 0), QItemSelectionModel::Select);
+        ASSERT_FALSE(places->currentIndex().isValid());
+        for (const bool down : {false, true}) {
+            SCOPED_TRACE(down ? "Computer" : "the last place");
+            if (down) ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Down));
+            const QModelIndexList selected = places->selectionModel()->selectedIndexes();
+            ASSERT_EQ(selected.size(), 1);
+            ASSERT_EQ(selected.front().row(), down ? 0 : count - 1);
+            const bool opens = removable(selected.front().row());
+            for (const auto& [key, mods] : keys) {
+                SCOPED_TRACE(key == Qt::Key_Menu ? "Menu key" : "Shift+F10");
+                const int rungBefore = rung;
+                const TestSupport::MenuKeys seen = TestSupport::keysInMenu(*places, key, mods, {Qt::Key_Escape}, opens);
+                EXPECT_TRUE(dialog->isVisible()) << "the keys closed the dialog";
+                if (!opens) {
+                    EXPECT_EQ(seen.active, "") << "a disabled row active";
+                    EXPECT_EQ(rung, rungBefore + 1) << "a menu of no row to choose, and no bell";
+                    ASSERT_TRUE(TestSupport::activeAgainAfterPopup(*places));
+                    ASSERT_TRUE(TestSupport::waitForFocus(*places));
+                    continue;
+                }
+                ASSERT_TRUE(seen.opened) << "no menu";
+                ASSERT_FALSE(seen.rows.empty());
+                EXPECT_EQ(seen.rows.front().toStdString(), QFileDialog::tr("Remove").toStdString());
+                EXPECT_EQ(seen.active, seen.rows.front()) << "on its first row";
+                EXPECT_EQ(rung, rungBefore);
+            }
+        }
+        dialog->reject();
+    }
+}
+
 // Whether the rows hold the number box's own two, their marks aside.
 bool stepsAmong(const std::vector<QString>& rows) {
     const auto has = [&rows](const char* row) {

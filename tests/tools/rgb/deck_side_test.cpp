@@ -342,6 +342,22 @@ TEST_F(RgbDeckSide, TheNeighboursAndTheStripsArrowsWorkByTheKeys) {
         ASSERT_FALSE(valuesTold().empty()) << "the redo is told";
         EXPECT_EQ(valuesTold().back(), 11);
     }
+    // Mended fault: a figure a screen reader set changed nothing. A place the
+    // arrows' steps of six reach (from the pick, or from an end the steps
+    // are held at) is taken as one step of the history; any other is left.
+    {
+        QAccessibleValueInterface& value = *strip->valueInterface();
+        const struct {
+            double to, after;
+        } sets[] = {{17, 17}, {3, 17}, {12, 12}, {13, 13}, {2, 13}, {24, 24}, {11.5, 24}, {1, 1}, {9, 1}};
+        for (const auto& c : sets) {
+            value.setCurrentValue(c.to);
+            EXPECT_EQ(value.currentValue().toDouble(), c.after) << c.to;
+            EXPECT_EQ(GV::D1_LchPick, Integer(c.after) - 1) << c.to;
+        }
+        ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Z, Qt::ControlModifier));
+        EXPECT_EQ(GV::D1_LchPick, 23) << "a set is undone as one step";
+    }
     ASSERT_TRUE(TestSupport::pressIn(arrows, Qt::Key_Tab));
     EXPECT_NE(QApplication::focusWidget(), &arrows);
 }
