@@ -97,8 +97,7 @@ public:
             s.invalid = true;
             return s;
         }
-        const QRect r = rect();
-        if (r.isNull() || !global(*list_, list_->rect()).intersects(r)) s.invisible = true;
+        if (!shown()) s.invisible = true;
         if (!isCell()) return s;
         const QModelIndex i = index();
         const QItemSelectionModel* selection = list_->selectionModel();
@@ -157,6 +156,18 @@ public:
     ListBox* list() const { return list_.data(); }
     Place place() const { return at_; }
 
+    // Whether any of it is drawn: a cell within the rows and columns the
+    // list shows (not under its heading, nor past its edge), a heading
+    // within the heading row.
+    bool shown() const {
+        if (!isValid()) return false;
+        const QRect r = rect();
+        if (r.isNull()) return false;
+        if (isCell()) return global(*list_->viewport(), list_->viewport()->rect()).intersects(r);
+        const QHeaderView* header = at_.row < 0 ? list_->horizontalHeader() : list_->verticalHeader();
+        return !header->isHidden() && global(*header, header->rect()).intersects(r);
+    }
+
 private:
     bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
     bool isTick() const { return isCell() && list_->cellType(at_.row, at_.column) == ListBox::TypeCheckbox; }
@@ -196,10 +207,16 @@ public:
         if (place.row >= rows() || place.column >= columns()) return -1;
         return (place.row + 1) * (columns() + 1) + place.column + 1;
     }
+    // The child drawn at the point: a cell where the rows show it, a
+    // heading on the heading row; none elsewhere (the frame, the scroll
+    // bars, below the last row), nor for a row scrolled under the heading
+    // or a column past the edge.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint inView = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QModelIndex i = list()->indexAt(inView);
-        if (i.isValid()) return childAt(Place{i.row(), i.column()});
+        const QWidget* view = list()->viewport();
+        if (const QPoint inView = view->mapFromGlobal(QPoint(x, y)); view->rect().contains(inView)) {
+            const QModelIndex i = list()->indexAt(inView);
+            return i.isValid() ? childAt(Place{i.row(), i.column()}) : nullptr;
+        }
         const QHeaderView* h = list()->horizontalHeader();
         const QPoint inHeader = h->mapFromGlobal(QPoint(x, y));
         if (!h->isHidden() && h->rect().contains(inHeader))
@@ -301,10 +318,14 @@ private:
     mutable int widest_ = 0;
 };
 
+// The heading drawn over the cell's column: none where the list shows no
+// heading row, or the column lies past its edge (a reader that reads the
+// rows in view takes each column's heading as shown).
 QList<QAccessibleInterface*> Child::columnHeaderCells() const {
     if (!isValid() || list_->horizontalHeader()->isHidden()) return {};
     QAccessibleInterface* list = parent();
-    if (QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr) return {heading};
+    QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr;
+    if (const auto* ours = dynamic_cast<const Child*>(heading); ours && ours->shown()) return {heading};
     return {};
 }
 
