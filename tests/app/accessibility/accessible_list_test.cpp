@@ -287,4 +287,50 @@ TEST(AccessibleList, AChildAtAPointIsWhatTheListDrawsThere) {
     EXPECT_TRUE(l.table->cellAt(first + 1, 2)->tableCellInterface()->columnHeaderCells().isEmpty());
 }
 
+// A cell a client has been given is told shown as it comes into view and
+// hidden as it leaves, by scrolling (down and across) and as the rows
+// change, once each time; a cell no client has been given is told nothing.
+// Mended fault: a cell's showing was told by nothing, so that a reader
+// that had read a row out of view (Orca reads the first row with the rows
+// in view) kept it not showing once it came, and left it out.
+using Shown = std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>>;
+Shown& shownTold() {
+    static Shown told;
+    return told;
+}
+void spyShown(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::ObjectShow || e->type() == QAccessible::ObjectHide)
+        shownTold().emplace_back(e->type(), e->accessibleInterface());
+}
+
+TEST(AccessibleList, ACellIsToldShownAsItComesIntoViewAndHiddenAsItLeaves) {
+    const TestSupport::AccessibilityOn on(spyShown);
+    Shown& told = shownTold();
+    List l;
+    for (int lamp = 1; lamp <= 40; ++lamp) l.list->AddRow(List::cells(lamp));
+    for (int c = 0; c < kColumns; ++c) l.list->setColumnWidthPx(c, 150);  // the third column past the edge
+    ASSERT_EQ(l.list->rowAt(0), 0);
+    QAccessibleInterface* top = l.table->cellAt(0, 1);
+    QAccessibleInterface* end = l.table->cellAt(38, 1);
+    QAccessibleInterface* across = l.table->cellAt(38, 2);
+    QAccessibleInterface* heading = l.face->child(3);
+    ASSERT_TRUE(end->state().invisible);
+    told.clear();
+    l.list->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) > 4; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectHide, top}, {QAccessible::ObjectShow, end}}));
+    EXPECT_TRUE(top->state().invisible);
+    EXPECT_FALSE(end->state().invisible);
+    told.clear();
+    l.list->horizontalScrollBar()->setValue(l.list->horizontalScrollBar()->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !across->state().invisible; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectShow, heading}, {QAccessible::ObjectShow, across}}));
+    // The rows removed above the end: the list shows its first rows again.
+    told.clear();
+    while (l.list->rowCount() > 3) l.list->RemoveRow(l.list->rowCount() - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) == 0; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectShow, top}})) << "the rows' end: told once";
+    EXPECT_FALSE(top->state().invisible);
+}
+
 }  // namespace
