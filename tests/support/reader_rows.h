@@ -9,12 +9,13 @@
 // always among them; of those, the rows with a cell whose state says it is
 // showing. A point answered with no child at all sends the reader through
 // every child of the table (minutes for a long list): counted as a walk.
-// `at` is the table's answer to GetAccessibleAtPoint on the screen.
+// Asked in-process (readerRows on an interface) or on the bus (Asks).
 #pragma once
 #include <QAccessible>
 #include <QRect>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace TestSupport {
@@ -24,36 +25,69 @@ struct ReaderRows {
     int walks = 0;          // points that named no child
 };
 
-inline ReaderRows readerRows(QAccessibleInterface& table, const std::function<QAccessibleInterface*(QPoint)>& at) {
+// What the reader asks of the table, for its objects of type Object: the
+// child at a point on the screen (nothing for none), a child's row (-1
+// for one that is no cell: a heading, a scroll bar) and height, and
+// whether a row has a cell showing.
+template <class Object>
+struct ReaderAsks {
+    QRect box;  // the table's extents
+    int rowCount = 0;
+    std::function<std::optional<Object>(QPoint)> at;
+    std::function<int(const Object&)> rowOf;
+    std::function<int(const Object&)> height;
+    std::function<bool(int)> showing;
+};
+
+template <class Object>
+ReaderRows readerRows(const ReaderAsks<Object>& ask) {
     ReaderRows out;
-    const QRect box = table.rect();
-    const int nRows = table.tableInterface()->rowCount();
-    const auto rowOf = [](QAccessibleInterface* child) {
-        const bool isCell = child && child->role() == QAccessible::Cell;
-        QAccessibleTableCellInterface* cell = isCell ? child->tableCellInterface() : nullptr;
-        return cell ? cell->rowIndex() : -1;  // a heading, a scroll bar: no row
-    };
-    const auto ask = [&](QPoint p) {
-        QAccessibleInterface* child = at(p);
+    const auto at = [&](QPoint p) {
+        std::optional<Object> child = ask.at(p);
         if (!child) ++out.walks;
         return child;
     };
-    QAccessibleInterface* first = ask(QPoint(box.x(), box.y() + 1));
-    const int startIndex = std::max(0, rowOf(first));
+    const QRect& box = ask.box;
+    const std::optional<Object> first = at(QPoint(box.x(), box.y() + 1));
+    const int startIndex = std::max(0, first ? ask.rowOf(*first) : -1);
     int nextIndex = startIndex;
-    if (first) nextIndex = std::max(startIndex, rowOf(ask(QPoint(box.x(), box.y() + first->rect().height() + 1))));
-    const int last = rowOf(ask(QPoint(box.x(), box.y() + box.height() - 1)));
-    const int endIndex = last == -1 ? nRows : last;
+    if (first)
+        if (const std::optional<Object> next = at(QPoint(box.x(), box.y() + ask.height(*first) + 1)))
+            nextIndex = std::max(startIndex, ask.rowOf(*next));
+    const std::optional<Object> last = at(QPoint(box.x(), box.y() + box.height() - 1));
+    const int lastRow = last ? ask.rowOf(*last) : -1;
+    const int endIndex = lastRow == -1 ? ask.rowCount : lastRow;
     std::vector<int> rows;
     for (int r = nextIndex; r < endIndex; ++r) rows.push_back(r);
     if (std::find(rows.begin(), rows.end(), startIndex) == rows.end()) rows.insert(rows.begin(), startIndex);
-    for (int r : rows) {
-        bool showing = false;
-        for (int c = 0; c < table.tableInterface()->columnCount(); ++c)
-            if (QAccessibleInterface* cell = table.tableInterface()->cellAt(r, c)) showing |= !cell->state().invisible;
-        if (showing) out.rows.push_back(r);
-    }
+    for (int r : rows)
+        if (ask.showing(r)) out.rows.push_back(r);
     return out;
+}
+
+// The same asked of an interface of this process.
+inline ReaderRows readerRows(QAccessibleInterface& table,
+                             const std::function<QAccessibleInterface*(QPoint)>& childAtPoint) {
+    QAccessibleTableInterface& t = *table.tableInterface();
+    ReaderAsks<QAccessibleInterface*> ask;
+    ask.box = table.rect();
+    ask.rowCount = t.rowCount();
+    ask.at = [&](QPoint p) -> std::optional<QAccessibleInterface*> {
+        QAccessibleInterface* child = childAtPoint(p);
+        return child ? std::optional(child) : std::nullopt;
+    };
+    ask.rowOf = [](QAccessibleInterface* const& child) {
+        const bool isCell = child->role() == QAccessible::Cell;
+        QAccessibleTableCellInterface* cell = isCell ? child->tableCellInterface() : nullptr;
+        return cell ? cell->rowIndex() : -1;
+    };
+    ask.height = [](QAccessibleInterface* const& child) { return child->rect().height(); };
+    ask.showing = [&](int r) {
+        for (int c = 0; c < t.columnCount(); ++c)
+            if (QAccessibleInterface* cell = t.cellAt(r, c); cell && !cell->state().invisible) return true;
+        return false;
+    };
+    return readerRows(ask);
 }
 
 }  // namespace TestSupport
