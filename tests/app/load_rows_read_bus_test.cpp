@@ -55,8 +55,9 @@ protected:
         return {x, y, w, h};
     }
     AtspiObject cellAt(const AtspiObject& table, int row, int column) {
+        const QList<QVariant> at{row, column};
         return AtspiClient::reference(
-            client.call(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetAccessibleAt"), {row, column}));
+            client.call(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetAccessibleAt"), at));
     }
     int tableInt(const AtspiObject& table, const char* property) {
         return client.property(table, QStringLiteral("org.a11y.atspi.Table"), QLatin1String(property)).toInt();
@@ -68,8 +69,9 @@ protected:
         ask.box = extents(table);
         ask.rowCount = tableInt(table, "NRows");
         ask.at = [this, table](QPoint p) -> std::optional<AtspiObject> {
+            const QList<QVariant> point{p.x(), p.y(), 0u};
             const AtspiObject child = AtspiClient::reference(client.call(
-                table, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetAccessibleAtPoint"), {p.x(), p.y(), 0u}));
+                table, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetAccessibleAtPoint"), point));
             return child.isNull() ? std::nullopt : std::optional(child);
         };
         // Orca's coordinatesForCell: a cell or heading's row from its index
@@ -88,7 +90,8 @@ protected:
         const int columns = tableInt(table, "NColumns");
         ask.showing = [this, table, columns](int row) {
             for (int c = 0; c < columns; ++c)
-                if ((client.states(cellAt(table, row, c)) & (kShowing | kVisible)) == (kShowing | kVisible)) return true;
+                if (const std::uint64_t s = client.states(cellAt(table, row, c)); (s & kShowing) && (s & kVisible))
+                    return true;
             return false;
         };
         return ask;
@@ -124,7 +127,8 @@ TEST_F(LoadRowsReadOnBus, AReaderReadsTheRowsInViewToTheBottomRowAfterLoadsOf12A
         client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     ASSERT_TRUE(cri);
     (void)client.press(*cri, 200ms);
-    const std::optional<AtspiObject> lamps = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    const std::optional<AtspiObject> lamps =
+        client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
     ASSERT_TRUE(lamps);
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));  // the Open dialog's closing
     for (const auto& [file, rows] : {std::pair{"twelve.txt", 12}, std::pair{"many.txt", 50012}}) {

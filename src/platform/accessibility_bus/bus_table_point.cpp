@@ -57,7 +57,8 @@ QAccessibleInterface* drawnAt(QAccessibleInterface& table, const QAbstractItemVi
 
 // What a point on the frame below the rows stands for: the row the view
 // shows next below its bottom row, in the column above the point; where no
-// row follows, the vertical scroll bar where it shows.
+// row follows (or the table names none there), a scroll bar where one
+// shows, the vertical first.
 QAccessibleInterface* belowTheRows(QAccessibleInterface& table, const QAbstractItemView& view, int x) {
     const auto [first, last] = rowsInView(view);
     const int rows = view.model()->rowCount(view.rootIndex());
@@ -65,10 +66,11 @@ QAccessibleInterface* belowTheRows(QAccessibleInterface& table, const QAbstractI
         int column = 0;
         if (const auto* t = qobject_cast<const QTableView*>(&view))
             column = std::max(0, t->columnAt(view.viewport()->mapFromGlobal(QPoint(x, 0)).x()));
-        return table.tableInterface()->cellAt(last + 1, column);
+        if (QAccessibleInterface* next = table.tableInterface()->cellAt(last + 1, column)) return next;
     }
-    const QScrollBar* bar = view.verticalScrollBar();
-    return bar && bar->isVisible() ? QAccessible::queryAccessibleInterface(const_cast<QScrollBar*>(bar)) : nullptr;
+    for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
+        if (bar && bar->isVisible()) return QAccessible::queryAccessibleInterface(bar);
+    return nullptr;
 }
 
 // What is at a point within the table's rectangle.

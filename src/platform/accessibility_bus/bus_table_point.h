@@ -19,8 +19,8 @@
 // edge beside it (a heading, a cell, a scroll bar, or nothing below the
 // last row); on the bottom edge, the row that the view shows next below
 // its bottom row (drawn nowhere: its state says it is not showing), or
-// where no row follows, the view's vertical scroll bar (nothing where it
-// shows none). A reader then reads the rows in view from the top row (cut
+// where no row follows, a scroll bar of the view, the vertical first
+// (nothing where it shows none). A reader then reads the rows in view from the top row (cut
 // or whole) to the bottom row, and asks only of those.
 #pragma once
 #include <QAccessible>

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
 #include <algorithm>
@@ -151,6 +152,42 @@ TEST(RowSelection, TheFrameworksListOffersOneAndAListThatSelectsNothingNone) {
     EXPECT_EQ(refused->errorName(), QDBusError::errorString(QDBusError::UnknownInterface));
 }
 
+// The framework's list as the file dialogs' List View lays it out (its
+// files in columns, a scroll bar across), by the same point rule: a file
+// where it is drawn, nothing between the files; the bottom edge the file
+// the list shows next or, where the list's table names none (a model of
+// several columns, as the dialogs' is), the scroll bar across, never
+// nothing, which sends a reader through every file.
+TEST(RowSelection, TheFrameworksListsPointsAreItsDrawnFilesAndItsBottomEdgeNeverNothing) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    KitTest::Form f;
+    QStandardItemModel model(200, 4);
+    for (int r = 0; r < model.rowCount(); ++r) model.setItem(r, 0, new QStandardItem(QStringLiteral("file%1.txt").arg(r)));
+    auto* files = f.add(new QListView, {10, 10, 300, 150});
+    files->setModel(&model);
+    files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    files->setFlow(QListView::TopToBottom);
+    files->setWrapping(true);
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->horizontalScrollBar()->isVisible(); }, 20000));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(files);
+    ASSERT_TRUE(offersSelection(face));
+    const auto named = [&](QPoint p) {
+        const QList<QVariant> args{p.x(), p.y(), 0u};
+        return pathOfReply(busAnswer(busCall(face, "org.a11y.atspi.Component", "GetAccessibleAtPoint", args)))
+            .toStdString();
+    };
+    const QRect item = files->visualRect(model.index(1, 0));
+    const QPoint onItem = files->viewport()->mapToGlobal(item.center());
+    EXPECT_EQ(named(onItem), AccessibilityBus::pathOf(face->childAt(onItem.x(), onItem.y())).toStdString());
+    EXPECT_NE(named(onItem), AccessibilityBus::pathOf(nullptr).toStdString()) << "a file drawn";
+    const QRect box = face->rect();
+    EXPECT_NE(named(QPoint(box.left(), box.bottom())), AccessibilityBus::pathOf(nullptr).toStdString())
+        << "the bottom edge named nothing";
+    EXPECT_EQ(named(QPoint(box.left(), box.top() + 1)), named(files->viewport()->mapToGlobal(QPoint(1, 1))))
+        << "the top edge: the first file";
+}
+
 // A request to select or deselect changes nothing and answers false; under
 // a modal dialog it is refused, as every request that acts is.
 TEST(RowSelection, ARequestToSelectChangesNothingAndIsRefusedUnderADialog) {
@@ -267,13 +304,20 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
                                    {box.right() + 5, box.bottom() + 5, 0u})))
         << "a point outside the list is the bridge's";
 
-    // A list whose rows end above its bottom: nothing below them, nor on
-    // the frame there (no scroll bar shows).
+    // A list whose rows end above its bottom (no scroll bar down shows):
+    // nothing below them, nor on the left edge beside.
     while (l.list->rowCount() > 2) l.list->RemoveRow(l.list->rowCount() - 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 20000));
     const QRect lastRow = global(port, l.list->visualRect(l.list->model()->index(1, 0)));
     EXPECT_EQ(named(QPoint(lastRow.center().x(), lastRow.bottom() + 10)), path(nullptr)) << "below the last row";
     EXPECT_EQ(named(QPoint(box.left(), lastRow.bottom() + 10)), path(nullptr)) << "the left edge below the last row";
+    // The bottom edge: the scroll bar across where it shows, else nothing.
+    QScrollBar* across = l.list->horizontalScrollBar();
+    l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across->isVisible(); }, 20000));
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(QAccessible::queryAccessibleInterface(across)));
+    l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !across->isVisible(); }, 20000));
     EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(nullptr)) << "the bottom edge";
 }
 
