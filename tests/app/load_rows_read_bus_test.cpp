@@ -19,6 +19,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QRect>
 #include <QString>
 #include <chrono>
 #include <cstdint>
