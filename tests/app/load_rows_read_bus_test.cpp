@@ -17,7 +17,6 @@
 
 #include <signal.h>
 
-#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QRect>
 #include <QString>
@@ -44,17 +43,7 @@ constexpr unsigned kTableCell = 56, kTableColumnHeader = 57, kColumnHeader = 10;
 
 class LoadRowsReadOnBus : public LampsOnBus {
 protected:
-    QRect extents(const AtspiObject& o) {
-        const QDBusMessage reply =
-            client.call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        int x = 0, y = 0, w = 0, h = 0;
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return {x, y, w, h};
-    }
+    QRect extents(const AtspiObject& o) { return client.extents(o); }
     AtspiObject cellAt(const AtspiObject& table, int row, int column) {
         const QList<QVariant> at{row, column};
         return AtspiClient::reference(
