@@ -12,6 +12,7 @@ set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndIts
 set_tests_properties(LoadParseOnBus.AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed PROPERTIES TIMEOUT 200)  # 14-16 s, 30 s beside the busy loops
 set_tests_properties(BusyGuardOnBus.PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole PROPERTIES TIMEOUT 240)  # 15 s, 23-27 s beside the busy loops
 set_tests_properties(LoadSelectionOnBus.TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad PROPERTIES TIMEOUT 400)  # 34-37 s, 76 s beside the busy loops
+set_tests_properties(LoadRowsReadOnBus.AReaderReadsTheRowsInViewToTheBottomRowAfterLoadsOf12And50000Lamps PROPERTIES TIMEOUT 400)  # 16 s
 # 500 cycles of a dialog over the bus: 68-80 s, 80-88 s beside the busy
 # loops, 198 s under three and a half times the load.
 set_tests_properties(ProgramOnBus.TheRecordOfObjectsHeardOfHoldsThoseAlive PROPERTIES TIMEOUT 600)

@@ -280,6 +280,17 @@ std::uint64_t AtspiClient::states(const AtspiObject& object) {
     return bits;
 }
 
+QRect AtspiClient::extents(const AtspiObject& object) {
+    const QDBusMessage reply = call(object, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
+    int x = 0, y = 0, w = 0, h = 0;
+    a.beginStructure();
+    a >> x >> y >> w >> h;
+    a.endStructure();
+    return {x, y, w, h};
+}
+
 std::optional<AtspiObject> AtspiClient::application(const QString& wanted, std::chrono::milliseconds within) {
     std::optional<AtspiObject> found;
     const AtspiObject registry{QLatin1String(kRegistry), QLatin1String(kRoot)};

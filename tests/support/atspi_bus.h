@@ -21,6 +21,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -129,6 +130,7 @@ public:
     QStringList interfaces(const AtspiObject& object);
     AtspiObject parent(const AtspiObject& object);
     std::uint64_t states(const AtspiObject& object);  // AT-SPI state bits
+    QRect extents(const AtspiObject& object);          // on the screen; empty where none is given
     // A reference in the first argument of a reply ((so)); null where none.
     static AtspiObject reference(const QDBusMessage& reply);
 

@@ -5,9 +5,12 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/widgets/list_box.h"
@@ -103,8 +106,7 @@ public:
             s.invalid = true;
             return s;
         }
-        const QRect r = rect();
-        if (r.isNull() || !global(*list_, list_->rect()).intersects(r)) s.invisible = true;
+        if (!shown()) s.invisible = true;
         if (!isCell()) return s;
         const QModelIndex i = index();
         const QItemSelectionModel* selection = list_->selectionModel();
@@ -163,6 +165,18 @@ public:
     ListBox* list() const { return list_.data(); }
     Place place() const { return at_; }
 
+    // Whether any of it is drawn: a cell within the rows and columns the
+    // list shows (not under its heading, nor past its edge), a heading
+    // within the heading row.
+    bool shown() const {
+        if (!isValid()) return false;
+        const QRect r = rect();
+        if (r.isNull()) return false;
+        if (isCell()) return global(*list_->viewport(), list_->viewport()->rect()).intersects(r);
+        const QHeaderView* header = at_.row < 0 ? list_->horizontalHeader() : list_->verticalHeader();
+        return !header->isHidden() && global(*header, header->rect()).intersects(r);
+    }
+
 private:
     bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
     bool isTick() const { return isCell() && list_->cellType(at_.row, at_.column) == ListBox::TypeCheckbox; }
@@ -174,8 +188,12 @@ private:
 
 class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit ListInterface(ListBox* list) : QAccessibleWidget(list, QAccessible::Table) {}
+    explicit ListInterface(ListBox* list) : QAccessibleWidget(list, QAccessible::Table) {
+        for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
+            scrolls_ << QObject::connect(bar, &QScrollBar::valueChanged, list, [this] { tellShown(); });
+    }
     ~ListInterface() override {
+        for (const QMetaObject::Connection& c : scrolls_) QObject::disconnect(c);
         for (const auto& [place, id] : children_) QAccessible::deleteAccessibleInterface(id);
     }
 
@@ -202,10 +220,16 @@ public:
         if (place.row >= rows() || place.column >= columns()) return -1;
         return (place.row + 1) * (columns() + 1) + place.column + 1;
     }
+    // The child drawn at the point: a cell where the rows show it, a
+    // heading on the heading row; none elsewhere (the frame, the scroll
+    // bars, below the last row), nor for a row scrolled under the heading
+    // or a column past the edge.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint inView = list()->viewport()->mapFromGlobal(QPoint(x, y));
-        const QModelIndex i = list()->indexAt(inView);
-        if (i.isValid()) return childAt(Place{i.row(), i.column()});
+        const QWidget* view = list()->viewport();
+        if (const QPoint inView = view->mapFromGlobal(QPoint(x, y)); view->rect().contains(inView)) {
+            const QModelIndex i = list()->indexAt(inView);
+            return i.isValid() ? childAt(Place{i.row(), i.column()}) : nullptr;
+        }
         const QHeaderView* h = list()->horizontalHeader();
         const QPoint inHeader = h->mapFromGlobal(QPoint(x, y));
         if (!h->isHidden() && h->rect().contains(inHeader))
@@ -273,6 +297,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {
         const auto drop = [this](std::map<Place, QAccessible::Id>::iterator it) {
             ++visited;
+            shown_.erase(it->first);
             QAccessible::deleteAccessibleInterface(it->second);
             return children_.erase(it);
         };
@@ -291,6 +316,49 @@ public:
     }
 
 private:
+    // A reader keeps the state it read of each child, and is told of no
+    // change of it but by an event: a cell or heading that comes into view
+    // or leaves it as the list scrolls is told shown or hidden, each child
+    // a client has been given, so that a reader that
+    // read a row while it was out of view reads it once it shows (Orca,
+    // asked for the rows in view, left out the cells it had read as not
+    // showing). The children gone through are those told shown, those in
+    // the rows in view and the headings, not every child made. The children
+    // stand for places, so a change of the rows that scrolls nothing shows
+    // or hides none (one that does moves the scroll bar).
+    void tellShown() const {
+        const auto tell = [](QAccessibleInterface* child, bool shown) {
+            QAccessibleEvent told(child, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&told);
+        };
+        const auto shownNow = [this](Place at) {
+            ++visited;
+            const auto it = children_.find(at);
+            if (it == children_.end()) return false;
+            const auto* child = dynamic_cast<const Child*>(QAccessible::accessibleInterface(it->second));
+            return child && child->shown();
+        };
+        for (auto it = shown_.begin(); it != shown_.end();) {
+            if (shownNow(*it)) {
+                ++it;
+                continue;
+            }
+            tell(QAccessible::accessibleInterface(children_.at(*it)), false);
+            it = shown_.erase(it);
+        }
+        const int last = list()->rowAt(list()->viewport()->height() - 1);
+        const std::pair<int, int> inView{list()->rowAt(0), last < 0 ? rows() - 1 : last};
+        for (const auto [top, bottom] : {std::pair{-1, -1}, inView}) {
+            if (top < -1 || top > bottom) continue;
+            const auto end = children_.lower_bound(Place{bottom + 1, -1});
+            for (auto it = children_.lower_bound(Place{top, -1}); it != end; ++it)
+                if (!shown_.count(it->first) && shownNow(it->first)) {
+                    shown_.insert(it->first);
+                    tell(QAccessible::accessibleInterface(it->second), true);
+                }
+        }
+    }
+
     ListBox* list() const { return static_cast<ListBox*>(widget()); }
     int rows() const { return list()->rowCount(); }
     int columns() const { return list()->columnCount(); }
@@ -300,17 +368,25 @@ private:
         auto* made = new Child(list(), at);
         children_[at] = QAccessible::registerAccessibleInterface(made);
         widest_ = std::max(widest_, at.column + 1);
+        if (made->shown()) shown_.insert(at);
         return made;
     }
-    // The children made, by place; the columns they reach.
+    // The children made, by place; the columns they reach; those shown
+    // when last told.
     mutable std::map<Place, QAccessible::Id> children_;
     mutable int widest_ = 0;
+    mutable std::set<Place> shown_;
+    QList<QMetaObject::Connection> scrolls_;
 };
 
+// The heading drawn over the cell's column: none where the list shows no
+// heading row, or the column lies past its edge (a reader that reads the
+// rows in view takes each column's heading as shown).
 QList<QAccessibleInterface*> Child::columnHeaderCells() const {
     if (!isValid() || list_->horizontalHeader()->isHidden()) return {};
     QAccessibleInterface* list = parent();
-    if (QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr) return {heading};
+    QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr;
+    if (const auto* ours = dynamic_cast<const Child*>(heading); ours && ours->shown()) return {heading};
     return {};
 }
 

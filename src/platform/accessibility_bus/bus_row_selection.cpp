@@ -28,20 +28,6 @@ QAbstractItemView* selectingView(QAccessibleInterface& object) {
     return view;
 }
 
-// The rows the view shows, first to last (-1, -1: none): from the item at
-// its top left corner to the one at its bottom right, or its last row where
-// the rows end above that corner.
-std::pair<int, int> rowsInView(const QAbstractItemView& view) {
-    const QRect area = view.viewport()->rect();
-    const QModelIndex first = view.indexAt(area.topLeft());
-    if (!first.isValid()) return {-1, -1};
-    const QModelIndex last = view.indexAt(area.bottomRight());
-    const QModelIndex lastLeft = view.indexAt(area.bottomLeft());
-    const int end = last.isValid() ? last.row() : lastLeft.isValid() ? lastLeft.row()
-                                                                     : view.model()->rowCount(view.rootIndex()) - 1;
-    return {first.row(), std::max(first.row(), end)};
-}
-
 // The columns of its model the view shows, first to last: a list's one
 // (the file dialogs' List View shows the name of a model of four columns,
 // whose rows the dialog selects whole), a table's every one.
@@ -51,8 +37,8 @@ std::pair<int, int> columnsShown(const QAbstractItemView& view) {
 }
 
 // The view's selected cells in the rows and columns it shows (those under
-// its root, as the table shows them), as blocks from the top, each block's cells row by
-// row. A reader takes every selected child in turn as the list takes the
+// its root, as the table shows them), as blocks from the top, each block's
+// cells row by row. A reader takes every selected child in turn as the list takes the
 // keys (Orca's focus and selection changes), so a Selection of every
 // selected cell of a long list held it for minutes; a sighted person sees
 // those in view selected.
@@ -117,6 +103,17 @@ QDBusMessage referenceReply(const QDBusMessage& call, const QString& service, QA
 }
 
 }  // namespace
+
+std::pair<int, int> rowsInView(const QAbstractItemView& view) {
+    const QRect area = view.viewport()->rect();
+    const QModelIndex first = view.indexAt(area.topLeft());
+    if (!first.isValid()) return {-1, -1};
+    const QModelIndex last = view.indexAt(area.bottomRight());
+    const QModelIndex lastLeft = view.indexAt(area.bottomLeft());
+    const int end = last.isValid() ? last.row() : lastLeft.isValid() ? lastLeft.row()
+                                                                     : view.model()->rowCount(view.rootIndex()) - 1;
+    return {first.row(), std::max(first.row(), end)};
+}
 
 bool offersRowSelection(QAccessibleInterface& object) { return selectingView(object) != nullptr; }
 

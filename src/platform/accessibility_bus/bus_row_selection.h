@@ -28,10 +28,19 @@
 #include <QDBusMessage>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "platform/accessibility_bus/bus_request.h"
 
+class QAbstractItemView;
+
 namespace AccessibilityBus {
+
+// The rows the view shows, first to last (-1, -1: none), a row cut at the
+// top or bottom edge among them: from the item at its top left corner to
+// the one at its bottom right, or its last row where the rows end above
+// that corner.
+std::pair<int, int> rowsInView(const QAbstractItemView& view);
 
 // Whether the object is such a table, and offers this Selection.
 bool offersRowSelection(QAccessibleInterface& object);

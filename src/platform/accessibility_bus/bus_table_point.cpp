@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QDBusObjectPath>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 #include <limits>
@@ -16,13 +17,75 @@ namespace {
 
 QRect onScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
+// The table's heading row where it shows one.
+const QHeaderView* headingOf(const QAbstractItemView& view) {
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    const QHeaderView* h = table ? table->horizontalHeader() : nullptr;
+    return h && h->isVisible() ? h : nullptr;
+}
+
 // The table's headings and cells on the screen: its viewport, and the
 // heading row above it where it shows one.
 QRect contentOf(const QAbstractItemView& view) {
     QRect content = onScreen(*view.viewport());
-    if (const auto* table = qobject_cast<const QTableView*>(&view))
-        if (const QHeaderView* h = table->horizontalHeader(); h && h->isVisible()) content |= onScreen(*h);
+    if (const QHeaderView* h = headingOf(view)) content |= onScreen(*h);
     return content;
+}
+
+// The heading of a column: the one its cells name.
+QAccessibleInterface* headingOfColumn(QAccessibleInterface& table, int column) {
+    QAccessibleInterface* cell = table.tableInterface()->cellAt(0, column);
+    QAccessibleTableCellInterface* asCell = cell ? cell->tableCellInterface() : nullptr;
+    const QList<QAccessibleInterface*> headings = asCell ? asCell->columnHeaderCells() : QList<QAccessibleInterface*>{};
+    return headings.isEmpty() ? nullptr : headings.first();
+}
+
+// What is drawn at a point of the headings and cells: the cell the view
+// draws there (its grid line too), the heading; nothing below the last row
+// or past the last column.
+QAccessibleInterface* drawnAt(QAccessibleInterface& table, const QAbstractItemView& view, QPoint at) {
+    const QWidget& port = *view.viewport();
+    if (const QPoint inPort = port.mapFromGlobal(at); port.rect().contains(inPort)) {
+        const QModelIndex i = view.indexAt(inPort);
+        return i.isValid() ? table.tableInterface()->cellAt(i.row(), i.column()) : nullptr;
+    }
+    if (const QHeaderView* h = headingOf(view))
+        if (const QPoint inHeading = h->mapFromGlobal(at); h->rect().contains(inHeading))
+            if (const int c = h->logicalIndexAt(inHeading); c >= 0) return headingOfColumn(table, c);
+    return nullptr;
+}
+
+// What a point on the frame below the rows stands for: the row the view
+// shows next below its bottom row, in the column above the point; where no
+// row follows (or the table names none there), a scroll bar where one
+// shows, the vertical first.
+QAccessibleInterface* belowTheRows(QAccessibleInterface& table, const QAbstractItemView& view, int x) {
+    const auto [first, last] = rowsInView(view);
+    const int rows = view.model()->rowCount(view.rootIndex());
+    if (first >= 0 && last + 1 < rows) {
+        int column = 0;
+        if (const auto* t = qobject_cast<const QTableView*>(&view))
+            column = std::max(0, t->columnAt(view.viewport()->mapFromGlobal(QPoint(x, 0)).x()));
+        if (QAccessibleInterface* next = table.tableInterface()->cellAt(last + 1, column)) return next;
+    }
+    for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
+        if (bar && bar->isVisible()) return QAccessible::queryAccessibleInterface(bar);
+    return nullptr;
+}
+
+// What is at a point within the table's rectangle.
+QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemView& view, QPoint at) {
+    const QRect content = contentOf(view);
+    if (content.isEmpty()) return nullptr;
+    const QRect inner(view.mapToGlobal(view.contentsRect().topLeft()), view.contentsRect().size());
+    if (!inner.contains(at)) {  // the frame
+        if (at.y() > inner.bottom())
+            return belowTheRows(table, view, std::clamp(at.x(), content.left(), content.right()));
+        at = QPoint(std::clamp(at.x(), inner.left(), inner.right()), std::clamp(at.y(), inner.top(), inner.bottom()));
+    }
+    for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
+        if (bar && bar->isVisible() && onScreen(*bar).contains(at)) return QAccessible::queryAccessibleInterface(bar);
+    return content.contains(at) ? drawnAt(table, view, at) : nullptr;  // nothing between or beside the scroll bars
 }
 
 }  // namespace
@@ -44,12 +107,8 @@ std::optional<QDBusMessage> tablePointAnswer(const Request& r) {
     if (x < kLow || x > kHigh || y < kLow || y > kHigh) return std::nullopt;
     const QPoint at{int(x), int(y)};
     const auto* view = qobject_cast<const QAbstractItemView*>(object.object());
-    if (!view || !object.rect().contains(at) || object.childAt(at.x(), at.y())) return std::nullopt;
-    const QRect content = contentOf(*view);
-    if (content.isEmpty()) return std::nullopt;
-    const QPoint nearest(std::clamp(at.x(), content.left(), content.right()),
-                         std::clamp(at.y(), content.top(), content.bottom()));
-    QAccessibleInterface* child = object.childAt(nearest.x(), nearest.y());
+    if (!view || !view->model() || !object.rect().contains(at)) return std::nullopt;
+    QAccessibleInterface* child = atPoint(object, *view, at);
     return r.call.createReply(QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(child))}));
 }
 

@@ -1,13 +1,27 @@
-// The cell at a point on the edge of a table whose rows a person selects
-// (bus_row_selection). A screen reader finds the rows a table shows by the
-// cells at its left edge, just below its top and just above its bottom
-// (Orca's flat review asks GetAccessibleAtPoint there); those points lie on
-// the table's frame, beside its headings and cells, where the table names
-// no child, and the reader then asks each of its children in turn whether
-// it holds the point: minutes for a list of 50,000 rows. A point within the
-// table's own rectangle that no child holds is taken to the nearest point
-// of its headings and cells, and the child there is the answer (none where
-// the rows end above it); every other point is the framework's bridge's.
+// What is at a point of a table whose rows a person selects
+// (bus_row_selection): a cell only where the view draws it (not a row
+// scrolled under the heading, nor a column past the edge, nor the space
+// below the last row), a heading on the heading row, the scroll bar on a
+// scroll bar. The framework's bridge asks the view for the item at a point
+// that lies on its frame or heading as if it lay in its rows, and names a
+// row hidden under the heading or beside the frame.
+//
+// The frame is where a screen reader looks for the rows in view. Orca 43's
+// flat review asks three points at the table's left edge (on its frame):
+// just below its top (the first row, or the heading, whose row it counts
+// as the first), the height of that answer further down (the first row),
+// and just above its bottom (the end of the rows, which it reads up to and
+// not including); where it is answered no child it asks each child of the
+// table in turn whether it holds the point (minutes for a list of 50,000
+// rows), and where the end names no row it reads every row from the first
+// to the last. So a point on the frame is answered for what lies across
+// it: on the left and right edge and the top, what is at the frame's inner
+// edge beside it (a heading, a cell, a scroll bar, or nothing below the
+// last row); on the bottom edge, the row that the view shows next below
+// its bottom row (drawn nowhere: its state says it is not showing), or
+// where no row follows, a scroll bar of the view, the vertical first
+// (nothing where it shows none). A reader then reads the rows in view from the top row (cut
+// or whole) to the bottom row, and asks only of those.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>
@@ -19,8 +33,8 @@
 namespace AccessibilityBus {
 
 // The answer to Component.GetAccessibleAtPoint (x, y, coordinate type) on
-// such a table for a point on its edge; nothing for any other call, object
-// or point.
+// such a table for a point within it; nothing for any other call, object
+// or point (the framework's bridge answers those).
 std::optional<QDBusMessage> tablePointAnswer(const Request& request);
 
 }  // namespace AccessibilityBus

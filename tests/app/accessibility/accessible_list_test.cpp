@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <random>
 #include <set>
@@ -236,6 +239,98 @@ TEST(AccessibleList, ASelectionsChangeIsToldByItsFirstCell) {
     told.clear();
     l.list->setSelected(0, false);
     EXPECT_EQ(told, (Told{{QAccessible::SelectionRemove, childIndex(0, 0)}}));
+}
+
+// The list's own child at a point (what the framework's bridge gives a
+// client of a list that selects nothing) is what it draws there: a cell in
+// its rows, the heading on the heading row, nothing on the scroll bar or
+// the frame; a row scrolled under the heading and a column past the right
+// edge are not showing, and a column past the edge has no heading shown
+// (a reader that reads the rows in view reads each column's heading).
+// Mended fault: the list asked its view for the row at a point on the
+// heading as if it lay in the rows (a scrolled list named the row hidden
+// under it, said to be showing), and a column past the edge was showing.
+TEST(AccessibleList, AChildAtAPointIsWhatTheListDrawsThere) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    List l;
+    for (int lamp = 1; lamp <= 40; ++lamp) l.list->AddRow(List::cells(lamp));
+    for (int c = 0; c < kColumns; ++c) l.list->setColumnWidthPx(c, 150);  // the third column begins past the edge
+    l.list->scrollToBottom();
+    QWidget* port = l.list->viewport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) > 4; }, 20000));
+    const auto global = [](QWidget* w, QRect r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
+    const QRect shown = global(port, port->rect());
+    const int first = l.list->rowAt(0);
+    QHeaderView* heading = l.list->horizontalHeader();
+    ASSERT_GT(heading->sectionViewportPosition(2), port->width()) << "the third column is in view";
+    for (int c = 0; c < 2; ++c) {
+        const QRect section =
+            global(heading, QRect(heading->sectionViewportPosition(c), 0, heading->sectionSize(c), heading->height()));
+        for (const int y : {section.top(), section.center().y(), section.bottom()})
+            EXPECT_EQ(l.face->childAt(section.center().x(), y), l.face->child(c + 1)) << "column " << c << " at " << y;
+        const QRect drawn = global(port, l.list->visualRect(l.list->model()->index(first + 1, c))) & shown;
+        EXPECT_EQ(l.face->childAt(drawn.center().x(), drawn.center().y()), l.table->cellAt(first + 1, c));
+        EXPECT_FALSE(l.table->cellAt(first + 1, c)->state().invisible);
+        EXPECT_TRUE(l.table->cellAt(first - 1, c)->state().invisible) << "the row under the heading, column " << c;
+        EXPECT_EQ(l.table->cellAt(first + 1, c)->tableCellInterface()->columnHeaderCells(),
+                  QList<QAccessibleInterface*>{l.face->child(c + 1)});
+    }
+    const QRect bar = global(l.list->verticalScrollBar(), l.list->verticalScrollBar()->rect());
+    for (int y = bar.top(); y <= bar.bottom(); y += 5) EXPECT_EQ(l.face->childAt(bar.center().x(), y), nullptr) << y;
+    const QRect box = l.face->rect();
+    for (const QPoint p : {box.topLeft(), box.bottomLeft(), QPoint(box.left(), shown.center().y())})
+        EXPECT_EQ(l.face->childAt(p.x(), p.y()), nullptr) << "the frame at " << p.x() << ", " << p.y();
+    // The column past the edge: neither its cells nor its heading showing,
+    // and no heading named for its cells.
+    EXPECT_TRUE(l.table->cellAt(first + 1, 2)->state().invisible);
+    EXPECT_TRUE(l.face->child(3)->state().invisible);
+    EXPECT_TRUE(l.table->cellAt(first + 1, 2)->tableCellInterface()->columnHeaderCells().isEmpty());
+}
+
+// A cell a client has been given is told shown as it comes into view and
+// hidden as it leaves, by scrolling (down and across) and as the rows
+// change, once each time; a cell no client has been given is told nothing.
+// Mended fault: a cell's showing was told by nothing, so that a reader
+// that had read a row out of view (Orca reads the first row with the rows
+// in view) kept it not showing once it came, and left it out.
+using Shown = std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>>;
+Shown& shownTold() {
+    static Shown told;
+    return told;
+}
+void spyShown(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::ObjectShow || e->type() == QAccessible::ObjectHide)
+        shownTold().emplace_back(e->type(), e->accessibleInterface());
+}
+
+TEST(AccessibleList, ACellIsToldShownAsItComesIntoViewAndHiddenAsItLeaves) {
+    const TestSupport::AccessibilityOn on(spyShown);
+    Shown& told = shownTold();
+    List l;
+    for (int lamp = 1; lamp <= 40; ++lamp) l.list->AddRow(List::cells(lamp));
+    for (int c = 0; c < kColumns; ++c) l.list->setColumnWidthPx(c, 150);  // the third column past the edge
+    ASSERT_EQ(l.list->rowAt(0), 0);
+    QAccessibleInterface* top = l.table->cellAt(0, 1);
+    QAccessibleInterface* end = l.table->cellAt(38, 1);
+    QAccessibleInterface* across = l.table->cellAt(38, 2);
+    QAccessibleInterface* heading = l.face->child(3);
+    ASSERT_TRUE(end->state().invisible);
+    told.clear();
+    l.list->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) > 4; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectHide, top}, {QAccessible::ObjectShow, end}}));
+    EXPECT_TRUE(top->state().invisible);
+    EXPECT_FALSE(end->state().invisible);
+    told.clear();
+    l.list->horizontalScrollBar()->setValue(l.list->horizontalScrollBar()->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !across->state().invisible; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectShow, heading}, {QAccessible::ObjectShow, across}}));
+    // The rows removed above the end: the list shows its first rows again.
+    told.clear();
+    while (l.list->rowCount() > 3) l.list->RemoveRow(l.list->rowCount() - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l.list->rowAt(0) == 0; }, 20000));
+    EXPECT_EQ(told, (Shown{{QAccessible::ObjectShow, top}})) << "the rows' end: told once";
+    EXPECT_FALSE(top->state().invisible);
 }
 
 }  // namespace

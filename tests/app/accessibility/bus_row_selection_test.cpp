@@ -2,9 +2,9 @@
 // asks (support/bus_reader.h): the kit's list and the framework's own list
 // offer it by one rule, answer their selected rows' cells in view in order,
 // say of each child whether it is selected and change nothing at a request
-// to select; a list that selects nothing offers none. A point on the list's
-// frame, where a reader looks for the rows in view, is answered with the
-// cell beside it.
+// to select; a list that selects nothing offers none. A point names a
+// cell only where the list draws it, and a reader's flat review reads the
+// rows in view, top to bottom.
 // Mended fault: the lists offered no Selection, and no child at their
 // frame, so that Orca asked every child of a list of 50,000 lamps whether
 // it was showing (four minutes).
@@ -14,7 +14,10 @@
 #include <QDBusError>
 #include <QDBusObjectPath>
 #include <QDialog>
+#include <QHeaderView>
 #include <QListView>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include "app/widgets/list_box.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
+#include "support/reader_rows.h"
 #include "app/widgets/kit_support.h"
 
 namespace {
@@ -58,6 +62,18 @@ struct Lamps : KitTest::Form {
     static int childIndex(int row, int column) { return (row + 1) * (kColumns + 1) + column + 1; }
     QAccessibleInterface* cell(int row, int column) const { return face->tableInterface()->cellAt(row, column); }
 };
+
+// The first and last rows the list draws any of (a row whose grid line
+// alone shows is not drawn).
+std::pair<int, int> drawnRows(const ListBox& list) {
+    int first = -1, last = -1;
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (list.visualRect(list.model()->index(r, 0)).intersects(list.viewport()->rect())) {
+            if (first < 0) first = r;
+            last = r;
+        }
+    return {first, last};
+}
 
 QString pathOfReply(const std::optional<QDBusMessage>& reply) {
     if (!reply || reply->type() != QDBusMessage::ReplyMessage || reply->arguments().isEmpty()) return {};
@@ -136,6 +152,42 @@ TEST(RowSelection, TheFrameworksListOffersOneAndAListThatSelectsNothingNone) {
     EXPECT_EQ(refused->errorName(), QDBusError::errorString(QDBusError::UnknownInterface));
 }
 
+// The framework's list as the file dialogs' List View lays it out (its
+// files in columns, a scroll bar across), by the same point rule: a file
+// where it is drawn, nothing between the files; the bottom edge the file
+// the list shows next or, where the list's table names none (a model of
+// several columns, as the dialogs' is), the scroll bar across, never
+// nothing, which sends a reader through every file.
+TEST(RowSelection, TheFrameworksListsPointsAreItsDrawnFilesAndItsBottomEdgeNeverNothing) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    KitTest::Form f;
+    QStandardItemModel model(200, 4);
+    for (int r = 0; r < model.rowCount(); ++r) model.setItem(r, 0, new QStandardItem(QStringLiteral("file%1.txt").arg(r)));
+    auto* files = f.add(new QListView, {10, 10, 300, 150});
+    files->setModel(&model);
+    files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    files->setFlow(QListView::TopToBottom);
+    files->setWrapping(true);
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->horizontalScrollBar()->isVisible(); }, 20000));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(files);
+    ASSERT_TRUE(offersSelection(face));
+    const auto named = [&](QPoint p) {
+        const QList<QVariant> args{p.x(), p.y(), 0u};
+        return pathOfReply(busAnswer(busCall(face, "org.a11y.atspi.Component", "GetAccessibleAtPoint", args)))
+            .toStdString();
+    };
+    const QRect item = files->visualRect(model.index(1, 0));
+    const QPoint onItem = files->viewport()->mapToGlobal(item.center());
+    EXPECT_EQ(named(onItem), AccessibilityBus::pathOf(face->childAt(onItem.x(), onItem.y())).toStdString());
+    EXPECT_NE(named(onItem), AccessibilityBus::pathOf(nullptr).toStdString()) << "a file drawn";
+    const QRect box = face->rect();
+    EXPECT_NE(named(QPoint(box.left(), box.bottom())), AccessibilityBus::pathOf(nullptr).toStdString())
+        << "the bottom edge named nothing";
+    EXPECT_EQ(named(QPoint(box.left(), box.top() + 1)), named(files->viewport()->mapToGlobal(QPoint(1, 1))))
+        << "the top edge: the first file";
+}
+
 // A request to select or deselect changes nothing and answers false; under
 // a modal dialog it is refused, as every request that acts is.
 TEST(RowSelection, ARequestToSelectChangesNothingAndIsRefusedUnderADialog) {
@@ -164,39 +216,145 @@ TEST(RowSelection, ARequestToSelectChangesNothingAndIsRefusedUnderADialog) {
     EXPECT_EQ(busSelection(l.face)->size(), std::size_t(kColumns)) << "reading is not refused under the dialog";
 }
 
-// The points a reader looks for the rows in view at: the list's left edge,
-// just under its top and just above its bottom, on its frame, are answered
-// with the cell beside them (in window coordinates too); a point on a cell
-// and one outside the list are the framework's to answer; below the last
-// row, where the rows end above the bottom, there is no cell.
-TEST(RowSelection, APointOnTheListsFrameIsTheCellBesideIt) {
+// What a point names, asked of each place of the list at its top and
+// scrolled to its end: a cell where the list draws it, the heading on the
+// heading row, the scroll bar on its trough, thumb and arrows; the frame
+// what is across it (the heading or the row beside the left edge, the
+// heading below the top), and the bottom edge, where a reader finds the
+// end of the rows in view, the row the list shows next (drawn nowhere: not
+// showing) or, at the end, the scroll bar; nothing below the last row. A
+// row scrolled under the heading is never named and is not showing.
+// Mended fault: the list asked its view for the row at a point on its
+// heading or frame as if the point lay in its rows, and the frame took
+// points to the nearest cell: the scroll bar named lamps, the heading and
+// the top frame of a scrolled list a row hidden under the heading (said to
+// be showing), the bottom edge the bottom row, which Orca then left out.
+TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
     Lamps l;
-    const QRect box = l.face->rect();
     QAccessibleInterface* window = AccessibilityBus::windowOf(l.face);
     ASSERT_TRUE(window);
-    const auto atPoint = [&](QPoint p, uint coordinates = 0) {
+    const auto named = [&](QPoint p, uint coordinates = 0) {
         if (coordinates == AccessibilityBus::kWindowCoordinates) p -= window->rect().topLeft();
-        return busAnswer(busCall(l.face, "org.a11y.atspi.Component", "GetAccessibleAtPoint", {p.x(), p.y(), coordinates}));
+        const QList<QVariant> args{p.x(), p.y(), coordinates};
+        return pathOfReply(busAnswer(busCall(l.face, "org.a11y.atspi.Component", "GetAccessibleAtPoint", args)))
+            .toStdString();
     };
-    const int top = l.list->viewport()->mapToGlobal(QPoint(0, 0)).y();
-    const int firstRow = l.list->rowAt(0), lastRow = l.list->rowAt(l.list->viewport()->height() - 1);
-    ASSERT_GE(firstRow, 0);
-    ASSERT_GT(lastRow, firstRow);
-    ASSERT_EQ(l.face->childAt(box.left(), box.bottom() - 1), nullptr) << "the frame is no cell's";
-    for (const uint coordinates : {0u, AccessibilityBus::kWindowCoordinates}) {
-        EXPECT_EQ(pathOfReply(atPoint(box.topLeft() + QPoint(0, 1), coordinates)),
-                  AccessibilityBus::pathOf(l.face->child(0 + 1)))
-            << "the top left: the first heading";
-        EXPECT_EQ(pathOfReply(atPoint(QPoint(box.left(), top + 1), coordinates)), AccessibilityBus::pathOf(l.cell(firstRow, 0)));
-        EXPECT_EQ(pathOfReply(atPoint(QPoint(box.left(), box.bottom() - 1), coordinates)),
-                  AccessibilityBus::pathOf(l.cell(lastRow, 0)));
+    const auto path = [](QAccessibleInterface* i) { return AccessibilityBus::pathOf(i).toStdString(); };
+    QWidget* port = l.list->viewport();
+    QScrollBar* bar = l.list->verticalScrollBar();
+    QHeaderView* heading = l.list->horizontalHeader();
+    const QRect box = l.face->rect();
+    const auto global = [](QWidget* w, QRect r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
+    const QRect shown = global(port, port->rect());
+    const auto checkAll = [&](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(bar->isVisible());
+        const auto [first, last] = drawnRows(*l.list);
+        ASSERT_GE(first, 0);
+        ASSERT_GT(last, first);
+        for (int r = first; r <= last; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const QRect drawn = global(port, l.list->visualRect(l.list->model()->index(r, c))) & shown;
+                EXPECT_EQ(named(drawn.center()), path(l.cell(r, c))) << "row " << r << " column " << c;
+                EXPECT_FALSE(l.cell(r, c)->state().invisible) << "row " << r << " column " << c;
+            }
+        for (int c = 0; c < kColumns; ++c) {
+            const QRect section = global(heading, QRect(heading->sectionViewportPosition(c), 0, heading->sectionSize(c),
+                                                        heading->height()));
+            const int x = section.center().x();
+            for (const QPoint p : {section.center(), QPoint(x, section.top()), QPoint(x, section.bottom()),
+                                   QPoint(x, box.top())})
+                EXPECT_EQ(named(p), path(l.face->child(c + 1))) << "the heading of column " << c << " at " << p.y();
+        }
+        for (const uint coordinates : {0u, AccessibilityBus::kWindowCoordinates})
+            EXPECT_EQ(named(box.topLeft(), coordinates), path(l.face->child(1))) << "the top left corner";
+        // The left edge beside each row, and the first heading beside the heading row.
+        for (int r = first; r <= last; ++r) {
+            const QRect drawn = global(port, l.list->visualRect(l.list->model()->index(r, 0))) & shown;
+            EXPECT_EQ(named(QPoint(box.left(), drawn.center().y())), path(l.cell(r, 0))) << "beside row " << r;
+        }
+        EXPECT_EQ(named(QPoint(box.left(), global(heading, heading->rect()).center().y())), path(l.face->child(1)));
+        // The scroll bar, every few pixels down it, its arrows included.
+        const QRect onBar = global(bar, bar->rect());
+        const std::string barPath = path(QAccessible::queryAccessibleInterface(bar));
+        for (int y = onBar.top(); y <= onBar.bottom(); y += 3) {
+            EXPECT_EQ(named(QPoint(onBar.center().x(), y)), barPath) << y;
+            EXPECT_EQ(named(QPoint(box.right(), y)), barPath) << "the right edge at " << y;
+        }
+        if (first > 0)
+            for (int c = 0; c < kColumns; ++c)
+                EXPECT_TRUE(l.cell(first - 1, c)->state().invisible) << "the row under the heading, column " << c;
+    };
+    ASSERT_NO_FATAL_FAILURE(checkAll("at the top"));
+    const int bottom = drawnRows(*l.list).second;
+    for (int c = 0; c < kColumns; ++c) {
+        const int x = global(heading, QRect(heading->sectionViewportPosition(c), 0, 1, 1)).x() + 2;
+        EXPECT_EQ(named(QPoint(x, box.bottom())), path(l.cell(bottom + 1, c))) << "the bottom edge, column " << c;
     }
-    const QRect inCell = l.cell(firstRow, 1)->rect();
-    EXPECT_FALSE(atPoint(inCell.center())) << "a point on a cell is the bridge's";
-    EXPECT_FALSE(atPoint(box.bottomRight() + QPoint(5, 5))) << "a point outside the list is the bridge's";
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(l.cell(bottom + 1, 0)));
+    EXPECT_TRUE(l.cell(bottom + 1, 0)->state().invisible) << "the row below the view is showing";
+
+    l.list->scrollToBottom();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return l.list->rowAt(port->height() - 1) == kRows - 1 && l.list->rowAt(0) > 4; }, 20000));
+    ASSERT_NO_FATAL_FAILURE(checkAll("at the end"));
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(QAccessible::queryAccessibleInterface(bar)));
+    EXPECT_FALSE(busAnswer(busCall(l.face, "org.a11y.atspi.Component", "GetAccessibleAtPoint",
+                                   {box.right() + 5, box.bottom() + 5, 0u})))
+        << "a point outside the list is the bridge's";
+
+    // A list whose rows end above its bottom (no scroll bar down shows):
+    // nothing below them, nor on the left edge beside.
     while (l.list->rowCount() > 2) l.list->RemoveRow(l.list->rowCount() - 1);
-    EXPECT_EQ(pathOfReply(atPoint(QPoint(box.left(), box.bottom() - 1))), AccessibilityBus::pathOf(nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 20000));
+    const QRect lastRow = global(port, l.list->visualRect(l.list->model()->index(1, 0)));
+    EXPECT_EQ(named(QPoint(lastRow.center().x(), lastRow.bottom() + 10)), path(nullptr)) << "below the last row";
+    EXPECT_EQ(named(QPoint(box.left(), lastRow.bottom() + 10)), path(nullptr)) << "the left edge below the last row";
+    // The bottom edge: the scroll bar across where it shows, else nothing.
+    QScrollBar* across = l.list->horizontalScrollBar();
+    l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across->isVisible(); }, 20000));
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(QAccessible::queryAccessibleInterface(across)));
+    l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !across->isVisible(); }, 20000));
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(nullptr)) << "the bottom edge";
+}
+
+// The rows a reader's flat review reads (Orca 43's way, support/
+// reader_rows.h) are the rows the list shows, its top row to its bottom
+// row, at its top, in its middle and at its end, and of a list whose rows
+// end above its bottom; no point it asks of a long list names nothing
+// (which sends it through every child).
+// Mended fault: the list's bottom edge named its bottom row, which Orca
+// reads up to and not including, so the bottom row (the last lamp, at the
+// end of a load) was never read; a scrolled list's top edge named a row
+// hidden under the heading.
+TEST(RowSelection, AReaderReadsTheRowsInViewTopToBottom) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    Lamps l;
+    const auto at = [&](QPoint p) -> QAccessibleInterface* {
+        const QList<QVariant> args{p.x(), p.y(), 0u};
+        const QString path =
+            pathOfReply(busAnswer(busCall(l.face, "org.a11y.atspi.Component", "GetAccessibleAtPoint", args)));
+        return path.isEmpty() ? nullptr : AccessibilityBus::objectAt(path);
+    };
+    const auto inView = [&] {
+        std::vector<int> rows;
+        for (int r = drawnRows(*l.list).first; r <= drawnRows(*l.list).second; ++r) rows.push_back(r);
+        return rows;
+    };
+    for (const int top : {0, 17, kRows - 1}) {
+        l.list->scrollTo(l.list->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+        ASSERT_GE(l.list->rowAt(0), std::min(top, 17));
+        const TestSupport::ReaderRows read = TestSupport::readerRows(*l.face, at);
+        EXPECT_EQ(read.rows, inView()) << "the list's top row " << l.list->rowAt(0);
+        EXPECT_EQ(read.walks, 0) << "the list's top row " << l.list->rowAt(0);
+    }
+    while (l.list->rowCount() > 3) l.list->RemoveRow(l.list->rowCount() - 1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !l.list->verticalScrollBar()->isVisible() && l.list->rowAt(0) == 0; }, 20000));
+    EXPECT_EQ(TestSupport::readerRows(*l.face, at).rows, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace
