@@ -13,7 +13,6 @@
 // "/tmp/..."). The toolkit's own dialog lost the same keys.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <set>
 #include <cstdlib>
@@ -59,16 +58,18 @@ protected:
         box = inWindow(dialog, "text", "File name");
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s))
             << "the box never had the keys";
-        // As a person types once the window shows the box's caret: the input
-        // method has the box by then, its input context made for the dialog's
-        // window and focused. (On a busy machine the toolkit's module may
-        // leave a new context unfocused until the first key, which focuses
-        // it: the keys still go through it, as the count of them tells.)
-        ASSERT_TRUE(client_->waitFor([&] {
-            if (inputMethod_->focused(programName())) return true;
-            const std::set<std::string> now = inputMethod_->contextIds(programName());
-            return std::any_of(now.begin(), now.end(), [&](const std::string& id) { return !contexts.count(id); });
-        }, 60s)) << "the input method never had the box: " << inputMethod_->contexts() << inputMethod_->log();
+        // As a person types once the input method has the box (its
+        // indicator shows): the context fcitx5 made for the dialog's window
+        // taken up by the toolkit's module. Until the module has fcitx5's
+        // answer to the making, it hands the window's keys straight to the
+        // box, none of them seen by the input method (on a busy machine the
+        // answer comes after the box has the keys); from then on each key
+        // goes through the input method, the first focusing the context
+        // where the module has left it unfocused.
+        ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(programName(), contexts); }, 60s))
+            << "the input method never had the box (the program's window and control with the keys: "
+            << program_->ask("focus", 30s).value_or("no answer") << "; before the dialog: " << contexts.size()
+            << " contexts): " << inputMethod_->contexts() << inputMethod_->log();
     }
 
     // The text typed on the desktop's keyboard at 30 ms a key, a key for

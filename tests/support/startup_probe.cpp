@@ -19,8 +19,10 @@
 // of, "interfaces <path>" with "= <list>", the interfaces (comma
 // separated) the layer lists for the object at that bus path as the
 // framework's bridge would, and "bells" with "= <n>", the number of times
-// the program's beep (Desktop::beep) has sounded; any other line quits, as
-// the input's end does.
+// the program's beep (Desktop::beep) has sounded, and "focus" with "=
+// <title>|<class>", the window with the keys and the class of the object
+// in it that has them (the toolkit's own view, which its input method
+// module follows); any other line quits, as the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
@@ -150,6 +152,12 @@ void countBells() {
 std::optional<std::string> answerTo(const std::string& line) {
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
     if (line == "bells") return std::to_string(bells());
+    if (line == "focus") {
+        const QWindow* window = QGuiApplication::focusWindow();
+        const QObject* object = QGuiApplication::focusObject();
+        return (window ? window->title().toStdString() : std::string("(none)")) + "|" +
+               (object ? object->metaObject()->className() : "(none)");
+    }
     if (line == "release") {
         if (hold() != Hold::Held) return std::string("not held");
         hold() = Hold::Released;
