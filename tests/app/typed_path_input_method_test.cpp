@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <set>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -67,9 +68,8 @@ protected:
         // goes through the input method, the first focusing the context
         // where the module has left it unfocused.
         ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(programName(), contexts); }, 60s))
-            << "the input method never had the box (the program's window and control with the keys: "
-            << program_->ask("focus", 30s).value_or("no answer") << "; before the dialog: " << contexts.size()
-            << " contexts): " << inputMethod_->contexts() << inputMethod_->log();
+            << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts()
+            << inputMethod_->log();
     }
 
     // The text typed on the desktop's keyboard at 30 ms a key, a key for
@@ -85,7 +85,23 @@ protected:
         // Every key went through the input method (else this tells nothing
         // of it), the list's keys too: a press and a release for each.
         EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= 2 * typed.size(); }, 60s))
-            << "not every key went through the input method: " << inputMethod_->log();
+            << "not every key went through the input method" << whoHasTheKeys() << ": " << inputMethod_->contexts()
+            << inputMethod_->log();
+    }
+
+    // Who has the keys, as the program's toolkit has it (its window and
+    // control with the keys, which its input method module follows) and as
+    // the X server has it (the window it sends the keys to): for a failure.
+    std::string whoHasTheKeys() {
+        std::string x;
+        if (FILE* f = ::popen(("DISPLAY=" + desktop_->display() + " xdotool getwindowfocus getwindowname 2>&1").c_str(), "r")) {
+            char buffer[512];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) x.append(buffer, n);
+            ::pclose(f);
+        }
+        while (!x.empty() && x.back() == '\n') x.pop_back();
+        return " (the program gives the keys to " + program_->ask("focus", 30s).value_or("(no answer)") +
+               "; the X server to \"" + x + "\")";
     }
 
     // The program's file name, as the input method names its client.
@@ -131,7 +147,7 @@ TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItClo
     ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, "abc"));
     const std::string program = programName();
     ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
-        << "the input method never had the box: " << inputMethod_->contexts();
+        << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "shift+F10"));
     EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program); }, 60s))
         << "the input method kept the box while its menu was open: " << inputMethod_->contexts();
