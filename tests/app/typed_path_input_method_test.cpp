@@ -77,6 +77,7 @@ protected:
     // answers in its own time).
     void typeAndExpectWhole(const AtspiObject& box, const std::string& text) {
         const int before = inputMethod_->keysSeen();
+        const std::string atStart = whoHasTheKeys() + ": " + inputMethod_->contexts();
         ASSERT_TRUE(typeOnDesktop(desktop_->display(), text, 30));
         const QString typed = QString::fromStdString(text);
         QString shown;
@@ -86,7 +87,7 @@ protected:
         // of it), the list's keys too: a press and a release for each.
         EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= 2 * typed.size(); }, 60s))
             << "not every key went through the input method" << whoHasTheKeys() << ": " << inputMethod_->contexts()
-            << inputMethod_->log();
+            << "as the typing began" << atStart << inputMethod_->log();
     }
 
     // Who has the keys, as the program's toolkit has it (its window and
