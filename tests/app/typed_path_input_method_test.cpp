@@ -13,9 +13,9 @@
 // "/tmp/..."). The toolkit's own dialog lost the same keys.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <set>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -50,16 +50,17 @@ protected:
         box = inWindow(dialog, "text", "File name");
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s))
             << "the box never had the keys";
-        // As a person types once the window shows the box's caret: the input
-        // method has the box by then, its input context made for the dialog's
-        // window and focused. (On a busy machine the toolkit's module may
-        // leave a new context unfocused until the first key, which focuses
-        // it: the keys still go through it, as the count of them tells.)
-        ASSERT_TRUE(client_->waitFor([&] {
-            if (inputMethod_->focused(programName())) return true;
-            const std::set<std::string> now = inputMethod_->contextIds(programName());
-            return std::any_of(now.begin(), now.end(), [&](const std::string& id) { return !contexts.count(id); });
-        }, 60s)) << "the input method never had the box: " << inputMethod_->contexts() << inputMethod_->log();
+        // As a person types once the input method has the box (its
+        // indicator shows): the context fcitx5 made for the dialog's window
+        // taken up by the toolkit's module. Until the module has fcitx5's
+        // answer to the making, it hands the window's keys straight to the
+        // box, none of them seen by the input method (on a busy machine the
+        // answer comes after the box has the keys); from then on each key
+        // goes through the input method, the first focusing the context
+        // where the module has left it unfocused.
+        ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(programName(), contexts); }, 60s))
+            << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts()
+            << inputMethod_->log();
     }
 
     // The text typed on the desktop's keyboard at 30 ms a key, a key for
@@ -67,6 +68,7 @@ protected:
     // answers in its own time).
     void typeAndExpectWhole(const AtspiObject& box, const std::string& text) {
         const int before = inputMethod_->keysSeen();
+        const std::string atStart = whoHasTheKeys() + ": " + inputMethod_->contexts();
         ASSERT_TRUE(typeOnDesktop(desktop_->display(), text, 30));
         const QString typed = QString::fromStdString(text);
         QString shown;
@@ -75,7 +77,23 @@ protected:
         // Every key went through the input method (else this tells nothing
         // of it), the list's keys too: a press and a release for each.
         EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= 2 * typed.size(); }, 60s))
-            << "not every key went through the input method: " << inputMethod_->log();
+            << "not every key went through the input method" << whoHasTheKeys() << ": " << inputMethod_->contexts()
+            << "as the typing began" << atStart << inputMethod_->log();
+    }
+
+    // Who has the keys, as the program's toolkit has it (its window and
+    // control with the keys, which its input method module follows) and as
+    // the X server has it (the window it sends the keys to): for a failure.
+    std::string whoHasTheKeys() {
+        std::string x;
+        if (FILE* f = ::popen(("DISPLAY=" + desktop_->display() + " xdotool getwindowfocus getwindowname 2>&1").c_str(), "r")) {
+            char buffer[512];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) x.append(buffer, n);
+            ::pclose(f);
+        }
+        while (!x.empty() && x.back() == '\n') x.pop_back();
+        return " (the program gives the keys to " + program_->ask("focus", 30s).value_or("(no answer)") +
+               "; the X server to \"" + x + "\")";
     }
 
     // Cancel pressed: the dialog goes.
@@ -114,7 +132,7 @@ TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItClo
     ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, "abc"));
     const std::string program = programName();
     ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
-        << "the input method never had the box: " << inputMethod_->contexts();
+        << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "shift+F10"));
     EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program); }, 60s))
         << "the input method kept the box while its menu was open: " << inputMethod_->contexts();

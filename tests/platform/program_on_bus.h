@@ -139,20 +139,33 @@ protected:
         return client_->waitFor([&] { return !isUp(window); }, within);
     }
 
-    // Presses a window's load button (the client listening to window
-    // events) and waits for the load's Loading dialog, which a long load
-    // shows; null where it never came.
+    // What the program's environment adds to have its first long load held
+    // with its dialog up (pressForLoading) until releaseLoad(): a test of
+    // what the program does during a load then has the load as long as it
+    // needs, however busy the machine or long a step of the test.
+    static std::string heldLoad() { return "VELQUOR_PROBE_LOAD=held"; }
+
+    // Presses a window's load button and waits for the load's Loading
+    // dialog, held (heldLoad); null where it never came. The dialog is found
+    // by what stays while the load is held, the program's dialog window on
+    // the bus.
     AtspiObject pressForLoading(const AtspiObject& load) {
-        client_->clearEvents();
         client_->pressAsync(load);
         AtspiObject loading;
+        EXPECT_TRUE(program_->waitForLine("HELD", 120s)) << "the load never held with its dialog up";
         EXPECT_TRUE(client_->waitFor([&] {
-            for (const AtspiEvent& e : client_->events())
-                if (e.kind == QLatin1String("window:activate") && client_->name(e.source) == QLatin1String("Loading"))
-                    loading = e.source;
+            for (const AtspiObject& w : client_->children(app_))
+                if (client_->roleName(w) == QLatin1String("dialog") && client_->name(w) == QLatin1String("Loading"))
+                    loading = w;
             return !loading.isNull();
-        }, 120s)) << "the Loading dialog never came";
+        }, 60s)) << "the Loading dialog never came on the bus";
         return loading;
+    }
+
+    // Lets the held load go on (pressForLoading).
+    void releaseLoad() {
+        const std::optional<std::string> answer = program_->ask("release", 30s);
+        EXPECT_EQ(answer.value_or("(no answer)"), "released") << "the load was not held";
     }
 
     // No dialog or message of the program's is up that the test did not

@@ -1,7 +1,8 @@
 // A file dragged from another program of the desktop onto CRI's list of
-// lamps, as a file manager drags it (XDND), while a load of many lamps runs
-// under its Loading dialog: the drop is refused with one beep and loads
-// nothing; once the load has ended, the same drop loads its lamps.
+// lamps, as a file manager drags it (XDND), while a load of lamps runs
+// under its Loading dialog (held there until the test lets it go on): the
+// drop is refused with one beep and loads nothing; once the load has ended,
+// the same drop loads its lamps.
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -17,7 +18,7 @@ using namespace TestSupport;
 namespace {
 
 TEST_F(ProgramOnBus, AFileDroppedOnAWindowALoadHoldsBeepsOnceAndLoadsNothing) {
-    constexpr int kLamps = 30000;
+    constexpr int kLamps = 300;
     const std::string lamps = lampFile(home_.path(), kLamps, 10);
     // The file dropped during the load (three lamps), and the one after it
     // (two), each in a folder of its own.
@@ -27,11 +28,10 @@ TEST_F(ProgramOnBus, AFileDroppedOnAWindowALoadHoldsBeepsOnceAndLoadsNothing) {
         std::filesystem::create_directories(folder);
         dropped[i] = lampFile(folder, 3 - i);
     }
-    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
+    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps, heldLoad()}));
     XClient x(desktop_->display());
     ASSERT_TRUE(x.connected());
     FileDrag drag(x);
-    ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
@@ -53,7 +53,8 @@ TEST_F(ProgramOnBus, AFileDroppedOnAWindowALoadHoldsBeepsOnceAndLoadsNothing) {
     const DragEnd refused = drag.dropAt(at->x(), at->y(), dropped[0]);
     EXPECT_EQ(refused, DragEnd::Refused) << "the drop during the load: " << describe(refused);
     EXPECT_EQ(bells(), bellsBefore + 1) << "the refused drop did not beep once";
-    ASSERT_TRUE(isUp(loading)) << "the load ended before the drop: the test needs a longer one";
+    ASSERT_TRUE(isUp(loading)) << "the load ended before it was let go on";
+    releaseLoad();
     ASSERT_TRUE(waitForGone(loading, 100s)) << "the load never ended";
     EXPECT_EQ(rows(list), kLamps) << "the list is not the loaded file's";
 

@@ -95,25 +95,29 @@ public:
     // Whether a text box of the program has the keys through it now (its
     // input context focused): only then does a key typed go through it.
     bool focused(const std::string& program) const {
-        bool focus = false;
-        // A line for each of its input contexts: "IC [id] program:NAME frontend:dbus cap:N focus:1".
-        for (const QString& line : QString::fromStdString(contexts()).split(QLatin1Char('\n')))
-            focus = focus || (line.contains(QStringLiteral(" program:") + QString::fromStdString(program) + QLatin1Char(' ')) &&
-                              line.endsWith(QLatin1String(" focus:1")));
-        return focus;
+        for (const Context& c : contextsOf(program))
+            if (c.focused) return true;
+        return false;
+    }
+
+    // Whether a window of the program that had no input context among
+    // `before` has one now that the toolkit's module has taken up: fcitx5
+    // made it, and the module, once it had fcitx5's answer, told it what
+    // the window's box takes (its capabilities, none at the making). From
+    // then on every key typed in the window goes through it (the first
+    // focuses it where the module has not yet); before, the module hands the
+    // keys straight to the box, past the input method.
+    bool takenUpAnew(const std::string& program, const std::set<std::string>& before) const {
+        for (const Context& c : contextsOf(program))
+            if (!before.count(c.id) && c.capabilities != "0") return true;
+        return false;
     }
 
     // The ids of the program's input contexts (one for each of its windows
-    // that has had a text box's keys).
+    // that has had the keys).
     std::set<std::string> contextIds(const std::string& program) const {
         std::set<std::string> ids;
-        for (const QString& line : QString::fromStdString(contexts()).split(QLatin1Char('\n'))) {
-            const qsizetype open = line.indexOf(QLatin1String("IC ["));
-            const qsizetype close = line.indexOf(QLatin1Char(']'), open);
-            if (open >= 0 && close > open &&
-                line.contains(QStringLiteral(" program:") + QString::fromStdString(program) + QLatin1Char(' ')))
-                ids.insert(line.mid(open + 4, close - open - 4).toStdString());
-        }
+        for (const Context& c : contextsOf(program)) ids.insert(c.id);
         return ids;
     }
 
@@ -149,6 +153,30 @@ public:
     }
 
 private:
+    struct Context {
+        std::string id;
+        std::string capabilities;
+        bool focused = false;
+    };
+    // The program's input contexts, from a line for each:
+    // "IC [id] program:NAME frontend:dbus cap:N focus:1".
+    std::vector<Context> contextsOf(const std::string& program) const {
+        std::vector<Context> found;
+        const QString named = QStringLiteral(" program:") + QString::fromStdString(program) + QLatin1Char(' ');
+        for (const QString& line : QString::fromStdString(contexts()).split(QLatin1Char('\n'))) {
+            const qsizetype open = line.indexOf(QLatin1String("IC ["));
+            const qsizetype close = line.indexOf(QLatin1Char(']'), open);
+            const qsizetype cap = line.indexOf(QLatin1String(" cap:"));
+            if (open < 0 || close <= open || !line.contains(named)) continue;
+            Context c;
+            c.id = line.mid(open + 4, close - open - 4).toStdString();
+            if (cap >= 0) c.capabilities = line.mid(cap + 5).section(QLatin1Char(' '), 0, 0).toStdString();
+            c.focused = line.endsWith(QLatin1String(" focus:1"));
+            found.push_back(c);
+        }
+        return found;
+    }
+
     TempDir home_;
     std::string bus_;
     std::string log_;

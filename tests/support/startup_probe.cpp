@@ -19,8 +19,10 @@
 // of, "interfaces <path>" with "= <list>", the interfaces (comma
 // separated) the layer lists for the object at that bus path as the
 // framework's bridge would, and "bells" with "= <n>", the number of times
-// the program's beep (Desktop::beep) has sounded; any other line quits, as
-// the input's end does.
+// the program's beep (Desktop::beep) has sounded, and "focus" with "=
+// <title>|<class>", the window with the keys and the class of the object
+// in it that has them (the toolkit's own view, which its input method
+// module follows); any other line quits, as the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
@@ -44,7 +46,15 @@
 //
 // It writes "LOADING" at the first step of each long load (a load's
 // progress), before its dialog shows, so that a test can ask the program
-// something while the load runs unseen. With VELQUOR_PROBE_PACE=moves a
+// something while the load runs unseen. With VELQUOR_PROBE_LOAD=held the
+// run's first long load shows its dialog at its first step (its clock put
+// a second on, as after a second of work) and holds at the next step, the
+// dialog up and the program's events let in as between any two steps,
+// until a line "release" comes on the standard input (or Cancel is
+// clicked): it writes "HELD" as it holds, answers "= released" (else "= not
+// held") and the load goes on. A test of what the program does during a
+// load then has it as long as it needs, on a busy machine or held in a
+// debugger alike. With VELQUOR_PROBE_PACE=moves a
 // progress bar's figures are paced by its moves, not by the machine's
 // clock: each move is 40 ms of the pace's clock (the pace of a load's
 // dialog updates), written "MOVE <n>", so that a test judges the pace on a
@@ -68,6 +78,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -111,7 +122,27 @@ const bool messagesWritten = [] {
     return !real;
 }();
 
+// The held load's state: the first load held until the test releases it.
+enum class Hold { None, Showing, Shown, Held, Released };
+Hold& hold() {
+    static Hold h = qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("held") ? Hold::Showing : Hold::None;
+    return h;
+}
+
+// The held load's dialog, once its first step has come.
+QPointer<const QProgressDialog>& heldDialog() {
+    static QPointer<const QProgressDialog> dialog;
+    return dialog;
+}
+
+// How far the held load's clock is ahead of the machine's.
+qint64& clockAhead() {
+    static qint64 ms = 0;
+    return ms;
+}
+
 void quit() {
+    if (hold() != Hold::None) hold() = Hold::Released;
     if (TopWindow::exists()) TopWindow::instance().close();
 }
 
@@ -187,6 +218,17 @@ std::optional<std::string> answerTo(const std::string& line) {
     if (std::optional<std::string> held = LoadHold::answer(line)) return held;
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
     if (line == "bells") return std::to_string(bells());
+    if (line == "focus") {
+        const QWindow* window = QGuiApplication::focusWindow();
+        const QObject* object = QGuiApplication::focusObject();
+        return (window ? window->title().toStdString() : std::string("(none)")) + "|" +
+               (object ? object->metaObject()->className() : "(none)");
+    }
+    if (line == "release") {
+        if (hold() != Hold::Held) return std::string("not held");
+        hold() = Hold::Released;
+        return std::string("released");
+    }
     const std::string interfaces = "interfaces ";
     if (line.rfind(interfaces, 0) == 0) {
         QAccessibleInterface* object = AccessibilityBus::objectAt(QString::fromStdString(line.substr(interfaces.size())));
@@ -321,13 +363,39 @@ private:
     bool said_ = false;
 };
 
-// "LOADING" at the first step of each load.
+// The held load: shown at its first step, held at the next until released.
+void holdTheLoad(const QProgressDialog& dialog) {
+    if (hold() == Hold::Showing) {
+        // The step's own update, which follows, shows the dialog.
+        clockAhead() += LoadProgress::kShowAfterMs;
+        heldDialog() = &dialog;
+        hold() = Hold::Shown;
+        return;
+    }
+    if (hold() != Hold::Shown || heldDialog() != &dialog || !dialog.isVisible()) return;
+    hold() = Hold::Held;
+    say("HELD");
+    // As the step's own pass lets events in; "release" (answerTo) ends it.
+    // A click on Cancel ends it too, as it ends the load.
+    while (hold() == Hold::Held && !dialog.wasCanceled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    hold() = Hold::Released;
+}
+
+// "LOADING" at the first step of each load; the held load held.
 void watchLoads() {
+    if (hold() != Hold::None)
+        LoadProgress::setClock([] {
+            const auto since = std::chrono::steady_clock::now().time_since_epoch();
+            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) + clockAhead();
+        });
     LoadProgress::testHook() = [](QProgressDialog& dialog, int) {
         static QPointer<QProgressDialog> last;
-        if (last == &dialog) return;
-        last = &dialog;
-        say("LOADING");
+        if (last != &dialog) {
+            last = &dialog;
+            say("LOADING");
+        }
+        holdTheLoad(dialog);
     };
 }
 

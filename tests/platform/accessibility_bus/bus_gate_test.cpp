@@ -143,14 +143,13 @@ TEST_F(GateOnBus, UnderAnImportsSelectionNoOtherLoadStarts) {
     EXPECT_TRUE(answers());
 }
 
-// During a load of many lamps, under its Loading dialog: CRI's Load... and
-// Save to file... and the launcher's menu are refused, each with one beep,
-// and the list ends whole.
+// During a load of lamps, under its Loading dialog (held there until the
+// test lets it go on): CRI's Load... and Save to file... and the launcher's
+// menu are refused, each with one beep, and the list ends whole.
 TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStartsAndEachRefusalBeeps) {
-    constexpr int kLamps = 30000;
+    constexpr int kLamps = 300;
     const std::string lamps = lampFile(home_.path(), kLamps, 10);
-    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
-    ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
+    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps, heldLoad()}));
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
@@ -167,7 +166,8 @@ TEST_F(GateOnBus, DuringALoadNoOtherLoadOrSaveStartsAndEachRefusalBeeps) {
     EXPECT_EQ(bells(), bellsBefore + 3) << "each refused press beeps once";
     // Still loading: the load's own bell at its end, after its dialog, is
     // not among those counted.
-    ASSERT_TRUE(isUp(loading)) << "the load ended before the presses: the test needs a longer one";
+    ASSERT_TRUE(isUp(loading)) << "the load ended before it was let go on";
+    releaseLoad();
     ASSERT_TRUE(waitForGone(loading, 100s)) << "the load never ended";
     EXPECT_EQ(rows(list), kLamps) << "the list is not whole";
     expectNoDialog();
