@@ -143,7 +143,7 @@ protected:
     // with its dialog up (pressForLoading) until releaseLoad(): a test of
     // what the program does during a load then has the load as long as it
     // needs, however busy the machine or long a step of the test.
-    static std::string heldLoad() { return "VELQUOR_PROBE_LOAD=held"; }
+    static std::string heldLoad() { return "VELQUOR_PROBE_LOAD=shown"; }
 
     // Presses a window's load button and waits for the load's Loading
     // dialog, held (heldLoad); null where it never came. The dialog is found

@@ -46,7 +46,7 @@
 //
 // It writes "LOADING" at the first step of each long load (a load's
 // progress), before its dialog shows, so that a test can ask the program
-// something while the load runs unseen. With VELQUOR_PROBE_LOAD=held the
+// something while the load runs unseen. With VELQUOR_PROBE_LOAD=shown the
 // run's first long load shows its dialog at its first step (its clock put
 // a second on, as after a second of work) and holds at the next step, the
 // dialog up and the program's events let in as between any two steps,
@@ -60,9 +60,9 @@
 // dialog updates), written "MOVE <n>", so that a test judges the pace on a
 // clock the machine's load does not change.
 //
-// With VELQUOR_PROBE_LOAD=held the first step of each load holds: it writes
-// "HELD" and lets the windows' events in as the load's first second does
-// (the person's input held) until a line "go" on its standard input
+// With VELQUOR_PROBE_LOAD=held the first step of each load holds, before
+// its dialog shows: it writes "HELD" and lets the windows' events in as the
+// load's first second does (the person's input held) until a line "go" on its standard input
 // (answered "= go"), after which the load goes on. The loads' clock stands
 // still, however long the machine takes: "go shown" alone moves it, by a
 // second, so that the progress shows at once as the load goes on.
@@ -125,7 +125,7 @@ const bool messagesWritten = [] {
 // The held load's state: the first load held until the test releases it.
 enum class Hold { None, Showing, Shown, Held, Released };
 Hold& hold() {
-    static Hold h = qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("held") ? Hold::Showing : Hold::None;
+    static Hold h = qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("shown") ? Hold::Showing : Hold::None;
     return h;
 }
 
