@@ -50,6 +50,12 @@ TEST_F(DiagramPrintPages, ThePdfHoldsTheChosenPagesInTheChosenOrderAndCopies) {
     ASSERT_GE(page.size(), 3u) << "the report runs over three pages";
     const int last = static_cast<int>(page.size());
     for (std::size_t i = 1; i < page.size(); ++i) ASSERT_NE(page[i], page[i - 1]) << "each page tells itself";
+    // The diagram (its caption) is on the first page alone: the report's
+    // later pages hold its text and nothing drawn over it.
+    const std::string caption = "CIE 1931, 2 deg.";
+    EXPECT_NE(page[0].find(caption), std::string::npos) << page[0];
+    for (std::size_t i = 1; i < page.size(); ++i)
+        EXPECT_EQ(page[i].find(caption), std::string::npos) << "the diagram again on page " << i + 1;
 
     TestSupport::expectPrintedPages(
         {
