@@ -107,7 +107,8 @@ void prepareHome(const fs::path& home) {
 // The real program (the start-up probe, as an ordinary user) ends by each
 // end request at a work's first moment: CRI's load of 20,000 lamps as its
 // lamps are listed, ISO 3664+'s import as the file is read, MI's import
-// as it is read and as its spectra are listed, and CRI's save of separate
+// as it is read and as its spectra are listed, RAL DESIGN's batch and
+// Whiteness's filter file as they are read, and CRI's save of separate
 // files at its 20th file. The probe asks for the end at that step and moves
 // the loads' clock, which stands still otherwise, so that the work's very
 // next pass of events lets the end in before its progress shows, however
@@ -161,6 +162,8 @@ TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
         {"ISO 3664+'s import, its file read", "ISO3664", "ISO3664:Load...", "lamps.txt", "Reading", 1, false},
         {"MI's import, its file read", "MI", "MI:Load reference", "spectra.txt", "Reading", 1, false},
         {"MI's listing of the spectra", "MI", "MI:Load reference", "spectra.txt", "Listing the spectra", 1, false},
+        {"RAL DESIGN's batch, its file read", "RAL", "RAL:Load file...", "spectra.txt", "Reading", 1, false},
+        {"Whiteness's UV filter file, read", "Whiteness", "Whiteness:Load...", "lamps.txt", "Reading", 1, false},
         {"CRI's save of separate files", "CRI", "CRI:Load...,CRI:Save to file...", "few-lamps.txt", "Saving",
          kSavedBefore, true},
     };
