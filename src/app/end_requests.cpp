@@ -19,6 +19,7 @@
 #include "app/screens.h"
 #include "app/splash_screen.h"
 #include "app/top_window.h"
+#include "platform/busy_work.h"
 #include "platform/message_service.h"
 #include "state/GlobalVariables.h"
 #include "state/prefs/preferences_file.h"
@@ -100,7 +101,12 @@ void endStep() {
         closeWhatHolds();
         return;
     }
-    if (closeWhatHolds()) {
+    // Work that lets events in (a load's first second, its progress, a
+    // save between its files) is still on the stack below this event, its
+    // window under it: the quit would close and free that window there. The
+    // end stays asked for, so the work's next step gives up as by Cancel,
+    // and the quit comes once the work has unwound.
+    if (closeWhatHolds() || BusyWork::lettingIn()) {
         QTimer::singleShot(kRetryMs, qApp, endStep);
         return;
     }

@@ -33,8 +33,10 @@ void startDone();
 
 // The quit road without its question: a menu, message or dialog open at the
 // time is closed as by its Cancel (a progress cancelled), and once the event
-// loop is back from them, the launcher closes as File > Exit closes it,
-// saving what the quit saves; then the program ends.
+// loop is back from them and from any long work that let this request in
+// (a load's first second, which shows no dialog yet: the work gives up at
+// its next step), the launcher closes as File > Exit closes it, saving what
+// the quit saves; then the program ends.
 void endUnasked();
 
 // An end asked for and not yet come to the quit: a load or save under way

@@ -35,6 +35,8 @@ LetIn::LetIn() { ++letIn; }
 
 LetIn::~LetIn() { --letIn; }
 
+bool lettingIn() { return letIn > 0; }
+
 bool turnAway() {
     if (scopes == 0 || letIn <= letInAtStart) return false;
     refuse();

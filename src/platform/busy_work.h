@@ -48,6 +48,12 @@ public:
     LetIn& operator=(const LetIn&) = delete;
 };
 
+// Some LetIn lives: work (or a dialog of it) below on the stack runs the
+// events that come now, and waits for them to return before its next step.
+// What such an event would end, close or free under that work waits for the
+// work to unwind (the program's end: app/end_requests).
+bool lettingIn();
+
 // True where an entry of long work must start nothing: other work runs and
 // this request came in between its steps. The person's refusal (the beep a
 // refused drop gives) is given then.

@@ -41,6 +41,25 @@
 // then takes 100 ms longer, at the busy window, as on a busy machine) and
 // "launcher" (as the launcher first shows).
 //
+// With VELQUOR_PROBE_WORK=<tool>:<button>[,<tool>:<button>...] it presses
+// those buttons in order once the launcher shows (a tool named as the
+// tool table's class names it, a button by its caption or its accessible
+// name), each as a click would, and writes "WORK <tool>:<button>" as each
+// returns; an open dialog then gives VELQUOR_PROBE_OPEN, a folder's dialog
+// VELQUOR_PROBE_FOLDER, and a window's own dialog named in
+// VELQUOR_PROBE_ACCEPT (comma separated) is accepted as its OK would.
+// With VELQUOR_PROBE_SIGNAL_AT=load the end comes in a long work's first
+// moment, before its progress shows: at the VELQUOR_PROBE_SIGNAL_STEP-th
+// step (the first where not set) of the first progress whose label begins
+// with VELQUOR_PROBE_SIGNAL_LABEL (any where not set), the signal is raised
+// (or, with VELQUOR_PROBE_SIGNAL=session, the session manager's save and
+// quit are asked through a notifier of their own, as the session's
+// connection brings them) and "SIGNAL load" written. The loads' clock stands
+// still until then and moves on from then on at each step by the pace at
+// which a load lets events in before its progress shows, so that this step
+// and each after it lets them in (five a second on the load's clock, as a
+// real load's first second does), whatever the machine's speed.
+//
 // It writes "SPLASH" as the splash shows, before the start restores the tool
 // windows, so that a test can end the display at that moment.
 //
@@ -62,22 +81,26 @@
 //
 // With VELQUOR_PROBE_LOAD=held the first step of each load holds, before
 // its dialog shows: it writes "HELD" and lets the windows' events in as the
-// load's first second does (the person's input held) until a line "go" on its standard input
-// (answered "= go"), after which the load goes on. The loads' clock stands
+// load's first second does (the person's input held) until a line "go" on
+// its standard input (answered "= go"), after which the load goes on. The loads' clock stands
 // still, however long the machine takes: "go shown" alone moves it, by a
 // second, so that the progress shows at once as the load goes on.
 //
 // With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
 // hidden" as a load's progress shows and goes.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -88,6 +111,8 @@
 #include "app/accessibility/accessible_events.h"
 #include "app/desktop.h"
 #include "app/load_progress.h"
+#include "app/tool_table.h"
+#include "app/tool_window.h"
 #include "app/top_window.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
 #include "platform/accessibility_bus/bridge_facts.h"
@@ -111,10 +136,15 @@ const bool messagesWritten = [] {
         say("MESSAGE: " + r.text);
         Messages::Answer a;
         if (r.kind == Messages::Kind::OpenFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_OPEN").toStdString();
+        if (r.kind == Messages::Kind::ChooseFolder)
+            a.path = qEnvironmentVariable("VELQUOR_PROBE_FOLDER").toStdString();
         a.button = r.defaultButton;
         const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
         for (std::size_t i = 0; i < r.buttons.size(); ++i)
             if (!chosen.empty() && r.buttons[i] == chosen) a.button = int(i);
+        if (r.kind == Messages::Kind::Modal &&
+            qEnvironmentVariable("VELQUOR_PROBE_ACCEPT").split(QLatin1Char(',')).contains(QString::fromStdString(r.text)))
+            a.button = QDialog::Accepted;
         // The file given, the dialogs are the real ones (once this answer's road has run).
         if (real && r.kind == Messages::Kind::OpenFile) QTimer::singleShot(0, [] { Messages::setHandler({}); });
         return a;
@@ -263,6 +293,26 @@ void quitOnInput() {
     });
 }
 
+// The buttons of VELQUOR_PROBE_WORK pressed in order, each as its click.
+void runWork() {
+    const QStringList steps = qEnvironmentVariable("VELQUOR_PROBE_WORK").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        const QString tool = step.section(QLatin1Char(':'), 0, 0), caption = step.section(QLatin1Char(':'), 1);
+        QAbstractButton* pressed = nullptr;
+        if (const int row = ToolTable::rowOfToken(tool.toStdString()); row >= 0)
+            for (QAbstractButton* b : ToolTable::window(row).findChildren<QAbstractButton*>())
+                if (!pressed && (b->text() == caption || b->accessibleName() == caption)) pressed = b;
+        if (!pressed) {
+            say("NO BUTTON " + step.toStdString());
+            return;
+        }
+        pressed->window()->show();
+        pressed->click();
+        say("WORK " + step.toStdString());
+        if (!TopWindow::exists()) return;  // the program ends
+    }
+}
+
 void watchForTheLauncher() {
     const QString holding = qEnvironmentVariable("VELQUOR_PROBE_HOLD");
     const bool shownAsIs = holding == QLatin1String("shown");
@@ -287,6 +337,7 @@ void watchForTheLauncher() {
             else top.showMinimized();
             say("LAUNCHER");
             quitOnInput();
+            QTimer::singleShot(0, QCoreApplication::instance(), runWork);
             return;
         }
         if (top.isMinimized() || !top.isActiveWindow()) return;
@@ -382,14 +433,63 @@ void holdTheLoad(const QProgressDialog& dialog) {
     hold() = Hold::Released;
 }
 
+// The loads' clock of a signal in a load's first moment (see the top).
+qint64& loadClock() {
+    static qint64 ms = 0;
+    return ms;
+}
+
+// The session manager's save and quit, as its connection's notifier brings
+// them in (the framework's session manager does the same on SaveYourself,
+// then Die): a byte written to a pipe of its own asks for them.
+int sessionPipe[2] = {-1, -1};
+
+void watchSession() {
+    if (::pipe(sessionPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(sessionPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
+        char byte;
+        if (::read(sessionPipe[0], &byte, 1) != 1) return;
+        notifier->setEnabled(false);
+        if (auto* manager = qApp->findChild<QSessionManager*>()) emit qApp->commitDataRequest(*manager);
+        QEvent die(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &die);
+    });
+}
+
+// Asks for the end at the chosen step of a load, where its label matches.
+void endInLoad(QProgressDialog& dialog) {
+    static bool asked = false;
+    static int steps = 0;
+    static const int atStep = std::max(1, qEnvironmentVariableIntValue("VELQUOR_PROBE_SIGNAL_STEP"));
+    if (asked) loadClock() += LoadProgress::kLetInEveryMs;  // each step lets events in
+    if (asked || !dialog.labelText().startsWith(qEnvironmentVariable("VELQUOR_PROBE_SIGNAL_LABEL"))) return;
+    if (++steps < atStep) return;
+    asked = true;
+    loadClock() += LoadProgress::kLetInEveryMs;  // this step lets events in
+    if (qEnvironmentVariable("VELQUOR_PROBE_SIGNAL") == QLatin1String("session")) {
+        say("SIGNAL load");
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(sessionPipe[1], &byte, 1);
+        return;
+    }
+    raiseSignal();
+}
+
 // "LOADING" at the first step of each load; the held load held.
 void watchLoads() {
-    if (hold() != Hold::None)
+    const bool endInLoads = signalPoint() == QLatin1String("load");
+    if (endInLoads) {
+        LoadProgress::setClock([] { return loadClock(); });
+        watchSession();
+    } else if (hold() != Hold::None) {
         LoadProgress::setClock([] {
             const auto since = std::chrono::steady_clock::now().time_since_epoch();
             return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) + clockAhead();
         });
-    LoadProgress::testHook() = [](QProgressDialog& dialog, int) {
+    }
+    LoadProgress::testHook() = [endInLoads](QProgressDialog& dialog, int) {
+        if (endInLoads) endInLoad(dialog);
         static QPointer<QProgressDialog> last;
         if (last != &dialog) {
             last = &dialog;
