@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -37,6 +38,33 @@ void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
+}
+
+// The side bar of places selects the place the dialog goes to with no
+// current item (it clears its selection, current item too, and selects the
+// place anew), and its arrow keys move from the current item, or where
+// there is none to the first place: Down from "Computer" went nowhere and
+// no other place could be reached by the keys. The selected place is made
+// the current one as well, silently (the side bar goes to the place that
+// becomes current: this one is where the dialog already is), once the
+// selecting is done; the keys then step from it, its menu opens there.
+void keepPlaceCurrent(QFileDialog& dialog) {
+    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    QItemSelectionModel* selection = places ? places->selectionModel() : nullptr;
+    if (!selection) return;
+    const QPointer<QListView> view(places);
+    const auto adopt = [view] {
+        QItemSelectionModel* s = view ? view->selectionModel() : nullptr;
+        if (!s || s->currentIndex().isValid()) return;
+        const QModelIndexList selected = s->selectedIndexes();
+        if (selected.size() != 1) return;
+        const QSignalBlocker quiet(s);
+        s->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
+        view->viewport()->update();
+    };
+    // Each place the dialog goes to (as it is made it selects none).
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, places,
+                     [places, adopt] { QMetaObject::invokeMethod(places, adopt, Qt::QueuedConnection); });
 }
 
 // Qt's dialog selects in its list the files that the box's text names, and
@@ -339,6 +367,7 @@ std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     keepTypedText(*dialog);
+    keepPlaceCurrent(*dialog);
     return dialog;
 }
 
@@ -354,6 +383,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     dialog->setFileMode(QFileDialog::AnyFile);
     if (named) dialog->selectFile(q(r.fileName));
     keepTypedText(*dialog);
+    keepPlaceCurrent(*dialog);
     addPrompt(*dialog, r.detail);
     return dialog;
 }
@@ -365,6 +395,7 @@ std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     keepTypedText(*dialog);
+    keepPlaceCurrent(*dialog);
     addPrompt(*dialog, r.detail);
     return dialog;
 }

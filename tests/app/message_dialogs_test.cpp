@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 #include "platform/message_dialogs.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
+#include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "support/temp_files.h"
 
@@ -260,6 +262,42 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
             TestSupport::typeText(*name, typed);
             EXPECT_EQ(name->text().toStdString(), typed.toStdString());
             EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(), file.toStdString()) << typed.toStdString();
+        }
+        dialog->hide();
+    }
+}
+
+// Mended fault: the side bar of places selects the place the dialog goes to
+// with no current item, and its arrow keys step from the current item or,
+// with none, to the first place: Down from "Computer" went nowhere, and no
+// place below it could be reached by the keys. In the Open, Save and folder
+// dialogs the keys step from the place the dialog is in, down and up.
+TEST(MessageDialogs, TheSideBarsArrowsStepFromThePlaceTheDialogIsIn) {
+    const TestSupport::TempDir first, second;
+    const QString a = QString::fromStdString(first.path().string()), b = QString::fromStdString(second.path().string());
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        // Made in the second folder, then gone to the first: the side bar selects it.
+        const auto dialog = build(openIn(second));
+        dialog->setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        dialog->setDirectory(a);
+        dialog->show();
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        ASSERT_TRUE(TestSupport::giveKeys(*places));
+        const auto at = [&](int row) { return places->currentIndex().isValid() && places->currentIndex().row() == row; };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return at(1); }, 10000)) << "no current place where the dialog is";
+        // Down to the second folder, Up back, Up to Computer, Down again.
+        const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+        for (const auto& [key, row] : steps) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(TestSupport::pressIn(*places, key));
+            const QString folder = row == 0 ? QString() : row == 1 ? a : b;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return at(row) && (row == 0 || dialog->directory().absolutePath() == folder); },
+                                        10000))
+                << "at " << places->currentIndex().row() << " in " << dialog->directory().absolutePath().toStdString();
+            const QModelIndexList selected = places->selectionModel()->selectedIndexes();
+            ASSERT_EQ(selected.size(), 1);
+            EXPECT_EQ(selected.front().row(), row) << "the place selected is not the current one";
         }
         dialog->hide();
     }

@@ -593,14 +593,14 @@ TEST(MenuKeys, TheFileDialogsSideBarOpensItsMenuByTheKeysOnItsFirstRow) {
         ASSERT_FALSE(removable(0)) << "the first place is Computer";
         ASSERT_TRUE(TestSupport::giveKeys(*places));
         // The last place selected as the dialog selects the place it goes
-        // to, with no current item; then Down, which goes to Computer (the
-        // dialog there selects it anew, with no current item again).
+        // to, with no current item; then Home, which goes to Computer (the
+        // dialog there selects it anew).
         places->selectionModel()->clear();
         places->selectionModel()->select(places->model()->index(count - 1, 0), QItemSelectionModel::Select);
         ASSERT_FALSE(places->currentIndex().isValid());
         for (const bool down : {false, true}) {
             SCOPED_TRACE(down ? "Computer" : "the last place");
-            if (down) ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Down));
+            if (down) ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Home));
             const QModelIndexList selected = places->selectionModel()->selectedIndexes();
             ASSERT_EQ(selected.size(), 1);
             ASSERT_EQ(selected.front().row(), down ? 0 : count - 1);
