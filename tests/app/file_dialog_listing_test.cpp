@@ -1,0 +1,214 @@
+// How a folder's listing reaches the program's file dialogs: in steps that
+// double the rows shown, each step sorted by kept keys and laid out once,
+// in the toolkit's order, with the rows the person had chosen kept chosen;
+// files added to or taken from a folder shown still come and go.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFileSystemModel>
+#include <QTest>
+#include <QtGui/private/qfileinfogatherer_p.h>
+#include <QtGui/private/qfilesystemmodel_p.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/message_dialogs.h"
+#include "support/temp_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Batch = QList<QPair<QString, QFileInfo>>;
+using Build = std::function<std::unique_ptr<QFileDialog>(const Messages::Request&)>;
+
+struct DialogCase {
+    const char* name;
+    Messages::Kind kind;
+    Build build;
+};
+
+const DialogCase kFileDialogs[] = {
+    {"open", Messages::Kind::OpenFile, Messages::buildOpenDialog},
+    {"save", Messages::Kind::SaveFile, Messages::buildSaveDialog},
+};
+
+std::unique_ptr<QFileDialog> build(const DialogCase& c, const QString& folder) {
+    Messages::Request r;
+    r.kind = c.kind;
+    r.title = c.name;
+    r.directory = folder.toStdString();
+    return c.build(r);
+}
+
+QFileSystemModelPrivate* privateOf(QFileSystemModel& model) {
+    return static_cast<QFileSystemModelPrivate*>(QObjectPrivate::get(&model));
+}
+
+// The names a model shows in the folder, in their order.
+QStringList rowsOf(const QFileSystemModel& model, const QString& folder) {
+    const QModelIndex parent = model.index(folder);
+    QStringList names;
+    for (int row = 0; row < model.rowCount(parent); ++row) names << model.index(row, 0, parent).data().toString();
+    return names;
+}
+
+// Where two lists of rows first differ ("" where they do not).
+std::string firstApart(const QStringList& shown, const QStringList& meant) {
+    for (qsizetype i = 0; i < std::max(shown.size(), meant.size()); ++i) {
+        const QString a = shown.value(i), b = meant.value(i);
+        if (a != b)
+            return "row " + std::to_string(i) + ": \"" + a.toStdString() + "\" where \"" + b.toStdString() + "\"";
+    }
+    return {};
+}
+
+// Names as a folder of measurements holds them: numbers to be read by
+// value, letter cases and accents mixed, and a few folders among them.
+void fill(const fs::path& folder, int entries) {
+    static const char* const starts[] = {"lamp ", "Lamp-", "spectrum_", "\xc3\x89t\xc3\xa9 ", "z"};
+    static const char* const ends[] = {".txt", ".CSV", ".pdf", ".icc", ""};
+    for (int i = 0; i < entries; ++i) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%s%d%s", starts[i % 5], (i * 7919) % 100000, ends[(i / 5) % 5]);
+        const fs::path path = folder / name;
+        if (i % 250 == 7) {
+            fs::create_directory(path);
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << path;
+        ::close(fd);
+    }
+}
+
+// The folder's listing as the toolkit's file gatherer gives it, in batches
+// of `size` files, the program's event loop taking each in before the next
+// comes: the count of the times the dialog's views were given the whole
+// folder anew (rows put in, or the folder sorted), each of which lays the
+// whole folder out again.
+struct Listing {
+    int insertions = 0;
+    int sorts = 0;
+};
+
+::testing::AssertionResult settled(QFileSystemModel& model) {
+    QFileSystemModelPrivate* d = privateOf(model);
+    if (QTest::qWaitFor([&] { return !d->delayedSortTimer.isActive() && !d->forceSort; }, 60000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the sort made due never came";
+}
+
+// Mended fault: the toolkit's model put each batch of a listing in as it
+// came (a batch a second) and sorted the whole folder after each, so that
+// the views laid the whole folder out twice a batch: a folder of 300,000
+// files stood the dialog still 1-4 s at a time for as long as its listing
+// lasted. A listing of 60 batches now reaches the views in steps that
+// double the rows shown (7 here), each sorted once, in the toolkit's own
+// order, and the row the person is on stays theirs.
+TEST(FileDialogListing, AListingInManyBatchesReachesTheViewsInAFewStepsInTheToolkitsOrder) {
+    constexpr int kEntries = 6000, kBatch = 100;
+    for (const DialogCase& c : kFileDialogs) {
+        const TestSupport::TempDir folder;
+        const QString where = QString::fromStdString(folder.path().string());
+        const auto dialog = build(c, where);
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr) << c.name;
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded,
+                         [&](const QString& path) { loaded |= path == where; });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 60000)) << c.name << ": the empty folder was never listed";
+        // The batches are the test's from here on: the folder is not watched.
+        model->setOption(QFileSystemModel::DontWatchForChanges);
+        ASSERT_NO_FATAL_FAILURE(fill(folder.path(), kEntries));
+        Listing seen;
+        const QModelIndex parent = model->index(where);
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex& in) {
+            if (in == parent) ++seen.insertions;
+        });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, [&] { ++seen.sorts; });
+        QFileInfoGatherer& gatherer = privateOf(*model)->fileInfoGatherer;
+        Batch batch;
+        QString chosen;
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr) << c.name;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+            const QFileInfo info(QString::fromStdString(entry.path().string()));
+            batch.append({info.fileName(), info});
+            if (batch.size() < kBatch) continue;
+            emit gatherer.updates(where, batch);
+            batch.clear();
+            ASSERT_TRUE(settled(*model)) << c.name;
+            if (chosen.isEmpty() && model->rowCount(parent) > 0) {
+                // The row the person is on: the sorts move it along with its file.
+                const QModelIndex last = model->index(model->rowCount(parent) - 1, 0, parent);
+                chosen = last.data().toString();
+                list->setCurrentIndex(last);
+            }
+        }
+        if (!batch.isEmpty()) emit gatherer.updates(where, batch);
+        loaded = false;
+        emit gatherer.directoryLoaded(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 60000)) << c.name << ": the listing never ended";
+        ASSERT_TRUE(settled(*model)) << c.name;
+        ASSERT_EQ(model->rowCount(parent), kEntries) << c.name << ": not every file was put in";
+        const int steps = int(std::ceil(std::log2(double(kEntries) / kBatch))) + 2;
+        EXPECT_LE(seen.insertions, steps) << c.name << ": the rows were put in " << seen.insertions << " times";
+        EXPECT_LE(seen.sorts, steps) << c.name << ": the folder was sorted " << seen.sorts << " times";
+        EXPECT_EQ(list->currentIndex().data().toString(), chosen) << c.name << ": the row the person was on moved";
+
+        // The order is the toolkit's own model's for the same folder.
+        QFileSystemModel own;
+        bool ownLoaded = false;
+        QObject::connect(&own, &QFileSystemModel::directoryLoaded,
+                         [&](const QString& path) { ownLoaded |= path == where; });
+        own.setRootPath(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ownLoaded && own.rowCount(own.index(where)) == kEntries; }, 60000))
+            << c.name << ": the toolkit's model never listed the folder";
+        ASSERT_TRUE(settled(own));
+        EXPECT_EQ(firstApart(rowsOf(*model, where), rowsOf(own, where)), "")
+            << c.name << ": the rows are not in the toolkit's order";
+        dialog->hide();
+    }
+}
+
+// Files added to a folder a dialog shows come in, and files taken from it
+// go, whatever the rows held back while a listing goes on: a change the
+// folder's watch reports ends with the listing's end as a whole listing
+// does.
+TEST(FileDialogListing, FilesAddedToAndTakenFromTheFolderShownComeAndGo) {
+    const TestSupport::TempDir folder;
+    ASSERT_NO_FATAL_FAILURE(fill(folder.path(), 300));
+    const QString where = QString::fromStdString(folder.path().string());
+    const auto dialog = build(kFileDialogs[0], where);
+    QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    dialog->show();
+    const auto rows = [&] { return model->rowCount(model->index(where)); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 300; }, 60000)) << "the folder was never listed: " << rows();
+    const fs::path added = folder / "added lamp.txt";
+    {
+        const int fd = ::open(added.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rowsOf(*model, where).contains(QStringLiteral("added lamp.txt")); }, 60000))
+        << "a file added never came";
+    const QString taken = rowsOf(*model, where).constLast();
+    fs::remove(folder / taken.toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rowsOf(*model, where).contains(taken); }, 60000))
+        << "a file taken away never went: " << taken.toStdString();
+    EXPECT_EQ(rows(), 300);
+    dialog->hide();
+}
+
+}  // namespace
