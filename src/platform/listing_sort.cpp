@@ -45,6 +45,10 @@ public:
                         d_->sortOrder);  // the model's own (nothing, where no sort is due)
             return;
         }
+        if (asSorted(*folder)) {  // the rows put in were another folder's
+            d_->forceSort = false;
+            return;
+        }
         emit model_.layoutAboutToBeChanged();
         const QModelIndexList before = PersistentRows::of(model_);
         std::vector<std::pair<const Node*, int>> carried;
@@ -95,7 +99,14 @@ private:
         qsizetype bypassing;
         bool operator==(const Filters&) const = default;
     };
-    Filters filters() const { return {d_->filters, d_->nameFilters, d_->nameFilterDisables, d_->bypassFilters.size()}; }
+    // (The rows shown past the filters are counted in the folder alone: the
+    // model lets past each folder it looks up on the way to another.)
+    Filters filters(const Node& folder) const {
+        qsizetype bypassing = 0;
+        for (auto at = d_->bypassFilters.cbegin(); at != d_->bypassFilters.cend(); ++at)
+            bypassing += at.key()->parent == &folder;
+        return {d_->filters, d_->nameFilters, d_->nameFilterDisables, bypassing};
+    }
 
     // The folder's rows that its filters take, in order. Where the rows it
     // shows up to its first new one are those of the last sort, in that
@@ -119,7 +130,7 @@ private:
         const qsizetype shown = folder.visibleChildren.size();
         const qsizetype sortedUpTo =
             folder.dirtyChildrenIndex < 0 ? shown : std::min(shown, qsizetype(folder.dirtyChildrenIndex));
-        const Filters now = filters();
+        const Filters now = filters(folder);
         bool kept = now == filters_ && sortedUpTo == qsizetype(sorted_.size());
         for (qsizetype i = 0; kept && i < sortedUpTo; ++i)
             kept = folder.visibleChildren.at(i).constData() == sorted_[size_t(i)].name.constData();
@@ -151,6 +162,19 @@ private:
         folder.dirtyChildrenIndex = -1;
         sorted_ = std::move(rows);
         filters_ = now;
+    }
+
+    // Whether the folder shows just the rows of the last sort, in its order,
+    // under the same filters and locale: the sort the model made due was for
+    // rows put in another folder, which the model's own sort leaves as they
+    // came and sorts the folder shown anew (all its rows laid out again).
+    bool asSorted(const Node& folder) const {
+        if (!collator_ || keyed_ != &folder || QLocale().name() != locale_ || folder.dirtyChildrenIndex >= 0 ||
+            !(filters(folder) == filters_) || folder.visibleChildren.size() != qsizetype(sorted_.size()))
+            return false;
+        for (qsizetype i = 0; i < folder.visibleChildren.size(); ++i)
+            if (folder.visibleChildren.at(i).constData() != sorted_[size_t(i)].name.constData()) return false;
+        return true;
     }
 
     Row rowOf(Node* node) { return {node->isDir(), &keyOf(node->fileName), node->fileName}; }

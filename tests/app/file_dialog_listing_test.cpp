@@ -1,14 +1,17 @@
 // How a folder's listing reaches the program's file dialogs: in steps that
 // double the rows shown, each step sorted by kept keys and laid out once,
 // in the toolkit's order, with the rows the person had chosen kept chosen;
-// files added to or taken from a folder shown still come and go.
+// files added to or taken from a folder shown still come and go, and rows
+// of the folders not shown leave the views as they were laid out.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QFileSystemModel>
 #include <QTest>
 #include <QtGui/private/qfileinfogatherer_p.h>
 #include <QtGui/private/qfilesystemmodel_p.h>
+#include <QtWidgets/private/qabstractitemview_p.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -208,6 +211,131 @@ TEST(FileDialogListing, FilesAddedToAndTakenFromTheFolderShownComeAndGo) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !rowsOf(*model, where).contains(taken); }, 60000))
         << "a file taken away never went: " << taken.toStdString();
     EXPECT_EQ(rows(), 300);
+    dialog->hide();
+}
+
+// Whether the view has a layout of all the rows it shows to come.
+bool layoutDue(QAbstractItemView& view) {
+    return static_cast<QAbstractItemViewPrivate*>(QObjectPrivate::get(&view))->delayedPendingLayout;
+}
+
+// An empty file.
+void make(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << file;
+    ::close(fd);
+}
+
+// The files of `folder` as a listing gives them.
+Batch filesOf(const fs::path& folder) {
+    Batch files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const QFileInfo info(QString::fromStdString(entry.path().string()));
+        files.append({info.fileName(), info});
+    }
+    return files;
+}
+
+// Mended fault: the views laid out every row they show anew for a row put
+// in or taken out of any folder the model holds, and the model watches
+// every folder it listed, those the name box listed for its completions
+// too: with 300,000 files shown, each temporary file another program made
+// or removed in /tmp held the dialog 2-3 s, for as long as the dialog was
+// up. Rows that come, go and change in a folder beside the one shown and
+// in the folder holding it now leave both views as they were laid out;
+// rows of the folder shown are laid out as before, and a row taken from it
+// makes the row after it the person's, as in the toolkit.
+TEST(FileDialogListing, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
+    const TestSupport::TempDir top;
+    const fs::path shown = top.path() / "shown", beside = top.path() / "beside";
+    fs::create_directory(shown);
+    fs::create_directory(beside);
+    ASSERT_NO_FATAL_FAILURE(fill(shown, 500));
+    ASSERT_NO_FATAL_FAILURE(fill(beside, 40));
+    const QString where = QString::fromStdString(shown.string());
+    const QString besideFolder = QString::fromStdString(beside.string());
+    const QString topFolder = QString::fromStdString(top.path().string());
+    const auto dialog = build(kFileDialogs[0], where);
+    QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    dialog->show();
+    const auto rows = [&](const QString& folder) { return model->rowCount(model->index(folder)); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(where) == 500; }, 60000)) << "never listed: " << rows(where);
+    // The changes are the test's from here on: no folder is watched.
+    model->setOption(QFileSystemModel::DontWatchForChanges);
+    QFileInfoGatherer& gatherer = privateOf(*model)->fileInfoGatherer;
+    for (const auto& [name, mode] :
+         {std::pair{"treeView", QFileDialog::Detail}, std::pair{"listView", QFileDialog::List}}) {
+        dialog->setViewMode(mode);
+        auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name));
+        ASSERT_NE(view, nullptr) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && !layoutDue(*view); }, 60000))
+            << name << ": the folder was never laid out";
+        int layouts = 0;  // the layouts of the whole folder the other folders' rows asked for
+        const auto count = [&](const char* what) {
+            if (layoutDue(*view)) {
+                ++layouts;
+                ADD_FAILURE() << name << ": " << what << " laid the folder shown out";
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !layoutDue(*view); }, 60000)) << name;
+        };
+        // The folder beside, as the name box's completions list it: its
+        // files come, change and go.
+        emit gatherer.updates(besideFolder, filesOf(beside));
+        emit gatherer.directoryLoaded(besideFolder);
+        ASSERT_EQ(rows(besideFolder), 40) << name;
+        count("files put in the folder beside");
+        const fs::path changed = beside / filesOf(beside).constFirst().first.toStdString();
+        if (!fs::is_directory(changed)) {
+            fs::resize_file(changed, 100 + fs::file_size(changed));
+            emit gatherer.updates(besideFolder, {{changed.filename().c_str(), QFileInfo(changed.c_str())}});
+            emit gatherer.directoryLoaded(besideFolder);
+            count("a file changed in the folder beside");
+        }
+        emit gatherer.newListOfFiles(besideFolder, {QStringLiteral(".")});
+        ASSERT_EQ(rows(besideFolder), 0) << name;
+        count("files taken from the folder beside");
+        // A file that comes and goes in the folder holding the one shown.
+        const QString held = QStringLiteral("held %1.txt").arg(QLatin1String(name));
+        ASSERT_NO_FATAL_FAILURE(make(top.path() / held.toStdString()));
+        emit gatherer.updates(topFolder, {{held, QFileInfo(topFolder + QLatin1Char('/') + held)}});
+        emit gatherer.directoryLoaded(topFolder);
+        ASSERT_EQ(rows(topFolder), 3) << name;
+        count("a file put in the folder holding it");
+        emit gatherer.newListOfFiles(topFolder, {QStringLiteral("shown"), QStringLiteral("beside")});
+        ASSERT_EQ(rows(topFolder), 2) << name;
+        count("a file taken from the folder holding it");
+        EXPECT_EQ(layouts, 0) << name;
+        EXPECT_EQ(rows(where), 500) << name;
+
+        // The folder shown: a file put in is laid out, and the row the
+        // person is on taken away makes the row after it theirs.
+        const QString added = QStringLiteral("added %1.txt").arg(QLatin1String(name));
+        ASSERT_NO_FATAL_FAILURE(make(shown / added.toStdString()));
+        emit gatherer.updates(where, {{added, QFileInfo(where + QLatin1Char('/') + added)}});
+        emit gatherer.directoryLoaded(where);
+        EXPECT_TRUE(layoutDue(*view)) << name << ": a file put in the folder shown was not laid out";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !layoutDue(*view) && rows(where) == 501; }, 60000)) << name;
+        const QModelIndex parent = model->index(where);
+        view->setCurrentIndex(model->index(3, 0, parent));
+        const QString gone = model->index(3, 0, parent).data().toString();
+        const QString next = model->index(4, 0, parent).data().toString();
+        QStringList kept = rowsOf(*model, where);
+        kept.removeAll(gone);
+        kept.removeAll(added);
+        emit gatherer.newListOfFiles(where, kept);
+        ASSERT_EQ(rows(where), 499) << name;
+        EXPECT_EQ(view->currentIndex().data().toString().toStdString(), next.toStdString()) << name;
+        EXPECT_TRUE(view->selectionModel()->isSelected(view->currentIndex())) << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !layoutDue(*view); }, 60000)) << name;
+        EXPECT_FALSE(view->visualRect(view->currentIndex()).isEmpty()) << name << ": the row after is not laid out";
+        // The rows taken back, for the next view.
+        Batch back;
+        back.append({gone, QFileInfo(where + QLatin1Char('/') + gone)});
+        emit gatherer.updates(where, back);
+        emit gatherer.directoryLoaded(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rows(where) == 500; }, 60000)) << name;
+    }
     dialog->hide();
 }
 
