@@ -164,17 +164,15 @@ private:
         filters_ = now;
     }
 
-    // Whether the folder shows just the rows of the last sort, in its order,
-    // under the same filters and locale: the sort the model made due was for
-    // rows put in another folder, which the model's own sort leaves as they
-    // came and sorts the folder shown anew (all its rows laid out again).
+    // Whether the folder is in order as it is: no row put in since the last
+    // sort (this one's or the model's own, which the views' headers call),
+    // under the filters and in the locale of the last. The sort the model
+    // made due was then for rows put in another folder, which the model's
+    // own sort leaves as they came, sorting the folder shown anew (and the
+    // views laying all its rows out again).
     bool asSorted(const Node& folder) const {
-        if (!collator_ || keyed_ != &folder || QLocale().name() != locale_ || folder.dirtyChildrenIndex >= 0 ||
-            !(filters(folder) == filters_) || folder.visibleChildren.size() != qsizetype(sorted_.size()))
-            return false;
-        for (qsizetype i = 0; i < folder.visibleChildren.size(); ++i)
-            if (folder.visibleChildren.at(i).constData() != sorted_[size_t(i)].name.constData()) return false;
-        return true;
+        return collator_ && QLocale().name() == locale_ && folder.dirtyChildrenIndex < 0 &&
+               filters(folder) == filters_;
     }
 
     Row rowOf(Node* node) { return {node->isDir(), &keyOf(node->fileName), node->fileName}; }

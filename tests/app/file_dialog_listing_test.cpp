@@ -269,6 +269,9 @@ TEST(FileDialogListing, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
         dialog->setViewMode(mode);
         auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name));
         ASSERT_NE(view, nullptr) << name;
+        // The folder's own rows sorted (a sort made due by them may still be
+        // to come) and laid out.
+        ASSERT_TRUE(settled(*model)) << name;
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible() && !layoutDue(*view); }, 60000))
             << name << ": the folder was never laid out";
         int layouts = 0;  // the layouts of the whole folder the other folders' rows asked for
