@@ -97,25 +97,31 @@ private:
 bool putListingsInByDoubling(QFileSystemModel& model) {
     auto* d = static_cast<QFileSystemModelPrivate*>(QObjectPrivate::get(&model));
     QFileInfoGatherer* gatherer = &d->fileInfoGatherer;
-    if (!QObject::disconnect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
-                             SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>))))
-        return false;
-    if (!QObject::disconnect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString)))) {
-        QObject::connect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
-                         SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>)));
-        return false;
-    }
-    if (!QObject::disconnect(gatherer, SIGNAL(newListOfFiles(QString, QStringList)), &model,
-                             SLOT(_q_directoryChanged(QString, QStringList)))) {
-        QObject::connect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
-                         SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>)));
-        QObject::connect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString)));
-        return false;
-    }
+    // The gatherer's thread is already listing the dialog's folder: these
+    // connections are made before the model's are taken, and the model's
+    // given back before these go, so that what it sends in between reaches
+    // both (the second time a change of nothing) and never neither (a batch
+    // of the listing, or its end, lost for good).
     auto* batches = new DoublingBatches(model);
     QObject::connect(gatherer, &QFileInfoGatherer::newListOfFiles, batches, &DoublingBatches::found);
     QObject::connect(gatherer, &QFileInfoGatherer::updates, batches, &DoublingBatches::arrived);
     QObject::connect(gatherer, &QFileInfoGatherer::directoryLoaded, batches, &DoublingBatches::listed);
+    const auto giveBack = [&](bool updates, bool loaded) {
+        if (updates)
+            QObject::connect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
+                             SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>)));
+        if (loaded) QObject::connect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString)));
+        delete batches;
+        return false;
+    };
+    if (!QObject::disconnect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
+                             SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>))))
+        return giveBack(false, false);
+    if (!QObject::disconnect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString))))
+        return giveBack(true, false);
+    if (!QObject::disconnect(gatherer, SIGNAL(newListOfFiles(QString, QStringList)), &model,
+                             SLOT(_q_directoryChanged(QString, QStringList))))
+        return giveBack(true, true);
     return true;
 }
 
