@@ -32,6 +32,7 @@ public:
 
     // A batch of the listing of `folder` (or of files in it that changed).
     void arrived(const QString& folder, const Files& files) {
+        takeTheModels();
         Files& held = held_[folder];
         held += files;
         if (going_.contains(folder)) return;
@@ -43,6 +44,7 @@ public:
     // holds go, as in the model, whose way of finding them sorts the whole
     // list of names (0.3-0.7 s at 300,000 files) where a set of them will do.
     void found(const QString& folder, const QStringList& names) {
+        takeTheModels();
         QFileSystemModelPrivate::QFileSystemNode* node = d_->node(folder, false);
         if (!node || node->children.isEmpty()) return;
         const QSet<QString> present(names.cbegin(), names.cend());
@@ -55,11 +57,26 @@ public:
     // The listing of `folder` has ended: the model says so once its last
     // rows are in.
     void listed(const QString& folder) {
+        takeTheModels();
         ended_.insert(folder);
         if (!going_.contains(folder)) putIn(folder);
     }
 
 private:
+    // The model's own connections to the gatherer go once the first of its
+    // signals comes here: its thread sends one at a time, so that every one
+    // sent before has reached the model by them (the same rows twice, the
+    // second time a change of nothing), and none is lost between the two.
+    void takeTheModels() {
+        if (std::exchange(taken_, true)) return;
+        QFileInfoGatherer* gatherer = &d_->fileInfoGatherer;
+        QObject::disconnect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model_,
+                            SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>)));
+        QObject::disconnect(gatherer, SIGNAL(directoryLoaded(QString)), &model_, SIGNAL(directoryLoaded(QString)));
+        QObject::disconnect(gatherer, SIGNAL(newListOfFiles(QString, QStringList)), &model_,
+                            SLOT(_q_directoryChanged(QString, QStringList)));
+    }
+
     void putIn(const QString& folder) {
         const auto at = held_.find(folder);
         if (at != held_.end()) {
@@ -90,6 +107,7 @@ private:
     QHash<QString, Files> held_;  // the rows of each folder not in yet
     QSet<QString> going_;         // the folders whose step goes on at the next event
     QSet<QString> ended_;         // the folders listed, whose model has not said so yet
+    bool taken_ = false;          // the model's own connections gone
 };
 
 }  // namespace
@@ -97,31 +115,21 @@ private:
 bool putListingsInByDoubling(QFileSystemModel& model) {
     auto* d = static_cast<QFileSystemModelPrivate*>(QObjectPrivate::get(&model));
     QFileInfoGatherer* gatherer = &d->fileInfoGatherer;
-    // The gatherer's thread is already listing the dialog's folder: these
-    // connections are made before the model's are taken, and the model's
-    // given back before these go, so that what it sends in between reaches
-    // both (the second time a change of nothing) and never neither (a batch
-    // of the listing, or its end, lost for good).
+    const QMetaObject* own = model.metaObject();
+    if (own->indexOfMethod("_q_fileSystemChanged(QString,QList<std::pair<QString,QFileInfo>>)") < 0 &&
+        own->indexOfMethod("_q_fileSystemChanged(QString,QList<QPair<QString,QFileInfo>>)") < 0)
+        return false;
+    if (own->indexOfMethod("_q_directoryChanged(QString,QStringList)") < 0 ||
+        own->indexOfMethod("directoryLoaded(QString)") < 0)
+        return false;
+    // The gatherer's thread is already listing the dialog's folder: the
+    // model's connections stay until the first signal comes by these
+    // (DoublingBatches::takeTheModels), so that nothing it sends in between
+    // reaches neither (a batch of the listing, or its end, lost for good).
     auto* batches = new DoublingBatches(model);
     QObject::connect(gatherer, &QFileInfoGatherer::newListOfFiles, batches, &DoublingBatches::found);
     QObject::connect(gatherer, &QFileInfoGatherer::updates, batches, &DoublingBatches::arrived);
     QObject::connect(gatherer, &QFileInfoGatherer::directoryLoaded, batches, &DoublingBatches::listed);
-    const auto giveBack = [&](bool updates, bool loaded) {
-        if (updates)
-            QObject::connect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
-                             SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>)));
-        if (loaded) QObject::connect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString)));
-        delete batches;
-        return false;
-    };
-    if (!QObject::disconnect(gatherer, SIGNAL(updates(QString, QList<QPair<QString, QFileInfo>>)), &model,
-                             SLOT(_q_fileSystemChanged(QString, QList<QPair<QString, QFileInfo>>))))
-        return giveBack(false, false);
-    if (!QObject::disconnect(gatherer, SIGNAL(directoryLoaded(QString)), &model, SIGNAL(directoryLoaded(QString))))
-        return giveBack(true, false);
-    if (!QObject::disconnect(gatherer, SIGNAL(newListOfFiles(QString, QStringList)), &model,
-                             SLOT(_q_directoryChanged(QString, QStringList))))
-        return giveBack(true, true);
     return true;
 }
 

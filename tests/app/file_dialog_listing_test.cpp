@@ -16,13 +16,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "platform/listing_batches.h"
 #include "platform/message_dialogs.h"
 #include "support/temp_files.h"
 
@@ -340,6 +343,52 @@ TEST(FileDialogListing, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return rows(where) == 500; }, 60000)) << name;
     }
     dialog->hide();
+}
+
+// Mended fault: the model's connections to its gatherer were taken before
+// the listing's own were made, while the gatherer's thread was already
+// listing the dialog's folder: what it sent in between reached neither, and
+// on a busy machine a dialog's folder lacked its first rows or never said it
+// was listed (a test saw 0 and 401 rows of 500 about once in a hundred
+// runs). Here a thread sends rows all the while the listing's path is put
+// in, 20 times: every row it sent arrives.
+TEST(FileDialogListing, RowsSentWhileTheListingsPathIsPutInAllArrive) {
+    const TestSupport::TempDir folder;
+    const QString where = QString::fromStdString(folder.path().string());
+    for (int round = 0; round < 20; ++round) {
+        QFileSystemModel model;
+        bool listed = false;  // the gatherer's own listing of the empty folder, over before the rows come
+        QObject::connect(&model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { listed |= path == where; });
+        model.setRootPath(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return listed; }, 60000)) << round << ": the folder was never listed";
+        QFileSystemModelPrivate* d = privateOf(model);
+        QFileInfoGatherer& gatherer = d->fileInfoGatherer;
+        std::atomic<bool> stop{false};
+        std::atomic<int> sent{0};
+        std::thread sender([&] {
+            while (!stop.load()) {
+                const QString name = QStringLiteral("lamp %1.txt").arg(sent.load());
+                emit gatherer.updates(where, {{name, QFileInfo(where + QLatin1Char('/') + name)}});
+                ++sent;
+            }
+            emit gatherer.directoryLoaded(where);  // after its rows, as the gatherer's thread sends it
+        });
+        while (sent.load() < 100) std::this_thread::yield();
+        const bool put = Messages::putListingsInByDoubling(model);
+        for (const int at = sent.load(); sent.load() < at + 100;) std::this_thread::yield();
+        stop = true;
+        sender.join();
+        ASSERT_TRUE(put) << round;
+        const auto missing = [&] {
+            const QFileSystemModelPrivate::QFileSystemNode* node = d->node(where, false);
+            int count = 0;
+            for (int i = 0; i < sent.load(); ++i)
+                count += !node->children.contains(QStringLiteral("lamp %1.txt").arg(i));
+            return count;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return missing() == 0; }, 60000))
+            << "round " << round << ": " << missing() << " of the " << sent.load() << " rows sent never arrived";
+    }
 }
 
 }  // namespace
