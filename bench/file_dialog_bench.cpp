@@ -15,7 +15,8 @@
 // passes in a row with next to nothing to do), beside the opening's; the
 // CPU of the typing before it; and the longest pass of either, a
 // stand-still the person meets. A run still busy after two minutes stops
-// there, its figures the two minutes'.
+// there, its figures the two minutes'. The same typed into a folder of
+// 300,000 files, in each view, where the listing comes in many batches.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -45,16 +46,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFiles = 100000;
+constexpr int kMoreFiles = 300000;
 
 // The folder of measurement files, of the kinds a person keeps beside each
 // other; removed when the program ends.
 struct ManyFiles {
     fs::path path;
-    ManyFiles() {
+    explicit ManyFiles(int files) {
         std::string pattern = (fs::temp_directory_path() / "velquor-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         static const char* const kinds[] = {".txt", ".csv", ".pdf", ".png", ".tif", ".icc"};
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "/lamp-%06d%s", i, kinds[i % 6]);
             const int fd = ::open((pattern + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -69,9 +71,14 @@ struct ManyFiles {
     }
 };
 
-const fs::path& folder() {
-    static const ManyFiles files;
-    return files.path;
+// Each made once for the run, when a case first needs it.
+const fs::path& folder(int files = kFiles) {
+    if (files == kMoreFiles) {
+        static const ManyFiles more(kMoreFiles);
+        return more.path;
+    }
+    static const ManyFiles many(kFiles);
+    return many.path;
 }
 
 double threadSeconds() {
@@ -166,10 +173,10 @@ BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, toolkit, Provider::Toolkit)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider) {
+void typedTo(benchmark::State& state, Provider provider, int files) {
     BenchApp::ensure();
-    if (folder().empty()) return state.SkipWithError("the folder of files could not be made");
-    const QString where = QString::fromStdString(folder().string());
+    if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
+    const QString where = QString::fromStdString(folder(files).string());
     std::string empty = (fs::temp_directory_path() / "velquor-bench-start-XXXXXX").string();
     if (!mkdtemp(empty.data())) return state.SkipWithError("no folder to start in");
     double cpu = 0, typing = 0, longest = 0;
@@ -210,7 +217,7 @@ void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider)
         QTest::keyClick(to(), Qt::Key_Return);
         const auto deadline = start + std::chrono::minutes(2);
         for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
-            if (!(loaded && model->rowCount(model->index(where)) == kFiles && laidOut(*dialog, kFiles))) {
+            if (!(loaded && model->rowCount(model->index(where)) == files && laidOut(*dialog, files))) {
                 awaitEvents();
                 longest = std::max(longest, threadSeconds() - last);
                 last = threadSeconds();
@@ -228,6 +235,11 @@ void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider)
     state.counters["typing_cpu_ms"] = benchmark::Counter(typing * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["longest_pass_cpu_ms"] = longest * 1e3;
 }
+
+void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider) { typedTo(state, provider, kFiles); }
+void BM_FileDialogTypedTo300000Files(benchmark::State& state, Provider provider) {
+    typedTo(state, provider, kMoreFiles);
+}
 BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, program, Provider::Program)
     ->Iterations(3)
     ->UseManualTime()
@@ -238,6 +250,14 @@ BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, program_list, Provider::Progr
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FileDialogTypedTo100000Files, toolkit, Provider::Toolkit)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogTypedTo300000Files, program, Provider::Program)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FileDialogTypedTo300000Files, program_list, Provider::ProgramList)
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +25,10 @@
 
 #include "platform/dialog_start_folder.h"
 #include "platform/file_name_kinds.h"
+#include "platform/kept_row_sizes.h"
+#include "platform/listing_batches.h"
+#include "platform/listing_sort.h"
+#include "platform/shown_folder_rows.h"
 #include "platform/typed_save_name.h"
 
 namespace Messages {
@@ -34,9 +39,20 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Every file dialog of the program is Qt's own, judging the kinds of the
 // files it lists by their names (FileNameKinds): set before the dialog's
 // event loop runs, before the listing that its folder was asked for comes in.
+// So are the pace at which a listing's rows reach its views, their sort and
+// the List View's measure of its rows, and what the views hear of the
+// folders they do not show (platform/listing_batches.h, listing_sort.h,
+// kept_row_sizes.h, shown_folder_rows.h).
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
+    if (auto* files = dialog.findChild<QFileSystemModel*>()) {
+        putListingsInByDoubling(*files);
+        sortByKeptKeys(*files);
+    }
+    KeptRowSizes::keepFor(dialog.findChild<QListView*>(QStringLiteral("listView")));
+    for (const char* view : {"listView", "treeView"})
+        hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
 }
 

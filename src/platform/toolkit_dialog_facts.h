@@ -80,6 +80,26 @@
 //      a framework without the call does not build, and one that no longer
 //      goes there first lists as before. FileDialogKinds.EveryFileDialog-
 //      ListsOnlyTheFolderItIsMadeFor.
+//  F7. The file model's gatherer gives a listing by its signals updates,
+//      newListOfFiles and directoryLoaded, connected by name to the model's
+//      _q_fileSystemChanged, _q_directoryChanged and its own
+//      directoryLoaded, and the model sorts on its delayedSortTimer's
+//      _q_performDelayedSort (QFileSystemModelPrivate, through the
+//      framework's private header). src/platform/listing_batches.cpp and
+//      listing_sort.cpp stand between them; where a connection is not
+//      there to take, the model is left as it is. FileDialogListing.AListing-
+//      InManyBatchesReachesTheViewsInAFewStepsInTheToolkitsOrder.
+//  F8. The dialog's List View has the framework's plain QStyledItemDelegate:
+//      src/platform/kept_row_sizes.cpp gives it one that keeps row sizes,
+//      and leaves any other delegate as it is.
+//  F9. The dialog's views hear the model's rows by the connections
+//      QAbstractItemView::setModel makes by name (rowsInserted,
+//      _q_rowsInserted, rowsAboutToBeRemoved, rowsRemoved or
+//      _q_rowsRemoved, dataChanged) and their selection's
+//      _q_rowsAboutToBeRemoved; src/platform/shown_folder_rows.cpp stands
+//      in them, keeping their order, and leaves a view as it is where they
+//      are not there to take. FileDialogListing.RowsOfOtherFoldersLeaveThe-
+//      ViewsAsTheyWereLaidOut.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut
