@@ -45,7 +45,11 @@ protected:
     }
     // The window manager makes the window of that title the active one, as
     // Alt+Tab does; the box has the keys again, and the input method has it.
-    void activate(const std::string& title, const AtspiObject& box) {
+    // A first key, where one is given, is pressed once the toolkit's module
+    // has made the box's input context: where fcitx5's answer came after the
+    // box had the keys (a busy machine), the module focuses the context at
+    // the first key.
+    void activate(const std::string& title, const AtspiObject& box, const char* firstKey = nullptr) {
         unsigned long id = 0;
         for (const XSession::Window& w : desktop_->x().stacking())
             if (w.title == title) id = w.id;
@@ -53,6 +57,11 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool windowactivate " + std::to_string(id)).c_str()), 0);
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s)) << "the box never had the keys again";
         const std::string program = programName();
+        if (firstKey) {
+            ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(program, {}); }, 60s))
+                << "the toolkit's module never made the box's input context: " << inputMethod_->contexts();
+            ASSERT_TRUE(pressOnDesktop(desktop_->display(), firstKey));
+        }
         ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
             << "the input method never had the box: " << inputMethod_->contexts();
     }
@@ -72,8 +81,7 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
                            " " + std::to_string(at.center().y()) + " click 1")
                               .c_str()),
               0);
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "End"));
+    ASSERT_NO_FATAL_FAILURE(activate("Graph", box, "End"));
     const QString before = textOf(box);
 
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
