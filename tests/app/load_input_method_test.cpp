@@ -1,21 +1,22 @@
 // Text typed through an input method into another window while a load holds
-// the person's input, as a person who types with fcitx5 meets it: the real
-// program on a desktop of its own with fcitx5 running
+// the person's input, as a person who types Japanese with fcitx5 meets it:
+// the real program on a desktop of its own with fcitx5 and anthy running
 // (support/input_method_desktop.h), Graph's "Sample #1 name" box given the
 // keys by a click, then CRI's "Load..." of a file of lamps, held at its first
 // step (the load's first moment, its progress not yet shown) until the test
 // lets it go. Meanwhile Graph is made the active window by the window
 // manager, as Alt+Tab or its title bar make it, and on the desktop's keyboard
-// go e, BackSpace, a and b, each of which the input method takes and hands
-// back to the program in its own time. Let go, the load either ends before
-// its progress shows (the keys reach the box after it) or shows its progress
-// at once (the keys reach the window under it and are refused): the box ends
-// with all of it, in its order ("ab", the BackSpace having taken the e), or
-// with none of it.
+// go "nihon" Space Return (anthy's word for it, 日本, committed), "ka"
+// Return (か committed), then BackSpace and Left, which with nothing composed
+// it hands back to the program (the か taken, the caret moved into the word),
+// each answered by the input method in its own time. Let go, the load either
+// ends before its progress shows (the keys reach the box after it) or shows
+// its progress at once (the keys reach the window under it and are refused):
+// the box ends with all of it, in its order, or with none of it.
 // Mended fault: under the progress the keys were refused as the toolkit
-// read them, after it had given them to the input method, whose answers
-// came once the load had ended and reached the box: part of what was typed
-// there, beside a commit taken under the progress.
+// read them, after it had given them to the input method, whose commits and
+// handed-back keys came once the load had ended and reached the box: part of
+// what was typed there, or a commit taken where its keys were refused.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,6 +33,8 @@ namespace {
 
 class LoadInputMethod : public InputMethodOnBus, public ::testing::WithParamInterface<bool> {
 protected:
+    InputMethodDesktop::Engine engine() const override { return InputMethodDesktop::Engine::Anthy; }
+
     void SetUp() override {
         InputMethodOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -42,7 +45,11 @@ protected:
     }
     // The window manager makes the window of that title the active one, as
     // Alt+Tab does; the box has the keys again, and the input method has it.
-    void activate(const std::string& title, const AtspiObject& box) {
+    // A first key, where one is given, is pressed once the toolkit's module
+    // has made the box's input context: where fcitx5's answer came after the
+    // box had the keys (a busy machine), the module focuses the context at
+    // the first key.
+    void activate(const std::string& title, const AtspiObject& box, const char* firstKey = nullptr) {
         unsigned long id = 0;
         for (const XSession::Window& w : desktop_->x().stacking())
             if (w.title == title) id = w.id;
@@ -50,6 +57,11 @@ protected:
         ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool windowactivate " + std::to_string(id)).c_str()), 0);
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s)) << "the box never had the keys again";
         const std::string program = programName();
+        if (firstKey) {
+            ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(program, {}); }, 60s))
+                << "the toolkit's module never made the box's input context: " << inputMethod_->contexts();
+            ASSERT_TRUE(pressOnDesktop(desktop_->display(), firstKey));
+        }
         ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
             << "the input method never had the box: " << inputMethod_->contexts();
     }
@@ -69,8 +81,7 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
                            " " + std::to_string(at.center().y()) + " click 1")
                               .c_str()),
               0);
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "End"));
+    ASSERT_NO_FATAL_FAILURE(activate("Graph", box, "End"));
     const QString before = textOf(box);
 
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
@@ -81,7 +92,7 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
 
     // In the load's first moment: Graph made active, the keys typed.
     ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "e BackSpace a b"));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "n i h o n space Return k a Return BackSpace Left"));
     const std::string go = progressShows ? "go shown" : "go";
     ASSERT_EQ(program_->ask(go, 60s), go);
     const AtspiObject lamps = inWindow(*cri, "table", "Lamps");
@@ -89,14 +100,18 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
         return client_->property(lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt() == 20;
     }, 120s)) << "the lamps were never listed";
 
-    // A key typed after the load, once Graph has the keys again: what was
-    // typed before it has come by the time it comes.
+    // A word committed after the load, once Graph has the keys again (も, at
+    // the caret): what was typed before it has come by the time it comes.
     ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "z"));
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
     QString shown;
-    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).endsWith(QLatin1Char('z')); }, 60s))
-        << "the key after the load never reached the box, which holds \"" << shown.toStdString() << "\"";
-    const QString all = before + QStringLiteral("abz"), none = before + QStringLiteral("z");
+    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
+        << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
+        << inputMethod_->log();
+    // All of it: anthy's word for "nihon" in its own dictionary (a fresh one
+    // for each run), the か committed after it taken by the BackSpace, the
+    // caret moved back into the word by Left, where the も went.
+    const QString all = before + QStringLiteral("\u65e5\u3082\u672c"), none = before + QStringLiteral("\u3082");
     EXPECT_EQ(shown.toStdString(), (progressShows ? none : all).toStdString())
         << (shown == all || shown == none ? "whole, but not as the progress had it"
                                           : "the box holds part of what was typed, or out of its order")

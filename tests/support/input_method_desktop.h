@@ -1,13 +1,16 @@
 // An input method on a test desktop (support/atspi_bus.h): fcitx5 on its
 // display and session bus, as a desktop session starts it for a person who
 // types with one, with a home of its own (its default group: the display's
-// keyboard). A program started with programEnvironment() has every key go
+// keyboard; or, asked for, Japanese through anthy, active in every box from
+// the start, which composes what is typed and commits it, handing back the
+// keys it has no use for, as a BackSpace with nothing composed). A program started with programEnvironment() has every key go
 // through it: the toolkit's fcitx5 module sends each key to fcitx5 and
 // commits what fcitx5 answers, each in its own time. Its log says which
 // keys it was given (keysSeen), so that a test can tell the keys went
 // through it. Where fcitx5 or the toolkit's module is missing the input
 // method is not ready and says why (SKIP_OR_FAIL_UNLESS_READY skips the
-// test); where they are installed and fcitx5 does not come on the bus
+// test), as where anthy is asked for and fcitx5-anthy is missing; where they
+// are installed and fcitx5 does not come on the bus
 // within a minute, it fails saying so.
 #pragma once
 #include <fcntl.h>
@@ -21,6 +24,7 @@
 #include <QLibraryInfo>
 #include <QUuid>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -37,7 +41,9 @@ namespace TestSupport {
 
 class InputMethodDesktop {
 public:
-    explicit InputMethodDesktop(const AtspiDesktop& desktop) {
+    enum class Engine { Keyboard, Anthy };
+
+    explicit InputMethodDesktop(const AtspiDesktop& desktop, Engine engine = Engine::Keyboard) {
         const std::filesystem::path module =
             std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
             "platforminputcontexts" / "libfcitx5platforminputcontextplugin.so";
@@ -48,6 +54,15 @@ public:
             return;
         }
         const std::string home = home_.path().string();
+        if (engine == Engine::Anthy) {
+            if (!hasAddon("anthy")) {
+                why_ = "fcitx5-anthy, the Japanese engine typed through, is not installed (scripts/setup.sh "
+                       "installs it)";
+                missing_ = true;
+                return;
+            }
+            writeAnthyProfile(home + "/config/fcitx5");
+        }
         log_ = home + "/fcitx5.log";
         const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         // key_trace: each key it is given, logged as it comes.
@@ -153,6 +168,26 @@ public:
     }
 
 private:
+    // Whether fcitx5 finds the addon of that name among the system's data.
+    static bool hasAddon(const std::string& name) {
+        const char* dirs = std::getenv("XDG_DATA_DIRS");
+        std::istringstream list(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+        for (std::string dir; std::getline(list, dir, ':');)
+            if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "fcitx5" / "addon" / (name + ".conf")))
+                return true;
+        return false;
+    }
+    // fcitx5's group: the keyboard, its first item, what a box has with the
+    // method off; anthy the method a box has on, and on in each new box.
+    static void writeAnthyProfile(const std::string& config) {
+        std::filesystem::create_directories(config);
+        std::ofstream(config + "/profile") << "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=anthy\n\n"
+                                              "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                                              "[Groups/0/Items/1]\nName=anthy\nLayout=\n\n"
+                                              "[GroupOrder]\n0=Default\n";
+        std::ofstream(config + "/config") << "[Behavior]\nActiveByDefault=True\nShareInputState=No\n";
+    }
+
     struct Context {
         std::string id;
         std::string capabilities;

@@ -19,13 +19,16 @@ protected:
         ProgramOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         SKIP_UNLESS_XDOTOOL();
-        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_);
+        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_, engine());
         SKIP_OR_FAIL_UNLESS_READY(*inputMethod_);
     }
     void TearDown() override {
         ProgramOnBus::TearDown();
         inputMethod_.reset();
     }
+
+    // The engine the input method types through.
+    virtual InputMethodDesktop::Engine engine() const { return InputMethodDesktop::Engine::Keyboard; }
 
     // The program's file name, as the input method names its client.
     std::string programName() const { return InputMethodDesktop::programName(program_->pid()); }
