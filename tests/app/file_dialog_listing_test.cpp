@@ -217,8 +217,10 @@ TEST(FileDialogListing, FilesAddedToAndTakenFromTheFolderShownComeAndGo) {
     dialog->hide();
 }
 
-// Whether the view has a layout of all the rows it shows to come.
-bool layoutDue(QAbstractItemView& view) {
+// Whether the view has a layout of all the rows it shows to come. The
+// toolkit exports no type information of the view's private part, which the
+// undefined-behaviour sanitizer's check of the cast would ask for at link.
+__attribute__((no_sanitize("vptr"))) bool layoutDue(QAbstractItemView& view) {
     return static_cast<QAbstractItemViewPrivate*>(QObjectPrivate::get(&view))->delayedPendingLayout;
 }
 
