@@ -198,16 +198,7 @@ protected:
     }
 
     // The object's place on the screen.
-    QRect extents(const AtspiObject& o) {
-        const QDBusMessage reply = client_->call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"), {0u});
-        if (reply.arguments().isEmpty()) return {};
-        const QDBusArgument a = reply.arguments().first().value<QDBusArgument>();
-        int x = 0, y = 0, w = 0, h = 0;
-        a.beginStructure();
-        a >> x >> y >> w >> h;
-        a.endStructure();
-        return {x, y, w, h};
-    }
+    QRect extents(const AtspiObject& o) { return client_->extents(o); }
 
     // Whether the control has the keys (its FOCUSED state on the bus).
     bool hasKeys(const AtspiObject& control) {
