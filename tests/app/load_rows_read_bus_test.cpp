@@ -113,12 +113,7 @@ TEST_F(LoadRowsReadOnBus, AReaderReadsTheRowsInViewToTheBottomRowAfterLoadsOf12A
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
-    const std::optional<AtspiObject> cri =
-        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
-    ASSERT_TRUE(cri);
-    (void)client.press(*cri, 200ms);
-    const std::optional<AtspiObject> lamps =
-        client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    const std::optional<AtspiObject> lamps = openCrisLamps(*app);
     ASSERT_TRUE(lamps);
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));  // the Open dialog's closing
     for (const auto& [file, rows] : {std::pair{"twelve.txt", 12}, std::pair{"many.txt", 50012}}) {

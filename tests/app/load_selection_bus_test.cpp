@@ -57,11 +57,7 @@ TEST_F(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALarge
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
-    const std::optional<AtspiObject> cri =
-        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
-    ASSERT_TRUE(cri);
-    (void)client.press(*cri, 200ms);
-    const std::optional<AtspiObject> lamps = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    const std::optional<AtspiObject> lamps = openCrisLamps(*app);
     ASSERT_TRUE(lamps);
     const QString selection = QStringLiteral("org.a11y.atspi.Selection");
     const QString table = QStringLiteral("org.a11y.atspi.Table");

@@ -5,7 +5,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "support/atspi_bus.h"
 #include "support/lamps_home.h"
@@ -19,6 +21,17 @@ protected:
         SKIP_OR_FAIL_UNLESS_READY(desktop);
         ASSERT_TRUE(client.connected());
         ASSERT_NO_FATAL_FAILURE(makeLampsHome(home.path(), folder));
+    }
+
+    // Opens CRI from the launcher's menu and gives its list of lamps once it
+    // is on the bus; nothing where either never came.
+    std::optional<AtspiObject> openCrisLamps(const AtspiObject& app) {
+        using namespace std::chrono_literals;
+        const std::optional<AtspiObject> cri =
+            client.waitForObject(app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+        if (!cri) return std::nullopt;
+        (void)client.press(*cri, 200ms);
+        return client.waitForObject(app, QStringLiteral("table"), QStringLiteral("Lamps"));
     }
 
     AtspiDesktop desktop;
