@@ -43,8 +43,8 @@ using TestSupport::ProbeRun;
 
 namespace {
 
-fs::path prefsOf(const fs::path& home) { return home / "data" / "Orvanel" / "data8.kzp"; }
-fs::path lockOf(const fs::path& home) { return home / "data" / "Orvanel" / "velquor.lock"; }
+using TestSupport::lockOf;
+using TestSupport::prefsOf;
 
 // The line of a preferences text that holds `key`, empty where none.
 std::string prefLine(const std::string& text, const std::string& key) {

@@ -28,8 +28,8 @@ using TestSupport::ProbeRun;
 
 namespace {
 
-fs::path prefsOf(const fs::path& home) { return home / "data" / "Orvanel" / "data8.kzp"; }
-fs::path lockOf(const fs::path& home) { return home / "data" / "Orvanel" / "velquor.lock"; }
+using TestSupport::lockOf;
+using TestSupport::prefsOf;
 
 // The lines of the file that the quit's record of the windows writes.
 std::string windowRecord(const std::string& text) {

@@ -28,6 +28,14 @@
 
 namespace TestSupport {
 
+// The preferences file and the lock of a probe run in `home`, in its data folder.
+inline std::filesystem::path prefsOf(const std::filesystem::path& home) {
+    return home / "data" / "Orvanel" / "data8.kzp";
+}
+inline std::filesystem::path lockOf(const std::filesystem::path& home) {
+    return home / "data" / "Orvanel" / "velquor.lock";
+}
+
 class ProbeRun {
 public:
     struct Options {
