@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(box); }, 60s)) << "the box never had the keys again";
         const std::string program = programName();
         if (firstKey) {
-            ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(program, {}); }, 60s))
+            ASSERT_TRUE(client_->waitFor([&] { return everyKeyedWindowTakenUp(); }, 60s))
                 << "the toolkit's module never made the box's input context: " << inputMethod_->contexts();
             ASSERT_TRUE(pressOnDesktop(desktop_->display(), firstKey));
         }

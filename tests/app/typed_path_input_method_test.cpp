@@ -42,6 +42,13 @@ protected:
     }
     // Load... pressed; the Open dialog and its File name box once the box has the keys.
     void openDialog(AtspiObject& dialog, AtspiObject& box) {
+        // The contexts of the windows that had the keys so far, each taken
+        // up (CRI's, asked for as CRI came up, may still be coming on a busy
+        // machine): else it would count as the dialog's, new since now, and
+        // the keys typed into the dialog before its own context came would
+        // go straight to the box.
+        ASSERT_TRUE(client_->waitFor([&] { return everyKeyedWindowTakenUp(); }, 60s))
+            << "the input method never had a context for each window that had the keys: " << inputMethod_->contexts();
         const std::set<std::string> contexts = inputMethod_->contextIds(programName());
         (void)client_->pressAsync(load_);
         const std::optional<AtspiObject> open = dialogShown();
@@ -57,8 +64,12 @@ protected:
         // box, none of them seen by the input method (on a busy machine the
         // answer comes after the box has the keys); from then on each key
         // goes through the input method, the first focusing the context
-        // where the module has left it unfocused.
-        ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->takenUpAnew(programName(), contexts); }, 60s))
+        // where the module has left it unfocused. The dialog's window counts
+        // among those that had the keys: its context is then the new one.
+        ASSERT_TRUE(client_->waitFor([&] {
+            boxContext_ = inputMethod_->takenUpAnew(programName(), contexts);
+            return !boxContext_.empty() && everyKeyedWindowTakenUp();
+        }, 60s))
             << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts()
             << inputMethod_->log();
     }
@@ -103,6 +114,7 @@ protected:
     }
 
     AtspiObject load_;
+    std::string boxContext_;  // the input context of the open dialog's window
 };
 
 TEST_F(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAndALaterOne) {
@@ -131,14 +143,16 @@ TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItClo
     ASSERT_NO_FATAL_FAILURE(openDialog(dialog, box));
     ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, "abc"));
     const std::string program = programName();
-    ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
+    ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program, boxContext_); }, 60s))
         << "the input method never had the box" << whoHasTheKeys() << ": " << inputMethod_->contexts();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "shift+F10"));
-    EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program); }, 60s))
-        << "the input method kept the box while its menu was open: " << inputMethod_->contexts();
+    EXPECT_TRUE(client_->waitFor([&] { return !inputMethod_->focused(program, boxContext_); }, 60s))
+        << "the input method kept the box (" << boxContext_
+        << ") while its menu was open: " << inputMethod_->contexts();
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Escape"));
-    EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
-        << "the input method never had the box again once its menu closed: " << inputMethod_->contexts();
+    EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program, boxContext_); }, 60s))
+        << "the input method never had the box (" << boxContext_ << ") again once its menu closed: "
+        << inputMethod_->contexts();
     ASSERT_TRUE(typeOnDesktop(desktop_->display(), "d", 30));
     QString shown;
     EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == QLatin1String("abcd"); }, 60s))

@@ -115,17 +115,33 @@ public:
         return false;
     }
 
-    // Whether a window of the program that had no input context among
-    // `before` has one now that the toolkit's module has taken up: fcitx5
-    // made it, and the module, once it had fcitx5's answer, told it what
-    // the window's box takes (its capabilities, none at the making). From
-    // then on every key typed in the window goes through it (the first
-    // focuses it where the module has not yet); before, the module hands the
-    // keys straight to the box, past the input method.
-    bool takenUpAnew(const std::string& program, const std::set<std::string>& before) const {
+    // Whether that input context of the program is focused now.
+    bool focused(const std::string& program, const std::string& id) const {
         for (const Context& c : contextsOf(program))
-            if (!before.count(c.id) && c.capabilities != "0") return true;
+            if (c.id == id) return c.focused;
         return false;
+    }
+
+    // The id of an input context not among `before` that the toolkit's
+    // module has taken up (empty where there is none): fcitx5 made it, and
+    // the module, once it had fcitx5's answer, told it what the window's box
+    // takes (its capabilities, none at the making). From then on every key
+    // typed in the window goes through it (the first focuses it where the
+    // module has not yet); before, the module hands the keys straight to the
+    // box, past the input method.
+    std::string takenUpAnew(const std::string& program, const std::set<std::string>& before) const {
+        for (const Context& c : contextsOf(program))
+            if (!before.count(c.id) && c.capabilities != "0") return c.id;
+        return {};
+    }
+
+    // How many of the program's input contexts the toolkit's module has
+    // taken up (told what their window's box takes, as it does once it has
+    // fcitx5's answer to the making).
+    int takenUp(const std::string& program) const {
+        int n = 0;
+        for (const Context& c : contextsOf(program)) n += c.capabilities != "0";
+        return n;
     }
 
     // The ids of the program's input contexts (one for each of its windows
@@ -152,11 +168,24 @@ public:
         return info.toStdString();
     }
 
-    // How many keys it has been given so far (presses and releases).
+    // How many keys it has been given so far (presses and releases), the
+    // modifiers aside (a Shift xdotool presses for a capital): each given key
+    // is logged once as "KeyEvent: Key(<name> states=...)"; the line after
+    // it, the time fcitx5 took over it, names the event too and is not one.
     int keysSeen() const {
+        static const std::string given = "] KeyEvent: Key(";
         std::ifstream in(log_);
         int n = 0;
-        for (std::string line; std::getline(in, line);) n += line.find("KeyEvent") != std::string::npos;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t at = line.find(given);
+            if (at == std::string::npos) continue;
+            const std::size_t from = at + given.size();
+            const std::string key = line.substr(from, line.find(' ', from) - from);
+            bool modifier = false;
+            for (const char* m : {"Shift_", "Control_", "Alt_", "Meta_", "Super_", "Hyper_", "ISO_Level3_", "Caps_"})
+                modifier = modifier || key.rfind(m, 0) == 0;
+            n += !modifier;
+        }
         return n;
     }
     std::string log() const {

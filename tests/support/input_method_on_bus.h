@@ -5,7 +5,9 @@
 // toolkit module is missing. The test starts the program itself, with
 // InputMethodDesktop::programEnvironment() among its environment.
 #pragma once
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/program_on_bus.h"
@@ -29,6 +31,19 @@ protected:
 
     // The engine the input method types through.
     virtual InputMethodDesktop::Engine engine() const { return InputMethodDesktop::Engine::Keyboard; }
+
+    // Whether every window of the program that has had the keys has an
+    // input context the toolkit's module has taken up. The module makes a
+    // window's context as the window first gets the keys, and fcitx5 answers
+    // in its own time (late on a busy machine); until the module has the
+    // answer, it hands the window's keys straight to its box. So a context
+    // new since a moment counts as the window's only once every window that
+    // had the keys before that moment has its own.
+    bool everyKeyedWindowTakenUp() {
+        const std::optional<std::string> windows = program_->ask("keyed windows", std::chrono::seconds(30));
+        if (!windows || windows->empty() || windows->find_first_not_of("0123456789") != std::string::npos) return false;
+        return inputMethod_->takenUp(programName()) >= std::stoi(*windows);
+    }
 
     // The program's file name, as the input method names its client.
     std::string programName() const { return InputMethodDesktop::programName(program_->pid()); }

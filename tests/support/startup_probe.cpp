@@ -19,7 +19,9 @@
 // of, "interfaces <path>" with "= <list>", the interfaces (comma
 // separated) the layer lists for the object at that bus path as the
 // framework's bridge would, and "bells" with "= <n>", the number of times
-// the program's beep (Desktop::beep) has sounded, and "focus" with "=
+// the program's beep (Desktop::beep) has sounded, "keyed windows" with "=
+// <n>", the number of its windows (those not yet deleted) that have had the
+// keys, and "focus" with "=
 // <title>|<class>", the window with the keys and the class of the object
 // in it that has them (the toolkit's own view, which its input method
 // module follows); any other line quits, as the input's end does.
@@ -189,6 +191,26 @@ void countBells() {
     });
 }
 
+// The program's windows, still there, that have had the keys: an input
+// method's toolkit module makes an input context for each window as it
+// first gets the keys, so that a test can tell when the method has one for
+// every such window.
+QList<QPointer<QWindow>>& keyedWindows() {
+    static QList<QPointer<QWindow>> windows;
+    return windows;
+}
+
+void countKeyedWindows() {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* window) {
+        if (window && !keyedWindows().contains(window)) keyedWindows().append(window);
+    });
+}
+
+int keyedWindowCount() {
+    keyedWindows().removeIf([](const QPointer<QWindow>& w) { return w.isNull(); });
+    return int(keyedWindows().size());
+}
+
 // A load held at its first step (VELQUOR_PROBE_LOAD=held), by the test's word.
 namespace LoadHold {
 
@@ -248,6 +270,7 @@ std::optional<std::string> answerTo(const std::string& line) {
     if (std::optional<std::string> held = LoadHold::answer(line)) return held;
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
     if (line == "bells") return std::to_string(bells());
+    if (line == "keyed windows") return std::to_string(keyedWindowCount());
     if (line == "focus") {
         const QWindow* window = QGuiApplication::focusWindow();
         const QObject* object = QGuiApplication::focusObject();
@@ -520,6 +543,7 @@ void startWatching() {
     ProgressWatch::install();
     paceByMoves();
     countBells();
+    countKeyedWindows();
 }
 
 }  // namespace
