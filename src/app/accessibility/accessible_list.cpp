@@ -219,7 +219,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     QAccessible::Role role() const override {
-        if (isCell()) return shape_.headed() ? QAccessible::Cell : QAccessible::ListItem;
+        if (isCell()) return QAccessible::Cell;
         if (at_.row < 0 && at_.column >= 0) return QAccessible::ColumnHeader;
         if (at_.column < 0 && at_.row >= 0) return QAccessible::RowHeader;
         return QAccessible::Pane;  // the corner
@@ -309,10 +309,15 @@ private:
     Place at_;
 };
 
+// Every list is told as a table, a list view as one of one column: a
+// screen reader counts a list's items by asking each child its role (Orca
+// 43, as the focus comes to it: two requests a child, a minute over a
+// folder of 300,000 files, the reader silent all that time), where it
+// takes a table's rows and columns from the table.
 class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     ListInterface(QAbstractItemView* list, const Shape& shape)
-        : QAccessibleWidget(list, shape.headed() ? QAccessible::Table : QAccessible::List), shape_(shape) {
+        : QAccessibleWidget(list, QAccessible::Table), shape_(shape) {
         for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
             scrolls_ << QObject::connect(bar, &QScrollBar::valueChanged, list, [this] { tellShown(); });
     }

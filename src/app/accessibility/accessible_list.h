@@ -11,10 +11,12 @@
 // unselects its row, as the framework's does.
 //
 // A list view (a file dialog's List View, a box's list of completions) is
-// laid out the same way, as a list of one column: a child for each row of
+// laid out the same way, as a table of one column: a child for each row of
 // its model under its root, the item it shows, with no headings (where the
 // framework's own counts the rows of the model's top level, each of its
 // columns a child, and names one file's size, kind and date as its items).
+// It is a table, not a list, as the kit's list box is: a reader counts a
+// list's items by asking each child, and a table's rows of the table.
 #pragma once
 #include <QString>
 
