@@ -381,9 +381,17 @@ public:
     }
     int columnCount() const override { return columns(); }
     int rowCount() const override { return rows(); }
-    int selectedCellCount() const override { return int(selectedCells().size()); }
-    int selectedColumnCount() const override { return int(selectedColumns().size()); }
-    int selectedRowCount() const override { return int(shape_.selectedRows(*list()).size()); }
+    int selectedCellCount() const override {
+        if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
+        return int(list()->selectionModel()->selectedIndexes().size());
+    }
+    int selectedColumnCount() const override {
+        return shape_.headed() ? int(list()->selectionModel()->selectedColumns().size()) : 0;
+    }
+    int selectedRowCount() const override {
+        if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
+        return int(list()->selectionModel()->selectedRows().size());
+    }
     QString columnDescription(int column) const override {
         return shape_.headed() ? list()->model()->headerData(column, Qt::Horizontal).toString() : QString();
     }
