@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QStandardItemModel>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -211,6 +212,36 @@ TEST(FileListShape, TheListOfCompletionsIsAListOfItsCompletions) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), completions->index(row, 0).data().toString());
     }
+}
+
+// A list that shows another column of its model than the first: its one
+// column is that one's items, selected and named at a point as drawn.
+TEST(FileListShape, AListOfAnotherColumnOfItsModelTellsThatColumnsItems) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    QStandardItemModel model(30, 3);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        model.setItem(r, 0, new QStandardItem(QStringLiteral("id%1").arg(r)));
+        model.setItem(r, 1, new QStandardItem(QStringLiteral("name%1").arg(r)));
+    }
+    QListView list;
+    list.setModel(&model);
+    list.setModelColumn(1);
+    list.resize(200, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.selectionModel()->setCurrentIndex(model.index(2, 1), QItemSelectionModel::ClearAndSelect);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->childCount(), 30);
+    QAccessibleInterface* cell = face->child(2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("name2"));
+    const std::optional<std::vector<QAccessibleInterface*>> selected = TestSupport::busSelection(face);
+    ASSERT_TRUE(selected);
+    ASSERT_EQ(selected->size(), 1u);
+    EXPECT_EQ(selected->front(), cell);
+    const QPoint drawn = list.viewport()->mapToGlobal(list.visualRect(model.index(2, 1)).center());
+    EXPECT_EQ(namedAt(face, drawn), AccessibilityBus::pathOf(cell));
 }
 
 }  // namespace
