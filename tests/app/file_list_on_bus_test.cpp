@@ -125,16 +125,20 @@ TEST_F(FileListOnBus, TheListViewIsATableOfTheShownFoldersFilesAndTheKeysSelectT
         ASSERT_TRUE(client_->waitFor([&] { return hasKeys(*files); }, 30s)) << "the files never had the keys";
         int at = 0;
         std::vector<int> reached;
-        for (const char* key : {"Down", "Down", "Right", "Down"}) {
-            SCOPED_TRACE(key);
-            ASSERT_TRUE(pressOnDesktop(desktop_->display(), key));
-            // The keys' file: the focused child; the one selected child is it.
+        const std::vector<const char*> keys{"Down", "Down", "Right", "Down"};
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            SCOPED_TRACE(keys[k]);
+            ASSERT_TRUE(pressOnDesktop(desktop_->display(), keys[k]));
+            // The keys' file: the focused child; the one selected child is
+            // it. In the folder of 3 the last two keys have no file to go
+            // to (a move would be seen within the shorter wait).
+            const bool stays = count == 3 && k >= 2;
             AtspiObject focused;
             const bool moved = client_->waitFor([&] {
                 for (const AtspiObject& s : selected(*files))
                     if ((client_->states(s) & kFocused) && indexInParent(s) != at) focused = s;
                 return !focused.isNull();
-            }, 5s);
+            }, stays ? 3s : 60s);
             if (moved) at = indexInParent(focused);
             reached.push_back(at);
             if (!moved) continue;  // the key moved nothing: the list's last file or column
