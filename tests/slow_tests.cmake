@@ -47,3 +47,4 @@ set_tests_properties("EveryWindow/FocusShown.EveryTabStopShowsTheKeysUnderEveryP
 # A folder of 100,000 files made, typed into the Open dialog, then 30 s of a
 # reader's requests: 39-41 s.
 set_tests_properties(LargeFolderTyped.AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsweringAReader PROPERTIES TIMEOUT 240)
+set_tests_properties(FileListOnBus.TheListViewIsATableOfTheShownFoldersFilesAndTheKeysSelectTheFileTheyReach PROPERTIES TIMEOUT 240)  # 3,000 files listed

@@ -72,9 +72,8 @@ TEST_F(ProgramOnBus, CellRequestsWhereAListHoldsNoCellAreAnswered) {
     ASSERT_NO_FATAL_FAILURE(expectCellAnswer(list, "IsSelected", 23, 2, selected.arguments().first()));
 }
 
-// The same on the Open dialog's hidden list of files, which reports a row
-// and four columns while it holds no cell: it opens on an empty Documents
-// folder.
+// The same on the Open dialog's hidden list of files, a table of one
+// column that holds no cell: it opens on an empty Documents folder.
 TEST_F(ProgramOnBus, CellRequestsOnTheOpenDialogsHiddenListAreAnswered) {
     std::filesystem::create_directories(home_.path() / "Documents");
     ASSERT_NO_FATAL_FAILURE(start(true));
@@ -85,8 +84,9 @@ TEST_F(ProgramOnBus, CellRequestsOnTheOpenDialogsHiddenListAreAnswered) {
     const std::optional<AtspiObject> open = client_->waitForWindow(
         app_, QStringLiteral("dialog"), QStringLiteral("Open a File which contains one or more AMBIENT spectrum(s)"));
     ASSERT_TRUE(open) << "the Open dialog never showed";
-    const AtspiObject files = inWindow(*open, "list", "Files");
-    ASSERT_EQ(client_->property(files, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns")).toInt(), 4);
+    const AtspiObject files = inWindow(*open, "table", "Files");
+    ASSERT_EQ(client_->property(files, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NColumns")).toInt(), 1);
+    ASSERT_EQ(client_->property(files, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt(), 0);
     ASSERT_NO_FATAL_FAILURE(expectNoCellAnswers(files, 0, 0));
     client_->pressAsync(inWindow(*open, "push button", "Cancel"));
     EXPECT_TRUE(waitForGone(*open)) << "the Open dialog did not close";

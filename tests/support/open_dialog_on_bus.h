@@ -14,7 +14,7 @@ inline std::optional<AtspiObject> shownFilesView(AtspiClient& client, const Atsp
     constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // AT-SPI's STATE_SHOWING
     std::optional<AtspiObject> files;
     client.waitFor([&] {
-        const std::optional<AtspiObject> any = client.waitForObject(app, QStringLiteral("list"), QStringLiteral("Files"));
+        const std::optional<AtspiObject> any = client.waitForObject(app, QStringLiteral("table"), QStringLiteral("Files"));
         if (!any) return true;  // no Open dialog: the caller says so
         for (const AtspiObject& view : client.find(
                  client.windowOf(*any),

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVariant>
@@ -130,35 +129,8 @@ void tellShowing(QWidget& control, bool showing) {
     ownShowing = false;
 }
 
-namespace {
-
-// A list that shows one column of a model of more (a file dialog's List
-// View) tells its focus and selection by an item's place in the list, where
-// the framework's bridge counts its children as the model's cells, every
-// column of a row: the place 2 named the first file's third column (its
-// kind, "plain text document"). Told by the cell the list shows.
-void aimAtShownCell(QAccessibleEvent& event) {
-    auto* list = qobject_cast<QListView*>(event.object());
-    if (!list || event.child() < 0 || !list->model() || list->model()->columnCount(list->rootIndex()) < 2) return;
-    const QModelIndex current = list->currentIndex();
-    const int row = event.type() == QAccessible::Focus && current.isValid() ? current.row() : event.child();
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
-    QAccessibleTableInterface* table = face ? face->tableInterface() : nullptr;
-    if (!table || !list->model()->index(row, list->modelColumn(), list->rootIndex()).isValid()) return;
-    if (QAccessibleInterface* cell = table->cellAt(row, list->modelColumn())) event.setChild(face->indexOfChild(cell));
-}
-
-}  // namespace
-
 bool passes(QAccessibleEvent* event) {
     if (heldBack(event)) return false;
-    switch (event->type()) {
-        case QAccessible::Focus:
-        case QAccessible::Selection:
-        case QAccessible::SelectionAdd:
-        case QAccessible::SelectionRemove: aimAtShownCell(*event); break;
-        default: break;
-    }
     if (!AccessibleChoices::follow(event)) return false;
     const auto* w = qobject_cast<const QWidget*>(event->object());
     if (!w) return true;  // the application, an action

@@ -33,6 +33,7 @@ constexpr Entry kTable[] = {
     {"ListBox", AccessibleList::listBoxInterface},
     {"QComboBox", AccessibleChoices::popupInterface},
     {"QComboBoxListView", AccessibleChoices::popupListInterface},
+    {"QListView", AccessibleList::listViewInterface},
     {"ScrollBar", AccessibleControls::sliderInterface},
     {"Mark", AccessibleControls::markInterface},
     {"RadioButton", AccessibleControls::buttonInterface},

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWindow>
@@ -11,10 +12,12 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/window_history.h"
+#include "platform/accessibility_bus/bus_row_selection.h"
 
 namespace AccessibleList {
 
@@ -33,14 +36,134 @@ struct Place {
 
 QRect global(const QWidget& w, QRect r) { return r.isNull() ? r : QRect(w.mapToGlobal(r.topLeft()), r.size()); }
 
+// How a view lays its items out as the table's places: its rows and
+// columns, the model's item at a place and the place of an item, its
+// heading row and column (the kit's list box lays them out as the
+// framework's table does, a corner and row headings before its cells; a
+// list of one column has none), and what a person does to a row.
+class Shape {
+public:
+    virtual ~Shape() = default;
+    virtual int rows(const QAbstractItemView& view) const = 0;
+    virtual int columns(const QAbstractItemView& view) const = 0;
+    virtual QModelIndex index(const QAbstractItemView& view, Place at) const = 0;
+    // The place of an item the view shows (a row of -1 where it shows none).
+    virtual Place placeOf(const QAbstractItemView& view, const QModelIndex& i) const = 0;
+    // The heading row (Qt::Horizontal) or column; nullptr where the view
+    // lays out none.
+    virtual const QHeaderView* heading(const QAbstractItemView&, Qt::Orientation) const { return nullptr; }
+    bool headed() const { return headed_; }
+    virtual bool isTick(const QAbstractItemView&, Place) const { return false; }
+    virtual bool checked(const QAbstractItemView&, Place) const { return false; }
+    virtual void pressTick(QAbstractItemView&, Place) const {}
+    // The item whose description is the list's hint (ListBox::keysCameTo).
+    virtual QModelIndex hintAt(const QAbstractItemView&) const { return {}; }
+    virtual bool rowSelected(const QAbstractItemView& view, int row) const = 0;
+    virtual void select(QAbstractItemView& view, int row, bool on) const = 0;
+    virtual void selectOnly(QAbstractItemView& view, int row) const = 0;
+    virtual std::vector<int> selectedRows(const QAbstractItemView& view) const = 0;
+
+protected:
+    explicit Shape(bool headed) : headed_(headed) {}
+
+private:
+    bool headed_;
+};
+
+// The kit's list box: its rows and columns under its heading row.
+class BoxShape final : public Shape {
+public:
+    BoxShape() : Shape(true) {}
+    static const ListBox& box(const QAbstractItemView& v) { return static_cast<const ListBox&>(v); }
+    static ListBox& box(QAbstractItemView& v) { return static_cast<ListBox&>(v); }
+    int rows(const QAbstractItemView& v) const override { return box(v).rowCount(); }
+    int columns(const QAbstractItemView& v) const override { return box(v).columnCount(); }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        return v.model()->index(at.row, at.column);
+    }
+    Place placeOf(const QAbstractItemView&, const QModelIndex& i) const override {
+        return i.isValid() ? Place{i.row(), i.column()} : Place{};
+    }
+    const QHeaderView* heading(const QAbstractItemView& v, Qt::Orientation o) const override {
+        return o == Qt::Horizontal ? box(v).horizontalHeader() : box(v).verticalHeader();
+    }
+    bool isTick(const QAbstractItemView& v, Place at) const override {
+        return box(v).cellType(at.row, at.column) == ListBox::TypeCheckbox;
+    }
+    bool checked(const QAbstractItemView& v, Place at) const override { return box(v).CellCheck(at.row, at.column); }
+    void pressTick(QAbstractItemView& v, Place at) const override {
+        ListBox* list = &box(v);
+        WindowHistory::of(list).step(list, [list, at] { list->pressCheckCell(at.row, at.column); });
+    }
+    QModelIndex hintAt(const QAbstractItemView& v) const override { return box(v).keysCameTo(); }
+    bool rowSelected(const QAbstractItemView& v, int row) const override { return box(v).Selected(row); }
+    void select(QAbstractItemView& v, int row, bool on) const override { box(v).setSelected(row, on); }
+    void selectOnly(QAbstractItemView& v, int row) const override { box(v).setListIndex(row); }
+    std::vector<int> selectedRows(const QAbstractItemView& v) const override { return box(v).selectedRows(); }
+};
+
+// A list view: one column, the item it shows of each row of its model
+// under its root (a file dialog's List View shows each file's name, of a
+// model of four columns, under the folder it shows; the model's top level
+// is the one "/" drive). The framework's own table counts the model's top
+// level and its every column, and lets its cells go as the model sorts.
+class ListViewShape final : public Shape {
+public:
+    ListViewShape() : Shape(false) {}
+    static const QListView& list(const QAbstractItemView& v) { return static_cast<const QListView&>(v); }
+    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
+    int columns(const QAbstractItemView& v) const override { return v.model() ? 1 : 0; }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        if (!v.model() || at.column != 0) return {};
+        return v.model()->index(at.row, list(v).modelColumn(), v.rootIndex());
+    }
+    // Any item of a row the list shows stands for the row's one cell.
+    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
+        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), 0} : Place{};
+    }
+    bool rowSelected(const QAbstractItemView& v, int row) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        return i.isValid() && v.selectionModel()->isSelected(i);
+    }
+    // As a click and Ctrl+click select: a whole row where the list selects rows.
+    void select(QAbstractItemView& v, int row, bool on) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        if (!i.isValid()) return;
+        QItemSelectionModel::SelectionFlags how = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+        if (on && v.selectionMode() == QAbstractItemView::SingleSelection) how = QItemSelectionModel::ClearAndSelect;
+        v.selectionModel()->select(i, how | rowsOf(v));
+    }
+    void selectOnly(QAbstractItemView& v, int row) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        if (i.isValid()) v.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | rowsOf(v));
+    }
+    std::vector<int> selectedRows(const QAbstractItemView& v) const override {
+        std::vector<int> out;
+        const int shown = list(v).modelColumn();
+        for (const QModelIndex& i : v.selectionModel()->selectedIndexes())
+            if (i.parent() == v.rootIndex() && i.column() == shown) out.push_back(i.row());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
+        return v.selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                      : QItemSelectionModel::NoUpdate;
+    }
+};
+
+const BoxShape kBox;
+const ListViewShape kListView;
+
 // One child of the list, at its place: a cell or a heading. It reads the
 // list each time it is asked, so that it stays true as the rows change.
 class Child : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
-    Child(ListBox* list, Place at) : list_(list), at_(at) {}
+    Child(QAbstractItemView* list, const Shape& shape, Place at) : list_(list), shape_(shape), at_(at) {}
 
     bool isValid() const override {
-        return list_ && at_.row < list_->rowCount() && at_.column < list_->columnCount();
+        return list_ && list_->model() && at_.row < shape_.rows(*list_) && at_.column < shape_.columns(*list_);
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
@@ -57,13 +180,14 @@ public:
             return global(*list_->viewport(), r);
         }
         if (at_.row < 0 && at_.column >= 0) {
-            const QHeaderView* h = list_->horizontalHeader();
-            if (h->isHidden()) return {};
-            return global(*h, QRect(h->sectionViewportPosition(at_.column), 0, h->sectionSize(at_.column), h->height()));
+            const QHeaderView* h = shape_.heading(*list_, Qt::Horizontal);
+            if (!h || h->isHidden()) return {};
+            return global(*h,
+                          QRect(h->sectionViewportPosition(at_.column), 0, h->sectionSize(at_.column), h->height()));
         }
         if (at_.column < 0 && at_.row >= 0) {
-            const QHeaderView* v = list_->verticalHeader();
-            if (v->isHidden()) return {};
+            const QHeaderView* v = shape_.heading(*list_, Qt::Vertical);
+            if (!v || v->isHidden()) return {};
             return global(*v, QRect(0, v->sectionViewportPosition(at_.row), v->width(), v->sectionSize(at_.row)));
         }
         return {};
@@ -78,9 +202,10 @@ public:
                 return named.isEmpty() ? i.data(Qt::DisplayRole).toString() : named;
             }
             if (t == QAccessible::Description) {
-                // The list's hint where the reader's focus came into the list (ListBox::keysCameTo).
+                // The list's hint where the reader's focus came into the list
+                // (ListBox::keysCameTo).
                 const QString own = i.data(Qt::AccessibleDescriptionRole).toString();
-                if (!own.isEmpty() || i != list_->keysCameTo()) return own;
+                if (!own.isEmpty() || i != shape_.hintAt(*list_)) return own;
                 QAccessibleInterface* owner = parent();
                 return owner ? owner->text(QAccessible::Description) : QString();
             }
@@ -111,7 +236,7 @@ public:
         const QModelIndex i = index();
         const QItemSelectionModel* selection = list_->selectionModel();
         if (selection->isSelected(i)) s.selected = true;
-        if (selection->currentIndex() == i) s.focused = true;
+        if (shape_.placeOf(*list_, selection->currentIndex()) == at_) s.focused = true;
         const Qt::ItemFlags flags = i.flags();
         if (flags & Qt::ItemIsSelectable) {
             s.selectable = true;
@@ -122,7 +247,7 @@ public:
         if (flags & Qt::ItemIsEditable) s.editable = true;
         if (isTick()) {
             s.checkable = true;
-            s.checked = list_->CellCheck(at_.row, at_.column);
+            s.checked = shape_.checked(*list_, at_);
         }
         if (!list_->isEnabled()) s.disabled = true;
         return s;
@@ -152,17 +277,14 @@ public:
     }
     void doAction(const QString& action) override {
         if (!isValid() || !list_->isEnabled()) return;
-        ListBox* list = list_.data();
-        const Place at = at_;
-        if (isTick() && action == toggleName()) {
-            WindowHistory::of(list).step(list, [list, at] { list->pressCheckCell(at.row, at.column); });
-        } else if (!isTick() && action == toggleAction()) {
-            list->setSelected(at.row, !list->Selected(at.row));
-        }
+        if (isTick() && action == toggleName())
+            shape_.pressTick(*list_, at_);
+        else if (!isTick() && action == toggleAction())
+            shape_.select(*list_, at_.row, !shape_.rowSelected(*list_, at_.row));
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    ListBox* list() const { return list_.data(); }
+    const QAbstractItemView* list() const { return list_.data(); }
     Place place() const { return at_; }
 
     // Whether any of it is drawn: a cell within the rows and columns the
@@ -173,22 +295,29 @@ public:
         const QRect r = rect();
         if (r.isNull()) return false;
         if (isCell()) return global(*list_->viewport(), list_->viewport()->rect()).intersects(r);
-        const QHeaderView* header = at_.row < 0 ? list_->horizontalHeader() : list_->verticalHeader();
-        return !header->isHidden() && global(*header, header->rect()).intersects(r);
+        const QHeaderView* header = shape_.heading(*list_, at_.row < 0 ? Qt::Horizontal : Qt::Vertical);
+        return header && !header->isHidden() && global(*header, header->rect()).intersects(r);
     }
 
 private:
     bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
-    bool isTick() const { return isCell() && list_->cellType(at_.row, at_.column) == ListBox::TypeCheckbox; }
-    QModelIndex index() const { return list_->model()->index(at_.row, at_.column); }
+    bool isTick() const { return isCell() && shape_.isTick(*list_, at_); }
+    QModelIndex index() const { return shape_.index(*list_, at_); }
 
-    QPointer<ListBox> list_;
+    QPointer<QAbstractItemView> list_;
+    const Shape& shape_;
     Place at_;
 };
 
+// Every list is told as a table, a list view as one of one column: a
+// screen reader counts a list's items by asking each child its role (Orca
+// 43, as the focus comes to it: two requests a child, a minute over a
+// folder of 300,000 files, the reader silent all that time), where it
+// takes a table's rows and columns from the table.
 class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit ListInterface(ListBox* list) : QAccessibleWidget(list, QAccessible::Table) {
+    ListInterface(QAbstractItemView* list, const Shape& shape)
+        : QAccessibleWidget(list, QAccessible::Table), shape_(shape) {
         for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
             scrolls_ << QObject::connect(bar, &QScrollBar::valueChanged, list, [this] { tellShown(); });
     }
@@ -202,14 +331,14 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The children: a corner and a heading column before each row, the
-    // heading row before the rows (the framework's layout, which the list's
-    // events count in).
-    int childCount() const override { return (rows() + 1) * (columns() + 1); }
+    // The children: where the view is headed, a corner and a heading column
+    // before each row, the heading row before the rows (the framework's
+    // layout, which the list's events count in); a list's cells alone.
+    int childCount() const override { return (rows() + headed()) * (columns() + headed()); }
     QAccessibleInterface* child(int i) const override {
-        const int width = columns() + 1;
+        const int width = columns() + headed();
         if (i < 0 || i >= childCount()) return nullptr;
-        return childAt(Place{i / width - 1, i % width - 1});
+        return childAt(Place{i / width - headed(), i % width - headed()});
     }
     // A child of this list knows its place.
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -218,7 +347,7 @@ public:
         if (!ours || ours->list() != list()) return -1;
         const Place place = ours->place();
         if (place.row >= rows() || place.column >= columns()) return -1;
-        return (place.row + 1) * (columns() + 1) + place.column + 1;
+        return (place.row + headed()) * (columns() + headed()) + place.column + headed();
     }
     // The child drawn at the point: a cell where the rows show it, a
     // heading on the heading row; none elsewhere (the frame, the scroll
@@ -227,10 +356,11 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QWidget* view = list()->viewport();
         if (const QPoint inView = view->mapFromGlobal(QPoint(x, y)); view->rect().contains(inView)) {
-            const QModelIndex i = list()->indexAt(inView);
-            return i.isValid() ? childAt(Place{i.row(), i.column()}) : nullptr;
+            const Place at = shape_.placeOf(*list(), list()->indexAt(inView));
+            return at.row >= 0 ? childAt(at) : nullptr;
         }
-        const QHeaderView* h = list()->horizontalHeader();
+        const QHeaderView* h = shape_.heading(*list(), Qt::Horizontal);
+        if (!h) return nullptr;
         const QPoint inHeader = h->mapFromGlobal(QPoint(x, y));
         if (!h->isHidden() && h->rect().contains(inHeader))
             if (const int c = h->logicalIndexAt(inHeader); c >= 0) return childAt(Place{-1, c});
@@ -238,8 +368,8 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         if (!list()->hasFocus()) return nullptr;
-        const QModelIndex i = list()->currentIndex();
-        return i.isValid() ? childAt(Place{i.row(), i.column()}) : nullptr;
+        const Place at = shape_.placeOf(*list(), list()->currentIndex());
+        return at.row >= 0 ? childAt(at) : nullptr;
     }
 
     // The table.
@@ -251,49 +381,71 @@ public:
     }
     int columnCount() const override { return columns(); }
     int rowCount() const override { return rows(); }
-    int selectedCellCount() const override { return int(list()->selectionModel()->selectedIndexes().size()); }
-    int selectedColumnCount() const override { return int(list()->selectionModel()->selectedColumns().size()); }
-    int selectedRowCount() const override { return int(list()->selectionModel()->selectedRows().size()); }
-    QString columnDescription(int column) const override {
-        return list()->model()->headerData(column, Qt::Horizontal).toString();
+    int selectedCellCount() const override {
+        if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
+        return int(list()->selectionModel()->selectedIndexes().size());
     }
-    QString rowDescription(int row) const override { return list()->model()->headerData(row, Qt::Vertical).toString(); }
+    int selectedColumnCount() const override {
+        return shape_.headed() ? int(list()->selectionModel()->selectedColumns().size()) : 0;
+    }
+    int selectedRowCount() const override {
+        if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
+        return int(list()->selectionModel()->selectedRows().size());
+    }
+    QString columnDescription(int column) const override {
+        return shape_.headed() ? list()->model()->headerData(column, Qt::Horizontal).toString() : QString();
+    }
+    QString rowDescription(int row) const override {
+        return shape_.headed() ? list()->model()->headerData(row, Qt::Vertical).toString() : QString();
+    }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells;
+        if (!shape_.headed()) {
+            for (int r : shape_.selectedRows(*list()))
+                if (QAccessibleInterface* c = cellAt(r, 0)) cells << c;
+            return cells;
+        }
         for (const QModelIndex& i : list()->selectionModel()->selectedIndexes())
             if (QAccessibleInterface* c = cellAt(i.row(), i.column())) cells << c;
         return cells;
     }
     QList<int> selectedColumns() const override {
         QList<int> out;
+        if (!shape_.headed()) return out;
         for (const QModelIndex& i : list()->selectionModel()->selectedColumns()) out << i.column();
         return out;
     }
     QList<int> selectedRows() const override {
         QList<int> out;
-        for (int r : list()->selectedRows()) out << r;
+        for (int r : shape_.selectedRows(*list())) out << r;
         return out;
     }
-    bool isColumnSelected(int column) const override { return list()->selectionModel()->isColumnSelected(column); }
-    bool isRowSelected(int row) const override { return list()->Selected(row); }
+    bool isColumnSelected(int column) const override {
+        return shape_.headed() && list()->selectionModel()->isColumnSelected(column);
+    }
+    bool isRowSelected(int row) const override { return shape_.rowSelected(*list(), row); }
     bool selectRow(int row) override {
         if (row < 0 || row >= rows() || list()->selectionMode() == QAbstractItemView::NoSelection) return false;
-        if (list()->selectionMode() == QAbstractItemView::SingleSelection) list()->setListIndex(row);
-        else list()->setSelected(row, true);
+        if (list()->selectionMode() == QAbstractItemView::SingleSelection)
+            shape_.selectOnly(*list(), row);
+        else
+            shape_.select(*list(), row, true);
         return true;
     }
     bool selectColumn(int) override { return false; }  // the list selects rows
     bool unselectRow(int row) override {
         if (row < 0 || row >= rows()) return false;
-        list()->setSelected(row, false);
+        shape_.select(*list(), row, false);
         return true;
     }
     bool unselectColumn(int) override { return false; }
     // The children stand for places, not items, so that a change moves
-    // none of them: those past the rows and columns the list holds now are
-    // let go. The places past the last row lie at the map's end, so a row
-    // added or removed costs the places it drops, not the cells a client
-    // has read; only fewer columns than a child's go through them all.
+    // none of them (a file dialog's model sorts its files after it lists
+    // them: a client's cells stay, each naming the file now at its place):
+    // those past the rows and columns the list holds now are let go. The
+    // places past the last row lie at the map's end, so a row added or
+    // removed costs the places it drops, not the cells a client has read;
+    // only fewer columns than a child's go through them all.
     void modelChange(QAccessibleTableModelChangeEvent*) override {
         const auto drop = [this](std::map<Place, QAccessible::Id>::iterator it) {
             ++visited;
@@ -346,9 +498,7 @@ private:
             tell(QAccessible::accessibleInterface(children_.at(*it)), false);
             it = shown_.erase(it);
         }
-        const int last = list()->rowAt(list()->viewport()->height() - 1);
-        const std::pair<int, int> inView{list()->rowAt(0), last < 0 ? rows() - 1 : last};
-        for (const auto [top, bottom] : {std::pair{-1, -1}, inView}) {
+        for (const auto& [top, bottom] : {std::pair{-1, -1}, AccessibilityBus::rowsInView(*list())}) {
             if (top < -1 || top > bottom) continue;
             const auto end = children_.lower_bound(Place{bottom + 1, -1});
             for (auto it = children_.lower_bound(Place{top, -1}); it != end; ++it)
@@ -359,18 +509,20 @@ private:
         }
     }
 
-    ListBox* list() const { return static_cast<ListBox*>(widget()); }
-    int rows() const { return list()->rowCount(); }
-    int columns() const { return list()->columnCount(); }
+    QAbstractItemView* list() const { return static_cast<QAbstractItemView*>(widget()); }
+    int headed() const { return shape_.headed() ? 1 : 0; }
+    int rows() const { return shape_.rows(*list()); }
+    int columns() const { return shape_.columns(*list()); }
     QAccessibleInterface* childAt(Place at) const {
         if (const auto it = children_.find(at); it != children_.end())
             if (QAccessibleInterface* known = QAccessible::accessibleInterface(it->second)) return known;
-        auto* made = new Child(list(), at);
+        auto* made = new Child(list(), shape_, at);
         children_[at] = QAccessible::registerAccessibleInterface(made);
         widest_ = std::max(widest_, at.column + 1);
         if (made->shown()) shown_.insert(at);
         return made;
     }
+    const Shape& shape_;
     // The children made, by place; the columns they reach; those shown
     // when last told.
     mutable std::map<Place, QAccessible::Id> children_;
@@ -383,7 +535,8 @@ private:
 // heading row, or the column lies past its edge (a reader that reads the
 // rows in view takes each column's heading as shown).
 QList<QAccessibleInterface*> Child::columnHeaderCells() const {
-    if (!isValid() || list_->horizontalHeader()->isHidden()) return {};
+    const QHeaderView* h = isValid() ? shape_.heading(*list_, Qt::Horizontal) : nullptr;
+    if (!h || h->isHidden()) return {};
     QAccessibleInterface* list = parent();
     QAccessibleInterface* heading = list ? list->child(at_.column + 1) : nullptr;
     if (const auto* ours = dynamic_cast<const Child*>(heading); ours && ours->shown()) return {heading};
@@ -395,7 +548,13 @@ QList<QAccessibleInterface*> Child::columnHeaderCells() const {
 long long placesVisited() { return visited; }
 
 QAccessibleInterface* listBoxInterface(QObject* object) {
-    return AccessibleInterfaces::makeFor<ListBox, ListInterface>(object);
+    auto* box = qobject_cast<ListBox*>(object);
+    return box ? new ListInterface(box, kBox) : nullptr;
+}
+
+QAccessibleInterface* listViewInterface(QObject* object) {
+    auto* list = qobject_cast<QListView*>(object);
+    return list ? new ListInterface(list, kListView) : nullptr;
 }
 
 }  // namespace AccessibleList

@@ -9,6 +9,14 @@
 // selects, and its bridge carries no checkable state to the bus), a press
 // of the tick as Space presses it. Any other cell's "Toggle" selects or
 // unselects its row, as the framework's does.
+//
+// A list view (a file dialog's List View, a box's list of completions) is
+// laid out the same way, as a table of one column: a child for each row of
+// its model under its root, the item it shows, with no headings (where the
+// framework's own counts the rows of the model's top level, each of its
+// columns a child, and names one file's size, kind and date as its items).
+// It is a table, not a list, as the kit's list box is: a reader counts a
+// list's items by asking each child, and a table's rows of the table.
 #pragma once
 #include <QString>
 
@@ -20,6 +28,9 @@ namespace AccessibleList {
 // The interface of a kit list box (nullptr for any other object): a maker
 // of the factory table of accessible_interfaces.
 QAccessibleInterface* listBoxInterface(QObject* object);
+
+// The interface of a list view (nullptr for any other object).
+QAccessibleInterface* listViewInterface(QObject* object);
 
 // The children that the lists' changes and child look-ups have gone
 // through (for the benchmarks and tests: the work a change costs, on any

@@ -104,7 +104,54 @@ QDBusMessage referenceReply(const QDBusMessage& call, const QString& service, QA
 
 }  // namespace
 
+namespace {
+
+// A list view lays its rows out in order along its flow (down, or across),
+// wrapping into more columns (or lines) where it wraps, so the rows in view
+// are one stretch of them (several columns of the file dialogs' List View),
+// found by halves over the rows' places: those that end before the view's
+// start along the way the list scrolls its rows, and those that begin past
+// its end.
+std::pair<int, int> listRowsInView(const QListView& list) {
+    const QAbstractItemModel& model = *list.model();
+    const int rows = model.rowCount(list.rootIndex());
+    const QRect area = list.viewport()->rect();
+    const bool across = (list.flow() == QListView::TopToBottom) == list.isWrapping();
+    const auto placeOf = [&](int row) { return list.visualRect(model.index(row, list.modelColumn(), list.rootIndex())); };
+    const auto before = [&](int row) {
+        const QRect r = placeOf(row);
+        return across ? r.right() < area.left() : r.bottom() < area.top();
+    };
+    const auto past = [&](int row) {
+        const QRect r = placeOf(row);
+        return across ? r.left() > area.right() : r.top() > area.bottom();
+    };
+    int low = 0, high = rows;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(middle)) low = middle + 1;
+        else high = middle;
+    }
+    const int first = low;
+    if (first >= rows || past(first)) return {-1, -1};
+    high = rows;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (past(middle)) high = middle;
+        else low = middle + 1;
+    }
+    return {first, low - 1};
+}
+
+}  // namespace
+
+int cellColumn(const QAbstractItemView& view, int modelColumn) {
+    if (const auto* list = qobject_cast<const QListView*>(&view)) return modelColumn == list->modelColumn() ? 0 : -1;
+    return modelColumn;
+}
+
 std::pair<int, int> rowsInView(const QAbstractItemView& view) {
+    if (const auto* list = qobject_cast<const QListView*>(&view)) return listRowsInView(*list);
     const QRect area = view.viewport()->rect();
     const QModelIndex first = view.indexAt(area.topLeft());
     if (!first.isValid()) return {-1, -1};
@@ -145,14 +192,17 @@ std::optional<QDBusMessage> rowSelectionAnswer(const Request& r) {
     if (member == QLatin1String("GetSelectedChild")) {
         // The current cell, where it is among them, comes first: a reader
         // takes the first as the one the list's focus is on.
+        // A list's current item is its row's one cell, whichever column of the row it is.
         const QModelIndex current = view->currentIndex();
+        const auto* list = qobject_cast<const QListView*>(view);
         const std::optional<qint64> first =
-            current.isValid() && current.parent() == view->rootIndex() ? blocks.placeOf(current.row(), current.column())
-                                                                       : std::nullopt;
+            current.isValid() && current.parent() == view->rootIndex()
+                ? blocks.placeOf(current.row(), list ? list->modelColumn() : current.column())
+                : std::nullopt;
         qint64 at = index;
         if (first && index >= 0) at = index == 0 ? *first : index - 1 < *first ? index - 1 : index;
         const std::optional<std::pair<int, int>> cell = blocks.cell(at);
-        return referenceReply(call, r.service, cell ? object.tableInterface()->cellAt(cell->first, cell->second) : nullptr);
+        return referenceReply(call, r.service, cell ? object.tableInterface()->cellAt(cell->first, cellColumn(*view, cell->second)) : nullptr);
     }
     if (member == QLatin1String("IsChildSelected")) {
         QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;

@@ -39,8 +39,14 @@ namespace AccessibilityBus {
 // The rows the view shows, first to last (-1, -1: none), a row cut at the
 // top or bottom edge among them: from the item at its top left corner to
 // the one at its bottom right, or its last row where the rows end above
-// that corner.
+// that corner; a list view's, the stretch of rows whose places lie in view
+// along its flow (a wrapping list's columns in view, each row of them).
 std::pair<int, int> rowsInView(const QAbstractItemView& view);
+
+// The column of the view's table that shows a column of its model: a
+// list's one (0) for the column it shows (-1 for any other), a table's
+// the same.
+int cellColumn(const QAbstractItemView& view, int modelColumn);
 
 // Whether the object is such a table, and offers this Selection.
 bool offersRowSelection(QAccessibleInterface& object);

@@ -47,7 +47,7 @@ QAccessibleInterface* drawnAt(QAccessibleInterface& table, const QAbstractItemVi
     const QWidget& port = *view.viewport();
     if (const QPoint inPort = port.mapFromGlobal(at); port.rect().contains(inPort)) {
         const QModelIndex i = view.indexAt(inPort);
-        return i.isValid() ? table.tableInterface()->cellAt(i.row(), i.column()) : nullptr;
+        return i.isValid() ? table.tableInterface()->cellAt(i.row(), cellColumn(view, i.column())) : nullptr;
     }
     if (const QHeaderView* h = headingOf(view))
         if (const QPoint inHeading = h->mapFromGlobal(at); h->rect().contains(inHeading))
