@@ -23,6 +23,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/dialog_room.h"
 #include "platform/dialog_start_folder.h"
 #include "platform/file_name_kinds.h"
 #include "platform/kept_row_sizes.h"
@@ -42,7 +43,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // So are the pace at which a listing's rows reach its views, their sort and
 // the List View's measure of its rows, and what the views hear of the
 // folders they do not show (platform/listing_batches.h, listing_sort.h,
-// kept_row_sizes.h, shown_folder_rows.h).
+// kept_row_sizes.h, shown_folder_rows.h), and the room it opens with for
+// its columns (dialog_room.h).
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
@@ -54,6 +56,7 @@ void judgeKindsByName(QFileDialog& dialog) {
     for (const char* view : {"listView", "treeView"})
         hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
+    DialogRoom::giveColumnsRoom(dialog);
 }
 
 // The side bar of places selects the place the dialog goes to with no
