@@ -323,7 +323,39 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
 // with none, to the first place: Down from "Computer" went nowhere, and no
 // place below it could be reached by the keys. In the Open, Save and folder
 // dialogs the keys step from the place the dialog is in, down and up.
+// Mended fault: a dialog made in a place of the side bar (home, where the
+// program's dialogs start) showed no place selected, and Down went to
+// Computer, leaving the folder. The place shows selected and is the
+// current one; Up goes to Computer.
 TEST(MessageDialogs, TheSideBarsArrowsStepFromThePlaceTheDialogIsIn) {
+    const QString home = QDir::homePath();
+    // The side bar's places as the desktop's first run has them (the
+    // framework keeps a dialog's places for the next); the program's own
+    // dialog, which judges no file by its contents.
+    Messages::buildOpenDialog(openIn(TestSupport::TempDir()))
+        ->setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(home)});
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        Messages::Request r;
+        r.title = "At home";
+        r.directory = home.toStdString();
+        const auto dialog = build(r);
+        dialog->show();
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        int row = -1;
+        for (int i = 0; i < places->model()->rowCount(); ++i)
+            if (places->model()->index(i, 0).data(Qt::UserRole + 1).toUrl() == QUrl::fromLocalFile(home)) row = i;
+        ASSERT_GT(row, 0) << "home is a place of the side bar, after Computer";
+        ASSERT_TRUE(TestSupport::giveKeys(*places));
+        const QModelIndexList selected = places->selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1) << "no place shows selected";
+        EXPECT_EQ(selected.front().row(), row);
+        EXPECT_EQ(places->currentIndex().row(), row);
+        ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Up));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return places->currentIndex().row() == row - 1; }, 10000))
+            << "Up went to " << places->currentIndex().row();
+        dialog->hide();
+    }
     const TestSupport::TempDir first, second;
     const QString a = QString::fromStdString(first.path().string()), b = QString::fromStdString(second.path().string());
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
