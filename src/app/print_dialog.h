@@ -7,7 +7,9 @@
 // reason, an output name that cannot be saved as a file (a named pipe, a
 // device, a socket: Qt's own check of the file would open it and wait on it
 // for good; a folder that does not exist) before that check runs, and the
-// dialog stays open with the name as typed. Qt's own check then asks, as
+// dialog stays open with the name as typed. The box is as wide as the name
+// it shows as the dialog opens and after the "...", within a share of the
+// screen (app/widgets/whole_text_width.h). Qt's own check then asks, as
 // always, whether to replace a file that exists; a Qt without that check
 // prints nothing, saying so (platform/toolkit_dialog_facts.h).
 #pragma once

@@ -23,6 +23,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/dialog_room.h"
 #include "platform/dialog_start_folder.h"
 #include "platform/file_name_kinds.h"
 #include "platform/kept_row_sizes.h"
@@ -42,7 +43,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // So are the pace at which a listing's rows reach its views, their sort and
 // the List View's measure of its rows, and what the views hear of the
 // folders they do not show (platform/listing_batches.h, listing_sort.h,
-// kept_row_sizes.h, shown_folder_rows.h).
+// kept_row_sizes.h, shown_folder_rows.h), and the room it opens with for
+// its columns (dialog_room.h).
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
@@ -54,7 +56,11 @@ void judgeKindsByName(QFileDialog& dialog) {
     for (const char* view : {"listView", "treeView"})
         hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
+    DialogRoom::giveColumnsRoom(dialog);
 }
+
+// The side bar's role of a place's folder (the framework's QSidebar).
+constexpr int kPlaceUrlRole = Qt::UserRole + 1;
 
 // The side bar of places selects the place the dialog goes to with no
 // current item (it clears its selection, current item too, and selects the
@@ -63,7 +69,8 @@ void judgeKindsByName(QFileDialog& dialog) {
 // no other place could be reached by the keys. The selected place is made
 // the current one as well, silently (the side bar goes to the place that
 // becomes current: this one is where the dialog already is), once the
-// selecting is done; the keys then step from it, its menu opens there.
+// selecting is done; the keys then step from it, its menu opens there. The
+// place the dialog is made in is selected and current as it is made.
 void keepPlaceCurrent(QFileDialog& dialog) {
     auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
     QItemSelectionModel* selection = places ? places->selectionModel() : nullptr;
@@ -81,6 +88,20 @@ void keepPlaceCurrent(QFileDialog& dialog) {
     // Each place the dialog goes to (as it is made it selects none).
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, places,
                      [places, adopt] { QMetaObject::invokeMethod(places, adopt, Qt::QueuedConnection); });
+    // The place the dialog is made in: the framework selects a place as the
+    // dialog goes to a folder, which it did before the side bar held its
+    // places, so that none showed selected and Down went to the first
+    // (Computer), leaving the folder. Selected silently, as the dialog is
+    // already there.
+    const QString here = QDir::cleanPath(dialog.directory().absolutePath());
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        const QUrl url = place.data(kPlaceUrlRole).toUrl();
+        if (!url.isLocalFile() || QDir::cleanPath(url.toLocalFile()) != here) continue;
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(place, QItemSelectionModel::ClearAndSelect);
+        break;
+    }
 }
 
 // Qt's dialog selects in its list the files that the box's text names, and

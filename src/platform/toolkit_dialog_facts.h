@@ -100,6 +100,18 @@
 //      in them, keeping their order, and leaves a view as it is where they
 //      are not there to take. FileDialogListing.RowsOfOtherFoldersLeaveThe-
 //      ViewsAsTheyWereLaidOut.
+//  F10. The side bar of places is the QListView "sidebar", each place's
+//      folder in its model's role Qt::UserRole + 1, "Computer" an empty
+//      URL; it selects a place as the dialog goes to its folder, never for
+//      the folder the dialog is made in. keepPlaceCurrent (message_dialogs.cpp)
+//      selects that one; without the view it does nothing. MessageDialogs.
+//      TheSideBarsArrowsStepFromThePlaceTheDialogIsIn.
+//  F11. The Detail View is the QTreeView "treeView", the page of a
+//      QStackedWidget, its columns Name, Size, Type and Date Modified
+//      (sized by the font, the date's for "10/29/81 02:02PM").
+//      src/platform/dialog_room.cpp grows the dialog for them; without the
+//      view or the stack the dialog opens as the framework has it.
+//      MessageDialogs.FileDialogsOpenWithTheirColumnsInViewAtAnyFont.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

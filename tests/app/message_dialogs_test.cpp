@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
@@ -165,6 +168,54 @@ TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
     EXPECT_EQ(Messages::buildSaveDialog(r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
 }
 
+// Mended faults: the file dialogs opened at one size whatever the font, so
+// that at 20 pt the Detail View showed its Name column alone (Size, Type
+// and Date Modified beyond its edge); and the date column, sized for
+// "10/29/81 02:02PM", cut a date of the C locale ("2 Jan 2...4:46"). At
+// the test's font and at half as large again, each dialog opens with its
+// columns in view (or as wide as its screen lets it), each file's date whole.
+TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
+    const TestSupport::TempDir folder;
+    std::filesystem::create_directory(folder.path() / "measurements");
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    const QFont was = QApplication::font();
+    using Build = std::unique_ptr<QFileDialog> (*)(const Messages::Request&);
+    const std::pair<const char*, Build> kinds[] = {
+        {"Open", Messages::buildOpenDialog}, {"Save", Messages::buildSaveDialog}, {"folder", Messages::buildFolderDialog}};
+    for (const double scale : {1.0, 1.5}) {
+        QFont font = was;
+        font.setPointSizeF(was.pointSizeF() * scale);
+        QApplication::setFont(font);
+        for (const auto& [what, build] : kinds) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(font.pointSizeF()) + " pt");
+            const auto dialog = build(openIn(folder));
+            dialog->setViewMode(QFileDialog::Detail);
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            const QHeaderView* header = view->header();
+            const int last = header->logicalIndex(header->count() - 1);
+            const int end = header->sectionViewportPosition(last) + header->sectionSize(last);
+            const int most = int(dialog->screen()->availableGeometry().width() * 0.9);
+            EXPECT_TRUE(end <= view->viewport()->width() || dialog->width() >= most)
+                << "the columns end at " << end << " of " << view->viewport()->width() << ", the dialog "
+                << dialog->width() << " wide";
+            EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+            // A folder's row (the folder dialog shows folders alone) or the file's, listed.
+            QAbstractItemModel* model = view->model();
+            const QModelIndex root = view->rootIndex();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000));
+            const QString date = model->index(0, 3, root).data().toString();
+            ASSERT_FALSE(date.isEmpty());
+            EXPECT_LE(QFontMetrics(view->font()).horizontalAdvance(date), header->sectionSize(3) - 8)
+                << date.toStdString() << " cut";
+            dialog->reject();
+        }
+    }
+    QApplication::setFont(was);
+}
+
 // Mended fault: a name typed without an extension was saved without one.
 TEST(MessageDialogs, ANameWithoutItsOwnExtensionGetsTheChosenTypes) {
     const struct {
@@ -272,7 +323,39 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
 // with none, to the first place: Down from "Computer" went nowhere, and no
 // place below it could be reached by the keys. In the Open, Save and folder
 // dialogs the keys step from the place the dialog is in, down and up.
+// Mended fault: a dialog made in a place of the side bar (home, where the
+// program's dialogs start) showed no place selected, and Down went to
+// Computer, leaving the folder. The place shows selected and is the
+// current one; Up goes to Computer.
 TEST(MessageDialogs, TheSideBarsArrowsStepFromThePlaceTheDialogIsIn) {
+    const QString home = QDir::homePath();
+    // The side bar's places as the desktop's first run has them (the
+    // framework keeps a dialog's places for the next); the program's own
+    // dialog, which judges no file by its contents.
+    Messages::buildOpenDialog(openIn(TestSupport::TempDir()))
+        ->setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(home)});
+    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+        Messages::Request r;
+        r.title = "At home";
+        r.directory = home.toStdString();
+        const auto dialog = build(r);
+        dialog->show();
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        int row = -1;
+        for (int i = 0; i < places->model()->rowCount(); ++i)
+            if (places->model()->index(i, 0).data(Qt::UserRole + 1).toUrl() == QUrl::fromLocalFile(home)) row = i;
+        ASSERT_GT(row, 0) << "home is a place of the side bar, after Computer";
+        ASSERT_TRUE(TestSupport::giveKeys(*places));
+        const QModelIndexList selected = places->selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1) << "no place shows selected";
+        EXPECT_EQ(selected.front().row(), row);
+        EXPECT_EQ(places->currentIndex().row(), row);
+        ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Up));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return places->currentIndex().row() == row - 1; }, 10000))
+            << "Up went to " << places->currentIndex().row();
+        dialog->hide();
+    }
     const TestSupport::TempDir first, second;
     const QString a = QString::fromStdString(first.path().string()), b = QString::fromStdString(second.path().string());
     for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {

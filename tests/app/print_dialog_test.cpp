@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCompleter>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +34,7 @@
 #include "support/file_opens.h"
 #include "support/special_files.h"
 #include "support/temp_files.h"
+#include "support/text_box_fit.h"
 
 namespace {
 
@@ -150,6 +155,67 @@ TEST(PrintDialog, ItsChooserIsTheProgramsSaveDialog) {
     chooser->click();
     EXPECT_EQ(messages.requests().size(), 2u);
     EXPECT_EQ(outputBox(*dialog)->text().toStdString(), (folder / "chosen.pdf").string());
+    dialog->reject();
+}
+
+// A path as wide, in the box's font, as the share of the screen's width.
+std::string pathAsWideAs(const QLineEdit& box, double share) {
+    const int width = int(box.screen()->availableGeometry().width() * share);
+    std::string folder = "/m";
+    while (QFontMetrics(box.font()).horizontalAdvance(QString::fromStdString(folder + "/page.pdf")) < width)
+        folder += 'm';
+    return folder + "/page.pdf";
+}
+
+// Mended fault: the Output file box showed the end of a path and cut its
+// start ("mp/uxt/home/print.pdf"), the dialog laid out for a short name,
+// at any font and more so at 20 pt. As the dialog opens (its options
+// hidden and shown) and after the "...", the box shows the whole path
+// where it takes less than three fifths of the screen's width; a longer
+// one keeps the dialog within the screen.
+TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
+    QPrinter printer;
+    const auto probe = PrintDialog::build(printer);
+    const std::string fits = pathAsWideAs(*outputBox(*probe), 0.45), wider = pathAsWideAs(*outputBox(*probe), 0.52);
+    const std::string tooWide = pathAsWideAs(*outputBox(*probe), 1.2);
+    printToFile(printer, fits);
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    ASSERT_EQ(outputBox(*dialog)->text().toStdString(), fits);
+    QLineEdit& box = *outputBox(*dialog);
+    // The box's place in the dialog, and whether the layout has given the
+    // box its least width and the dialog its room (requests posted as the
+    // least width changes).
+    const auto shownAt = [&] { return QRect(box.mapTo(dialog.get(), QPoint()), box.size()); };
+    const auto laidOut = [&] {
+        return QTest::qWaitFor(
+            [&] { return box.width() >= box.minimumWidth() && dialog->rect().contains(shownAt()); }, 10000);
+    };
+    const auto whole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(laidOut()) << "the box reaches past the dialog's edge: " << shownAt().right() << " of "
+                               << dialog->width();
+        TextBoxFit::Checker boxes;
+        boxes.check(*dialog);
+        EXPECT_EQ(boxes.report().find("QLineEdit filename:"), std::string::npos) << boxes.report();
+    };
+    whole("as it opens");
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) b->click();
+    whole("with its options shown");
+    auto* chooser = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(chooser, nullptr);
+    Messages::Recorder messages;
+    messages.queue(Messages::Answer(0, wider, "PDF (*.pdf)"));
+    chooser->click();
+    ASSERT_EQ(outputBox(*dialog)->text().toStdString(), wider);
+    whole("after the chooser");
+    messages.queue(Messages::Answer(0, tooWide, "PDF (*.pdf)"));
+    chooser->click();
+    ASSERT_EQ(outputBox(*dialog)->text().toStdString(), tooWide);
+    EXPECT_TRUE(laidOut());
+    EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
     dialog->reject();
 }
 

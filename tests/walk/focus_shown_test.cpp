@@ -1,12 +1,13 @@
 // A focus that can be seen: in the launcher, every tool window and every
-// dialog, under the standard, the "darker" and the inverse high-contrast
-// palettes, each stop of the window's Tab round looks different while it
-// has the keys from how it looks with the keys nowhere in the window: the
-// picture of the control, or of a ring round it, changes in pixels a
-// person can tell apart.
+// dialog (the framework's print, file and message dialogs too), under the
+// standard, the "darker" and the inverse high-contrast palettes, each stop
+// of the window's Tab round looks different while it has the keys from how
+// it looks with the keys nowhere in the window: the picture of the control,
+// or of a ring round it, changes in pixels a person can tell apart.
 #include "support/desktop_palettes.h"
 #include "walk/focus_round.h"
 #include "walk/shown_texts.h"
+#include "walk/toolkit_dialogs.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -78,6 +79,33 @@ TEST_P(FocusShown, EveryTabStopShowsTheKeysUnderEveryPalette) {
     for (const std::string& f : faults) list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " stops show no focus:" << list;
 }
+
+// Mended faults: the file dialogs' tool buttons (up, new folder, the List
+// and Detail View) showed the keys faintly or not at all (a frame of dark
+// yellow on the inverse high-contrast palette's black; nothing on the
+// checked view button); their Detail View, which fills the page of its
+// stack, showed no ring (the frame lay under it, in the page).
+class ToolkitFocusShown : public FocusShown {};
+
+TEST_P(ToolkitFocusShown, EveryTabStopShowsTheKeysUnderEveryPalette) {
+    const WalkSupport::ToolkitDialogCase& dialog = WalkSupport::toolkitDialogCases().at(GetParam());
+    std::vector<std::string> faults;
+    for (const TestSupport::DesktopPalette& desktop : TestSupport::desktopPalettes()) {
+        const TestSupport::PaletteScope scope(desktop.palette);
+        dialog.open([&](QWidget& window) {
+            for (const std::string& f : unseen(window, desktop.name + ", " + dialog.name)) faults.push_back(f);
+        });
+    }
+    std::string list;
+    for (const std::string& f : faults) list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " stops show no focus:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, ToolkitFocusShown,
+                         ::testing::Range<std::size_t>(0, WalkSupport::toolkitDialogCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(WalkSupport::toolkitDialogCases().at(info.param).name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, FocusShown, ::testing::Range<std::size_t>(0, FocusShown::windowCount()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {

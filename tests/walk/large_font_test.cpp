@@ -6,6 +6,7 @@
 #include "support/caption_fit.h"
 #include "support/text_box_fit.h"
 #include "tools/rgb/please_wait.h"
+#include "walk/toolkit_dialogs.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -63,6 +64,9 @@ TEST_F(LargeFont, EveryWindowAndDialogShowsEachTextWholeAt20Points) {
     processEvents();
     look(wait);
     wait.close();
+    // The framework's dialogs the program puts up.
+    for (const WalkSupport::ToolkitDialogCase& dialog : WalkSupport::toolkitDialogCases())
+        dialog.open([&](QWidget& w) { look(w); });
     EXPECT_TRUE(seen.count("Custom illuminant")) << "the walk never reached the custom illuminant dialog";
     EXPECT_TRUE(captions.misfits().empty()) << captions.report();
     EXPECT_TRUE(boxes.empty()) << boxes.report();

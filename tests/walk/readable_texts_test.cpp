@@ -16,6 +16,7 @@
 #include "tools/cri/cri_window.h"
 #include "walk/cri_outside.h"
 #include "walk/shown_texts.h"
+#include "walk/toolkit_dialogs.h"
 #include "walk/walk_fixture.h"
 
 using namespace AppTestSupport;
@@ -54,6 +55,13 @@ protected:
             });
         };
         lookAtEveryWindow(look);
+        // The framework's print, file and message dialogs.
+        for (const WalkSupport::ToolkitDialogCase& dialog : WalkSupport::toolkitDialogCases())
+            dialog.open([&](QWidget& d) {
+                state = std::string(", ") + dialog.name;
+                look(d);
+                state.clear();
+            });
         // The states that show more texts: lamps loaded in CRI, both sides of
         // RGB vs RGB taking L*a*b*.
         state = ", lamps loaded";

@@ -1,0 +1,16 @@
+// A one-line box of the framework's dialogs made wide enough to show its
+// whole text (the print dialog's Output file box holds a path that a
+// dialog laid out for a short name cut at its left), its window growing
+// with it, up to three fifths of the width of the screen it shows on: a
+// longer text scrolls in the box as it always does.
+#pragma once
+
+class QLineEdit;
+
+namespace WholeTextWidth {
+
+// The box's least width from now on: the one its text needs, or none
+// beyond the screen's share.
+void fit(QLineEdit& box);
+
+}  // namespace WholeTextWidth
