@@ -100,6 +100,15 @@
 //      in them, keeping their order, and leaves a view as it is where they
 //      are not there to take. FileDialogListing.RowsOfOtherFoldersLeaveThe-
 //      ViewsAsTheyWereLaidOut.
+//  F10. The dialog's view buttons are the QAbstractButtons "listModeButton"
+//      and "detailModeButton", whose clicked() goes by name to its private
+//      slots _q_showListView() and _q_showDetailsView(): each sets the two
+//      buttons down and up, hides one view and shows the other, makes the
+//      shown view's page of the QStackedWidget "stackedWidget" current and
+//      lays the shown view out whole. src/platform/view_switch.cpp takes
+//      both connections over; where either is not there to take, or a view
+//      is not on a page of that widget, the toolkit's switch stays.
+//      FileDialogViewSwitch.ASwitchLaysOutNoViewThatNothingChangedIn.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut
