@@ -182,6 +182,19 @@ BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, toolkit, Provider::Toolkit)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Shows the dialog with the keys in its name box; the widget each key goes
+// to is the box, or its list of completions while that is up.
+void showForKeys(QFileDialog& dialog, QLineEdit* box) {
+    dialog.show();
+    dialog.activateWindow();
+    box->setFocus();
+    QCoreApplication::processEvents();
+}
+QWidget* keysTo(QLineEdit* box) {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : box;
+}
+
 void typedTo(benchmark::State& state, Provider provider, int files) {
     BenchApp::ensure();
     if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
@@ -196,15 +209,8 @@ void typedTo(benchmark::State& state, Provider provider, int files) {
         if (!model || !box) return state.SkipWithError("the dialog has no file list or name box");
         bool loaded = false;
         QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded |= path == where; });
-        dialog->show();
-        dialog->activateWindow();
-        box->setFocus();
-        QCoreApplication::processEvents();
-        // Each key to the widget that has the keys: the box, or its list of completions while that is up.
-        const auto to = [&]() -> QWidget* {
-            QWidget* popup = QApplication::activePopupWidget();
-            return popup ? popup : box;
-        };
+        showForKeys(*dialog, box);
+        const auto to = [box] { return keysTo(box); };
         const double typingStart = threadSeconds();
         double last = typingStart;
         const auto pass = [&] {
@@ -298,14 +304,8 @@ void switchedOn(benchmark::State& state, int files) {
         QObject::connect(model, &QFileSystemModel::directoryLoaded,
                          [&](const QString& path) { loaded |= path == where; });
         const auto listed = [&] { return loaded && model->rowCount(model->index(where)) == files; };
-        dialog->show();
-        dialog->activateWindow();
-        box->setFocus();
-        QCoreApplication::processEvents();
-        const auto to = [&]() -> QWidget* {
-            QWidget* popup = QApplication::activePopupWidget();
-            return popup ? popup : box;
-        };
+        showForKeys(*dialog, box);
+        const auto to = [box] { return keysTo(box); };
         settle(*dialog, files, listed, [&] {
             for (const QChar c : where) {
                 QTest::keyClicks(to(), QString(c));

@@ -32,23 +32,14 @@
 #include "platform/kept_row_sizes.h"
 #include "platform/message_dialogs.h"
 #include "platform/view_switch.h"
+#include "support/file_dialog_cases.h"
 #include "support/temp_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Build = std::function<std::unique_ptr<QFileDialog>(const Messages::Request&)>;
-
-struct DialogCase {
-    const char* name;
-    Messages::Kind kind;
-    Build build;
-};
-
-const DialogCase kFileDialogs[] = {
-    {"open", Messages::Kind::OpenFile, Messages::buildOpenDialog},
-    {"save", Messages::Kind::SaveFile, Messages::buildSaveDialog},
-};
+using TestSupport::kFileDialogs;
+using DialogCase = TestSupport::FileDialogCase;
 
 constexpr int kFiles = 5000;
 
@@ -96,11 +87,7 @@ struct ListedDialog {
                 ::open((folder.path().string() + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (fd >= 0) ::close(fd);
         }
-        Messages::Request r;
-        r.kind = c.kind;
-        r.title = c.name;
-        r.directory = where.toStdString();
-        dialog = c.build(r);
+        dialog = TestSupport::buildOn(c, where);
         dialog->setViewMode(QFileDialog::Detail);
         model = dialog->findChild<QFileSystemModel*>();
         list = dialog->findChild<QListView*>(QStringLiteral("listView"));
