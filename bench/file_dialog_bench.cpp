@@ -17,6 +17,11 @@
 // stand-still the person meets. A run still busy after two minutes stops
 // there, its figures the two minutes'. The same typed into a folder of
 // 300,000 files, in each view, where the listing comes in many batches.
+// "Switched": once the folder typed has come in whole in the Detail View,
+// the person switches to the List View by its button, presses End and Home
+// there, switches back to the Detail View and presses End and Home, and
+// once more to the List View and back: the main thread's CPU of each
+// moment until the dialog is quiet again, and its longest pass.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -27,6 +32,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QFileDialog>
@@ -34,8 +40,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench_app.h"
 #include "platform/file_name_kinds.h"
@@ -173,6 +182,19 @@ BENCHMARK_CAPTURE(BM_FileDialogOn100000Files, toolkit, Provider::Toolkit)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Shows the dialog with the keys in its name box; the widget each key goes
+// to is the box, or its list of completions while that is up.
+void showForKeys(QFileDialog& dialog, QLineEdit* box) {
+    dialog.show();
+    dialog.activateWindow();
+    box->setFocus();
+    QCoreApplication::processEvents();
+}
+QWidget* keysTo(QLineEdit* box) {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : box;
+}
+
 void typedTo(benchmark::State& state, Provider provider, int files) {
     BenchApp::ensure();
     if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
@@ -187,15 +209,8 @@ void typedTo(benchmark::State& state, Provider provider, int files) {
         if (!model || !box) return state.SkipWithError("the dialog has no file list or name box");
         bool loaded = false;
         QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded |= path == where; });
-        dialog->show();
-        dialog->activateWindow();
-        box->setFocus();
-        QCoreApplication::processEvents();
-        // Each key to the widget that has the keys: the box, or its list of completions while that is up.
-        const auto to = [&]() -> QWidget* {
-            QWidget* popup = QApplication::activePopupWidget();
-            return popup ? popup : box;
-        };
+        showForKeys(*dialog, box);
+        const auto to = [box] { return keysTo(box); };
         const double typingStart = threadSeconds();
         double last = typingStart;
         const auto pass = [&] {
@@ -235,6 +250,108 @@ void typedTo(benchmark::State& state, Provider provider, int files) {
     state.counters["typing_cpu_ms"] = benchmark::Counter(typing * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["longest_pass_cpu_ms"] = longest * 1e3;
 }
+
+// The main thread's CPU of each moment after `act` until the dialog holds
+// the folder's files laid out and has gone quiet (three event passes in a
+// row with next to nothing to do), the longest pass beside it.
+struct Moment {
+    double cpu = 0, longest = 0;
+};
+Moment settle(QFileDialog& dialog, int files, const std::function<bool()>& listed, const std::function<void()>& act) {
+    Moment m;
+    const double start = threadSeconds();
+    double last = start;
+    act();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int quiet = 0; quiet < 3 && std::chrono::steady_clock::now() < deadline;) {
+        const bool done = listed() && laidOut(dialog, files);
+        if (!done) {
+            awaitEvents();
+        } else {
+            QCoreApplication::processEvents();
+        }
+        const double now = threadSeconds();
+        m.longest = std::max(m.longest, now - last);
+        quiet = done && now - last < 1e-3 ? quiet + 1 : 0;
+        last = now;
+    }
+    m.cpu = threadSeconds() - start;
+    return m;
+}
+
+void switchedOn(benchmark::State& state, int files) {
+    BenchApp::ensure();
+    if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
+    const QString where = QString::fromStdString(folder(files).string());
+    std::string empty = (fs::temp_directory_path() / "velquor-bench-start-XXXXXX").string();
+    if (!mkdtemp(empty.data())) return state.SkipWithError("no folder to start in");
+    static const char* const kMoments[] = {"list",         "list_end",        "list_home",  "detail",
+                                           "detail_end",   "detail_home",     "list_again", "list_again_end",
+                                           "detail_again", "detail_again_end"};
+    constexpr int kCount = int(std::size(kMoments));
+    Moment seen[kCount];  // each moment's CPU over the runs, and its longest pass
+    for (auto _ : state) {
+        const auto dialog = dialogOn(QString::fromStdString(empty), Provider::Program);
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* tree = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        auto* toList = dialog->findChild<QToolButton*>(QStringLiteral("listModeButton"));
+        auto* toDetail = dialog->findChild<QToolButton*>(QStringLiteral("detailModeButton"));
+        if (!model || !box || !list || !tree || !toList || !toDetail)
+            return state.SkipWithError("the dialog has no file list, name box or view buttons");
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded,
+                         [&](const QString& path) { loaded |= path == where; });
+        const auto listed = [&] { return loaded && model->rowCount(model->index(where)) == files; };
+        showForKeys(*dialog, box);
+        const auto to = [box] { return keysTo(box); };
+        settle(*dialog, files, listed, [&] {
+            for (const QChar c : where) {
+                QTest::keyClicks(to(), QString(c));
+                QCoreApplication::processEvents();
+            }
+            QTest::keyClick(to(), Qt::Key_Return);
+        });
+        if (!listed() || dialog->directory().absolutePath() != where)
+            return state.SkipWithError("the dialog did not list the folder typed");
+        // Each moment ends with its view shown (a switch may come a few events after its press).
+        const auto click = [&](QToolButton* button, QAbstractItemView* view) {
+            return std::make_pair(std::function<void()>([button] { QTest::mouseClick(button, Qt::LeftButton); }), view);
+        };
+        const auto key = [&](QAbstractItemView* view, Qt::Key k) {
+            return std::make_pair(std::function<void()>([view, k] {
+                                      view->setFocus();
+                                      QTest::keyClick(view, k);
+                                  }),
+                                  view);
+        };
+        const std::pair<std::function<void()>, QAbstractItemView*> acts[kCount] = {
+            click(toList, list),    key(list, Qt::Key_End),  key(list, Qt::Key_Home), click(toDetail, tree),
+            key(tree, Qt::Key_End), key(tree, Qt::Key_Home), click(toList, list),     key(list, Qt::Key_End),
+            click(toDetail, tree),  key(tree, Qt::Key_End)};
+        for (int i = 0; i < kCount; ++i) {
+            QAbstractItemView* view = acts[i].second;
+            const Moment m = settle(*dialog, files, [&] { return listed() && view->isVisible(); }, acts[i].first);
+            seen[i].cpu += m.cpu;
+            seen[i].longest = std::max(seen[i].longest, m.longest);
+        }
+        const QModelIndex last = model->index(files - 1, 0, model->index(where));
+        if (tree->currentIndex() != last) state.SkipWithError("End did not reach the folder's last file");
+        dialog->hide();
+    }
+    fs::remove(empty);
+    for (int i = 0; i < kCount; ++i) {
+        state.counters[std::string(kMoments[i]) + "_cpu_ms"] =
+            benchmark::Counter(seen[i].cpu * 1e3, benchmark::Counter::kAvgIterations);
+        state.counters[std::string(kMoments[i]) + "_longest_ms"] = seen[i].longest * 1e3;
+    }
+}
+
+void BM_FileDialogSwitchedOn100000Files(benchmark::State& state) { switchedOn(state, kFiles); }
+void BM_FileDialogSwitchedOn300000Files(benchmark::State& state) { switchedOn(state, kMoreFiles); }
+BENCHMARK(BM_FileDialogSwitchedOn100000Files)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileDialogSwitchedOn300000Files)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_FileDialogTypedTo100000Files(benchmark::State& state, Provider provider) { typedTo(state, provider, kFiles); }
 void BM_FileDialogTypedTo300000Files(benchmark::State& state, Provider provider) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "platform/listing_sort.h"
 #include "platform/shown_folder_rows.h"
 #include "platform/typed_save_name.h"
+#include "platform/view_switch.h"
 
 namespace Messages {
 namespace {
@@ -41,10 +43,15 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // files it lists by their names (FileNameKinds): set before the dialog's
 // event loop runs, before the listing that its folder was asked for comes in.
 // So are the pace at which a listing's rows reach its views, their sort and
-// the List View's measure of its rows, and what the views hear of the
-// folders they do not show (platform/listing_batches.h, listing_sort.h,
-// kept_row_sizes.h, shown_folder_rows.h), and the room it opens with for
-// its columns (dialog_room.h).
+// the List View's measure of its rows, what the views hear of the folders
+// they do not show, the switch between the views, and the room it opens
+// with for its columns (platform/listing_batches.h, listing_sort.h,
+// kept_row_sizes.h, shown_folder_rows.h, view_switch.h, dialog_room.h).
+// The Detail View's rows are of one height, each a line of
+// a name beside an icon of the view's one size: its End, Home and a
+// selection's repaint measured every row from the top one to the row they
+// went to, the first End with 300,000 files shown standing the dialog
+// still 5 s.
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
@@ -53,6 +60,8 @@ void judgeKindsByName(QFileDialog& dialog) {
         sortByKeptKeys(*files);
     }
     KeptRowSizes::keepFor(dialog.findChild<QListView*>(QStringLiteral("listView")));
+    if (auto* detail = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) detail->setUniformRowHeights(true);
+    switchViewsAsMeasured(dialog);
     for (const char* view : {"listView", "treeView"})
         hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));
     listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));

@@ -112,6 +112,15 @@
 //      src/platform/dialog_room.cpp grows the dialog for them; without the
 //      view or the stack the dialog opens as the framework has it.
 //      MessageDialogs.FileDialogsOpenWithTheirColumnsInViewAtAnyFont.
+//  F12. The dialog's view buttons are the QAbstractButtons "listModeButton"
+//      and "detailModeButton", whose clicked() goes by name to its private
+//      slots _q_showListView() and _q_showDetailsView(): each sets the two
+//      buttons down and up, hides one view and shows the other, makes the
+//      shown view's page of the QStackedWidget "stackedWidget" current and
+//      lays the shown view out whole. src/platform/view_switch.cpp takes
+//      both connections over; where either is not there to take, or a view
+//      is not on a page of that widget, the toolkit's switch stays.
+//      FileDialogViewSwitch.ASwitchLaysOutNoViewThatNothingChangedIn.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

@@ -27,32 +27,15 @@
 
 #include "platform/listing_batches.h"
 #include "platform/message_dialogs.h"
+#include "support/file_dialog_cases.h"
 #include "support/temp_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Batch = QList<QPair<QString, QFileInfo>>;
-using Build = std::function<std::unique_ptr<QFileDialog>(const Messages::Request&)>;
-
-struct DialogCase {
-    const char* name;
-    Messages::Kind kind;
-    Build build;
-};
-
-const DialogCase kFileDialogs[] = {
-    {"open", Messages::Kind::OpenFile, Messages::buildOpenDialog},
-    {"save", Messages::Kind::SaveFile, Messages::buildSaveDialog},
-};
-
-std::unique_ptr<QFileDialog> build(const DialogCase& c, const QString& folder) {
-    Messages::Request r;
-    r.kind = c.kind;
-    r.title = c.name;
-    r.directory = folder.toStdString();
-    return c.build(r);
-}
+using TestSupport::kFileDialogs;
+using DialogCase = TestSupport::FileDialogCase;
 
 QFileSystemModelPrivate* privateOf(QFileSystemModel& model) {
     return static_cast<QFileSystemModelPrivate*>(QObjectPrivate::get(&model));
@@ -124,7 +107,7 @@ TEST(FileDialogListing, AListingInManyBatchesReachesTheViewsInAFewStepsInTheTool
     for (const DialogCase& c : kFileDialogs) {
         const TestSupport::TempDir folder;
         const QString where = QString::fromStdString(folder.path().string());
-        const auto dialog = build(c, where);
+        const auto dialog = TestSupport::buildOn(c, where);
         QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr) << c.name;
         bool loaded = false;
@@ -194,7 +177,7 @@ TEST(FileDialogListing, FilesAddedToAndTakenFromTheFolderShownComeAndGo) {
     const TestSupport::TempDir folder;
     ASSERT_NO_FATAL_FAILURE(fill(folder.path(), 300));
     const QString where = QString::fromStdString(folder.path().string());
-    const auto dialog = build(kFileDialogs[0], where);
+    const auto dialog = TestSupport::buildOn(kFileDialogs[0], where);
     QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     dialog->show();
@@ -260,7 +243,7 @@ TEST(FileDialogListing, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
     const QString where = QString::fromStdString(shown.string());
     const QString besideFolder = QString::fromStdString(beside.string());
     const QString topFolder = QString::fromStdString(top.path().string());
-    const auto dialog = build(kFileDialogs[0], where);
+    const auto dialog = TestSupport::buildOn(kFileDialogs[0], where);
     QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     dialog->show();
