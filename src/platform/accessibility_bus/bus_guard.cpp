@@ -39,10 +39,15 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
     if ((function == QLatin1String("GetRowExtentAt") || function == QLatin1String("GetColumnExtentAt")) &&
         !cellAt(*table, first, second))
         return reply(call, 1);
+    // No cell at the place: the index -1, where the bridge answers that the
+    // table itself is no object (a client takes it as gone).
+    if (function == QLatin1String("GetIndexAt") && !table->cellAt(first, second)) return reply(call, -1);
     if (function == QLatin1String("GetRowColumnExtentsAtIndex")) {
         const int columns = table->columnCount();
+        // Six values, as the bridge answers for a cell (a list of them is
+        // one value, which a client's reading of the six refuses).
         if (columns > 0 && !cellAt(*table, first / columns, first % columns))
-            return reply(call, QVariantList{false, -1, -1, -1, -1, false});
+            return call.createReply(QVariantList{false, -1, -1, -1, -1, false});
         return std::nullopt;
     }
     if (function == QLatin1String("GetRowAtIndex") || function == QLatin1String("GetColumnAtIndex")) {

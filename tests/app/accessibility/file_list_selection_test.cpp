@@ -105,6 +105,13 @@ TEST(FileListSelection, TheListOfCompletionsSaysSelectedOfTheOneCellOfTheChosenN
     ASSERT_TRUE(TestSupport::giveKeys(*name));
     QCompleter& completer = *name->completer();
     QAbstractItemView* list = completer.popup();
+    // The names are typed once the dialog lists the folder: the box offers
+    // its completions as a name is typed, and none of a folder not yet
+    // listed (on a busy machine, its files come later).
+    const auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 5; }, 60000))
+        << "the folder was never listed";
     TestSupport::typeText(*name, QStringLiteral("file"));
     completer.complete();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && completer.completionCount() == 5; }, 20000));

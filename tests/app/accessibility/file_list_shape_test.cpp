@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTest>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -242,6 +243,53 @@ TEST(FileListShape, AListOfAnotherColumnOfItsModelTellsThatColumnsItems) {
     EXPECT_EQ(selected->front(), cell);
     const QPoint drawn = list.viewport()->mapToGlobal(list.visualRect(model.index(2, 1)).center());
     EXPECT_EQ(namedAt(face, drawn), AccessibilityBus::pathOf(cell));
+}
+
+// Table requests at a place where the list holds no cell (its second
+// column, a row past the end, before the start): the index -1, and the six
+// values of no cell, as a client reads them. Mended faults: the index was
+// an error naming the table itself no object (a client takes the table as
+// gone), and the six values came as one list of them, which a client's
+// reading refused.
+TEST(FileListShape, TableRequestsWhereTheListHoldsNoCellAreAnsweredAsNone) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    QStandardItemModel model(30, 3);
+    for (int r = 0; r < model.rowCount(); ++r) model.setItem(r, 0, new QStandardItem(QStringLiteral("item%1").arg(r)));
+    QListView list;
+    list.setModel(&model);
+    list.resize(200, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+    struct Place {
+        int row, column;
+    };
+    for (const Place at : {Place{0, 1}, Place{30, 0}, Place{-1, 0}, Place{0, -1}, Place{INT_MAX, 0}}) {
+        SCOPED_TRACE(testing::Message() << at.row << ", " << at.column);
+        const std::optional<QDBusMessage> index =
+            busAnswer(busCall(face, "org.a11y.atspi.Table", "GetIndexAt", {at.row, at.column}));
+        ASSERT_TRUE(index) << "left to the bridge, which answers the table is no object";
+        ASSERT_EQ(index->type(), QDBusMessage::ReplyMessage);
+        ASSERT_EQ(index->arguments().size(), 1);
+        EXPECT_EQ(index->arguments().first().toInt(), -1);
+    }
+    for (const int at : {30, -1, INT_MAX}) {
+        SCOPED_TRACE(at);
+        const std::optional<QDBusMessage> extents =
+            busAnswer(busCall(face, "org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex", {at}));
+        ASSERT_TRUE(extents);
+        ASSERT_EQ(extents->type(), QDBusMessage::ReplyMessage);
+        const QList<QVariant> six = extents->arguments();
+        ASSERT_EQ(six.size(), 6) << "(b, i, i, i, i, b)";
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(six[i].metaType().id(), i == 0 || i == 5 ? QMetaType::Bool : QMetaType::Int) << i;
+        EXPECT_FALSE(six.first().toBool());
+        EXPECT_FALSE(six.last().toBool());
+    }
+    // Where a cell is, the bridge answers from it.
+    EXPECT_FALSE(busAnswer(busCall(face, "org.a11y.atspi.Table", "GetIndexAt", {2, 0})));
+    EXPECT_FALSE(busAnswer(busCall(face, "org.a11y.atspi.Table", "GetRowColumnExtentsAtIndex", {2})));
 }
 
 }  // namespace
