@@ -74,7 +74,8 @@ protected:
     // of the row in a line.
     std::vector<std::string> rowWords(const AtspiObject& table, int row) {
         std::string said;
-        for (int c = 0; c < tableInt(table, "NColumns"); ++c) said += ' ' + client.name(cellAt(table, row, c)).toStdString();
+        for (int c = 0; c < tableInt(table, "NColumns"); ++c)
+            said += ' ' + client.name(cellAt(table, row, c)).toStdString();
         return words(said);
     }
 
@@ -113,7 +114,9 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
                client.waitFor([&] { return (client.states(o) & kFocused) != 0; }, 60s);
     };
     // The keys reach Orca through the window that has the X input focus.
-    const auto keysInWindow = [&] { return client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s); };
+    const auto keysInWindow = [&] {
+        return client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s);
+    };
     for (const auto& [file, rows] : {std::pair{"twelve.txt", 12}, std::pair{"many.txt", 50012}}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(focusOn(*load)) << "Load... never took the keys";
@@ -146,12 +149,13 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
                 if (says(line, w)) in.push_back(r);
             return in;
         };
-        std::vector<std::string> headingWords;
-        for (int c = 0; c < tableInt(*lamps, "NColumns"); ++c)
-            headingWords.push_back(client.name(AtspiClient::reference(client.call(
-                                                   *lamps, QStringLiteral("org.a11y.atspi.Table"),
-                                                   QStringLiteral("GetColumnHeader"), {c})))
-                                       .toStdString());
+        std::string headings;
+        for (int c = 0; c < tableInt(*lamps, "NColumns"); ++c) {
+            const QDBusMessage heading =
+                client.call(*lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetColumnHeader"), {c});
+            headings += ' ' + client.name(AtspiClient::reference(heading)).toStdString();
+        }
+        const std::vector<std::string> headingWords = words(headings);  // "x # Name"
 
         // From Load...: its line, then each line before it up to the heading's.
         const std::optional<std::string> loadLine = line("KP_Up");
@@ -175,7 +179,8 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         ASSERT_TRUE(focusOn(*lamps)) << "the list never took the keys";
         ASSERT_TRUE(keysInWindow());
         const std::string bottom = client.name(cellAt(*lamps, rows - 1, 0)).toStdString();
-        ASSERT_TRUE(orca->waitForFocus([&](const std::string& f) { return f == "[table cell | " + bottom + "]"; }, 120s))
+        const auto onBottom = [&](const std::string& f) { return f == "[table cell | " + bottom + "]"; };
+        ASSERT_TRUE(orca->waitForFocus(onBottom, 120s))
             << "Orca's focus never came to the last lamp: " << orcaFocus(orca->log());
         const std::optional<std::string> focusedLine = line("KP_Up");
         ASSERT_TRUE(focusedLine);

@@ -24,6 +24,7 @@
 // processes or of Orca's log, with a deadline.
 #pragma once
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,7 +132,10 @@ public:
     // it, unhandled where its handling was not in the log by the time.
     OrcaKeyPress press(const std::string& key, std::chrono::milliseconds within) {
         const std::size_t from = read().size();
-        if (!xdotool({"key", key})) return {};
+        if (!xdotool({"key", key})) {
+            ADD_FAILURE() << "xdotool did not press " << key;
+            return {};
+        }
         OrcaKeyPress press;
         waitFor([&] { return (press = orcaKeyPress(std::string_view(read()).substr(from))).handled; }, orca_,
                 std::chrono::steady_clock::now() + within);
@@ -177,7 +181,8 @@ private:
         for (;;) {
             if (state()) return true;
             siginfo_t ended{};
-            const bool gone = process <= 0 || ::waitid(P_PID, id_t(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            const bool gone = process <= 0 ||
+                              ::waitid(P_PID, id_t(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
                               ended.si_pid == process;
             if (gone || std::chrono::steady_clock::now() > deadline) return state();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -17,9 +17,12 @@ inline std::string focusedWindowTitle(const std::string& display) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closing(c, &xcb_disconnect);
     if (xcb_connection_has_error(c)) return {};
-    const auto reply = [](auto* r) { return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free); };
+    const auto reply = [](auto* r) {
+        return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free);
+    };
     const auto atom = [&](const char* name) {
-        const auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name), nullptr));
+        const xcb_intern_atom_cookie_t asked = xcb_intern_atom(c, 1, uint16_t(std::strlen(name)), name);
+        const auto r = reply(xcb_intern_atom_reply(c, asked, nullptr));
         return r ? r->atom : xcb_atom_t(XCB_NONE);
     };
     const xcb_atom_t netName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
