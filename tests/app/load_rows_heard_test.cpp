@@ -12,9 +12,9 @@
 // same line. The rows shown are found on the bus from the cells' places
 // on the screen (LampsOnBus::rowsShown).
 // Mended fault: the list's bottom edge named its bottom row, which Orca
-// reads up to and not including: the last lamp was never said, the row
-// under the heading was, and with the keys on the last lamp 8 read the
-// menu bar.
+// reads up to and not including: the last lamp was never said ("Load...
+// TM-30-20 Rf: 100 Header value 4 100"), and with the keys on the last
+// lamp 8 read "menu bar".
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -23,12 +23,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/desktop_keymap.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
@@ -135,9 +137,6 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         ASSERT_GE(shown.size(), 3u) << "the list shows too few rows";
         ASSERT_TRUE(client.waitFor([&] { return (client.states(*load) & kFocused) != 0; }, 60s))
             << "the keys never came back to Load...";
-        ASSERT_TRUE(keysInWindow()) << "the X input focus is on " << focusedWindowTitle(desktop.display());
-        ASSERT_TRUE(orca->waitForFocus([](const std::string& f) { return f == "[push button | Load...]"; }, 120s))
-            << "Orca's focus never came to Load...: " << orcaFocus(orca->log());
 
         // The rows that could be read: those shown and the few above them,
         // under the heading.
@@ -156,18 +155,66 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             headings += ' ' + client.name(AtspiClient::reference(heading)).toStdString();
         }
         const std::vector<std::string> headingWords = words(headings);  // "x # Name"
+        const std::string bottom = client.name(cellAt(*lamps, rows - 1, 0)).toStdString();
+        const auto selected = [&] {
+            return client.name(AtspiClient::reference(client.call(*lamps, QStringLiteral("org.a11y.atspi.Selection"),
+                                                                  QStringLiteral("GetSelectedChild"), {0})))
+                .toStdString();
+        };
+
+        // The keys given to an object (of Orca's name for it) and Orca's
+        // focus moved there with them, from another object where it has
+        // them already: Orca has then taken in every event the program
+        // told before it.
+        const auto keysTo = [&](const AtspiObject& from, const std::string& fromName, const AtspiObject& to,
+                                const std::string& toName) {
+            const auto move = [&](const AtspiObject& o, const std::string& name) {
+                const std::size_t since = orca->log().size();
+                EXPECT_TRUE(focusOn(o)) << name << " never took the keys";
+                EXPECT_TRUE(orca->waitForFocus([&](const std::string& f) { return f == name; }, 120s, since))
+                    << "Orca's focus never came to " << name << ": " << orcaFocus(orca->log());
+            };
+            if (client.states(to) & kFocused) move(from, fromName);
+            move(to, toName);
+            EXPECT_TRUE(keysInWindow()) << "the X input focus is on " << focusedWindowTitle(desktop.display());
+        };
+        // Reads with the keys on an object, from its line: Orca's lines for
+        // the keys, pressed while `more` gives one. A reading is made anew
+        // where the keys have left the object by its end (`stays`): a key
+        // Orca took as its command then also reached the program (Qt's
+        // bridge hands the program a key whose answer from the registry
+        // takes over 100 ms, as on a busy machine: 8 moved the keys from
+        // Load... to Close, and the line before was then read from there).
+        const auto read = [&](const std::function<void()>& keysThere, const std::string& where,
+                              const std::function<bool()>& stays,
+                              const std::function<const char*(const std::vector<std::string>&)>& more) {
+            std::vector<std::string> lines;
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                lines.clear();
+                keysThere();
+                for (const char* key = more(lines); key; key = more(lines)) {
+                    const std::optional<std::string> said = line(key);
+                    if (!said) return std::vector<std::string>{};
+                    lines.push_back(*said);
+                }
+                if (stays()) return lines;
+            }
+            ADD_FAILURE() << "every reading from " << where << " gave the program a key: " << joined(lines);
+            return std::vector<std::string>{};
+        };
+        const std::string onLoad = "[push button | Load...]", onBottom = "[table cell | " + bottom + "]";
 
         // From Load...: its line, then each line before it up to the heading's.
-        const std::optional<std::string> loadLine = line("KP_Up");
-        ASSERT_TRUE(loadLine);
-        EXPECT_TRUE(says(*loadLine, {"Load..."})) << "KP_8 read another line than Load...'s: " << *loadLine;
-        EXPECT_EQ(rowsIn(*loadLine), std::vector<int>{rows - 1}) << "KP_8 on Load... said: " << *loadLine;
-        std::vector<std::string> heard{*loadLine};
-        for (std::size_t step = 0; step < 3 * shown.size() + 6 && !says(heard.back(), headingWords); ++step) {
-            const std::optional<std::string> before = line("KP_Home");
-            ASSERT_TRUE(before) << "after " << joined(heard);
-            heard.push_back(*before);
-        }
+        const std::vector<std::string> heard = read(
+            [&] { keysTo(*lamps, onBottom, *load, onLoad); }, onLoad,
+            [&] { return (client.states(*load) & kFocused) != 0; },
+            [&](const std::vector<std::string>& lines) -> const char* {
+                if (lines.empty()) return "KP_Up";
+                return says(lines.back(), headingWords) || lines.size() > 3 * shown.size() + 6 ? nullptr : "KP_Home";
+            });
+        ASSERT_FALSE(heard.empty());
+        EXPECT_TRUE(says(heard.front(), {"Load..."})) << "KP_8 read another line than Load...'s: " << heard.front();
+        EXPECT_EQ(rowsIn(heard.front()), std::vector<int>{rows - 1}) << "KP_8 on Load... said: " << heard.front();
         ASSERT_TRUE(says(heard.back(), headingWords)) << "KP_7 never reached the heading: " << joined(heard);
         std::vector<int> said;  // each row once for each line that names it
         for (const std::string& l : heard)
@@ -176,15 +223,22 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         EXPECT_EQ(said, shown) << "the lines read from Load... to the heading: " << joined(heard);
 
         // The keys on the list: its current cell, the last lamp's.
-        ASSERT_TRUE(focusOn(*lamps)) << "the list never took the keys";
-        ASSERT_TRUE(keysInWindow());
-        const std::string bottom = client.name(cellAt(*lamps, rows - 1, 0)).toStdString();
-        const auto onBottom = [&](const std::string& f) { return f == "[table cell | " + bottom + "]"; };
-        ASSERT_TRUE(orca->waitForFocus(onBottom, 120s))
-            << "Orca's focus never came to the last lamp: " << orcaFocus(orca->log());
-        const std::optional<std::string> focusedLine = line("KP_Up");
-        ASSERT_TRUE(focusedLine);
-        EXPECT_EQ(*focusedLine, *loadLine) << "KP_8 on the last lamp";
+        // (A key that reached the list moved its current row up: Down,
+        // as a person would press it, takes it back to the last lamp.)
+        const auto keysOnBottom = [&] {
+            for (int step = 0; step < 5 && selected() != bottom; ++step) {
+                const std::string was = selected();
+                EXPECT_TRUE(focusOn(*lamps) && keysInWindow() && pressOnDesktop(desktop.display(), "Down"));
+                EXPECT_TRUE(client.waitFor([&] { return selected() != was; }, 60s)) << "Down moved nothing";
+            }
+            EXPECT_EQ(selected(), bottom) << "the last lamp is no longer the current one";
+            keysTo(*load, onLoad, *lamps, onBottom);
+        };
+        const std::vector<std::string> focused = read(
+            keysOnBottom, onBottom, [&] { return selected() == bottom; },
+            [&](const std::vector<std::string>& lines) -> const char* { return lines.empty() ? "KP_Up" : nullptr; });
+        ASSERT_EQ(focused.size(), 1u);
+        EXPECT_EQ(focused.front(), heard.front()) << "KP_8 on the last lamp";
     }
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));

@@ -122,7 +122,6 @@ public:
     bool ready() const { return ready_; }
     bool missing() const { return missing_; }
     const std::string& whyNot() const { return why_; }
-    std::vector<pid_t> processes() const { return {sound_, speech_, orca_}; }
 
     // Orca's log so far.
     const std::string& log() { return read(); }
@@ -143,9 +142,12 @@ public:
     }
 
     // Waits until Orca's focus is on an object it names so (orcaFocus) that
-    // `on` takes; false where it was not by the time.
-    bool waitForFocus(const std::function<bool(const std::string&)>& on, std::chrono::milliseconds within) {
-        return waitFor([&] { return on(orcaFocus(read())); }, orca_, std::chrono::steady_clock::now() + within);
+    // `on` takes, by a change of focus logged after the log's first `since`
+    // bytes; false where it was not by the time.
+    bool waitForFocus(const std::function<bool(const std::string&)>& on, std::chrono::milliseconds within,
+                      std::size_t since = 0) {
+        return waitFor([&] { return on(orcaFocus(std::string_view(read()).substr(std::min(since, text_.size())))); },
+                       orca_, std::chrono::steady_clock::now() + within);
     }
 
 private:
