@@ -14,7 +14,7 @@
 // Mended fault: the list's bottom edge named its bottom row, which Orca
 // reads up to and not including: the last lamp was never said ("Load...
 // TM-30-20 Rf: 100 Header value 4 100"), and with the keys on the last
-// lamp 8 read "menu bar".
+// lamp 8 read another line ("Spectrum plot", "menu bar").
 #include <gtest/gtest.h>
 
 #include <signal.h>
