@@ -82,12 +82,13 @@ protected:
     }
 
     // Presses a key of Orca's and gives the line it said: one of Orca's
-    // commands, handled within the time.
-    std::optional<std::string> line(const char* key) {
+    // commands, handled within the time (its end in Orca's log into `end`).
+    std::optional<std::string> line(const char* key, std::size_t& end) {
         const OrcaKeyPress press = orca->press(key, 60s);
         EXPECT_TRUE(press.handled) << key << ": Orca never handled the key";
         EXPECT_TRUE(press.command) << key << ": not taken as Orca's command, saying " << joined(press.said);
         if (!press.handled || !press.command) return std::nullopt;
+        end = press.end;
         return joined(press.said, " ");
     }
 
@@ -180,24 +181,26 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         };
         // Reads with the keys on an object, from its line: Orca's lines for
         // the keys, pressed while `more` gives one. A reading is made anew
-        // where the keys have left the object by its end (`stays`): a key
-        // Orca took as its command then also reached the program (Qt's
-        // bridge hands the program a key whose answer from the registry
-        // takes over 100 ms, as on a busy machine: 8 moved the keys from
-        // Load... to Close, and the line before was then read from there).
+        // where Orca began its review anew before it ended (its focus
+        // moved): a key Orca took as its command then also reached the
+        // program (Qt's bridge hands the program a key whose answer from
+        // the registry takes over 100 ms, as on a busy machine: 8 moved
+        // the keys from Load... to Close, and the line before was then
+        // read from there; on the list it moved the current row up).
         const auto read = [&](const std::function<void()>& keysThere, const std::string& where,
-                              const std::function<bool()>& stays,
                               const std::function<const char*(const std::vector<std::string>&)>& more) {
             std::vector<std::string> lines;
             for (int attempt = 0; attempt < 5; ++attempt) {
                 lines.clear();
                 keysThere();
+                const std::size_t from = orca->log().size();
+                std::size_t end = from;
                 for (const char* key = more(lines); key; key = more(lines)) {
-                    const std::optional<std::string> said = line(key);
+                    const std::optional<std::string> said = line(key, end);
                     if (!said) return std::vector<std::string>{};
                     lines.push_back(*said);
                 }
-                if (stays()) return lines;
+                if (!orcaReviewDropped(std::string_view(orca->log()).substr(from, end - from))) return lines;
             }
             ADD_FAILURE() << "every reading from " << where << " gave the program a key: " << joined(lines);
             return std::vector<std::string>{};
@@ -207,7 +210,6 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
         // From Load...: its line, then each line before it up to the heading's.
         const std::vector<std::string> heard = read(
             [&] { keysTo(*lamps, onBottom, *load, onLoad); }, onLoad,
-            [&] { return (client.states(*load) & kFocused) != 0; },
             [&](const std::vector<std::string>& lines) -> const char* {
                 if (lines.empty()) return "KP_Up";
                 return says(lines.back(), headingWords) || lines.size() > 3 * shown.size() + 6 ? nullptr : "KP_Home";
@@ -235,7 +237,7 @@ TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFoc
             keysTo(*load, onLoad, *lamps, onBottom);
         };
         const std::vector<std::string> focused = read(
-            keysOnBottom, onBottom, [&] { return selected() == bottom; },
+            keysOnBottom, onBottom,
             [&](const std::vector<std::string>& lines) -> const char* { return lines.empty() ? "KP_Up" : nullptr; });
         ASSERT_EQ(focused.size(), 1u);
         EXPECT_EQ(focused.front(), heard.front()) << "KP_8 on the last lamp";

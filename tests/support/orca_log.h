@@ -61,6 +61,7 @@ struct OrcaKeyPress {
     bool command = false;          // taken as one of Orca's commands (and run)
     std::string key;               // as Orca names it: "'KP_Up' (80)"
     std::vector<std::string> said; // by the command (else as the key was echoed)
+    std::size_t end = 0;           // where its handling ends in the text read
 };
 
 inline OrcaKeyPress orcaKeyPress(std::string_view log) {
@@ -82,6 +83,7 @@ inline OrcaKeyPress orcaKeyPress(std::string_view log) {
         taken = (*it)[1] == "True";
     if (!taken) {
         press.handled = true;
+        press.end = processed;
         press.said = orcaUtterances(handling);
         return press;
     }
@@ -91,8 +93,16 @@ inline OrcaKeyPress orcaKeyPress(std::string_view log) {
     const std::size_t ran = log.find("^^^^^ CONSUME ATSPI_KEY_PRESSED_EVENT: " + press.key + " ^^^^^", run);
     if (ran == std::string_view::npos) return press;
     press.handled = press.command = true;
+    press.end = ran;
     press.said = orcaUtterances(log.substr(run, ran - run));
     return press;
+}
+
+// Whether Orca's flat review was begun anew in the log's text: its focus
+// moved, or a window deactivated, either of which drops what it reviews.
+inline bool orcaReviewDropped(std::string_view log) {
+    return log.find("ORCA: Changing locusOfFocus from ") != std::string_view::npos ||
+           log.find("PROCESS OBJECT EVENT window:deactivate") != std::string_view::npos;
 }
 
 // Where Orca's focus is by the end of the log's text, as Orca names the

@@ -128,7 +128,8 @@ public:
 
     // Presses the key (xdotool's name for it) on the desktop's keyboard and
     // waits until Orca has handled it: what Orca did with it and said for
-    // it, unhandled where its handling was not in the log by the time.
+    // it, unhandled where its handling was not in the log by the time; its
+    // end is an offset in log().
     OrcaKeyPress press(const std::string& key, std::chrono::milliseconds within) {
         const std::size_t from = read().size();
         if (!xdotool({"key", key})) {
@@ -138,6 +139,7 @@ public:
         OrcaKeyPress press;
         waitFor([&] { return (press = orcaKeyPress(std::string_view(read()).substr(from))).handled; }, orca_,
                 std::chrono::steady_clock::now() + within);
+        press.end += from;  // in the whole log
         return press;
     }
 
