@@ -9,10 +9,14 @@ set -eu
 # start on it; qt6ct, a desktop's platform theme that a print test starts
 # the program under, and poppler-utils, which reads its printed page back;
 # fcitx5 and its toolkit module, the input method a typing test types through,
-# and fcitx5-anthy, its Japanese engine, which composes and commits words.)
+# and fcitx5-anthy, its Japanese engine, which composes and commits words;
+# orca, the screen reader a test reads a list with, speech-dispatcher and
+# its espeak-ng voice, which it speaks through, and pulseaudio, the sound
+# server of the test's own that the voice plays into.)
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
 qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
-locales xvfb openbox x11-utils xdotool dbus at-spi2-core qt6ct poppler-utils fcitx5 fcitx5-frontend-qt6 fcitx5-anthy $*"
+locales xvfb openbox x11-utils xdotool dbus at-spi2-core qt6ct poppler-utils fcitx5 fcitx5-frontend-qt6 fcitx5-anthy \
+orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio $*"
 
 missing=""
 for p in $PACKAGES; do

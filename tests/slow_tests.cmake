@@ -14,6 +14,7 @@ set_tests_properties(LoadParseOnBus.AReadersRequestJustAfterReturnIsAnsweredWhil
 set_tests_properties(BusyGuardOnBus.PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole PROPERTIES TIMEOUT 240)  # 15 s, 23-27 s beside the busy loops
 set_tests_properties(LoadSelectionOnBus.TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad PROPERTIES TIMEOUT 400)  # 34-37 s, 76 s beside the busy loops
 set_tests_properties(LoadRowsReadOnBus.AReaderReadsTheRowsInViewToTheBottomRowAfterLoadsOf12And50000Lamps PROPERTIES TIMEOUT 400)  # 16 s
+set_tests_properties(LoadRowsHeardByOrca.FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFocusedOneAfterLoadsOf12And50000Lamps PROPERTIES TIMEOUT 400)  # 20 s
 # 500 cycles of a dialog over the bus: 68-80 s, 80-88 s beside the busy
 # loops, 198 s under three and a half times the load.
 set_tests_properties(ProgramOnBus.TheRecordOfObjectsHeardOfHoldsThoseAlive PROPERTIES TIMEOUT 600)

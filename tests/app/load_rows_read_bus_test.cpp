@@ -44,15 +44,6 @@ constexpr unsigned kTableCell = 56, kTableColumnHeader = 57, kColumnHeader = 10;
 class LoadRowsReadOnBus : public LampsOnBus {
 protected:
     QRect extents(const AtspiObject& o) { return client.extents(o); }
-    AtspiObject cellAt(const AtspiObject& table, int row, int column) {
-        const QList<QVariant> at{row, column};
-        return AtspiClient::reference(
-            client.call(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetAccessibleAt"), at));
-    }
-    int tableInt(const AtspiObject& table, const char* property) {
-        return client.property(table, QStringLiteral("org.a11y.atspi.Table"), QLatin1String(property)).toInt();
-    }
-
     // What Orca asks of the list, on the bus.
     ReaderAsks<AtspiObject> asks(const AtspiObject& table) {
         ReaderAsks<AtspiObject> ask;
@@ -85,23 +76,6 @@ protected:
             return false;
         };
         return ask;
-    }
-
-    // The rows the list shows, from the cells' places: those of its first
-    // column that reach below the heading and above the bottom edge, found
-    // upwards from the last row (the list shows its end).
-    std::vector<int> rowsShown(const AtspiObject& table) {
-        const QRect box = extents(table);
-        const int top = extents(AtspiClient::reference(client.call(table, QStringLiteral("org.a11y.atspi.Table"),
-                                                                   QStringLiteral("GetColumnHeader"), {0})))
-                            .bottom();
-        std::vector<int> rows;
-        for (int r = tableInt(table, "NRows") - 1; r >= 0; --r) {
-            const QRect cell = extents(cellAt(table, r, 0));
-            if (cell.bottom() <= top) break;
-            if (cell.top() < box.bottom()) rows.insert(rows.begin(), r);
-        }
-        return rows;
     }
 };
 

@@ -5,9 +5,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QVariant>
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "support/atspi_bus.h"
 #include "support/lamps_home.h"
@@ -32,6 +35,34 @@ protected:
         if (!cri) return std::nullopt;
         (void)client.press(*cri, 200ms);
         return client.waitForObject(app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    }
+
+    // A table's figure (NRows, NColumns) and cell on the bus.
+    int tableInt(const AtspiObject& table, const char* property) {
+        return client.property(table, QStringLiteral("org.a11y.atspi.Table"), QLatin1String(property)).toInt();
+    }
+    AtspiObject cellAt(const AtspiObject& table, int row, int column) {
+        const QList<QVariant> at{row, column};
+        return AtspiClient::reference(
+            client.call(table, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("GetAccessibleAt"), at));
+    }
+
+    // The rows a list that shows its end shows, from the cells' places on
+    // the screen, not from their states: those of its first column that
+    // reach below the heading and above the bottom edge, found upwards
+    // from the last row.
+    std::vector<int> rowsShown(const AtspiObject& table) {
+        const QRect box = client.extents(table);
+        const int top = client.extents(AtspiClient::reference(client.call(table, QStringLiteral("org.a11y.atspi.Table"),
+                                                                          QStringLiteral("GetColumnHeader"), {0})))
+                            .bottom();
+        std::vector<int> rows;
+        for (int r = tableInt(table, "NRows") - 1; r >= 0; --r) {
+            const QRect cell = client.extents(cellAt(table, r, 0));
+            if (cell.bottom() <= top) break;
+            if (cell.top() < box.bottom()) rows.insert(rows.begin(), r);
+        }
+        return rows;
     }
 
     AtspiDesktop desktop;
