@@ -192,6 +192,12 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
         return QTest::qWaitFor(
             [&] { return box.width() >= box.minimumWidth() && dialog->rect().contains(shownAt()); }, 10000);
     };
+    // The dialog grows where it stands: it stays on the screen.
+    const auto onScreen = [&] {
+        const QRect area = dialog->screen()->availableGeometry(), frame = dialog->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "the dialog at " << frame.left() << ".." << frame.right()
+                                          << " passes the screen's " << area.left() << ".." << area.right();
+    };
     const auto whole = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_TRUE(laidOut()) << "the box reaches past the dialog's edge: " << shownAt().right() << " of "
@@ -199,6 +205,7 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
         TextBoxFit::Checker boxes;
         boxes.check(*dialog);
         EXPECT_EQ(boxes.report().find("QLineEdit filename:"), std::string::npos) << boxes.report();
+        onScreen();
     };
     whole("as it opens");
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -216,6 +223,7 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
     ASSERT_EQ(outputBox(*dialog)->text().toStdString(), tooWide);
     EXPECT_TRUE(laidOut());
     EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+    onScreen();
     dialog->reject();
 }
 

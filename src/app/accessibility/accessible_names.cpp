@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -249,6 +250,8 @@ Caption touching(const std::vector<Item>& items, const Item& label, const Item& 
         for (const Item* at = &label;;) {
             const Near n = nearest(items, *at, along);
             if (!n.is(Kind::Caption) || n.distance > kTouch) break;
+            // Labels one over the other each touch the other: each is read once.
+            if (std::find(run.begin(), run.end(), n.item) != run.end()) break;
             if (way != Way::Left && !sameColumn(n.item->place, control.place)) break;
             at = n.item;
             if (along == Way::Left) run.insert(run.begin(), at);
@@ -276,7 +279,11 @@ bool labelsOther(const std::vector<Item>& items, const Item& label, const Item& 
 std::optional<Caption> caption(const std::vector<Item>& items, const Item& control, Way way, bool past) {
     const Item* at = &control;
     Near n = nearest(items, *at, way);
-    while (past && alike(*at, n, way)) {
+    // A row or column passes each of its boxes once: controls not laid out
+    // yet (a page of a dialog before it first shows has them folded, of a
+    // height below nought) can each stand the given way of the other, and
+    // the walk would go round them for good.
+    for (std::size_t passed = 0; past && passed < items.size() && alike(*at, n, way); ++passed) {
         at = n.item;
         n = nearest(items, *at, way);
     }

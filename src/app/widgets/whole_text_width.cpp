@@ -1,5 +1,6 @@
 #include "app/widgets/whole_text_width.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,6 +15,44 @@ namespace {
 
 // The share of its screen's width a box may take.
 constexpr double kScreenShare = 0.6;
+
+// Moves the window left where it passes its screen's right edge.
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry(), frame = window.frameGeometry();
+    const int over = std::min(frame.right() - area.right(), frame.left() - area.left());
+    if (over > 0) window.move(window.pos() - QPoint(over, 0));
+}
+
+// At each resize of the window (its growth comes as the layouts and the
+// window system take the box's width).
+class KeptOnScreenAsItGrows : public QObject {
+public:
+    static constexpr const char* kName = "keptOnScreenAsItGrows";
+
+    // One per window: a filter installed while the window's own event
+    // passes its filters would be passed that event again, and so on.
+    static void watch(QWidget& window) {
+        if (!window.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+            new KeptOnScreenAsItGrows(window);  // the window's child
+    }
+
+private:
+    explicit KeptOnScreenAsItGrows(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) keepOnScreen(window_);
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
 
 }  // namespace
 
@@ -30,8 +69,12 @@ void fit(QLineEdit& box) {
     const int contents = fm.horizontalAdvance(box.text()) + 4 + margins.left() + margins.right() + 1;
     const int needed =
         box.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(contents, fm.height()), &box).width();
-    const int most = int(screen->availableGeometry().width() * kScreenShare);
-    box.setMinimumWidth(std::min(needed, most));
+    const QRect area = screen->availableGeometry();
+    box.setMinimumWidth(std::min(needed, int(area.width() * kScreenShare)));
+    // The window grows where it stands, its left edge kept: one that then
+    // passes the screen's right edge moves left, within the screen.
+    QWidget* window = box.window();
+    KeptOnScreenAsItGrows::watch(*window);
 }
 
 }  // namespace WholeTextWidth

@@ -2,7 +2,8 @@
 // whole text (the print dialog's Output file box holds a path that a
 // dialog laid out for a short name cut at its left), its window growing
 // with it, up to three fifths of the width of the screen it shows on: a
-// longer text scrolls in the box as it always does.
+// longer text scrolls in the box as it always does. A window that grows
+// past the screen's right edge moves left to stay on the screen.
 #pragma once
 
 class QLineEdit;

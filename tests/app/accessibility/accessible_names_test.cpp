@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,27 @@ TEST(AccessibleNames, TouchingLabelsReadAsOneAndNothingNamesAcrossAControlOrAFig
     AccessibleNames::nameControls(*f.window);
     EXPECT_EQ(nameOf(shown), "R") << "a box that shows the slider's value is named as the slider";
     EXPECT_EQ(AccessibleNames::sameAs(*shown), slider);
+}
+
+// A page's controls before its layout gives them room stand folded, of a
+// height below nought, each then above and below the other: the naming
+// steps past a column's like boxes and past touching labels once each.
+TEST(AccessibleNames, ControlsNotLaidOutYetAreNamedWithoutGoingRoundThem) {
+    Form f;
+    auto* low = f.control<QDoubleSpinBox>({100, 80, 40, 20});  // as the page setup's margins
+    auto* high = f.control<QDoubleSpinBox>({100, 60, 40, 20});
+    f.label(QStringLiteral("L"), {20, 200, 2, 20});  // two narrow labels, one over the other
+    f.label(QStringLiteral("R"), {20, 200, 2, 20});
+    TextField* under = f.box({20, 222, 40, 20});
+    f.show();
+    // As a layout folds them (the toolkit keeps the height it is given).
+    low->setGeometry(QRect(QPoint(100, 29), QPoint(140, 13)));
+    high->setGeometry(QRect(QPoint(100, 20), QPoint(140, 3)));
+    ASSERT_LT(low->height(), 0) << "the toolkit no longer keeps a folded height: the case is gone";
+    AccessibleNames::nameControls(*f.window);  // returns
+    EXPECT_EQ(nameOf(low), "") << "no label stands by the column";
+    EXPECT_EQ(nameOf(high), "");
+    EXPECT_EQ(nameOf(under), "RL") << "each label read once";
 }
 
 TEST(AccessibleNames, GroupsBeginTheNamesOfTheirControls) {
