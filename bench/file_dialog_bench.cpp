@@ -279,6 +279,44 @@ Moment settle(QFileDialog& dialog, int files, const std::function<bool()>& liste
     return m;
 }
 
+// A folder of many files gone to, left for another and gone to again: the
+// main thread's CPU of going to it again and its longest pass (the model
+// holds every row already; the listing gives each anew).
+void revisitedOn(benchmark::State& state, int files) {
+    BenchApp::ensure();
+    if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
+    const QString where = QString::fromStdString(folder(files).string());
+    std::string empty = (fs::temp_directory_path() / "velquor-bench-start-XXXXXX").string();
+    if (!mkdtemp(empty.data())) return state.SkipWithError("no folder to start in");
+    const QString elsewhere = QString::fromStdString(empty);
+    Moment again;
+    for (auto _ : state) {
+        const auto dialog = dialogOn(elsewhere, Provider::Program);
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        if (!model) return state.SkipWithError("the dialog has no file list");
+        QStringList loaded;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded << path; });
+        dialog->show();
+        const auto listed = [&] { return loaded.contains(where) && model->rowCount(model->index(where)) == files; };
+        settle(*dialog, files, listed, [&] { dialog->setDirectory(where); });
+        loaded.clear();
+        settle(*dialog, 0, [&] { return loaded.contains(elsewhere); }, [&] { dialog->setDirectory(elsewhere); });
+        loaded.clear();
+        const Moment m = settle(*dialog, files, listed, [&] { dialog->setDirectory(where); });
+        if (!listed()) return state.SkipWithError("the folder was never listed again");
+        again.cpu += m.cpu;
+        again.longest = std::max(again.longest, m.longest);
+        dialog->hide();
+    }
+    fs::remove(empty);
+    state.counters["again_cpu_ms"] = benchmark::Counter(again.cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["again_longest_pass_cpu_ms"] = again.longest * 1e3;
+}
+void BM_FileDialogRevisitedOn100000Files(benchmark::State& state) { revisitedOn(state, kFiles); }
+void BM_FileDialogRevisitedOn300000Files(benchmark::State& state) { revisitedOn(state, kMoreFiles); }
+BENCHMARK(BM_FileDialogRevisitedOn100000Files)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileDialogRevisitedOn300000Files)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 void switchedOn(benchmark::State& state, int files) {
     BenchApp::ensure();
     if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");

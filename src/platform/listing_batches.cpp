@@ -77,6 +77,28 @@ private:
                             SLOT(_q_directoryChanged(QString, QStringList)));
     }
 
+    // A folder gone to again is listed anew, every file of it: the rows the
+    // model holds already, as they were, go no further, as the model would
+    // make each one's kind to find nothing changed (six passes of 0.7 s at
+    // 300,000 files). As in the model, a row is as it was where its file's
+    // path, kind, permissions and time of change are (its kind by its name
+    // as before).
+    // Only a folder listed whole before is looked through (the look-up of
+    // each name folds its case: on a first listing, 0.1 s at 100,000 files).
+    void leaveOutUnchanged(const QString& folder, Files& step) const {
+        if (!listedBefore_.contains(folder)) return;
+        const QFileSystemModelPrivate::QFileSystemNode* node = d_->node(folder, false);
+        if (!node || node->children.isEmpty()) return;
+        step.removeIf([node](const QPair<QString, QFileInfo>& file) {
+            const QFileSystemModelPrivate::QFileSystemNode* had = node->children.value(file.first);
+            if (!had || !had->info) return false;
+            const QExtendedInformation& was = *had->info;
+            const QExtendedInformation now(file.second);
+            return was.fileInfo() == file.second && was.type() == now.type() &&
+                   was.permissions() == now.permissions() && was.lastModified() == now.lastModified();
+        });
+    }
+
     void putIn(const QString& folder) {
         const auto at = held_.find(folder);
         if (at != held_.end()) {
@@ -86,6 +108,7 @@ private:
                 held_.insert(folder, step.mid(kMostAtOnce));
                 step.resize(kMostAtOnce);
             }
+            leaveOutUnchanged(folder, step);
             if (!step.isEmpty()) {
                 d_->_q_fileSystemChanged(folder, step);
                 sortDueNow(model_);
@@ -98,6 +121,7 @@ private:
                 putIn(folder);
             });
         } else if (ended_.remove(folder)) {
+            listedBefore_.insert(folder);
             emit model_.directoryLoaded(folder);
         }
     }
@@ -107,6 +131,7 @@ private:
     QHash<QString, Files> held_;  // the rows of each folder not in yet
     QSet<QString> going_;         // the folders whose step goes on at the next event
     QSet<QString> ended_;         // the folders listed, whose model has not said so yet
+    QSet<QString> listedBefore_;  // the folders whose listing has ended once
     bool taken_ = false;          // the model's own connections gone
 };
 

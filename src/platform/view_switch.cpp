@@ -45,6 +45,10 @@ public:
         auto* model = qobject_cast<QFileSystemModel*>(list->model());
         connect(model, &QAbstractItemModel::layoutChanged, this, &ViewSwitch::changed);
         connect(model, &QFileSystemModel::rootPathChanged, this, &ViewSwitch::changed);
+        // The toolkit keeps the view the dialog shows as it ends for its next
+        // dialog: a dialog ended while the names are measured ends in the
+        // List View the person chose, hidden, so that nothing is laid out.
+        connect(&dialog, &QDialog::finished, this, &ViewSwitch::ended);
     }
 
     void toList() {
@@ -64,6 +68,10 @@ public:
     }
 
 private:
+    void ended() {
+        if (steps_.isActive()) show(list_, tree_);
+    }
+
     // Whether the dialog shows the view, or would where it is hidden itself.
     bool shows(const QWidget* view) const { return view->isVisibleTo(&dialog_); }
 

@@ -9,10 +9,12 @@
 #include <QItemSelectionModel>
 #include <QFileSystemModel>
 #include <QTest>
+#include <QThread>
 #include <QtGui/private/qfileinfogatherer_p.h>
 #include <QtGui/private/qfilesystemmodel_p.h>
 #include <QtWidgets/private/qabstractitemview_p.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/file_name_kinds.h"
 #include "platform/listing_batches.h"
 #include "platform/message_dialogs.h"
 #include "support/file_dialog_cases.h"
@@ -373,6 +376,80 @@ TEST(FileDialogListing, RowsSentWhileTheListingsPathIsPutInAllArrive) {
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return missing() == 0; }, 60000))
             << "round " << round << ": " << missing() << " of the " << sent.load() << " rows sent never arrived";
+    }
+}
+
+// The program's kinds of files, counting the rows the model makes a kind
+// for (each row it is given, on the program's own thread).
+class CountingKinds : public Messages::FileNameKinds {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (QThread::currentThread() == qApp->thread()) ++typed;
+        return FileNameKinds::type(info);
+    }
+    mutable std::atomic<int> typed{0};
+};
+
+// Mended fault: a folder gone to again is listed anew, and every row of it
+// went to the model, which made each one's kind to find it unchanged
+// (with 300,000 files six passes of 0.7 s). Only the rows that changed go
+// now: a file touched meanwhile shows its new time, and no other row is
+// given again.
+TEST(FileDialogListing, AFolderGoneToAgainGivesTheModelOnlyTheRowsThatChanged) {
+    constexpr int kEntries = 3000;
+    for (const DialogCase& c : kFileDialogs) {
+        const TestSupport::TempDir folder, other;
+        ASSERT_NO_FATAL_FAILURE(fill(folder.path(), kEntries));
+        const QString where = QString::fromStdString(folder.path().string());
+        const QString elsewhere = QString::fromStdString(other.path().string());
+        const auto dialog = TestSupport::buildOn(c, where);
+        CountingKinds kinds;
+        dialog->setIconProvider(&kinds);
+        QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr) << c.name;
+        QStringList loaded;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded << path; });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return loaded.contains(where) && model->rowCount(model->index(where)) == kEntries; }, 60000))
+            << c.name << ": the folder was never listed";
+        ASSERT_TRUE(settled(*model)) << c.name;
+        EXPECT_GE(kinds.typed, kEntries) << c.name << ": the count of kinds made counts nothing";
+        dialog->setDirectory(elsewhere);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(elsewhere); }, 60000)) << c.name;
+        // Files changed while another folder was shown (its watch gone): one
+        // touched, one made read-only, one made a folder of the same time.
+        QStringList files;
+        for (int row = 0; row < kEntries && files.size() < 3; ++row) {
+            const QModelIndex at = model->index(row, 0, model->index(where));
+            if (!model->isDir(at)) files << model->filePath(at);
+        }
+        ASSERT_EQ(files.size(), 3) << c.name;
+        const QString touched = files[0], locked = files[1], turned = files[2];
+        const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, touched.toLocal8Bit().constData(), times, 0), 0) << c.name;
+        ASSERT_EQ(::chmod(locked.toLocal8Bit().constData(), 0444), 0) << c.name;
+        struct stat was {};
+        ASSERT_EQ(::stat(turned.toLocal8Bit().constData(), &was), 0) << c.name;
+        ASSERT_EQ(::unlink(turned.toLocal8Bit().constData()), 0) << c.name;
+        ASSERT_EQ(::mkdir(turned.toLocal8Bit().constData(), 0755), 0) << c.name;
+        const timespec same[2] = {was.st_atim, was.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, turned.toLocal8Bit().constData(), same, 0), 0) << c.name;
+        ::chmod(turned.toLocal8Bit().constData(), was.st_mode & 0777);
+        kinds.typed = 0;
+        loaded.clear();
+        dialog->setDirectory(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(where); }, 60000))
+            << c.name << ": the folder was never listed again";
+        ASSERT_TRUE(settled(*model)) << c.name;
+        EXPECT_EQ(model->rowCount(model->index(where)), kEntries) << c.name;
+        EXPECT_LE(kinds.typed, 10) << c.name << ": rows given to the model again";
+        EXPECT_EQ(model->lastModified(model->index(touched)).toSecsSinceEpoch(), 1000000000)
+            << c.name << ": the file changed meanwhile shows its old time";
+        EXPECT_FALSE(model->permissions(model->index(locked)) & QFileDevice::WriteOwner)
+            << c.name << ": the file made read-only shows its old permissions";
+        EXPECT_TRUE(model->isDir(model->index(turned))) << c.name << ": the file made a folder shows as a file";
+        dialog->hide();
     }
 }
 

@@ -241,6 +241,37 @@ TEST(FileDialogViewSwitch, ASwitchLaysOutNoViewThatNothingChangedIn) {
     }
 }
 
+// Mended fault: a dialog ended (Escape, Cancel, its close box, Open) while
+// the switch to the List View measured the names ended in the Detail
+// View, which the toolkit keeps for the next dialog: the person's List View
+// was lost. It ends in the List View now, nothing more measured.
+TEST(FileDialogViewSwitch, ADialogEndedWhileTheNamesAreMeasuredEndsInTheListViewChosen) {
+    for (const DialogCase& c : kFileDialogs) {
+        ListedDialog d(c);
+        ASSERT_TRUE(d.ready()) << c.name;
+        QTest::mouseClick(d.toList, Qt::LeftButton);
+        ASSERT_FALSE(d.list->isVisibleTo(d.dialog.get())) << c.name << ": the names were measured in one pass";
+        const int measured = d.listStyle.measured;
+        d.dialog->reject();
+        EXPECT_EQ(d.dialog->viewMode(), QFileDialog::List) << c.name;
+        EXPECT_TRUE(d.toList->isDown()) << c.name;
+        // A step due then would come before a timer started after it (the
+        // List View, shown in the hidden dialog, may measure a few rows).
+        bool after = false;
+        QTimer::singleShot(0, d.dialog.get(), [&] { after = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, 60000)) << c.name;
+        EXPECT_LT(d.listStyle.measured - measured, Messages::kNamesMeasuredAStep)
+            << c.name << ": a step of names measured after the dialog ended";
+        // The Detail View pressed during the measuring stays as the dialog ends.
+        ListedDialog back(c);
+        ASSERT_TRUE(back.ready()) << c.name;
+        QTest::mouseClick(back.toList, Qt::LeftButton);
+        QTest::mouseClick(back.toDetail, Qt::LeftButton);
+        back.dialog->reject();
+        EXPECT_EQ(back.dialog->viewMode(), QFileDialog::Detail) << c.name;
+    }
+}
+
 // Rows put in and sorted among those measured while the switch measures
 // the names (a step of the listing) are measured before the List View
 // shows, wherever the sort puts them, a step at a time as the rest.
