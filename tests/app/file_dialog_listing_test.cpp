@@ -400,6 +400,12 @@ TEST(FileDialogListing, AFolderGoneToAgainGivesTheModelOnlyTheRowsThatChanged) {
     for (const DialogCase& c : kFileDialogs) {
         const TestSupport::TempDir folder, other;
         ASSERT_NO_FATAL_FAILURE(fill(folder.path(), kEntries));
+        // Every file may be run, as a folder may be searched, so that a folder
+        // made with a file's mode and time differs from it by its kind alone
+        // (root, who may search any folder, sees a file of mode 644 as not
+        // to be run and a folder of that mode as to be searched).
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (entry.is_regular_file()) std::filesystem::permissions(entry.path(), std::filesystem::perms(0755));
         const QString where = QString::fromStdString(folder.path().string());
         const QString elsewhere = QString::fromStdString(other.path().string());
         const auto dialog = TestSupport::buildOn(c, where);
