@@ -2,9 +2,10 @@
 // (support/atspi_bus.h): while CRI loads a file, its load held under its
 // Loading dialog until the test lets it go on, a press of its own
 // "Load...", of RAL DESIGN's "Load file..." (another window's load, through
-// the shared import arrays) and of its "Save to file..." starts nothing: no
-// Open or Save dialog and no options dialog opens, the load ends by itself
-// and the list holds every lamp of the file under its own name.
+// the shared import arrays) and of its "Save to file..." starts nothing: each
+// is refused with the program's beep, no Open or Save dialog and no options
+// dialog opens, the load, let go on, ends by itself and the list holds every
+// lamp of the file under its own name.
 // Mended faults: the nested load freed the progress the first load still
 // used; RAL's load refilled the import's names, so that every later lamp
 // was listed as "Spectrum-N"; the save wrote the lamps loaded so far.
@@ -91,13 +92,16 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
         const std::vector<AtspiObject> windows = client.children(*app);
         return std::find(windows.begin(), windows.end(), window) != windows.end();
     };
-    // Under the load: the three presses, each answered in its time.
+    // Under the load: the three presses, each refused with the program's
+    // beep (counted by the probe as it sounds) while the load holds.
+    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
+    const int bellsBefore = bells();
+    ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
     client.clearEvents();
-    std::vector<QDBusPendingCall> presses;
-    for (const AtspiObject& o : {*load, *ralLoad, *save}) presses.push_back(client.pressAsync(o));
-    ASSERT_TRUE(client.waitFor([&] {
-        return std::all_of(presses.begin(), presses.end(), [](const QDBusPendingCall& p) { return p.isFinished(); });
-    }, 60s)) << "the presses were never answered";
+    for (const AtspiObject& o : {*load, *ralLoad, *save}) client.pressAsync(o);
+    int rung = bellsBefore;
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 3; }, 60s))
+        << "the presses under the load were not each refused with a beep: " << rung - bellsBefore << " of 3";
     ASSERT_TRUE(isUp(*loading)) << "the load ended before it was let go on";
     ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
     ASSERT_TRUE(client.waitFor([&] { return !isUp(*loading); }, 100s)) << "the load never ended (a dialog opened inside it?)";
