@@ -85,7 +85,7 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     (void)client.press(*open, 200ms);
 
     // The load held with its Loading dialog up until the presses are
-    // answered, found among the program's windows while it stays.
+    // refused, found among the program's windows while it stays.
     const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
     ASSERT_TRUE(loading) << "the load never held with its Loading dialog up";
     const auto isUp = [&](const AtspiObject& window) {
@@ -102,6 +102,7 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     int rung = bellsBefore;
     EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 3; }, 60s))
         << "the presses under the load were not each refused with a beep: " << rung - bellsBefore << " of 3";
+    EXPECT_EQ(rung, bellsBefore + 3) << "a press under the load beeped more than once";
     ASSERT_TRUE(isUp(*loading)) << "the load ended before it was let go on";
     ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
     ASSERT_TRUE(client.waitFor([&] { return !isUp(*loading); }, 100s)) << "the load never ended (a dialog opened inside it?)";
