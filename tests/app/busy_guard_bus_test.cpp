@@ -1,9 +1,11 @@
 // One load at a time, as a client of the real accessibility bus meets it
-// (support/atspi_bus.h): while CRI loads a large file, a press of its own
+// (support/atspi_bus.h): while CRI loads a file, its load held under its
+// Loading dialog until the test lets it go on, a press of its own
 // "Load...", of RAL DESIGN's "Load file..." (another window's load, through
-// the shared import arrays) and of its "Save to file..." starts nothing: no
-// Open or Save dialog and no options dialog opens, the load ends by itself
-// and the list holds every lamp of the file under its own name.
+// the shared import arrays) and of its "Save to file..." starts nothing: each
+// is refused with the program's beep, no Open or Save dialog and no options
+// dialog opens, the load, let go on, ends by itself and the list holds every
+// lamp of the file under its own name.
 // Mended faults: the nested load freed the progress the first load still
 // used; RAL's load refilled the import's names, so that every later lamp
 // was listed as "Spectrum-N"; the save wrote the lamps loaded so far.
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "support/atspi_bus.h"
+#include "support/held_load_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
@@ -29,13 +32,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLamps = 60000;
+constexpr int kLamps = 300;
 
 class BusyGuardOnBus : public LampsOnBus {};
 
 TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
-    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
+    options.environment.push_back(heldLoadShown());
+    ProbeRun program(home.path(), options);
     client.beforeEachCall([&] { program.drain(); });
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
@@ -77,39 +82,34 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     constexpr std::uint64_t kEnabled = 1ULL << 8;  // AT-SPI's STATE_ENABLED
     ASSERT_TRUE(client.waitFor([&] { return (client.states(*open) & kEnabled) != 0; }))
         << "Open never became enabled";
-    client.clearEvents();
     (void)client.press(*open, 200ms);
 
-    std::optional<AtspiObject> loading;
-    ASSERT_TRUE(client.waitFor(
-        [&] {
-            for (const AtspiEvent& e : client.events())
-                if (e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
-                    loading = e.source;
-            return loading.has_value();
-        },
-        120s))
-        << "the Loading dialog was never activated";
-    // Under the load: the three presses, each left to answer in its time.
-    std::vector<QDBusPendingCall> presses;
-    for (const AtspiObject& o : {*load, *ralLoad, *save}) presses.push_back(client.pressAsync(o));
-    const std::size_t pressed = client.events().size();  // the events that came before the presses
-
-    const auto ended = [&] {
-        for (const AtspiEvent& e : client.events())
-            if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) return true;
-        return false;
+    // The load held with its Loading dialog up until the presses are
+    // refused, found among the program's windows while it stays.
+    const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
+    ASSERT_TRUE(loading) << "the load never held with its Loading dialog up";
+    const auto isUp = [&](const AtspiObject& window) {
+        const std::vector<AtspiObject> windows = client.children(*app);
+        return std::find(windows.begin(), windows.end(), window) != windows.end();
     };
-    ASSERT_TRUE(client.waitFor(ended, 100s)) << "the load never ended (a dialog opened inside it?)";
+    // Under the load: the three presses, each refused with the program's
+    // beep (counted by the probe as it sounds) while the load holds.
+    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
+    const int bellsBefore = bells();
+    ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
+    client.clearEvents();
+    for (const AtspiObject& o : {*load, *ralLoad, *save}) client.pressAsync(o);
+    int rung = bellsBefore;
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 3; }, 60s))
+        << "the presses under the load were not each refused with a beep: " << rung - bellsBefore << " of 3";
+    EXPECT_EQ(rung, bellsBefore + 3) << "a press under the load beeped more than once";
+    ASSERT_TRUE(isUp(*loading)) << "the load ended before it was let go on";
+    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
+    ASSERT_TRUE(client.waitFor([&] { return !isUp(*loading); }, 100s)) << "the load never ended (a dialog opened inside it?)";
     QStringList opened;
-    std::size_t endedAt = 0;  // the place of the load's end among the events
-    for (std::size_t i = 0; i < client.events().size(); ++i) {
-        const AtspiEvent& e = client.events()[i];
-        if (e.kind == QLatin1String("window:deactivate") && e.source == *loading) endedAt = i;
+    for (const AtspiEvent& e : client.events())
         if (e.kind == QLatin1String("window:activate") && e.source != *loading && e.source != cri)
             opened << client.name(e.source);
-    }
-    ASSERT_GE(endedAt, pressed) << "the load ended before the presses: too short to show anything";
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1String(", ")).toStdString();
 
     // The list: every lamp of the file, the last under its own name.

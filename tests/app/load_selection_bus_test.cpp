@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/held_load_on_bus.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
@@ -52,7 +53,9 @@ class LoadSelectionOnBus : public LampsOnBus {};
 
 TEST_F(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALargeLoad) {
     ASSERT_TRUE(writeLampsFile(folder / "many.txt", kLamps));
-    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
+    options.environment.push_back(heldLoadShown());
+    ProbeRun program(home.path(), options);
     client.beforeEachCall([&] { program.drain(); });
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
@@ -119,21 +122,27 @@ TEST_F(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALarge
 
     ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));
     ASSERT_TRUE((why = openByDialog(client, *app, QStringLiteral("many.txt"))).empty()) << why;
-    // During the load: read again and again until its dialog goes.
-    std::optional<AtspiObject> loading;
+    // During the load, held under its Loading dialog (found among the
+    // program's windows while it stays) until the test lets it go on: the
+    // reader reads, and a request to select is refused.
+    const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
+    ASSERT_TRUE(loading) << "the load never held with its Loading dialog up";
     const auto loadingGone = [&] {
-        for (const AtspiEvent& e : client.events()) {
-            if (!loading && e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
-                loading = e.source;
-            if (loading && e.kind == QLatin1String("window:deactivate") && e.source == *loading) return true;
-        }
-        return false;
+        for (const AtspiObject& w : client.children(*app))
+            if (w == *loading) return false;
+        return true;
     };
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(read()) << why << " (read " << i << " times in the held load)";
+    const QDBusMessage select = client.call(*lamps, selection, QStringLiteral("SelectChild"), {childIndex(0, 0)});
+    EXPECT_EQ(select.errorName().toStdString(), "org.freedesktop.DBus.Error.AccessDenied")
+        << "a request to select during the load was not refused";
+    ASSERT_FALSE(loadingGone()) << "the load ended before it was let go on";
+    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
     // A reader reading at each pass of its events (the client's own pace,
     // a fiftieth of a second), while the file is parsed and its lamps come,
     // to the last of them.
     const auto rows = [&] { return client.property(*lamps, table, QStringLiteral("NRows")).toInt(); };
-    int readsDuringTheLoad = 0, refusedDuringTheLoad = 0;
+    int readsDuringTheLoad = 5;
     bool late = false;
     ASSERT_TRUE(client.waitFor(
         [&] {
@@ -144,18 +153,13 @@ TEST_F(LoadSelectionOnBus, TheListsSelectionIsAnsweredAtOnceDuringAndAfterALarge
                        std::to_string(rows()) + ")";
                 return true;
             }
-            if (readsDuringTheLoad++ % 20 == 0) {
-                const QDBusMessage select = client.call(*lamps, selection, QStringLiteral("SelectChild"), {childIndex(0, 0)});
-                refusedDuringTheLoad += select.errorName() == QLatin1String("org.freedesktop.DBus.Error.AccessDenied");
-            }
+            ++readsDuringTheLoad;
             return false;
         },
         400s))
         << "the lamps never came";
     ASSERT_FALSE(late) << why;
     ASSERT_TRUE(client.waitFor(loadingGone, 120s)) << "the load never ended";
-    EXPECT_GE(readsDuringTheLoad, 5) << "readings answered while the lamps came";
-    EXPECT_GE(refusedDuringTheLoad, 1) << "a request to select during the load was not refused";
 
     // After it: every lamp selected, the cells of those in view the
     // Selection (the list shows its last lamps), the last the last lamp's.

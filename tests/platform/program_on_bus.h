@@ -18,6 +18,7 @@
 #include "support/atspi_bus.h"
 #include "support/desktop_keymap.h"
 #include "support/gui_application.h"
+#include "support/held_load_on_bus.h"
 
 namespace TestSupport {
 
@@ -140,10 +141,9 @@ protected:
     }
 
     // What the program's environment adds to have its first long load held
-    // with its dialog up (pressForLoading) until releaseLoad(): a test of
-    // what the program does during a load then has the load as long as it
-    // needs, however busy the machine or long a step of the test.
-    static std::string heldLoad() { return "VELQUOR_PROBE_LOAD=shown"; }
+    // with its dialog up (pressForLoading) until releaseLoad()
+    // (support/held_load_on_bus.h).
+    static std::string heldLoad() { return heldLoadShown(); }
 
     // Presses a window's load button and waits for the load's Loading
     // dialog, held (heldLoad); null where it never came. The dialog is found
@@ -151,22 +151,13 @@ protected:
     // the bus.
     AtspiObject pressForLoading(const AtspiObject& load) {
         client_->pressAsync(load);
-        AtspiObject loading;
-        EXPECT_TRUE(program_->waitForLine("HELD", 120s)) << "the load never held with its dialog up";
-        EXPECT_TRUE(client_->waitFor([&] {
-            for (const AtspiObject& w : client_->children(app_))
-                if (client_->roleName(w) == QLatin1String("dialog") && client_->name(w) == QLatin1String("Loading"))
-                    loading = w;
-            return !loading.isNull();
-        }, 60s)) << "the Loading dialog never came on the bus";
-        return loading;
+        const std::optional<AtspiObject> loading = heldLoading(*client_, *program_, app_);
+        EXPECT_TRUE(loading) << "the load never held with its Loading dialog up on the bus";
+        return loading.value_or(AtspiObject{});
     }
 
     // Lets the held load go on (pressForLoading).
-    void releaseLoad() {
-        const std::optional<std::string> answer = program_->ask("release", 30s);
-        EXPECT_EQ(answer.value_or("(no answer)"), "released") << "the load was not held";
-    }
+    void releaseLoad() { EXPECT_TRUE(TestSupport::releaseLoad(*program_)) << "the load was not held"; }
 
     // No dialog or message of the program's is up that the test did not
     // open: one is named.

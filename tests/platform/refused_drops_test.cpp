@@ -7,7 +7,6 @@
 
 #include <QRect>
 #include <filesystem>
-#include <iostream>
 #include <vector>
 
 #include "platform/program_on_bus.h"
@@ -71,21 +70,21 @@ TEST_F(ProgramOnBus, AFileDroppedOnAWindowALoadHoldsBeepsOnceAndLoadsNothing) {
 
 // A file dragged onto a text box of RGB vs RGB in CRI's load's first
 // moment, before its progress shows (the windows' events let in, the
-// person's input held): taken over as on a window the progress holds, and
-// refused on the drop with one beep, the box as it was. (Let through, the
-// drag went to the box's own handling during the load, which turned the
-// file away without a sound.)
+// person's input held; the load held there until the test lets it go on):
+// taken over as on a window the progress holds, and refused on the drop
+// with one beep, the box as it was. (Let through, the drag went to the
+// box's own handling during the load, which turned the file away without a
+// sound.)
 TEST_F(ProgramOnBus, AFileDroppedOnABoxInALoadsFirstMomentBeepsOnceAndChangesNothing) {
-    constexpr int kLamps = 30000;
+    constexpr int kLamps = 300;
     const std::string lamps = lampFile(home_.path(), kLamps, 10);
-    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps}));
+    ASSERT_NO_FATAL_FAILURE(start(false, {"VELQUOR_PROBE_OPEN=" + lamps, heldLoadFirstMoment()}));
     XClient x(desktop_->display());
     ASSERT_TRUE(x.connected());
     FileDrag drag(x);
     // RGB vs RGB, whose boxes take text, and CRI beside it.
     const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
     ASSERT_FALSE(rgb.isNull());
-    ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri);
@@ -107,17 +106,13 @@ TEST_F(ProgramOnBus, AFileDroppedOnABoxInALoadsFirstMomentBeepsOnceAndChangesNot
 
     const std::optional<AtspiObject> load = client_->waitForObject(*cri, QStringLiteral("push button"), QStringLiteral("Load..."));
     ASSERT_TRUE(load);
-    client_->clearEvents();
     client_->pressAsync(*load);
-    ASSERT_TRUE(program_->waitForLine("LOADING", 120s)) << "the load never began";
+    ASSERT_TRUE(program_->waitForLine("HELD", 120s)) << "the load never held at its first step";
     const DragEnd end = drag.dropAt(place.center().x(), place.center().y(), lamps);
-    bool loadingShown = false;
-    for (const AtspiEvent& e : client_->events())
-        if (e.kind == QLatin1String("window:activate") && client_->name(e.source) == QLatin1String("Loading")) loadingShown = true;
     EXPECT_EQ(end, DragEnd::Refused) << "the drop in the load's first moment: " << describe(end);
     EXPECT_EQ(bells(), bellsBefore + 1) << "the refused drop did not beep once";
     EXPECT_EQ(text().toStdString(), before.toStdString()) << "the drop changed the box";
-    if (loadingShown) std::cerr << "the Loading dialog showed before the drop ended: the drop met the held window\n";
+    ASSERT_TRUE(goOnWithLoad(*program_)) << "the load was not held";
     const AtspiObject list = inWindow(*cri, "table", "Lamps");
     EXPECT_TRUE(client_->waitFor([&] { return rows(list) == kLamps; }, 200s)) << rows(list) << " lamps listed";
     expectNoDialog();

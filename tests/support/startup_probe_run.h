@@ -169,6 +169,19 @@ public:
         return hasLine(line);
     }
 
+    // Reads the output until the line has come `times` times (or the child
+    // has closed it, or the time is up); true when it came so often.
+    bool waitForLines(const std::string& line, std::size_t times, std::chrono::seconds within) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (linesSaid(line) < times && output_ >= 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            readSome(int(left.count()));
+        }
+        return linesSaid(line) >= times;
+    }
+
     // Writes a line to the child's standard input and waits for its answer:
     // the next line "= <answer>" it writes (a held probe's answer to a
     // question); nothing when none came within the time or the child has
@@ -246,6 +259,12 @@ public:
     int exitCode() const { return exitCode_; }  // -1 unless it exited
 
 private:
+    std::size_t linesSaid(const std::string& line) const {
+        const std::string whole = "\n" + line + "\n";
+        std::size_t n = text_.rfind(line + "\n", 0) == 0 ? 1 : 0;
+        for (std::size_t at = 0; (at = text_.find(whole, at)) != std::string::npos; at += whole.size() - 1) ++n;
+        return n;
+    }
     bool hasLine(const std::string& line) const {
         return text_.rfind(line + "\n", 0) == 0 || text_.find("\n" + line + "\n") != std::string::npos;
     }
