@@ -95,15 +95,8 @@ TEST_F(LoadRowsReadOnBus, AReaderReadsTheRowsInViewToTheBottomRowAfterLoadsOf12A
         std::string why = openByDialog(client, *app, QString::fromLatin1(file));
         ASSERT_TRUE(why.empty()) << why;
         // The load done: every lamp listed, the last one shown.
-        std::vector<int> shown;
-        ASSERT_TRUE(client.waitFor(
-            [&] {
-                if (tableInt(*lamps, "NRows") != rows) return false;
-                shown = rowsShown(*lamps);
-                return !shown.empty() && shown.back() == rows - 1;
-            },
-            300s))
-            << "the lamps never all came, or the last never showed";
+        const std::vector<int> shown = rowsShownOnceAllCame(*lamps, rows);
+        ASSERT_FALSE(shown.empty()) << "the lamps never all came, or the last never showed";
         ASSERT_GE(shown.size(), 3u) << "the list shows too few rows";
         const ReaderRows read = readerRows(asks(*lamps));
         EXPECT_EQ(read.rows, shown) << "rows read of " << rows;

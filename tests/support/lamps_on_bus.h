@@ -65,6 +65,20 @@ protected:
         return rows;
     }
 
+    // Waits until the list holds every one of its rows and shows the last:
+    // the rows it then shows, or none where that never came.
+    std::vector<int> rowsShownOnceAllCame(const AtspiObject& table, int rows) {
+        std::vector<int> shown;
+        const bool came = client.waitFor(
+            [&] {
+                if (tableInt(table, "NRows") != rows) return false;
+                shown = rowsShown(table);
+                return !shown.empty() && shown.back() == rows - 1;
+            },
+            std::chrono::seconds(300));
+        return came ? shown : std::vector<int>{};
+    }
+
     AtspiDesktop desktop;
     AtspiClient client{desktop};  // connected only where the desktop started
     TempDir home;
