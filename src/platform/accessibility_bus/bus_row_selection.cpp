@@ -102,10 +102,6 @@ QDBusMessage referenceReply(const QDBusMessage& call, const QString& service, QA
     return call.createReply(QVariant::fromValue(Reference{service, QDBusObjectPath(pathOf(item))}));
 }
 
-}  // namespace
-
-namespace {
-
 // A list view lays its rows out in order along its flow (down, or across),
 // wrapping into more columns (or lines) where it wraps, so the rows in view
 // are one stretch of them (several columns of the file dialogs' List View),
