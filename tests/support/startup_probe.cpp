@@ -63,7 +63,10 @@
 // real load's first second does), whatever the machine's speed.
 //
 // It writes "SPLASH" as the splash shows, before the start restores the tool
-// windows, so that a test can end the display at that moment.
+// windows, so that a test can end the display at that moment. With
+// VELQUOR_PROBE_SPLASH=held the splash's timer is stopped as it shows: the
+// start stays at the splash, its windows not yet restored, until the
+// program ends (the display's end, a signal), however long the test takes.
 //
 // It writes "LOADING" at the first step of each long load (a load's
 // progress), before its dialog shows, so that a test can ask the program
@@ -429,6 +432,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (said_ || event->type() != QEvent::Show || !watched->inherits("SplashScreen")) return false;
         said_ = true;
+        if (qEnvironmentVariable("VELQUOR_PROBE_SPLASH") == QLatin1String("held"))
+            if (auto* timer = watched->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
         say("SPLASH");
         return false;
     }
