@@ -89,15 +89,30 @@
 // load's first second does (the person's input held) until a line "go" on
 // its standard input (answered "= go"), after which the load goes on. The loads' clock stands
 // still, however long the machine takes: "go shown" alone moves it, by a
-// second, so that the progress shows at once as the load goes on.
+// second, so that the progress shows at once as the load goes on. "go on"
+// lets it run from then on as the machine's does (the time held left out):
+// the load's first second then runs as a real load's, its windows' events
+// let in at its own pace. "show held" moves it on by a second, as "go
+// shown", and the load, its dialog shown at this step, holds again at the
+// next with the dialog up (writing "HELD shown", the program's events let in
+// as between any two steps), until a further line lets it go on.
+//
+// With VELQUOR_PROBE_HELD_STEPS=bus beside it, that hold runs no events
+// (the probe reads its standard input itself): whenever a request of the
+// accessibility bus waits, the load takes a step, which answers it as any
+// step of a load does, and holds again at the next, its clock still, until
+// a line lets it go on; a line of a load not held (ended) is answered "= not
+// held".
 //
 // With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
 // hidden" as a load's progress shows and goes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusVirtualObject>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSessionManager>
@@ -105,11 +120,15 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -214,35 +233,121 @@ int keyedWindowCount() {
     return int(keyedWindows().size());
 }
 
+bool answerWaitingInput();
+
+// A request of the accessibility bus waits for the program's thread (the
+// bus's connection posts each as a call event to the object serving the
+// tree, a virtual object of the bus).
+bool busRequestWaits() {
+    QThreadData* data = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+    const QMutexLocker locker(&data->postEventList.mutex);
+    for (qsizetype i = data->postEventList.startOffset; i < data->postEventList.size(); ++i) {
+        const QPostEvent& posted = data->postEventList.at(i);
+        if (posted.event && posted.event->type() == QEvent::MetaCall &&
+            qobject_cast<QDBusVirtualObject*>(posted.receiver))
+            return true;
+    }
+    return false;
+}
+
 // A load held at its first step (VELQUOR_PROBE_LOAD=held), by the test's word.
 namespace LoadHold {
 
 bool on() { return qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("held"); }
+// VELQUOR_PROBE_HELD_STEPS=bus: the hold at the first step runs no events;
+// it lets the load take a step whenever a request of the bus waits, so that
+// the load's own step answers it, and holds again at the next.
+bool stepsForTheBus() { return qEnvironmentVariable("VELQUOR_PROBE_HELD_STEPS") == QLatin1String("bus"); }
 bool going = false;
-qint64 movedMs = 0;  // the loads' clock: the time "go shown" moved it on
+bool takingSteps = false;  // held a step at a time for the bus's requests
+QPointer<QProgressDialog> heldNow;  // the load held, while it is
+// The loads' clock: the time the lines moved it on, and, once "go on" let
+// it run, the machine's time since then (a hold stops it again).
+qint64 movedMs = 0;
+std::optional<std::chrono::steady_clock::time_point> runningSince;
+// "show held": the dialog the load shows at this step holds at the next.
+bool holdShown = false;
+
+qint64 loadsNow() {
+    if (!runningSince) return movedMs;
+    const auto ran = std::chrono::steady_clock::now() - *runningSince;
+    return movedMs + std::chrono::duration_cast<std::chrono::milliseconds>(ran).count();
+}
 
 std::optional<std::string> answer(const std::string& line) {
-    if (!on() || (line != "go" && line != "go shown")) return std::nullopt;
+    if (!on() || (line != "go" && line != "go shown" && line != "go on" && line != "show held")) return std::nullopt;
+    if (!heldNow) return std::string("not held");
     going = true;
-    if (line == "go shown") movedMs += LoadProgress::kShowAfterMs;
+    if (line == "go shown" || line == "show held") movedMs += LoadProgress::kShowAfterMs;
+    if (line == "show held") holdShown = true;
+    if (line == "go on") runningSince = std::chrono::steady_clock::now();
     return line;
+}
+
+// Holds until a line lets the load go on, the loads' clock stopped.
+void holdHere(QProgressDialog& dialog, const char* said, const std::function<void()>& letIn) {
+    movedMs = loadsNow();
+    runningSince.reset();
+    going = false;
+    heldNow = &dialog;
+    say(said);
+    while (!going) letIn();
+    heldNow = nullptr;
+}
+
+// Held a step at a time: until a line lets the load go on (true) or a
+// request of the bus waits (false), running no events.
+bool stepForTheBus() {
+    while (!going && !busRequestWaits()) {
+        if (!answerWaitingInput()) {
+            // The input's end: the load goes on, the quit follows.
+            going = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), quit);
+        }
+        if (!going) QThread::msleep(5);
+    }
+    return going;
 }
 
 // After watchLoads: its hook runs first.
 void install() {
     if (!on()) return;
-    LoadProgress::setClock([] { return movedMs; });
+    LoadProgress::setClock(loadsNow);
     LoadProgress::testHook() = [said = LoadProgress::testHook()](QProgressDialog& dialog, int done) {
         if (said) said(dialog, done);
         static QPointer<QProgressDialog> last;
+        if (takingSteps && last == &dialog) {
+            if (!stepForTheBus()) return;
+            takingSteps = false;
+            heldNow = nullptr;
+            return;
+        }
+        if (holdShown && last == &dialog && dialog.isVisible()) {
+            // Up, as between any two steps of a load whose dialog shows.
+            holdShown = false;
+            holdHere(dialog, "HELD shown", [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+            return;
+        }
         if (last == &dialog) return;
         last = &dialog;
-        going = false;
-        say("HELD");
-        while (!going) {
+        holdShown = false;
+        if (stepsForTheBus()) {
+            movedMs = loadsNow();
+            runningSince.reset();
+            going = false;
+            heldNow = &dialog;
+            takingSteps = true;
+            say("HELD");
+            if (stepForTheBus()) {
+                takingSteps = false;
+                heldNow = nullptr;
+            }
+            return;
+        }
+        holdHere(dialog, "HELD", [] {
             HeldInput::letInOthers();
             QThread::msleep(10);
-        }
+        });
     };
 }
 
@@ -293,29 +398,45 @@ std::optional<std::string> answerTo(const std::string& line) {
     return std::nullopt;
 }
 
-// Standard input closed (or a line on it that is no question): quit.
-void quitOnInput() {
-    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
-    auto* pending = new std::string;
-    QObject::connect(input, &QSocketNotifier::activated, [input, pending] {
+// The lines of the standard input that waits now are answered, without
+// waiting for more (the notifier below, and a hold that runs no events,
+// read it so); false once the input has closed or a line that is no
+// question came: the probe then quits.
+bool answerWaitingInput() {
+    static std::string pending;
+    static bool ended = false;
+    if (ended) return false;
+    for (;;) {
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&ready, 1, 0) <= 0) break;
         char buffer[256];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n <= 0) {
-            input->setEnabled(false);
-            quit();
-            return;
+            ended = true;
+            break;
         }
-        pending->append(buffer, std::size_t(n));
-        for (std::size_t end; (end = pending->find('\n')) != std::string::npos;) {
-            const std::string line = pending->substr(0, end);
-            pending->erase(0, end + 1);
-            const std::optional<std::string> answer = answerTo(line);
-            if (!answer) {
-                quit();
-                return;
-            }
-            say("= " + *answer);
+        pending.append(buffer, std::size_t(n));
+    }
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        const std::optional<std::string> answer = answerTo(line);
+        if (!answer) {
+            ended = true;
+            return false;
         }
+        say("= " + *answer);
+    }
+    return !ended;
+}
+
+// Standard input closed (or a line on it that is no question): quit.
+void quitOnInput() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        if (answerWaitingInput()) return;
+        input->setEnabled(false);
+        quit();
     });
 }
 
