@@ -21,7 +21,12 @@
 // framework's bridge would, and "bells" with "= <n>", the number of times
 // the program's beep (Desktop::beep) has sounded, "keyed windows" with "=
 // <n>", the number of its windows (those not yet deleted) that have had the
-// keys, and "focus" with "=
+// keys, "await requests <n>" with "= awaiting", after which it runs no event
+// until n requests of the accessibility bus wait for it (a minute at most),
+// so that one pass of events answers them all before the action of any
+// runs, "press after requests <n> <tool>:<button>" the same, the button (as
+// VELQUOR_PROBE_WORK names it) then clicked in that pass right after the
+// requests are answered (written "WORK <tool>:<button>"), and "focus" with "=
 // <title>|<class>", the window with the keys and the class of the object
 // in it that has them (the toolkit's own view, which its input method
 // module follows); any other line quits, as the input's end does.
@@ -126,10 +131,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "app/accessibility/accessible_events.h"
@@ -233,21 +240,72 @@ int keyedWindowCount() {
     return int(keyedWindows().size());
 }
 
+// The button of a step "<tool>:<button>": a tool named as the tool table's
+// class names it, a button by its caption or its accessible name; nullptr
+// where there is none.
+QAbstractButton* buttonOf(const QString& step) {
+    const QString tool = step.section(QLatin1Char(':'), 0, 0), caption = step.section(QLatin1Char(':'), 1);
+    if (const int row = ToolTable::rowOfToken(tool.toStdString()); row >= 0)
+        for (QAbstractButton* b : ToolTable::window(row).findChildren<QAbstractButton*>())
+            if (b->text() == caption || b->accessibleName() == caption) return b;
+    return nullptr;
+}
+
 bool answerWaitingInput();
 
 // A request of the accessibility bus waits for the program's thread (the
 // bus's connection posts each as a call event to the object serving the
 // tree, a virtual object of the bus).
-bool busRequestWaits() {
+int busRequestsWaiting() {
     QThreadData* data = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
     const QMutexLocker locker(&data->postEventList.mutex);
+    int waiting = 0;
     for (qsizetype i = data->postEventList.startOffset; i < data->postEventList.size(); ++i) {
         const QPostEvent& posted = data->postEventList.at(i);
         if (posted.event && posted.event->type() == QEvent::MetaCall &&
             qobject_cast<QDBusVirtualObject*>(posted.receiver))
-            return true;
+            ++waiting;
     }
-    return false;
+    return waiting;
+}
+
+bool busRequestWaits() { return busRequestsWaiting() > 0; }
+
+// "await requests <n>" and "press after requests <n> <tool>:<button>": the
+// requests of the bus awaited before any event runs again (0: none asked
+// for), and the button then clicked.
+int& requestsAwaited() {
+    static int n = 0;
+    return n;
+}
+QString& pressedAfterRequests() {
+    static QString step;
+    return step;
+}
+
+// Runs no event until that many requests of the bus wait (or a minute has
+// passed), so that the next pass of events takes them all, each answered
+// before what any of them does has run; the button to be pressed then is
+// clicked in that pass, right after they are answered, as a click would.
+void awaitRequests() {
+    const int n = std::exchange(requestsAwaited(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (n > 0 && busRequestsWaiting() < n && std::chrono::steady_clock::now() < deadline) QThread::msleep(5);
+    const QString step = std::exchange(pressedAfterRequests(), QString());
+    if (step.isEmpty()) return;
+    // Posted after the requests: the pass that answers them runs it next.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [step] {
+            QAbstractButton* pressed = buttonOf(step);
+            if (!pressed) {
+                say("NO BUTTON " + step.toStdString());
+                return;
+            }
+            pressed->click();
+            say("WORK " + step.toStdString());
+        },
+        Qt::QueuedConnection);
 }
 
 // A load held at its first step (VELQUOR_PROBE_LOAD=held), by the test's word.
@@ -385,6 +443,17 @@ std::optional<std::string> answerTo(const std::string& line) {
         return (window ? window->title().toStdString() : std::string("(none)")) + "|" +
                (object ? object->metaObject()->className() : "(none)");
     }
+    const std::string await = "await requests ", pressAfter = "press after requests ";
+    if (line.rfind(await, 0) == 0) {
+        requestsAwaited() = std::max(0, std::atoi(line.c_str() + await.size()));
+        return std::string("awaiting");
+    }
+    if (line.rfind(pressAfter, 0) == 0) {
+        const QString rest = QString::fromStdString(line.substr(pressAfter.size()));
+        requestsAwaited() = std::max(0, rest.section(QLatin1Char(' '), 0, 0).toInt());
+        pressedAfterRequests() = rest.section(QLatin1Char(' '), 1);
+        return std::string("awaiting");
+    }
     if (line == "release") {
         if (hold() != Hold::Held) return std::string("not held");
         hold() = Hold::Released;
@@ -426,6 +495,7 @@ bool answerWaitingInput() {
             return false;
         }
         say("= " + *answer);
+        awaitRequests();
     }
     return !ended;
 }
@@ -444,11 +514,7 @@ void quitOnInput() {
 void runWork() {
     const QStringList steps = qEnvironmentVariable("VELQUOR_PROBE_WORK").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& step : steps) {
-        const QString tool = step.section(QLatin1Char(':'), 0, 0), caption = step.section(QLatin1Char(':'), 1);
-        QAbstractButton* pressed = nullptr;
-        if (const int row = ToolTable::rowOfToken(tool.toStdString()); row >= 0)
-            for (QAbstractButton* b : ToolTable::window(row).findChildren<QAbstractButton*>())
-                if (!pressed && (b->text() == caption || b->accessibleName() == caption)) pressed = b;
+        QAbstractButton* pressed = buttonOf(step);
         if (!pressed) {
             say("NO BUTTON " + step.toStdString());
             return;
