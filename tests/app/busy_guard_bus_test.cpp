@@ -132,4 +132,118 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     EXPECT_TRUE(program.end(60s));
 }
 
+// A reader's press of the launcher's "RAL Design" answered just before a
+// click on CRI's "Load..." starts a load (the probe runs no event until the
+// press waits, then clicks in the pass that answers it, so that the press
+// is answered as the program then was, no load running). The load is held
+// under its Loading dialog; the press's action, come under it, is refused
+// as it comes, with the beep, and RAL DESIGN does not open over the load.
+TEST_F(BusyGuardOnBus, APressAnsweredBeforeALoadBeganIsRefusedWhenItsActionComesDuringIt) {
+    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/false);
+    options.environment.push_back("VELQUOR_PROBE_OPEN=" + (folder / "lamps.txt").string());
+    options.environment.push_back(heldLoadShown());
+    ProbeRun program(home.path(), options);
+    client.beforeEachCall([&] { program.drain(); });
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    const std::optional<AtspiObject> criItem =
+        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    ASSERT_TRUE(criItem);
+    (void)client.press(*criItem, 200ms);
+    const std::optional<AtspiObject> load =
+        client.waitForObject(*app, QStringLiteral("push button"), QStringLiteral("Load..."));
+    ASSERT_TRUE(load);
+    const std::optional<AtspiObject> ralItem =
+        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("RAL Design"));
+    ASSERT_TRUE(ralItem);
+    const auto ralShown = [&] {
+        for (const AtspiObject& w : client.children(*app))
+            if (client.roleName(w) == QLatin1String("frame") && client.name(w).startsWith(QLatin1String("RAL")))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(ralShown()) << "RAL DESIGN was open before the presses";
+    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
+    const int bellsBefore = bells();
+    ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
+
+    ASSERT_EQ(program.ask("press after requests 1 CRI:Load...", 30s), "awaiting");
+    client.pressAsync(*ralItem);
+    const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
+    ASSERT_TRUE(loading) << "the load never held with its Loading dialog up: " << program.output();
+    int rung = bellsBefore;
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 1; }, 60s))
+        << "the press come under the load was not refused with a beep";
+    EXPECT_EQ(rung, bellsBefore + 1);
+    EXPECT_FALSE(ralShown()) << "RAL DESIGN opened over the load";
+    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
+    ASSERT_TRUE(client.waitFor([&] {
+        const std::vector<AtspiObject> windows = client.children(*app);
+        return std::find(windows.begin(), windows.end(), *loading) == windows.end();
+    }, 100s)) << "the load never ended";
+    EXPECT_FALSE(ralShown()) << "RAL DESIGN opened after the load";
+    const std::optional<AtspiObject> lamps =
+        client.waitForObject(client.windowOf(*load), QStringLiteral("table"), QStringLiteral("Lamps"));
+    ASSERT_TRUE(lamps);
+    EXPECT_EQ(client.property(*lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt(), kLamps);
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+// A reader's presses of CRI's "Load..." and "Close" answered in one pass
+// (the probe runs no event until both wait), no load running then: the
+// load the first starts is held under its Loading dialog, and the second,
+// come under it, is refused with the beep; CRI stays up under its load.
+// Mended fault: a press of a plain push button was the toolkit's animated
+// click, whose click came a tenth of a second later from the button's own
+// timer, past every check: "Close" closed CRI under its own load.
+TEST_F(BusyGuardOnBus, APressAnsweredWithTheLoadsOwnIsRefusedUnderTheLoadAndTheWindowStays) {
+    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/false);
+    options.environment.push_back("VELQUOR_PROBE_OPEN=" + (folder / "lamps.txt").string());
+    options.environment.push_back(heldLoadShown());
+    ProbeRun program(home.path(), options);
+    client.beforeEachCall([&] { program.drain(); });
+    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+    const std::optional<AtspiObject> app = client.application();
+    ASSERT_TRUE(app);
+    const std::optional<AtspiObject> criItem =
+        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    ASSERT_TRUE(criItem);
+    (void)client.press(*criItem, 200ms);
+    const std::optional<AtspiObject> load =
+        client.waitForObject(*app, QStringLiteral("push button"), QStringLiteral("Load..."));
+    ASSERT_TRUE(load);
+    const AtspiObject cri = client.windowOf(*load);
+    const std::optional<AtspiObject> close = client.waitForObject(cri, QStringLiteral("push button"), QStringLiteral("Close"));
+    ASSERT_TRUE(close);
+    constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // AT-SPI's STATE_SHOWING
+    const auto criShows = [&] { return (client.states(cri) & kShowing) != 0; };
+    ASSERT_TRUE(criShows());
+    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
+    const int bellsBefore = bells();
+    ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
+
+    ASSERT_EQ(program.ask("await requests 2", 30s), "awaiting");
+    client.pressAsync(*load);
+    client.pressAsync(*close);
+    const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
+    ASSERT_TRUE(loading) << "the load never held with its Loading dialog up: " << program.output();
+    int rung = bellsBefore;
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 1; }, 60s))
+        << "the press come under the load was not refused with a beep";
+    EXPECT_EQ(rung, bellsBefore + 1);
+    EXPECT_TRUE(criShows()) << "CRI closed under its own load";
+    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
+    ASSERT_TRUE(client.waitFor([&] {
+        const std::vector<AtspiObject> windows = client.children(*app);
+        return std::find(windows.begin(), windows.end(), *loading) == windows.end();
+    }, 100s)) << "the load never ended";
+    EXPECT_TRUE(criShows()) << "CRI closed after its load";
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
 }  // namespace

@@ -359,16 +359,24 @@ TEST(EndRequests, TheDisplaysEndDuringTheSplashKeepsTheWindowsAndTheirPlaces) {
     prepareHome(prepared.path());
     const std::string recordRead = windowRecord(TestSupport::readFile(prefsOf(prepared.path())));
     ASSERT_NE(recordRead.find(",Graph,TopWindow\"\n"), std::string::npos) << recordRead;
-    for (const auto after : {0ms, 1000ms}) {  // from the splash's show; it shows for 4 s
+    // As the splash shows, and a second into it (its first painting and the
+    // window manager's map done): the splash held there by the probe, its
+    // timer stopped, so that the end surely comes during it, however long
+    // the test's thread takes.
+    for (const auto after : {0ms, 1000ms}) {
         SCOPED_TRACE(std::to_string(after.count()) + " ms into the splash");
         TestSupport::XSession x;
         SKIP_OR_FAIL_UNLESS_READY(x);
         TestSupport::TempDir home;
         const auto longAgo = copyHome(prepared.path(), home.path());
         const fs::path prefs = prefsOf(home.path());
-        ProbeRun run(home.path(), {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display()});
+        ProbeRun run(home.path(), {.hold = true,
+                                   .shown = true,
+                                   .ordinaryUser = true,
+                                   .display = x.display(),
+                                   .environment = {"VELQUOR_PROBE_SPLASH=held"}});
         ASSERT_TRUE(run.waitForLine("SPLASH", 60s)) << run.output();
-        std::this_thread::sleep_for(after);
+        std::this_thread::sleep_for(after);  // the splash held: the time only lets its show go on
         x.endServer();
         ASSERT_TRUE(run.end(30s)) << run.output();
         const std::string& said = run.output();

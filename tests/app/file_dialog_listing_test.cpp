@@ -393,8 +393,8 @@ public:
 // Mended fault: a folder gone to again is listed anew, and every row of it
 // went to the model, which made each one's kind to find it unchanged
 // (with 300,000 files six passes of 0.7 s). Only the rows that changed go
-// now: a file touched meanwhile shows its new time, and no other row is
-// given again.
+// now: a file touched meanwhile shows its new time, a file made meanwhile
+// comes, and no other row is given again.
 TEST(FileDialogListing, AFolderGoneToAgainGivesTheModelOnlyTheRowsThatChanged) {
     constexpr int kEntries = 3000;
     for (const DialogCase& c : kFileDialogs) {
@@ -442,13 +442,19 @@ TEST(FileDialogListing, AFolderGoneToAgainGivesTheModelOnlyTheRowsThatChanged) {
         const timespec same[2] = {was.st_atim, was.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, turned.toLocal8Bit().constData(), same, 0), 0) << c.name;
         ::chmod(turned.toLocal8Bit().constData(), was.st_mode & 0777);
+        // And one made anew, which the model has no row of yet.
+        const QString made = where + QStringLiteral("/made meanwhile.txt");
+        const int fd = ::open(made.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+        ASSERT_GE(fd, 0) << c.name;
+        ::close(fd);
         kinds.typed = 0;
         loaded.clear();
         dialog->setDirectory(where);
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(where); }, 60000))
             << c.name << ": the folder was never listed again";
         ASSERT_TRUE(settled(*model)) << c.name;
-        EXPECT_EQ(model->rowCount(model->index(where)), kEntries) << c.name;
+        EXPECT_EQ(model->rowCount(model->index(where)), kEntries + 1) << c.name;
+        EXPECT_TRUE(model->index(made).isValid()) << c.name << ": the file made meanwhile is not listed";
         EXPECT_LE(kinds.typed, 10) << c.name << ": rows given to the model again";
         EXPECT_EQ(model->lastModified(model->index(touched)).toSecsSinceEpoch(), 1000000000)
             << c.name << ": the file changed meanwhile shows its old time";

@@ -1,9 +1,12 @@
 // A long load's first moments as the window manager meets them, on a real
 // desktop (Xvfb, openbox, the accessibility bus): CRI's Open dialog opened
 // in the folder of 20,000 lamps, the file chosen in its list, and Return
-// pressed on the desktop's keyboard, Escape right after it; from Return the
-// CRI window gets the window manager's _NET_WM_PING every 20 ms for two
-// seconds, as a manager asks whether a window still answers.
+// pressed on the desktop's keyboard, Escape after it in the load's first
+// moment (the load held at its first step by the test's word until the
+// Escape is in, support/held_load_on_bus.h); from then on, as the load runs
+// its first second as any load does, the CRI window gets the window
+// manager's _NET_WM_PING every 20 ms for two seconds, as a manager asks
+// whether a window still answers.
 // Each ping is judged on the program's own clock: the CPU time its main
 // thread has used, so that a busy machine, or this test's thread held,
 // never fails it. A ping is unanswered within 0.3 s where the program's
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/held_load_on_bus.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
@@ -146,7 +150,9 @@ unsigned long managedWindow(const AtspiDesktop& desktop, const QString& title) {
 TEST_F(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLampsAllCome) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
-    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
+    options.environment.push_back(heldLoadFirstMoment());
+    ProbeRun program(home.path(), options);
     client.beforeEachCall([&program] { program.drain(); });
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
@@ -155,6 +161,15 @@ TEST_F(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLam
         const std::optional<AtspiObject> o = client.waitForObject(*app, role, name);
         if (o) (void)client.press(*o, 200ms);  // a press that opens a modal dialog answers as it closes
         return o;
+    };
+    // The desktop's keyboard: true once xdotool has sent the keys (its
+    // display closed, so that the server has them).
+    const auto typed = [&](const std::vector<std::string>& keys) {
+        std::vector<std::string> command = {"xdotool", "key"};
+        command.insert(command.end(), keys.begin(), keys.end());
+        const pid_t pid = spawnChild(command, {"DISPLAY=" + desktop.display()});
+        int status = 0;
+        return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
     ASSERT_TRUE(pressNamed(QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30")));
     const std::optional<AtspiObject> lampsTable = client.waitForObject(*app, QStringLiteral("table"), QStringLiteral("Lamps"));
@@ -179,15 +194,14 @@ TEST_F(LoadPingsOnDesktop, TheWindowAnswersTheManagersPingsFromReturnOnAndTheLam
     Pings pings(desktop, window, program.pid());
     ASSERT_TRUE(pings.connected());
 
-    // Return and Escape 50 ms after it, on the desktop's keyboard; the pings
-    // from then on.
-    const pid_t keys = spawnChild({"xdotool", "key", "--delay", "50", "Return", "Escape"},
-                                  {"DISPLAY=" + desktop.display()});
-    ASSERT_GT(keys, 0);
+    // Return on the desktop's keyboard, and Escape once the load it starts
+    // holds at its first step; the load then runs on, and the pings from
+    // then on.
+    ASSERT_TRUE(typed({"Return"})) << "xdotool failed";
+    ASSERT_TRUE(program.waitForLine("HELD", 120s)) << "the load never began: " << program.output();
+    ASSERT_TRUE(typed({"Escape"})) << "xdotool failed";
+    ASSERT_TRUE(runOnWithLoad(program)) << "the load was not held";
     pings.send(2s);
-    int status = 0;
-    ASSERT_EQ(::waitpid(keys, &status, 0), keys);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool failed";
     ASSERT_NO_FATAL_FAILURE(pings.expectAllAnswered(*this));
 
     // The lamps all listed: Escape cancelled nothing.

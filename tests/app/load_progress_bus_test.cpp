@@ -7,7 +7,10 @@
 // its label, its figure and its Cancel. A reader's question asked as the
 // load begins, before its dialog shows, is answered at once, while the load
 // runs. The pace is judged on a clock moved by the bar's moves (the probe's
-// VELQUOR_PROBE_PACE), so that a busy machine changes nothing.
+// VELQUOR_PROBE_PACE), so that a busy machine changes nothing; the load is
+// held by the test's word in its first moment while the question is asked
+// and answered, and with its dialog up while the dialog is read
+// (support/held_load_on_bus.h), then runs on as any load does.
 // Mended faults: the dialog's progress told its figure 25 times a second
 // (370 in a load of 16 s), so that Orca's queue overflowed and the dialog,
 // its figure and its Cancel were never said; its first figure could be
@@ -28,6 +31,7 @@
 #include <vector>
 
 #include "support/atspi_bus.h"
+#include "support/held_load_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/lamps_file.h"
 #include "support/lamps_on_bus.h"
@@ -53,6 +57,8 @@ TEST_F(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtARea
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps));
     ProbeRun::Options options = desktop.programOptions(/*realMessages=*/true);
     options.environment.push_back("VELQUOR_PROBE_PACE=moves");
+    options.environment.push_back(heldLoadFirstMoment());
+    options.environment.push_back(heldLoadStepsForTheBus());
     ProbeRun program(home.path(), options);
     client.beforeEachCall([&program] { program.drain(); });  // its moves, read as they come
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
@@ -91,30 +97,23 @@ TEST_F(LoadProgressOnBus, ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtARea
     (void)client.press(*open, 200ms);
 
     // As the load begins, before its dialog shows: the windows, asked for,
-    // are told at once, without the dialog (it has no window before it shows).
-    ASSERT_TRUE(program.waitForLine("LOADING", 120s)) << program.output();
+    // are told by the load's next step, without the dialog (it has no window
+    // before it shows). The load is held there, no events run, a step taken
+    // for each request, until the answer is in and the test lets it go on.
+    ASSERT_TRUE(program.waitForLine("HELD", 120s)) << program.output();
     const std::vector<AtspiObject> early = client.children(*app);
     ASSERT_FALSE(early.empty()) << "no answer as the load began";
 
-    // The Loading dialog opens and is read as a reader reads it.
-    std::optional<AtspiObject> dialog;
-    ASSERT_TRUE(client.waitFor(
-        [&] {
-            for (const AtspiEvent& e : client.events())
-                if (e.kind == QLatin1String("window:activate") && client.name(e.source) == QLatin1String("Loading"))
-                    dialog = e.source;
-            return dialog.has_value();
-        },
-        120s))
-        << "the Loading dialog was never activated";
+    // The Loading dialog opens, held up, and is read as a reader reads it:
+    // found among the windows by its role and name while it stays.
+    const std::optional<AtspiObject> dialog = showHeldLoading(client, program, *app);
+    ASSERT_TRUE(dialog) << "the load never held with its Loading dialog up (had it ended?): " << program.output();
     QStringList read;
     for (const AtspiObject& o : client.find(*dialog, [](const AtspiObject&) { return true; }))
         read << client.roleName(o) + QLatin1Char(' ') + client.name(o);
     EXPECT_TRUE(read.contains(QStringLiteral("push button Cancel"))) << read.join(QLatin1String(", ")).toStdString();
     EXPECT_TRUE(read.contains(QStringLiteral("progress bar "))) << read.join(QLatin1String(", ")).toStdString();
-
-    EXPECT_EQ(std::count(early.begin(), early.end(), *dialog), 0)
-        << "the question asked as the load began was answered once its dialog showed";
+    ASSERT_TRUE(runOnWithLoad(program)) << "the load was not held";
 
     // The load ends: the dialog goes, CRI has the keys again, and all the
     // program told by then is in.

@@ -23,12 +23,18 @@ inline std::string heldLoadShown() { return "VELQUOR_PROBE_LOAD=shown"; }
 // dialog never shows.
 inline std::string heldLoadFirstMoment() { return "VELQUOR_PROBE_LOAD=held"; }
 
+// What it adds beside heldLoadFirstMoment() to have that hold run no events:
+// the load takes a step whenever a reader's request waits, so that its own
+// step answers it (or nothing does), and holds again at the next.
+inline std::string heldLoadStepsForTheBus() { return "VELQUOR_PROBE_HELD_STEPS=bus"; }
+
 // The held load's Loading dialog once the program says it holds with it up,
 // found among the program's windows by its role and name while it stays;
 // nothing where the load never held or its dialog never came on the bus.
-inline std::optional<AtspiObject> heldLoading(AtspiClient& client, ProbeRun& program, const AtspiObject& app) {
+inline std::optional<AtspiObject> heldLoading(AtspiClient& client, ProbeRun& program, const AtspiObject& app,
+                                              const std::string& held = "HELD") {
     using namespace std::chrono_literals;
-    if (!program.waitForLine("HELD", 120s)) return std::nullopt;
+    if (!program.waitForLine(held, 120s)) return std::nullopt;
     std::optional<AtspiObject> loading;
     client.waitFor([&] {
         for (const AtspiObject& w : client.children(app))
@@ -49,6 +55,24 @@ inline bool releaseLoad(ProbeRun& program) {
 inline bool goOnWithLoad(ProbeRun& program) {
     using namespace std::chrono_literals;
     return program.ask("go", 30s).value_or("(no answer)") == "go";
+}
+
+// Lets a load held (heldLoadFirstMoment) go on as a real load runs, its clock
+// running from now as the machine's: at its first step, its first second
+// then runs as any load's, its dialog showing after it; false where the
+// program did not answer.
+inline bool runOnWithLoad(ProbeRun& program) {
+    using namespace std::chrono_literals;
+    return program.ask("go on", 30s).value_or("(no answer)") == "go on";
+}
+
+// The load held at its first step (heldLoadFirstMoment) shows its Loading
+// dialog and holds again with it up: the dialog, found as heldLoading finds
+// it, until runOnWithLoad; nothing where it never held so.
+inline std::optional<AtspiObject> showHeldLoading(AtspiClient& client, ProbeRun& program, const AtspiObject& app) {
+    using namespace std::chrono_literals;
+    if (program.ask("show held", 30s).value_or("(no answer)") != "show held") return std::nullopt;
+    return heldLoading(client, program, app, "HELD shown");
 }
 
 }  // namespace TestSupport

@@ -21,7 +21,12 @@
 // framework's bridge would, and "bells" with "= <n>", the number of times
 // the program's beep (Desktop::beep) has sounded, "keyed windows" with "=
 // <n>", the number of its windows (those not yet deleted) that have had the
-// keys, and "focus" with "=
+// keys, "await requests <n>" with "= awaiting", after which it runs no event
+// until n requests of the accessibility bus wait for it (a minute at most),
+// so that one pass of events answers them all before the action of any
+// runs, "press after requests <n> <tool>:<button>" the same, the button (as
+// VELQUOR_PROBE_WORK names it) then clicked in that pass right after the
+// requests are answered (written "WORK <tool>:<button>"), and "focus" with "=
 // <title>|<class>", the window with the keys and the class of the object
 // in it that has them (the toolkit's own view, which its input method
 // module follows); any other line quits, as the input's end does.
@@ -63,7 +68,10 @@
 // real load's first second does), whatever the machine's speed.
 //
 // It writes "SPLASH" as the splash shows, before the start restores the tool
-// windows, so that a test can end the display at that moment.
+// windows, so that a test can end the display at that moment. With
+// VELQUOR_PROBE_SPLASH=held the splash's timer is stopped as it shows: the
+// start stays at the splash, its windows not yet restored, until the
+// program ends (the display's end, a signal), however long the test takes.
 //
 // It writes "LOADING" at the first step of each long load (a load's
 // progress), before its dialog shows, so that a test can ask the program
@@ -86,15 +94,30 @@
 // load's first second does (the person's input held) until a line "go" on
 // its standard input (answered "= go"), after which the load goes on. The loads' clock stands
 // still, however long the machine takes: "go shown" alone moves it, by a
-// second, so that the progress shows at once as the load goes on.
+// second, so that the progress shows at once as the load goes on. "go on"
+// lets it run from then on as the machine's does (the time held left out):
+// the load's first second then runs as a real load's, its windows' events
+// let in at its own pace. "show held" moves it on by a second, as "go
+// shown", and the load, its dialog shown at this step, holds again at the
+// next with the dialog up (writing "HELD shown", the program's events let in
+// as between any two steps), until a further line lets it go on.
+//
+// With VELQUOR_PROBE_HELD_STEPS=bus beside it, that hold runs no events
+// (the probe reads its standard input itself): whenever a request of the
+// accessibility bus waits, the load takes a step, which answers it as any
+// step of a load does, and holds again at the next, its clock still, until
+// a line lets it go on; a line of a load not held (ended) is answered "= not
+// held".
 //
 // With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
 // hidden" as a load's progress shows and goes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusVirtualObject>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSessionManager>
@@ -102,12 +125,18 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "app/accessibility/accessible_events.h"
@@ -211,35 +240,172 @@ int keyedWindowCount() {
     return int(keyedWindows().size());
 }
 
+// The button of a step "<tool>:<button>": a tool named as the tool table's
+// class names it, a button by its caption or its accessible name; nullptr
+// where there is none.
+QAbstractButton* buttonOf(const QString& step) {
+    const QString tool = step.section(QLatin1Char(':'), 0, 0), caption = step.section(QLatin1Char(':'), 1);
+    if (const int row = ToolTable::rowOfToken(tool.toStdString()); row >= 0)
+        for (QAbstractButton* b : ToolTable::window(row).findChildren<QAbstractButton*>())
+            if (b->text() == caption || b->accessibleName() == caption) return b;
+    return nullptr;
+}
+
+bool answerWaitingInput();
+
+// A request of the accessibility bus waits for the program's thread (the
+// bus's connection posts each as a call event to the object serving the
+// tree, a virtual object of the bus).
+int busRequestsWaiting() {
+    QThreadData* data = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+    const QMutexLocker locker(&data->postEventList.mutex);
+    int waiting = 0;
+    for (qsizetype i = data->postEventList.startOffset; i < data->postEventList.size(); ++i) {
+        const QPostEvent& posted = data->postEventList.at(i);
+        if (posted.event && posted.event->type() == QEvent::MetaCall &&
+            qobject_cast<QDBusVirtualObject*>(posted.receiver))
+            ++waiting;
+    }
+    return waiting;
+}
+
+bool busRequestWaits() { return busRequestsWaiting() > 0; }
+
+// "await requests <n>" and "press after requests <n> <tool>:<button>": the
+// requests of the bus awaited before any event runs again (0: none asked
+// for), and the button then clicked.
+int& requestsAwaited() {
+    static int n = 0;
+    return n;
+}
+QString& pressedAfterRequests() {
+    static QString step;
+    return step;
+}
+
+// Runs no event until that many requests of the bus wait (or a minute has
+// passed), so that the next pass of events takes them all, each answered
+// before what any of them does has run; the button to be pressed then is
+// clicked in that pass, right after they are answered, as a click would.
+void awaitRequests() {
+    const int n = std::exchange(requestsAwaited(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (n > 0 && busRequestsWaiting() < n && std::chrono::steady_clock::now() < deadline) QThread::msleep(5);
+    const QString step = std::exchange(pressedAfterRequests(), QString());
+    if (step.isEmpty()) return;
+    // Posted after the requests: the pass that answers them runs it next.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [step] {
+            QAbstractButton* pressed = buttonOf(step);
+            if (!pressed) {
+                say("NO BUTTON " + step.toStdString());
+                return;
+            }
+            pressed->click();
+            say("WORK " + step.toStdString());
+        },
+        Qt::QueuedConnection);
+}
+
 // A load held at its first step (VELQUOR_PROBE_LOAD=held), by the test's word.
 namespace LoadHold {
 
 bool on() { return qEnvironmentVariable("VELQUOR_PROBE_LOAD") == QLatin1String("held"); }
+// VELQUOR_PROBE_HELD_STEPS=bus: the hold at the first step runs no events;
+// it lets the load take a step whenever a request of the bus waits, so that
+// the load's own step answers it, and holds again at the next.
+bool stepsForTheBus() { return qEnvironmentVariable("VELQUOR_PROBE_HELD_STEPS") == QLatin1String("bus"); }
 bool going = false;
-qint64 movedMs = 0;  // the loads' clock: the time "go shown" moved it on
+bool takingSteps = false;  // held a step at a time for the bus's requests
+QPointer<QProgressDialog> heldNow;  // the load held, while it is
+// The loads' clock: the time the lines moved it on, and, once "go on" let
+// it run, the machine's time since then (a hold stops it again).
+qint64 movedMs = 0;
+std::optional<std::chrono::steady_clock::time_point> runningSince;
+// "show held": the dialog the load shows at this step holds at the next.
+bool holdShown = false;
+
+qint64 loadsNow() {
+    if (!runningSince) return movedMs;
+    const auto ran = std::chrono::steady_clock::now() - *runningSince;
+    return movedMs + std::chrono::duration_cast<std::chrono::milliseconds>(ran).count();
+}
 
 std::optional<std::string> answer(const std::string& line) {
-    if (!on() || (line != "go" && line != "go shown")) return std::nullopt;
+    if (!on() || (line != "go" && line != "go shown" && line != "go on" && line != "show held")) return std::nullopt;
+    if (!heldNow) return std::string("not held");
     going = true;
-    if (line == "go shown") movedMs += LoadProgress::kShowAfterMs;
+    if (line == "go shown" || line == "show held") movedMs += LoadProgress::kShowAfterMs;
+    if (line == "show held") holdShown = true;
+    if (line == "go on") runningSince = std::chrono::steady_clock::now();
     return line;
+}
+
+// Holds until a line lets the load go on, the loads' clock stopped.
+void holdHere(QProgressDialog& dialog, const char* said, const std::function<void()>& letIn) {
+    movedMs = loadsNow();
+    runningSince.reset();
+    going = false;
+    heldNow = &dialog;
+    say(said);
+    while (!going) letIn();
+    heldNow = nullptr;
+}
+
+// Held a step at a time: until a line lets the load go on (true) or a
+// request of the bus waits (false), running no events.
+bool stepForTheBus() {
+    while (!going && !busRequestWaits()) {
+        if (!answerWaitingInput()) {
+            // The input's end: the load goes on, the quit follows.
+            going = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), quit);
+        }
+        if (!going) QThread::msleep(5);
+    }
+    return going;
 }
 
 // After watchLoads: its hook runs first.
 void install() {
     if (!on()) return;
-    LoadProgress::setClock([] { return movedMs; });
+    LoadProgress::setClock(loadsNow);
     LoadProgress::testHook() = [said = LoadProgress::testHook()](QProgressDialog& dialog, int done) {
         if (said) said(dialog, done);
         static QPointer<QProgressDialog> last;
+        if (takingSteps && last == &dialog) {
+            if (!stepForTheBus()) return;
+            takingSteps = false;
+            heldNow = nullptr;
+            return;
+        }
+        if (holdShown && last == &dialog && dialog.isVisible()) {
+            // Up, as between any two steps of a load whose dialog shows.
+            holdShown = false;
+            holdHere(dialog, "HELD shown", [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
+            return;
+        }
         if (last == &dialog) return;
         last = &dialog;
-        going = false;
-        say("HELD");
-        while (!going) {
+        holdShown = false;
+        if (stepsForTheBus()) {
+            movedMs = loadsNow();
+            runningSince.reset();
+            going = false;
+            heldNow = &dialog;
+            takingSteps = true;
+            say("HELD");
+            if (stepForTheBus()) {
+                takingSteps = false;
+                heldNow = nullptr;
+            }
+            return;
+        }
+        holdHere(dialog, "HELD", [] {
             HeldInput::letInOthers();
             QThread::msleep(10);
-        }
+        });
     };
 }
 
@@ -277,6 +443,17 @@ std::optional<std::string> answerTo(const std::string& line) {
         return (window ? window->title().toStdString() : std::string("(none)")) + "|" +
                (object ? object->metaObject()->className() : "(none)");
     }
+    const std::string await = "await requests ", pressAfter = "press after requests ";
+    if (line.rfind(await, 0) == 0) {
+        requestsAwaited() = std::max(0, std::atoi(line.c_str() + await.size()));
+        return std::string("awaiting");
+    }
+    if (line.rfind(pressAfter, 0) == 0) {
+        const QString rest = QString::fromStdString(line.substr(pressAfter.size()));
+        requestsAwaited() = std::max(0, rest.section(QLatin1Char(' '), 0, 0).toInt());
+        pressedAfterRequests() = rest.section(QLatin1Char(' '), 1);
+        return std::string("awaiting");
+    }
     if (line == "release") {
         if (hold() != Hold::Held) return std::string("not held");
         hold() = Hold::Released;
@@ -290,29 +467,46 @@ std::optional<std::string> answerTo(const std::string& line) {
     return std::nullopt;
 }
 
-// Standard input closed (or a line on it that is no question): quit.
-void quitOnInput() {
-    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
-    auto* pending = new std::string;
-    QObject::connect(input, &QSocketNotifier::activated, [input, pending] {
+// The lines of the standard input that waits now are answered, without
+// waiting for more (the notifier below, and a hold that runs no events,
+// read it so); false once the input has closed or a line that is no
+// question came: the probe then quits.
+bool answerWaitingInput() {
+    static std::string pending;
+    static bool ended = false;
+    if (ended) return false;
+    for (;;) {
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&ready, 1, 0) <= 0) break;
         char buffer[256];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n <= 0) {
-            input->setEnabled(false);
-            quit();
-            return;
+            ended = true;
+            break;
         }
-        pending->append(buffer, std::size_t(n));
-        for (std::size_t end; (end = pending->find('\n')) != std::string::npos;) {
-            const std::string line = pending->substr(0, end);
-            pending->erase(0, end + 1);
-            const std::optional<std::string> answer = answerTo(line);
-            if (!answer) {
-                quit();
-                return;
-            }
-            say("= " + *answer);
+        pending.append(buffer, std::size_t(n));
+    }
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        const std::optional<std::string> answer = answerTo(line);
+        if (!answer) {
+            ended = true;
+            return false;
         }
+        say("= " + *answer);
+        awaitRequests();
+    }
+    return !ended;
+}
+
+// Standard input closed (or a line on it that is no question): quit.
+void quitOnInput() {
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(input, &QSocketNotifier::activated, [input] {
+        if (answerWaitingInput()) return;
+        input->setEnabled(false);
+        quit();
     });
 }
 
@@ -320,11 +514,7 @@ void quitOnInput() {
 void runWork() {
     const QStringList steps = qEnvironmentVariable("VELQUOR_PROBE_WORK").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& step : steps) {
-        const QString tool = step.section(QLatin1Char(':'), 0, 0), caption = step.section(QLatin1Char(':'), 1);
-        QAbstractButton* pressed = nullptr;
-        if (const int row = ToolTable::rowOfToken(tool.toStdString()); row >= 0)
-            for (QAbstractButton* b : ToolTable::window(row).findChildren<QAbstractButton*>())
-                if (!pressed && (b->text() == caption || b->accessibleName() == caption)) pressed = b;
+        QAbstractButton* pressed = buttonOf(step);
         if (!pressed) {
             say("NO BUTTON " + step.toStdString());
             return;
@@ -429,6 +619,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (said_ || event->type() != QEvent::Show || !watched->inherits("SplashScreen")) return false;
         said_ = true;
+        if (qEnvironmentVariable("VELQUOR_PROBE_SPLASH") == QLatin1String("held"))
+            if (auto* timer = watched->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
         say("SPLASH");
         return false;
     }

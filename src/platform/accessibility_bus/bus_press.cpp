@@ -1,6 +1,8 @@
 #include "platform/accessibility_bus/bus_press.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
@@ -26,8 +28,20 @@ std::optional<QDBusMessage> pressAnswer(const Request& r) {
     QTimer::singleShot(0, QCoreApplication::instance(), [id, action] {
         QAccessibleInterface* pressed = QAccessible::accessibleInterface(id);
         if (!pressed || !pressed->isValid()) return;
-        if (personCouldAct(*pressed)) QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
-        else soundRefusal();
+        if (!personCouldAct(*pressed)) {
+            soundRefusal();
+            return;
+        }
+        // The framework's press of a plain push button is an animated click,
+        // whose click comes a tenth of a second later from the button's own
+        // timer, past this check (a load begun meanwhile would have it in
+        // a window its dialog blocks): the button is clicked now.
+        auto* button = qobject_cast<QAbstractButton*>(pressed->object());
+        const auto* push = qobject_cast<QPushButton*>(button);
+        if (button && action == QAccessibleActionInterface::pressAction() && !(push && push->menu()))
+            button->click();
+        else
+            QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
     });
     return r.call.createReply(true);
 }

@@ -1,8 +1,9 @@
 // A CRI load holds the program's busy guard: what comes in between its
 // items (a press of the window's own "Load..." or "Save to file...", of
-// another window's load, a drop's timer) starts no second load, import or
-// save; each is refused with the beep, and the load ends whole, every lamp
-// under its own name. A drop that was waiting loads after it.
+// another window's load or of a save that asks for its file at once, a
+// drop's timer) starts no second load, import or save; each is refused with
+// the beep, and the load ends whole, every lamp under its own name. A drop
+// that was waiting loads after it.
 #include <QDir>
 #include <QMimeData>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include "platform/busy_work.h"
 #include "cri_fixture.h"
 #include "tools/ral/ral_window.h"
+#include "tools/whiteness/whiteness_window.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ TEST_F(CriBusyLoad, PressesBetweenTheItemsStartNoOtherLoadOrSave) {
         messages.queue({0, path});
     messages.queue({1});
     messages.queue({0, (dir.path() / "report.txt").string()});
+    messages.queue({0, (dir.path() / "filter.txt").string()});
     const int beeps = AppTestSupport::beeps();
     int refusalsSeen = -1;
     LoadProgress::testHook() = [&](QProgressDialog&, int at) {
@@ -74,11 +77,14 @@ TEST_F(CriBusyLoad, PressesBetweenTheItemsStartNoOtherLoadOrSave) {
         ral.RAL_loadData->click();  // another window's load, through the shared arrays
         w.CRI_loadData->click();    // the window's own load, nested
         w.Export->click();          // "Save to file..." of the rows loaded so far
+        // A save whose file dialog comes first (Whiteness's UV filter), no
+        // dialog of its own before it.
+        Whiteness::instance().Wh_saveFilter->click();
         refusalsSeen = AppTestSupport::beeps() - beeps;
     };
     w.CRI_loadData->click();
 
-    EXPECT_EQ(refusalsSeen, 3);
+    EXPECT_EQ(refusalsSeen, 4);
     EXPECT_EQ(dialogsAsked(), std::vector<std::string>{"Open a File which contains one or more AMBIENT spectrum(s)"});
     EXPECT_EQ(w.SAMPLES_Number, n);
     std::vector<QString> expected;
