@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QModelIndex>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
 #include <QTimer>
@@ -89,9 +90,13 @@ private:
         QAbstractItemModel* model = list_->model();
         const int rows = model->rowCount(root);
         const QStyleOptionViewItem option = ListOptions::of(*list_);
+        if (next_ == 0) area_ = 0;
         for (int n = 0; next_ < rows && n < kNamesMeasuredAStep; ++next_, ++n) {
             const QModelIndex row = model->index(next_, list_->modelColumn(), root);
-            if (QAbstractItemDelegate* delegate = list_->itemDelegateForIndex(row)) delegate->sizeHint(option, row);
+            if (QAbstractItemDelegate* delegate = list_->itemDelegateForIndex(row)) {
+                const QSize size = delegate->sizeHint(option, row);
+                area_ += qint64(qMax(size.width(), 0)) * qMax(size.height(), 0);
+            }
         }
         if (next_ < rows) return steps_.start();
         measured_ = true;
@@ -101,10 +106,25 @@ private:
     // As the toolkit's switch, but the view shown lays itself out only
     // where its layout is due.
     void show(QAbstractItemView* shown, QAbstractItemView* hidden) {
+        // The List View flows its names top to bottom, a column after
+        // another, and lays out what is due as it shows: laid out before
+        // its scroll bar came, it laid the whole folder out again once the
+        // bar had taken its height. Where the folder surely needs the bar,
+        // the view shows with it, and keeps it as its own policy comes back.
+        const bool bar = shown == list_ && needsBar();
+        const Qt::ScrollBarPolicy policy = list_->horizontalScrollBarPolicy();
+        if (bar) list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         hidden->hide();
         shown->show();
         pages_->setCurrentWidget(shown->parentWidget());
+        if (bar) list_->setHorizontalScrollBarPolicy(policy);
     }
+
+    // Whether the names measured take more room than the whole Detail View
+    // has, which the List View's columns then surely overrun. A wrong guess
+    // costs a layout more and changes no look: the view's own policy put
+    // back hides a bar the folder does not need.
+    bool needsBar() const { return area_ > qint64(tree_->width()) * tree_->height(); }
 
     QFileDialog& dialog_;
     QAbstractButton* toList_;
@@ -114,6 +134,7 @@ private:
     QStackedWidget* pages_;
     QTimer steps_;
     int next_ = 0;           // the next row to measure
+    qint64 area_ = 0;        // the room the names measured take
     bool measured_ = false;  // every name of the folder shown measured
 };
 

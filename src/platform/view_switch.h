@@ -9,6 +9,9 @@
 // names it has not measured, a step of them at a time between events, the
 // Detail View shown and answering meanwhile with the List View's button
 // down; the Detail View's button in that time stays in the Detail View.
+// The List View of a folder whose names surely overrun it shows with its
+// scroll bar there, so that it lays the folder out once (it laid the
+// whole folder out again as the bar came and took its height).
 #pragma once
 
 class QFileDialog;

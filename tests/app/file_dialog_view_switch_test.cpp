@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QtGui/private/qfileinfogatherer_p.h>
 #include <QtGui/private/qfilesystemmodel_p.h>
+#include <QtWidgets/private/qlistview_p.h>
 #include <QtWidgets/private/qtreeview_p.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -77,10 +78,12 @@ struct ListedDialog {
     QToolButton* toList = nullptr;
     QToolButton* toDetail = nullptr;
     CountingSizes* sizes = nullptr;
-    bool loaded = false;
+    bool loaded = false, sorted = false;
+    int files;
 
-    explicit ListedDialog(const DialogCase& c) : where(QString::fromStdString(folder.path().string())) {
-        for (int i = 0; i < kFiles; ++i) {
+    explicit ListedDialog(const DialogCase& c, int files = kFiles)
+        : where(QString::fromStdString(folder.path().string())), files(files) {
+        for (int i = 0; i < files; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "/spectrum %d of lamp %d.txt", i % 97, i);
             const int fd =
@@ -101,13 +104,17 @@ struct ListedDialog {
         list->setItemDelegate(sizes);
         QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog.get(),
                          [this](const QString& path) { loaded |= path == where; });
+        // The model sorts the folder once rows have come in, on an event of its own.
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, dialog.get(), [this] { sorted = false; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, dialog.get(), [this] { sorted = true; });
         dialog->show();
-        if (!QTest::qWaitFor([&] { return loaded && rows() == kFiles; }, 60000)) return;  // ready() tells
+        if (!QTest::qWaitFor([&] { return loaded && sorted && rows() == files; }, 60000)) return;  // ready() tells
     }
     ::testing::AssertionResult ready() const {
         if (!model || !list || !tree || !toList || !toDetail)
             return ::testing::AssertionFailure() << "no views or buttons";
-        if (rows() != kFiles) return ::testing::AssertionFailure() << "listed " << rows() << " of " << kFiles;
+        if (rows() != files) return ::testing::AssertionFailure() << "listed " << rows() << " of " << files;
+        if (!sorted) return ::testing::AssertionFailure() << "never sorted";
         return ::testing::AssertionSuccess();
     }
     int rows() const { return model->rowCount(model->index(where)); }
@@ -128,6 +135,14 @@ void markLaidOut(QTreeView& view) {
     if (!laidOutRows(view).isEmpty()) laidOutRows(view).first().height = 12345;
 }
 bool laidOutAgain(QTreeView& view) { return laidOutRows(view).isEmpty() || laidOutRows(view).first().height != 12345; }
+
+// The List View's rows' places along its flow as it laid them out (each
+// layout writes them anew: a copy held, the view's own part then parts
+// from it).
+__attribute__((no_sanitize("vptr"))) const QList<int>& laidOutPlaces(QListView& view) {
+    auto* d = static_cast<QListViewPrivate*>(QObjectPrivate::get(&view));
+    return static_cast<QListModeViewBase*>(d->commonListView)->flowPositions;
+}
 
 // Whether the view shows the row within its viewport.
 bool inView(QAbstractItemView& view, const QModelIndex& index) {
@@ -238,6 +253,111 @@ TEST(FileDialogViewSwitch, ASwitchLaysOutNoViewThatNothingChangedIn) {
         d.list->scrollTo(d.model->index(last));
         EXPECT_TRUE(inView(*d.list, d.model->index(last))) << c.name << ": a file added is not in the List View";
         d.dialog->hide();
+    }
+}
+
+// The rows of the List View's first column as it laid them out, each
+// within its viewport's height.
+int firstColumn(QListView& view, int rows, const std::function<QModelIndex(int)>& row) {
+    const int x = view.visualRect(row(0)).x();
+    int n = 0;
+    while (n < rows && view.visualRect(row(n)).x() == x) {
+        if (view.visualRect(row(n)).bottom() >= view.viewport()->height()) return -1;
+        ++n;
+    }
+    return n;
+}
+
+// Mended fault: the List View, flowing its names top to bottom a column
+// after another, laid the whole folder out as it showed, then again once
+// its scroll bar had come and taken its height (0.1 s later, 5-20 % more
+// CPU at the first switch with 300,000 files shown). It lays the folder out
+// once, its scroll bar there from the first; a resize still flows the
+// names anew, and a folder of few names shows no scroll bar.
+TEST(FileDialogViewSwitch, TheFirstSwitchToTheListViewLaysTheFolderOutOnce) {
+    for (const DialogCase& c : kFileDialogs) {
+        ListedDialog d(c);
+        ASSERT_TRUE(d.ready()) << c.name;
+        const auto row = [&](int at) { return d.row(at); };
+        QScrollBar* bar = d.list->horizontalScrollBar();
+        d.sizes->asked = 0;
+        QTest::mouseClick(d.toList, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.list->isVisible() && bar->isVisible(); }, 60000))
+            << c.name << ": the List View or its scroll bar never showed";
+        // What the view had put off comes now: the toolkit's calls queued,
+        // and the layout due (asking where the last file is lays it out).
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(d.list->visualRect(d.row(kFiles - 1)).isValid()) << c.name;
+        // Each name is asked once as it is measured, once for each layout.
+        EXPECT_GE(d.sizes->asked, 2 * kFiles) << c.name << ": the folder was never laid out";
+        EXPECT_LT(d.sizes->asked, 3 * kFiles)
+            << c.name << ": the folder was laid out " << d.sizes->asked / kFiles - 1 << " times";
+        EXPECT_EQ(d.list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << c.name;
+        EXPECT_GT(bar->maximum(), 0) << c.name;
+        const int before = firstColumn(*d.list, kFiles, row);
+        EXPECT_GT(before, 0) << c.name << ": a name of the first column below the view";
+
+        // A taller dialog flows the names anew, more of them a column.
+        const int height = d.list->viewport()->height();
+        d.dialog->resize(d.dialog->width(), d.dialog->height() + 200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.list->viewport()->height() > height; }, 60000)) << c.name;
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(d.list->visualRect(d.row(kFiles - 1)).isValid()) << c.name;
+        EXPECT_GT(firstColumn(*d.list, kFiles, row), before) << c.name << ": the names kept their columns";
+        EXPECT_TRUE(bar->isVisible()) << c.name;
+        d.dialog->hide();
+    }
+}
+
+// A folder of few names shows the List View with no scroll bar, as the
+// toolkit's did: the dialog's first, laid out as it shows and not again,
+// and one gone to after a folder of many shown in the List View (whose
+// bar goes as the view lays out the few names, and they again, as in the
+// toolkit's).
+TEST(FileDialogViewSwitch, AFolderOfFewNamesShowsNoScrollBar) {
+    constexpr int kFew = 12;
+    for (const DialogCase& c : kFileDialogs) {
+        for (const bool afterMany : {false, true}) {
+            const std::string name = std::string(c.name) + (afterMany ? " after many" : "");
+            ListedDialog d(c, afterMany ? kFiles : kFew);
+            ASSERT_TRUE(d.ready()) << name;
+            const TestSupport::TempDir few;
+            QModelIndex last = d.row(kFew - 1);
+            if (afterMany) {
+                QTest::mouseClick(d.toList, Qt::LeftButton);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d.list->isVisible(); }, 60000)) << name;
+                QTest::mouseClick(d.toDetail, Qt::LeftButton);
+                for (int i = 0; i < kFew; ++i) {
+                    const fs::path file = few.path() / ("lamp " + std::to_string(i) + ".txt");
+                    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    ASSERT_GE(fd, 0) << file;
+                    ::close(fd);
+                }
+                const QString small = QString::fromStdString(few.path().string());
+                bool loaded = false;
+                QObject::connect(d.model, &QFileSystemModel::directoryLoaded, d.dialog.get(),
+                                 [&](const QString& path) { loaded |= path == small; });
+                d.sorted = false;
+                d.dialog->setDirectory(small);
+                const QModelIndex root = d.model->index(small);
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return loaded && d.sorted && d.model->rowCount(root) == kFew; }, 60000))
+                    << name;
+                last = d.model->index(kFew - 1, 0, root);
+            }
+            QList<int> held = laidOutPlaces(*d.list);
+            QTest::mouseClick(d.toList, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.list->isVisible(); }, 60000)) << name;
+            EXPECT_NE(laidOutPlaces(*d.list).constData(), held.constData()) << name << ": never laid out";
+            held = laidOutPlaces(*d.list);
+            QCoreApplication::sendPostedEvents();
+            ASSERT_TRUE(d.list->visualRect(last).isValid()) << name;
+            if (!afterMany)
+                EXPECT_EQ(laidOutPlaces(*d.list).constData(), held.constData()) << name << ": laid out again";
+            EXPECT_FALSE(d.list->horizontalScrollBar()->isVisible()) << name;
+            EXPECT_EQ(d.list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << name;
+            d.dialog->hide();
+        }
     }
 }
 
