@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/places_room.h"
+
 namespace DialogRoom {
 
 namespace {
@@ -68,6 +70,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
         dialog_.removeEventFilter(this);
+        PlacesRoom::widen(dialog_);
         grow(dialog_);
         return false;
     }
@@ -78,6 +81,9 @@ private:
 
 }  // namespace
 
-void giveColumnsRoom(QFileDialog& dialog) { new FirstShow(dialog); }  // the dialog's child
+void giveColumnsRoom(QFileDialog& dialog) {
+    PlacesRoom::keepFor(dialog);
+    new FirstShow(dialog);  // the dialog's child
+}
 
 }  // namespace DialogRoom
