@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/places_room.h"
+
 namespace DialogRoom {
 
 namespace {
@@ -31,6 +33,8 @@ int dateWidth(const QTreeView& view) {
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     return QFontMetrics(view.font()).horizontalAdvance(shown) + 2 * margin + 8;
 }
+
+}  // namespace
 
 void grow(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -54,6 +58,8 @@ void grow(QFileDialog& dialog) {
     dialog.resize(std::max(width, dialog.width()), std::max(height, dialog.height()));
 }
 
+namespace {
+
 // At the dialog's first showing, once its layout has given the views
 // their size.
 class FirstShow : public QObject {
@@ -64,6 +70,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
         dialog_.removeEventFilter(this);
+        PlacesRoom::widen(dialog_);
         grow(dialog_);
         return false;
     }
@@ -74,6 +81,9 @@ private:
 
 }  // namespace
 
-void giveColumnsRoom(QFileDialog& dialog) { new FirstShow(dialog); }  // the dialog's child
+void giveColumnsRoom(QFileDialog& dialog) {
+    PlacesRoom::keepFor(dialog);
+    new FirstShow(dialog);  // the dialog's child
+}
 
 }  // namespace DialogRoom

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -15,14 +18,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSplitter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "platform/one_line_names.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/focus_keys.h"
@@ -214,6 +220,283 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
         }
     }
     QApplication::setFont(was);
+}
+
+// The Detail View of an Open dialog on the folder, its rows listed and
+// drawn: null where either never came.
+std::unique_ptr<QFileDialog> detailViewOn(const TestSupport::TempDir& folder, int rows) {
+    auto dialog = Messages::buildOpenDialog(openIn(folder));
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!QTest::qWaitForWindowExposed(dialog.get()) || !view) return nullptr;
+    QAbstractItemModel* model = view->model();
+    if (!QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == rows; }, 30000)) return nullptr;
+    view->viewport()->repaint();
+    return dialog;
+}
+
+// Whether every event posted before now has been handled (a widening of a
+// column asked for in a paint among them).
+bool postedEventsHandled(QObject& to) {
+    bool handled = false;
+    QMetaObject::invokeMethod(&to, [&handled] { handled = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return handled; }, 30000);
+}
+
+// The width the Detail View's cell needs for its text whole: the text and
+// the cell's margins.
+int neededFor(const QTreeView& view, const QModelIndex& cell) {
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    return QFontMetrics(view.font()).horizontalAdvance(cell.data().toString()) + margins;
+}
+
+// The width the file dialog's side bar needs for its widest place whole, as
+// the toolkit measures the row it draws; and whether its list has it.
+int placesNeed(const QListView& places) {
+    int widest = 0;
+    for (int row = 0; row < places.model()->rowCount(); ++row)
+        widest = std::max(widest, places.sizeHintForIndex(places.model()->index(row, 0)).width());
+    return widest;
+}
+
+bool placesWhole(const QListView& places) { return places.viewport()->width() >= placesNeed(places); }
+
+// Whether the side bar shows its places whole or has the third of the
+// splitter it may take (the test's screen is small, a home folder's name
+// of any length).
+bool placesRoomy(const QListView& places) {
+    const auto* splitter = qobject_cast<const QSplitter*>(places.parentWidget());
+    const QList<int> sizes = splitter ? splitter->sizes() : QList<int>{};
+    return placesWhole(places) || (sizes.size() == 2 && sizes[0] >= (sizes[0] + sizes[1]) / 3);
+}
+
+// The column's edge in the header dragged by the mouse to the width.
+void dragEdge(QHeaderView& header, int section, int width) {
+    const int edge = header.sectionViewportPosition(section) + header.sectionSize(section) - 1;
+    const int y = header.height() / 2;
+    QWidget* grip = header.viewport();
+    const QPoint to(edge - (header.sectionSize(section) - width), y);
+    QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(grip, to);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, to);
+}
+
+// Mended fault: the Detail View's Type column kept the toolkit's width for
+// "mp3Folder" and cut the kinds it showed ("pla…ent" for "plain text
+// document"). At the test's font and at half as large again, the column
+// grows to the widest kind its rows show, and no further once the person
+// gives it a width of their own.
+TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSizesIt) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    TestSupport::writeFile(folder / "readings.cgats", "x");
+    std::filesystem::create_directory(folder.path() / "measurements");
+    const QFont was = QApplication::font();
+    for (const double scale : {1.0, 1.5}) {
+        QFont font = was;
+        font.setPointSizeF(was.pointSizeF() * scale);
+        QApplication::setFont(font);
+        SCOPED_TRACE(font.pointSizeF());
+        const auto dialog = detailViewOn(folder, 3);
+        ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QHeaderView* header = view->header();
+        QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        // The width each kind needs: its text and the cell's margins.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int widest = 0;
+        for (int row = 0; row < 3; ++row) {
+            const QString kind = model->index(row, 2, root).data().toString();
+            ASSERT_FALSE(kind.isEmpty());
+            widest = std::max(widest, QFontMetrics(view->font()).horizontalAdvance(kind) + margins);
+        }
+        ASSERT_GT(widest, QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("mp3Folder")))
+            << "no kind wider than the toolkit's width";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(2) >= widest; }, 30000))
+            << "the Type column " << header->sectionSize(2) << " wide, its widest kind " << widest;
+        // The columns still in view: the dialog grew with the column.
+        const int most = int(dialog->screen()->availableGeometry().width() * 0.9);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->length() <= view->viewport()->width() || dialog->width() >= most; },
+                                    30000))
+            << "the columns end at " << header->length() << " of " << view->viewport()->width();
+
+        // A width of the person's own, given by a drag of the column's edge;
+        // the Size column's, by a double click on its edge, kept as well.
+        dragEdge(*header, 2, widest / 2);
+        ASSERT_EQ(header->sectionSize(2), widest / 2) << "the drag missed the column's edge";
+        const int size = header->sectionSize(1);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           QPoint(header->sectionViewportPosition(1) + size - 1, header->height() / 2));
+        const int given = header->sectionSize(1);
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * 2);
+        QApplication::setFont(larger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(view->font()) == QFontMetrics(larger); }, 30000));
+        view->viewport()->repaint();
+        ASSERT_TRUE(postedEventsHandled(*view));
+        EXPECT_EQ(header->sectionSize(2), widest / 2) << "the person's width not kept";
+        EXPECT_EQ(header->sectionSize(1), given) << "the width of the person's double click not kept";
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
+// Mended fault: the toolkit restores the widths of the Detail View's columns
+// that the last dialog saved, at whatever font that one had: at 20 pt after
+// a dialog at 9 pt the Size column showed only "…". The Size, Type and Date
+// Modified columns grow to their texts at the font shown, and again as the
+// font grows while the dialog is open. So does the side bar to its places,
+// whose saved width cut them to "Co…" and "hom", until the person drags the
+// splitter.
+TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverWidthsAnEarlierDialogSaved) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    std::filesystem::create_directory(folder.path() / "measurements");
+    const QFont was = QApplication::font();
+    QFont font = was;
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+    {
+        const auto small = detailViewOn(folder, 3);
+        ASSERT_NE(small, nullptr) << "the folder's rows never shown";
+        ASSERT_TRUE(postedEventsHandled(*small));
+    }  // its columns' widths saved as it closes
+    QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
+    ASSERT_FALSE(saved.value(QStringLiteral("FileDialog/treeViewHeader")).toByteArray().isEmpty());
+
+    for (const double points : {20.0, 28.0}) {
+        SCOPED_TRACE(points);
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        const auto dialog = detailViewOn(folder, 3);
+        ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QHeaderView* header = view->header();
+        const QModelIndex root = view->rootIndex();
+        QModelIndex big;  // the size of "readings.cgats"
+        for (int row = 0; row < 3; ++row)
+            if (view->model()->index(row, 0, root).data().toString() == QStringLiteral("readings.cgats"))
+                big = view->model()->index(row, 1, root);
+        ASSERT_TRUE(big.isValid());
+        const auto whole = [&](int column) {
+            for (int row = 0; row < 3; ++row)
+                if (header->sectionSize(column) < neededFor(*view, view->model()->index(row, column, root)))
+                    return false;
+            return true;
+        };
+        if (points == 20.0) {
+            ASSERT_LT(header->sectionSize(1), neededFor(*view, big)) << "the saved widths cut nothing at 20 pt";
+        }
+        for (const int column : {1, 2, 3})
+            EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
+                << "column " << column << " " << header->sectionSize(column) << " wide for "
+                << big.sibling(0, column).data().toString().toStdString();
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        if (points == 20.0) {
+            ASSERT_LT(saved.value(QStringLiteral("FileDialog/sidebarWidth")).toInt() - 2 * places->frameWidth(),
+                      placesNeed(*places))
+                << "the saved side bar cuts no place at 20 pt";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000))
+            << "the side bar " << places->viewport()->width() << " wide for " << placesNeed(*places);
+        // The font grown while the dialog is open: measured anew.
+        QFont larger = font;
+        larger.setPointSizeF(points * 1.5);
+        QApplication::setFont(larger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(view->font()) == QFontMetrics(larger); }, 30000));
+        view->viewport()->update();
+        for (const int column : {1, 2, 3})
+            EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
+                << "at the larger font, column " << column << " " << header->sectionSize(column) << " wide";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000))
+            << "at the larger font, the side bar " << places->viewport()->width() << " wide for "
+            << placesNeed(*places);
+        dialog->reject();
+    }
+
+    // The person's drag of the splitter kept as the font changes after it.
+    font.setPointSizeF(20);
+    QApplication::setFont(font);
+    const auto dialog = detailViewOn(folder, 3);
+    ASSERT_NE(dialog, nullptr);
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_TRUE(places && splitter && splitter->count() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000));
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(40, 0);
+    const int before = splitter->sizes().value(0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) < before; }, 30000))
+        << "the drag moved nothing";
+    const int dragged = splitter->sizes().value(0);
+    font.setPointSizeF(24);
+    QApplication::setFont(font);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(font); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    EXPECT_EQ(splitter->sizes().value(0), dragged);
+    dialog->reject();
+    QApplication::setFont(was);
+}
+
+// Mended fault: a file name holding a line break, sorted first, made every
+// row of the Detail View two lines tall (its rows are of the first one's
+// height). Each line break shows as "⏎", every row one line as in a folder
+// without such a name; the name the row stands for is the file's own, as a
+// screen reader is told.
+TEST(MessageDialogs, ANameHoldingALineBreakKeepsEveryRowOfTheDetailViewOneLine) {
+    EXPECT_EQ(Messages::oneLineName(QStringLiteral("a\nb\r\nc\u2028d\u2029e\vf\fg\u0085h.cgats")),
+              QStringLiteral("a\u23CEb\u23CE\u23CEc\u23CEd\u23CEe\u23CEf\u23CEg\u23CEh.cgats"));
+    EXPECT_EQ(Messages::oneLineName(QStringLiteral("plain name.txt")), QStringLiteral("plain name.txt"));
+    const TestSupport::TempDir plain, broken;
+    for (const TestSupport::TempDir* folder : {&plain, &broken}) {
+        TestSupport::writeFile(*folder / "b.cgats", "x");
+        TestSupport::writeFile(*folder / "c.txt", "x");
+    }
+    TestSupport::writeFile(broken / "a\nb.cgats", "x");
+    const auto reference = detailViewOn(plain, 2);
+    ASSERT_NE(reference, nullptr);
+    const auto* plainView = reference->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const int oneLine = plainView->visualRect(plainView->model()->index(0, 0, plainView->rootIndex())).height();
+    ASSERT_GT(oneLine, 0);
+    reference->reject();
+
+    const auto dialog = detailViewOn(broken, 3);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QModelIndex root = view->rootIndex();
+    const QModelIndex first = view->model()->index(0, 0, root);
+    ASSERT_EQ(first.data().toString(), QStringLiteral("a\nb.cgats")) << "the name with its newline sorts first";
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(view->visualRect(view->model()->index(row, 0, root)).height(), oneLine) << "row " << row;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    QAbstractItemDelegate* names = view->itemDelegateForIndex(first);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->sizeHint(option, first).height(), view->itemDelegateForIndex(view->model()->index(1, 0, root))
+                                                           ->sizeHint(option, view->model()->index(1, 0, root))
+                                                           .height());
+    // What a screen reader is told of the row: the file's true name.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    QAccessibleInterface* cell = cells->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("a\nb.cgats"));
+    // Chosen, the row names the file whole.
+    view->setCurrentIndex(first);
+    view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->selectedFiles().value(0).endsWith(QStringLiteral("/a\nb.cgats")); },
+                                30000))
+        << dialog->selectedFiles().value(0).toStdString();
+    dialog->reject();
 }
 
 // Mended fault: a name typed without an extension was saved without one.
