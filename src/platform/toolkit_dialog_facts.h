@@ -44,7 +44,8 @@
 //      margins and spacing narrow where the dialog is wider than its
 //      screen (src/app/print_dialog_width.cpp); without any of them the
 //      dialog keeps the toolkit's width. PrintDialog.ItsOptionsFitAScreen-
-//      800PixelsWideAt20PtBold.
+//      800PixelsWideAt20PtBold, PrintDialog.ItsOptionsFitTheScreenAsThe-
+//      ScreenChangesUnderThem.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include "app/print_dialog.h"
 #include "platform/message_service.h"
 #include "support/completion_rows.h"
@@ -289,6 +291,74 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
         if (!large) EXPECT_EQ(page->layout()->contentsMargins(), toolkits) << "margins narrowed with room to spare";
         dialog->reject();
     }
+    QApplication::setFont(was);
+}
+
+// The primary screen's geometry as a display's change of mode sets it, put
+// back as it was at the end of the scope.
+class ScreenSetTo {
+public:
+    ScreenSetTo() : screen_(QApplication::primaryScreen()), was_(screen_->geometry()), wasFree_(screen_->availableGeometry()) {}
+    ~ScreenSetTo() { set(was_, wasFree_); }
+    void set(const QRect& geometry, const QRect& available) {
+        QWindowSystemInterface::handleScreenGeometryChange(screen_, geometry, available);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    void set(const QSize& size) { set(QRect(QPoint(), size), QRect(QPoint(), size)); }
+
+private:
+    QScreen* screen_;
+    QRect was_, wasFree_;
+};
+
+// Mended fault: the dialog's options fitted the screen only as they showed:
+// a screen made narrower while they showed (a display's mode set anew) left
+// the dialog at 20 pt bold 812 px wide beyond its 800, and a screen lower
+// than the dialog's 580 px (a window manager's frame on a screen 600 px
+// high) cut its bottom edge. There the dialog fits the screen, every
+// control whole; a wider screen gets the toolkit's margins back.
+TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const QFont was = QApplication::font();
+    QFont font = was;
+    font.setPointSize(20), font.setBold(true);
+    QApplication::setFont(font);
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+    ASSERT_TRUE(page && page->layout());
+    const QMargins toolkits = page->layout()->contentsMargins();
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) b->click();
+    ASSERT_TRUE(page->isVisibleTo(dialog.get()));
+    const auto within = [&] {
+        const QRect area = dialog->screen()->availableGeometry(), frame = dialog->frameGeometry();
+        return area.contains(frame) && dialog->width() >= dialog->minimumSizeHint().width() &&
+               dialog->height() >= dialog->minimumSizeHint().height() && controlsCut(*dialog).empty();
+    };
+    const auto where = [&] {
+        const QRect frame = dialog->frameGeometry();
+        return "the dialog at " + std::to_string(frame.left()) + ".." + std::to_string(frame.right()) + ", " +
+               std::to_string(frame.top()) + ".." + std::to_string(frame.bottom()) + "; cut:" + controlsCut(*dialog);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(within, 10000)) << where();
+    ASSERT_GT(dialog->width(), 800) << "the test's font no longer needs a screen wider than 800 px";
+    EXPECT_EQ(page->layout()->contentsMargins(), toolkits);
+    for (const QSize size : {QSize(800, 600), QSize(800, 560)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        screen.set(size);
+        EXPECT_TRUE(QTest::qWaitFor(within, 10000)) << where();
+    }
+    screen.set(QSize(1024, 768));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->layout()->contentsMargins() == toolkits; }, 10000))
+        << "margins narrowed with room to spare";
+    dialog->reject();
     QApplication::setFont(was);
 }
 
