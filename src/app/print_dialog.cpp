@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/print_dialog_width.h"
+#include "app/print_properties_room.h"
 #include "app/widgets/whole_text_width.h"
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
@@ -104,6 +105,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
     for (QFileSystemModel* model : d->findChildren<QFileSystemModel*>())
         model->setIconProvider(&Messages::FileNameKinds::shared());
     PrintDialogWidth::keepWithinScreen(*d);
+    PrintPropertiesRoom::keepWithinScreen(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);

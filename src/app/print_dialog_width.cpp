@@ -35,6 +35,13 @@ int take(int& from, int least, int want) {
     return want - taken;
 }
 
+// Takes `want` from two sides, each half (the first the odd pixel), the
+// second what the first could not; what is left to take.
+int takeFromSides(int& first, int& second, int want) {
+    const int left = take(first, 0, (want + 1) / 2);
+    return take(second, 0, want / 2 + left);
+}
+
 class WithinScreen : public QObject {
 public:
     WithinScreen(QPrintDialog& dialog, QWidget& options, QLayout& page, QLayout& range)
@@ -46,12 +53,23 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // Once the show is done and the layouts hold the options.
-        if (event->type() == QEvent::Show) QMetaObject::invokeMethod(this, &WithinScreen::fit, Qt::QueuedConnection);
+        if (event->type() == QEvent::Show) refit();
         return false;
     }
 
 private:
+    // Once the show is done and the layouts hold the options; and again
+    // where the dialog's screen changes under it (a display's mode set
+    // anew).
+    void refit() { QMetaObject::invokeMethod(this, &WithinScreen::fit, Qt::QueuedConnection); }
+
+    void watch(const QScreen* screen) {
+        if (screen == watched_) return;
+        disconnect(watching_);
+        watched_ = screen;
+        watching_ = connect(screen, &QScreen::availableGeometryChanged, this, &WithinScreen::refit);
+    }
+
     // The margins set, and every layout from the print range up to the
     // dialog's measured anew at once.
     void apply(const Room& room) {
@@ -70,28 +88,42 @@ private:
 
     void fit() {
         const QScreen* screen = dialog_.screen();
-        if (!screen || !options_.isVisible()) return;
+        if (!screen) return;
+        watch(screen);
+        if (!options_.isVisible()) return;
         QLayout* whole = dialog_.layout();
         if (!whole) return;
         apply(toolkits_);
+        const QRect area = screen->availableGeometry();
         const int frame = std::max(0, dialog_.frameGeometry().width() - dialog_.width());
-        int over = whole->totalMinimumSize().width() + frame - screen->availableGeometry().width();
-        if (over <= 0) return;
+        const int frameHeight = std::max(0, dialog_.frameGeometry().height() - dialog_.height());
+        int over = whole->totalMinimumSize().width() + frame - area.width();
+        const int below = whole->totalMinimumSize().height() + frameHeight - area.height();
+        const bool narrower = over > 0, lower = below > 0;
+        if (!narrower && !lower) return;
         Room room = toolkits_;
         int pageLeft = room.page.left(), pageRight = room.page.right();
         int rangeLeft = room.range.left(), rangeRight = room.range.right();
+        int pageTop = room.page.top(), pageBottom = room.page.bottom();
+        int rangeTop = room.range.top(), rangeBottom = room.range.bottom();
         // The page's sides each take half (the left the odd pixel), the
         // right what the left could not; then the room between the groups,
-        // then the print range's sides.
-        const int left = take(pageLeft, 0, (over + 1) / 2);
-        over = take(pageRight, 0, over / 2 + left);
-        over = take(room.spacing, kLeastSpacing, over);
-        over = take(rangeRight, 0, take(rangeLeft, 0, over));
-        room.page.setLeft(pageLeft), room.page.setRight(pageRight);
-        room.range.setLeft(rangeLeft), room.range.setRight(rangeRight);
+        // then the print range's sides. The page's top and bottom likewise,
+        // then the print range's.
+        if (narrower) {
+            over = takeFromSides(pageLeft, pageRight, over);
+            over = take(room.spacing, kLeastSpacing, over);
+            take(rangeRight, 0, take(rangeLeft, 0, over));
+        }
+        if (lower) takeFromSides(rangeTop, rangeBottom, takeFromSides(pageTop, pageBottom, below));
+        room.page = QMargins(pageLeft, pageTop, pageRight, pageBottom);
+        room.range = QMargins(rangeLeft, rangeTop, rangeRight, rangeBottom);
         apply(room);
-        const int most = screen->availableGeometry().width() - frame;
-        if (dialog_.width() > most) dialog_.resize(std::max(whole->totalMinimumSize().width(), most), dialog_.height());
+        const QSize least = whole->totalMinimumSize(), now = dialog_.size();
+        const QSize most(area.width() - frame, area.height() - frameHeight);
+        const QSize fitted(narrower && now.width() > most.width() ? std::max(least.width(), most.width()) : now.width(),
+                           lower && now.height() > most.height() ? std::max(least.height(), most.height()) : now.height());
+        if (fitted != now) dialog_.resize(fitted);
     }
 
     QPrintDialog& dialog_;
@@ -99,6 +131,9 @@ private:
     QLayout& page_;
     QLayout& range_;
     Room toolkits_;
+    // The screen whose changes refit the dialog.
+    QPointer<const QScreen> watched_;
+    QMetaObject::Connection watching_;
 };
 
 }  // namespace

@@ -6,9 +6,13 @@
 // the Copies page's margins and the room between its two groups narrow,
 // then the print range's own margins, as much as the screen needs and no
 // more; every control, its text and its place in the keys' order are the
-// toolkit's. Each time the options show, the margins are worked out anew
-// from the toolkit's, so that a wider screen gets them back. The dialog
-// also stays within its screen's height as it grows (the options shown):
+// toolkit's. Where it is higher than its screen (20 pt bold on a screen
+// 600 px high, a window manager's frame around it), the Copies page's top
+// and bottom margins narrow, then the print range's. Each time the options
+// show, and each time their screen's size changes while they show (a
+// display's mode set anew), the margins are worked out anew from the
+// toolkit's, so that a larger screen gets them back. The dialog also stays
+// within its screen's height as it grows (the options shown):
 // app/widgets/whole_text_width.h keeps the window on its screen.
 #pragma once
 
@@ -16,7 +20,8 @@ class QPrintDialog;
 
 namespace PrintDialogWidth {
 
-// From now on, each time the dialog or its options show.
+// From now on, each time the dialog or its options show, and as the
+// screen changes under them.
 void keepWithinScreen(QPrintDialog& dialog);
 
 }  // namespace PrintDialogWidth

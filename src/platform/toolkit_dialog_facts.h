@@ -44,7 +44,16 @@
 //      margins and spacing narrow where the dialog is wider than its
 //      screen (src/app/print_dialog_width.cpp); without any of them the
 //      dialog keeps the toolkit's width. PrintDialog.ItsOptionsFitAScreen-
-//      800PixelsWideAt20PtBold.
+//      800PixelsWideAt20PtBold, PrintDialog.ItsOptionsFitTheScreenAsThe-
+//      ScreenChangesUnderThem.
+//  P7. Its Properties open the framework's printer properties, a QDialog
+//      made as a direct child of the print dialog as the button is first
+//      clicked (and anew for another printer), whose layout holds one
+//      widget, its pages (a tab widget's), beside its QDialogButtonBox.
+//      src/app/print_properties_room.cpp puts the pages into a scroll area
+//      where they need more than the screen leaves them; with another
+//      parent or layout the properties are the framework's. PrintDialog.
+//      ItsPropertiesOpenWithinTheScreenAt20PtBold.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -19,12 +20,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/print_dialog.h"
 #include "platform/message_service.h"
@@ -229,12 +234,16 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
 
 // The dialog's controls shown that lie, whole, within it (none beyond its
 // edge or cut by its layout below its least width).
-std::string controlsCut(QPrintDialog& dialog) {
+std::string controlsCut(QWidget& dialog) {
     std::string cut;
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&dialog) || w->isWindow() || !w->parentWidget() || !w->parentWidget()->layout()) continue;
         const QRect at(w->mapTo(&dialog, QPoint()), w->size());
-        if (!dialog.rect().contains(at) || w->width() < w->minimumSizeHint().width())
+        // A control in a scroll area lies within its page, which scrolls.
+        bool scrolled = false;
+        for (QWidget* up = w->parentWidget(); up && up != &dialog && !scrolled; up = up->parentWidget())
+            scrolled = qobject_cast<QScrollArea*>(up) && up != w;
+        if ((!scrolled && !dialog.rect().contains(at)) || w->width() < w->minimumSizeHint().width())
             cut += " " + w->objectName().toStdString() + "(" + std::to_string(at.left()) + ".." +
                    std::to_string(at.right()) + ")";
     }
@@ -287,6 +296,158 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
         boxes.check(*dialog);
         EXPECT_EQ(boxes.report().find("QLineEdit filename:"), std::string::npos) << boxes.report();
         if (!large) EXPECT_EQ(page->layout()->contentsMargins(), toolkits) << "margins narrowed with room to spare";
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
+// The primary screen's geometry as a display's change of mode sets it, put
+// back as it was at the end of the scope.
+class ScreenSetTo {
+public:
+    ScreenSetTo() : screen_(QApplication::primaryScreen()), was_(screen_->geometry()), wasFree_(screen_->availableGeometry()) {}
+    ~ScreenSetTo() { set(was_, wasFree_); }
+    void set(const QRect& geometry, const QRect& available) {
+        QWindowSystemInterface::handleScreenGeometryChange(screen_, geometry, available);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    void set(const QSize& size) { set(QRect(QPoint(), size), QRect(QPoint(), size)); }
+
+private:
+    QScreen* screen_;
+    QRect was_, wasFree_;
+};
+
+// Mended fault: the dialog's options fitted the screen only as they showed:
+// a screen made narrower while they showed (a display's mode set anew) left
+// the dialog at 20 pt bold 812 px wide beyond its 800, and a screen lower
+// than the dialog's 580 px (a window manager's frame on a screen 600 px
+// high) cut its bottom edge. There the dialog fits the screen, every
+// control whole; a wider screen gets the toolkit's margins back.
+TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const QFont was = QApplication::font();
+    QFont font = was;
+    font.setPointSize(20), font.setBold(true);
+    QApplication::setFont(font);
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+    ASSERT_TRUE(page && page->layout());
+    const QMargins toolkits = page->layout()->contentsMargins();
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) b->click();
+    ASSERT_TRUE(page->isVisibleTo(dialog.get()));
+    const auto within = [&] {
+        const QRect area = dialog->screen()->availableGeometry(), frame = dialog->frameGeometry();
+        return area.contains(frame) && dialog->width() >= dialog->minimumSizeHint().width() &&
+               dialog->height() >= dialog->minimumSizeHint().height() && controlsCut(*dialog).empty();
+    };
+    const auto where = [&] {
+        const QRect frame = dialog->frameGeometry();
+        return "the dialog at " + std::to_string(frame.left()) + ".." + std::to_string(frame.right()) + ", " +
+               std::to_string(frame.top()) + ".." + std::to_string(frame.bottom()) + "; cut:" + controlsCut(*dialog);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(within, 10000)) << where();
+    ASSERT_GT(dialog->width(), 800) << "the test's font no longer needs a screen wider than 800 px";
+    EXPECT_EQ(page->layout()->contentsMargins(), toolkits);
+    for (const QSize size : {QSize(800, 600), QSize(800, 560)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        screen.set(size);
+        EXPECT_TRUE(QTest::qWaitFor(within, 10000)) << where();
+    }
+    screen.set(QSize(1024, 768));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->layout()->contentsMargins() == toolkits; }, 10000))
+        << "margins narrowed with room to spare";
+    dialog->reject();
+    QApplication::setFont(was);
+}
+
+// Mended fault: the dialog's Properties (the toolkit's printer properties)
+// opened at 20 pt bold 1051 by 853 px on a screen of 1024 by 768, its right
+// edge and its OK and Cancel beyond the screen. On that screen and on one of
+// 800 by 600 it opens within the screen, no smaller than its layout's least
+// size, its OK and Cancel on the screen; where it fits it keeps its size.
+TEST(PrintDialog, ItsPropertiesOpenWithinTheScreenAt20PtBold) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const QFont was = QApplication::font();
+    ScreenSetTo screen;
+    struct Case {
+        bool large;
+        QSize screen;
+    };
+    for (const Case c : {Case{true, QSize(1024, 768)}, Case{true, QSize(800, 600)}, Case{false, QSize(1024, 768)}}) {
+        SCOPED_TRACE(std::string(c.large ? "20 pt bold on " : "the test's font on ") +
+                     std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+        QFont font = was;
+        if (c.large) font.setPointSize(20), font.setBold(true);
+        QApplication::setFont(font);
+        screen.set(c.screen);
+        QPrinter printer;
+        printToFile(printer, "/print.pdf");  // never written
+        const auto dialog = PrintDialog::build(printer);
+        dialog->show();
+        ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+        QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+        ASSERT_TRUE(properties && properties->isEnabled());
+        bool looked = false;
+        const bool seen = TestSupport::answerModal<QDialog>(
+            [&] { properties->click(); },
+            [&](QDialog& shown) {
+                const QRect area = shown.screen()->availableGeometry();
+                const auto within = [&] {
+                    return area.contains(shown.frameGeometry()) && controlsCut(shown).empty();
+                };
+                EXPECT_TRUE(QTest::qWaitFor(within, 10000))
+                    << "the properties at " << shown.frameGeometry().left() << ".." << shown.frameGeometry().right()
+                    << ", " << shown.frameGeometry().top() << ".." << shown.frameGeometry().bottom()
+                    << " of the screen's " << area.right() << ", " << area.bottom() << "; cut:" << controlsCut(shown);
+                EXPECT_GE(shown.width(), shown.minimumSizeHint().width());
+                EXPECT_GE(shown.height(), shown.minimumSizeHint().height());
+                auto* buttons = shown.findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                for (QAbstractButton* b : buttons->buttons()) {
+                    const QRect at(b->mapToGlobal(QPoint()), b->size());
+                    EXPECT_TRUE(b->isVisible() && area.contains(at)) << b->text().toStdString() << " off the screen";
+                }
+                if (c.large && c.screen == QSize(1024, 768)) {
+                    EXPECT_GT(shown.sizeHint().width() + shown.frameGeometry().width() - shown.width(), area.width())
+                        << "the test's font no longer makes the properties wider than the screen";
+                }
+                // The pages (the tabs): where they scroll, each control at its own size.
+                QScrollArea* scroll = nullptr;
+                auto* tabs = shown.findChild<QTabWidget*>();
+                ASSERT_NE(tabs, nullptr);
+                for (QWidget* up = tabs->parentWidget(); up && up != &shown && !scroll; up = up->parentWidget())
+                    scroll = qobject_cast<QScrollArea*>(up);
+                if (scroll && scroll->widget()) {
+                    const QWidget& pages = *scroll->widget();
+                    EXPECT_GE(pages.width(), pages.minimumSizeHint().width());
+                    EXPECT_GE(pages.height(), pages.minimumSizeHint().height());
+                    // As large as the screen lets it, where the pages scroll.
+                    if (pages.width() > scroll->viewport()->width())
+                        EXPECT_EQ(shown.frameGeometry().width(), area.width());
+                    if (pages.height() > scroll->viewport()->height())
+                        EXPECT_EQ(shown.frameGeometry().height(), area.height());
+                }
+                if (!c.large) {
+                    EXPECT_EQ(scroll, nullptr) << "the pages scroll with room to spare";
+                    // The toolkit's size, well within the screen: not made the screen's.
+                    EXPECT_LT(shown.width(), area.width() * 3 / 4) << "sized with room to spare";
+                    EXPECT_LT(shown.height(), area.height() * 3 / 4) << "sized with room to spare";
+                }
+                looked = true;
+                shown.reject();
+            },
+            [&](const QDialog& shown) { return &shown != dialog.get(); });
+        EXPECT_TRUE(seen && looked) << "the properties did not open";
         dialog->reject();
     }
     QApplication::setFont(was);

@@ -1,0 +1,21 @@
+// The print dialog's Properties (the toolkit's printer properties) within
+// their screen: at 20 pt bold their pages needed 1029 by 747 px (the Job
+// Options' controls in a row, the Page's groups one above another), and on a
+// screen of 1024 by 768 the dialog opened 1051 by 853, its right edge and its
+// OK and Cancel beyond the screen. Where the pages need more than their
+// screen leaves them (its available area less the print dialog's frame and
+// the properties' own buttons and margins), they scroll, each control at
+// its own size, the keys bringing each into view; OK and Cancel stay below
+// them on the screen, the dialog as large as the screen lets it and the
+// toolkit placing it there. Where they fit, the dialog is the toolkit's.
+#pragma once
+
+class QPrintDialog;
+
+namespace PrintPropertiesRoom {
+
+// From now on, each time the dialog's Properties are made (their first
+// showing, and again for another printer).
+void keepWithinScreen(QPrintDialog& dialog);
+
+}  // namespace PrintPropertiesRoom
