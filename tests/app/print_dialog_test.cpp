@@ -295,7 +295,9 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
         TextBoxFit::Checker boxes;
         boxes.check(*dialog);
         EXPECT_EQ(boxes.report().find("QLineEdit filename:"), std::string::npos) << boxes.report();
-        if (!large) EXPECT_EQ(page->layout()->contentsMargins(), toolkits) << "margins narrowed with room to spare";
+        if (!large) {
+            EXPECT_EQ(page->layout()->contentsMargins(), toolkits) << "margins narrowed with room to spare";
+        }
         dialog->reject();
     }
     QApplication::setFont(was);
@@ -432,10 +434,12 @@ TEST(PrintDialog, ItsPropertiesOpenWithinTheScreenAt20PtBold) {
                     EXPECT_GE(pages.width(), pages.minimumSizeHint().width());
                     EXPECT_GE(pages.height(), pages.minimumSizeHint().height());
                     // As large as the screen lets it, where the pages scroll.
-                    if (pages.width() > scroll->viewport()->width())
+                    if (pages.width() > scroll->viewport()->width()) {
                         EXPECT_EQ(shown.frameGeometry().width(), area.width());
-                    if (pages.height() > scroll->viewport()->height())
+                    }
+                    if (pages.height() > scroll->viewport()->height()) {
                         EXPECT_EQ(shown.frameGeometry().height(), area.height());
+                    }
                 }
                 if (!c.large) {
                     EXPECT_EQ(scroll, nullptr) << "the pages scroll with room to spare";
