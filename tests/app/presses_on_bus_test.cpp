@@ -1,6 +1,9 @@
 // What a click does, a press through the accessibility bus does (a voice
 // control's, a switch access's), over the real bus:
 // - the launcher's tool toggles: "Toggle" opens the tool and closes it again;
+// - a check box's "Toggle" is a step of its window's history, undone by the
+//   window's Undo as its click is;
+// - a press whose window closed before its turn came is refused with the beep;
 // - a menu button's menu (RGB vs RGB's "Difference formula"): a row pressed
 //   is chosen and the menu closes;
 // - a pop-up's open list: a row pressed is the choice and the list closes;
@@ -10,6 +13,7 @@
 
 #include <QDBusMessage>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -121,6 +125,90 @@ TEST_F(PressesOnBus, TheLaunchersToggleOpensAndClosesItsToolAsItsClickDoes) {
         << "Toggle again did not close the Munsell window";
     EXPECT_TRUE(client_->waitFor([&] { return (client_->states(munsell) & kChecked) == 0; })) << "the button still pressed";
     expectNoDialog();
+}
+
+// Mended fault: "Toggle" on a check box flipped its state alone, no step of
+// its window's history: Undo then left the box as the reader had set it.
+TEST_F(PressesOnBus, ACheckBoxsToggleIsUndoneByItsWindowsUndoAsItsClickIs) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    const AtspiObject density = firstOf(launcher_, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Density") && client_->roleName(o).contains(QLatin1String("button"));
+    });
+    ASSERT_FALSE(density.isNull()) << "no Density button on the launcher's toolbar";
+    ASSERT_TRUE(client_->press(density));
+    AtspiObject window;
+    ASSERT_TRUE(client_->waitFor([&] { return !(window = shownWindow(QStringLiteral("Density"))).isNull(); }))
+        << "the Density window never showed";
+    const AtspiObject box = firstOf(window, [&](const AtspiObject& o) {
+        return client_->roleName(o) == QLatin1String("check box") &&
+               client_->name(o).endsWith(QLatin1String("Auto-select"));
+    });
+    ASSERT_FALSE(box.isNull()) << "no Auto-select check box in Density";
+    const bool before = (client_->states(box) & kChecked) != 0;
+    ASSERT_TRUE(doAction(box, QStringLiteral("Toggle")));
+    ASSERT_TRUE(client_->waitFor([&] { return ((client_->states(box) & kChecked) != 0) != before; }))
+        << "Toggle did not change the box";
+    const AtspiObject edit = firstOf(window, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Edit") && client_->roleName(o) == QLatin1String("menu item") &&
+               client_->roleName(client_->parent(o)) == QLatin1String("menu bar");
+    });
+    ASSERT_FALSE(edit.isNull()) << "no Edit menu on the window's menu bar";
+    const AtspiObject menu = openMenuOf(edit);
+    ASSERT_FALSE(menu.isNull());
+    const AtspiObject undo = rowOf(menu, QStringLiteral("Undo"));
+    ASSERT_FALSE(undo.isNull());
+    client_->press(undo);
+    EXPECT_TRUE(client_->waitFor([&] { return ((client_->states(box) & kChecked) != 0) == before; }))
+        << "Undo left the box as Toggle set it";
+    expectNoDialog();
+}
+
+// Cancel pressed beside All in one pass (the probe runs no event until both
+// wait): All's click closes the question, and Cancel, whose turn comes
+// after, is refused with the beep, where a person could click it no more.
+TEST_F(PressesOnBus, APressWhoseWindowClosedBeforeItsTurnIsRefusedWithTheBeep) {
+    ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true));
+    const AtspiObject density = firstOf(launcher_, [&](const AtspiObject& o) {
+        return client_->name(o) == QLatin1String("Density") && client_->roleName(o).contains(QLatin1String("button"));
+    });
+    ASSERT_FALSE(density.isNull()) << "no Density button on the launcher's toolbar";
+    ASSERT_TRUE(client_->press(density));
+    AtspiObject window;
+    ASSERT_TRUE(client_->waitFor([&] { return !(window = shownWindow(QStringLiteral("Density"))).isNull(); }))
+        << "the Density window never showed";
+    const AtspiObject save = inWindow(window, "push button", "Save to file...");
+    ASSERT_FALSE(save.isNull());
+    const auto alerts = [&] {
+        std::vector<AtspiObject> up;
+        for (const AtspiObject& w : client_->children(app_))
+            if (client_->roleName(w).startsWith(QLatin1String("alert")) && showing(w)) up.push_back(w);
+        return up;
+    };
+    ASSERT_TRUE(client_->press(save));
+    AtspiObject question;
+    ASSERT_TRUE(client_->waitFor([&] {
+        const std::vector<AtspiObject> up = alerts();
+        if (!up.empty()) question = up.front();
+        return !question.isNull();
+    })) << "Save to file... asked nothing";
+    const AtspiObject all = inWindow(question, "push button", "All");
+    const AtspiObject cancel = inWindow(question, "push button", "Cancel");
+    ASSERT_FALSE(all.isNull());
+    ASSERT_FALSE(cancel.isNull());
+    const int before = bells();
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(program_->ask("await requests 2", 30s), "awaiting");
+    client_->pressAsync(all);
+    client_->pressAsync(cancel);
+    // All was clicked: the question went and the message of no data came.
+    ASSERT_TRUE(client_->waitFor([&] {
+        const std::vector<AtspiObject> up = alerts();
+        return !up.empty() && std::find(up.begin(), up.end(), question) == up.end();
+    })) << "All's click did not close the question";
+    int rung = before;
+    EXPECT_TRUE(client_->waitFor([&] { return (rung = bells()) >= before + 1; }, 60s))
+        << "Cancel, its question closed before its turn, was not refused with a beep";
+    EXPECT_EQ(rung, before + 1);
 }
 
 // Mended fault: a row of a menu button's menu pressed through the bus ran

@@ -35,10 +35,15 @@ std::optional<QDBusMessage> pressAnswer(const Request& r) {
         // The framework's press of a plain push button is an animated click,
         // whose click comes a tenth of a second later from the button's own
         // timer, past this check (a load begun meanwhile would have it in
-        // a window its dialog blocks): the button is clicked now.
+        // a window its dialog blocks): the button is clicked now. Its toggle
+        // of a check box or radio button flips the state alone, which is no
+        // click (no step of the window's history, no handler of the click):
+        // a toggle is the click a person gives it.
         auto* button = qobject_cast<QAbstractButton*>(pressed->object());
         const auto* push = qobject_cast<QPushButton*>(button);
-        if (button && action == QAccessibleActionInterface::pressAction() && !(push && push->menu()))
+        const bool click = action == QAccessibleActionInterface::pressAction() ||
+                           action == QAccessibleActionInterface::toggleAction();
+        if (button && click && !(push && push->menu()))
             button->click();
         else
             QAccessibleBridgeUtils::performEffectiveAction(pressed, action);
