@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <string>
 
+#include "app/print_dialog_width.h"
 #include "app/widgets/whole_text_width.h"
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
@@ -102,6 +103,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
     // before the dialog's event loop runs, before any listing comes in.
     for (QFileSystemModel* model : d->findChildren<QFileSystemModel*>())
         model->setIconProvider(&Messages::FileNameKinds::shared());
+    PrintDialogWidth::keepWithinScreen(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);

@@ -32,6 +32,8 @@ int dateWidth(const QTreeView& view) {
     return QFontMetrics(view.font()).horizontalAdvance(shown) + 2 * margin + 8;
 }
 
+}  // namespace
+
 void grow(QFileDialog& dialog) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     QStackedWidget* stack = nullptr;
@@ -53,6 +55,8 @@ void grow(QFileDialog& dialog) {
         std::min(dialog.height() * width / std::max(1, dialog.width()), int(area.height() * kScreenShare));
     dialog.resize(std::max(width, dialog.width()), std::max(height, dialog.height()));
 }
+
+namespace {
 
 // At the dialog's first showing, once its layout has given the views
 // their size.

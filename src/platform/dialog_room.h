@@ -15,4 +15,8 @@ namespace DialogRoom {
 
 void giveColumnsRoom(QFileDialog& dialog);
 
+// The same growth now, for columns that have grown since (the Type column
+// as the kinds it shows are drawn: type_column_room.h).
+void grow(QFileDialog& dialog);
+
 }  // namespace DialogRoom

@@ -30,7 +30,9 @@
 #include "platform/kept_row_sizes.h"
 #include "platform/listing_batches.h"
 #include "platform/listing_sort.h"
+#include "platform/one_line_names.h"
 #include "platform/shown_folder_rows.h"
+#include "platform/type_column_room.h"
 #include "platform/typed_save_name.h"
 #include "platform/view_switch.h"
 
@@ -51,7 +53,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // a name beside an icon of the view's one size: its End, Home and a
 // selection's repaint measured every row from the top one to the row they
 // went to, the first End with 300,000 files shown standing the dialog
-// still 5 s.
+// still 5 s. So each name shows on one line whatever it holds, and the
+// Type column grows to the kinds drawn (one_line_names.h,
+// type_column_room.h).
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
@@ -60,7 +64,11 @@ void judgeKindsByName(QFileDialog& dialog) {
         sortByKeptKeys(*files);
     }
     KeptRowSizes::keepFor(dialog.findChild<QListView*>(QStringLiteral("listView")));
-    if (auto* detail = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) detail->setUniformRowHeights(true);
+    if (auto* detail = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        detail->setUniformRowHeights(true);
+        OneLineNames::keepFor(detail);
+        TypeColumnRoom::keepFor(detail);
+    }
     switchViewsAsMeasured(dialog);
     for (const char* view : {"listView", "treeView"})
         hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));

@@ -37,6 +37,14 @@
 //      Write (tests/tools/rgb: the whole print) fail where it is gone;
 //      PrintDialog.PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields
 //      stands in a framework without it.
+//  P6. Its options (Options >>) are the widget "QPrintSettingsOutput",
+//      shown and hidden whole; their Copies page is the widget "copiesTab",
+//      whose layout holds the print range, the group box "gbPrintRange",
+//      beside the output settings, each with a layout of its own. Their
+//      margins and spacing narrow where the dialog is wider than its
+//      screen (src/app/print_dialog_width.cpp); without any of them the
+//      dialog keeps the toolkit's width. PrintDialog.ItsOptionsFitAScreen-
+//      800PixelsWideAt20PtBold.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:
@@ -140,6 +148,10 @@ inline constexpr const char* kChooserButton = "fileBrowser";
 inline constexpr const char* kPrinterList = "printers";
 // Fact P5: the framework's check of the fields, a private slot.
 inline constexpr const char* kCheckFields = "_q_checkFields";
+// P6.
+inline constexpr const char* kOptions = "QPrintSettingsOutput";
+inline constexpr const char* kCopiesPage = "copiesTab";
+inline constexpr const char* kPrintRange = "gbPrintRange";
 }  // namespace Print
 
 }  // namespace ToolkitDialogFacts

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -23,6 +26,7 @@
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "platform/one_line_names.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/focus_keys.h"
@@ -214,6 +218,132 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
         }
     }
     QApplication::setFont(was);
+}
+
+// The Detail View of an Open dialog on the folder, its rows listed and
+// drawn: null where either never came.
+std::unique_ptr<QFileDialog> detailViewOn(const TestSupport::TempDir& folder, int rows) {
+    auto dialog = Messages::buildOpenDialog(openIn(folder));
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!QTest::qWaitForWindowExposed(dialog.get()) || !view) return nullptr;
+    QAbstractItemModel* model = view->model();
+    if (!QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == rows; }, 30000)) return nullptr;
+    view->viewport()->repaint();
+    return dialog;
+}
+
+// Whether every event posted before now has been handled (a widening of a
+// column asked for in a paint among them).
+bool postedEventsHandled(QObject& to) {
+    bool handled = false;
+    QMetaObject::invokeMethod(&to, [&handled] { handled = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return handled; }, 30000);
+}
+
+// Mended fault: the Detail View's Type column kept the toolkit's width for
+// "mp3Folder" and cut the kinds it showed ("pla…ent" for "plain text
+// document"). At the test's font and at half as large again, the column
+// grows to the widest kind its rows show, and no further once the person
+// gives it a width of their own.
+TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSizesIt) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    TestSupport::writeFile(folder / "readings.cgats", "x");
+    std::filesystem::create_directory(folder.path() / "measurements");
+    const QFont was = QApplication::font();
+    for (const double scale : {1.0, 1.5}) {
+        QFont font = was;
+        font.setPointSizeF(was.pointSizeF() * scale);
+        QApplication::setFont(font);
+        SCOPED_TRACE(font.pointSizeF());
+        const auto dialog = detailViewOn(folder, 3);
+        ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QHeaderView* header = view->header();
+        QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        // The width each kind needs: its text and the cell's margins.
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int widest = 0;
+        for (int row = 0; row < 3; ++row) {
+            const QString kind = model->index(row, 2, root).data().toString();
+            ASSERT_FALSE(kind.isEmpty());
+            widest = std::max(widest, QFontMetrics(view->font()).horizontalAdvance(kind) + margins);
+        }
+        ASSERT_GT(widest, QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("mp3Folder")))
+            << "no kind wider than the toolkit's width";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(2) >= widest; }, 30000))
+            << "the Type column " << header->sectionSize(2) << " wide, its widest kind " << widest;
+        // The columns still in view: the dialog grew with the column.
+        const int most = int(dialog->screen()->availableGeometry().width() * 0.9);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->length() <= view->viewport()->width() || dialog->width() >= most; },
+                                    30000))
+            << "the columns end at " << header->length() << " of " << view->viewport()->width();
+
+        // A width of the person's own, as a drag of the column's edge gives it.
+        header->resizeSection(2, widest / 2);
+        view->viewport()->repaint();
+        ASSERT_TRUE(postedEventsHandled(*view));
+        EXPECT_EQ(header->sectionSize(2), widest / 2) << "the person's width not kept";
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
+// Mended fault: a file name holding a line break, sorted first, made every
+// row of the Detail View two lines tall (its rows are of the first one's
+// height). Each line break shows as "⏎", every row one line as in a folder
+// without such a name; the name the row stands for is the file's own, as a
+// screen reader is told.
+TEST(MessageDialogs, ANameHoldingALineBreakKeepsEveryRowOfTheDetailViewOneLine) {
+    EXPECT_EQ(Messages::oneLineName(QStringLiteral("a\nb\r\nc\u2028d\u2029e\vf\fg\u0085h.cgats")),
+              QStringLiteral("a\u23CEb\u23CE\u23CEc\u23CEd\u23CEe\u23CEf\u23CEg\u23CEh.cgats"));
+    EXPECT_EQ(Messages::oneLineName(QStringLiteral("plain name.txt")), QStringLiteral("plain name.txt"));
+    const TestSupport::TempDir plain, broken;
+    for (const TestSupport::TempDir* folder : {&plain, &broken}) {
+        TestSupport::writeFile(*folder / "b.cgats", "x");
+        TestSupport::writeFile(*folder / "c.txt", "x");
+    }
+    TestSupport::writeFile(broken / "a\nb.cgats", "x");
+    const auto reference = detailViewOn(plain, 2);
+    ASSERT_NE(reference, nullptr);
+    const auto* plainView = reference->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const int oneLine = plainView->visualRect(plainView->model()->index(0, 0, plainView->rootIndex())).height();
+    ASSERT_GT(oneLine, 0);
+    reference->reject();
+
+    const auto dialog = detailViewOn(broken, 3);
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QModelIndex root = view->rootIndex();
+    const QModelIndex first = view->model()->index(0, 0, root);
+    ASSERT_EQ(first.data().toString(), QStringLiteral("a\nb.cgats")) << "the name with its newline sorts first";
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(view->visualRect(view->model()->index(row, 0, root)).height(), oneLine) << "row " << row;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    QAbstractItemDelegate* names = view->itemDelegateForIndex(first);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->sizeHint(option, first).height(), view->itemDelegateForIndex(view->model()->index(1, 0, root))
+                                                           ->sizeHint(option, view->model()->index(1, 0, root))
+                                                           .height());
+    // What a screen reader is told of the row: the file's true name.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    QAccessibleInterface* cell = cells->cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("a\nb.cgats"));
+    // Chosen, the row names the file whole.
+    view->setCurrentIndex(first);
+    view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->selectedFiles().value(0).endsWith(QStringLiteral("/a\nb.cgats")); },
+                                30000))
+        << dialog->selectedFiles().value(0).toStdString();
+    dialog->reject();
 }
 
 // Mended fault: a name typed without an extension was saved without one.

@@ -227,6 +227,71 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
     dialog->reject();
 }
 
+// The dialog's controls shown that lie, whole, within it (none beyond its
+// edge or cut by its layout below its least width).
+std::string controlsCut(QPrintDialog& dialog) {
+    std::string cut;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog) || w->isWindow() || !w->parentWidget() || !w->parentWidget()->layout()) continue;
+        const QRect at(w->mapTo(&dialog, QPoint()), w->size());
+        if (!dialog.rect().contains(at) || w->width() < w->minimumSizeHint().width())
+            cut += " " + w->objectName().toStdString() + "(" + std::to_string(at.left()) + ".." +
+                   std::to_string(at.right()) + ")";
+    }
+    return cut;
+}
+
+// Mended fault: at 20 pt bold the dialog with its options was 812 px wide
+// (the Copies page: the print range beside the output settings), and a
+// screen 800 px wide cut its right edge; grown by its options it passed
+// the screen's bottom edge too. There it fits the screen, every control
+// whole, the Output file box showing its path; at the test's font it keeps
+// the toolkit's margins.
+TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
+    const QFont was = QApplication::font();
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_LE(area.width(), 800) << "the test's screen is wider than the one this is about";
+    for (const bool large : {true, false}) {
+        SCOPED_TRACE(large ? "20 pt bold" : "the test's font");
+        QFont font = was;
+        if (large) font.setPointSize(20), font.setBold(true);
+        QApplication::setFont(font);
+        QPrinter printer;
+        printToFile(printer, "/print.pdf");  // a path the room shows whole, whatever TMPDIR is; never written
+        const auto dialog = PrintDialog::build(printer);
+        auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+        ASSERT_TRUE(page && page->layout());
+        const QMargins toolkits = page->layout()->contentsMargins();
+        dialog->show();
+        ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+        // Low on the screen, so that its options grow it past the bottom edge.
+        dialog->move(dialog->x(), area.bottom() - dialog->frameGeometry().height() / 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->y() > area.center().y(); }, 10000));
+        QPushButton* options = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+        ASSERT_NE(options, nullptr);
+        options->click();
+        ASSERT_TRUE(page->isVisibleTo(dialog.get()));
+        const auto within = [&] {
+            const QRect frame = dialog->frameGeometry();
+            return area.contains(frame) && dialog->width() >= dialog->minimumSizeHint().width() &&
+                   controlsCut(*dialog).empty();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(within, 10000))
+            << "the dialog at " << dialog->frameGeometry().left() << ".." << dialog->frameGeometry().right() << ", "
+            << dialog->frameGeometry().top() << ".." << dialog->frameGeometry().bottom() << " of the screen's "
+            << area.right() << ", " << area.bottom() << "; its least width " << dialog->minimumSizeHint().width()
+            << "; cut:" << controlsCut(*dialog);
+        TextBoxFit::Checker boxes;
+        boxes.check(*dialog);
+        EXPECT_EQ(boxes.report().find("QLineEdit filename:"), std::string::npos) << boxes.report();
+        if (!large) EXPECT_EQ(page->layout()->contentsMargins(), toolkits) << "margins narrowed with room to spare";
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
 // Mended fault: Print with a named pipe in the box waited for good in the
 // toolkit's own check of the output file, which opens it (a device or a
 // socket was let through to the print, or told "not writable" without a

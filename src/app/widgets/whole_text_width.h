@@ -3,7 +3,9 @@
 // dialog laid out for a short name cut at its left), its window growing
 // with it, up to three fifths of the width of the screen it shows on: a
 // longer text scrolls in the box as it always does. A window that grows
-// past the screen's right edge moves left to stay on the screen.
+// past the screen's right edge moves left to stay on the screen, and one
+// that grows past its bottom edge (a dialog whose options show below)
+// moves up.
 #pragma once
 
 class QLineEdit;
