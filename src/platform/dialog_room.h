@@ -15,8 +15,9 @@ namespace DialogRoom {
 
 void giveColumnsRoom(QFileDialog& dialog);
 
-// The same growth now, for columns that have grown since (the Type column
-// as the kinds it shows are drawn: type_column_room.h).
+// The same growth now, for columns that have grown since (the Size, Type
+// and Date Modified columns as the texts they show are drawn:
+// column_room.h).
 void grow(QFileDialog& dialog);
 
 }  // namespace DialogRoom

@@ -32,7 +32,7 @@
 #include "platform/listing_sort.h"
 #include "platform/one_line_names.h"
 #include "platform/shown_folder_rows.h"
-#include "platform/type_column_room.h"
+#include "platform/column_room.h"
 #include "platform/typed_save_name.h"
 #include "platform/view_switch.h"
 
@@ -54,8 +54,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // selection's repaint measured every row from the top one to the row they
 // went to, the first End with 300,000 files shown standing the dialog
 // still 5 s. So each name shows on one line whatever it holds, and the
-// Type column grows to the kinds drawn (one_line_names.h,
-// type_column_room.h).
+// Size, Type and Date Modified columns grow to the texts drawn
+// (one_line_names.h, column_room.h).
 void judgeKindsByName(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&FileNameKinds::shared());
@@ -67,7 +67,7 @@ void judgeKindsByName(QFileDialog& dialog) {
     if (auto* detail = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         detail->setUniformRowHeights(true);
         OneLineNames::keepFor(detail);
-        TypeColumnRoom::keepFor(detail);
+        ColumnRoom::keepFor(detail);
     }
     switchViewsAsMeasured(dialog);
     for (const char* view : {"listView", "treeView"})

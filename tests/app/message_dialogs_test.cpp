@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
@@ -242,6 +243,24 @@ bool postedEventsHandled(QObject& to) {
     return QTest::qWaitFor([&] { return handled; }, 30000);
 }
 
+// The width the Detail View's cell needs for its text whole: the text and
+// the cell's margins.
+int neededFor(const QTreeView& view, const QModelIndex& cell) {
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    return QFontMetrics(view.font()).horizontalAdvance(cell.data().toString()) + margins;
+}
+
+// The column's edge in the header dragged by the mouse to the width.
+void dragEdge(QHeaderView& header, int section, int width) {
+    const int edge = header.sectionViewportPosition(section) + header.sectionSize(section) - 1;
+    const int y = header.height() / 2;
+    QWidget* grip = header.viewport();
+    const QPoint to(edge - (header.sectionSize(section) - width), y);
+    QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(edge, y));
+    QTest::mouseMove(grip, to);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, to);
+}
+
 // Mended fault: the Detail View's Type column kept the toolkit's width for
 // "mp3Folder" and cut the kinds it showed ("pla…ent" for "plain text
 // document"). At the test's font and at half as large again, the column
@@ -282,11 +301,85 @@ TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSi
                                     30000))
             << "the columns end at " << header->length() << " of " << view->viewport()->width();
 
-        // A width of the person's own, as a drag of the column's edge gives it.
-        header->resizeSection(2, widest / 2);
+        // A width of the person's own, given by a drag of the column's edge;
+        // the Size column's, by a double click on its edge, kept as well.
+        dragEdge(*header, 2, widest / 2);
+        ASSERT_EQ(header->sectionSize(2), widest / 2) << "the drag missed the column's edge";
+        const int size = header->sectionSize(1);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                           QPoint(header->sectionViewportPosition(1) + size - 1, header->height() / 2));
+        const int given = header->sectionSize(1);
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * 2);
+        QApplication::setFont(larger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(view->font()) == QFontMetrics(larger); }, 30000));
         view->viewport()->repaint();
         ASSERT_TRUE(postedEventsHandled(*view));
         EXPECT_EQ(header->sectionSize(2), widest / 2) << "the person's width not kept";
+        EXPECT_EQ(header->sectionSize(1), given) << "the width of the person's double click not kept";
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
+// Mended fault: the toolkit restores the widths of the Detail View's columns
+// that the last dialog saved, at whatever font that one had: at 20 pt after
+// a dialog at 9 pt the Size column showed only "…". The Size, Type and Date
+// Modified columns grow to their texts at the font shown, and again as the
+// font grows while the dialog is open.
+TEST(MessageDialogs, TheDetailViewsColumnsShowTheirTextsWholeWhateverWidthsAnEarlierDialogSaved) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    std::filesystem::create_directory(folder.path() / "measurements");
+    const QFont was = QApplication::font();
+    QFont font = was;
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+    {
+        const auto small = detailViewOn(folder, 3);
+        ASSERT_NE(small, nullptr) << "the folder's rows never shown";
+        ASSERT_TRUE(postedEventsHandled(*small));
+    }  // its columns' widths saved as it closes
+    QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
+    ASSERT_FALSE(saved.value(QStringLiteral("FileDialog/treeViewHeader")).toByteArray().isEmpty());
+
+    for (const double points : {20.0, 28.0}) {
+        SCOPED_TRACE(points);
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        const auto dialog = detailViewOn(folder, 3);
+        ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QHeaderView* header = view->header();
+        const QModelIndex root = view->rootIndex();
+        QModelIndex big;  // the size of "readings.cgats"
+        for (int row = 0; row < 3; ++row)
+            if (view->model()->index(row, 0, root).data().toString() == QStringLiteral("readings.cgats"))
+                big = view->model()->index(row, 1, root);
+        ASSERT_TRUE(big.isValid());
+        const auto whole = [&](int column) {
+            for (int row = 0; row < 3; ++row)
+                if (header->sectionSize(column) < neededFor(*view, view->model()->index(row, column, root)))
+                    return false;
+            return true;
+        };
+        if (points == 20.0) {
+            ASSERT_LT(header->sectionSize(1), neededFor(*view, big)) << "the saved widths cut nothing at 20 pt";
+        }
+        for (const int column : {1, 2, 3})
+            EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
+                << "column " << column << " " << header->sectionSize(column) << " wide for "
+                << big.sibling(0, column).data().toString().toStdString();
+        // The font grown while the dialog is open: measured anew.
+        QFont larger = font;
+        larger.setPointSizeF(points * 1.5);
+        QApplication::setFont(larger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(view->font()) == QFontMetrics(larger); }, 30000));
+        view->viewport()->update();
+        for (const int column : {1, 2, 3})
+            EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
+                << "at the larger font, column " << column << " " << header->sectionSize(column) << " wide";
         dialog->reject();
     }
     QApplication::setFont(was);
