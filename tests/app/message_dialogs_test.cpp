@@ -332,6 +332,10 @@ TEST(MessageDialogs, TheDetailViewsColumnsShowTheirTextsWholeWhateverWidthsAnEar
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
     TestSupport::writeFile(folder / "lamp.txt", "x");
     std::filesystem::create_directory(folder.path() / "measurements");
+    // Widths an earlier test or run saved (at a larger font) would be
+    // restored by the 9 pt dialog and saved again, the columns never
+    // narrowing: it starts from the toolkit's own.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
     const QFont was = QApplication::font();
     QFont font = was;
     font.setPointSizeF(9);
