@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/places_room.h"
+
 namespace DialogRoom {
 
 namespace {
@@ -82,6 +84,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
         dialog_.removeEventFilter(this);
+        PlacesRoom::widen(dialog_);
         grow(dialog_);
         return false;
     }
@@ -92,6 +95,9 @@ private:
 
 }  // namespace
 
-void giveColumnsRoom(QFileDialog& dialog) { new FirstShow(dialog); }  // the dialog's child
+void giveColumnsRoom(QFileDialog& dialog) {
+    PlacesRoom::keepFor(dialog);
+    new FirstShow(dialog);  // the dialog's child
+}
 
 }  // namespace DialogRoom

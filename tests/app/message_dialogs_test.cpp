@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSplitter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -250,6 +251,26 @@ int neededFor(const QTreeView& view, const QModelIndex& cell) {
     return QFontMetrics(view.font()).horizontalAdvance(cell.data().toString()) + margins;
 }
 
+// The width the file dialog's side bar needs for its widest place whole, as
+// the toolkit measures the row it draws; and whether its list has it.
+int placesNeed(const QListView& places) {
+    int widest = 0;
+    for (int row = 0; row < places.model()->rowCount(); ++row)
+        widest = std::max(widest, places.sizeHintForIndex(places.model()->index(row, 0)).width());
+    return widest;
+}
+
+bool placesWhole(const QListView& places) { return places.viewport()->width() >= placesNeed(places); }
+
+// Whether the side bar shows its places whole or has the third of the
+// splitter it may take (the test's screen is small, a home folder's name
+// of any length).
+bool placesRoomy(const QListView& places) {
+    const auto* splitter = qobject_cast<const QSplitter*>(places.parentWidget());
+    const QList<int> sizes = splitter ? splitter->sizes() : QList<int>{};
+    return placesWhole(places) || (sizes.size() == 2 && sizes[0] >= (sizes[0] + sizes[1]) / 3);
+}
+
 // The column's edge in the header dragged by the mouse to the width.
 void dragEdge(QHeaderView& header, int section, int width) {
     const int edge = header.sectionViewportPosition(section) + header.sectionSize(section) - 1;
@@ -326,8 +347,10 @@ TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSi
 // that the last dialog saved, at whatever font that one had: at 20 pt after
 // a dialog at 9 pt the Size column showed only "…". The Size, Type and Date
 // Modified columns grow to their texts at the font shown, and again as the
-// font grows while the dialog is open.
-TEST(MessageDialogs, TheDetailViewsColumnsShowTheirTextsWholeWhateverWidthsAnEarlierDialogSaved) {
+// font grows while the dialog is open. So does the side bar to its places,
+// whose saved width cut them to "Co…" and "hom", until the person drags the
+// splitter.
+TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverWidthsAnEarlierDialogSaved) {
     const TestSupport::TempDir folder;
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
     TestSupport::writeFile(folder / "lamp.txt", "x");
@@ -375,6 +398,15 @@ TEST(MessageDialogs, TheDetailViewsColumnsShowTheirTextsWholeWhateverWidthsAnEar
             EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
                 << "column " << column << " " << header->sectionSize(column) << " wide for "
                 << big.sibling(0, column).data().toString().toStdString();
+        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        if (points == 20.0) {
+            ASSERT_LT(saved.value(QStringLiteral("FileDialog/sidebarWidth")).toInt() - 2 * places->frameWidth(),
+                      placesNeed(*places))
+                << "the saved side bar cuts no place at 20 pt";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000))
+            << "the side bar " << places->viewport()->width() << " wide for " << placesNeed(*places);
         // The font grown while the dialog is open: measured anew.
         QFont larger = font;
         larger.setPointSizeF(points * 1.5);
@@ -384,8 +416,36 @@ TEST(MessageDialogs, TheDetailViewsColumnsShowTheirTextsWholeWhateverWidthsAnEar
         for (const int column : {1, 2, 3})
             EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
                 << "at the larger font, column " << column << " " << header->sectionSize(column) << " wide";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000))
+            << "at the larger font, the side bar " << places->viewport()->width() << " wide for "
+            << placesNeed(*places);
         dialog->reject();
     }
+
+    // The person's drag of the splitter kept as the font changes after it.
+    font.setPointSizeF(20);
+    QApplication::setFont(font);
+    const auto dialog = detailViewOn(folder, 3);
+    ASSERT_NE(dialog, nullptr);
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_TRUE(places && splitter && splitter->count() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000));
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(40, 0);
+    const int before = splitter->sizes().value(0);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) < before; }, 30000))
+        << "the drag moved nothing";
+    const int dragged = splitter->sizes().value(0);
+    font.setPointSizeF(24);
+    QApplication::setFont(font);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(font); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    EXPECT_EQ(splitter->sizes().value(0), dragged);
+    dialog->reject();
     QApplication::setFont(was);
 }
 
