@@ -488,9 +488,11 @@ TEST(MessageDialogs, ADialogGrownByItsColumnsAtItsScreensCornerStaysOnTheScreen)
         << "the dialog never came to the screen's corner";
     // The Type column narrowed other than by the person (as a width an
     // earlier dialog saved): it grows back to its kinds, the dialog with it.
-    // The Name column narrowed so that the Type column is in view and drawn.
+    // The Name and Size columns narrowed so that the Type column is in view
+    // and drawn.
     const int type = header->sectionSize(2);
-    header->resizeSection(0, 4 * header->minimumSectionSize());
+    header->resizeSection(0, header->minimumSectionSize());
+    header->resizeSection(1, header->minimumSectionSize());
     header->resizeSection(2, header->minimumSectionSize());
     view->viewport()->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() > before.width(); }, 30000))
