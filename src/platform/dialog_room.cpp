@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QScreen>
+#include <QRect>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -55,7 +56,20 @@ void grow(QFileDialog& dialog) {
     const int width = std::min(dialog.width() + extra, int(area.width() * kScreenShare));
     const int height =
         std::min(dialog.height() * width / std::max(1, dialog.width()), int(area.height() * kScreenShare));
-    dialog.resize(std::max(width, dialog.width()), std::max(height, dialog.height()));
+    // The frame round the dialog, which a grown dialog keeps on its screen.
+    const QRect framed = dialog.frameGeometry();
+    const QRect inner = dialog.geometry();
+    const QSize grown(std::max(width, dialog.width()), std::max(height, dialog.height()));
+    dialog.resize(grown);
+    if (!dialog.isVisible()) return;
+    // A dialog the person put by its screen's right or bottom edge grew past
+    // it, its buttons off the screen: it moves left and up as far as the
+    // grown frame needs, never past the screen's left or top.
+    const QSize frame = framed.size() - inner.size();
+    const QRect after(framed.topLeft(), grown + frame);
+    const int left = std::max(area.left(), after.left() - std::max(0, after.right() - area.right()));
+    const int top = std::max(area.top(), after.top() - std::max(0, after.bottom() - area.bottom()));
+    if (left != after.left() || top != after.top()) dialog.move(left, top);
 }
 
 namespace {

@@ -355,6 +355,10 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
     TestSupport::writeFile(folder / "lamp.txt", "x");
     std::filesystem::create_directory(folder.path() / "measurements");
+    // Widths an earlier test or run saved (at a larger font) would be
+    // restored by the 9 pt dialog and saved again, the columns never
+    // narrowing: it starts from the toolkit's own.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
     const QFont was = QApplication::font();
     QFont font = was;
     font.setPointSizeF(9);
@@ -443,6 +447,61 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     EXPECT_EQ(splitter->sizes().value(0), dragged);
     dialog->reject();
     QApplication::setFont(was);
+}
+
+// Mended fault: the dialog grows as its columns grow to the texts drawn, and
+// one the person had put at its screen's bottom right corner grew past the
+// screen's edges, its Open and Cancel buttons off the screen. It moves left
+// and up as far as its grown frame needs.
+TEST(MessageDialogs, ADialogGrownByItsColumnsAtItsScreensCornerStaysOnTheScreen) {
+    // The columns' widths the dialog saves as it ends, put back once it has
+    // (the guard ends after the dialog).
+    struct PutBack {
+        const QString key = QStringLiteral("FileDialog/treeViewHeader");
+        const QVariant widths = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(key);
+        ~PutBack() {
+            QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
+            if (widths.isValid()) saved.setValue(key, widths);
+            else saved.remove(key);
+        }
+    } putBack;
+    // From the toolkit's own widths, not those an earlier dialog saved.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(putBack.key);
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    TestSupport::writeFile(folder / "readings.cgats", "x");
+    const auto dialog = detailViewOn(folder, 2);
+    ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QHeaderView* header = view->header();
+    const QRect area = dialog->screen()->availableGeometry();
+    ASSERT_TRUE(postedEventsHandled(*view));
+    // Made small by the person and put at the screen's corner, with room to
+    // grow.
+    const int small = std::max(area.width() / 2, dialog->minimumSizeHint().width());
+    ASSERT_LT(small, area.width() * 0.8) << "no room for the dialog to grow";
+    dialog->resize(small, std::max(area.height() / 2, dialog->minimumSizeHint().height()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() == small; }, 30000));
+    const QRect before = dialog->frameGeometry();
+    dialog->move(area.right() - before.width() + 1, area.bottom() - before.height() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->frameGeometry().bottomRight() == area.bottomRight(); }, 30000))
+        << "the dialog never came to the screen's corner";
+    // The Type column narrowed other than by the person (as a width an
+    // earlier dialog saved): it grows back to its kinds, the dialog with it.
+    // The Name and Size columns narrowed so that the Type column is in view
+    // and drawn.
+    const int type = header->sectionSize(2);
+    header->resizeSection(0, header->minimumSectionSize());
+    header->resizeSection(1, header->minimumSectionSize());
+    header->resizeSection(2, header->minimumSectionSize());
+    view->viewport()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() > before.width(); }, 30000))
+        << "the dialog never grew; its Type column " << type << " wide, then " << header->sectionSize(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(dialog->frameGeometry()); }, 30000))
+        << "the dialog's frame at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+        << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << ", past its screen's "
+        << area.width() << "x" << area.height();
+    dialog->reject();
 }
 
 // Mended fault: a file name holding a line break, sorted first, made every
