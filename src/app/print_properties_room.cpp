@@ -1,6 +1,9 @@
 #include "app/print_properties_room.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -8,6 +11,7 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace PrintPropertiesRoom {
@@ -29,6 +33,39 @@ QWidget* pagesOf(QDialog& properties) {
     return pages;
 }
 
+// The scrolled pages as the person meets them: the control that takes the
+// keys comes into view however it took them (Tab and Shift+Tab from OK and
+// Cancel, which lie outside the area, a mnemonic, a screen reader), and the
+// wheel over a pop-up or a spin box the person has not entered scrolls the
+// pages, as over this program's own scrolled pages, rather than changing a
+// setting the person only passed over.
+class ScrolledPages : public QObject {
+public:
+    explicit ScrolledPages(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && scroll_.widget() && scroll_.widget()->isAncestorOf(now)) scroll_.ensureWidgetVisible(now);
+        });
+        QWidget* pages = scroll.widget();
+        auto take = [this](QWidget* w) {
+            // A wheel passing over it no longer gives it the keys.
+            if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+            w->installEventFilter(this);
+        };
+        for (QComboBox* w : pages->findChildren<QComboBox*>()) take(w);
+        for (QAbstractSpinBox* w : pages->findChildren<QAbstractSpinBox*>()) take(w);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        QCoreApplication::sendEvent(scroll_.viewport(), event);
+        return true;
+    }
+
+private:
+    QScrollArea& scroll_;
+};
+
 // Puts the pages into a scroll area where they need more than the screen
 // leaves them: the area's least size the room, the pages' own beyond it.
 void giveRoom(QPrintDialog& dialog, QDialog& properties) {
@@ -49,6 +86,7 @@ void giveRoom(QPrintDialog& dialog, QDialog& properties) {
     scroll->setWidgetResizable(true);
     delete properties.layout()->replaceWidget(pages, scroll);
     scroll->setWidget(pages);
+    new ScrolledPages(*scroll);  // the area's child
     // Room for the scroll bars where the pages pass the area in one
     // direction only.
     scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));

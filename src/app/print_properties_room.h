@@ -7,7 +7,10 @@
 // the properties' own buttons and margins), they scroll, each control at
 // its own size, the keys bringing each into view; OK and Cancel stay below
 // them on the screen, the dialog as large as the screen lets it and the
-// toolkit placing it there. Where they fit, the dialog is the toolkit's.
+// toolkit placing it there. Where they scroll, the control with the keys
+// comes into view however it took them, and the wheel over a pop-up or spin
+// box the person has not entered scrolls the pages. Where they fit, the
+// dialog is the toolkit's.
 #pragma once
 
 class QPrintDialog;

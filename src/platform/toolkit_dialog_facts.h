@@ -53,7 +53,8 @@
 //      src/app/print_properties_room.cpp puts the pages into a scroll area
 //      where they need more than the screen leaves them; with another
 //      parent or layout the properties are the framework's. PrintDialog.
-//      ItsPropertiesOpenWithinTheScreenAt20PtBold.
+//      ItsPropertiesOpenWithinTheScreenAt20PtBold, PrintDialog.ItsScrolled-
+//      PropertiesBringTheKeysIntoViewAndScrollByTheWheel.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:

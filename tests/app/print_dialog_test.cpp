@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -454,6 +455,103 @@ TEST(PrintDialog, ItsPropertiesOpenWithinTheScreenAt20PtBold) {
         EXPECT_TRUE(seen && looked) << "the properties did not open";
         dialog->reject();
     }
+    QApplication::setFont(was);
+}
+
+// Mended faults: where the Properties' pages scroll (20 pt bold on a screen
+// of 800 by 600), Shift+Tab from OK put the keys on the pages' last control
+// below the area's view, unseen; and the wheel meant to scroll the pages,
+// passing over a pop-up or a spin box the person had not entered, changed
+// its setting (A4 to A5) and the pages stayed. The wheel over a control the
+// person entered still changes it.
+TEST(PrintDialog, ItsScrolledPropertiesBringTheKeysIntoViewAndScrollByTheWheel) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const QFont was = QApplication::font();
+    ScreenSetTo screen;
+    QFont font = was;
+    font.setPointSize(20), font.setBold(true);
+    QApplication::setFont(font);
+    screen.set(QSize(800, 600));
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_TRUE(properties && properties->isEnabled());
+    bool looked = false;
+    const bool seen = TestSupport::answerModal<QDialog>(
+        [&] { properties->click(); },
+        [&](QDialog& shown) {
+            ASSERT_TRUE(TestSupport::waitForKeys(shown));
+            auto* scroll = shown.findChild<QScrollArea*>();
+            ASSERT_TRUE(scroll && scroll->widget()) << "the pages do not scroll at 20 pt bold on 800 by 600";
+            QWidget& pages = *scroll->widget();
+            QScrollBar& bar = *scroll->verticalScrollBar();
+            auto* buttons = shown.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            const auto keysOn = [](QWidget* w) { return QTest::qWaitFor([w] { return w->hasFocus(); }, 5000); };
+
+            // Shift+Tab from OK, the pages at their top.
+            bar.setValue(0);
+            ok->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(keysOn(ok));
+            QTest::keyClick(ok, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* last = QApplication::focusWidget();
+            ASSERT_TRUE(last && pages.isAncestorOf(last)) << "Shift+Tab from OK did not go to the pages";
+            ASSERT_GT(last->mapTo(&pages, QPoint(0, last->height())).y(), scroll->viewport()->height())
+                << "the pages' last control lies within their unscrolled view: the road shows nothing";
+            const auto inView = [&] {
+                const QRect at(last->mapTo(scroll->viewport(), QPoint()), last->size());
+                return scroll->viewport()->rect().intersected(at).height() == last->height();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(inView, 5000)) << "the control with the keys lies outside the area's view";
+
+            // The wheel over a pop-up and a spin box the person has not entered.
+            QComboBox* size = nullptr;
+            for (QComboBox* c : pages.findChildren<QComboBox*>())
+                if (c->isEnabled() && c->currentText() == QLatin1String("A4")) size = c;
+            bar.setValue(0);
+            QAbstractSpinBox* margin = nullptr;
+            for (QAbstractSpinBox* b : pages.findChildren<QAbstractSpinBox*>())
+                if (!margin && b->isEnabled() && b->isVisibleTo(&pages) &&
+                    scroll->viewport()->rect().contains(QRect(b->mapTo(scroll->viewport(), QPoint()), b->size())))
+                    margin = b;
+            ASSERT_TRUE(size && margin) << "no page size pop-up or margin spin box in the view";
+            // A notch of the person's wheel, through the window system as a
+            // mouse's comes (which gives the keys by the focus policy).
+            const auto turn = [&shown](QWidget* w) {
+                const QPoint at = w->mapTo(&shown, w->rect().center());
+                QWindowSystemInterface::handleWheelEvent(shown.windowHandle(), at, shown.mapToGlobal(at), QPoint(),
+                                                         QPoint(0, -120));
+                QWindowSystemInterface::flushWindowSystemEvents();
+            };
+            for (QWidget* w : {static_cast<QWidget*>(size), static_cast<QWidget*>(margin)}) {
+                SCOPED_TRACE(w->metaObject()->className());
+                bar.setValue(0);
+                ok->setFocus(Qt::OtherFocusReason);
+                ASSERT_TRUE(keysOn(ok));
+                const QString before = size->currentText() + margin->text();
+                turn(w);
+                EXPECT_EQ((size->currentText() + margin->text()).toStdString(), before.toStdString())
+                    << "the wheel passing over changed a setting";
+                EXPECT_GT(bar.value(), 0) << "the wheel did not scroll the pages";
+                EXPECT_FALSE(w->hasFocus()) << "the wheel passing over took the keys";
+            }
+            // Entered, the pop-up turns as the toolkit's does.
+            size->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(keysOn(size));
+            turn(size);
+            EXPECT_NE(size->currentText().toStdString(), "A4") << "the wheel over the entered pop-up did nothing";
+            looked = true;
+            shown.reject();
+        },
+        [&](const QDialog& shown) { return &shown != dialog.get(); });
+    EXPECT_TRUE(seen && looked) << "the properties did not open";
+    dialog->reject();
     QApplication::setFont(was);
 }
 
