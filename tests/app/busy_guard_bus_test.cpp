@@ -34,7 +34,40 @@ namespace {
 
 constexpr int kLamps = 300;
 
-class BusyGuardOnBus : public LampsOnBus {};
+class BusyGuardOnBus : public LampsOnBus {
+protected:
+    // The program's options with the lamps' file as CRI's Open dialog gives
+    // it, its load held under its Loading dialog.
+    ProbeRun::Options heldLoadOfLamps() {
+        EXPECT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
+        ProbeRun::Options options = desktop.programOptions(/*realMessages=*/false);
+        options.environment.push_back("VELQUOR_PROBE_OPEN=" + (folder / "lamps.txt").string());
+        options.environment.push_back(heldLoadShown());
+        return options;
+    }
+
+    // CRI opened from the launcher's menu: its "Load..." (none where it never
+    // showed).
+    std::optional<AtspiObject> criLoadButton(const AtspiObject& app) {
+        const std::optional<AtspiObject> criItem =
+            client.waitForObject(app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+        if (!criItem) return std::nullopt;
+        (void)client.press(*criItem, 200ms);
+        return client.waitForObject(app, QStringLiteral("push button"), QStringLiteral("Load..."));
+    }
+
+    // How often the program has beeped (-1 where it does not say).
+    static int bells(ProbeRun& program) { return std::stoi(program.ask("bells", 30s).value_or("-1")); }
+
+    // The held load let go on, until its Loading dialog has gone.
+    bool loadEnds(ProbeRun& program, const AtspiObject& app, const AtspiObject& loading) {
+        if (!releaseLoad(program)) return false;
+        return client.waitFor([&] {
+            const std::vector<AtspiObject> windows = client.children(app);
+            return std::find(windows.begin(), windows.end(), loading) == windows.end();
+        }, 100s);
+    }
+};
 
 TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWhole) {
     ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
@@ -94,13 +127,12 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
     };
     // Under the load: the three presses, each refused with the program's
     // beep (counted by the probe as it sounds) while the load holds.
-    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
-    const int bellsBefore = bells();
+    const int bellsBefore = bells(program);
     ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
     client.clearEvents();
     for (const AtspiObject& o : {*load, *ralLoad, *save}) client.pressAsync(o);
     int rung = bellsBefore;
-    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 3; }, 60s))
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells(program)) >= bellsBefore + 3; }, 60s))
         << "the presses under the load were not each refused with a beep: " << rung - bellsBefore << " of 3";
     EXPECT_EQ(rung, bellsBefore + 3) << "a press under the load beeped more than once";
     ASSERT_TRUE(isUp(*loading)) << "the load ended before it was let go on";
@@ -139,22 +171,13 @@ TEST_F(BusyGuardOnBus, PressesDuringALoadStartNoOtherLoadOrSaveAndTheListEndsWho
 // under its Loading dialog; the press's action, come under it, is refused
 // as it comes, with the beep, and RAL DESIGN does not open over the load.
 TEST_F(BusyGuardOnBus, APressAnsweredBeforeALoadBeganIsRefusedWhenItsActionComesDuringIt) {
-    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
-    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/false);
-    options.environment.push_back("VELQUOR_PROBE_OPEN=" + (folder / "lamps.txt").string());
-    options.environment.push_back(heldLoadShown());
-    ProbeRun program(home.path(), options);
+    ProbeRun program(home.path(), heldLoadOfLamps());
     client.beforeEachCall([&] { program.drain(); });
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
-    const std::optional<AtspiObject> criItem =
-        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
-    ASSERT_TRUE(criItem);
-    (void)client.press(*criItem, 200ms);
-    const std::optional<AtspiObject> load =
-        client.waitForObject(*app, QStringLiteral("push button"), QStringLiteral("Load..."));
-    ASSERT_TRUE(load);
+    const std::optional<AtspiObject> load = criLoadButton(*app);
+    ASSERT_TRUE(load) << "CRI's Load... never showed";
     const std::optional<AtspiObject> ralItem =
         client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("RAL Design"));
     ASSERT_TRUE(ralItem);
@@ -165,8 +188,7 @@ TEST_F(BusyGuardOnBus, APressAnsweredBeforeALoadBeganIsRefusedWhenItsActionComes
         return false;
     };
     ASSERT_FALSE(ralShown()) << "RAL DESIGN was open before the presses";
-    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
-    const int bellsBefore = bells();
+    const int bellsBefore = bells(program);
     ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
 
     ASSERT_EQ(program.ask("press after requests 1 CRI:Load...", 30s), "awaiting");
@@ -174,15 +196,11 @@ TEST_F(BusyGuardOnBus, APressAnsweredBeforeALoadBeganIsRefusedWhenItsActionComes
     const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
     ASSERT_TRUE(loading) << "the load never held with its Loading dialog up: " << program.output();
     int rung = bellsBefore;
-    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 1; }, 60s))
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells(program)) >= bellsBefore + 1; }, 60s))
         << "the press come under the load was not refused with a beep";
     EXPECT_EQ(rung, bellsBefore + 1);
     EXPECT_FALSE(ralShown()) << "RAL DESIGN opened over the load";
-    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
-    ASSERT_TRUE(client.waitFor([&] {
-        const std::vector<AtspiObject> windows = client.children(*app);
-        return std::find(windows.begin(), windows.end(), *loading) == windows.end();
-    }, 100s)) << "the load never ended";
+    ASSERT_TRUE(loadEnds(program, *app, *loading)) << "the load was not held or never ended";
     EXPECT_FALSE(ralShown()) << "RAL DESIGN opened after the load";
     const std::optional<AtspiObject> lamps =
         client.waitForObject(client.windowOf(*load), QStringLiteral("table"), QStringLiteral("Lamps"));
@@ -200,30 +218,20 @@ TEST_F(BusyGuardOnBus, APressAnsweredBeforeALoadBeganIsRefusedWhenItsActionComes
 // click, whose click came a tenth of a second later from the button's own
 // timer, past every check: "Close" closed CRI under its own load.
 TEST_F(BusyGuardOnBus, APressAnsweredWithTheLoadsOwnIsRefusedUnderTheLoadAndTheWindowStays) {
-    ASSERT_TRUE(writeLampsFile(folder / "lamps.txt", kLamps, true));
-    ProbeRun::Options options = desktop.programOptions(/*realMessages=*/false);
-    options.environment.push_back("VELQUOR_PROBE_OPEN=" + (folder / "lamps.txt").string());
-    options.environment.push_back(heldLoadShown());
-    ProbeRun program(home.path(), options);
+    ProbeRun program(home.path(), heldLoadOfLamps());
     client.beforeEachCall([&] { program.drain(); });
     ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
     const std::optional<AtspiObject> app = client.application();
     ASSERT_TRUE(app);
-    const std::optional<AtspiObject> criItem =
-        client.waitForObject(*app, QStringLiteral("menu item"), QStringLiteral("CRI , CQS, CRI2012, TM-30"));
-    ASSERT_TRUE(criItem);
-    (void)client.press(*criItem, 200ms);
-    const std::optional<AtspiObject> load =
-        client.waitForObject(*app, QStringLiteral("push button"), QStringLiteral("Load..."));
-    ASSERT_TRUE(load);
+    const std::optional<AtspiObject> load = criLoadButton(*app);
+    ASSERT_TRUE(load) << "CRI's Load... never showed";
     const AtspiObject cri = client.windowOf(*load);
     const std::optional<AtspiObject> close = client.waitForObject(cri, QStringLiteral("push button"), QStringLiteral("Close"));
     ASSERT_TRUE(close);
     constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // AT-SPI's STATE_SHOWING
     const auto criShows = [&] { return (client.states(cri) & kShowing) != 0; };
     ASSERT_TRUE(criShows());
-    const auto bells = [&] { return std::stoi(program.ask("bells", 30s).value_or("-1")); };
-    const int bellsBefore = bells();
+    const int bellsBefore = bells(program);
     ASSERT_GE(bellsBefore, 0) << "the program did not say how often it beeped";
 
     ASSERT_EQ(program.ask("await requests 2", 30s), "awaiting");
@@ -232,15 +240,11 @@ TEST_F(BusyGuardOnBus, APressAnsweredWithTheLoadsOwnIsRefusedUnderTheLoadAndTheW
     const std::optional<AtspiObject> loading = heldLoading(client, program, *app);
     ASSERT_TRUE(loading) << "the load never held with its Loading dialog up: " << program.output();
     int rung = bellsBefore;
-    EXPECT_TRUE(client.waitFor([&] { return (rung = bells()) >= bellsBefore + 1; }, 60s))
+    EXPECT_TRUE(client.waitFor([&] { return (rung = bells(program)) >= bellsBefore + 1; }, 60s))
         << "the press come under the load was not refused with a beep";
     EXPECT_EQ(rung, bellsBefore + 1);
     EXPECT_TRUE(criShows()) << "CRI closed under its own load";
-    ASSERT_TRUE(releaseLoad(program)) << "the load was not held";
-    ASSERT_TRUE(client.waitFor([&] {
-        const std::vector<AtspiObject> windows = client.children(*app);
-        return std::find(windows.begin(), windows.end(), *loading) == windows.end();
-    }, 100s)) << "the load never ended";
+    ASSERT_TRUE(loadEnds(program, *app, *loading)) << "the load was not held or never ended";
     EXPECT_TRUE(criShows()) << "CRI closed after its load";
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));
