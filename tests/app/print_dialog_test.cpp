@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,23 @@ TEST(PrintDialog, ItsOptionsFitTheScreenAsTheScreenChangesUnderThem) {
     QApplication::setFont(was);
 }
 
+// The print dialog of a file made and shown, its Properties opened and
+// handed to `look` (which closes them); false where they never opened.
+bool lookAtProperties(const std::function<void(QDialog&)>& look) {
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    EXPECT_TRUE(TestSupport::waitForKeys(*dialog));
+    QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+    EXPECT_TRUE(properties && properties->isEnabled());
+    if (!properties || !properties->isEnabled()) return false;
+    const bool seen = TestSupport::answerModal<QDialog>([&] { properties->click(); }, look,
+                                                        [&](const QDialog& shown) { return &shown != dialog.get(); });
+    dialog->reject();
+    return seen;
+}
+
 // Mended fault: the dialog's Properties (the toolkit's printer properties)
 // opened at 20 pt bold 1051 by 853 px on a screen of 1024 by 768, its right
 // edge and its OK and Cancel beyond the screen. On that screen and on one of
@@ -393,67 +411,56 @@ TEST(PrintDialog, ItsPropertiesOpenWithinTheScreenAt20PtBold) {
         if (c.large) font.setPointSize(20), font.setBold(true);
         QApplication::setFont(font);
         screen.set(c.screen);
-        QPrinter printer;
-        printToFile(printer, "/print.pdf");  // never written
-        const auto dialog = PrintDialog::build(printer);
-        dialog->show();
-        ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-        QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
-        ASSERT_TRUE(properties && properties->isEnabled());
         bool looked = false;
-        const bool seen = TestSupport::answerModal<QDialog>(
-            [&] { properties->click(); },
-            [&](QDialog& shown) {
-                const QRect area = shown.screen()->availableGeometry();
-                const auto within = [&] {
-                    return area.contains(shown.frameGeometry()) && controlsCut(shown).empty();
-                };
-                EXPECT_TRUE(QTest::qWaitFor(within, 10000))
-                    << "the properties at " << shown.frameGeometry().left() << ".." << shown.frameGeometry().right()
-                    << ", " << shown.frameGeometry().top() << ".." << shown.frameGeometry().bottom()
-                    << " of the screen's " << area.right() << ", " << area.bottom() << "; cut:" << controlsCut(shown);
-                EXPECT_GE(shown.width(), shown.minimumSizeHint().width());
-                EXPECT_GE(shown.height(), shown.minimumSizeHint().height());
-                auto* buttons = shown.findChild<QDialogButtonBox*>();
-                ASSERT_NE(buttons, nullptr);
-                for (QAbstractButton* b : buttons->buttons()) {
-                    const QRect at(b->mapToGlobal(QPoint()), b->size());
-                    EXPECT_TRUE(b->isVisible() && area.contains(at)) << b->text().toStdString() << " off the screen";
+        const bool seen = lookAtProperties([&](QDialog& shown) {
+            const QRect area = shown.screen()->availableGeometry();
+            const auto within = [&] {
+                return area.contains(shown.frameGeometry()) && controlsCut(shown).empty();
+            };
+            EXPECT_TRUE(QTest::qWaitFor(within, 10000))
+                << "the properties at " << shown.frameGeometry().left() << ".." << shown.frameGeometry().right()
+                << ", " << shown.frameGeometry().top() << ".." << shown.frameGeometry().bottom()
+                << " of the screen's " << area.right() << ", " << area.bottom() << "; cut:" << controlsCut(shown);
+            EXPECT_GE(shown.width(), shown.minimumSizeHint().width());
+            EXPECT_GE(shown.height(), shown.minimumSizeHint().height());
+            auto* buttons = shown.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            for (QAbstractButton* b : buttons->buttons()) {
+                const QRect at(b->mapToGlobal(QPoint()), b->size());
+                EXPECT_TRUE(b->isVisible() && area.contains(at)) << b->text().toStdString() << " off the screen";
+            }
+            if (c.large && c.screen == QSize(1024, 768)) {
+                EXPECT_GT(shown.sizeHint().width() + shown.frameGeometry().width() - shown.width(), area.width())
+                    << "the test's font no longer makes the properties wider than the screen";
+            }
+            // The pages (the tabs): where they scroll, each control at its own size.
+            QScrollArea* scroll = nullptr;
+            auto* tabs = shown.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            for (QWidget* up = tabs->parentWidget(); up && up != &shown && !scroll; up = up->parentWidget())
+                scroll = qobject_cast<QScrollArea*>(up);
+            if (scroll && scroll->widget()) {
+                const QWidget& pages = *scroll->widget();
+                EXPECT_GE(pages.width(), pages.minimumSizeHint().width());
+                EXPECT_GE(pages.height(), pages.minimumSizeHint().height());
+                // As large as the screen lets it, where the pages scroll.
+                if (pages.width() > scroll->viewport()->width()) {
+                    EXPECT_EQ(shown.frameGeometry().width(), area.width());
                 }
-                if (c.large && c.screen == QSize(1024, 768)) {
-                    EXPECT_GT(shown.sizeHint().width() + shown.frameGeometry().width() - shown.width(), area.width())
-                        << "the test's font no longer makes the properties wider than the screen";
+                if (pages.height() > scroll->viewport()->height()) {
+                    EXPECT_EQ(shown.frameGeometry().height(), area.height());
                 }
-                // The pages (the tabs): where they scroll, each control at its own size.
-                QScrollArea* scroll = nullptr;
-                auto* tabs = shown.findChild<QTabWidget*>();
-                ASSERT_NE(tabs, nullptr);
-                for (QWidget* up = tabs->parentWidget(); up && up != &shown && !scroll; up = up->parentWidget())
-                    scroll = qobject_cast<QScrollArea*>(up);
-                if (scroll && scroll->widget()) {
-                    const QWidget& pages = *scroll->widget();
-                    EXPECT_GE(pages.width(), pages.minimumSizeHint().width());
-                    EXPECT_GE(pages.height(), pages.minimumSizeHint().height());
-                    // As large as the screen lets it, where the pages scroll.
-                    if (pages.width() > scroll->viewport()->width()) {
-                        EXPECT_EQ(shown.frameGeometry().width(), area.width());
-                    }
-                    if (pages.height() > scroll->viewport()->height()) {
-                        EXPECT_EQ(shown.frameGeometry().height(), area.height());
-                    }
-                }
-                if (!c.large) {
-                    EXPECT_EQ(scroll, nullptr) << "the pages scroll with room to spare";
-                    // The toolkit's size, well within the screen: not made the screen's.
-                    EXPECT_LT(shown.width(), area.width() * 3 / 4) << "sized with room to spare";
-                    EXPECT_LT(shown.height(), area.height() * 3 / 4) << "sized with room to spare";
-                }
-                looked = true;
-                shown.reject();
-            },
-            [&](const QDialog& shown) { return &shown != dialog.get(); });
+            }
+            if (!c.large) {
+                EXPECT_EQ(scroll, nullptr) << "the pages scroll with room to spare";
+                // The toolkit's size, well within the screen: not made the screen's.
+                EXPECT_LT(shown.width(), area.width() * 3 / 4) << "sized with room to spare";
+                EXPECT_LT(shown.height(), area.height() * 3 / 4) << "sized with room to spare";
+            }
+            looked = true;
+            shown.reject();
+        });
         EXPECT_TRUE(seen && looked) << "the properties did not open";
-        dialog->reject();
     }
     QApplication::setFont(was);
 }
@@ -473,85 +480,74 @@ TEST(PrintDialog, ItsScrolledPropertiesBringTheKeysIntoViewAndScrollByTheWheel) 
     font.setPointSize(20), font.setBold(true);
     QApplication::setFont(font);
     screen.set(QSize(800, 600));
-    QPrinter printer;
-    printToFile(printer, "/print.pdf");  // never written
-    const auto dialog = PrintDialog::build(printer);
-    dialog->show();
-    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
-    ASSERT_TRUE(properties && properties->isEnabled());
     bool looked = false;
-    const bool seen = TestSupport::answerModal<QDialog>(
-        [&] { properties->click(); },
-        [&](QDialog& shown) {
-            ASSERT_TRUE(TestSupport::waitForKeys(shown));
-            auto* scroll = shown.findChild<QScrollArea*>();
-            ASSERT_TRUE(scroll && scroll->widget()) << "the pages do not scroll at 20 pt bold on 800 by 600";
-            QWidget& pages = *scroll->widget();
-            QScrollBar& bar = *scroll->verticalScrollBar();
-            auto* buttons = shown.findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-            ASSERT_NE(ok, nullptr);
-            const auto keysOn = [](QWidget* w) { return QTest::qWaitFor([w] { return w->hasFocus(); }, 5000); };
+    const bool seen = lookAtProperties([&](QDialog& shown) {
+        ASSERT_TRUE(TestSupport::waitForKeys(shown));
+        auto* scroll = shown.findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll && scroll->widget()) << "the pages do not scroll at 20 pt bold on 800 by 600";
+        QWidget& pages = *scroll->widget();
+        QScrollBar& bar = *scroll->verticalScrollBar();
+        auto* buttons = shown.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        const auto keysOn = [](QWidget* w) { return QTest::qWaitFor([w] { return w->hasFocus(); }, 5000); };
 
-            // Shift+Tab from OK, the pages at their top.
+        // Shift+Tab from OK, the pages at their top.
+        bar.setValue(0);
+        ok->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(keysOn(ok));
+        QTest::keyClick(ok, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* last = QApplication::focusWidget();
+        ASSERT_TRUE(last && pages.isAncestorOf(last)) << "Shift+Tab from OK did not go to the pages";
+        ASSERT_GT(last->mapTo(&pages, QPoint(0, last->height())).y(), scroll->viewport()->height())
+            << "the pages' last control lies within their unscrolled view: the road shows nothing";
+        const auto inView = [&] {
+            const QRect at(last->mapTo(scroll->viewport(), QPoint()), last->size());
+            return scroll->viewport()->rect().intersected(at).height() == last->height();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(inView, 5000)) << "the control with the keys lies outside the area's view";
+
+        // The wheel over a pop-up and a spin box the person has not entered.
+        QComboBox* size = nullptr;
+        for (QComboBox* c : pages.findChildren<QComboBox*>())
+            if (c->isEnabled() && c->currentText() == QLatin1String("A4")) size = c;
+        bar.setValue(0);
+        QAbstractSpinBox* margin = nullptr;
+        for (QAbstractSpinBox* b : pages.findChildren<QAbstractSpinBox*>())
+            if (!margin && b->isEnabled() && b->isVisibleTo(&pages) &&
+                scroll->viewport()->rect().contains(QRect(b->mapTo(scroll->viewport(), QPoint()), b->size())))
+                margin = b;
+        ASSERT_TRUE(size && margin) << "no page size pop-up or margin spin box in the view";
+        // A notch of the person's wheel, through the window system as a
+        // mouse's comes (which gives the keys by the focus policy).
+        const auto turn = [&shown](QWidget* w) {
+            const QPoint at = w->mapTo(&shown, w->rect().center());
+            QWindowSystemInterface::handleWheelEvent(shown.windowHandle(), at, shown.mapToGlobal(at), QPoint(),
+                                                     QPoint(0, -120));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        };
+        for (QWidget* w : {static_cast<QWidget*>(size), static_cast<QWidget*>(margin)}) {
+            SCOPED_TRACE(w->metaObject()->className());
             bar.setValue(0);
             ok->setFocus(Qt::OtherFocusReason);
             ASSERT_TRUE(keysOn(ok));
-            QTest::keyClick(ok, Qt::Key_Backtab, Qt::ShiftModifier);
-            QWidget* last = QApplication::focusWidget();
-            ASSERT_TRUE(last && pages.isAncestorOf(last)) << "Shift+Tab from OK did not go to the pages";
-            ASSERT_GT(last->mapTo(&pages, QPoint(0, last->height())).y(), scroll->viewport()->height())
-                << "the pages' last control lies within their unscrolled view: the road shows nothing";
-            const auto inView = [&] {
-                const QRect at(last->mapTo(scroll->viewport(), QPoint()), last->size());
-                return scroll->viewport()->rect().intersected(at).height() == last->height();
-            };
-            EXPECT_TRUE(QTest::qWaitFor(inView, 5000)) << "the control with the keys lies outside the area's view";
-
-            // The wheel over a pop-up and a spin box the person has not entered.
-            QComboBox* size = nullptr;
-            for (QComboBox* c : pages.findChildren<QComboBox*>())
-                if (c->isEnabled() && c->currentText() == QLatin1String("A4")) size = c;
-            bar.setValue(0);
-            QAbstractSpinBox* margin = nullptr;
-            for (QAbstractSpinBox* b : pages.findChildren<QAbstractSpinBox*>())
-                if (!margin && b->isEnabled() && b->isVisibleTo(&pages) &&
-                    scroll->viewport()->rect().contains(QRect(b->mapTo(scroll->viewport(), QPoint()), b->size())))
-                    margin = b;
-            ASSERT_TRUE(size && margin) << "no page size pop-up or margin spin box in the view";
-            // A notch of the person's wheel, through the window system as a
-            // mouse's comes (which gives the keys by the focus policy).
-            const auto turn = [&shown](QWidget* w) {
-                const QPoint at = w->mapTo(&shown, w->rect().center());
-                QWindowSystemInterface::handleWheelEvent(shown.windowHandle(), at, shown.mapToGlobal(at), QPoint(),
-                                                         QPoint(0, -120));
-                QWindowSystemInterface::flushWindowSystemEvents();
-            };
-            for (QWidget* w : {static_cast<QWidget*>(size), static_cast<QWidget*>(margin)}) {
-                SCOPED_TRACE(w->metaObject()->className());
-                bar.setValue(0);
-                ok->setFocus(Qt::OtherFocusReason);
-                ASSERT_TRUE(keysOn(ok));
-                const QString before = size->currentText() + margin->text();
-                turn(w);
-                EXPECT_EQ((size->currentText() + margin->text()).toStdString(), before.toStdString())
-                    << "the wheel passing over changed a setting";
-                EXPECT_GT(bar.value(), 0) << "the wheel did not scroll the pages";
-                EXPECT_FALSE(w->hasFocus()) << "the wheel passing over took the keys";
-            }
-            // Entered, the pop-up turns as the toolkit's does.
-            size->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(keysOn(size));
-            turn(size);
-            EXPECT_NE(size->currentText().toStdString(), "A4") << "the wheel over the entered pop-up did nothing";
-            looked = true;
-            shown.reject();
-        },
-        [&](const QDialog& shown) { return &shown != dialog.get(); });
+            const QString before = size->currentText() + margin->text();
+            turn(w);
+            EXPECT_EQ((size->currentText() + margin->text()).toStdString(), before.toStdString())
+                << "the wheel passing over changed a setting";
+            EXPECT_GT(bar.value(), 0) << "the wheel did not scroll the pages";
+            EXPECT_FALSE(w->hasFocus()) << "the wheel passing over took the keys";
+        }
+        // Entered, the pop-up turns as the toolkit's does.
+        size->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(keysOn(size));
+        turn(size);
+        EXPECT_NE(size->currentText().toStdString(), "A4") << "the wheel over the entered pop-up did nothing";
+        looked = true;
+        shown.reject();
+    });
     EXPECT_TRUE(seen && looked) << "the properties did not open";
-    dialog->reject();
     QApplication::setFont(was);
 }
 
