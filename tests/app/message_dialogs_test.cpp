@@ -350,6 +350,12 @@ TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSi
 // font grows while the dialog is open. So does the side bar to its places,
 // whose saved width cut them to "Co…" and "hom", until the person drags the
 // splitter.
+// Mended fault: the first step of a drag of the splitter's handle was put
+// back to the side bar's width (its places' or a third of the splitter),
+// the splitter laying the side bar out before it tells of the move: after
+// a drag in one step, as a fast pointer's compressed moves make it, the
+// side bar stood over the files' view, which the drag had moved under it,
+// hiding the Name column.
 TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverWidthsAnEarlierDialogSaved) {
     const TestSupport::TempDir folder;
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
@@ -422,7 +428,10 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
         dialog->reject();
     }
 
-    // The person's drag of the splitter kept as the font changes after it.
+    // The person's drag of the splitter kept as the font changes after it
+    // and as the dialog grows: dragged in one step to half the side bar's
+    // width, below the third of the splitter that the side bar's widening
+    // would give it.
     font.setPointSizeF(20);
     QApplication::setFont(font);
     const auto dialog = detailViewOn(folder, 3);
@@ -431,20 +440,29 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
     ASSERT_TRUE(places && splitter && splitter->count() == 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000));
+    const auto across = [&] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
     QSplitterHandle* handle = splitter->handle(1);
-    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(40, 0);
     const int before = splitter->sizes().value(0);
+    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(before / 2, 0);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     QTest::mouseMove(handle, to);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) < before; }, 30000))
         << "the drag moved nothing";
     const int dragged = splitter->sizes().value(0);
+    EXPECT_EQ(dragged, before - before / 2) << "the drag was put back from where the person left it";
+    ASSERT_LT(dragged, across() / 3) << "the side bar dragged to a third of the splitter, as wide as it widens anyway";
     font.setPointSizeF(24);
     QApplication::setFont(font);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(font); }, 30000));
     ASSERT_TRUE(postedEventsHandled(*dialog));
-    EXPECT_EQ(splitter->sizes().value(0), dragged);
+    ASSERT_FALSE(placesWhole(*places)) << "the places fit the dragged side bar: it would not widen anyway";
+    EXPECT_EQ(splitter->sizes().value(0), dragged) << "the font change widened the dragged side bar";
+    const int wide = across();
+    dialog->resize(dialog->width() + 60, dialog->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across() > wide; }, 30000)) << "the dialog never grew";
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    EXPECT_EQ(splitter->sizes().value(0), dragged) << "the dialog's growth widened the dragged side bar";
     dialog->reject();
     QApplication::setFont(was);
 }
