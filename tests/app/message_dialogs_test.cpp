@@ -467,6 +467,48 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     QApplication::setFont(was);
 }
 
+// The side bar widens as the font of a shown dialog changes, by the font
+// change itself: the desktop's font made bold, whose names are wider at
+// the same height, in a dialog as wide as it may grow (nine tenths of its
+// screen), resizes neither the dialog nor the splitter, whose resizes
+// widen the side bar too.
+TEST(MessageDialogs, TheSideBarWidensAsTheFontOfADialogThatGrowsNoMoreChanges) {
+    const struct PutBack {
+        const QFont font = QApplication::font();
+        ~PutBack() { QApplication::setFont(font); }
+    } putBack;
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    const auto dialog = detailViewOn(folder, 1);
+    ASSERT_NE(dialog, nullptr);
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_TRUE(places && splitter && splitter->count() == 2);
+    const QRect area = dialog->screen()->availableGeometry();
+    const QSize most(int(area.width() * 0.9), int(area.height() * 0.9));
+    dialog->resize(most);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->size() == most && placesRoomy(*places); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    // The side bar as wide as its places at this font, as an earlier
+    // dialog may have left it.
+    const int fit = placesNeed(*places) + 2 * places->frameWidth();
+    const int across = splitter->sizes().value(0) + splitter->sizes().value(1);
+    ASSERT_LT(fit, across / 3) << "the places take a third of the splitter: the side bar would widen no more";
+    splitter->setSizes({fit, across - fit});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) == fit; }, 30000));
+    const QSize room = splitter->size();
+    QFont bold = putBack.font;
+    bold.setBold(true);
+    QApplication::setFont(bold);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(bold); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    ASSERT_EQ(splitter->size(), room) << "the font change resized the splitter, whose resize widens the side bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) > fit && placesRoomy(*places); }, 30000))
+        << "the side bar " << places->viewport()->width() << " wide for " << placesNeed(*places);
+    EXPECT_EQ(dialog->size(), most) << "the dialog grew, which widens the side bar too";
+    dialog->reject();
+}
+
 // Mended fault: the dialog grows as its columns grow to the texts drawn, and
 // one the person had put at its screen's bottom right corner grew past the
 // screen's edges, its Open and Cancel buttons off the screen. It moves left
