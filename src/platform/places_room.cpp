@@ -67,11 +67,15 @@ public:
 
 protected:
     // A new font, or a splitter resized since (the dialog grown for its
-    // columns, or by the person), gives the side bar its room anew.
-    bool eventFilter(QObject*, QEvent* event) override {
+    // columns, or by the person), gives the side bar its room anew. The
+    // side bar's own resize is not one: the splitter lays it out as its
+    // handle moves, before it tells of the move, and a widening there would
+    // put the first step of the person's drag back.
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (!shown_) return false;
         if (event->type() == QEvent::FontChange) widen();
-        if (event->type() == QEvent::Resize) widen(false);  // a growth of its own would come back here
+        if (event->type() == QEvent::Resize && watched == &splitter_)
+            widen(false);  // a growth of its own would come back here
         return false;
     }
 

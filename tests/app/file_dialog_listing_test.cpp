@@ -156,6 +156,13 @@ TEST(FileDialogListing, AListingInManyBatchesReachesTheViewsInAFewStepsInTheTool
         EXPECT_LE(seen.insertions, steps) << c.name << ": the rows were put in " << seen.insertions << " times";
         EXPECT_LE(seen.sorts, steps) << c.name << ": the folder was sorted " << seen.sorts << " times";
         EXPECT_EQ(list->currentIndex().data().toString(), chosen) << c.name << ": the row the person was on moved";
+        // The person's row read by its place: an index the sort left behind
+        // still names its file through the node it holds, at a stale row.
+        const QModelIndex file = model->index(where + QLatin1Char('/') + chosen);
+        ASSERT_TRUE(file.isValid()) << c.name;
+        EXPECT_EQ(list->currentIndex().row(), file.row())
+            << c.name << ": the person's row is not their file's (" << chosen.toStdString() << ")";
+        EXPECT_TRUE(list->selectionModel()->isSelected(file)) << c.name << ": the person's file shows unselected";
 
         // The order is the toolkit's own model's for the same folder.
         QFileSystemModel own;

@@ -350,6 +350,12 @@ TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSi
 // font grows while the dialog is open. So does the side bar to its places,
 // whose saved width cut them to "Co…" and "hom", until the person drags the
 // splitter.
+// Mended fault: the first step of a drag of the splitter's handle was put
+// back to the side bar's width (its places' or a third of the splitter),
+// the splitter laying the side bar out before it tells of the move: after
+// a drag in one step, as a fast pointer's compressed moves make it, the
+// side bar stood over the files' view, which the drag had moved under it,
+// hiding the Name column.
 TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverWidthsAnEarlierDialogSaved) {
     const TestSupport::TempDir folder;
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
@@ -422,7 +428,10 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
         dialog->reject();
     }
 
-    // The person's drag of the splitter kept as the font changes after it.
+    // The person's drag of the splitter kept as the font changes after it
+    // and as the dialog grows: dragged in one step to half the side bar's
+    // width, below the third of the splitter that the side bar's widening
+    // would give it.
     font.setPointSizeF(20);
     QApplication::setFont(font);
     const auto dialog = detailViewOn(folder, 3);
@@ -431,22 +440,73 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
     ASSERT_TRUE(places && splitter && splitter->count() == 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000));
+    const auto across = [&] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
     QSplitterHandle* handle = splitter->handle(1);
-    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(40, 0);
     const int before = splitter->sizes().value(0);
+    const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(before / 2, 0);
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     QTest::mouseMove(handle, to);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) < before; }, 30000))
         << "the drag moved nothing";
     const int dragged = splitter->sizes().value(0);
+    EXPECT_EQ(dragged, before - before / 2) << "the drag was put back from where the person left it";
+    ASSERT_LT(dragged, across() / 3) << "the side bar dragged to a third of the splitter, as wide as it widens anyway";
     font.setPointSizeF(24);
     QApplication::setFont(font);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(font); }, 30000));
     ASSERT_TRUE(postedEventsHandled(*dialog));
-    EXPECT_EQ(splitter->sizes().value(0), dragged);
+    ASSERT_FALSE(placesWhole(*places)) << "the places fit the dragged side bar: it would not widen anyway";
+    EXPECT_EQ(splitter->sizes().value(0), dragged) << "the font change widened the dragged side bar";
+    const int wide = across();
+    dialog->resize(dialog->width() + 60, dialog->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return across() > wide; }, 30000)) << "the dialog never grew";
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    EXPECT_EQ(splitter->sizes().value(0), dragged) << "the dialog's growth widened the dragged side bar";
     dialog->reject();
     QApplication::setFont(was);
+}
+
+// The side bar widens as the font of a shown dialog changes, by the font
+// change itself: the desktop's font made bold, whose names are wider at
+// the same height, in a dialog as wide as it may grow (nine tenths of its
+// screen), resizes neither the dialog nor the splitter, whose resizes
+// widen the side bar too.
+TEST(MessageDialogs, TheSideBarWidensAsTheFontOfADialogThatGrowsNoMoreChanges) {
+    const struct PutBack {
+        const QFont font = QApplication::font();
+        ~PutBack() { QApplication::setFont(font); }
+    } putBack;
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    const auto dialog = detailViewOn(folder, 1);
+    ASSERT_NE(dialog, nullptr);
+    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_TRUE(places && splitter && splitter->count() == 2);
+    const QRect area = dialog->screen()->availableGeometry();
+    const QSize most(int(area.width() * 0.9), int(area.height() * 0.9));
+    dialog->resize(most);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->size() == most && placesRoomy(*places); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    // The side bar as wide as its places at this font, as an earlier
+    // dialog may have left it.
+    const int fit = placesNeed(*places) + 2 * places->frameWidth();
+    const int across = splitter->sizes().value(0) + splitter->sizes().value(1);
+    ASSERT_LT(fit, across / 3) << "the places take a third of the splitter: the side bar would widen no more";
+    splitter->setSizes({fit, across - fit});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) == fit; }, 30000));
+    const QSize room = splitter->size();
+    QFont bold = putBack.font;
+    bold.setBold(true);
+    QApplication::setFont(bold);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFontMetrics(places->font()) == QFontMetrics(bold); }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    ASSERT_EQ(splitter->size(), room) << "the font change resized the splitter, whose resize widens the side bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) > fit && placesRoomy(*places); }, 30000))
+        << "the side bar " << places->viewport()->width() << " wide for " << placesNeed(*places);
+    EXPECT_EQ(dialog->size(), most) << "the dialog grew, which widens the side bar too";
+    dialog->reject();
 }
 
 // Mended fault: the dialog grows as its columns grow to the texts drawn, and

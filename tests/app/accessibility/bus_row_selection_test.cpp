@@ -20,6 +20,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+#include <QTreeView>
 #include <algorithm>
 #include <initializer_list>
 #include <set>
@@ -150,6 +151,47 @@ TEST(RowSelection, TheFrameworksListOffersOneAndAListThatSelectsNothingNone) {
         busAnswer(busCall(face, AccessibilityBus::kSelectionInterface, "IsChildSelected", {1}));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->errorName(), QDBusError::errorString(QDBusError::UnknownInterface));
+}
+
+// The framework's list of one column of a model of four, as the file
+// dialogs' List View is, its selection shared with a Detail View: a click
+// on a file's Size cell there leaves the current index in that column. The
+// list's current file, selected, still comes first, as the one its focus
+// is on; the others follow in the list's order.
+TEST(RowSelection, TheFrameworksListsCurrentFileComesFirstWhicheverColumnTheDetailViewLeftItIn) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    KitTest::Form f;
+    QStandardItemModel model(6, 4);
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            model.setItem(r, c,
+                          new QStandardItem((c == 0 ? QStringLiteral("file%1.txt") : QStringLiteral("%1 KB")).arg(r)));
+    auto* files = f.add(new QListView, {10, 10, 200, 150});
+    files->setModel(&model);
+    files->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* detail = f.add(new QTreeView, {10, 170, 400, 150});
+    detail->setModel(&model);
+    detail->setSelectionModel(files->selectionModel());
+    detail->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    detail->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detail->setRootIsDecorated(false);
+    f.window->resize(420, 330);
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    // file1.txt's name clicked, then file4.txt's size with Ctrl held.
+    QTest::mouseClick(detail->viewport(), Qt::LeftButton, {}, detail->visualRect(model.index(1, 0)).center());
+    QTest::mouseClick(detail->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      detail->visualRect(model.index(4, 1)).center());
+    ASSERT_EQ(files->currentIndex(), model.index(4, 1)) << "the click left the current index elsewhere";
+    ASSERT_EQ(files->selectionModel()->selectedRows().size(), 2);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(files);
+    ASSERT_TRUE(offersSelection(face));
+    const std::optional<std::vector<QAccessibleInterface*>> selected = busSelection(face);
+    ASSERT_TRUE(selected);
+    std::vector<std::string> names;
+    for (QAccessibleInterface* cell : *selected)
+        names.push_back(cell ? cell->text(QAccessible::Name).toStdString() : "");
+    EXPECT_EQ(names, (std::vector<std::string>{"file4.txt", "file1.txt"})) << "the current file is not the first";
 }
 
 // The framework's list as the file dialogs' List View lays it out (its
