@@ -78,12 +78,12 @@ TEST_F(ValueSetOnBus, ASliderSetDuringALoadOrUnderAModalDialogIsRefusedWithOneBe
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
     ASSERT_TRUE(cri) << "CRI never showed";
+    const AtspiObject lamps = inWindow(*cri, "table", "Lamps");
     client_->pressAsync(inWindow(*cri, "push button", "Load..."));
     ASSERT_TRUE(program_->waitForLine("HELD", 60s)) << "the load never began: " << program_->output();
     expectRefused(7.0, "during the load");
     ASSERT_TRUE(goOnWithLoad(*program_)) << "the load was not held";
-    ASSERT_TRUE(client_->waitFor([&] { return rows(inWindow(*cri, "table", "Lamps")) == 20; }, 120s))
-        << "the load never ended";
+    ASSERT_TRUE(client_->waitFor([&] { return rows(lamps) == 20; }, 120s)) << "the load never ended";
 
     client_->pressAsync(inWindow(launcher_, "menu item", "Define custom RGB..."));
     const std::optional<AtspiObject> dialog =
