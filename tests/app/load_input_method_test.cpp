@@ -193,7 +193,7 @@ TEST_F(LoadInputMethodLate, AWordRefusedUnderALoadsProgressIsNeverCommittedAfter
     ASSERT_TRUE(client_->waitFor([&] { return count("input method events") >= sent + 5; }, 60s))
         << "the input method never answered the keys it was given: " << inputMethod_->keysSeen() - given
         << " seen" << inputMethod_->log();
-    EXPECT_EQ(textOf(box), before) << "the box took what the input method sent it under the progress";
+    EXPECT_EQ(textOf(box).toStdString(), before.toStdString()) << "the box took what the input method sent it under the progress";
     ASSERT_EQ(program_->ask("go", 30s), "go");
     ASSERT_TRUE(lampsListed(cri)) << "the lamps were never listed";
     manager.letGo();
