@@ -110,6 +110,16 @@ protected:
             return client_->property(lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt() == 20;
         }, 120s);
     }
+    // A word committed after the load, once Graph has the keys again (も, at
+    // the caret, "m o" Return): what was typed before it has come by the
+    // time it comes. The box's text then, into `shown`.
+    void typeMoAfterTheLoad(const AtspiObject& box, QString& shown) {
+        ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
+        ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
+        ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
+            << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
+            << inputMethod_->log();
+    }
     // A count the program keeps ("keys read", "input method events"); -1
     // where it does not answer.
     int count(const std::string& what) {
@@ -140,14 +150,8 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
     ASSERT_EQ(program_->ask(go, 60s), go);
     ASSERT_TRUE(lampsListed(cri)) << "the lamps were never listed";
 
-    // A word committed after the load, once Graph has the keys again (も, at
-    // the caret): what was typed before it has come by the time it comes.
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
     QString shown;
-    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
-        << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
-        << inputMethod_->log();
+    ASSERT_NO_FATAL_FAILURE(typeMoAfterTheLoad(box, shown));
     // All of it: anthy's word for "nihon" in its own dictionary (a fresh one
     // for each run), the か committed after it taken by the BackSpace, the
     // caret moved back into the word by Left, where the も went.
@@ -199,12 +203,8 @@ TEST_F(LoadInputMethodLate, AWordRefusedUnderALoadsProgressIsNeverCommittedAfter
     manager.letGo();
 
     // "mo" Return: も alone.
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
     QString shown;
-    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
-        << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
-        << inputMethod_->log();
+    ASSERT_NO_FATAL_FAILURE(typeMoAfterTheLoad(box, shown));
     EXPECT_EQ(shown.toStdString(), (before + QStringLiteral("\u3082")).toStdString())
         << "the input method committed the word refused under the progress\n" << inputMethod_->log();
     expectNoDialog();
