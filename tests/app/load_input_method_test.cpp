@@ -17,6 +17,17 @@
 // read them, after it had given them to the input method, whose commits and
 // handed-back keys came once the load had ended and reached the box: part of
 // what was typed there, or a commit taken where its keys were refused.
+//
+// And a word being composed as the progress shows, on a busy machine: the
+// keys "nihon" typed into Graph's box just before the load begins reach
+// the input method only once its progress has shown (the method held a
+// while, as the machine's load holds it), and the window manager, held
+// too, has not yet given the progress the keys, so that the box keeps them
+// through the input method's answers, which are refused. Once the load has
+// ended, "mo" Return in the box gives も alone: nothing of the refused word.
+// Mended fault (the input method's reset as the refusal ends): the method
+// kept composing the refused word and committed it with the next, the box
+// ending with "にほんも".
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,13 +36,14 @@
 
 #include "support/desktop_keymap.h"
 #include "support/input_method_on_bus.h"
+#include "support/paused_process.h"
 
 using namespace TestSupport;
 using namespace std::chrono_literals;
 
 namespace {
 
-class LoadInputMethod : public InputMethodOnBus, public ::testing::WithParamInterface<bool> {
+class TypingDuringALoad : public InputMethodOnBus {
 protected:
     InputMethodDesktop::Engine engine() const override { return InputMethodDesktop::Engine::Anthy; }
 
@@ -65,29 +77,70 @@ protected:
         ASSERT_TRUE(client_->waitFor([&] { return inputMethod_->focused(program); }, 60s))
             << "the input method never had the box: " << inputMethod_->contexts();
     }
+    // Graph opened and its "Sample #1 name" box given the keys by a click,
+    // the input method taking them there: the box.
+    AtspiObject graphsBoxWithTheKeys() {
+        pressMenuItem(QStringLiteral("Graph"));
+        const std::optional<AtspiObject> graph =
+            client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("Graph"));
+        EXPECT_TRUE(graph) << "Graph never showed";
+        if (!graph) return {};
+        const AtspiObject box = inWindow(*graph, "text", "Sample #1 name");
+        const QRect at = extents(box);
+        EXPECT_FALSE(at.isEmpty());
+        EXPECT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool mousemove " + std::to_string(at.center().x()) +
+                               " " + std::to_string(at.center().y()) + " click 1")
+                                  .c_str()),
+                  0);
+        activate("Graph", box, "End");
+        return box;
+    }
+    // CRI opened from the launcher's menu.
+    AtspiObject cri() {
+        pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+        const std::optional<AtspiObject> window =
+            client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+        EXPECT_TRUE(window) << "CRI never showed";
+        return window.value_or(AtspiObject{});
+    }
+    // Waits until CRI lists the file's 20 lamps.
+    bool lampsListed(const AtspiObject& cri) {
+        const AtspiObject lamps = inWindow(cri, "table", "Lamps");
+        return client_->waitFor([&] {
+            return client_->property(lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt() == 20;
+        }, 120s);
+    }
+    // A word committed after the load, once Graph has the keys again (も, at
+    // the caret, "m o" Return): what was typed before it has come by the
+    // time it comes. The box's text then, into `shown`.
+    void typeMoAfterTheLoad(const AtspiObject& box, QString& shown) {
+        ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
+        ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
+        ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
+            << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
+            << inputMethod_->log();
+    }
+    // A count the program keeps ("keys read", "input method events"); -1
+    // where it does not answer.
+    int count(const std::string& what) {
+        const std::optional<std::string> n = program_->ask(what, 30s);
+        return n && !n->empty() && n->find_first_not_of("0123456789") == std::string::npos ? std::stoi(*n) : -1;
+    }
 
     TempDir folder_;
 };
 
+class LoadInputMethod : public TypingDuringALoad, public ::testing::WithParamInterface<bool> {};
+
 TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWholeOrNotAtAll) {
     const bool progressShows = GetParam();
-    pressMenuItem(QStringLiteral("Graph"));
-    const std::optional<AtspiObject> graph = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("Graph"));
-    ASSERT_TRUE(graph) << "Graph never showed";
-    const AtspiObject box = inWindow(*graph, "text", "Sample #1 name");
-    const QRect at = extents(box);
-    ASSERT_FALSE(at.isEmpty());
-    ASSERT_EQ(std::system(("DISPLAY=" + desktop_->display() + " xdotool mousemove " + std::to_string(at.center().x()) +
-                           " " + std::to_string(at.center().y()) + " click 1")
-                              .c_str()),
-              0);
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box, "End"));
+    const AtspiObject box = graphsBoxWithTheKeys();
+    ASSERT_FALSE(HasFailure());
     const QString before = textOf(box);
 
-    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
-    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
-    ASSERT_TRUE(cri) << "CRI never showed";
-    (void)client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    const AtspiObject cri = this->cri();
+    ASSERT_FALSE(cri.isNull());
+    (void)client_->pressAsync(inWindow(cri, "push button", "Load..."));
     ASSERT_TRUE(program_->waitForLine("HELD", 60s)) << "the load never began: " << program_->output();
 
     // In the load's first moment: Graph made active, the keys typed.
@@ -95,19 +148,10 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
     ASSERT_TRUE(pressOnDesktop(desktop_->display(), "n i h o n space Return k a Return BackSpace Left"));
     const std::string go = progressShows ? "go shown" : "go";
     ASSERT_EQ(program_->ask(go, 60s), go);
-    const AtspiObject lamps = inWindow(*cri, "table", "Lamps");
-    ASSERT_TRUE(client_->waitFor([&] {
-        return client_->property(lamps, QStringLiteral("org.a11y.atspi.Table"), QStringLiteral("NRows")).toInt() == 20;
-    }, 120s)) << "the lamps were never listed";
+    ASSERT_TRUE(lampsListed(cri)) << "the lamps were never listed";
 
-    // A word committed after the load, once Graph has the keys again (も, at
-    // the caret): what was typed before it has come by the time it comes.
-    ASSERT_NO_FATAL_FAILURE(activate("Graph", box));
-    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "m o Return"));
     QString shown;
-    ASSERT_TRUE(client_->waitFor([&] { return (shown = textOf(box)).contains(QChar(0x3082)); }, 60s))
-        << "what was typed after the load never reached the box, which holds \"" << shown.toStdString() << "\""
-        << inputMethod_->log();
+    ASSERT_NO_FATAL_FAILURE(typeMoAfterTheLoad(box, shown));
     // All of it: anthy's word for "nihon" in its own dictionary (a fresh one
     // for each run), the か committed after it taken by the BackSpace, the
     // caret moved back into the word by Left, where the も went.
@@ -116,6 +160,53 @@ TEST_P(LoadInputMethod, WhatIsTypedIntoAnotherWindowDuringALoadEndsInItsBoxWhole
         << (shown == all || shown == none ? "whole, but not as the progress had it"
                                           : "the box holds part of what was typed, or out of its order")
         << inputMethod_->log();
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+class LoadInputMethodLate : public TypingDuringALoad {};
+
+TEST_F(LoadInputMethodLate, AWordRefusedUnderALoadsProgressIsNeverCommittedAfterIt) {
+    const AtspiObject cri = this->cri();
+    ASSERT_FALSE(cri.isNull());
+    const AtspiObject box = graphsBoxWithTheKeys();
+    ASSERT_FALSE(HasFailure());
+    const QString before = textOf(box);
+
+    // The window manager and the input method held; "nihon" typed, read
+    // by the toolkit and handed to the method before the load begins.
+    PausedProcess manager(desktop_->x().processes()[1]);
+    PausedProcess method(inputMethod_->pid());
+    ASSERT_TRUE(manager.paused() && method.paused());
+    const int given = inputMethod_->keysSeen(), read = count("keys read");
+    ASSERT_GE(read, 0) << "the program did not say how many keys it read";
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "n i h o n"));
+    ASSERT_TRUE(client_->waitFor([&] { return count("keys read") >= read + 5; }, 60s))
+        << "the program never read the keys";
+
+    // A reader's press of CRI's Load...: Graph keeps the keys; the load's
+    // progress shows and holds (the manager has not shown it yet).
+    (void)client_->pressAsync(inWindow(cri, "push button", "Load..."));
+    ASSERT_TRUE(program_->waitForLine("HELD", 60s)) << "the load never began: " << program_->output();
+    const int sent = count("input method events");
+    ASSERT_EQ(program_->ask("show held", 30s), "show held");
+    ASSERT_TRUE(program_->waitForLine("HELD shown", 60s)) << "the progress never held: " << program_->output();
+    // The method answers the five keys now, under the progress: a preedit
+    // for each, sent to the box and refused.
+    method.letGo();
+    ASSERT_TRUE(client_->waitFor([&] { return count("input method events") >= sent + 5; }, 60s))
+        << "the input method never answered the keys it was given: " << inputMethod_->keysSeen() - given
+        << " seen" << inputMethod_->log();
+    EXPECT_EQ(textOf(box).toStdString(), before.toStdString()) << "the box took what the input method sent it under the progress";
+    ASSERT_EQ(program_->ask("go", 30s), "go");
+    ASSERT_TRUE(lampsListed(cri)) << "the lamps were never listed";
+    manager.letGo();
+
+    // "mo" Return: も alone.
+    QString shown;
+    ASSERT_NO_FATAL_FAILURE(typeMoAfterTheLoad(box, shown));
+    EXPECT_EQ(shown.toStdString(), (before + QStringLiteral("\u3082")).toStdString())
+        << "the input method committed the word refused under the progress\n" << inputMethod_->log();
     expectNoDialog();
     EXPECT_TRUE(answers());
 }

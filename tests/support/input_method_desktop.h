@@ -97,6 +97,8 @@ public:
     bool ready() const { return ready_; }
     bool missing() const { return missing_; }
     const std::string& whyNot() const { return why_; }
+    // Its process: a test stops it a while as a busy machine holds it (support/paused_process.h).
+    pid_t pid() const { return pid_; }
 
     // What a program's environment adds to type through it.
     static std::vector<std::string> programEnvironment() { return {"QT_IM_MODULE=fcitx"}; }

@@ -29,7 +29,12 @@
 // requests are answered (written "WORK <tool>:<button>"), and "focus" with "=
 // <title>|<class>", the window with the keys and the class of the object
 // in it that has them (the toolkit's own view, which its input method
-// module follows); any other line quits, as the input's end does.
+// module follows), "keys read" with "= <n>", the key presses the toolkit
+// has read from the X display (those the program's own filter of the
+// display refuses aside), and "input method events" with "= <n>", the
+// events of an input method (its typing and its commits) sent to the
+// program's objects, counted before any filter of the program's takes or
+// refuses them; any other line quits, as the input's end does.
 //
 // With VELQUOR_PROBE_MESSAGES=real its messages and dialogs are the real
 // ones, as the program shows them; their texts are not written. Otherwise
@@ -112,6 +117,7 @@
 // With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
 // hidden" as a load's progress shows and goes.
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusVirtualObject>
@@ -238,6 +244,42 @@ void countKeyedWindows() {
 int keyedWindowCount() {
     keyedWindows().removeIf([](const QPointer<QWindow>& w) { return w.isNull(); });
     return int(keyedWindows().size());
+}
+
+// The key presses the toolkit has read from the X display: a filter of the
+// display's events, installed once the event loop runs (the program's own,
+// installed later, reads each event before it).
+int& keysRead() {
+    static int n = 0;
+    return n;
+}
+
+class KeyCount : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        constexpr uint8_t keyPress = 2;  // XCB_KEY_PRESS, the low bits of the event's first byte
+        if (eventType == "xcb_generic_event_t" && (*static_cast<const uint8_t*>(message) & 0x7f) == keyPress)
+            ++keysRead();
+        return false;
+    }
+};
+
+void countKeysRead() {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { qApp->installNativeEventFilter(new KeyCount); });
+}
+
+// The input method's events sent to any object, counted as each is sent,
+// before the application's filters (the program's refuse some).
+int& inputMethodEvents() {
+    static int n = 0;
+    return n;
+}
+
+void countInputMethodEvents() {
+    QInternal::registerCallback(QInternal::EventNotifyCallback, [](void** data) {
+        if (static_cast<const QEvent*>(data[1])->type() == QEvent::InputMethod) ++inputMethodEvents();
+        return false;  // delivered as ever
+    });
 }
 
 // The button of a step "<tool>:<button>": a tool named as the tool table's
@@ -437,6 +479,8 @@ std::optional<std::string> answerTo(const std::string& line) {
     if (line == "heard") return std::to_string(AccessibilityBus::heardCount());
     if (line == "bells") return std::to_string(bells());
     if (line == "keyed windows") return std::to_string(keyedWindowCount());
+    if (line == "keys read") return std::to_string(keysRead());
+    if (line == "input method events") return std::to_string(inputMethodEvents());
     if (line == "focus") {
         const QWindow* window = QGuiApplication::focusWindow();
         const QObject* object = QGuiApplication::focusObject();
@@ -736,6 +780,8 @@ void startWatching() {
     paceByMoves();
     countBells();
     countKeyedWindows();
+    countKeysRead();
+    countInputMethodEvents();
 }
 
 }  // namespace
