@@ -114,15 +114,29 @@ QIcon FileNameKinds::icon(const QFileInfo& info) const {
     return icon(QAbstractFileIconProvider::File);
 }
 
+QString FileNameKinds::comment(const QString& name) const {
+    QMutexLocker lock(&guard_);
+    if (const auto known = comments_.constFind(name); known != comments_.constEnd()) return *known;
+    if (comments_.size() >= kMostKept) comments_.clear();
+    const QMimeType found = database().mimeTypeForName(name);
+    return *comments_.insert(name, found.isValid() ? found.comment() : QString());
+}
+
 QString FileNameKinds::type(const QFileInfo& info) const {
     if (isDrive(info)) return QStringLiteral("Drive");
-    if (info.isDir()) return QStringLiteral("Folder");
-    const QString name = kindName(info.fileName());
+    return typeOfName(info.fileName(), info.isDir());
+}
+
+QString FileNameKinds::typeOfName(const QString& fileName, bool folder) const {
+    if (folder) return QStringLiteral("Folder");
+    const QString name = kindName(fileName);
     if (!name.isEmpty()) {
-        const QString text = kind(name).type;
+        const QString text = comment(name);
         if (!text.isEmpty()) return text;
     }
-    const QString suffix = info.suffix();
+    // The suffix as the toolkit's file information has it: after the last dot.
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : fileName.mid(dot + 1);
     return suffix.isEmpty() ? QStringLiteral("File") : QStringLiteral("%1 File").arg(suffix.toUpper());
 }
 

@@ -30,6 +30,9 @@ public:
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
+    // The type text of a name, a folder's or a file's, as type() gives it
+    // for a file that is no drive; safe on any thread (it makes no icon).
+    QString typeOfName(const QString& fileName, bool folder) const;
 
     // The most name endings and kinds each table keeps; a full table starts
     // anew, so that a folder of many differently named files never grows it.
@@ -43,10 +46,12 @@ private:
     // The kind's name in the kinds database for a file name ("" for none).
     QString kindName(const QString& fileName) const;
     Kind kind(const QString& name) const;
+    QString comment(const QString& name) const;
 
     mutable QMutex guard_;
     mutable QHash<QString, QString> byEnding_;
     mutable QHash<QString, Kind> kinds_;
+    mutable QHash<QString, QString> comments_;
 };
 
 }  // namespace Messages

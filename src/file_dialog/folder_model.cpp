@@ -1,0 +1,174 @@
+#include "file_dialog/folder_model.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <utility>
+
+#include "platform/file_name_kinds.h"
+
+namespace FileDialog {
+
+FolderModel::FolderModel(QObject* parent)
+    : QAbstractTableModel(parent), index_([this](std::shared_ptr<const Listing> l) { take(std::move(l)); }) {
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
+        if (changed == folder_) index_.refresh();
+    });
+}
+
+FolderModel::~FolderModel() = default;
+
+void FolderModel::setFolder(const QString& folder) {
+    if (!folder_.isEmpty()) watcher_.removePath(folder_);
+    folder_ = QDir::cleanPath(folder);
+    beginResetModel();
+    auto empty = std::make_shared<Listing>();
+    empty->folder = folder_;
+    empty->column = column_;
+    empty->filter = filter_;
+    empty->generation = index_.list(folder_, column_, filter_);
+    listing_ = std::move(empty);
+    endResetModel();
+    watcher_.addPath(folder_);
+}
+
+void FolderModel::setFilter(const EntryFilter& filter) {
+    if (filter == filter_) return;
+    filter_ = filter;
+    index_.show(column_, filter_);
+}
+
+quint32 FolderModel::idAt(const Listing& listing, int row) const {
+    const Order& shown = *listing.shown;
+    return order_ == Qt::AscendingOrder ? shown[size_t(row)] : shown[shown.size() - 1 - size_t(row)];
+}
+
+int FolderModel::rowOfId(const Listing& listing, quint32 id) const {
+    const qint32 place = listing.placeOf(id);
+    if (place < 0) return -1;
+    return order_ == Qt::AscendingOrder ? place : int(listing.shown->size()) - 1 - place;
+}
+
+void FolderModel::reorder(const std::function<void()>& change) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::shared_ptr<const Listing> before = listing_;
+    const QModelIndexList from = persistentIndexList();
+    std::vector<quint32> ids;
+    ids.reserve(size_t(from.size()));
+    for (const QModelIndex& index : from) ids.push_back(idAt(*before, index.row()));
+    change();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        const int row = rowOfId(*listing_, ids[size_t(i)]);
+        to.append(row < 0 ? QModelIndex() : index(row, from.at(i).column()));
+    }
+    work_.rowsCarried += quint64(from.size());
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void FolderModel::take(std::shared_ptr<const Listing> listing) {
+    ++work_.listings;
+    reorder([&] { listing_ = std::move(listing); });
+    emit listed();
+}
+
+void FolderModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumns) return;
+    if (order != order_) reorder([&] { order_ = order; });
+    if (Column(column) != column_) {
+        column_ = Column(column);
+        index_.show(column_, filter_);
+    }
+}
+
+const FolderEntry* FolderModel::entryAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return &listing_->entries.at(idAt(*listing_, row));
+}
+
+QString FolderModel::pathAt(int row) const {
+    const FolderEntry* entry = entryAt(row);
+    if (!entry) return {};
+    return folder_ == QLatin1String("/") ? folder_ + entry->name : folder_ + QLatin1Char('/') + entry->name;
+}
+
+int FolderModel::rowOfName(const QString& name) const {
+    const Order& names = *listing_->byCodePoint;
+    const auto at = std::lower_bound(names.begin(), names.end(), name, [&](quint32 id, const QString& n) {
+        return listing_->entries.at(id).name < n;
+    });
+    for (auto it = at; it != names.end() && listing_->entries.at(*it).name == name; ++it)
+        if (const int row = rowOfId(*listing_, *it); row >= 0) return row;
+    return -1;
+}
+
+QStringList FolderModel::completions(const QString& start, int most) const {
+    QStringList found;
+    const Order& names = *listing_->byCodePoint;
+    auto it = std::lower_bound(names.begin(), names.end(), start, [&](quint32 id, const QString& s) {
+        return listing_->entries.at(id).name < s;
+    });
+    for (; it != names.end() && found.size() < most; ++it) {
+        const FolderEntry& entry = listing_->entries.at(*it);
+        if (!entry.name.startsWith(start)) break;
+        if (listing_->placeOf(*it) >= 0) found.append(entry.name);
+    }
+    return found;
+}
+
+int FolderModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(listing_->shown->size());
+}
+
+int FolderModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+QVariant FolderModel::data(const QModelIndex& index, int role) const {
+    const FolderEntry* entry = index.isValid() ? entryAt(index.row()) : nullptr;
+    if (!entry) return {};
+    const Column column = Column(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (column) {
+        case Column::Name:
+            return entry->name;
+        case Column::Size:
+            return entry->isFolder() ? QString() : QLocale::system().formattedDataSize(entry->size);
+        case Column::Type:
+            return listing_->kinds->texts[entry->type];
+        case Column::Modified:
+            return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(entry->modified), QLocale::ShortFormat);
+        }
+        return {};
+    case Qt::DecorationRole:
+        if (column != Column::Name) return {};
+        if (entry->isFolder()) return Messages::FileNameKinds::shared().icon(QAbstractFileIconProvider::Folder);
+        return Messages::FileNameKinds::shared().icon(QFileInfo(pathAt(index.row())));
+    case Qt::TextAlignmentRole:
+        if (column == Column::Size) return QVariant(Qt::AlignTrailing | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant FolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    switch (Column(section)) {
+    case Column::Name:
+        return QStringLiteral("Name");
+    case Column::Size:
+        return QStringLiteral("Size");
+    case Column::Type:
+        return QStringLiteral("Type");
+    case Column::Modified:
+        return QStringLiteral("Date Modified");
+    }
+    return {};
+}
+
+}  // namespace FileDialog

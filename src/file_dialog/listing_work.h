@@ -1,0 +1,91 @@
+// The work of a folder's listing, on a thread of its own: the folder read a
+// step at a time, each entry's keys and kind made once as it comes in, the
+// orders kept by merging, a watched folder's change read as a pass that
+// adds, changes and takes out only the entries it finds changed, and a new
+// column or filter answered from the kept orders. Each step hands the main
+// thread a new Listing where enough has changed (a tenth of a second's
+// reading, the folder's end, a request answered), never more: the main
+// thread only swaps what it shows.
+#pragma once
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "file_dialog/column_orders.h"
+#include "file_dialog/entry_filter.h"
+#include "file_dialog/folder_reading.h"
+#include "file_dialog/listing.h"
+#include "file_dialog/name_collation.h"
+
+namespace FileDialog {
+
+class ListingWork : public QObject {
+public:
+    using Handing = std::function<void(std::shared_ptr<const Listing>)>;
+
+    // hand is called on this object's thread with each new Listing.
+    explicit ListingWork(Handing hand);
+
+    // Each runs on this object's thread (queued to it by FolderIndex).
+    void list(const QString& folder, quint64 generation, Column column, const EntryFilter& filter);
+    void refresh(quint64 generation);
+    void show(quint64 generation, Column column, const EntryFilter& filter);
+
+    // The newest generation asked for: work for an older one stops at its
+    // next entry. Set from the main thread.
+    std::atomic<quint64> wanted{0};
+
+    // The entries read per step: small enough that a request waits little.
+    static constexpr size_t kStep = 2048;
+
+    const ColumnOrders::Work& work() const { return orders_.work(); }
+
+private:
+    void step();
+    void startPass();
+    void take(FolderEntry entry);
+    quint32 kindOf(const FolderEntry& entry);
+    void mark(quint32 id, quint8 bits);
+    void endPass();
+    void publish();
+    bool current() const { return wanted.load() == generation_; }
+
+    Handing hand_;
+    quint64 generation_ = 0;
+    QString folder_;
+    Column column_ = Column::Name;
+    EntryFilter filter_;
+    std::optional<NameCollation> collation_;
+
+    EntryStore entries_;
+    std::shared_ptr<KindsTable> kinds_ = std::make_shared<KindsTable>();
+    bool kindsHanded_ = false;  // the table is held by a Listing handed over
+    QHash<QString, quint32> ids_;  // the entries still there, by name
+    ColumnOrders orders_;
+    std::vector<quint32> pending_;  // read or changed since the last Listing: to go into the orders
+    // Each entry's state, by id.
+    static constexpr quint8 kInOrders = 1;  // in the orders
+    static constexpr quint8 kPending = 2;   // in pending_
+    static constexpr quint8 kDropped = 4;   // gone from the folder
+    static constexpr quint8 kOut = 8;       // to be taken out of the orders
+    std::vector<quint8> state_;
+    bool anyOut_ = false;
+
+    std::unique_ptr<FolderReading> reading_;
+    std::vector<bool> seen_;  // in a pass over a changed folder: the entries met
+    bool firstPass_ = true;
+    bool firstStep_ = true;  // of a folder's first pass
+    bool again_ = false;  // a change came during a pass: another pass after it
+    bool complete_ = false;
+    QString failure_;
+    bool changed_ = false;  // something to hand over
+    QElapsedTimer sinceHanded_;
+};
+
+}  // namespace FileDialog
