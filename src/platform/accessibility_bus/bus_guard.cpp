@@ -42,6 +42,10 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
     // No cell at the place: the index -1, where the bridge answers that the
     // table itself is no object (a client takes it as gone).
     if (function == QLatin1String("GetIndexAt") && !table->cellAt(first, second)) return reply(call, -1);
+    // No cell at the place: a reference to no object, where the bridge
+    // answers that the table itself is no object.
+    if (function == QLatin1String("GetAccessibleAt") && !table->cellAt(first, second))
+        return reply(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(nullptr))}));
     if (function == QLatin1String("GetRowColumnExtentsAtIndex")) {
         const int columns = table->columnCount();
         // Six values, as the bridge answers for a cell (a list of them is
@@ -57,6 +61,12 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
         if (first >= object.childCount()) return reply(call, -1);
         QAccessibleInterface* child = object.child(first);
         if (child && child->role() == QAccessible::RowHeader && table->columnCount() == 0) return reply(call, -1);
+        // A child that is neither a cell nor a heading (the corner before
+        // the headings) lies in no row or column: the bridge answers that
+        // the table itself is no object.
+        if (child && !child->tableCellInterface() && child->role() != QAccessible::RowHeader &&
+            child->role() != QAccessible::ColumnHeader)
+            return reply(call, -1);
     }
     return std::nullopt;
 }
