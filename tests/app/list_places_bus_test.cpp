@@ -74,7 +74,9 @@ TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithN
         }
         for (const QPoint p : {box.topLeft(), client.extents(headings.front()).topLeft()})
             EXPECT_EQ(at(*lamps, p).text(), headings.front().text()) << "the corner at " << p.x() << "," << p.y();
-        if (rows == 0) EXPECT_TRUE(at(*lamps, box.center()).isNull()) << "below the heading, where no row is";
+        if (rows == 0) {
+            EXPECT_TRUE(at(*lamps, box.center()).isNull()) << "below the heading, where no row is";
+        }
         // No cell before the first row or column, at the count or far past
         // it: no object, and no index; the corner in no row or column.
         struct Place {
