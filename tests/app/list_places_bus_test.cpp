@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QRect>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,12 +44,9 @@ protected:
 // lamps or with some.
 TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithNoRowsOrSome) {
     ASSERT_TRUE(writeLampsFile(folder / "twelve.txt", 12));
-    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
-    client.beforeEachCall([&] { program.drain(); });
-    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
-    const std::optional<AtspiObject> app = client.application();
-    ASSERT_TRUE(app);
-    const std::optional<AtspiObject> lamps = openCrisLamps(*app);
+    std::unique_ptr<ProbeRun> program;
+    AtspiObject app;
+    const std::optional<AtspiObject> lamps = startAndOpenCrisLamps(program, app);
     ASSERT_TRUE(lamps);
     ASSERT_EQ(tableInt(*lamps, "NRows"), 0) << "CRI opened with lamps";
     const int columns = tableInt(*lamps, "NColumns");
@@ -106,14 +104,14 @@ TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithN
     };
     ASSERT_NO_FATAL_FAILURE(check(0));
 
-    ASSERT_TRUE(client.listen({QStringLiteral("window:")}, *app));  // the Open dialog's closing
-    const std::string why = openByDialog(client, *app, QStringLiteral("twelve.txt"));
+    ASSERT_TRUE(client.listen({QStringLiteral("window:")}, app));  // the Open dialog's closing
+    const std::string why = openByDialog(client, app, QStringLiteral("twelve.txt"));
     ASSERT_TRUE(why.empty()) << why;
     ASSERT_TRUE(client.waitFor([&] { return tableInt(*lamps, "NRows") == 12; }, 120s)) << "the lamps never came";
     ASSERT_NO_FATAL_FAILURE(check(12));
-    EXPECT_EQ(client.name(*app), QStringLiteral("Velquor")) << "the program no longer answers";
-    program.kill(SIGTERM);
-    EXPECT_TRUE(program.end(60s));
+    EXPECT_EQ(client.name(app), QStringLiteral("Velquor")) << "the program no longer answers";
+    program->kill(SIGTERM);
+    EXPECT_TRUE(program->end(60s));
 }
 
 }  // namespace
