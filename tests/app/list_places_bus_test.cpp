@@ -1,9 +1,10 @@
 // What a reader asks of places in CRI's list of lamps on the real
 // accessibility bus, with no lamps and with some: a point on the list's
 // drawn heading (each heading, its corner, the frame above it) names the
-// heading drawn there; a Table request for a place where there is no cell
-// (before the first row or column, at the count, far past it) answers
-// that there is none, as one for a place past the end of a list does.
+// heading drawn there, and each column's heading is its own; a Table
+// request for a place where there is no cell (before the first row or
+// column, at the count, far past it) answers that there is none, as one
+// for a place past the end of a list does.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -37,8 +38,8 @@ protected:
 };
 
 // Mended faults: with no lamps, every point on the drawn heading (its
-// headings, its corner, the frame above it) named nothing, the heading
-// found only through a cell of the first row; GetAccessibleAt where there
+// headings, its corner, the frame above it) and GetColumnHeader named
+// nothing, the heading found only through a cell of the first row; GetAccessibleAt where there
 // is no cell, and a row or column asked of the list's corner, answered
 // "UnknownObject: No such object path" naming the list itself, with no
 // lamps or with some.
@@ -69,6 +70,15 @@ TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithN
                                    QPoint(r.center().x(), box.top())})
                 EXPECT_EQ(at(*lamps, p).text(), heading.text()) << "the heading \"" << client.name(heading).toStdString() << "\" at "
                                                   << p.x() << "," << p.y();
+        }
+        // Each heading as its column's, none for a column the list has not.
+        for (int c = -1; c <= columns; ++c) {
+            const AtspiObject named = AtspiClient::reference(client.call(*lamps, kTable, QStringLiteral("GetColumnHeader"), {c}));
+            if (c >= 0 && c < columns) {
+                EXPECT_EQ(named.text(), headings[std::size_t(c)].text()) << "GetColumnHeader(" << c << ")";
+            } else {
+                EXPECT_TRUE(named.isNull()) << "GetColumnHeader(" << c << ")";
+            }
         }
         for (const QPoint p : {box.topLeft(), client.extents(headings.front()).topLeft()})
             EXPECT_EQ(at(*lamps, p).text(), headings.front().text()) << "the corner at " << p.x() << "," << p.y();

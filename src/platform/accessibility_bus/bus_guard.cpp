@@ -12,6 +12,7 @@
 #include <climits>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bus_table_point.h"
 
 namespace AccessibilityBus {
 
@@ -46,6 +47,11 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
     // answers that the table itself is no object.
     if (function == QLatin1String("GetAccessibleAt") && !table->cellAt(first, second))
         return reply(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(nullptr))}));
+    // A column's heading where the first row has no cell to name it (a
+    // list of no rows): the heading the list shows, where the bridge,
+    // asking a cell of the first row, names none.
+    if (function == QLatin1String("GetColumnHeader") && !table->cellAt(0, first))
+        return reply(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(shownHeading(object, first)))}));
     if (function == QLatin1String("GetRowColumnExtentsAtIndex")) {
         const int columns = table->columnCount();
         // Six values, as the bridge answers for a cell (a list of them is

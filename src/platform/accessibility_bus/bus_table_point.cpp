@@ -89,6 +89,13 @@ QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemVi
 
 }  // namespace
 
+QAccessibleInterface* shownHeading(QAccessibleInterface& table, int column) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(table.object());
+    if (!view || !view->model() || !headingOf(*view) || column < 0 || column >= view->model()->columnCount(view->rootIndex()))
+        return nullptr;
+    return headingOfColumn(table, column);
+}
+
 std::optional<QDBusMessage> tablePointAnswer(const Request& r) {
     if (r.kind != CallKind::Method || r.leaf != QLatin1String("Component") ||
         r.name != QLatin1String("GetAccessibleAtPoint") || !offersRowSelection(*r.object))

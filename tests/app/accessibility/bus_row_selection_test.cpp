@@ -333,6 +333,13 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     SCOPED_TRACE("no rows");
     ASSERT_NO_FATAL_FAILURE(checkHeadings());
     EXPECT_EQ(named(shown.center()), path(nullptr)) << "where no row is";
+    // Each column's heading its own, of a list that shows its headings.
+    const auto headingOf = [&](int column) {
+        return pathOfReply(busAnswer(busCall(l.face, "org.a11y.atspi.Table", "GetColumnHeader", {column}))).toStdString();
+    };
+    for (int c = 0; c < kColumns; ++c) EXPECT_EQ(headingOf(c), path(l.face->child(c + 1))) << "column " << c;
+    l.list->setHasHeading(false);
+    for (int c = 0; c < kColumns; ++c) EXPECT_EQ(headingOf(c), path(nullptr)) << "column " << c << " of a list with no heading shown";
 }
 
 // The rows a reader's flat review reads (Orca 43's way, support/
