@@ -9,6 +9,9 @@
 //   its list shows kmsg, Escape closes it, then the print dialog.
 // - A named pipe with no reader typed into the box, and Print: refused with
 //   its reason; the program answers the next key.
+// - Every Text request a reader may send, to every box of the dialog with
+//   its options shown, of its printer Properties and of its "..." chooser:
+//   each answered, the program alive.
 // No open of the kernel's log (/proc/kmsg) ever reaches the kernel: the
 // program runs with a shim that refuses it and says so (as root a read of
 // it would take the kernel's messages and then wait for good; mended
@@ -25,10 +28,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -169,6 +174,86 @@ protected:
         return program_->output().find("KMSG OPENED") != std::string::npos;
     }
 
+    // Every Text request a reader may send to each box (each object with a
+    // text) of the window: each piece of each boundary kind at -1, 0, the
+    // end and past it, the character, its place and attributes there, the
+    // text, extents and the stretches of ranges to and past the ends, the
+    // offset at points on and off the box, and the caret and selection
+    // moved to those places (as the keys can); each answered (an error is an
+    // answer), and a box's last word at the end as at its last character.
+    // The boxes found: their count.
+    int askEveryText(const AtspiObject& window, const std::string& what) {
+        const QString kText = QStringLiteral("org.a11y.atspi.Text");
+        const std::vector<AtspiObject> boxes =
+            client_->find(window, [&](const AtspiObject& o) { return client_->interfaces(o).contains(kText); });
+        for (const AtspiObject& box : boxes) {
+            const QString name = client_->name(box);
+            const int n = client_->property(box, kText, QStringLiteral("CharacterCount")).toInt();
+            const std::string where = what + ", " + client_->roleName(box).toStdString() + " \"" +
+                                      name.toStdString() + "\" of " + std::to_string(n) + " characters";
+            bool answered = true;
+            const auto ask = [&](const char* member, const QVariantList& args) {
+                if (!answered) return QDBusMessage();
+                const QDBusMessage reply = client_->call(box, kText, QLatin1String(member), args, 20s);
+                const QString error = reply.errorName();
+                if (reply.type() != QDBusMessage::ReplyMessage &&
+                    (error.endsWith(QLatin1String("NoReply")) || error.endsWith(QLatin1String("ServiceUnknown")) ||
+                     error.endsWith(QLatin1String("Disconnected")))) {
+                    ADD_FAILURE() << member << " on " << where << " with " << args.size() << " arguments ("
+                                  << (args.isEmpty() ? 0 : args[0].toInt()) << ", "
+                                  << (args.size() < 2 ? 0 : args[1].toInt()) << "): " << error.toStdString();
+                    answered = false;
+                }
+                return reply;
+            };
+            for (const int at : {-1, 0, n, n + 1}) {
+                for (uint kind = 0; kind <= 6; ++kind)
+                    for (const char* m : {"GetTextAtOffset", "GetTextBeforeOffset", "GetTextAfterOffset"})
+                        ask(m, {at, kind});
+                ask("GetStringAtOffset", {at, 1u});
+                ask("GetCharacterAtOffset", {at});
+                for (uint coordinates : {0u, 1u}) ask("GetCharacterExtents", {at, coordinates});
+                ask("GetAttributes", {at});
+                ask("GetAttributeRun", {at, true});
+                ask("GetAttributeValue", {at, QStringLiteral("fg-color")});
+                ask("GetSelection", {at});
+                for (const int to : {-1, 0, n, n + 1}) {
+                    ask("GetText", {at, to});
+                    for (uint coordinates : {0u, 1u}) ask("GetRangeExtents", {at, to, coordinates});
+                }
+            }
+            const QRect r = extents(box);
+            for (const QPoint p : {r.center(), r.topLeft(), QPoint(-1, -1)})
+                for (uint coordinates : {0u, 1u}) {
+                    ask("GetOffsetAtPoint", {p.x(), p.y(), coordinates});
+                    ask("GetBoundedRanges", {p.x(), p.y(), r.width(), r.height(), coordinates, 0u, 0u});
+                }
+            for (const char* m : {"GetNSelections", "GetDefaultAttributes", "GetDefaultAttributeSet"}) ask(m, {});
+            for (const int at : {-1, 0, n, n + 1}) {
+                ask("SetCaretOffset", {at});
+                ask("SetSelection", {0, 0, at});
+            }
+            ask("RemoveSelection", {0});
+            if (!answered) return int(boxes.size());
+            // The last word is read at the end as at the last character
+            // (Ctrl+Left from End asks there).
+            if (n > 0) {
+                const QList<QVariant> atEnd = ask("GetTextAtOffset", {-1, 1u}).arguments();
+                const QList<QVariant> atLast = ask("GetTextAtOffset", {n - 1, 1u}).arguments();
+                EXPECT_EQ(atEnd.size(), 3) << where;
+                if (atEnd.size() == 3 && atLast.size() == 3)
+                    EXPECT_EQ(atEnd[0].toString().toStdString(), atLast[0].toString().toStdString()) << where;
+            }
+            EXPECT_TRUE(answers()) << "the program no longer answers after the requests to " << where;
+        }
+        return int(boxes.size());
+    }
+
+    // The boxes of the role in the window.
+    std::vector<AtspiObject> ofRole(const AtspiObject& window, const char* role) {
+        return client_->find(window, [&](const AtspiObject& o) { return client_->roleName(o) == QLatin1String(role); });
+    }
+
     AtspiObject window_;
 };
 
@@ -250,6 +335,66 @@ TEST_F(PrintDialogOnDesktop, APrintToAPipeIsRefusedWithItsReasonAndTheNextKeyIsA
     ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
     ASSERT_TRUE(closedBy("Escape", print)) << "the next key was not answered";
     EXPECT_EQ(typeOf(pipe), mode_t(S_IFIFO)) << "the pipe was replaced";
+    EXPECT_TRUE(answers());
+}
+
+// Mended fault: a word or a sentence asked at the end of a spin box's text
+// (-1 too: Copies, Pages from and to, a margin's "3.53mm" at 6), as Orca
+// asks for Ctrl+Left after End, was never answered: the toolkit's spin
+// boxes answered it by the framework's own walk, which never ended; the
+// program spun, answered nothing else and ended on no signal but a kill.
+TEST_F(PrintDialogOnDesktop, EveryTextRequestToItsBoxesItsPropertiesAndItsChooserIsAnswered) {
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    std::optional<AtspiObject> options;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& b : ofRole(print, "push button"))
+            if (client_->name(b).startsWith(QLatin1String("Options"))) options = b;
+        return options.has_value();
+    })) << "no Options button";
+    ASSERT_TRUE(client_->press(*options));
+    EXPECT_GE(ofRole(print, "spin box").size(), 3u) << "Copies, Pages from and to";
+    EXPECT_GE(askEveryText(print, "the print dialog"), 4);
+    ASSERT_TRUE(answers()) << "the print dialog's boxes left the program held";
+
+    // Its printer Properties: the margins among their boxes.
+    const std::optional<AtspiObject> propertiesButton =
+        client_->waitForObject(print, QStringLiteral("push button"), QStringLiteral("Printer Properties"));
+    ASSERT_TRUE(propertiesButton);
+    std::set<AtspiObject> before;
+    for (const AtspiObject& w : client_->children(app_)) before.insert(w);
+    (void)client_->pressAsync(*propertiesButton);
+    AtspiObject properties;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (!before.count(w) && client_->roleName(w) == QLatin1String("dialog")) properties = w;
+        return !properties.isNull();
+    }, 60s)) << "the Properties never showed";
+    EXPECT_GE(ofRole(properties, "spin box").size(), 4u) << "the four margins";
+    EXPECT_GE(askEveryText(properties, "the Properties"), 4);
+    ASSERT_TRUE(answers()) << "the Properties' boxes left the program held";
+    const std::optional<AtspiObject> cancel =
+        client_->waitForObject(properties, QStringLiteral("push button"), QStringLiteral("Cancel"));
+    ASSERT_TRUE(cancel);
+    (void)client_->pressAsync(*cancel);
+    // The dialog keeps its Properties, hidden.
+    constexpr std::uint64_t kShowing = std::uint64_t(1) << 25;  // ATSPI_STATE_SHOWING
+    ASSERT_TRUE(client_->waitFor([&] { return !isUp(properties) || !(client_->states(properties) & kShowing); }))
+        << "Cancel did not close the Properties";
+
+    // Its "..." chooser, the program's save dialog.
+    const std::optional<AtspiObject> chooser =
+        client_->waitForObject(print, QStringLiteral("push button"), QStringLiteral("Printer ..."));
+    ASSERT_TRUE(chooser);
+    const std::size_t from = client_->events().size();
+    (void)client_->pressAsync(*chooser);
+    const std::optional<AtspiObject> save = activated(QStringLiteral("dialog"), QStringLiteral("Print To File ..."), from);
+    ASSERT_TRUE(save) << "the chooser never had the keys";
+    EXPECT_GE(askEveryText(*save, "the chooser"), 1);
+    ASSERT_TRUE(answers()) << "the chooser's boxes left the program held";
+    ASSERT_TRUE(closedBy("Escape", *save)) << "Escape did not close the chooser";
+    ASSERT_TRUE(activated(QStringLiteral("dialog"), QStringLiteral("Print"), from)) << "the print dialog lost the keys";
+    ASSERT_TRUE(closedBy("Escape", print)) << "Escape did not close the print dialog";
     EXPECT_TRUE(answers());
 }
 

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,21 @@ protected:
         if (!cri) return std::nullopt;
         (void)client.press(*cri, 200ms);
         return client.waitForObject(app, QStringLiteral("table"), QStringLiteral("Lamps"));
+    }
+
+    // Starts the program on the desktop (its real messages) into `program`
+    // and, once its launcher and application are up (into `app`), opens
+    // CRI: its list of lamps, or nothing where any of them never came.
+    std::optional<AtspiObject> startAndOpenCrisLamps(std::unique_ptr<ProbeRun>& program, AtspiObject& app) {
+        using namespace std::chrono_literals;
+        program = std::make_unique<ProbeRun>(home.path(), desktop.programOptions(/*realMessages=*/true));
+        client.beforeEachCall([p = program.get()] { p->drain(); });
+        EXPECT_TRUE(program->waitForLine("LAUNCHER", 90s)) << program->output();
+        const std::optional<AtspiObject> found = client.application();
+        EXPECT_TRUE(found) << "the program's application never came on the bus";
+        if (!found) return std::nullopt;
+        app = *found;
+        return openCrisLamps(app);
     }
 
     // A table's figure (NRows, NColumns) and cell on the bus.

@@ -60,6 +60,7 @@ void install() {
     AccessibilityBus::offerSelection(AccessibleChoices::selectionOf);
     AccessibilityBus::offerTextExtent(AccessibleText::rangeExtents);
     AccessibilityBus::offerTextWithin(AccessibleText::textWithin);
+    AccessibilityBus::offerTextPieces(AccessibleText::textPiece);
 }
 
 }  // namespace AccessibleInterfaces

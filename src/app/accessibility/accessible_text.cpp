@@ -135,6 +135,14 @@ public:
         return ranges;
     }
 
+    // The piece at, before or after an offset, its offsets into start and end.
+    QString answer(int offset, QAccessible::TextBoundaryType type, Side side, int* start, int* end) const {
+        const Piece p = piece(*this, offset, type, side);
+        *start = p.start;
+        *end = p.end;
+        return read(p.start, p.end);
+    }
+
 protected:
     // The stretches of a text of one line within a box of the widget: the
     // first character that reaches into it found by halves (the line's
@@ -190,12 +198,6 @@ protected:
     virtual void putCaret(int position) = 0;
 
 private:
-    QString answer(int offset, QAccessible::TextBoundaryType type, Side side, int* start, int* end) const {
-        const Piece p = piece(*this, offset, type, side);
-        *start = p.start;
-        *end = p.end;
-        return read(p.start, p.end);
-    }
     bool splitsPair(int at) const { return at > 0 && at < length() && insidePair(read(at - 1, at + 1), 1); }
     // A range a client names, within the text, its ends outside pairs.
     std::pair<int, int> wholeRange(int start, int end) const {
@@ -457,6 +459,26 @@ std::optional<std::vector<AccessibilityBus::TextRange>> textWithin(QAccessibleIn
     const auto* text = dynamic_cast<const TextInterface*>(&object);
     if (!text || !object.isValid()) return std::nullopt;
     return text->within(box, across, down);
+}
+
+std::optional<AccessibilityBus::TextRange> textPiece(QAccessibleInterface& object, int offset,
+                                                     QAccessible::TextBoundaryType type, AccessibilityBus::PieceSide side) {
+    if (!object.isValid()) return std::nullopt;
+    const Side asked = side == AccessibilityBus::PieceSide::Before ? Side::Before
+                       : side == AccessibilityBus::PieceSide::At   ? Side::At
+                                                                   : Side::After;
+    AccessibilityBus::TextRange range;
+    if (const auto* kit = dynamic_cast<const TextInterface*>(&object)) {
+        range.text = kit->answer(offset, type, asked, &range.start, &range.end);
+        return range;
+    }
+    QAccessibleTextInterface* text = object.textInterface();
+    if (!text) return std::nullopt;
+    // The toolkit's texts the kit does not answer for are its spin boxes'
+    // figures, a few characters long: read whole, as they are.
+    const QString whole = text->text(0, std::max(0, text->characterCount()));
+    const Piece p = piece(whole, offset, type, asked);
+    return AccessibilityBus::TextRange{p.start, p.end, whole.mid(p.start, p.end - p.start)};
 }
 
 }  // namespace AccessibleText

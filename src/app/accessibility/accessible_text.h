@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bus_text_pieces.h"
 
 class QObject;
 
@@ -48,5 +49,14 @@ std::optional<QRect> rangeExtents(QAccessibleInterface& object, int start, int e
 // outside it across and down; nothing for any other object.
 std::optional<std::vector<AccessibilityBus::TextRange>> textWithin(QAccessibleInterface& object, const QRect& box,
                                                                    AccessibilityBus::Clip across, AccessibilityBus::Clip down);
+
+// The piece of an object's text at, before or after an offset, of the
+// boundary kind (accessible_text_boundaries.h): of a text this kit answers
+// for, as its interface gives it; of any other text interface (the
+// toolkit's spin boxes, whose own walk never ends at the text's end for a
+// word), from the text it holds, read once; nothing where the object has
+// no text.
+std::optional<AccessibilityBus::TextRange> textPiece(QAccessibleInterface& object, int offset,
+                                                     QAccessible::TextBoundaryType type, AccessibilityBus::PieceSide side);
 
 }  // namespace AccessibleText

@@ -28,6 +28,7 @@
 #include "platform/accessibility_bus/bus_row_selection.h"
 #include "platform/accessibility_bus/bus_table_point.h"
 #include "platform/accessibility_bus/bus_signatures.h"
+#include "platform/accessibility_bus/bus_text_pieces.h"
 #include "platform/accessibility_bus/bus_value_set.h"
 #include "platform/accessibility_bus/property_change.h"
 #include "platform/accessibility_bus/visible_change.h"
@@ -417,6 +418,9 @@ constexpr Answerer kAnswerers[] = {
     textExtentAnswer,
     // The stretches within a box of a text the provider answers for: the bridge sends no reply.
     textWithinAnswer,
+    // The text at, before or after an offset, and the character there, of every text (bus_text_pieces): the
+    // bridge hands them to the toolkit's spin boxes' own walk, which never ends at the text's end.
+    textPieceAnswer,
     // What the bridge would answer by reading what is not there (bus_guard), after the provider's answers.
     guardedAnswer,
     // A press, answered at once and done after (bus_press): last, as the one answerer that acts.

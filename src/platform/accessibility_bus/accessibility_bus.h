@@ -25,9 +25,12 @@
 // registered with D-Bus, so the client waits out its time). Where the
 // provider answers for an object's text, GetRangeExtents and
 // GetBoundedRanges are answered from the lines the text lies on; any other
-// object with a text has no stretches within a box. The other Text
-// requests go on to the framework, which asks the object's own text
-// interface.
+// object with a text has no stretches within a box. The text at, before
+// or after an offset and the character there are answered by the layer
+// for every object with a text, from one provider (bus_text_pieces: the
+// toolkit's spin boxes answer them by a walk that never ends at the
+// text's end). The other Text requests go on to the framework, which asks
+// the object's own text interface.
 // The layer puts itself before the framework's bridge as the bus comes up
 // (accessibility switched on by a screen reader).
 #pragma once

@@ -12,6 +12,7 @@
 #include <climits>
 
 #include "platform/accessibility_bus/accessibility_bus.h"
+#include "platform/accessibility_bus/bus_table_point.h"
 
 namespace AccessibilityBus {
 
@@ -42,6 +43,15 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
     // No cell at the place: the index -1, where the bridge answers that the
     // table itself is no object (a client takes it as gone).
     if (function == QLatin1String("GetIndexAt") && !table->cellAt(first, second)) return reply(call, -1);
+    // No cell at the place: a reference to no object, where the bridge
+    // answers that the table itself is no object.
+    if (function == QLatin1String("GetAccessibleAt") && !table->cellAt(first, second))
+        return reply(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(nullptr))}));
+    // A column's heading where the first row has no cell to name it (a
+    // list of no rows): the heading the list shows, where the bridge,
+    // asking a cell of the first row, names none.
+    if (function == QLatin1String("GetColumnHeader") && !table->cellAt(0, first))
+        return reply(call, QVariant::fromValue(Reference{r.service, QDBusObjectPath(pathOf(shownHeading(object, first)))}));
     if (function == QLatin1String("GetRowColumnExtentsAtIndex")) {
         const int columns = table->columnCount();
         // Six values, as the bridge answers for a cell (a list of them is
@@ -57,6 +67,12 @@ std::optional<QDBusMessage> table(const Request& r, const QString& function) {
         if (first >= object.childCount()) return reply(call, -1);
         QAccessibleInterface* child = object.child(first);
         if (child && child->role() == QAccessible::RowHeader && table->columnCount() == 0) return reply(call, -1);
+        // A child that is neither a cell nor a heading (the corner before
+        // the headings) lies in no row or column: the bridge answers that
+        // the table itself is no object.
+        if (child && !child->tableCellInterface() && child->role() != QAccessible::RowHeader &&
+            child->role() != QAccessible::ColumnHeader)
+            return reply(call, -1);
     }
     return std::nullopt;
 }

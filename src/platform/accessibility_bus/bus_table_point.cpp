@@ -32,13 +32,12 @@ QRect contentOf(const QAbstractItemView& view) {
     return content;
 }
 
-// The heading of a column: the one its cells name.
-QAccessibleInterface* headingOfColumn(QAccessibleInterface& table, int column) {
-    QAccessibleInterface* cell = table.tableInterface()->cellAt(0, column);
-    QAccessibleTableCellInterface* asCell = cell ? cell->tableCellInterface() : nullptr;
-    const QList<QAccessibleInterface*> headings = asCell ? asCell->columnHeaderCells() : QList<QAccessibleInterface*>{};
-    return headings.isEmpty() ? nullptr : headings.first();
-}
+// The heading of a column of a table that shows its heading row: a child
+// of that row, which the table lays out first, a corner before its
+// headings (the framework's table, and the kit's list as it does), so that
+// a list of no rows names it as one of many does (a cell's own heading
+// needs a cell).
+QAccessibleInterface* headingOfColumn(QAccessibleInterface& table, int column) { return table.child(column + 1); }
 
 // What is drawn at a point of the headings and cells: the cell the view
 // draws there (its grid line too), the heading; nothing below the last row
@@ -89,6 +88,13 @@ QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemVi
 }
 
 }  // namespace
+
+QAccessibleInterface* shownHeading(QAccessibleInterface& table, int column) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(table.object());
+    if (!view || !view->model() || !headingOf(*view) || column < 0 || column >= view->model()->columnCount(view->rootIndex()))
+        return nullptr;
+    return headingOfColumn(table, column);
+}
 
 std::optional<QDBusMessage> tablePointAnswer(const Request& r) {
     if (r.kind != CallKind::Method || r.leaf != QLatin1String("Component") ||

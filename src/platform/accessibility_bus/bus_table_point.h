@@ -32,6 +32,10 @@
 
 namespace AccessibilityBus {
 
+// The heading of a column of a table that shows its heading row; nullptr
+// for a column the table has not, or a table that shows no heading.
+QAccessibleInterface* shownHeading(QAccessibleInterface& table, int column);
+
 // The answer to Component.GetAccessibleAtPoint (x, y, coordinate type) on
 // such a table for a point within it; nothing for any other call, object
 // or point (the framework's bridge answers those).

@@ -289,6 +289,21 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     const QRect box = l.face->rect();
     const auto global = [](QWidget* w, QRect r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
     const QRect shown = global(port, port->rect());
+    // Each heading at its middle, its edges and the frame above it; the top
+    // left corner, the first.
+    const auto checkHeadings = [&] {
+        for (int c = 0; c < kColumns; ++c) {
+            const QRect section = global(heading, QRect(heading->sectionViewportPosition(c), 0, heading->sectionSize(c),
+                                                        heading->height()));
+            const int x = section.center().x();
+            for (const QPoint p : {section.center(), QPoint(x, section.top()), QPoint(x, section.bottom()),
+                                   QPoint(x, box.top())})
+                EXPECT_EQ(named(p), path(l.face->child(c + 1))) << "the heading of column " << c << " at " << p.y();
+        }
+        for (const uint coordinates : {0u, AccessibilityBus::kWindowCoordinates})
+            EXPECT_EQ(named(box.topLeft(), coordinates), path(l.face->child(1))) << "the top left corner";
+        EXPECT_EQ(named(QPoint(box.left(), global(heading, heading->rect()).center().y())), path(l.face->child(1)));
+    };
     const auto checkAll = [&](const char* where) {
         SCOPED_TRACE(where);
         ASSERT_TRUE(bar->isVisible());
@@ -301,16 +316,7 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
                 EXPECT_EQ(named(drawn.center()), path(l.cell(r, c))) << "row " << r << " column " << c;
                 EXPECT_FALSE(l.cell(r, c)->state().invisible) << "row " << r << " column " << c;
             }
-        for (int c = 0; c < kColumns; ++c) {
-            const QRect section = global(heading, QRect(heading->sectionViewportPosition(c), 0, heading->sectionSize(c),
-                                                        heading->height()));
-            const int x = section.center().x();
-            for (const QPoint p : {section.center(), QPoint(x, section.top()), QPoint(x, section.bottom()),
-                                   QPoint(x, box.top())})
-                EXPECT_EQ(named(p), path(l.face->child(c + 1))) << "the heading of column " << c << " at " << p.y();
-        }
-        for (const uint coordinates : {0u, AccessibilityBus::kWindowCoordinates})
-            EXPECT_EQ(named(box.topLeft(), coordinates), path(l.face->child(1))) << "the top left corner";
+        ASSERT_NO_FATAL_FAILURE(checkHeadings());
         // The left edge beside each row, and the first heading beside the heading row.
         for (int r = first; r <= last; ++r) {
             const QRect drawn = global(port, l.list->visualRect(l.list->model()->index(r, 0))) & shown;
@@ -361,6 +367,21 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !across->isVisible(); }, 20000));
     EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(nullptr)) << "the bottom edge";
+
+    // A list of no rows: its heading is drawn, and named as before
+    // (mended fault: found through a cell of the first row, it was named
+    // nowhere).
+    while (l.list->rowCount() > 0) l.list->RemoveRow(l.list->rowCount() - 1);
+    SCOPED_TRACE("no rows");
+    ASSERT_NO_FATAL_FAILURE(checkHeadings());
+    EXPECT_EQ(named(shown.center()), path(nullptr)) << "where no row is";
+    // Each column's heading its own, of a list that shows its headings.
+    const auto headingOf = [&](int column) {
+        return pathOfReply(busAnswer(busCall(l.face, "org.a11y.atspi.Table", "GetColumnHeader", {column}))).toStdString();
+    };
+    for (int c = 0; c < kColumns; ++c) EXPECT_EQ(headingOf(c), path(l.face->child(c + 1))) << "column " << c;
+    l.list->setHasHeading(false);
+    for (int c = 0; c < kColumns; ++c) EXPECT_EQ(headingOf(c), path(nullptr)) << "column " << c << " of a list with no heading shown";
 }
 
 // The rows a reader's flat review reads (Orca 43's way, support/
