@@ -86,6 +86,10 @@ ReportSave::Outcome PrintOutput::print(int pageCount, const PagePainter& paintPa
         file_.empty() ? printer_.printerName() : QFileInfo(QString::fromStdString(file_)).fileName();
     LoadProgress progress(over_ ? over_ : QApplication::activeWindow(), progressLabel(!file_.empty(), name),
                           static_cast<int>(order.size()), QString::fromLatin1(kProgressTitle));
+    // A printer's job goes to the print system as the painter ends, with
+    // the pages painted by then: the framework has no way to withdraw it
+    // (its abort does nothing), so a print to a printer offers no Cancel.
+    if (file_.empty()) progress.keepToTheEnd();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && !printer_.newPage()) throw std::runtime_error("A new page could not be started.");
         g.save();

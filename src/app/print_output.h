@@ -21,7 +21,10 @@
 // second and takes Cancel; Cancel, or an end of the program asked for
 // meanwhile (a signal, the session's end), stops the print at the next
 // page, and a print to a file then writes nothing: the file there stays as
-// it was and no temporary file is left.
+// it was and no temporary file is left. A print to a printer is the
+// exception: the framework sends its job as the painter ends, with the
+// pages painted by then, and cannot withdraw it, so its progress offers no
+// Cancel and an end asked for waits for the job to be whole.
 //
 // How to use it: PrintOutput out(printer, window) after the dialog; lay the pages
 // out for the printer's page (its metrics, before any painting); then

@@ -342,4 +342,35 @@ TEST_F(EndInWorkInApp, AnEndAskedBetweenAPrintsPagesStopsItWritingNothingThenQui
     EXPECT_IN_FRESH_PROCESS(session);
 }
 
+// Work that cannot be given up (a printer's job, which the print system
+// takes with the pages painted by then): an end asked for between its steps
+// lets it run to its end, its window whole under it, and the quit follows.
+TEST_F(EndInWorkInApp, AnEndAskedInWorkKeptToItsEndWaitsForItsEndThenQuits) {
+    const auto session = [this]() -> std::string {
+        top().Show();
+        processEvents();
+        EndRequests::catchSignals();
+        TestSupport::LoadClock clock;
+        bool endSeen = false;
+        {
+            LoadProgress work(nullptr, QStringLiteral("Printing"), 50);
+            work.keepToTheEnd();
+            for (int i = 1; i <= 50; ++i) {
+                clock.pass(LoadProgress::kLetInEveryMs);  // every step lets events in
+                if (i == 2) ::raise(SIGTERM);
+                if (!work.advance(i)) return "the work was given up at its step " + std::to_string(i);
+                if (!TopWindow::exists()) return "the launcher was closed under the work at its step " + std::to_string(i);
+                endSeen = endSeen || EndRequests::endRequested();
+            }
+        }
+        if (!endSeen) return "the end was never taken";
+        QElapsedTimer waited;
+        waited.start();
+        while (TopWindow::exists() && waited.elapsed() < 20000) processEvents();
+        if (TopWindow::exists()) return "no quit after the work";
+        return {};
+    };
+    EXPECT_IN_FRESH_PROCESS(session);
+}
+
 }  // namespace
