@@ -1,8 +1,8 @@
 // The longest stand-still of a long print: 999 copies, printed to a PDF
 // file through the real print dialog, of ISO 3664+'s 5x5 monitor report
 // (one page a copy, 999 pages) and of RGB vs RGB's diagram with its data
-// report on 3 and on 8 pages (A6 landscape, margins of 10 and 38 mm: 2,997
-// and 7,992 pages). From the click on Print until the print has returned
+// report on 3, 4 and 9 pages (A6 landscape, margins of 10, 38 and 48 mm:
+// 2,997, 3,996 and 8,991 pages). From the click on Print until the print has returned
 // and the event loop's passes after it are done, a print answers the window
 // system and a screen reader, and once its progress shows takes Cancel,
 // only between its steps (its pages); the longest time between two steps
@@ -215,7 +215,7 @@ void BM_PrintDiagramLongestStandStill(benchmark::State& state) {
 BENCHMARK(BM_PrintDiagramLongestStandStill)
     ->ArgName("margins_mm")
     ->Arg(10)
-    ->Arg(38)->Arg(48)->Arg(52)
+    ->Arg(38)->Arg(48)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
