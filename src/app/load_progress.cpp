@@ -124,7 +124,15 @@ void LoadProgress::dialogsChanged() {
     }
 }
 
-bool LoadProgress::cancelled() const { return dialog_.wasCanceled() || EndRequests::endRequested(); }
+bool LoadProgress::cancelled() const {
+    return !toTheEnd_ && (dialog_.wasCanceled() || EndRequests::endRequested());
+}
+
+void LoadProgress::keepToTheEnd() {
+    toTheEnd_ = true;
+    dialog_.setCancelButton(nullptr);
+    dialog_.setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
 
 bool LoadProgress::advance(int done) {
     {
@@ -139,7 +147,7 @@ bool LoadProgress::advance(int done) {
     }
     // An end asked for cancels as the Cancel button does, and stays so.
     if (EndRequests::endRequested() && !dialog_.wasCanceled()) dialog_.cancel();
-    if (dialog_.wasCanceled()) return false;
+    if (!toTheEnd_ && dialog_.wasCanceled()) return false;
     if (now() - updated_ < kUpdateEveryMs) return true;
     updated_ = now();
     if (underDialog()) return true;
@@ -166,7 +174,7 @@ bool LoadProgress::advance(int done) {
         // Lets its Cancel button and the windows' painting run.
         QCoreApplication::processEvents();
     }
-    return !dialog_.wasCanceled();
+    return toTheEnd_ || !dialog_.wasCanceled();
 }
 
 void LoadProgress::next(const QString& label, int total) {

@@ -58,6 +58,12 @@ public:
     // Also true once the program is asked to end (a signal, the session's
     // end): the load gives up as by Cancel, and the quit follows.
     bool cancelled() const;
+    // Work that cannot be given up once begun (a job sent to a printer,
+    // which the print system takes as its painting ends, whatever it
+    // holds): the dialog shows no Cancel, a close or an Escape of it stops
+    // nothing, and an end asked for waits for the work's end, the quit
+    // following it; advance() and cancelled() never tell of a Cancel.
+    void keepToTheEnd();
     const QProgressDialog& dialog() const { return dialog_; }
 
     // Tests: called with the dialog at every advance, as what comes in
@@ -97,6 +103,7 @@ private:
     int offset_ = 0;  // the items of the batches before the current one
     int batch_ = 0;   // the items of the current batch
     int baseDialogs_ = 0;  // the dialogs open when the load began (it may run under one)
+    bool toTheEnd_ = false;  // keepToTheEnd()
     Messages::DialogWatch watch_;
     std::unique_ptr<KeyGate> keyGate_;
     // From the dialog's first show: an input method's text for the windows

@@ -3,16 +3,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
+#include "app/load_progress.h"
 #include "app/print_sequence.h"
 #include "platform/message_service.h"
 
-PrintOutput::PrintOutput(QPrinter& printer) : printer_(printer) {
+const char* const PrintOutput::kProgressTitle = "Printing";
+
+QString PrintOutput::progressLabel(bool toFile, const QString& name) {
+    return toFile ? QStringLiteral("Printing to < %1 >…").arg(name) : QStringLiteral("Printing on < %1 >…").arg(name);
+}
+
+PrintOutput::PrintOutput(QPrinter& printer, QWidget* over) : printer_(printer), over_(over) {
     if (!toFile(printer)) return;
     file_ = printer.outputFileName().toStdString();
     int ends[2];
@@ -71,13 +80,33 @@ ReportSave::Outcome PrintOutput::print(int pageCount, const PagePainter& paintPa
     // Declared here, so that it ends before the output on every path.
     QPainter g;
     if (!g.begin(&printer_)) throw std::runtime_error("The printer could not be opened.");
+    // Ended before the painter: the progress's last pass of events comes
+    // before the pages are delivered.
+    const QString name =
+        file_.empty() ? printer_.printerName() : QFileInfo(QString::fromStdString(file_)).fileName();
+    LoadProgress progress(over_ ? over_ : QApplication::activeWindow(), progressLabel(!file_.empty(), name),
+                          static_cast<int>(order.size()), QString::fromLatin1(kProgressTitle));
+    // A printer's job goes to the print system as the painter ends, with
+    // the pages painted by then: the framework has no way to withdraw it
+    // (its abort does nothing), so a print to a printer offers no Cancel.
+    if (file_.empty()) progress.keepToTheEnd();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && !printer_.newPage()) throw std::runtime_error("A new page could not be started.");
         g.save();
         paintPage(g, order[i]);
         g.restore();
+        // Between the pages the windows are answered and Cancel is taken.
+        if (!progress.advance(static_cast<int>(i + 1))) return giveUp(g);
     }
     return finish(g);
+}
+
+ReportSave::Outcome PrintOutput::giveUp(QPainter& g) {
+    g.end();
+    if (drain_.joinable()) collect();
+    // What was painted is dropped: nothing of it reaches the file.
+    std::string().swap(bytes_);
+    return ReportSave::Outcome::Cancelled;
 }
 
 void PrintOutput::collect() {

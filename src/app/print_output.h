@@ -14,7 +14,19 @@
 // print dialog chose is what is printed: the pages of its range, in its
 // order, in its number of copies, collated or not (print_sequence.h).
 //
-// How to use it: PrintOutput out(printer) after the dialog; lay the pages
+// A print of many pages (999 copies of a report) is long work like a load
+// or a save: its pages are painted under the program's one progress
+// (app/load_progress.h, titled "Printing"), which between the pages
+// answers the window system and a screen reader, shows itself after a
+// second and takes Cancel; Cancel, or an end of the program asked for
+// meanwhile (a signal, the session's end), stops the print at the next
+// page, and a print to a file then writes nothing: the file there stays as
+// it was and no temporary file is left. A print to a printer is the
+// exception: the framework sends its job as the painter ends, with the
+// pages painted by then, and cannot withdraw it, so its progress offers no
+// Cancel and an end asked for waits for the job to be whole.
+//
+// How to use it: PrintOutput out(printer, window) after the dialog; lay the pages
 // out for the printer's page (its metrics, before any painting); then
 // out.print(pageCount, paintPage) paints the chosen pages and delivers them.
 #pragma once
@@ -26,10 +38,12 @@
 #include "app/report_save.h"
 
 class QPainter;
+class QWidget;
 
 class PrintOutput {
 public:
-    explicit PrintOutput(QPrinter& printer);
+    // `over`: the window the progress stands over (null: the active one).
+    explicit PrintOutput(QPrinter& printer, QWidget* over = nullptr);
     ~PrintOutput();
     PrintOutput(const PrintOutput&) = delete;
     PrintOutput& operator=(const PrintOutput&) = delete;
@@ -48,8 +62,15 @@ public:
     // an error. A print to a file is then written whole through the report
     // save, which has told any failure by the time this returns (Saved,
     // Refused or Failed). Where no chosen page is in the document nothing is
-    // printed and no file written: a message says why (Refused).
+    // printed and no file written: a message says why (Refused). A print
+    // given up under its progress (Cancel, an end asked for) writes no file
+    // and says nothing (Cancelled).
     ReportSave::Outcome print(int pageCount, const PagePainter& paintPage);
+
+    // The progress's texts: its title, and its label for a print to the
+    // file or printer named.
+    static const char* const kProgressTitle;
+    static QString progressLabel(bool toFile, const QString& name);
 
     // The message of a range that holds no page of the document.
     static std::string noPagesText(int pageCount, int from, int to);
@@ -60,11 +81,14 @@ public:
 private:
     // Ends the painter and delivers the pages.
     ReportSave::Outcome finish(QPainter& g);
+    // Ends the painter of a print given up; a file's pages are dropped.
+    ReportSave::Outcome giveUp(QPainter& g);
     // Closes the pipe's writing end, waits for the drain and gives the
     // printer its file name back.
     void collect();
 
     QPrinter& printer_;
+    QWidget* over_;
     std::string file_;
     int writeEnd_ = -1;
     std::thread drain_;

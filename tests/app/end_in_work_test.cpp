@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPointer>
+#include <QPrinter>
 #include <QTimer>
 #include <chrono>
 #include <cstring>
@@ -29,6 +31,7 @@
 
 #include "app/end_requests.h"
 #include "app/load_progress.h"
+#include "app/print_output.h"
 #include "app_fixture.h"
 #include "platform/held_input.h"
 #include "support/fresh_process.h"
@@ -290,6 +293,84 @@ TEST_F(EndInWorkInApp, AnEndAskedInALoadsPassWaitsForTheLoadThenQuits) {
         };
         EXPECT_IN_FRESH_PROCESS(session);
     }
+}
+
+// A print is long work too: an end asked for between its pages (a signal,
+// in the pass of events before its progress shows) stops it at its next
+// page; the PDF is not written, nothing is left in its folder, and once the
+// print has unwound the quit runs.
+TEST_F(EndInWorkInApp, AnEndAskedBetweenAPrintsPagesStopsItWritingNothingThenQuits) {
+    const auto session = [this]() -> std::string {
+        top().Show();
+        processEvents();
+        EndRequests::catchSignals();
+        TestSupport::LoadClock clock;
+        TestSupport::TempDir folder;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((folder.path() / "print.pdf").string()));
+        printer.setCopyCount(50);
+        int painted = 0, endSeenAt = -1;
+        LoadProgress::testHook() = [&](QProgressDialog&, int done) {
+            clock.pass(LoadProgress::kLetInEveryMs);  // every step lets events in
+            if (done == 2) ::raise(SIGTERM);
+            // Seen at the step after the pass that let it in: the print
+            // gives up at that step, painting no further page.
+            if (endSeenAt < 0 && EndRequests::endRequested()) endSeenAt = done;
+        };
+        ReportSave::Outcome outcome;
+        {
+            PrintOutput out(printer);
+            outcome = out.print(1, [&](QPainter& g, int) {
+                ++painted;
+                g.drawText(QPointF(100, 100), QStringLiteral("page"));
+            });
+        }
+        LoadProgress::testHook() = nullptr;
+        if (endSeenAt < 0) return "the end was never taken";
+        if (outcome != ReportSave::Outcome::Cancelled) return "the print was not given up";
+        if (painted != endSeenAt)
+            return "the print stopped after its page " + std::to_string(painted) + ", the end seen at its step " +
+                   std::to_string(endSeenAt);
+        if (!fs::is_empty(folder.path())) return "the print left a file in its folder";
+        QElapsedTimer waited;
+        waited.start();
+        while (TopWindow::exists() && waited.elapsed() < 20000) processEvents();
+        if (TopWindow::exists()) return "no quit after the print";
+        return {};
+    };
+    EXPECT_IN_FRESH_PROCESS(session);
+}
+
+// Work that cannot be given up (a printer's job, which the print system
+// takes with the pages painted by then): an end asked for between its steps
+// lets it run to its end, its window whole under it, and the quit follows.
+TEST_F(EndInWorkInApp, AnEndAskedInWorkKeptToItsEndWaitsForItsEndThenQuits) {
+    const auto session = [this]() -> std::string {
+        top().Show();
+        processEvents();
+        EndRequests::catchSignals();
+        TestSupport::LoadClock clock;
+        bool endSeen = false;
+        {
+            LoadProgress work(nullptr, QStringLiteral("Printing"), 50);
+            work.keepToTheEnd();
+            for (int i = 1; i <= 50; ++i) {
+                clock.pass(LoadProgress::kLetInEveryMs);  // every step lets events in
+                if (i == 2) ::raise(SIGTERM);
+                if (!work.advance(i)) return "the work was given up at its step " + std::to_string(i);
+                if (!TopWindow::exists()) return "the launcher was closed under the work at its step " + std::to_string(i);
+                endSeen = endSeen || EndRequests::endRequested();
+            }
+        }
+        if (!endSeen) return "the end was never taken";
+        QElapsedTimer waited;
+        waited.start();
+        while (TopWindow::exists() && waited.elapsed() < 20000) processEvents();
+        if (TopWindow::exists()) return "no quit after the work";
+        return {};
+    };
+    EXPECT_IN_FRESH_PROCESS(session);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "app/load_progress.h"
 #include "instruments/feedback.h"
@@ -60,6 +61,38 @@ TEST(LoadProgress, AppearsOnlyForALoadOfMoreThanASecondAndStopsOnCancel) {
     EXPECT_TRUE(slow.cancelled());
     EXPECT_FALSE(slow.advance(4)) << "a cancelled load stays cancelled";
     LoadProgress::testHook() = nullptr;
+}
+
+// Work that cannot be given up (a printer's job) shows no Cancel, and
+// neither a close of its dialog, nor its Escape, nor the cancel an end of
+// the program gives a progress stops it.
+TEST(LoadProgress, WorkKeptToItsEndShowsNoCancelAndNothingStopsIt) {
+    TestSupport::LoadClock clock;
+    QWidget owner;
+    LoadProgress work(&owner, "Printing", 10);
+    work.keepToTheEnd();
+    clock.pass(LoadProgress::kShowAfterMs + 100);
+    ASSERT_TRUE(work.advance(1));
+    ASSERT_TRUE(work.dialog().isVisible());
+    for (QPushButton* b : work.dialog().findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isVisible()) << "a button shown: " << b->text().toStdString();
+    EXPECT_FALSE(work.dialog().windowFlags() & Qt::WindowCloseButtonHint);
+    const std::function<void(QProgressDialog&)> stops[] = {
+        [](QProgressDialog& d) { d.close(); },
+        [](QProgressDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](QProgressDialog& d) { d.cancel(); },  // what an end does to a progress
+    };
+    int done = 1;
+    for (const auto& stop : stops) {
+        clock.pass(LoadProgress::kKeysAfterMs + 100);  // the dialog takes keys
+        LoadProgress::testHook() = [&stop](QProgressDialog& d, int) { stop(d); };
+        EXPECT_TRUE(work.advance(++done)) << "step " << done;
+        LoadProgress::testHook() = nullptr;
+        EXPECT_FALSE(work.cancelled());
+        clock.pass(LoadProgress::kUpdateEveryMs);
+        EXPECT_TRUE(work.advance(++done));
+        EXPECT_TRUE(work.dialog().isVisible()) << "the progress is up again at the next step";
+    }
 }
 
 // The event loop runs (as under a message of the load) well past the

@@ -1,15 +1,26 @@
 // The shared print output paints the pages a printer's choices name, each
 // from the painter's first state, and for a range that holds no page paints
-// nothing, writes no file and says why.
+// nothing, writes no file and says why. A long print paints its pages in
+// steps under the program's progress, which Cancel stops with nothing
+// written.
+// Mended fault: a print of 999 copies held the window for seconds (2.8 s to
+// 6.8 s for ISO 3664+'s monitor report), its pages painted in one pass with
+// no ping answered and nothing to stop it.
 #include "app/print_output.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <filesystem>
+#include <optional>
 
+#include "app/load_progress.h"
 #include "platform/message_service.h"
+#include "support/load_clock.h"
 #include "support/pdf_pages.h"
 #include "support/temp_files.h"
 
@@ -75,6 +86,54 @@ TEST_F(PrintOutputPages, ARangeWithoutAPageOfTheDocumentPaintsNothingAndSaysWhy)
               "Nothing is printed: the page chosen, 3, is not in the document, which has 2 pages.");
     EXPECT_EQ(TestSupport::readFile(pdf), "the old file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file beside it";
+}
+
+// 40 pages (4 pages, 10 copies), a tenth of a second of the print's clock
+// each: the progress comes up at its second and a click on its Cancel at
+// the 25th page stops the print there. No page is painted after it, the
+// PDF there stays as it was and nothing is left beside it, and nothing is
+// said; the same print let run writes all its pages whole.
+TEST_F(PrintOutputPages, ALongPrintPaintsUnderTheProgressAndItsCancelWritesNothing) {
+    constexpr int kCancelAt = 25;
+    TestSupport::writeFile(pdf, "the old file");
+    printer.setCopyCount(10);
+    TestSupport::LoadClock clock;
+    std::vector<int> steps;
+    std::optional<bool> shownAtCancel;
+    QString title, label;
+    bool cancel = true;
+    LoadProgress::testHook() = [&](QProgressDialog& d, int done) {
+        steps.push_back(done);
+        EXPECT_EQ(static_cast<int>(painted.size()), done) << "a step comes after each page";
+        clock.pass(100);
+        if (!cancel || done != kCancelAt) return;
+        shownAtCancel = d.isVisible();
+        title = d.windowTitle();
+        label = d.labelText();
+        auto* button = d.findChild<QPushButton*>();
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    EXPECT_EQ(print(4), ReportSave::Outcome::Cancelled);
+    EXPECT_EQ(shownAtCancel, std::optional<bool>(true)) << "the progress was up at the Cancel";
+    EXPECT_EQ(title, "Printing");
+    EXPECT_EQ(label, PrintOutput::progressLabel(true, QStringLiteral("out.pdf")));
+    EXPECT_EQ(label, QStringLiteral("Printing to < out.pdf >…"));
+    EXPECT_EQ(painted.size(), std::size_t(kCancelAt)) << "pages painted after the Cancel";
+    EXPECT_EQ(TestSupport::readFile(pdf), "the old file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file beside it";
+    EXPECT_TRUE(messages.texts().empty());
+
+    cancel = false;
+    steps.clear();
+    painted.clear();
+    EXPECT_EQ(print(4), ReportSave::Outcome::Saved);
+    LoadProgress::testHook() = nullptr;
+    std::vector<int> each(40);
+    for (int i = 0; i < 40; ++i) each[static_cast<std::size_t>(i)] = i + 1;
+    EXPECT_EQ(steps, each);
+    EXPECT_EQ(TestSupport::pdfinfoPages(pdf), 40);
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void Window1::PrintGraphic() {
         if (PrintDialog::ask(printer) != QDialog::Accepted) return;
         PrinterSettings = PageSetup::toText(printer);
 
-        PrintOutput out(printer);
+        PrintOutput out(printer, this);
         const ChromaticityPlot::Scale s =
             ChromaticityPlot::printScale(printer.width(), printer.height(), printMode, DW);
         DoxP = s.Dox, DoyP = s.Doy, sbp = s.sb;
