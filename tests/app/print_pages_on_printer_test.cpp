@@ -1,0 +1,242 @@
+// Printing to a printer of the print system (a stand-in that records each
+// job, support/print_system.h) through the real print dialog: the pages the
+// print system prints of each job, read back with its own options applied,
+// are the pages the dialog chose, Odd or Even and the Pages box with Reverse
+// too; pages that cannot be printed are refused with their reason and no
+// job is sent.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintEngine>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/print_dialog.h"
+#include "app/print_output.h"
+#include "app/print_sequence.h"
+#include "platform/message_service.h"
+#include "support/dialog_keys.h"
+#include "support/print_choices.h"
+#include "support/print_system.h"
+#include "support/temp_files.h"
+
+namespace {
+
+using TestSupport::PrintChoices;
+using TestSupport::PrintSystem;
+
+constexpr int kPages = 4;
+constexpr int kOdd = 1, kEven = 2;
+
+class PrintPagesOnAPrinter : public ::testing::Test {
+protected:
+    std::unique_ptr<PrintSystem> printSystem;
+    int jobs = 0;  // the jobs the printer has had
+
+    void SetUp() override {
+        if (const std::string why = PrintSystem::unavailable(); !why.empty()) GTEST_SKIP() << why;
+        printSystem = std::make_unique<PrintSystem>();
+        ASSERT_EQ(printSystem->whyNot(), "");
+    }
+
+    // The choices on the stand-in printer.
+    static PrintChoices onPrinter(PrintChoices c) {
+        c.printer = PrintSystem::kPrinter;
+        return c;
+    }
+
+    // Runs a print of a document of kPages pages ("page 1" to "page 4") as
+    // the program's prints run: the print dialog, answered by `answer` once
+    // it is up, then the print output. The print's outcome, none where the
+    // dialog was not accepted.
+    std::optional<ReportSave::Outcome> print(const std::function<void(QPrintDialog&)>& answer) {
+        QPrinter printer;
+        const auto dialog = PrintDialog::build(printer);
+        int result = QDialog::Rejected;
+        EXPECT_TRUE(TestSupport::answerModal<QPrintDialog>([&] { result = dialog->exec(); }, answer))
+            << "the print dialog came up";
+        if (result != QDialog::Accepted) return std::nullopt;
+        PrintOutput out(printer);
+        return out.print(kPages, [](QPainter& g, int page) {
+            g.drawText(QPointF(100, 100), QStringLiteral("page %1").arg(page + 1));
+        });
+    }
+
+    // Prints with the choices; the texts of the pages the print system
+    // prints of the job that came, each read back from its document.
+    std::vector<std::string> printed(const PrintChoices& c) {
+        Messages::Recorder messages;
+        const auto outcome = print([&c](QPrintDialog& d) { TestSupport::printWith(d, c); });
+        EXPECT_EQ(outcome, ReportSave::Outcome::Saved);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        return nextJob().printedTexts();
+    }
+
+    // The next job the printer receives: a print refused before it sent no
+    // job in between.
+    PrintSystem::Job nextJob() {
+        const auto job = printSystem->job(++jobs);
+        if (!job) {
+            ADD_FAILURE() << "job " << jobs << " never came: " << printSystem->log();
+            return {};
+        }
+        return *job;
+    }
+};
+
+// Mended fault: the program reversed the pages itself while the print
+// system picked the odd or even pages from the job's own order (2 to 3,
+// Odd, Reverse printed page 2), and the Pages box refused every entry.
+TEST_F(PrintPagesOnAPrinter, EachJobPrintsThePagesTheDialogChoseInTheirOrder) {
+    const std::vector<std::string> page = printed(onPrinter({}));
+    ASSERT_EQ(page.size(), std::size_t(kPages));
+    for (int i = 0; i < kPages; ++i)
+        ASSERT_NE(page[i].find("page " + std::to_string(i + 1)), std::string::npos) << page[i];
+    const auto p = [&page](int n) { return page[n - 1]; };
+    struct Case {
+        const char* what;
+        PrintChoices choices;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {"2 to 3, Odd, reversed", {.from = 2, .to = 3, .reverse = true, .pageSet = kOdd}, {p(3)}},
+        {"2 to 3, Even, reversed", {.from = 2, .to = 3, .reverse = true, .pageSet = kEven}, {p(2)}},
+        {"1 to 2, Even, reversed", {.from = 1, .to = 2, .reverse = true, .pageSet = kEven}, {p(2)}},
+        {"2 to 4, Even", {.from = 2, .to = 4, .pageSet = kEven}, {p(2), p(4)}},
+        {"every page, Odd, reversed", {.reverse = true, .pageSet = kOdd}, {p(3), p(1)}},
+        {"every page, Even", {.pageSet = kEven}, {p(2), p(4)}},
+        {"every page, reversed", {.reverse = true}, {p(4), p(3), p(2), p(1)}},
+        {"Pages 1", {.pages = "1"}, {p(1)}},
+        {"Pages 1,3-4, reversed", {.reverse = true, .pages = "1,3-4"}, {p(4), p(3), p(1)}},
+        {"Pages 3,1: in the document's order", {.pages = "3,1"}, {p(1), p(3)}},
+        {"Pages 2-4, Odd, reversed", {.reverse = true, .pageSet = kOdd, .pages = "2-4"}, {p(3)}},
+        {"Pages 1-2,4, Even, reversed", {.reverse = true, .pageSet = kEven, .pages = "1-2, 4"}, {p(4), p(2)}},
+        {"Pages 2-9, past the end", {.pages = "2-9"}, {p(2), p(3), p(4)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(printed(onPrinter(c.choices)), c.pages);
+    }
+    // Copies the printer makes: the job holds the pages once, the copies its
+    // option.
+    Messages::Recorder messages;
+    print([](QPrintDialog& d) {
+        TestSupport::printWith(d, onPrinter({.from = 2, .to = 3, .copies = 2, .reverse = true, .pageSet = kOdd}));
+    });
+    const PrintSystem::Job copies = nextJob();
+    EXPECT_EQ(copies.printedTexts(), std::vector<std::string>{p(3)});
+    EXPECT_EQ(copies.option("copies"), "2");
+}
+
+// Pages that hold no page of the document, or no page of the set chosen,
+// print nothing and say why: no job goes to the printer.
+TEST_F(PrintPagesOnAPrinter, PagesOutsideTheDocumentOrTheSetSendNoJobAndSayWhy) {
+    struct Case {
+        const char* what;
+        PrintChoices choices;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"Pages past the end", {.pages = "6-7"},
+         "Nothing is printed: the pages chosen, 6-7, are not in the document, which has 4 pages."},
+        {"Pages 3, Even", {.pageSet = kEven, .pages = "3"}, "Nothing is printed: the page chosen, 3, is no even page."},
+        {"3 to 3, Even", {.from = 3, .to = 3, .pageSet = kEven},
+         "Nothing is printed: the page chosen, 3, is no even page."},
+        {"2 to 2, Odd", {.from = 2, .to = 2, .pageSet = kOdd},
+         "Nothing is printed: the page chosen, 2, is no odd page."},
+        {"5 to 6", {.from = 5, .to = 6}, "Nothing is printed: the pages chosen, 5 to 6, are not in the document, which has 4 pages."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages::Recorder messages;
+        const auto outcome = print([&c](QPrintDialog& d) { TestSupport::printWith(d, onPrinter(c.choices)); });
+        EXPECT_EQ(outcome, ReportSave::Outcome::Refused);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.said});
+    }
+    EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+}
+
+// Mended fault: "Pages from" 3 to 1 printed page 3 alone, and the toolkit's
+// check refused every entry of the Pages box, saying its syntax was wrong.
+// Pages that run backwards or are no list of pages are refused with their
+// reason as Print is pressed: the dialog stays open with the choice as
+// typed and the box to mend in focus, and no job goes to the printer.
+TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason) {
+    struct Case {
+        const char* what;
+        PrintChoices choices;
+        std::string said;
+        const char* mend;  // the control in focus after
+    };
+    const Case cases[] = {
+        {"3 to 1", {.from = 3, .to = 1}, PrintSequence::backwardsText(3, 1), "to"},
+        {"Pages x", {.pages = "x"}, PrintSequence::notPagesText("x"), "pagesLineEdit"},
+        {"Pages 5-2", {.pages = "5-2"}, PrintSequence::notPagesText("5-2"), "pagesLineEdit"},
+        {"Pages 0", {.pages = "0"}, PrintSequence::notPagesText("0"), "pagesLineEdit"},
+        {"Pages 1,,3", {.pages = "1,,3"}, PrintSequence::notPagesText("1,,3"), "pagesLineEdit"},
+        {"Pages empty", {.pages = ""}, PrintSequence::notPagesText(""), "pagesLineEdit"},
+    };
+    EXPECT_EQ(PrintSequence::backwardsText(3, 1),
+              "Nothing is printed: the pages chosen run backwards, from 3 to 1. Give the first page first, from 1 to 3.");
+    EXPECT_EQ(PrintSequence::notPagesText("x"),
+              "Nothing is printed: \"x\" is not a list of pages. Give pages by their numbers from 1 and ranges from "
+              "their first page to their last, apart by commas, such as 1,3,5-7.");
+    Messages::Recorder messages;
+    const auto outcome = print([&](QPrintDialog& d) {
+        auto* buttons = d.findChild<QDialogButtonBox*>();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (!TestSupport::fillIn(d, onPrinter(c.choices))) break;
+            std::string said;
+            EXPECT_TRUE(TestSupport::answerModal<QMessageBox>(
+                [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+                [&](QMessageBox& box) {
+                    said = box.text().toStdString();
+                    box.accept();
+                }))
+                << "no message";
+            EXPECT_EQ(said, c.said);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName().toStdString() : "(none)", c.mend);
+            if (c.choices.pages) {
+                EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->isChecked());
+                EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->text().toStdString(),
+                          *c.choices.pages);
+            } else {
+                EXPECT_EQ(d.findChild<QSpinBox*>(QStringLiteral("from"))->value(), c.choices.from);
+                EXPECT_EQ(d.findChild<QSpinBox*>(QStringLiteral("to"))->value(), c.choices.to);
+            }
+        }
+        // The Pages box left chosen as the person goes over to a PDF file,
+        // which has none: refused, and Print all in focus to choose.
+        TestSupport::fillIn(d, onPrinter({.pages = "2"}));
+        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        const TestSupport::TempDir folder;
+        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString((folder / "out.pdf").string()));
+        std::string said;
+        EXPECT_TRUE(TestSupport::answerModal<QMessageBox>([&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+                                                          [&](QMessageBox& box) {
+                                                              said = box.text().toStdString();
+                                                              box.accept();
+                                                          }));
+        EXPECT_EQ(said, "Nothing is printed: the Pages box is a printer's. To print to a file, choose Print all or "
+                        "Pages from.");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName().toStdString() : "(none)", "printAll");
+        d.reject();
+    });
+    EXPECT_EQ(outcome, std::nullopt);
+    EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+}
+
+}  // namespace
