@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -23,6 +24,7 @@
 #include "app/print_output.h"
 #include "app/print_sequence.h"
 #include "platform/message_service.h"
+#include "platform/toolkit_dialog_facts.h"
 #include "support/dialog_keys.h"
 #include "support/print_choices.h"
 #include "support/print_system.h"
@@ -237,6 +239,35 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
     });
     EXPECT_EQ(outcome, std::nullopt);
     EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+}
+
+// Where the framework's own check then refuses the print (here one it has
+// not), the Pages box stays chosen as it was typed.
+TEST_F(PrintPagesOnAPrinter, PagesRefusedByTheToolkitsCheckStayChosen) {
+    QPrinter printer;
+    const auto dialog = PrintDialog::build(printer, "_q_aCheckNoFrameworkHas");
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    ASSERT_TRUE(TestSupport::fillIn(*dialog, onPrinter({.pages = "2-3"})));
+    EXPECT_TRUE(TestSupport::answerModal<QMessageBox>(
+        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
+        [](QMessageBox& box) { box.accept(); }));
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->isChecked());
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->text(), QStringLiteral("2-3"));
+    dialog->reject();
+}
+
+// A job whose pages the program cannot read is never printed whole in
+// their place.
+TEST_F(PrintPagesOnAPrinter, AJobsPagesThatCannotBeReadAreNotTakenForEveryPage) {
+    QPrinter printer(QPrinterInfo::printerInfo(QString::fromLatin1(PrintSystem::kPrinter)));
+    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    const auto key = QPrintEngine::PrintEnginePropertyKey(ToolkitDialogFacts::Print::kJobOptions);
+    printer.printEngine()->setProperty(key, QStringList{QStringLiteral("page-ranges"), QStringLiteral("2-x")});
+    EXPECT_THROW(PrintSequence::of(printer), std::runtime_error);
+    printer.printEngine()->setProperty(key, QStringList{QStringLiteral("page-ranges"), QStringLiteral("2-3")});
+    EXPECT_EQ(PrintSequence::of(printer).ranges, (std::vector<std::pair<int, int>>{{2, 3}}));
 }
 
 }  // namespace
