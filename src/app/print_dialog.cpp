@@ -113,6 +113,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
         model->setIconProvider(&Messages::FileNameKinds::shared());
     PrintDialogWidth::keepWithinScreen(*d);
     PrintPropertiesRoom::keepWithinScreen(*d);
+    PrintPageChoice::showWhatPrints(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);

@@ -1,5 +1,6 @@
 #include "app/print_page_choice.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -15,9 +16,6 @@ namespace {
 
 namespace Facts = ToolkitDialogFacts::Print;
 
-const char* const kPagesNotForFile =
-    "Nothing is printed: the Pages box is a printer's. To print to a file, choose Print all or Pages from.";
-
 template <class W>
 W* control(QPrintDialog& dialog, const char* name) {
     return dialog.findChild<W*>(QLatin1String(name));
@@ -30,6 +28,20 @@ void refuse(QPrintDialog& dialog, QWidget& mend, QLineEdit* box, const std::stri
 
 }  // namespace
 
+void showWhatPrints(QPrintDialog& dialog) {
+    auto* printers = control<QComboBox>(dialog, Facts::kPrinterList);
+    if (!printers) return;
+    // After the framework's own handler, connected as the dialog was made,
+    // which greys out the choices the printer has not.
+    QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [&dialog] {
+        if (auto* set = control<QComboBox>(dialog, Facts::kPageSet); set && !set->isEnabled())
+            set->setCurrentIndex(0);
+        auto* pagesChoice = control<QRadioButton>(dialog, Facts::kPagesChoice);
+        auto* all = control<QRadioButton>(dialog, Facts::kPrintAll);
+        if (pagesChoice && all && pagesChoice->isChecked() && !pagesChoice->isEnabled()) all->setChecked(true);
+    });
+}
+
 void check(QPrintDialog& dialog, const std::function<void()>& frameworkCheck) {
     auto* pagesFrom = control<QRadioButton>(dialog, Facts::kPagesFrom);
     auto* from = control<QSpinBox>(dialog, Facts::kFromBox);
@@ -41,8 +53,6 @@ void check(QPrintDialog& dialog, const std::function<void()>& frameworkCheck) {
     auto* box = control<QLineEdit>(dialog, Facts::kPagesBox);
     auto* all = control<QRadioButton>(dialog, Facts::kPrintAll);
     if (!pagesChoice || !box || !all || !pagesChoice->isChecked()) return frameworkCheck();
-    // Left chosen as the person went over to a PDF file, which has no Pages box.
-    if (!pagesChoice->isEnabled()) return refuse(dialog, *all, nullptr, kPagesNotForFile);
     const auto ranges = PrintSequence::rangesOf(box->text().toStdString());
     if (ranges.empty()) return refuse(dialog, *box, box, PrintSequence::notPagesText(box->text().toStdString()));
     // The framework's check sees every page chosen and, passing, sets the

@@ -13,6 +13,12 @@ class QPrintDialog;
 
 namespace PrintPageChoice {
 
+// Keeps the page set and the Pages box that the dialog greys out for the
+// printer chosen (a PDF file has neither) at what then prints, All Pages and
+// Print all, as the printer changes: the framework leaves them as chosen,
+// greyed, and prints every page.
+void showWhatPrints(QPrintDialog& dialog);
+
 // Runs `frameworkCheck` (which accepts the dialog where its fields pass)
 // where the pages chosen can be printed, else refuses them over the dialog.
 void check(QPrintDialog& dialog, const std::function<void()>& frameworkCheck);

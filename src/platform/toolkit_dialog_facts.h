@@ -58,12 +58,15 @@
 //  P8. Its print range is the QRadioButtons "printAll", "printRange" (with
 //      the QSpinBoxes "from" and "to") and, on a printer of the print
 //      system, "pagesRadioButton" with the QLineEdit "pagesLineEdit" (the
-//      Pages box). Its accept() sets the printer's last page to the larger
+//      Pages box), and its page set the QComboBox "pageSetCombo" (All, Odd,
+//      Even Pages), both greyed out for a PDF file as the list of printers
+//      changes, left as chosen. Its accept() sets the printer's last page to the larger
 //      of the two boxes (6 to 2 printed page 6 alone) and refuses every
 //      entry of the Pages box ("... does not follow the correct syntax"),
 //      which it would hand to the print system. src/app/print_page_choice.cpp
 //      refuses a range that runs backwards, and reads the Pages box itself,
-//      choosing "printAll" while the framework's check runs; without the
+//      choosing "printAll" while the framework's check runs, and puts the
+//      greyed choices back to All Pages and "printAll"; without the
 //      controls the framework's own steps stay. PrintPagesOnAPrinter.*,
 //      PrintPageChoice.*.
 //  P9. On a printer of the print system the dialog puts the page set and
@@ -188,6 +191,7 @@ inline constexpr const char* kFromBox = "from";
 inline constexpr const char* kToBox = "to";
 inline constexpr const char* kPagesChoice = "pagesRadioButton";
 inline constexpr const char* kPagesBox = "pagesLineEdit";
+inline constexpr const char* kPageSet = "pageSetCombo";
 // Fact P9: the key of the job's options, and the print system's names.
 inline constexpr int kJobOptions = 0xfe00;
 inline constexpr const char* kPageSetOption = "page-set";

@@ -218,27 +218,41 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
                 EXPECT_EQ(d.findChild<QSpinBox*>(QStringLiteral("to"))->value(), c.choices.to);
             }
         }
-        // The Pages box left chosen as the person goes over to a PDF file,
-        // which has none: refused, and Print all in focus to choose.
-        TestSupport::fillIn(d, onPrinter({.pages = "2"}));
-        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
-        printers->setCurrentIndex(printers->count() - 1);
-        const TestSupport::TempDir folder;
-        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString((folder / "out.pdf").string()));
-        std::string said;
-        EXPECT_TRUE(TestSupport::answerModal<QMessageBox>([&] { buttons->button(QDialogButtonBox::Ok)->click(); },
-                                                          [&](QMessageBox& box) {
-                                                              said = box.text().toStdString();
-                                                              box.accept();
-                                                          }));
-        EXPECT_EQ(said, "Nothing is printed: the Pages box is a printer's. To print to a file, choose Print all or "
-                        "Pages from.");
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName().toStdString() : "(none)", "printAll");
         d.reject();
     });
     EXPECT_EQ(outcome, std::nullopt);
     EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+}
+
+// Mended fault: Odd Pages and the Pages box chosen for a printer stayed
+// chosen, greyed, as the person went over to a PDF file, which printed
+// every page. They show what prints, All Pages and Print all, and the PDF
+// holds every page.
+TEST_F(PrintPagesOnAPrinter, APrintersChoicesGreyedForAFileShowWhatPrints) {
+    const TestSupport::TempDir folder;
+    const std::string pdf = (folder / "out.pdf").string();
+    Messages::Recorder messages;
+    const auto outcome = print([&](QPrintDialog& d) {
+        if (!TestSupport::fillIn(d, onPrinter({.pageSet = kOdd, .pages = "2"}))) return d.reject();
+        auto* printers = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        auto* set = d.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+        EXPECT_FALSE(set->isEnabled());
+        EXPECT_EQ(set->currentText(), QStringLiteral("All Pages"));
+        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("printAll"))->isChecked());
+        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(pdf));
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        if (d.isVisible()) {
+            ADD_FAILURE() << "the print was refused";
+            d.reject();
+        }
+    });
+    EXPECT_EQ(outcome, ReportSave::Outcome::Saved);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    const std::vector<std::string> pages = TestSupport::pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), std::size_t(kPages));
+    for (int i = 0; i < kPages; ++i)
+        EXPECT_NE(pages[i].find("page " + std::to_string(i + 1)), std::string::npos) << pages[i];
 }
 
 // Where the framework's own check then refuses the print (here one it has
