@@ -41,6 +41,7 @@
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
 #include "support/file_opens.h"
+#include "support/print_choices.h"
 #include "support/special_files.h"
 #include "support/temp_files.h"
 #include "support/text_box_fit.h"
@@ -643,16 +644,8 @@ TEST(PrintDialog, PrintRefusesAPageRangeThatRunsBackwards) {
     range->setChecked(true);
     from->setValue(6);
     to->setValue(2);
-    std::string said;
-    const bool refused = TestSupport::answerModal<QMessageBox>(
-        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
-        [&](QMessageBox& box) {
-            said = box.text().toStdString();
-            box.accept();
-        });
-    EXPECT_TRUE(refused) << "printed unasked";
-    EXPECT_EQ(said, "Nothing is printed: the pages chosen run backwards, from 6 to 2. Give the first page first, from "
-                    "2 to 6.");
+    EXPECT_EQ(TestSupport::messageOnPrint(*dialog),
+              "Nothing is printed: the pages chosen run backwards, from 6 to 2. Give the first page first, from 2 to 6.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(from->value(), 6);
@@ -677,15 +670,7 @@ TEST(PrintDialog, PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields) {
     const auto dialog = PrintDialog::build(printer, "_q_aCheckNoFrameworkHas");
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    std::string said;
-    const bool refused = TestSupport::answerModal<QMessageBox>(
-        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
-        [&](QMessageBox& box) {
-            said = box.text().toStdString();
-            box.accept();
-        });
-    EXPECT_TRUE(refused) << "accepted unasked";
-    EXPECT_EQ(said, "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
+    EXPECT_EQ(TestSupport::messageOnPrint(*dialog), "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
                     "whether to replace a file that exists.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);

@@ -193,19 +193,10 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
               "their first page to their last, apart by commas, such as 1,3,5-7.");
     Messages::Recorder messages;
     const auto outcome = print([&](QPrintDialog& d) {
-        auto* buttons = d.findChild<QDialogButtonBox*>();
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             if (!TestSupport::fillIn(d, onPrinter(c.choices))) break;
-            std::string said;
-            EXPECT_TRUE(TestSupport::answerModal<QMessageBox>(
-                [&] { buttons->button(QDialogButtonBox::Ok)->click(); },
-                [&](QMessageBox& box) {
-                    said = box.text().toStdString();
-                    box.accept();
-                }))
-                << "no message";
-            EXPECT_EQ(said, c.said);
+            EXPECT_EQ(TestSupport::messageOnPrint(d), c.said);
             EXPECT_TRUE(d.isVisible());
             EXPECT_NE(d.result(), QDialog::Accepted);
             EXPECT_EQ(d.focusWidget() ? d.focusWidget()->objectName().toStdString() : "(none)", c.mend);
@@ -263,9 +254,7 @@ TEST_F(PrintPagesOnAPrinter, PagesRefusedByTheToolkitsCheckStayChosen) {
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
     ASSERT_TRUE(TestSupport::fillIn(*dialog, onPrinter({.pages = "2-3"})));
-    EXPECT_TRUE(TestSupport::answerModal<QMessageBox>(
-        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
-        [](QMessageBox& box) { box.accept(); }));
+    EXPECT_NE(TestSupport::messageOnPrint(*dialog), "");
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"))->isChecked());
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->text(), QStringLiteral("2-3"));

@@ -13,7 +13,7 @@ namespace {
 using PrintSequence::Choice;
 using PrintSequence::PageSet;
 
-TEST(PrintSequence, ThePagesOfTheRangeInTheirOrderAndCopies) {
+TEST(PrintSequence, ThePagesOfTheChoiceInTheirOrderAndCopies) {
     struct Case {
         const char* what;
         int pages;
@@ -35,21 +35,10 @@ TEST(PrintSequence, ThePagesOfTheRangeInTheirOrderAndCopies) {
         {"a range wholly past the end: nothing", 3, {4, 5, 2}, {}},
         {"no pages", 0, {}, {}},
         {"no copies counts as one", 2, {0, 0, 0}, {0, 1}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(PrintSequence::pages(c.pages, c.choice), c.painted) << c.what;
-}
-
-// The page set and the Pages box count the job's pages in their first
-// order, as the print system does (the dialog gives "even" for the odd
-// pages of a range that starts on an even page); reversed after.
-TEST(PrintSequence, ThePageSetAndThePagesBoxPickTheJobsPagesBeforeTheyAreReversed) {
-    struct Case {
-        const char* what;
-        int pages;
-        Choice choice;
-        std::vector<int> painted;
-    };
-    const Case cases[] = {
+        // The page set and the Pages box count the job's pages in their
+        // first order, as the print system does (the dialog gives "even"
+        // for the odd pages of a range that starts on an even page);
+        // reversed after.
         {"odd pages", 5, {.set = PageSet::Odd}, {0, 2, 4}},
         {"even pages, reversed", 5, {.reverse = true, .set = PageSet::Even}, {3, 1}},
         {"the job's even pages of 2 to 5: the document's odd", 5, {.from = 2, .to = 5, .set = PageSet::Even}, {2, 4}},

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/dialog_answerer.h"
+#include "support/dialog_keys.h"
 #include "support/pdf_pages.h"
 
 namespace TestSupport {
@@ -107,6 +108,20 @@ inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
         return;
     }
     print->click();
+}
+
+// Presses the dialog's Print where a message is to come up over it; the
+// message's text, answered with OK (none: the test fails).
+inline std::string messageOnPrint(QPrintDialog& dialog) {
+    std::string said;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    const bool shown = buttons && answerModal<QMessageBox>([&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+                                                          [&](QMessageBox& box) {
+                                                              said = box.text().toStdString();
+                                                              box.accept();
+                                                          });
+    EXPECT_TRUE(shown) << "no message over the print dialog";
+    return said;
 }
 
 // While it lives, the answerer answers Qt's question whether to replace a
