@@ -19,7 +19,8 @@ using ToolkitDialogFacts::Print::kPageRangesOption;
 using ToolkitDialogFacts::Print::kPageSetOption;
 
 bool inRanges(const std::vector<std::pair<int, int>>& ranges, int page) {
-    return std::any_of(ranges.begin(), ranges.end(), [page](const auto& r) { return r.first <= page && page <= r.second; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [page](const auto& r) { return r.first <= page && page <= r.second; });
 }
 
 bool keeps(PageSet set, int jobPage) {
@@ -164,7 +165,8 @@ std::string noPagesText(int pageCount, const Choice& choice) {
     // job's is of a range's (turned for a range that starts on an even page).
     const bool flipped = choice.from > 0 && choice.from % 2 == 0;
     const std::string set = (choice.set == PageSet::Odd) != flipped ? "odd" : "even";
-    if (!chosen) return "Nothing is printed: the document, which has " + pagesWord(pageCount) + ", has no " + set + " page.";
+    if (!chosen)
+        return "Nothing is printed: the document, which has " + pagesWord(pageCount) + ", has no " + set + " page.";
     return "Nothing is printed: " +
            (one ? "the page chosen, " + which + ", is no " + set + " page."
                 : "the pages chosen, " + which + ", hold no " + set + " page.");

@@ -644,8 +644,9 @@ TEST(PrintDialog, PrintRefusesAPageRangeThatRunsBackwards) {
     range->setChecked(true);
     from->setValue(6);
     to->setValue(2);
-    EXPECT_EQ(TestSupport::messageOnPrint(*dialog),
-              "Nothing is printed: the pages chosen run backwards, from 6 to 2. Give the first page first, from 2 to 6.");
+    EXPECT_EQ(
+        TestSupport::messageOnPrint(*dialog),
+        "Nothing is printed: the pages chosen run backwards, from 6 to 2. Give the first page first, from 2 to 6.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(from->value(), 6);
@@ -670,8 +671,9 @@ TEST(PrintDialog, PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields) {
     const auto dialog = PrintDialog::build(printer, "_q_aCheckNoFrameworkHas");
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    EXPECT_EQ(TestSupport::messageOnPrint(*dialog), "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
-                    "whether to replace a file that exists.");
+    EXPECT_EQ(TestSupport::messageOnPrint(*dialog),
+              "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
+              "whether to replace a file that exists.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(outputBox(*dialog)->text().toStdString(), old.string());

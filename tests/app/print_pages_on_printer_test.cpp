@@ -147,14 +147,19 @@ TEST_F(PrintPagesOnAPrinter, PagesOutsideTheDocumentOrTheSetSendNoJobAndSayWhy) 
         std::string said;
     };
     const Case cases[] = {
-        {"Pages past the end", {.pages = "6-7"},
+        {"Pages past the end",
+         {.pages = "6-7"},
          "Nothing is printed: the pages chosen, 6-7, are not in the document, which has 4 pages."},
         {"Pages 3, Even", {.pageSet = kEven, .pages = "3"}, "Nothing is printed: the page chosen, 3, is no even page."},
-        {"3 to 3, Even", {.from = 3, .to = 3, .pageSet = kEven},
+        {"3 to 3, Even",
+         {.from = 3, .to = 3, .pageSet = kEven},
          "Nothing is printed: the page chosen, 3, is no even page."},
-        {"2 to 2, Odd", {.from = 2, .to = 2, .pageSet = kOdd},
+        {"2 to 2, Odd",
+         {.from = 2, .to = 2, .pageSet = kOdd},
          "Nothing is printed: the page chosen, 2, is no odd page."},
-        {"5 to 6", {.from = 5, .to = 6}, "Nothing is printed: the pages chosen, 5 to 6, are not in the document, which has 4 pages."},
+        {"5 to 6",
+         {.from = 5, .to = 6},
+         "Nothing is printed: the pages chosen, 5 to 6, are not in the document, which has 4 pages."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,8 +191,9 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
         {"Pages 1,,3", {.pages = "1,,3"}, PrintSequence::notPagesText("1,,3"), "pagesLineEdit"},
         {"Pages empty", {.pages = ""}, PrintSequence::notPagesText(""), "pagesLineEdit"},
     };
-    EXPECT_EQ(PrintSequence::backwardsText(3, 1),
-              "Nothing is printed: the pages chosen run backwards, from 3 to 1. Give the first page first, from 1 to 3.");
+    EXPECT_EQ(
+        PrintSequence::backwardsText(3, 1),
+        "Nothing is printed: the pages chosen run backwards, from 3 to 1. Give the first page first, from 1 to 3.");
     EXPECT_EQ(PrintSequence::notPagesText("x"),
               "Nothing is printed: \"x\" is not a list of pages. Give pages by their numbers from 1 and ranges from "
               "their first page to their last, apart by commas, such as 1,3,5-7.");

@@ -87,14 +87,19 @@ TEST(PrintSequence, NothingPrintedSaysWhichPagesWereChosen) {
     const Case cases[] = {
         {2, {3, 3}, "Nothing is printed: the page chosen, 3, is not in the document, which has 2 pages."},
         {1, {3, 5}, "Nothing is printed: the pages chosen, 3 to 5, are not in the document, which has 1 page."},
-        {3, {.ranges = {{4, 4}, {6, 7}}},
+        {3,
+         {.ranges = {{4, 4}, {6, 7}}},
          "Nothing is printed: the pages chosen, 4,6-7, are not in the document, which has 3 pages."},
-        {5, {4, 2}, "Nothing is printed: the pages chosen run backwards, from 4 to 2. Give the first page first, from 2 to 4."},
+        {5,
+         {4, 2},
+         "Nothing is printed: the pages chosen run backwards, from 4 to 2. Give the first page first, from 2 to 4."},
         {1, {.set = PageSet::Even}, "Nothing is printed: the document, which has 1 page, has no even page."},
         {5, {.from = 3, .to = 3, .set = PageSet::Even}, "Nothing is printed: the page chosen, 3, is no even page."},
         // The dialog's "even" for Odd of a range from an even page.
         {5, {.from = 2, .to = 2, .set = PageSet::Even}, "Nothing is printed: the page chosen, 2, is no odd page."},
-        {5, {.set = PageSet::Odd, .ranges = {{2, 2}, {4, 4}}}, "Nothing is printed: the pages chosen, 2,4, hold no odd page."},
+        {5,
+         {.set = PageSet::Odd, .ranges = {{2, 2}, {4, 4}}},
+         "Nothing is printed: the pages chosen, 2,4, hold no odd page."},
         {0, {}, "Nothing is printed: the document has no page."},
     };
     for (const Case& c : cases) {

@@ -94,7 +94,8 @@ public:
             return;
         }
         const std::filesystem::path& f = folder_->path();
-        for (const char* sub : {"root", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "bin/daemon", "jobs"})
+        for (const char* sub :
+             {"root", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "bin/daemon", "jobs"})
             std::filesystem::create_directories(f / sub);
         std::filesystem::create_symlink(exec(), f / "bin/daemon/cups-exec");
         // The device: each job's copies and options (its fourth and fifth
