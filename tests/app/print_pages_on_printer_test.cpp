@@ -82,6 +82,15 @@ protected:
         return nextJob().printedTexts();
     }
 
+    // Prints page 2 alone: the printer's first job is that one, so that no
+    // print before sent a job.
+    void expectNoJobBefore() {
+        ASSERT_EQ(jobs, 0);
+        const std::vector<std::string> page = printed(onPrinter({.pages = "2"}));
+        ASSERT_EQ(page.size(), 1u) << "a job came before";
+        EXPECT_NE(page[0].find("page 2"), std::string::npos) << "a job came before: " << page[0];
+    }
+
     // The next job the printer receives: a print refused before it sent no
     // job in between.
     PrintSystem::Job nextJob() {
@@ -168,7 +177,7 @@ TEST_F(PrintPagesOnAPrinter, PagesOutsideTheDocumentOrTheSetSendNoJobAndSayWhy) 
         EXPECT_EQ(outcome, ReportSave::Outcome::Refused);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.said});
     }
-    EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+    expectNoJobBefore();
 }
 
 // Mended fault: "Pages from" 3 to 1 printed page 3 alone, and the toolkit's
@@ -218,7 +227,7 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
         d.reject();
     });
     EXPECT_EQ(outcome, std::nullopt);
-    EXPECT_EQ(printed(onPrinter({.pages = "2"})).size(), 1u) << "the next job is the first";
+    expectNoJobBefore();
 }
 
 // Mended fault: Odd Pages and the Pages box chosen for a printer stayed
