@@ -12,11 +12,13 @@ set -eu
 # and fcitx5-anthy, its Japanese engine, which composes and commits words;
 # orca, the screen reader a test reads a list with, speech-dispatcher and
 # its espeak-ng voice, which it speaks through, and pulseaudio, the sound
-# server of the test's own that the voice plays into.)
+# server of the test's own that the voice plays into; cups-daemon, the print
+# system a test runs on a socket of its own with a printer that records its
+# jobs.)
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
 qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
 locales xvfb openbox x11-utils xdotool dbus at-spi2-core qt6ct poppler-utils fcitx5 fcitx5-frontend-qt6 fcitx5-anthy \
-orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio $*"
+orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio cups-daemon $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/print_dialog_width.h"
+#include "app/print_page_choice.h"
 #include "app/print_properties_room.h"
 #include "app/widgets/whole_text_width.h"
 #include "platform/file_name_kinds.h"
@@ -58,7 +59,8 @@ void chooseFile(QPrintDialog& dialog, QLineEdit& box) {
 }
 
 // Print: a name in the box (while a file is printed to) that cannot be
-// saved as a file is refused with its reason; else Qt's own check of the
+// saved as a file is refused with its reason, and so are pages that cannot
+// be printed (print_page_choice.h); else Qt's own check of the
 // fields (`check`, its private slot) goes on, which asks before replacing a
 // file and accepts the dialog. A Qt without that check prints nothing: an
 // accept would replace a file unasked.
@@ -71,7 +73,12 @@ void print(QPrintDialog& dialog, QLineEdit& box, const char* check) {
             return;
         }
     }
-    if (!QMetaObject::invokeMethod(&dialog, check)) Messages::refuseOver(dialog, &box, QString::fromLatin1(kNoCheck));
+    // The pages chosen first: the framework's check refuses a printer's
+    // Pages box whatever it holds.
+    PrintPageChoice::check(dialog, [&dialog, &box, check] {
+        if (!QMetaObject::invokeMethod(&dialog, check))
+            Messages::refuseOver(dialog, &box, QString::fromLatin1(kNoCheck));
+    });
 }
 
 // The Output file box shows its whole path as the dialog shows (the
@@ -106,6 +113,7 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
         model->setIconProvider(&Messages::FileNameKinds::shared());
     PrintDialogWidth::keepWithinScreen(*d);
     PrintPropertiesRoom::keepWithinScreen(*d);
+    PrintPageChoice::showWhatPrints(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);

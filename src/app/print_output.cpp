@@ -61,20 +61,19 @@ bool PrintOutput::toFile(const QPrinter& printer) {
 }
 
 std::string PrintOutput::noPagesText(int pageCount, int from, int to) {
-    to = std::max(from, to);
-    const std::string chosen =
-        from == to ? "the page chosen, " + std::to_string(from) + ", is"
-                   : "the pages chosen, " + std::to_string(from) + " to " + std::to_string(to) + ", are";
-    return "Nothing is printed: " + chosen + " not in the document, which has " + std::to_string(pageCount) +
-           (pageCount == 1 ? " page." : " pages.");
+    PrintSequence::Choice range;
+    range.from = from, range.to = to;
+    return PrintSequence::noPagesText(pageCount, range);
 }
 
 ReportSave::Outcome PrintOutput::print(int pageCount, const PagePainter& paintPage) {
-    const PrintSequence::Choice choice = PrintSequence::of(printer_);
+    // The job then holds the pages as they print, the page set and the
+    // Pages box applied by the program (print_sequence.h).
+    const PrintSequence::Choice choice = PrintSequence::take(printer_);
     const std::vector<int> order = PrintSequence::pages(pageCount, choice);
     if (order.empty()) {
         // No blank page goes to the printer, no file is replaced.
-        Messages::show(noPagesText(pageCount, choice.from, choice.to));
+        Messages::show(PrintSequence::noPagesText(pageCount, choice));
         return ReportSave::Outcome::Refused;
     }
     // Declared here, so that it ends before the output on every path.

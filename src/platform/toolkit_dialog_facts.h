@@ -55,6 +55,28 @@
 //      parent or layout the properties are the framework's. PrintDialog.
 //      ItsPropertiesOpenWithinTheScreenAt20PtBold, PrintDialog.ItsScrolled-
 //      PropertiesBringTheKeysIntoViewAndScrollByTheWheel.
+//  P8. Its print range is the QRadioButtons "printAll", "printRange" (with
+//      the QSpinBoxes "from" and "to") and, on a printer of the print
+//      system, "pagesRadioButton" with the QLineEdit "pagesLineEdit" (the
+//      Pages box), and its page set the QComboBox "pageSetCombo" (All, Odd,
+//      Even Pages), both greyed out for a PDF file as the list of printers
+//      changes, left as chosen. Its accept() sets the printer's last page to the larger
+//      of the two boxes (6 to 2 printed page 6 alone) and refuses every
+//      entry of the Pages box ("... does not follow the correct syntax"),
+//      which it would hand to the print system. src/app/print_page_choice.cpp
+//      refuses a range that runs backwards, and reads the Pages box itself,
+//      choosing "printAll" while the framework's check runs, and puts the
+//      greyed choices back to All Pages and "printAll"; without the
+//      controls the framework's own steps stay. PrintPagesOnAPrinter.*,
+//      PrintPageChoice.*.
+//  P9. On a printer of the print system the dialog puts the page set and
+//      the Pages box into the job's options, the print engine's property
+//      0xfe00 (a list of names and values, "page-set" and "page-ranges" the
+//      print system's own), the page set counted over the job's pages
+//      (turned from odd to even for a range that starts on an even page).
+//      src/app/print_sequence.cpp picks those pages itself, in the order
+//      they print, and takes them out of the job; without the property
+//      (a PDF file) there is nothing to take. PrintPagesOnAPrinter.*.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:
@@ -162,6 +184,18 @@ inline constexpr const char* kCheckFields = "_q_checkFields";
 inline constexpr const char* kOptions = "QPrintSettingsOutput";
 inline constexpr const char* kCopiesPage = "copiesTab";
 inline constexpr const char* kPrintRange = "gbPrintRange";
+// Fact P8.
+inline constexpr const char* kPrintAll = "printAll";
+inline constexpr const char* kPagesFrom = "printRange";
+inline constexpr const char* kFromBox = "from";
+inline constexpr const char* kToBox = "to";
+inline constexpr const char* kPagesChoice = "pagesRadioButton";
+inline constexpr const char* kPagesBox = "pagesLineEdit";
+inline constexpr const char* kPageSet = "pageSetCombo";
+// Fact P9: the key of the job's options, and the print system's names.
+inline constexpr int kJobOptions = 0xfe00;
+inline constexpr const char* kPageSetOption = "page-set";
+inline constexpr const char* kPageRangesOption = "page-ranges";
 }  // namespace Print
 
 }  // namespace ToolkitDialogFacts

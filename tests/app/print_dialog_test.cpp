@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QScrollBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,6 +41,7 @@
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
 #include "support/file_opens.h"
+#include "support/print_choices.h"
 #include "support/special_files.h"
 #include "support/temp_files.h"
 #include "support/text_box_fit.h"
@@ -623,6 +626,39 @@ TEST(PrintDialog, PrintAsksBeforeReplacingAFileThatExists) {
     EXPECT_EQ(TestSupport::readFile(old), "an older print") << "the dialog writes nothing itself";
 }
 
+// Mended fault: "Pages from" 6 to 2 printed page 6 alone, nothing saying so
+// (the toolkit takes the larger box as the last page). Print refuses the
+// range with its reason, the dialog staying open with the range as typed
+// and "to" in focus; put the right way round, it prints.
+TEST(PrintDialog, PrintRefusesAPageRangeThatRunsBackwards) {
+    const TestSupport::TempDir folder;
+    QPrinter printer;
+    printToFile(printer, folder / "out.pdf");
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+    auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+    ASSERT_TRUE(from && to && range);
+    range->setChecked(true);
+    from->setValue(6);
+    to->setValue(2);
+    EXPECT_EQ(
+        TestSupport::messageOnPrint(*dialog),
+        "Nothing is printed: the pages chosen run backwards, from 6 to 2. Give the first page first, from 2 to 6.");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(from->value(), 6);
+    EXPECT_EQ(to->value(), 2);
+    EXPECT_EQ(dialog->focusWidget(), to);
+    to->setValue(7);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(printer.fromPage(), 6);
+    EXPECT_EQ(printer.toPage(), 7);
+}
+
 // Mended fault: a framework without that check (a later Qt) had the dialog
 // accepted at once, and a file that exists replaced unasked. Print there
 // prints nothing and says so, the dialog open with the name.
@@ -635,16 +671,9 @@ TEST(PrintDialog, PrintRefusesWhereTheFrameworkHasNoCheckOfItsFields) {
     const auto dialog = PrintDialog::build(printer, "_q_aCheckNoFrameworkHas");
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    std::string said;
-    const bool refused = TestSupport::answerModal<QMessageBox>(
-        [&] { dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
-        [&](QMessageBox& box) {
-            said = box.text().toStdString();
-            box.accept();
-        });
-    EXPECT_TRUE(refused) << "accepted unasked";
-    EXPECT_EQ(said, "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
-                    "whether to replace a file that exists.");
+    EXPECT_EQ(TestSupport::messageOnPrint(*dialog),
+              "Nothing is printed: this version of Qt's print dialog cannot check the print's settings, such as "
+              "whether to replace a file that exists.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(outputBox(*dialog)->text().toStdString(), old.string());

@@ -1,7 +1,8 @@
-// The print dialog filled in as a person prints to a PDF file with the
-// choices under its Options >>: "Print to File (PDF)", the file's name,
-// "Print all" or "Pages from" a page to a page, Copies, Collate and
-// Reverse, then Print.
+// The print dialog filled in as a person prints to a PDF file or a printer
+// with the choices under its Options >>: "Print to File (PDF)" and the
+// file's name, or a printer by its name; "Print all", "Pages from" a page
+// to a page or (a printer's) the Pages box; the page set (All, Odd or Even
+// Pages), Copies, Collate and Reverse, then Print.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/dialog_answerer.h"
+#include "support/dialog_keys.h"
 #include "support/pdf_pages.h"
 
 namespace TestSupport {
@@ -32,11 +35,14 @@ struct PrintChoices {
     int copies = 1;
     bool collate = true;
     bool reverse = false;
+    std::string printer;  // a printer's name; empty: the PDF file
+    int pageSet = 0;      // 0 All Pages, 1 Odd Pages, 2 Even Pages
+    std::optional<std::string> pages;  // the Pages box, where chosen
 };
 
-// Fills the dialog's controls with the choices and presses Print; a control
-// that is not there fails the test.
-inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
+// Fills the dialog's controls with the choices; a control that is not
+// there fails the test (false).
+inline bool fillIn(QPrintDialog& dialog, const PrintChoices& c) {
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
         if (b->text().startsWith(QStringLiteral("&Options")) && b->isVisible()) b->click();
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -48,16 +54,30 @@ inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
     auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
     auto* collate = dialog.findChild<QCheckBox*>(QStringLiteral("collate"));
     auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
-    if (!printers || !name || !all || !range || !from || !to || !copies || !collate || !reverse || !print) {
+    auto* pageSetBox = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+    auto* pagesChoice = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* pagesBox = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    if (!printers || !name || !all || !range || !from || !to || !copies || !collate || !reverse || !pageSetBox ||
+        !pagesChoice || !pagesBox) {
         ADD_FAILURE() << "the print dialog lacks a control of its Options";
-        dialog.reject();
-        return;
+        return false;
     }
-    printers->setCurrentIndex(printers->count() - 1);
-    name->setText(QString::fromStdString(c.file));
-    if (c.from > 0) {
+    if (c.printer.empty()) {
+        printers->setCurrentIndex(printers->count() - 1);
+        name->setText(QString::fromStdString(c.file));
+    } else {
+        const int at = printers->findText(QString::fromStdString(c.printer));
+        if (at < 0) {
+            ADD_FAILURE() << "the print dialog lists no printer " << c.printer;
+            return false;
+        }
+        printers->setCurrentIndex(at);
+    }
+    if (c.pages) {
+        EXPECT_TRUE(pagesChoice->isEnabled()) << "the Pages box is offered";
+        pagesChoice->setChecked(true);
+        pagesBox->setText(QString::fromStdString(*c.pages));
+    } else if (c.from > 0) {
         range->setChecked(true);
         from->setValue(c.from);
         to->setValue(c.to);
@@ -70,7 +90,38 @@ inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
     collate->setChecked(c.collate);
     reverse->setChecked(c.reverse);
     EXPECT_TRUE(range->isEnabled() && copies->isEnabled() && reverse->isEnabled()) << "each choice is offered";
+    if (c.pageSet != 0) {
+        EXPECT_TRUE(pageSetBox->isEnabled()) << "the page set is offered";
+        pageSetBox->setCurrentIndex(c.pageSet);
+    }
+    return true;
+}
+
+// Fills the dialog's controls with the choices and presses Print; a control
+// that is not there fails the test.
+inline void printWith(QPrintDialog& dialog, const PrintChoices& c) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!print) ADD_FAILURE() << "the print dialog has no Print";
+    if (!print || !fillIn(dialog, c)) {
+        dialog.reject();
+        return;
+    }
     print->click();
+}
+
+// Presses the dialog's Print where a message is to come up over it; the
+// message's text, answered with OK (none: the test fails).
+inline std::string messageOnPrint(QPrintDialog& dialog) {
+    std::string said;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    const bool shown = buttons && answerModal<QMessageBox>([&] { buttons->button(QDialogButtonBox::Ok)->click(); },
+                                                          [&](QMessageBox& box) {
+                                                              said = box.text().toStdString();
+                                                              box.accept();
+                                                          });
+    EXPECT_TRUE(shown) << "no message over the print dialog";
+    return said;
 }
 
 // While it lives, the answerer answers Qt's question whether to replace a

@@ -5,7 +5,9 @@
 // nothing the tests or the program under them write there (Qt's file
 // dialog history in QtProject.conf, a window manager's log, the running
 // copy's socket) reaches the user's own home or lies about in the temporary
-// folder; both are removed when the run ends. A process that the run starts from this
+// folder; both are removed when the run ends. Its print system is its own
+// too, on a socket in the runtime folder (CUPS_SERVER), with no printer
+// unless a test starts one. A process that the run starts from this
 // executable (a check in a fresh process) finds the run's home in its
 // environment and leaves it to the run. Qt keeps where its settings go from
 // their first use on, so they are pinned to the run's home for the whole
@@ -83,6 +85,9 @@ public:
         runtime_ = runtime;
         detail::tellSweeper('+', runtime_);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+        // The run's own print system, which none runs unless a test starts
+        // it (print_system.h): no print reaches the machine's printers.
+        setenv("CUPS_SERVER", (runtime_ / "print-system.sock").c_str(), 1);
         setenv(kVariable, path_.c_str(), 1);
         pinSettings(path_);
     }
