@@ -257,6 +257,7 @@ struct DisplayEnd {
     enum { FirstMoment, ProgressUp, AfterTheWork } at = FirstMoment;
     std::string fileOption{}; // CRI's PrefCRI_FileOptions, where it is not the prepared one's
     std::string saveAs{};     // what a save dialog gives, relative to the home
+    std::string said{};       // what the work says before the end, where it must
 };
 
 // The real program on an X server of its own, held in the work (its load's
@@ -302,6 +303,7 @@ void endTheDisplayIn(const fs::path& prepared, const DisplayEnd& w) {
     if (w.at == DisplayEnd::AfterTheWork) {
         const std::string last = w.steps.substr(w.steps.rfind(',') + 1);
         ASSERT_TRUE(run.waitForLine("WORK " + last, 120s)) << run.output();
+        ASSERT_NE(run.output().find(w.said), std::string::npos) << run.output();
     } else {
         ASSERT_TRUE(run.waitForLines("HELD", std::size_t(w.loadsBefore + 1), 120s)) << run.output();
         if (w.at == DisplayEnd::ProgressUp) {
@@ -383,7 +385,8 @@ TEST(EndInWork, TheDisplaysEndInCrisLoadOrSavesEndsTheProgramAsAnyEndDoes) {
     // The file a save dialog gave stays in its memory where the save then
     // failed (its folder is gone), the program idle.
     endTheDisplayIn(prepared.path(), {"CRI's save to one file that failed", "CRI", save, "few-lamps.txt", 1,
-                                      DisplayEnd::AfterTheWork, "1", "no-such-folder/report.txt"});
+                                      DisplayEnd::AfterTheWork, "1", "no-such-folder/report.txt",
+                                      "The data was NOT saved!"});
 }
 
 class EndInWorkInApp : public AppTest {};
