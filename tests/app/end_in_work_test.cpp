@@ -106,6 +106,18 @@ void prepareHome(const fs::path& home) {
     TestSupport::giveToProbeUser(home);
 }
 
+// A prepared home (prepareHome) with the files the works read in its
+// folder "files": 20,000 lamps, 200 named lamps and 5,000 reflectances.
+void prepareWorkHome(const fs::path& home) {
+    ASSERT_NO_FATAL_FAILURE(prepareHome(home));
+    const fs::path files = home / "files";
+    fs::create_directories(files);
+    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
+    ASSERT_TRUE(TestSupport::writeLampsFile(files / "few-lamps.txt", 200, /*named=*/true));
+    ASSERT_TRUE(writeReflectances(files / "spectra.txt", 5000));
+    TestSupport::giveToProbeUser(home);
+}
+
 // The real program (the start-up probe, as an ordinary user) ends by each
 // end request at a work's first moment: CRI's load of 20,000 lamps as its
 // lamps are listed, ISO 3664+'s import as the file is read, MI's import
@@ -118,13 +130,7 @@ void prepareHome(const fs::path& home) {
 TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
     SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
-    ASSERT_NO_FATAL_FAILURE(prepareHome(prepared.path()));
-    const fs::path files = prepared.path() / "files";
-    fs::create_directories(files);
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "few-lamps.txt", 200, /*named=*/true));
-    ASSERT_TRUE(writeReflectances(files / "spectra.txt", 5000));
-    TestSupport::giveToProbeUser(prepared.path());
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
 
     // The files of the save as it writes them when nothing ends it, in a
     // home of its own.
@@ -340,12 +346,7 @@ void endTheDisplayIn(const fs::path& prepared, const DisplayEnd& w) {
 TEST(EndInWork, TheDisplaysEndInAnImportOrADropEndsTheProgramAsAnyEndDoes) {
     SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
-    ASSERT_NO_FATAL_FAILURE(prepareHome(prepared.path()));
-    const fs::path files = prepared.path() / "files";
-    fs::create_directories(files);
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
-    ASSERT_TRUE(writeReflectances(files / "spectra.txt", 5000));
-    TestSupport::giveToProbeUser(prepared.path());
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
     for (const auto at : {DisplayEnd::FirstMoment, DisplayEnd::ProgressUp}) {
         const DisplayEnd works[] = {
             {"ISO 3664+'s import", "ISO3664", "ISO3664:Load...", "lamps.txt", 0, at},
@@ -367,12 +368,7 @@ TEST(EndInWork, TheDisplaysEndInAnImportOrADropEndsTheProgramAsAnyEndDoes) {
 TEST(EndInWork, TheDisplaysEndInCrisLoadOrSavesEndsTheProgramAsAnyEndDoes) {
     SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
-    ASSERT_NO_FATAL_FAILURE(prepareHome(prepared.path()));
-    const fs::path files = prepared.path() / "files";
-    fs::create_directories(files);
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "few-lamps.txt", 200, /*named=*/true));
-    TestSupport::giveToProbeUser(prepared.path());
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
     const std::string save = "CRI:Load...,CRI:Save to file...";
     for (const auto at : {DisplayEnd::FirstMoment, DisplayEnd::ProgressUp}) {
         const DisplayEnd works[] = {
