@@ -8,6 +8,8 @@
 set_tests_properties(SecondStart.ALockWhoseHolderIsGoneNeverStopsAStart PROPERTIES TIMEOUT 240)  # 40 s
 set_tests_properties(EndRequests.SigtermSighupAndSigintQuitAsFileExitDoesWithoutItsQuestion PROPERTIES TIMEOUT 240)  # 37 s
 set_tests_properties(EndInWork.AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero PROPERTIES TIMEOUT 700)  # 140 s: 29 runs of the program
+set_tests_properties(EndInWork.TheDisplaysEndInAnImportOrADropEndsTheProgramAsAnyEndDoes PROPERTIES TIMEOUT 300)  # 50 s: 10 runs of the program, each on an X server of its own
+set_tests_properties(EndInWork.TheDisplaysEndInCrisLoadOrSavesEndsTheProgramAsAnyEndDoes PROPERTIES TIMEOUT 240)  # 37 s: 7 runs
 set_tests_properties(LockRefusingHome.StartsWhereNoNewFileCanBeMade PROPERTIES TIMEOUT 150)  # 27 s
 set_tests_properties(LoadProgressOnBus.ALoadOfManyLampsTellsItsDialogFirstAndItsFiguresAtAReadersPace PROPERTIES TIMEOUT 400)  # 18-43 s, once 108 s under load
 set_tests_properties(LoadParseOnBus.AReadersRequestJustAfterReturnIsAnsweredWhileTheFileIsParsed PROPERTIES TIMEOUT 200)  # 14-16 s, 30 s beside the busy loops

@@ -153,33 +153,39 @@ std::function<void()>& releaseAtExit() {
 // released; an exit from another thread cannot touch the windows.
 bool exitWithoutLoop() { return !loopEnded() && qApp && QThread::currentThread() == qApp->thread(); }
 
-extern "C" void releaseOnExit() {
-    if (exitWithoutLoop() && releaseAtExit()) releaseAtExit()();
-}
-
 bool& preferencesWereRead() {
     static bool read = false;
     return read;
 }
 
-// Registered once the preferences are read, so it runs before the release
-// (exit runs its handlers in the reverse order); saves once.
-extern "C" void saveOnExit() {
-    static bool saved = false;
-    if (saved || !exitWithoutLoop()) return;
-    saved = true;
-    EndRequests::saveWithoutDisplay();
+// The exit without the event loop's end: the toolkit's, where the display's
+// connection is lost, comes from wherever it noticed, a work's pass of
+// events too, with that work's objects still alive. The preferences are
+// saved (once read) and the lock released, and the process ends right
+// there with the exit's status: what the exit would go on to destroy was
+// made before this handler's registration (the progress an import holds
+// in a static of the start, the start's own statics), and its destructors
+// would run after the statics made since, which they use, are gone.
+// Registered again as the start goes on; the last registration runs first.
+extern "C" void endOnExit(int status, void*) {
+    if (!exitWithoutLoop()) return;
+    if (preferencesWereRead()) EndRequests::saveWithoutDisplay();
+    if (releaseAtExit()) releaseAtExit()();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 // Exit destroys the statics made after a handler's registration before it
-// runs the handler: those the save reads are made first, and the handler is
-// registered again once the start has made its own.
-void registerSave() {
+// runs the handler: those the save reads are made first, or never
+// destroyed (the save dialogs' memory, made at the first save dialog), and
+// the handler is registered again once the start has made its own.
+void registerEnd() {
     loopEnded();
+    releaseAtExit();
     (void)TopWindow::exists();
     (void)SplashScreen::exists();
     (void)Screens::list();
-    std::atexit(saveOnExit);
+    ::on_exit(endOnExit, nullptr);
 }
 
 }  // namespace
@@ -222,7 +228,7 @@ bool endAskedDuringStart() {
 }
 
 void startDone() {
-    if (preferencesWereRead()) registerSave();
+    if (preferencesWereRead()) registerEnd();
     if (!heldForStart()) return;
     heldForStart() = false;
     if (ending()) QTimer::singleShot(0, qApp, endStep);
@@ -247,10 +253,9 @@ void saveForLogout() {
 
 void saveAtExit(std::function<void()> release) {
     static const bool registered = [] {
-        releaseAtExit();
-        loopEnded();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { loopEnded() = true; });
-        return std::atexit(releaseOnExit) == 0;
+        registerEnd();
+        return true;
     }();
     if (registered) releaseAtExit() = std::move(release);
 }
@@ -258,7 +263,7 @@ void saveAtExit(std::function<void()> release) {
 void preferencesRead() {
     if (preferencesWereRead()) return;
     preferencesWereRead() = true;
-    registerSave();
+    registerEnd();
 }
 
 void saveWithoutDisplay() {

@@ -50,10 +50,12 @@ bool endRequested();
 void saveForLogout();
 
 // From now on, an exit that does not come back through the event loop's
-// end (the display's connection lost, on which Qt exits at once) saves the
-// preferences without the display, once they are read, then runs release
-// (the lock given up). Call once the lock is held, before the start shows
-// anything.
+// end (the display's connection lost, on which Qt exits at once, in the
+// middle of any work too) saves the preferences without the display, once
+// they are read, then runs release (the lock given up), and ends the
+// process there with the exit's status: no destructor of the work, its
+// dialogs or the start's statics runs after the statics it uses are gone.
+// Call once the lock is held, before the start shows anything.
 void saveAtExit(std::function<void()> release);
 
 // The start has read the preferences: an exit from now on saves them.

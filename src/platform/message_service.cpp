@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/busy_work.h"
+#include "platform/lasting.h"
 #include "platform/message_dialogs.h"
 #include "platform/whole_file.h"
 
@@ -56,24 +57,26 @@ std::string fileKind(const std::string& filter) {
     return extension.toStdString();
 }
 
-std::map<std::string, std::string>& lastSaveFolders() {
-    static std::map<std::string, std::string> folders;
-    return folders;
-}
-
-// The files a save dialog gave, by path, with their kind: a folder is
+// The save dialogs' memory: the folder each kind of file was last saved in,
+// and the files a save dialog gave, by path, with their kind (a folder is
 // remembered for the kind only once a file of it was written there, never
-// for a save that failed or was given up.
-std::map<std::string, std::string>& chosenSaves() {
-    static std::map<std::string, std::string> chosen;
-    return chosen;
+// for a save that failed or was given up). Every write tells it, the one
+// of the preferences at an exit without the event loop's end too, which
+// runs after the statics made since its registration are gone: it lasts.
+struct SaveMemory {
+    std::map<std::string, std::string> lastFolders;
+    std::map<std::string, std::string> chosen;
+    std::mutex guard;  // a write may end on a worker's thread while the next dialog asks for its folder
+};
+
+SaveMemory& saveMemory() {
+    static Lasting<SaveMemory> memory;
+    return *memory;
 }
 
-// A write may end on a worker's thread while the next dialog asks for its folder.
-std::mutex& savesGuard() {
-    static std::mutex guard;
-    return guard;
-}
+std::map<std::string, std::string>& lastSaveFolders() { return saveMemory().lastFolders; }
+std::map<std::string, std::string>& chosenSaves() { return saveMemory().chosen; }
+std::mutex& savesGuard() { return saveMemory().guard; }
 
 std::string absolute(const std::string& path) { return QFileInfo(q(path)).absoluteFilePath().toStdString(); }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/lasting.h"
 #include "platform/text_utilities.h"
 
 namespace fs = std::filesystem;
@@ -106,9 +107,11 @@ int createTemporary(const fs::path& target, fs::path& tmp, mode_t mode) {
     }
 }
 
+// Heard by every write, the preferences' at an exit without the event
+// loop's end too, whenever the listener came: it lasts.
 std::function<void(const fs::path&)>& written() {
-    static std::function<void(const fs::path&)> told;
-    return told;
+    static Lasting<std::function<void(const fs::path&)>> told;
+    return *told;
 }
 
 }  // namespace

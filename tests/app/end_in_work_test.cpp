@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "support/lamps_file.h"
 #include "support/load_clock.h"
 #include "support/startup_probe_run.h"
+#include "support/x_session.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -107,6 +109,18 @@ void prepareHome(const fs::path& home) {
     TestSupport::giveToProbeUser(home);
 }
 
+// A prepared home (prepareHome) with the files the works read in its
+// folder "files": 20,000 lamps, 200 named lamps and 5,000 reflectances.
+void prepareWorkHome(const fs::path& home) {
+    ASSERT_NO_FATAL_FAILURE(prepareHome(home));
+    const fs::path files = home / "files";
+    fs::create_directories(files);
+    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
+    ASSERT_TRUE(TestSupport::writeLampsFile(files / "few-lamps.txt", 200, /*named=*/true));
+    ASSERT_TRUE(writeReflectances(files / "spectra.txt", 5000));
+    TestSupport::giveToProbeUser(home);
+}
+
 // The real program (the start-up probe, as an ordinary user) ends by each
 // end request at a work's first moment: CRI's load of 20,000 lamps as its
 // lamps are listed, ISO 3664+'s import as the file is read, MI's import
@@ -119,13 +133,7 @@ void prepareHome(const fs::path& home) {
 TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
     SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
     TestSupport::TempDir prepared;
-    ASSERT_NO_FATAL_FAILURE(prepareHome(prepared.path()));
-    const fs::path files = prepared.path() / "files";
-    fs::create_directories(files);
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "lamps.txt", 20000));
-    ASSERT_TRUE(TestSupport::writeLampsFile(files / "few-lamps.txt", 200, /*named=*/true));
-    ASSERT_TRUE(writeReflectances(files / "spectra.txt", 5000));
-    TestSupport::giveToProbeUser(prepared.path());
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
 
     // The files of the save as it writes them when nothing ends it, in a
     // home of its own.
@@ -229,6 +237,155 @@ TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
             }
         }
     }
+}
+
+// The keys of a preferences text, in their order.
+std::vector<std::string> prefKeys(const std::string& text) {
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto colon = line.find(": "); colon != std::string::npos) keys.push_back(line.substr(0, colon));
+    return keys;
+}
+
+// The temporary files of whole-file writes left in a folder.
+std::vector<std::string> temporaryFilesIn(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const fs::directory_entry& f : fs::directory_iterator(folder))
+        if (f.path().extension() == ".tmp") found.push_back(f.path().filename().string());
+    return found;
+}
+
+// A work of the program that the display's end meets.
+struct DisplayEnd {
+    const char* what;
+    const char* token;        // the tool's window, which the save at the end records as open
+    std::string steps;        // VELQUOR_PROBE_WORK
+    std::string file;         // what the Open dialog gives, or the file dropped
+    int loadsBefore = 0;      // loads let go on before the one the end meets
+    enum { FirstMoment, ProgressUp, AfterTheWork } at = FirstMoment;
+    std::string fileOption{}; // CRI's PrefCRI_FileOptions, where it is not the prepared one's
+    std::string saveAs{};     // what a save dialog gives, relative to the home
+    std::string said{};       // what the work says before the end, where it must
+};
+
+// The real program on an X server of its own, held in the work (its load's
+// first step before its progress shows, or the next step with the progress
+// up, or idle after the work) when the server is killed: it ends by the
+// display's end as by any end: status 0 or 1 (as the toolkit gives it), no
+// sanitizer's report, the lock removed, the preferences saved whole with
+// the work's window in their record, no temporary file left.
+void endTheDisplayIn(const fs::path& prepared, const DisplayEnd& w) {
+    const char* const moments[] = {"at its first moment", "with its progress up", "after it"};
+    SCOPED_TRACE(std::string(w.what) + ", " + moments[w.at]);
+    TestSupport::XSession x;
+    SKIP_OR_FAIL_UNLESS_READY(x);
+    TestSupport::TempDir home;
+    fs::copy(prepared, home.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path saved = home.path() / "saved";
+    fs::create_directories(saved);
+    const std::string preparedText = TestSupport::readFile(prefsOf(home.path()));
+    if (!w.fileOption.empty()) {
+        std::string text = preparedText;
+        const std::string from = "\nPrefCRI_FileOptions: \"0\"\n";
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), "\nPrefCRI_FileOptions: \"" + w.fileOption + "\"\n");
+        ASSERT_TRUE(TestSupport::writeFile(prefsOf(home.path()), text));
+    }
+    TestSupport::giveToProbeUser(home.path());
+    const auto longAgo = fs::last_write_time(prefsOf(home.path())) - std::chrono::hours(24 * 365);
+    fs::last_write_time(prefsOf(home.path()), longAgo);
+
+    std::vector<std::string> environment = {"VELQUOR_PROBE_WORK=" + w.steps,
+                                            "VELQUOR_PROBE_OPEN=" + (home.path() / "files" / w.file).string(),
+                                            "VELQUOR_PROBE_FOLDER=" + saved.string(),
+                                            "VELQUOR_PROBE_ACCEPT=CRIexport", "VELQUOR_PROBE_LOAD=held"};
+    if (!w.saveAs.empty()) environment.push_back("VELQUOR_PROBE_SAVE=" + (home.path() / w.saveAs).string());
+    ProbeRun run(home.path(),
+                 {.hold = true, .shown = true, .ordinaryUser = true, .display = x.display(), .environment = environment});
+    // The loads before the one met go on, their clock still: no progress shows.
+    for (int load = 1; load <= w.loadsBefore; ++load) {
+        ASSERT_TRUE(run.waitForLines("HELD", std::size_t(load), 120s)) << run.output();
+        ASSERT_EQ(run.ask("go", 60s), std::optional<std::string>("go")) << run.output();
+    }
+    if (w.at == DisplayEnd::AfterTheWork) {
+        const std::string last = w.steps.substr(w.steps.rfind(',') + 1);
+        ASSERT_TRUE(run.waitForLine("WORK " + last, 120s)) << run.output();
+        ASSERT_NE(run.output().find(w.said), std::string::npos) << run.output();
+    } else {
+        ASSERT_TRUE(run.waitForLines("HELD", std::size_t(w.loadsBefore + 1), 120s)) << run.output();
+        if (w.at == DisplayEnd::ProgressUp) {
+            ASSERT_EQ(run.ask("show held", 60s), std::optional<std::string>("show held")) << run.output();
+            ASSERT_TRUE(run.waitForLine("HELD shown", 120s)) << run.output();
+        }
+    }
+    x.endServer();
+    ASSERT_TRUE(run.end(120s)) << run.output();
+    const std::string& said = run.output();
+    EXPECT_NE(said.find("The X11 connection broke"), std::string::npos) << "not ended by the display:\n" << said;
+    EXPECT_EQ(said.find("Sanitizer"), std::string::npos) << said;
+    EXPECT_EQ(said.find("runtime error:"), std::string::npos) << said;
+    EXPECT_EQ(run.signal(), 0) << "ended by " << ::strsignal(run.signal()) << ":\n" << said;
+    EXPECT_TRUE(run.exitCode() == 0 || run.exitCode() == 1) << "status " << run.exitCode() << ":\n" << said;
+    EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left:\n" << said;
+    EXPECT_NE(fs::last_write_time(prefsOf(home.path())), longAgo) << "nothing was saved:\n" << said;
+    const std::string prefs = TestSupport::readFile(prefsOf(home.path()));
+    EXPECT_EQ(prefKeys(prefs), prefKeys(preparedText)) << prefs;
+    const std::string record = prefLine(prefs, "PrefOpenedWindows");
+    EXPECT_NE(record.find(std::string(",") + w.token + ","), std::string::npos) << record << "\n" << said;
+    EXPECT_NE(record.find(",TopWindow\""), std::string::npos) << record;
+    EXPECT_EQ(temporaryFilesIn(prefsOf(home.path()).parent_path()), std::vector<std::string>{});
+    EXPECT_EQ(temporaryFilesIn(saved), std::vector<std::string>{});
+}
+
+// Mended fault: the X server killed during an import (a logout that ends
+// the server first, a crashed server, a dropped remote session) ended the
+// program by SIGSEGV, or under the sanitizers by a use after free: the
+// toolkit exits from inside the import's pass of events, and the exit's
+// handlers destroyed the import's progress, held by a static made at the
+// start, after the statics its destructor uses were gone. Now nothing made
+// before the exit's save and release is destroyed after them.
+TEST(EndInWork, TheDisplaysEndInAnImportOrADropEndsTheProgramAsAnyEndDoes) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
+    TestSupport::TempDir prepared;
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
+    for (const auto at : {DisplayEnd::FirstMoment, DisplayEnd::ProgressUp}) {
+        const DisplayEnd works[] = {
+            {"ISO 3664+'s import", "ISO3664", "ISO3664:Load...", "lamps.txt", 0, at},
+            {"MI's import", "MI", "MI:Load reference", "spectra.txt", 0, at},
+            {"RAL DESIGN's batch", "RAL", "RAL:Load file...", "spectra.txt", 0, at},
+            {"Whiteness's UV filter file", "Whiteness", "Whiteness:Load...", "lamps.txt", 0, at},
+            {"a drop on ISO 3664+", "ISO3664", "ISO3664:drop on Load...", "lamps.txt", 0, at},
+        };
+        for (const DisplayEnd& w : works) endTheDisplayIn(prepared.path(), w);
+    }
+}
+
+// Mended fault: the X server killed during CRI's save to one file, or at
+// any time after a save dialog gave a file that was not then written,
+// ended the program by SIGSEGV with its lock left: the exit's save of the
+// preferences told the save dialogs' memory of the files they gave, a
+// static made at the first save dialog and so destroyed before the exit's
+// handlers ran. What the exit's save reads now outlives them.
+TEST(EndInWork, TheDisplaysEndInCrisLoadOrSavesEndsTheProgramAsAnyEndDoes) {
+    SKIP_UNLESS_PROGRAM_CAN_BE_HANDED_OVER();
+    TestSupport::TempDir prepared;
+    ASSERT_NO_FATAL_FAILURE(prepareWorkHome(prepared.path()));
+    const std::string save = "CRI:Load...,CRI:Save to file...";
+    for (const auto at : {DisplayEnd::FirstMoment, DisplayEnd::ProgressUp}) {
+        const DisplayEnd works[] = {
+            {"CRI's load", "CRI", "CRI:Load...", "lamps.txt", 0, at},
+            {"CRI's save to one file", "CRI", save, "few-lamps.txt", 1, at, "1", "saved/report.txt"},
+            {"CRI's save of separate files", "CRI", save, "few-lamps.txt", 1, at, "0"},
+        };
+        for (const DisplayEnd& w : works) endTheDisplayIn(prepared.path(), w);
+    }
+    // The file a save dialog gave stays in its memory where the save then
+    // failed (its folder is gone), the program idle.
+    endTheDisplayIn(prepared.path(), {"CRI's save to one file that failed", "CRI", save, "few-lamps.txt", 1,
+                                      DisplayEnd::AfterTheWork, "1", "no-such-folder/report.txt",
+                                      "The data was NOT saved!"});
 }
 
 class EndInWorkInApp : public AppTest {};

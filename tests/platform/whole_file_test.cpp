@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/special_files.h"
@@ -106,6 +109,56 @@ TEST(WholeFile, ATargetNameOf255BytesIsWritten) {
     Files::writeWhole(dir / name, "saved");
     EXPECT_EQ(readFile(dir / name), "saved");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{name});
+}
+
+// What a write in an exit handler finds: its target, whether the listener
+// heard of it, and whether the listener was destroyed before.
+struct AtExit {
+    fs::path target;
+    bool heard = false;
+    bool listenerGone = false;
+};
+
+// Held by the listener: its destruction marks the listener gone (a moved
+// copy passes the mark on).
+struct GoneMark {
+    bool* gone;
+    explicit GoneMark(bool* g) : gone(g) {}
+    GoneMark(const GoneMark&) = default;
+    GoneMark(GoneMark&& other) noexcept : gone(std::exchange(other.gone, nullptr)) {}
+    ~GoneMark() {
+        if (gone) *gone = true;
+    }
+};
+
+// A write in an exit handler registered before the listener of the writes
+// came (the display's end saves the preferences so, the listener given at
+// the first save dialog) tells that listener: exit destroys the statics
+// made since a handler's registration before it runs the handler, and the
+// listener lasts.
+TEST(WholeFile, AWriteInAnExitHandlerTellsAListenerThatCameAfterTheHandler) {
+    TempDir dir;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static AtExit state{dir / "at-exit.txt"};
+            ::on_exit(
+                [](int, void* given) {
+                    AtExit& s = *static_cast<AtExit*>(given);
+                    Files::writeWhole(s.target, "saved at the exit");
+                    std::fprintf(stderr, "heard %d, listener gone %d\n", int(s.heard), int(s.listenerGone));
+                    std::fflush(stderr);
+                    TestSupport::removeLiveTempDirs();
+                    std::_Exit(s.heard && !s.listenerGone ? 3 : 4);
+                },
+                &state);
+            Files::onWritten([mark = GoneMark(&state.listenerGone)](const fs::path&) {
+                (void)mark;
+                state.heard = true;
+            });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "heard 1, listener gone 0");
 }
 
 // Mended fault: the rename put a regular file in place of a named pipe,

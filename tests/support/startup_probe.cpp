@@ -58,8 +58,11 @@
 // tool table's class names it, a button by its caption or its accessible
 // name), each as a click would, and writes "WORK <tool>:<button>" as each
 // returns; an open dialog then gives VELQUOR_PROBE_OPEN, a folder's dialog
-// VELQUOR_PROBE_FOLDER, and a window's own dialog named in
-// VELQUOR_PROBE_ACCEPT (comma separated) is accepted as its OK would.
+// VELQUOR_PROBE_FOLDER, a save dialog VELQUOR_PROBE_SAVE (given up where it
+// is not set), and a window's own dialog named in VELQUOR_PROBE_ACCEPT
+// (comma separated) is accepted as its OK would. A step "<tool>:drop on
+// <button>" drops the file VELQUOR_PROBE_OPEN names on that button instead,
+// as a file manager's drag let go there delivers it to the tool's window.
 // With VELQUOR_PROBE_SIGNAL_AT=load the end comes in a long work's first
 // moment, before its progress shows: at the VELQUOR_PROBE_SIGNAL_STEP-th
 // step (the first where not set) of the first progress whose label begins
@@ -122,7 +125,9 @@
 #include <QCoreApplication>
 #include <QDBusVirtualObject>
 #include <QDialog>
+#include <QDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
@@ -130,6 +135,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qthread_p.h>
@@ -175,6 +181,7 @@ const bool messagesWritten = [] {
         if (r.kind == Messages::Kind::OpenFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_OPEN").toStdString();
         if (r.kind == Messages::Kind::ChooseFolder)
             a.path = qEnvironmentVariable("VELQUOR_PROBE_FOLDER").toStdString();
+        if (r.kind == Messages::Kind::SaveFile) a.path = qEnvironmentVariable("VELQUOR_PROBE_SAVE").toStdString();
         a.button = r.defaultButton;
         const std::string chosen = qEnvironmentVariable("VELQUOR_PROBE_ANSWER").toStdString();
         for (std::size_t i = 0; i < r.buttons.size(); ++i)
@@ -554,17 +561,41 @@ void quitOnInput() {
     });
 }
 
+// The file of VELQUOR_PROBE_OPEN dropped on the button, as the toolkit
+// delivers a drag let go over it: its entry, a move and the drop, each to
+// the widget under the place (the toolkit passes them on to the one that
+// takes drops, the entry's taker receiving the rest).
+void dropOn(QAbstractButton& button) {
+    QWidget* window = button.window();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(qEnvironmentVariable("VELQUOR_PROBE_OPEN"))});
+    const QPoint at = button.mapTo(window, button.rect().center());
+    QWidget* under = window->childAt(at) ? window->childAt(at) : window;
+    const QPointF there = under->mapFrom(window, at);
+    QDragEnterEvent enter(there.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &enter);
+    QDragMoveEvent move(there.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &move);
+    QDropEvent drop(there, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &drop);
+    if (!drop.isAccepted()) say("DROP NOT TAKEN");
+}
+
 // The buttons of VELQUOR_PROBE_WORK pressed in order, each as its click.
 void runWork() {
     const QStringList steps = qEnvironmentVariable("VELQUOR_PROBE_WORK").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString dropStep = QStringLiteral("drop on ");
     for (const QString& step : steps) {
-        QAbstractButton* pressed = buttonOf(step);
+        const QString tool = step.section(QLatin1Char(':'), 0, 0), action = step.section(QLatin1Char(':'), 1);
+        const bool drop = action.startsWith(dropStep);
+        QAbstractButton* pressed = buttonOf(drop ? tool + QLatin1Char(':') + action.mid(dropStep.size()) : step);
         if (!pressed) {
             say("NO BUTTON " + step.toStdString());
             return;
         }
         pressed->window()->show();
-        pressed->click();
+        if (drop) dropOn(*pressed);
+        else pressed->click();
         say("WORK " + step.toStdString());
         if (!TopWindow::exists()) return;  // the program ends
     }
