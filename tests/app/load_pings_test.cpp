@@ -225,13 +225,26 @@ std::size_t linesSaid(const std::string& output, const std::string& line) {
     return n;
 }
 
+// The main thread's time at the first progress's show, as the probe says
+// it beside "PROGRESS shown"; -1 where it said none.
+std::int64_t shownAtThreadTime(const std::string& output) {
+    const std::string said = "\nPROGRESS shown at thread time ";
+    const std::size_t at = output.find(said);
+    if (at == std::string::npos) return -1;
+    std::istringstream figure(output.substr(at + said.size()));
+    std::int64_t ns = -1;
+    return figure >> ns ? ns : -1;
+}
+
 // MI's "Load reference" of a file of 250,000 reflectance spectra (the
 // probe's answer to the Open dialog, from the press on): its reading and
 // the listing of its spectra for the selection dialog are one work with one
 // progress (one load's first step, "LOADING", from the press to the
 // selection dialog), which shows by the time the program's thread has worked 1.3 s
 // from the press (the progress's clock, a second to its show, runs at least
-// as fast as the thread works) and goes only as the listing ends; the MI
+// as fast as the thread works; the thread's time at the show is the one the
+// program read as it showed, so that this test held meanwhile, while the
+// program reads on, adds nothing to it) and goes only as the listing ends; the MI
 // window answers the manager's pings within 0.3 s of the program's work
 // throughout, each judged as above.
 // Mended fault: the listing began a progress of its own with a clock of its
@@ -274,15 +287,12 @@ TEST_F(LoadPingsOnDesktop, MisReadingAndListingShowOneProgressFromTheFirstSecond
     Pings pings(desktop, window, program.pid());
     ASSERT_TRUE(pings.connected());
 
-    const std::int64_t pressed = threadTime(program.pid());
+    const std::int64_t pressed = threadTime(program.pid());  // a lower bound of the thread's time at the press
     (void)client.pressAsync(*reference);
-    std::int64_t shownBy = -1;  // an upper bound of the thread's time at the first show
-    pings.send(
-        300s, [&] { return linesSaid(program.output(), "PROGRESS hidden") > 0; },
-        [&] {
-            program.drain();
-            if (shownBy < 0 && linesSaid(program.output(), "PROGRESS shown") > 0) shownBy = threadTime(program.pid());
-        });
+    pings.send(300s, [&] {
+        program.drain();
+        return linesSaid(program.output(), "PROGRESS hidden") > 0;
+    });
     ASSERT_NO_FATAL_FAILURE(pings.expectAllAnswered(*this));
     const std::optional<AtspiObject> selection =
         client.waitForWindow(*app, QStringLiteral("dialog"), QStringLiteral("MI input spectrum selection"), 300s);
@@ -292,7 +302,9 @@ TEST_F(LoadPingsOnDesktop, MisReadingAndListingShowOneProgressFromTheFirstSecond
     EXPECT_EQ(linesSaid(program.output(), "PROGRESS shown"), 1u) << "not one progress from the press to the dialog";
     EXPECT_EQ(linesSaid(program.output(), "PROGRESS hidden"), 1u);
     ASSERT_GE(pressed, 0) << "the program's thread time could not be read";
-    ASSERT_GE(shownBy, 0) << "no progress shown";
+    // The thread's time at the show, as the program read it then.
+    const std::int64_t shownBy = shownAtThreadTime(program.output());
+    ASSERT_GE(shownBy, 0) << "the program did not say its thread's time at the progress's show";
     EXPECT_LE(shownBy - pressed, 1'300'000'000) << "the progress showed after " << (shownBy - pressed) / 1'000'000
                                                 << " ms of the program's work";
     RecordProperty("shown_after_ms_of_program_cpu", int((shownBy - pressed) / 1'000'000));

@@ -77,7 +77,8 @@ protected:
         client_->beforeEachCall([this] { program_->drain(); });
         ASSERT_TRUE(program_->waitForLine("LAUNCHER", 90s)) << program_->output();
         const std::optional<AtspiObject> app = client_->application();
-        ASSERT_TRUE(app) << "the program's application never came on the bus";
+        ASSERT_TRUE(app) << "the program's application never came on the bus: " << client_->whereIs(program_->pid())
+                         << "\n" << program_->output();
         app_ = *app;
         ASSERT_TRUE(client_->waitFor([&] {
             for (const AtspiObject& w : client_->children(app_))

@@ -199,6 +199,23 @@ TEST(AccessibilityDesktop, StartsWithItsBuses) {
     EXPECT_TRUE(client.connected()) << desktop.accessibilityBus();
 }
 
+// Its bus is the one its own launcher started, on its display and in its
+// folder, where the launcher comes late too: a call to the launcher's name
+// before the launcher holds it has the session bus start a launcher of its
+// own, in the test's environment (no display, its bus named "bus" in the
+// test's runtime folder), which then takes the name.
+TEST(AccessibilityDesktop, ItsBusIsItsOwnLaunchersWhereTheLauncherComesLate) {
+    TestSupport::ensureGuiApplication();
+    const TestSupport::AtspiDesktop desktop(std::chrono::milliseconds(500));
+    SKIP_OR_FAIL_UNLESS_READY(desktop);
+    const std::string& display = desktop.display();
+    const std::string own = "/at-spi/bus_" + display.substr(display.rfind(':') + 1) + ",";
+    EXPECT_NE(desktop.accessibilityBus().find(own), std::string::npos)
+        << desktop.accessibilityBus() << " is not the bus of the launcher on " << display;
+    const TestSupport::AtspiClient client(desktop);
+    EXPECT_TRUE(client.connected()) << desktop.accessibilityBus();
+}
+
 // It does so in a run whose temporary folder is short and holds a colon (as
 // a CI job named "build:42" gives), a blank or a letter beyond ASCII, and
 // the run leaves nothing there.

@@ -10,12 +10,15 @@
 
 #include <QCoreApplication>
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -80,6 +83,13 @@ void passEvents(std::chrono::milliseconds at_most) {
     loop.exec();
 }
 
+// A time as sleep(1) takes it ("0.500"), whatever the locale's decimal point.
+std::string seconds(std::chrono::milliseconds t) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%lld.%03lld", (long long)(t.count() / 1000), (long long)(t.count() % 1000));
+    return out;
+}
+
 // "StateChanged" -> "state-changed".
 QString kebab(const QString& camel) {
     QString out;
@@ -93,7 +103,7 @@ QString kebab(const QString& camel) {
 
 }  // namespace
 
-AtspiDesktop::AtspiDesktop() {
+AtspiDesktop::AtspiDesktop(std::chrono::milliseconds launcherLate) {
     const std::string launcher = "/usr/libexec/at-spi-bus-launcher";
     for (const std::string& program : {std::string("dbus-daemon"), launcher})
         if (!onPath(program)) {
@@ -125,13 +135,36 @@ AtspiDesktop::AtspiDesktop() {
     const std::vector<std::string> env = {"DISPLAY=" + display(), "DBUS_SESSION_BUS_ADDRESS=" + session_,
                                           "XDG_RUNTIME_DIR=" + folder_.path().string(),
                                           "HOME=" + folder_.path().string()};
-    const pid_t launched = spawnChild({launcher, "--launch-immediately"}, env);
+    const std::vector<std::string> command =
+        launcherLate.count() == 0
+            ? std::vector<std::string>{launcher, "--launch-immediately"}
+            : std::vector<std::string>{"sh", "-c", "sleep " + seconds(launcherLate) + " && exec \"$0\" --launch-immediately",
+                                       launcher};
+    const pid_t launched = spawnChild(command, env);
     if (launched > 0) started_.push_back(launched);
     const QString name = uniqueName("session");
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(session_), name);
         const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (a11y_.empty() && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
+        // The launcher's name held before it is asked: a call to org.a11y.Bus
+        // while nobody holds it has the session bus start a launcher of its
+        // own (at-spi2-core's service file) in this process's environment,
+        // which may take the name first: the desktop's bus is then not the
+        // one it started, in its folder and on its display. Whether a name is
+        // held is asked of the bus itself, which starts nothing.
+        const QString launcherName = QStringLiteral("org.a11y.Bus");
+        bool held = false;
+        while (!held && launched > 0 && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
+            const QDBusReply<bool> has = bus.interface()->isServiceRegistered(launcherName);
+            held = has.isValid() && has.value();
+            if (!held && ::waitpid(launched, nullptr, WNOHANG) == launched) {
+                started_.pop_back();  // ended, reaped
+                break;
+            }
+            if (!held) passEvents(10ms);
+        }
+        if (!held) why_ = "the AT-SPI bus launcher never took its name on the session bus";
+        while (why_.empty() && a11y_.empty() && bus.isConnected() && std::chrono::steady_clock::now() < deadline) {
             const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
                 QStringLiteral("GetAddress")), QDBus::Block, 5000);
@@ -141,6 +174,7 @@ AtspiDesktop::AtspiDesktop() {
         }
     }
     QDBusConnection::disconnectFromBus(name);
+    if (!why_.empty()) return;
     if (a11y_.empty()) {
         why_ = "the AT-SPI bus launcher gave no bus";
         return;
@@ -300,6 +334,32 @@ std::optional<AtspiObject> AtspiClient::application(const QString& wanted, std::
         return found.has_value();
     }, within);
     return found;
+}
+
+std::string AtspiClient::whereIs(pid_t program) {
+    std::ostringstream out;
+    const AtspiObject daemon{QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus")};
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    QString connection;
+    const QDBusMessage names = call(daemon, bus, QStringLiteral("ListNames"));
+    for (const QString& n : names.arguments().value(0).toStringList()) {
+        if (!n.startsWith(QLatin1Char(':'))) continue;
+        const QDBusMessage pid = call(daemon, bus, QStringLiteral("GetConnectionUnixProcessID"), {n});
+        if (pid.type() == QDBusMessage::ReplyMessage && pid_t(pid.arguments().value(0).toUInt()) == program) connection = n;
+    }
+    if (connection.isEmpty()) {
+        out << "the program (process " << program << ") has no connection to the accessibility bus";
+    } else {
+        out << "the program is on the accessibility bus as " << connection.toStdString();
+        const AtspiObject root{connection, QLatin1String(kRoot)};
+        const QString rootName = name(root);
+        out << (rootName.isEmpty() ? ", its root answers no name" : ", its root named \"" + rootName.toStdString() + "\"");
+    }
+    out << "; the registry lists";
+    const std::vector<AtspiObject> apps = children(AtspiObject{QLatin1String(kRegistry), QLatin1String(kRoot)});
+    if (apps.empty()) out << " no application";
+    for (const AtspiObject& app : apps) out << " " << app.text() << " \"" << name(app).toStdString() << "\"";
+    return out.str();
 }
 
 std::vector<AtspiObject> AtspiClient::find(const AtspiObject& from, const std::function<bool(const AtspiObject&)>& take,

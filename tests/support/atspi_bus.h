@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -44,7 +45,9 @@ using namespace std::chrono_literals;
 
 class AtspiDesktop {
 public:
-    AtspiDesktop();
+    // `launcherLate`: the launcher starts that much later, as on a busy
+    // machine (its name on the session bus comes late).
+    explicit AtspiDesktop(std::chrono::milliseconds launcherLate = 0ms);
     ~AtspiDesktop();
     AtspiDesktop(const AtspiDesktop&) = delete;
     AtspiDesktop& operator=(const AtspiDesktop&) = delete;
@@ -56,6 +59,7 @@ public:
     const std::string& display() const { return x_.display(); }
     const std::string& sessionBus() const { return session_; }          // its address
     const std::string& accessibilityBus() const { return a11y_; }       // the launcher's answer
+    const std::filesystem::path& folder() const { return folder_.path(); }  // its runtime folder
 
     // A program's environment on the desktop: the display, the session bus,
     // and accessibility always on (as a screen reader running switches it on).
@@ -138,6 +142,12 @@ public:
     // `name`), once it is there.
     std::optional<AtspiObject> application(const QString& name = QStringLiteral("Velquor"),
                                            std::chrono::milliseconds within = 60s);
+    // What the bus holds of a program whose application was not found, for
+    // the failure to say on whose side it lies: whether the program has a
+    // connection to this bus at all and answers for its root there, and
+    // what the registry lists (a program that never embedded itself is not
+    // among them, and no reader finds it).
+    std::string whereIs(pid_t program);
     // Every object below `from` (itself first, depth first) that `take`
     // takes; below an object that `descend` refuses (a long table's cells)
     // nothing is walked.

@@ -118,7 +118,12 @@
 // held".
 //
 // With VELQUOR_PROBE_PROGRESS=said it writes "PROGRESS shown" and "PROGRESS
-// hidden" as a load's progress shows and goes.
+// hidden" as a load's progress shows and goes, and after each "PROGRESS
+// shown" a line "PROGRESS shown at thread time N": the CPU time its main
+// thread had used as the progress showed, in nanoseconds (the clock of
+// support/thread_time.h), read by the program itself at that moment, where
+// a test that read it when it next looked might have been held meanwhile
+// while the program worked on.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -148,6 +153,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <time.h>
 #include <utility>
 #include <unistd.h>
 
@@ -461,7 +467,8 @@ void install() {
 }  // namespace LoadHold
 
 // "PROGRESS shown" and "PROGRESS hidden" as a progress's show and hide
-// events come (VELQUOR_PROBE_PROGRESS=said).
+// events come, and the main thread's time at each show
+// (VELQUOR_PROBE_PROGRESS=said).
 class ProgressWatch : public QObject {
 public:
     static void install() {
@@ -474,8 +481,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
-        if ((t == QEvent::Show || t == QEvent::Hide) && qobject_cast<QProgressDialog*>(watched))
-            say(t == QEvent::Show ? "PROGRESS shown" : "PROGRESS hidden");
+        if ((t != QEvent::Show && t != QEvent::Hide) || !qobject_cast<QProgressDialog*>(watched)) return false;
+        if (t == QEvent::Hide) {
+            say("PROGRESS hidden");
+            return false;
+        }
+        timespec now{};  // read first: the time of the show, not of the lines written
+        const bool timed = ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0;
+        say("PROGRESS shown");
+        if (timed) say("PROGRESS shown at thread time " + std::to_string(now.tv_sec * 1'000'000'000LL + now.tv_nsec));
         return false;
     }
 };
