@@ -1,9 +1,6 @@
 #include "app/print_properties_room.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QChildEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -11,8 +8,10 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWheelEvent>
 #include <algorithm>
+
+#include "app/widgets/scrolled_pages.h"
+#include "app/window_geometry.h"
 
 namespace PrintPropertiesRoom {
 
@@ -33,63 +32,46 @@ QWidget* pagesOf(QDialog& properties) {
     return pages;
 }
 
-// The scrolled pages as the person meets them: the control that takes the
-// keys comes into view however it took them (Tab and Shift+Tab from OK and
-// Cancel, which lie outside the area, a mnemonic, a screen reader), and the
-// wheel over a pop-up or a spin box the person has not entered scrolls the
-// pages, as over this program's own scrolled pages, rather than changing a
-// setting the person only passed over.
-class ScrolledPages : public QObject {
-public:
-    explicit ScrolledPages(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && scroll_.widget() && scroll_.widget()->isAncestorOf(now)) scroll_.ensureWidgetVisible(now);
-        });
-        QWidget* pages = scroll.widget();
-        auto take = [this](QWidget* w) {
-            // A wheel passing over it no longer gives it the keys.
-            if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
-            w->installEventFilter(this);
-        };
-        for (QComboBox* w : pages->findChildren<QComboBox*>()) take(w);
-        for (QAbstractSpinBox* w : pages->findChildren<QAbstractSpinBox*>()) take(w);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
-        QCoreApplication::sendEvent(scroll_.viewport(), event);
-        return true;
-    }
-
-private:
-    QScrollArea& scroll_;
-};
-
 // Puts the pages into a scroll area where they need more than the screen
 // leaves them: the area's least size the room, the pages' own beyond it.
 void giveRoom(QPrintDialog& dialog, QDialog& properties) {
     QWidget* pages = pagesOf(properties);
-    const QScreen* screen = dialog.screen();
+    QScreen* screen = dialog.screen();
     if (!pages || !screen) return;
     // The properties take the print dialog's frame, which the window
     // manager gives them only after they show.
     const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    const QSize most = screen->availableGeometry().size() - frame;
     const QSize need = pages->minimumSizeHint();
     const QSize around = properties.minimumSizeHint() - need;
-    const QSize room = screen->availableGeometry().size() - frame - around;
-    if (need.width() <= room.width() && need.height() <= room.height()) return;
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("pagesScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);  // the keys go to the controls, which it brings into view
-    scroll->setWidgetResizable(true);
-    delete properties.layout()->replaceWidget(pages, scroll);
-    scroll->setWidget(pages);
-    new ScrolledPages(*scroll);  // the area's child
-    // Room for the scroll bars where the pages pass the area in one
-    // direction only.
-    scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
+    const QSize room = most - around;
+    if (need.width() > room.width() || need.height() > room.height()) {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("pagesScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);  // the keys go to the controls, which it brings into view
+        scroll->setWidgetResizable(true);
+        delete properties.layout()->replaceWidget(pages, scroll);
+        scroll->setWidget(pages);
+        ScrolledPages::keepInView(*scroll);
+        // Room for the scroll bars where the pages pass the area in one
+        // direction only.
+        scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
+        properties.layout()->activate();
+    }
+    // Sized as the toolkit sizes a window for the print dialog's screen,
+    // no larger than it, and placed on it, centred over the print dialog:
+    // left to itself the toolkit sizes and places the properties, not yet
+    // placed, for the first screen (on a second, smaller screen they opened
+    // wider than it, beyond its edge).
+    properties.setScreen(screen);
+    properties.adjustSize();
+    const QSize size = properties.size();
+    if (size.width() > most.width() || size.height() > most.height())
+        properties.resize(size.boundedTo(most).expandedTo(properties.minimumSizeHint()));
+    QRect place(QPoint(), properties.size() + frame);
+    place.moveCenter(dialog.frameGeometry().center());
+    properties.move(WindowGeometry::fittedTopLeft(place, screen->availableGeometry()));
 }
 
 // As the toolkit makes the properties (a child of the dialog, polished as

@@ -42,8 +42,8 @@
 //      whose layout holds the print range, the group box "gbPrintRange",
 //      beside the output settings, each with a layout of its own. Their
 //      margins and spacing narrow where the dialog is wider than its
-//      screen (src/app/print_dialog_width.cpp); without any of them the
-//      dialog keeps the toolkit's width. PrintDialog.ItsOptionsFitAScreen-
+//      screen (src/app/print_dialog_fit.cpp); without any of them the
+//      dialog keeps the toolkit's margins. PrintDialog.ItsOptionsFitAScreen-
 //      800PixelsWideAt20PtBold, PrintDialog.ItsOptionsFitTheScreenAsThe-
 //      ScreenChangesUnderThem.
 //  P7. Its Properties open the framework's printer properties, a QDialog
@@ -55,6 +55,14 @@
 //      parent or layout the properties are the framework's. PrintDialog.
 //      ItsPropertiesOpenWithinTheScreenAt20PtBold, PrintDialog.ItsScrolled-
 //      PropertiesBringTheKeysIntoViewAndScrollByTheWheel.
+//  P8. Its layout is a QBoxLayout holding its printer (the widget
+//      "QPrintWidget", with the Output file box), right above its options
+//      (P6), then its button box (P4); showing and hiding the options
+//      resizes the dialog by their height. The printer and the options are
+//      moved, in their order, into a scroll area in their place
+//      (src/app/print_dialog_fit.cpp); with another layout they stay where
+//      they are and the dialog does not scroll. PrintDialog.EveryControl-
+//      OfTheDialogLiesWithinItsScreen.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:
@@ -162,6 +170,8 @@ inline constexpr const char* kCheckFields = "_q_checkFields";
 inline constexpr const char* kOptions = "QPrintSettingsOutput";
 inline constexpr const char* kCopiesPage = "copiesTab";
 inline constexpr const char* kPrintRange = "gbPrintRange";
+// P8.
+inline constexpr const char* kPrinter = "QPrintWidget";
 }  // namespace Print
 
 }  // namespace ToolkitDialogFacts
