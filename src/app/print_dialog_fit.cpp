@@ -67,8 +67,9 @@ RoomScrollArea* scrolled(QPrintDialog& dialog, QWidget& printer, QWidget& option
     auto* layout = new QVBoxLayout(controls);
     layout->setContentsMargins(QMargins());
     layout->setSpacing(whole->spacing());
-    // The controls at their least size as soon as a part shows (its layout
-    // placing them at once), none squeezed in the size they had.
+    // The controls grow to their least size as soon as a part of them
+    // shows, which their layout places at once: none is squeezed into the
+    // size they had while the dialog grows.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     scroll->setControls(controls);
     layout->addWidget(&printer);
@@ -95,22 +96,9 @@ public:
     void fit();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Show:
-            // The dialog's first size comes from the box's width at its show.
-            if (watched == &dialog_) fit();
-            refit();
-            break;
-        case QEvent::Hide:
-            if (watched == options_) refit();
-            break;
-        case QEvent::ScreenChangeInternal:  // the window on another screen
-            refit();
-            break;
-        default:
-            break;
-        }
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The dialog or its options shown, or the window on another screen.
+        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) refit();
         return false;
     }
 
@@ -192,17 +180,10 @@ void WithinScreen::fit() {
     }
     Room fitted = toolkits_;
     apply(fitted);
-    // The box: its whole path within its share of the screen, then no
-    // wider than the room leaves it.
+    // The box: its whole path within its share of this screen.
     if (box_) {
         WholeTextWidth::fit(*box_);
         activate();
-        if (const int across = over(room).width(); across > 0 && box_->minimumWidth() > 0) {
-            const int own = box_->minimumSizeHint().width();
-            const int width = box_->minimumWidth() - across;
-            box_->setMinimumWidth(width > own ? width : 0);
-            activate();
-        }
     }
     // The Copies page's margins, where its options show.
     const QSize beyond = over(room);
@@ -231,12 +212,11 @@ void WithinScreen::fit() {
         scroll_->setRoom(room);
         activate();
     }
-    // No larger than the screen, and on it.
+    // No larger than the screen (the box's watch keeps it on the screen).
     const QSize least = whole->totalMinimumSize(), now = dialog_.size();
     const QSize size(now.width() > most.width() ? std::max(least.width(), most.width()) : now.width(),
                      now.height() > most.height() ? std::max(least.height(), most.height()) : now.height());
     if (size != now) dialog_.resize(size);
-    WholeTextWidth::keepOnScreen(dialog_);
 }
 
 }  // namespace

@@ -6,17 +6,17 @@
 // of the screen it first showed on, kept that width on a screen changed to
 // 800 by 600 or on a second, smaller one.
 //
-// Each time the dialog or its options show or hide, the dialog's screen
+// Each time the dialog or its options show, the dialog's screen
 // changes (the window manager puts it on another screen) and that screen's
 // size changes (a display's mode set anew), and after the "..." chose a
 // file, the room is worked out anew from the toolkit's: the dialog's
 // printer and options get the screen's available area less the window
 // manager's frame, the dialog's margins and its row of Print, Cancel and
-// Options. Where they need more, in this order: the Output file box gives
-// up the width it took for its whole path, down to the toolkit's, its path
-// then scrolling in it as in any box; the Copies page's margins and the
-// room between its two groups narrow, then the print range's; and where
-// that is not enough either, the printer and options scroll in an area as
+// Options, and the Output file box is as wide as its path within three
+// fifths of that screen (a longer path scrolls in it as in any box). Where
+// they need more, the Copies page's margins and the room between its two
+// groups narrow, then the print range's; and where that is not enough
+// either, the printer and options scroll in an area as
 // large as the room (app/widgets/room_scroll_area.h), each control at its
 // own size, the control with the keys coming into view
 // (app/widgets/scrolled_pages.h), while Print, Cancel and Options stay

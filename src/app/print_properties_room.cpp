@@ -36,15 +36,14 @@ QWidget* pagesOf(QDialog& properties) {
 // leaves them: the area's least size the room, the pages' own beyond it.
 void giveRoom(QPrintDialog& dialog, QDialog& properties) {
     QWidget* pages = pagesOf(properties);
-    QScreen* screen = dialog.screen();
+    const QScreen* screen = dialog.screen();
     if (!pages || !screen) return;
     // The properties take the print dialog's frame, which the window
     // manager gives them only after they show.
     const QSize frame = dialog.frameGeometry().size() - dialog.size();
-    const QSize most = screen->availableGeometry().size() - frame;
     const QSize need = pages->minimumSizeHint();
     const QSize around = properties.minimumSizeHint() - need;
-    const QSize room = most - around;
+    const QSize room = screen->availableGeometry().size() - frame - around;
     if (need.width() > room.width() || need.height() > room.height()) {
         auto* scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("pagesScroll"));
@@ -57,18 +56,14 @@ void giveRoom(QPrintDialog& dialog, QDialog& properties) {
         // Room for the scroll bars where the pages pass the area in one
         // direction only.
         scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
-        properties.layout()->activate();
     }
-    // Sized as the toolkit sizes a window for the print dialog's screen,
-    // no larger than it, and placed on it, centred over the print dialog:
-    // left to itself the toolkit sizes and places the properties, not yet
-    // placed, for the first screen (on a second, smaller screen they opened
-    // wider than it, beyond its edge).
-    properties.setScreen(screen);
+    // Sized now, as the toolkit sizes a window (within a share of the
+    // print dialog's screen, no smaller than their least size, which the
+    // scroll area keeps within it), and placed on that screen, centred
+    // over the print dialog: left to themselves the properties are sized
+    // and placed as they show, for the first screen, and on a second,
+    // smaller screen opened wider than it, beyond its edge.
     properties.adjustSize();
-    const QSize size = properties.size();
-    if (size.width() > most.width() || size.height() > most.height())
-        properties.resize(size.boundedTo(most).expandedTo(properties.minimumSizeHint()));
     QRect place(QPoint(), properties.size() + frame);
     place.moveCenter(dialog.frameGeometry().center());
     properties.move(WindowGeometry::fittedTopLeft(place, screen->availableGeometry()));

@@ -614,6 +614,10 @@ struct ScreenCase {
     int points;
     bool bold;
     enum { None, ModeChangedTo800x600, OnTheSecondScreen } change;
+    // Which way the controls must scroll there: not where the margins make
+    // room; only down where they are too high alone (with room for the
+    // bar beside them).
+    enum { Neither, Down, Both } scrolls;
 };
 
 // Mended faults: the Output file box, widened once as the dialog showed
@@ -633,15 +637,17 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
         GTEST_SKIP() << "the test gives the platform its screens, which a display and its window manager hold";
     const char* const k1024 = R"([{"name":"only","x":0,"y":0,"width":1024,"height":768}])";
     const char* const k800 = R"([{"name":"only","x":0,"y":0,"width":800,"height":600}])";
+    const char* const k1024x600 = R"([{"name":"only","x":0,"y":0,"width":1024,"height":600}])";
     const char* const k1280 = R"([{"name":"only","x":0,"y":0,"width":1280,"height":720}])";
     const char* const kTwo = R"([{"name":"large","x":0,"y":0,"width":1280,"height":720},)"
                              R"({"name":"small","x":1280,"y":0,"width":800,"height":600}])";
     const ScreenCase cases[] = {
-        {"20 pt bold, 1024x768 changed to 800x600", k1024, nullptr, 20, true, ScreenCase::ModeChangedTo800x600},
-        {"20 pt bold on a second screen of 800x600", kTwo, nullptr, 20, true, ScreenCase::OnTheSecondScreen},
-        {"28 pt on 800x600", k800, nullptr, 28, false, ScreenCase::None},
-        {"200 % at 12 pt on 1280x720", k1280, "2", 12, false, ScreenCase::None},
-        {"200 % at 20 pt on 1280x720", k1280, "2", 20, false, ScreenCase::None},
+        {"20 pt bold, 1024x768 changed to 800x600", k1024, nullptr, 20, true, ScreenCase::ModeChangedTo800x600, ScreenCase::Neither},
+        {"20 pt bold on a second screen of 800x600", kTwo, nullptr, 20, true, ScreenCase::OnTheSecondScreen, ScreenCase::Neither},
+        {"24 pt on 1024x600", k1024x600, nullptr, 24, false, ScreenCase::None, ScreenCase::Down},
+        {"28 pt on 800x600", k800, nullptr, 28, false, ScreenCase::None, ScreenCase::Both},
+        {"200 % at 12 pt on 1280x720", k1280, "2", 12, false, ScreenCase::None, ScreenCase::Both},
+        {"200 % at 20 pt on 1280x720", k1280, "2", 20, false, ScreenCase::None, ScreenCase::Both},
     };
     // A path of 40 characters, never written.
     const std::string path = "/home/Max-Mustermann/Documents/MW/WM.pdf";
@@ -674,7 +680,18 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
             // are left, or those it still has after a while.
             const auto look = [&](const std::string& when) {
                 std::string now;
-                QTest::qWaitFor([&] { return (now = offTheScreen(*dialog)).empty(); }, 5000);
+                QTest::qWaitFor([&] {
+                    now = offTheScreen(*dialog);
+                    const auto* scroll = dialog->findChild<QScrollArea*>();
+                    const bool across = scroll && scroll->horizontalScrollBar()->isVisible();
+                    const bool down = scroll && scroll->verticalScrollBar()->isVisible();
+                    if (c.scrolls == ScreenCase::Neither && (across || down))
+                        now += " the controls scroll where the margins make room;";
+                    if (c.scrolls == ScreenCase::Down && across) now += " the controls scroll across too;";
+                    if (c.scrolls != ScreenCase::Neither && !down && when != "without its options")
+                        now += " the test's font no longer makes the controls higher than the screen;";
+                    return now.empty();
+                }, 5000);
                 if (!now.empty()) faults += when + ":" + now + "\n";
             };
             if (c.change == ScreenCase::OnTheSecondScreen) {
@@ -683,6 +700,7 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
                 dialog->move(small->availableGeometry().topLeft() + QPoint(0, 20));
                 if (!QTest::qWaitFor([&] { return dialog->screen() == small; }, 10000))
                     return "the dialog never came onto the second screen";
+                look("as it came there");
             }
             options->click();
             std::optional<ScreenSetTo> screen;  // for the rest of the look

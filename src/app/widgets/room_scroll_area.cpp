@@ -58,15 +58,8 @@ QSize RoomScrollArea::minimumSizeHint() const {
 }
 
 bool RoomScrollArea::eventFilter(QObject* watched, QEvent* event) {
-    // The controls' layout changed their sizes (a part shown): they grow
-    // to their least size at once, before their layout places them, so
-    // that none is squeezed while the dialog's layout asks the area's
-    // sizes anew.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-        QWidget& controls = *widget();
-        const QSize size = controls.size().expandedTo(controlsLeast());
-        if (size != controls.size()) controls.resize(size);
-        updateGeometry();
-    }
+    // The controls' layout changed their sizes (a part shown): the
+    // dialog's layout asks the area's anew.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
