@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "app/widgets/scrolled_pages.h"
-#include "app/window_geometry.h"
+#include "app/widgets/whole_text_width.h"
 
 namespace PrintPropertiesRoom {
 
@@ -44,30 +44,52 @@ void giveRoom(QPrintDialog& dialog, QDialog& properties) {
     const QSize need = pages->minimumSizeHint();
     const QSize around = properties.minimumSizeHint() - need;
     const QSize room = screen->availableGeometry().size() - frame - around;
-    if (need.width() > room.width() || need.height() > room.height()) {
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("pagesScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setFocusPolicy(Qt::NoFocus);  // the keys go to the controls, which it brings into view
-        scroll->setWidgetResizable(true);
-        delete properties.layout()->replaceWidget(pages, scroll);
-        scroll->setWidget(pages);
-        ScrolledPages::keepInView(*scroll);
-        // Room for the scroll bars where the pages pass the area in one
-        // direction only.
-        scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
-    }
-    // Sized now, as the toolkit sizes a window (within a share of the
-    // print dialog's screen, no smaller than their least size, which the
-    // scroll area keeps within it), and placed on that screen, centred
-    // over the print dialog: left to themselves the properties are sized
-    // and placed as they show, for the first screen, and on a second,
-    // smaller screen opened wider than it, beyond its edge.
-    properties.adjustSize();
-    QRect place(QPoint(), properties.size() + frame);
-    place.moveCenter(dialog.frameGeometry().center());
-    properties.move(WindowGeometry::fittedTopLeft(place, screen->availableGeometry()));
+    if (need.width() <= room.width() && need.height() <= room.height()) return;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("pagesScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // the keys go to the controls, which it brings into view
+    scroll->setWidgetResizable(true);
+    delete properties.layout()->replaceWidget(pages, scroll);
+    scroll->setWidget(pages);
+    ScrolledPages::keepInView(*scroll);
+    // Room for the scroll bars where the pages pass the area in one
+    // direction only.
+    scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
 }
+
+// The properties' first size, as they show, for the print dialog's
+// screen: the toolkit sizes a window about to show within two thirds of
+// the screen it stands on (no smaller than its least size, which the
+// scroll area keeps within the screen), and for the properties, not yet
+// placed, that is the first screen: on a second, smaller screen they
+// opened wider than it, beyond its edge. Taken before the toolkit centres
+// them over the print dialog within its screen.
+class SizedForTheScreen : public QObject {
+public:
+    SizedForTheScreen(QPrintDialog& dialog, QDialog& properties) : QObject(&properties), dialog_(dialog) {
+        properties.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto& properties = static_cast<QDialog&>(*watched);
+        if (const QScreen* screen = dialog_.screen()) {
+            const QSize share = screen->availableGeometry().size() * 2 / 3;
+            const QSize size = properties.size().boundedTo(share).expandedTo(properties.minimumSizeHint());
+            if (size != properties.size()) properties.resize(size);
+        }
+        // Where the toolkit's place, reckoned before the window manager
+        // gives the frame, passes the screen's edge: moved onto it.
+        QMetaObject::invokeMethod(&properties, [&properties] { WholeTextWidth::keepOnScreen(properties); },
+                                  Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPrintDialog& dialog_;
+};
 
 // As the toolkit makes the properties (a child of the dialog, polished as
 // it first shows, before its first size).
@@ -81,6 +103,7 @@ protected:
         auto* properties = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
         if (!properties || !properties->isWindow()) return false;
         giveRoom(dialog_, *properties);
+        new SizedForTheScreen(dialog_, *properties);  // the properties' child
         return false;
     }
 

@@ -727,7 +727,9 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
                             now.clear();
                             if (!area.contains(shown.frameGeometry()))
                                 now += " at " + std::to_string(shown.frameGeometry().left()) + ".." +
-                                       std::to_string(shown.frameGeometry().right()) + " beyond the screen;";
+                                       std::to_string(shown.frameGeometry().right()) + ", " +
+                                       std::to_string(shown.frameGeometry().top()) + ".." +
+                                       std::to_string(shown.frameGeometry().bottom()) + " beyond the screen;";
                             if (const std::string cut = controlsCut(shown); !cut.empty()) now += " cut:" + cut;
                             for (QAbstractButton* b : shown.findChildren<QDialogButtonBox*>().value(0)->buttons())
                                 if (!area.contains(QRect(b->mapToGlobal(QPoint()), b->size())))
