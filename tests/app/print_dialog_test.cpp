@@ -654,7 +654,8 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
     ASSERT_EQ(path.size(), 40u);
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), scale = qgetenv("QT_SCALE_FACTOR");
     const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
-    const TestSupport::TempDir folder;
+    // The platform parts its options at colons and reads the path as Latin-1.
+    const TestSupport::TempDir folder(TestSupport::plainTempBase());
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path configuration = folder / "screens.json";
