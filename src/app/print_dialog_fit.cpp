@@ -176,7 +176,6 @@ void WithinScreen::fit() {
                                                                          std::max(whole->spacing(), 0)
                                                                    : 0;
         room -= QSize(m.left() + m.right(), m.top() + m.bottom() + row);
-        scroll_->setRoom(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // measured unbounded
     }
     Room fitted = toolkits_;
     apply(fitted);
