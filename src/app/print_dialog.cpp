@@ -3,17 +3,15 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <string>
 
-#include "app/print_dialog_width.h"
+#include "app/print_dialog_fit.h"
 #include "app/print_page_choice.h"
 #include "app/print_properties_room.h"
-#include "app/widgets/whole_text_width.h"
 #include "platform/file_name_kinds.h"
 #include "platform/message_dialogs.h"
 #include "platform/message_service.h"
@@ -52,7 +50,7 @@ void chooseFile(QPrintDialog& dialog, QLineEdit& box) {
                            shown.fileName().toStdString(), kChooserFilter, naming);
     if (chosen.empty()) return;
     box.setText(QString::fromStdString(chosen));
-    WholeTextWidth::fit(box);
+    PrintDialogFit::refit(dialog);
     // The PDF file is the list's last entry.
     if (auto* printers = dialog.findChild<QComboBox*>(QLatin1String(kPrinterList)); printers && printers->count() > 0)
         printers->setCurrentIndex(printers->count() - 1);
@@ -81,25 +79,6 @@ void print(QPrintDialog& dialog, QLineEdit& box, const char* check) {
     });
 }
 
-// The Output file box shows its whole path as the dialog shows (the
-// framework puts the printer's file name in it as it shows), so that a
-// person sees which file is written.
-class ShowsWholeName : public QObject {
-public:
-    ShowsWholeName(QPrintDialog& dialog, QLineEdit& box) : QObject(&dialog), box_(box) {
-        dialog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) WholeTextWidth::fit(box_);
-        return false;
-    }
-
-private:
-    QLineEdit& box_;
-};
-
 }  // namespace
 
 std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
@@ -111,13 +90,12 @@ std::unique_ptr<QPrintDialog> build(QPrinter& printer, const char* check) {
     // before the dialog's event loop runs, before any listing comes in.
     for (QFileSystemModel* model : d->findChildren<QFileSystemModel*>())
         model->setIconProvider(&Messages::FileNameKinds::shared());
-    PrintDialogWidth::keepWithinScreen(*d);
+    PrintDialogFit::keepWithinScreen(*d);
     PrintPropertiesRoom::keepWithinScreen(*d);
     PrintPageChoice::showWhatPrints(*d);
     auto* box = d->findChild<QLineEdit*>(QLatin1String(kOutputBox));
     if (!box) return dialog;
     Messages::listCompletionsAsRows(box);
-    new ShowsWholeName(*d, *box);  // the dialog's child
     if (auto* chooser = d->findChild<QAbstractButton*>(QLatin1String(kChooserButton))) {
         QObject::disconnect(chooser, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(chooser, &QAbstractButton::clicked, d, [d, box] { chooseFile(*d, *box); });

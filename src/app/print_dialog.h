@@ -9,7 +9,8 @@
 // for good; a folder that does not exist) before that check runs, and the
 // dialog stays open with the name as typed. The box is as wide as the name
 // it shows as the dialog opens and after the "...", within a share of the
-// screen (app/widgets/whole_text_width.h). Qt's own check then asks, as
+// screen and the room the screen leaves it, and the dialog within its
+// screen at any font, scale and screen (app/print_dialog_fit.h). Qt's own check then asks, as
 // always, whether to replace a file that exists; a Qt without that check
 // prints nothing, saying so (platform/toolkit_dialog_facts.h).
 #pragma once

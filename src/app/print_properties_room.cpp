@@ -1,9 +1,6 @@
 #include "app/print_properties_room.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QChildEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -11,8 +8,10 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWheelEvent>
 #include <algorithm>
+
+#include "app/widgets/scrolled_pages.h"
+#include "app/widgets/whole_text_width.h"
 
 namespace PrintPropertiesRoom {
 
@@ -32,39 +31,6 @@ QWidget* pagesOf(QDialog& properties) {
     }
     return pages;
 }
-
-// The scrolled pages as the person meets them: the control that takes the
-// keys comes into view however it took them (Tab and Shift+Tab from OK and
-// Cancel, which lie outside the area, a mnemonic, a screen reader), and the
-// wheel over a pop-up or a spin box the person has not entered scrolls the
-// pages, as over this program's own scrolled pages, rather than changing a
-// setting the person only passed over.
-class ScrolledPages : public QObject {
-public:
-    explicit ScrolledPages(QScrollArea& scroll) : QObject(&scroll), scroll_(scroll) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now && scroll_.widget() && scroll_.widget()->isAncestorOf(now)) scroll_.ensureWidgetVisible(now);
-        });
-        QWidget* pages = scroll.widget();
-        auto take = [this](QWidget* w) {
-            // A wheel passing over it no longer gives it the keys.
-            if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
-            w->installEventFilter(this);
-        };
-        for (QComboBox* w : pages->findChildren<QComboBox*>()) take(w);
-        for (QAbstractSpinBox* w : pages->findChildren<QAbstractSpinBox*>()) take(w);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
-        QCoreApplication::sendEvent(scroll_.viewport(), event);
-        return true;
-    }
-
-private:
-    QScrollArea& scroll_;
-};
 
 // Puts the pages into a scroll area where they need more than the screen
 // leaves them: the area's least size the room, the pages' own beyond it.
@@ -86,11 +52,44 @@ void giveRoom(QPrintDialog& dialog, QDialog& properties) {
     scroll->setWidgetResizable(true);
     delete properties.layout()->replaceWidget(pages, scroll);
     scroll->setWidget(pages);
-    new ScrolledPages(*scroll);  // the area's child
+    ScrolledPages::keepInView(*scroll);
     // Room for the scroll bars where the pages pass the area in one
     // direction only.
     scroll->setMinimumSize(need.boundedTo(room.expandedTo(QSize(1, 1))));
 }
+
+// The properties' first size, as they show, for the print dialog's
+// screen: the toolkit sizes a window about to show within two thirds of
+// the screen it stands on (no smaller than its least size, which the
+// scroll area keeps within the screen), and for the properties, not yet
+// placed, that is the first screen: on a second, smaller screen they
+// opened wider than it, beyond its edge. Taken before the toolkit centres
+// them over the print dialog within its screen.
+class SizedForTheScreen : public QObject {
+public:
+    SizedForTheScreen(QPrintDialog& dialog, QDialog& properties) : QObject(&properties), dialog_(dialog) {
+        properties.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto& properties = static_cast<QDialog&>(*watched);
+        if (const QScreen* screen = dialog_.screen()) {
+            const QSize share = screen->availableGeometry().size() * 2 / 3;
+            const QSize size = properties.size().boundedTo(share).expandedTo(properties.minimumSizeHint());
+            if (size != properties.size()) properties.resize(size);
+        }
+        // Where the toolkit's place, reckoned before the window manager
+        // gives the frame, passes the screen's edge: moved onto it.
+        QMetaObject::invokeMethod(&properties, [&properties] { WholeTextWidth::keepOnScreen(properties); },
+                                  Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPrintDialog& dialog_;
+};
 
 // As the toolkit makes the properties (a child of the dialog, polished as
 // it first shows, before its first size).
@@ -104,6 +103,7 @@ protected:
         auto* properties = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
         if (!properties || !properties->isWindow()) return false;
         giveRoom(dialog_, *properties);
+        new SizedForTheScreen(dialog_, *properties);  // the properties' child
         return false;
     }
 

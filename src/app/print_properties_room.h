@@ -9,8 +9,11 @@
 // them on the screen, the dialog as large as the screen lets it and the
 // toolkit placing it there. Where they scroll, the control with the keys
 // comes into view however it took them, and the wheel over a pop-up or spin
-// box the person has not entered scrolls the pages. Where they fit, the
-// dialog is the toolkit's.
+// box the person has not entered scrolls the pages (app/widgets/
+// scrolled_pages.h). Where they fit, the dialog is the toolkit's. Either
+// way they are sized for the print dialog's screen and kept on it: the
+// toolkit sized them for the first screen, and on a second screen of 800
+// by 600 beside one of 1280 by 720 they opened 853 px wide, Cancel cut.
 #pragma once
 
 class QPrintDialog;

@@ -42,8 +42,8 @@
 //      whose layout holds the print range, the group box "gbPrintRange",
 //      beside the output settings, each with a layout of its own. Their
 //      margins and spacing narrow where the dialog is wider than its
-//      screen (src/app/print_dialog_width.cpp); without any of them the
-//      dialog keeps the toolkit's width. PrintDialog.ItsOptionsFitAScreen-
+//      screen (src/app/print_dialog_fit.cpp); without any of them the
+//      dialog keeps the toolkit's margins. PrintDialog.ItsOptionsFitAScreen-
 //      800PixelsWideAt20PtBold, PrintDialog.ItsOptionsFitTheScreenAsThe-
 //      ScreenChangesUnderThem.
 //  P7. Its Properties open the framework's printer properties, a QDialog
@@ -77,6 +77,14 @@
 //      src/app/print_sequence.cpp picks those pages itself, in the order
 //      they print, and takes them out of the job; without the property
 //      (a PDF file) there is nothing to take. PrintPagesOnAPrinter.*.
+//  P10. Its layout is a QBoxLayout holding its printer (the widget
+//      "QPrintWidget", with the Output file box), right above its options
+//      (P6), then its button box (P4); showing and hiding the options
+//      resizes the dialog by their height. The printer and the options are
+//      moved, in their order, into a scroll area in their place
+//      (src/app/print_dialog_fit.cpp); with another layout they stay where
+//      they are and the dialog does not scroll. PrintDialog.EveryControl-
+//      OfTheDialogLiesWithinItsScreen.
 //
 // The file dialogs (QFileDialog, the framework's own, not the desktop's),
 // src/platform/message_dialogs.cpp:
@@ -196,6 +204,8 @@ inline constexpr const char* kPageSet = "pageSetCombo";
 inline constexpr int kJobOptions = 0xfe00;
 inline constexpr const char* kPageSetOption = "page-set";
 inline constexpr const char* kPageRangesOption = "page-ranges";
+// Fact P10.
+inline constexpr const char* kPrinter = "QPrintWidget";
 }  // namespace Print
 
 }  // namespace ToolkitDialogFacts

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "support/desktop_keys.h"
 #include "support/dialog_keys.h"
 #include "support/file_opens.h"
+#include "support/fresh_process.h"
 #include "support/print_choices.h"
 #include "support/special_files.h"
 #include "support/temp_files.h"
@@ -552,6 +554,206 @@ TEST(PrintDialog, ItsScrolledPropertiesBringTheKeysIntoViewAndScrollByTheWheel) 
     });
     EXPECT_TRUE(seen && looked) << "the properties did not open";
     QApplication::setFont(was);
+}
+
+// The faults of one look at the shown dialog on its screen, "" where none:
+// its frame beyond the screen; a control beyond the dialog or narrower than
+// it needs (controlsCut), the scrolled controls narrower than they need;
+// Print, Cancel and Options off the screen; and, Tab pressed round the
+// whole dialog, a control that then has the keys off the screen or, where
+// the controls scroll, outside the view.
+std::string offTheScreen(QDialog& dialog) {
+    std::string faults;
+    const QRect area = dialog.screen()->availableGeometry(), frame = dialog.frameGeometry();
+    const auto rect = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+               std::to_string(r.y());
+    };
+    if (!area.contains(frame)) faults += " the dialog " + rect(frame) + " beyond the screen " + rect(area) + ";";
+    if (const std::string cut = controlsCut(dialog); !cut.empty()) faults += " cut:" + cut + ";";
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    if (scroll && scroll->widget() && scroll->widget()->isVisible()) {
+        const QWidget& controls = *scroll->widget();
+        if (controls.width() < controls.minimumSizeHint().width() ||
+            controls.height() < controls.minimumSizeHint().height())
+            faults += " the scrolled controls squeezed;";
+    }
+    const auto shown = [&](const QWidget& w) {
+        const QRect at(w.mapToGlobal(QPoint()), w.size());
+        QRect view = area;
+        if (scroll && scroll->widget() && scroll->widget()->isAncestorOf(&w))
+            view &= QRect(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+        return view.contains(at);
+    };
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QAbstractButton* b : buttons->buttons())
+            if (!b->isVisible() || !shown(*b)) faults += " " + b->text().toStdString() + " off the screen;";
+    // Tab round the dialog from its first control, each in turn.
+    QWidget* first = dialog.focusWidget();
+    if (!first) return faults + " no control has the keys;";
+    QWidget* at = first;
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(at, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == at) break;
+        at = next;
+        if (!shown(*at))
+            faults += std::string(" Tab put the keys on ") + at->metaObject()->className() + " " +
+                      at->objectName().toStdString() + " " + rect(QRect(at->mapToGlobal(QPoint()), at->size())) +
+                      " off the screen;";
+        if (at == first) break;
+    }
+    return faults;
+}
+
+// Where the dialog looks, its screens as the platform has them (a
+// configuration of the offscreen platform, and a scale), its font, what
+// happens to the screen while it shows, and whether its Properties are
+// looked at there too.
+struct ScreenCase {
+    const char* name;
+    const char* screens;  // the platform configuration's screens
+    const char* scale;    // QT_SCALE_FACTOR, or null
+    int points;
+    bool bold;
+    enum { None, ModeChangedTo800x600, OnTheSecondScreen } change;
+    // Which way the controls must scroll there: not where the margins make
+    // room; only down where they are too high alone (with room for the
+    // bar beside them).
+    enum { Neither, Down, Both } scrolls;
+};
+
+// Mended faults: the Output file box, widened once as the dialog showed
+// to three fifths of the screen it had then, was never measured again: a
+// screen changed from 1024x768 to 800x600 left the dialog at 20 pt bold
+// 874-904 px wide, Cancel and Properties cut; shown on a second screen of
+// 800x600 beside one of 1280x720, the dialog was 980 px wide there, Cancel,
+// Properties and "..." beyond the screen, and so were its Properties'. And
+// at 28 pt on 800x600, and at 200 % on 1280x720 (12 and 20 pt), the dialog
+// with its options was taller (and wider) than its screen, Print and Cancel
+// below it, Tab putting the keys on controls unseen. With a 40-character
+// output path, its options shown and hidden: every control within the
+// screen, none cut, each that Tab reaches in view. Each case runs in a
+// process of its own, whose platform has the screens and the scale.
+TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test gives the platform its screens, which a display and its window manager hold";
+    const char* const k1024 = R"([{"name":"only","x":0,"y":0,"width":1024,"height":768}])";
+    const char* const k800 = R"([{"name":"only","x":0,"y":0,"width":800,"height":600}])";
+    const char* const k1024x600 = R"([{"name":"only","x":0,"y":0,"width":1024,"height":600}])";
+    const char* const k1280 = R"([{"name":"only","x":0,"y":0,"width":1280,"height":720}])";
+    const char* const kTwo = R"([{"name":"large","x":0,"y":0,"width":1280,"height":720},)"
+                             R"({"name":"small","x":1280,"y":0,"width":800,"height":600}])";
+    const ScreenCase cases[] = {
+        {"20 pt bold, 1024x768 changed to 800x600", k1024, nullptr, 20, true, ScreenCase::ModeChangedTo800x600, ScreenCase::Neither},
+        {"20 pt bold on a second screen of 800x600", kTwo, nullptr, 20, true, ScreenCase::OnTheSecondScreen, ScreenCase::Neither},
+        {"24 pt on 1024x600", k1024x600, nullptr, 24, false, ScreenCase::None, ScreenCase::Down},
+        {"28 pt on 800x600", k800, nullptr, 28, false, ScreenCase::None, ScreenCase::Both},
+        {"200 % at 12 pt on 1280x720", k1280, "2", 12, false, ScreenCase::None, ScreenCase::Both},
+        {"200 % at 20 pt on 1280x720", k1280, "2", 20, false, ScreenCase::None, ScreenCase::Both},
+    };
+    // A path of 40 characters, never written.
+    const std::string path = "/home/Max-Mustermann/Documents/MW/WM.pdf";
+    ASSERT_EQ(path.size(), 40u);
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), scale = qgetenv("QT_SCALE_FACTOR");
+    const bool scaled = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    // The platform parts its options at colons and reads the path as Latin-1.
+    const TestSupport::TempDir folder(TestSupport::plainTempBase());
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path configuration = folder / "screens.json";
+        std::ofstream(configuration) << R"({"windowFrameMargins":true,"screens":)" << c.screens << "}";
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray(configuration.c_str()));
+        if (c.scale) qputenv("QT_SCALE_FACTOR", c.scale);
+        else qunsetenv("QT_SCALE_FACTOR");
+        const std::function<std::string()> body = [&]() -> std::string {
+            QFont font = QApplication::font();
+            font.setPointSize(c.points), font.setBold(c.bold);
+            QApplication::setFont(font);
+            QPrinter printer;
+            printToFile(printer, path);
+            const auto dialog = PrintDialog::build(printer);
+            dialog->show();
+            if (!TestSupport::waitForKeys(*dialog)) return "the dialog never had the keys";
+            QPushButton* options = nullptr;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+            if (!options) return "no Options button";
+            std::string faults;
+            // The dialog as it settles on its screen: its faults once none
+            // are left, or those it still has after a while.
+            const auto look = [&](const std::string& when) {
+                std::string now;
+                QTest::qWaitFor([&] {
+                    now = offTheScreen(*dialog);
+                    const auto* scroll = dialog->findChild<QScrollArea*>();
+                    const bool across = scroll && scroll->horizontalScrollBar()->isVisible();
+                    const bool down = scroll && scroll->verticalScrollBar()->isVisible();
+                    if (c.scrolls == ScreenCase::Neither && (across || down))
+                        now += " the controls scroll where the margins make room;";
+                    if (c.scrolls == ScreenCase::Down && across) now += " the controls scroll across too;";
+                    if (c.scrolls != ScreenCase::Neither && !down && when != "without its options")
+                        now += " the test's font no longer makes the controls higher than the screen;";
+                    return now.empty();
+                }, 5000);
+                if (!now.empty()) faults += when + ":" + now + "\n";
+            };
+            if (c.change == ScreenCase::OnTheSecondScreen) {
+                // Where the window manager put it: the top left of the small screen.
+                const QScreen* small = QGuiApplication::screens().back();
+                dialog->move(small->availableGeometry().topLeft() + QPoint(0, 20));
+                if (!QTest::qWaitFor([&] { return dialog->screen() == small; }, 10000))
+                    return "the dialog never came onto the second screen";
+                look("as it came there");
+            }
+            options->click();
+            std::optional<ScreenSetTo> screen;  // for the rest of the look
+            if (c.change == ScreenCase::ModeChangedTo800x600) {
+                look("with its options on 1024x768");
+                screen.emplace();
+                screen->set(QSize(800, 600));
+                if (!QTest::qWaitFor([&] { return dialog->screen()->availableGeometry().width() == 800; }, 10000))
+                    return "the screen never changed";
+            }
+            look("with its options");
+            options->click();
+            look("without its options");
+            if (c.change == ScreenCase::OnTheSecondScreen) {
+                // Its Properties there: within the screen, OK and Cancel on it.
+                QPushButton* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+                if (!properties) return faults + "no Properties";
+                const bool seen = TestSupport::answerModal<QDialog>(
+                    [&] { properties->click(); },
+                    [&](QDialog& shown) {
+                        const QRect area = dialog->screen()->availableGeometry();
+                        std::string now;
+                        QTest::qWaitFor([&] {
+                            now.clear();
+                            if (!area.contains(shown.frameGeometry()))
+                                now += " at " + std::to_string(shown.frameGeometry().left()) + ".." +
+                                       std::to_string(shown.frameGeometry().right()) + ", " +
+                                       std::to_string(shown.frameGeometry().top()) + ".." +
+                                       std::to_string(shown.frameGeometry().bottom()) + " beyond the screen;";
+                            if (const std::string cut = controlsCut(shown); !cut.empty()) now += " cut:" + cut;
+                            for (QAbstractButton* b : shown.findChildren<QDialogButtonBox*>().value(0)->buttons())
+                                if (!area.contains(QRect(b->mapToGlobal(QPoint()), b->size())))
+                                    now += " " + b->text().toStdString() + " off the screen;";
+                            return now.empty();
+                        }, 5000);
+                        if (!now.empty()) faults += "its Properties:" + now + "\n";
+                        shown.reject();
+                    },
+                    [&](const QDialog& shown) { return &shown != dialog.get(); });
+                if (!seen) faults += "its Properties did not open\n";
+            }
+            dialog->reject();
+            return faults;
+        };
+        EXPECT_IN_FRESH_PROCESS(body);
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (scaled) qputenv("QT_SCALE_FACTOR", scale);
+    else qunsetenv("QT_SCALE_FACTOR");
 }
 
 // Mended fault: Print with a named pipe in the box waited for good in the

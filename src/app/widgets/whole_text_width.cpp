@@ -16,17 +16,6 @@ namespace {
 // The share of its screen's width a box may take.
 constexpr double kScreenShare = 0.6;
 
-// Moves the window left where it passes its screen's right edge, and up
-// where it passes its bottom edge (a dialog whose options show below).
-void keepOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry(), frame = window.frameGeometry();
-    const int over = std::min(frame.right() - area.right(), frame.left() - area.left());
-    const int below = std::min(frame.bottom() - area.bottom(), frame.top() - area.top());
-    if (over > 0 || below > 0) window.move(window.pos() - QPoint(std::max(over, 0), std::max(below, 0)));
-}
-
 // At each resize of the window (its growth comes as the layouts and the
 // window system take the box's width).
 class KeptOnScreenAsItGrows : public QObject {
@@ -57,6 +46,15 @@ private:
 };
 
 }  // namespace
+
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry(), frame = window.frameGeometry();
+    const int over = std::min(frame.right() - area.right(), frame.left() - area.left());
+    const int below = std::min(frame.bottom() - area.bottom(), frame.top() - area.top());
+    if (over > 0 || below > 0) window.move(window.pos() - QPoint(std::max(over, 0), std::max(below, 0)));
+}
 
 void fit(QLineEdit& box) {
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();

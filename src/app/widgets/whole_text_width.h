@@ -9,11 +9,16 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 namespace WholeTextWidth {
 
 // The box's least width from now on: the one its text needs, or none
 // beyond the screen's share.
 void fit(QLineEdit& box);
+
+// Moves the window left where it passes its screen's right edge, and up
+// where it passes its bottom edge, within the screen.
+void keepOnScreen(QWidget& window);
 
 }  // namespace WholeTextWidth
