@@ -40,12 +40,19 @@ std::optional<QAccessible::TextBoundaryType> boundaryOf(uint kind) {
     }
 }
 
-// The code point a text begins with (a surrogate pair whole); 0 for none.
-int firstCodePoint(const QString& text) {
-    if (text.isEmpty()) return 0;
-    if (text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
-        return int(QChar::surrogateToUcs4(text.at(0), text.at(1)));
-    return text.at(0).unicode();
+// The code point at an offset of a text, given the character (a grapheme)
+// that holds it, which begins at `start`: the one the offset names, not the
+// grapheme's first (a mark, a joiner, a flag's second half, a skin tone
+// each its own), a surrogate pair whole from either half; 0 for none.
+int codePointAt(const QString& character, int start, int offset) {
+    const qsizetype i = qsizetype(offset) - start;
+    if (i < 0 || i >= character.size()) return 0;
+    const QChar c = character.at(i);
+    if (c.isLowSurrogate() && i > 0 && character.at(i - 1).isHighSurrogate())
+        return int(QChar::surrogateToUcs4(character.at(i - 1), c));
+    if (c.isHighSurrogate() && i + 1 < character.size() && character.at(i + 1).isLowSurrogate())
+        return int(QChar::surrogateToUcs4(c, character.at(i + 1)));
+    return c.unicode();
 }
 
 }  // namespace
@@ -71,7 +78,7 @@ std::optional<QDBusMessage> textPieceAnswer(const Request& r) {
     if (pieces()) piece = pieces()(*r.object, offset, *kind, asked->side);
     if (!piece)
         return call.createErrorReply(QDBusError::NotSupported, QStringLiteral("the object's text is not read here"));
-    if (asked->character) return call.createReply(QVariant(firstCodePoint(piece->text)));
+    if (asked->character) return call.createReply(QVariant(codePointAt(piece->text, piece->start, offset)));
     return call.createReply(QVariantList{piece->text, piece->start, piece->end});
 }
 

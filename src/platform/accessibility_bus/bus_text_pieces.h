@@ -17,7 +17,10 @@
 // character 0; a word 1 and 2; a sentence 3 and 4; a line 5 and 6), any
 // other kind refused with InvalidArgs; a text the provider does not read,
 // or where none is offered, refused with NotSupported. Every offset is
-// answered, -1 as the end, and one outside the text with no characters.
+// answered, -1 as the end, and one outside the text with no characters;
+// the character at an offset is the code point there (a pair whole from
+// either half), also within a character of several (a mark, a joiner, a
+// flag's second half), 0 where there is none.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>

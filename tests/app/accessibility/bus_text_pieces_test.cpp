@@ -135,4 +135,26 @@ TEST_F(TextPieces, AnUnknownKindIsRefusedAndTheCharacterAtAnOffsetIsItsCodePoint
     EXPECT_EQ(reply->arguments().first().toInt(), int('1'));
 }
 
+// The character at an offset within a character of several code points is
+// the code point there, not the first of them (mended fault: a mark, a
+// flag's second half, a joiner and what it joins, a skin tone were each
+// answered as the character they belong to: "e" for the accent of "e\u0301").
+TEST_F(TextPieces, TheCharacterAtAnOffsetWithinACharacterOfSeveralCodePointsIsTheOneThere) {
+    using TestSupport::characterText;
+    field->setText(QStringLiteral("e\u0301") + characterText(0x1F1EB) + characterText(0x1F1F7) + characterText(0x1F469) +
+                   QChar(0x200D) + characterText(0x1F4BB) + characterText(0x1F44D) + characterText(0x1F3FD));
+    struct Case {
+        int offset;
+        int character;
+    };
+    for (const Case c : {Case{0, 'e'}, Case{1, 0x301}, Case{2, 0x1F1EB}, Case{3, 0x1F1EB}, Case{4, 0x1F1F7},
+                         Case{5, 0x1F1F7}, Case{6, 0x1F469}, Case{8, 0x200D}, Case{9, 0x1F4BB}, Case{10, 0x1F4BB},
+                         Case{11, 0x1F44D}, Case{13, 0x1F3FD}, Case{14, 0x1F3FD}, Case{15, 0}}) {
+        const std::optional<QDBusMessage> reply = busAnswer(busCall(face(field), kText, "GetCharacterAtOffset", {c.offset}));
+        ASSERT_TRUE(reply && !reply->arguments().isEmpty()) << c.offset;
+        EXPECT_EQ(reply->arguments().first().toInt(), c.character) << "at " << c.offset;
+    }
+}
+
 }  // namespace
+
