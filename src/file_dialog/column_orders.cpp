@@ -66,9 +66,9 @@ void ColumnOrders::add(std::vector<quint32> ids, const EntryStore& entries, cons
         auto merged = std::make_shared<Order>();
         merged->reserve(kept.size() + ids.size());
         std::merge(kept.begin(), kept.end(), ids.begin(), ids.end(), std::back_inserter(*merged), before);
-        orders_[size_t(column)] = std::move(merged);
         work_.sorted += ids.size();
         work_.merged += kept.size();
+        orders_[size_t(column)] = std::move(merged);  // the order kept goes, where no listing holds it
     }
 }
 
