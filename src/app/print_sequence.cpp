@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/text_utilities.h"
 #include "platform/toolkit_dialog_facts.h"
 
 namespace PrintSequence {
@@ -38,9 +39,18 @@ QString jobOption(const QStringList& options, const char* name) {
     return {};
 }
 
+// A text the person gave, as a message quotes it: its start alone where it
+// is long (a paste of thousands of characters would run off the message and
+// be read out whole), cut between whole characters.
+std::string quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    return text.size() > kShown ? Text::cutUtf8(text, kShown) + "..." : text;
+}
+
 // The chosen pages ("3", "2 to 5", "1,3-4") and whether they are one page.
 std::pair<std::string, bool> chosenText(const Choice& c) {
-    if (!c.ranges.empty()) return {textOf(c.ranges), c.ranges.size() == 1 && c.ranges[0].first == c.ranges[0].second};
+    if (!c.ranges.empty())
+        return {quoted(textOf(c.ranges)), c.ranges.size() == 1 && c.ranges[0].first == c.ranges[0].second};
     if (c.from == c.to) return {std::to_string(c.from), true};
     return {std::to_string(c.from) + " to " + std::to_string(c.to), false};
 }
@@ -144,7 +154,7 @@ std::string backwardsText(int from, int to) {
 }
 
 std::string notPagesText(const std::string& typed) {
-    return "Nothing is printed: \"" + typed +
+    return "Nothing is printed: \"" + quoted(typed) +
            "\" is not a list of pages. Give pages by their numbers from 1 and ranges from their first page to their "
            "last, apart by commas, such as 1,3,5-7.";
 }

@@ -70,7 +70,8 @@ std::string textOf(const std::vector<std::pair<int, int>>& ranges);
 
 // Print's refusal of a "Pages from" whose last page is before its first.
 std::string backwardsText(int from, int to);
-// Print's refusal of a Pages box that holds no list of pages.
+// Print's refusal of a Pages box that holds no list of pages (a long entry
+// quoted by its start).
 std::string notPagesText(const std::string& typed);
 // Why nothing is printed where the choice holds no page of a document of
 // `pageCount` pages.

@@ -230,6 +230,50 @@ TEST_F(PrintPagesOnAPrinter, PrintRefusesPagesThatCannotBePrintedWithTheirReason
     expectNoJobBefore();
 }
 
+// Mended fault: a Pages box of 32,000 characters pasted was quoted whole in
+// the refusal, which ran off the message (no blank to wrap at) and was read
+// out whole by a screen reader; so was a long list of pages past the end.
+// The message quotes their start, in whole characters; the box keeps all.
+TEST_F(PrintPagesOnAPrinter, ALongEntryIsQuotedByItsStart) {
+    std::string pasted = "1-2,a";
+    while (pasted.size() < 32000) pasted += '3';
+    std::string digits;  // Arabic-Indic threes, two bytes each, after one byte
+    for (int i = 0; i < 100; ++i) digits += "\u0663";
+    std::string pastTheEnd;  // pages 10, 12, ... : no range of two
+    for (int page = 10; pastTheEnd.size() < 32000; page += 2) pastTheEnd += std::to_string(page) + ",";
+    pastTheEnd.pop_back();
+    struct Case {
+        const char* what;
+        std::string pages;
+        std::string start;  // how the message begins
+    };
+    const Case refused[] = {
+        {"32,000 characters", pasted, "Nothing is printed: \"1-2,a333"},
+        {"digits of two bytes", "1" + digits, "Nothing is printed: \"1\u0663\u0663"},
+    };
+    Messages::Recorder messages;
+    const auto outcome = print([&](QPrintDialog& d) {
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.what);
+            if (!TestSupport::fillIn(d, onPrinter({.pages = c.pages}))) break;
+            const std::string said = TestSupport::messageOnPrint(d);
+            EXPECT_EQ(said.rfind(c.start, 0), 0u) << said;
+            EXPECT_LT(said.size(), 300u) << said;
+            EXPECT_FALSE(QString::fromStdString(said).contains(QChar::ReplacementCharacter)) << said;
+            EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))->text().toStdString(), c.pages);
+        }
+        d.reject();
+    });
+    EXPECT_EQ(outcome, std::nullopt);
+    const auto past = print([&](QPrintDialog& d) { TestSupport::printWith(d, onPrinter({.pages = pastTheEnd})); });
+    EXPECT_EQ(past, ReportSave::Outcome::Refused);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0],
+              "Nothing is printed: the pages chosen, 10,12,14,16,18,20,22,24,26,28,30,32,34,3..., are not in the "
+              "document, which has 4 pages.");
+    expectNoJobBefore();
+}
+
 // Mended fault: Odd Pages and the Pages box chosen for a printer stayed
 // chosen, greyed, as the person went over to a PDF file, which printed
 // every page. They show what prints, All Pages and Print all, and the PDF
