@@ -96,9 +96,14 @@ public:
     void fit();
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // The dialog or its options shown, or the window on another screen.
         if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) refit();
+        // The options hidden (Options <<): the toolkit then shrinks the
+        // dialog by their height at once, which the scroll area's least
+        // size, still the options' until its controls' layout measures
+        // them anew, would hold it from.
+        if (watched == options_ && event->type() == QEvent::Hide && !event->spontaneous()) activate();
         return false;
     }
 

@@ -310,6 +310,38 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
     QApplication::setFont(was);
 }
 
+// Mended fault: with the printer and its options in a scroll area, Options
+// << hid the options but left the dialog at the height they had made it
+// (439 by 372 px at 9 pt on 1920 by 1080, the printer's rows spread over
+// it), where the toolkit's dialog shrinks back by their height: the area's
+// least size still held the options', as its controls' layout measured
+// them anew only later. Shown and hidden again and again, the dialog comes
+// back to its height without them, each time.
+TEST(PrintDialog, ItsOptionsHiddenGiveBackTheirHeight) {
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    QPushButton* options = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+    ASSERT_NE(options, nullptr);
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+    ASSERT_NE(page, nullptr);
+    const int without = dialog->height();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        options->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible() && dialog->height() > without; }, 10000))
+            << "the options never grew the dialog from " << without;
+        options->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() && dialog->height() == without; }, 10000))
+            << "the dialog stayed " << dialog->height() << " px high without its options, not " << without;
+    }
+    dialog->reject();
+}
+
 // The primary screen's geometry as a display's change of mode sets it, put
 // back as it was at the end of the scope.
 class ScreenSetTo {
