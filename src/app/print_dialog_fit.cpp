@@ -96,13 +96,28 @@ public:
     void fit();
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         // The dialog or its options shown, or the window on another screen.
         if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) refit();
+        // The options hidden (Options <<): the toolkit then shrinks the
+        // dialog by their height at once, which the scroll area's least
+        // size, still the options' until its controls' layout measures
+        // them anew, would hold it from.
+        if (watched == options_ && event->type() == QEvent::Hide && !event->spontaneous()) activate();
+        // The window manager's frame, which it gives only once the window
+        // shows (then moving or activating it), other than the one the last
+        // fit left room for: at 28 pt and 200 % on 1280 by 720 the dialog
+        // first took the screen's whole height, its frame pushing its
+        // bottom 25 px below the screen.
+        if (watched == &dialog_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) &&
+            dialog_.isVisible() && frame() != fitted_)
+            refit();
         return false;
     }
 
 private:
+    QSize frame() const { return (dialog_.frameGeometry().size() - dialog_.size()).expandedTo(QSize(0, 0)); }
+
     void watch(const QScreen* screen) {
         if (screen == watched_) return;
         disconnect(watching_);
@@ -154,6 +169,8 @@ private:
     // The screen whose changes refit the dialog.
     QPointer<const QScreen> watched_;
     QMetaObject::Connection watching_;
+    // The frame the last fit left room for.
+    QSize fitted_;
 };
 
 void WithinScreen::fit() {
@@ -163,8 +180,8 @@ void WithinScreen::fit() {
     watch(screen);
     const QRect area = screen->availableGeometry();
     // The window manager's frame, which it gives the window once shown.
-    const QSize frame = (dialog_.frameGeometry().size() - dialog_.size()).expandedTo(QSize(0, 0));
-    const QSize most = area.size() - frame;
+    fitted_ = frame();
+    const QSize most = area.size() - fitted_;
     // The room of the printer and the options: all but the dialog's
     // margins and its buttons' row, or (without the scroll area) the
     // whole dialog's.

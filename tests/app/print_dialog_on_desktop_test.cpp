@@ -12,6 +12,8 @@
 // - Every Text request a reader may send, to every box of the dialog with
 //   its options shown, of its printer Properties and of its "..." chooser:
 //   each answered, the program alive.
+// - At 200 % and 48 pt, its bottom on the screen once the window manager's
+//   frame has come.
 // No open of the kernel's log (/proc/kmsg) ever reaches the kernel: the
 // program runs with a shim that refuses it and says so (as root a read of
 // it would take the kernel's messages and then wait for good; mended
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -57,11 +60,16 @@ protected:
         std::vector<std::string> environment = preloadShim(VELQUOR_KMSG_GUARD_SHIM, why);
         if (environment.empty()) GTEST_SKIP() << why;
         environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        for (const std::string& setting : settings()) environment.push_back(setting);
         ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
         ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
         window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
         ASSERT_FALSE(window_.isNull());
     }
+
+    // The program's further environment (its scale, its desktop's fonts),
+    // its files written before it starts.
+    virtual std::vector<std::string> settings() { return {}; }
 
     // Keys pressed on the desktop as a keyboard presses them (xdotool's key
     // names), to the window that has the keys; text typed likewise.
@@ -399,3 +407,47 @@ TEST_F(PrintDialogOnDesktop, EveryTextRequestToItsBoxesItsPropertiesAndItsChoose
 }
 
 }  // namespace
+
+namespace {
+
+// The program at 200 % under a desktop whose font is 48 pt (qt6ct), on the
+// desktop's 1280 by 1024 (640 by 512 as the program measures): its print
+// dialog, without its options, needs more than the screen's height.
+class LargePrintDialogOnDesktop : public PrintDialogOnDesktop {
+protected:
+    std::vector<std::string> settings() override {
+        const std::filesystem::path config = home_.path() / "config" / "qt6ct";  // the program's XDG_CONFIG_HOME
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "qt6ct.conf") << "[Appearance]\ncustom_palette=false\n\n[Fonts]\n"
+                                                "fixed=\"DejaVu Sans Mono,48,-1,5,50,0,0,0,0,0\"\n"
+                                                "general=\"DejaVu Sans,48,-1,5,50,0,0,0,0,0\"\n";
+        return {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORMTHEME=qt6ct"};
+    }
+};
+
+}  // namespace
+
+// Mended fault: the dialog's fit, as it first showed, left room for no
+// frame (the window manager gives it only once the window shows): the
+// dialog took the screen's whole height, and the frame's title then
+// pushed its bottom edge, Print and Cancel among it, below the screen.
+TEST_F(LargePrintDialogOnDesktop, ItsBottomLiesOnTheScreenOnceItsFrameComes) {
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    std::optional<AtspiObject> cancel;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& b : ofRole(print, "push button"))
+            if (client_->name(b) == QLatin1String("Cancel")) cancel = b;
+        return cancel.has_value();
+    })) << "no Cancel button";
+    const int screen = 1024 / 2;  // the desktop's height as the program at 200 % measures it
+    QRect dialog, button;
+    EXPECT_TRUE(client_->waitFor([&] {
+        dialog = client_->extents(print), button = client_->extents(*cancel);
+        return !dialog.isEmpty() && dialog.top() > 0 && dialog.y() + dialog.height() <= screen &&
+               button.y() + button.height() <= screen;
+    }, 30s)) << "the dialog at " << dialog.y() << ".." << dialog.y() + dialog.height() << ", Cancel at " << button.y()
+             << ".." << button.y() + button.height() << ", of the screen's " << screen;
+    EXPECT_GT(dialog.height(), screen * 3 / 4) << "the fonts no longer make the dialog as high as the screen";
+    EXPECT_TRUE(closedBy("Escape", print));
+}

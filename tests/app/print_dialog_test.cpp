@@ -310,6 +310,93 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
     QApplication::setFont(was);
 }
 
+// Mended fault: with the printer and its options in a scroll area, Options
+// << hid the options but left the dialog at the height they had made it
+// (439 by 372 px at 9 pt on 1920 by 1080, the printer's rows spread over
+// it), where the toolkit's dialog shrinks back by their height: the area's
+// least size still held the options', as its controls' layout measured
+// them anew only later. Shown and hidden again and again, the dialog comes
+// back to its height without them, each time.
+TEST(PrintDialog, ItsOptionsHiddenGiveBackTheirHeight) {
+    QPrinter printer;
+    printToFile(printer, "/print.pdf");  // never written
+    const auto dialog = PrintDialog::build(printer);
+    dialog->show();
+    ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+    QPushButton* options = nullptr;
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+    ASSERT_NE(options, nullptr);
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
+    ASSERT_NE(page, nullptr);
+    const int without = dialog->height();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        options->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible() && dialog->height() > without; }, 10000))
+            << "the options never grew the dialog from " << without;
+        options->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isVisible() && dialog->height() == without; }, 10000))
+            << "the dialog stayed " << dialog->height() << " px high without its options, not " << without;
+    }
+    dialog->reject();
+}
+
+// Mended fault: with the printer and its options always in a scroll area,
+// the wheel over the Copies box the person had not entered did nothing at
+// the test's font, where nothing scrolls (the toolkit's dialog turns it, as
+// the dialog did before). Where the controls fit, the wheel turns the box
+// and gives it the keys; at 28 pt, where they scroll, it scrolls them and
+// leaves the box as it was.
+TEST(PrintDialog, TheWheelOverItsCopiesScrollsOnlyWhereTheControlsDo) {
+    const QFont was = QApplication::font();
+    for (const int points : {0, 28}) {
+        SCOPED_TRACE(points ? "28 pt" : "the test's font");
+        QFont font = was;
+        if (points) font.setPointSize(points);
+        QApplication::setFont(font);
+        QPrinter printer;
+        printToFile(printer, "/print.pdf");  // never written
+        const auto dialog = PrintDialog::build(printer);
+        dialog->show();
+        ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
+        QPushButton* options = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+        ASSERT_NE(options, nullptr);
+        options->click();
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* scroll = dialog->findChild<QScrollArea*>();
+        ASSERT_TRUE(copies && scroll);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return copies->isVisible(); }, 10000));
+        QScrollBar& bar = *scroll->verticalScrollBar();
+        const bool scrolls = points != 0;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (bar.maximum() > 0) == scrolls; }, 10000))
+            << "the controls " << (scrolls ? "fit" : "scroll") << " at this font: the case shows nothing";
+        // The Copies box within the view, the view at its top or the box's.
+        scroll->ensureWidgetVisible(copies);
+        options->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return options->hasFocus(); }, 5000));
+        const int at = bar.value(), value = copies->value();
+        // A notch of the person's wheel, down, through the window system.
+        const QPoint where = copies->mapTo(dialog.get(), copies->rect().center());
+        QWindowSystemInterface::handleWheelEvent(dialog->windowHandle(), where, dialog->mapToGlobal(where), QPoint(),
+                                                 QPoint(0, scrolls ? -120 : 120));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        if (scrolls) {
+            EXPECT_EQ(copies->value(), value) << "the wheel meant to scroll changed the copies";
+            EXPECT_FALSE(copies->hasFocus()) << "the wheel passing over took the keys";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() != at; }, 5000)) << "the wheel scrolled nothing";
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return copies->value() == value + 1; }, 5000))
+                << "the wheel over the copies, with nothing to scroll, did not turn them: " << copies->value();
+            EXPECT_TRUE(copies->hasFocus()) << "the wheel did not give the copies the keys, as the toolkit's does";
+        }
+        dialog->reject();
+    }
+    QApplication::setFont(was);
+}
+
 // The primary screen's geometry as a display's change of mode sets it, put
 // back as it was at the end of the scope.
 class ScreenSetTo {

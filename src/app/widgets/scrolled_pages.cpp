@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QPointer>
+#include <vector>
 
 namespace ScrolledPages {
 
@@ -18,12 +21,14 @@ public:
         });
         QWidget* pages = scroll.widget();
         auto take = [this](QWidget* w) {
-            // A wheel passing over it no longer gives it the keys.
-            if (w->focusPolicy() == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+            if (w->focusPolicy() == Qt::WheelFocus) wheelFocused_.emplace_back(w);
             w->installEventFilter(this);
         };
         for (QComboBox* w : pages->findChildren<QComboBox*>()) take(w);
         for (QAbstractSpinBox* w : pages->findChildren<QAbstractSpinBox*>()) take(w);
+        for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, &Pages::follow);
+        follow();
     }
 
 private:
@@ -36,15 +41,31 @@ private:
         scroll_.ensureWidgetVisible(&control);
     }
 
+    // Whether the pages pass the view, either way: only there is a wheel
+    // meant for them; where they fit, the controls are the toolkit's.
+    bool scrolls() const {
+        return scroll_.horizontalScrollBar()->maximum() > 0 || scroll_.verticalScrollBar()->maximum() > 0;
+    }
+
+    // Where the pages scroll, a wheel passing over a control no longer
+    // gives it the keys; where they fit, it does again, as the toolkit's.
+    void follow() {
+        const Qt::FocusPolicy policy = scrolls() ? Qt::StrongFocus : Qt::WheelFocus;
+        for (const QPointer<QWidget>& w : wheelFocused_)
+            if (w) w->setFocusPolicy(policy);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        if (event->type() != QEvent::Wheel || !scrolls() || static_cast<QWidget*>(watched)->hasFocus()) return false;
         QCoreApplication::sendEvent(scroll_.viewport(), event);
         return true;
     }
 
 private:
     QScrollArea& scroll_;
+    // The controls a wheel gives the keys to in the toolkit's dialog.
+    std::vector<QPointer<QWidget>> wheelFocused_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 // screen reader), and the wheel over a pop-up or a spin box the person has
 // not entered scrolls the pages, as over this program's own scrolled
 // pages, rather than changing a setting the person only passed over.
+// Where the pages fit the view, nothing is there to scroll: the wheel is
+// the toolkit's, turning the control it is over.
 #pragma once
 
 class QScrollArea;
