@@ -50,6 +50,13 @@
 
 namespace {
 
+// The dialog's "Options >>" (or "Options <<") button, none where it has none.
+QPushButton* optionsButton(QDialog& dialog) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().startsWith(QLatin1String("&Options"))) return b;
+    return nullptr;
+}
+
 namespace fs = std::filesystem;
 
 // A printer set to print to a PDF file in the folder, so that the dialog's
@@ -283,9 +290,7 @@ TEST(PrintDialog, ItsOptionsFitAScreen800PixelsWideAt20PtBold) {
         // Low on the screen, so that its options grow it past the bottom edge.
         dialog->move(dialog->x(), area.bottom() - dialog->frameGeometry().height() / 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->y() > area.center().y(); }, 10000));
-        QPushButton* options = nullptr;
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+        QPushButton* options = optionsButton(*dialog);
         ASSERT_NE(options, nullptr);
         options->click();
         ASSERT_TRUE(page->isVisibleTo(dialog.get()));
@@ -323,9 +328,7 @@ TEST(PrintDialog, ItsOptionsHiddenGiveBackTheirHeight) {
     const auto dialog = PrintDialog::build(printer);
     dialog->show();
     ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-    QPushButton* options = nullptr;
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+    QPushButton* options = optionsButton(*dialog);
     ASSERT_NE(options, nullptr);
     auto* page = dialog->findChild<QWidget*>(QStringLiteral("copiesTab"));
     ASSERT_NE(page, nullptr);
@@ -360,9 +363,7 @@ TEST(PrintDialog, TheWheelOverItsCopiesScrollsOnlyWhereTheControlsDo) {
         const auto dialog = PrintDialog::build(printer);
         dialog->show();
         ASSERT_TRUE(TestSupport::waitForKeys(*dialog));
-        QPushButton* options = nullptr;
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+        QPushButton* options = optionsButton(*dialog);
         ASSERT_NE(options, nullptr);
         options->click();
         auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
@@ -762,9 +763,7 @@ TEST(PrintDialog, EveryControlOfTheDialogLiesWithinItsScreen) {
             const auto dialog = PrintDialog::build(printer);
             dialog->show();
             if (!TestSupport::waitForKeys(*dialog)) return "the dialog never had the keys";
-            QPushButton* options = nullptr;
-            for (QPushButton* b : dialog->findChildren<QPushButton*>())
-                if (b->text().startsWith(QLatin1String("&Options"))) options = b;
+            QPushButton* options = optionsButton(*dialog);
             if (!options) return "no Options button";
             std::string faults;
             // The dialog as it settles on its screen: its faults once none
