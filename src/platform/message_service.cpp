@@ -25,6 +25,11 @@
 namespace Messages {
 namespace {
 
+Handler& fileDialogs() {
+    static Handler shown;
+    return shown;
+}
+
 Handler& installed() {
     static Handler h;
     return h;
@@ -170,6 +175,8 @@ Answer qtAnswer(const Request& r) {
         return a;
     }
     const DialogUp up;
+    const bool fileDialog = r.kind == Kind::OpenFile || r.kind == Kind::SaveFile || r.kind == Kind::ChooseFolder;
+    if (fileDialog && fileDialogs()) return fileDialogs()(r);
     switch (r.kind) {
         case Kind::Message:
         case Kind::Question: {
@@ -254,6 +261,8 @@ Answer answer(const Request& r) {
 }  // namespace
 
 void setHandler(Handler handler) { installed() = std::move(handler); }
+
+void setFileDialogs(Handler shown) { fileDialogs() = std::move(shown); }
 
 void setEnding(bool on) { ending() = on; }
 

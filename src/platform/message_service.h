@@ -48,6 +48,11 @@ using Handler = std::function<Answer(const Request&)>;
 // Qt dialogs (or, without a QApplication, a line on stderr and the default answer).
 void setHandler(Handler handler);
 
+// The program's own file dialogs (src/file_dialog), installed as the
+// program starts: every open, save or folder request that no handler
+// answers is shown by them, as one modal dialog of the program.
+void setFileDialogs(Handler shown);
+
 // A message that lists many entries (files not written, lamps not exported)
 // names the first kListedEntries of them, then how many more there are, so
 // that it stays readable and its buttons on the screen: the entries given
