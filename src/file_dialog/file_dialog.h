@@ -45,4 +45,9 @@ signals:
 };
 
 
+// Shows the request's dialog (open, save or folder) and answers it.
+Messages::Answer answer(const Messages::Request& request);
+// Makes these the program's file dialogs (Messages::setFileDialogs).
+void install();
+
 }  // namespace FileDialog
