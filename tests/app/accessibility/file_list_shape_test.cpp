@@ -16,7 +16,6 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QCompleter>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
@@ -27,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_dialogs.h"
+#include "support/file_dialog_parts.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
 #include "support/desktop_keys.h"
@@ -54,16 +53,15 @@ struct FilesShown {
         r.kind = Messages::Kind::OpenFile;
         r.title = "Open";
         r.directory = folder.path().string();
-        dialog = Messages::buildOpenDialog(r);
-        dialog->setViewMode(QFileDialog::List);
+        dialog = TestSupport::buildFileDialog(r);
         dialog->show();
-        files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        files = TestSupport::showListView(*dialog);
     }
     ~FilesShown() { dialog->reject(); }
     QString nameAt(int row) const { return files->model()->index(row, 0, files->rootIndex()).data().toString(); }
 
     TestSupport::TempDir folder;
-    std::unique_ptr<QFileDialog> dialog;
+    std::unique_ptr<FileDialog::Dialog> dialog;
     QListView* files = nullptr;
 };
 
@@ -192,7 +190,7 @@ TEST(FileListShape, ACellAClientWasGivenStaysAsTheFilesAreSorted) {
 TEST(FileListShape, TheListOfCompletionsIsAListOfItsCompletions) {
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
     FilesShown f(12);
-    auto* name = f.dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* name = TestSupport::nameBox(*f.dialog);
     ASSERT_TRUE(name && name->completer());
     QCompleter* completer = name->completer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.files->model()->rowCount(f.files->rootIndex()) == 12; }, 60000));
