@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QApplication>
-#include <QCompleter>
+#include <QListView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QDir>
@@ -26,6 +26,7 @@
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
+#include "file_dialog/name_completions.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/file_dialog_parts.h"
@@ -819,15 +820,22 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
         const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
         auto* name = TestSupport::nameBox(*dialog);
-        ASSERT_TRUE(name && name->completer());
-        QCompleter* completer = name->completer();
-        name->setFocus();
+        QListView* completions = TestSupport::completionsList();
+        ASSERT_TRUE(name && completions);
+        ASSERT_TRUE(TestSupport::giveKeys(*name));
         TestSupport::typeText(*name, QString::fromStdString(home.path().string() + "/lamp"));
-        completer->complete();  // the list as it comes up, once its folder is read
-        ASSERT_FALSE(completer->completionPrefix().isEmpty());
+        // The list as it comes up, once its folder is read.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completions->isVisible() && completions->model()->rowCount() == 3; },
+                                    30000))
+            << "the list never came up with the three lamps";
         name->clear();  // as the dialog clears it on going into a folder
-        EXPECT_FALSE(completer->popup()->isVisible());
-        EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
+        EXPECT_FALSE(completions->isVisible());
+        // Nothing left to match as the folder's rows come in again.
+        TestSupport::writeFile(home / "lamp-4.txt", "x");
+        QAbstractItemView* files = TestSupport::listView(*dialog);
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 4; }, 30000));
+        EXPECT_FALSE(completions->isVisible()) << "the list came back over the emptied box";
         dialog->hide();
     }
 }
@@ -849,14 +857,17 @@ TEST(MessageDialogs, ABoxsListOfCompletionsMeasuresOneRowForAll) {
         dialog->show();
         auto* name = TestSupport::nameBox(*dialog);
         QAbstractItemView* list = TestSupport::listView(*dialog);
-        ASSERT_TRUE(name && name->completer() && list);
+        QListView* completions = TestSupport::completionsList();
+        ASSERT_TRUE(name && completions && list);
         const QAbstractItemModel* files = list->model();
         ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(list->rootIndex()) == kEntries; }, 60000))
             << "the folder's " << kEntries << " entries were never listed";
-        name->setFocus();
-        const int measured = TestSupport::rowsMeasuredAsTyped(*name, QStringLiteral("lamp-"), kEntries);
-        ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << kEntries << " entries";
-        EXPECT_LT(measured, kEntries / 10) << "rows measured for a list of " << kEntries;
+        ASSERT_TRUE(TestSupport::giveKeys(*name));
+        // As many as the list holds (it holds at most its own share of them).
+        const int rows = std::min(kEntries, FileDialog::NameCompletions::kMost);
+        const int measured = TestSupport::rowsMeasuredAsTyped(*name, *completions, QStringLiteral("lamp-"), rows);
+        ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << rows << " entries";
+        EXPECT_LT(measured, rows / 10) << "rows measured for a list of " << rows;
         dialog->hide();
     }
 }

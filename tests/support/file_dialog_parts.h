@@ -70,6 +70,15 @@ inline QAbstractButton* button(const QWidget& d, const char* name) {
     return d.findChild<QAbstractButton*>(QLatin1String(name));
 }
 
+// The name box's list of completions: a window of its own, "nameCompletions"
+// (one dialog's at a time in a test).
+inline QListView* completionsList() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("nameCompletions"))
+            if (auto* list = qobject_cast<QListView*>(w)) return list;
+    return nullptr;
+}
+
 // The dialog's Open or Save (its button box's accepting button).
 inline QPushButton* acceptButton(const QWidget& d) {
     auto* box = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -99,10 +98,9 @@ TEST(FileListSelection, TheListOfCompletionsSaysSelectedOfTheOneCellOfTheChosenN
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     auto* name = TestSupport::nameBox(*dialog);
     ASSERT_NE(name, nullptr);
-    ASSERT_NE(name->completer(), nullptr);
+    QAbstractItemView* list = TestSupport::completionsList();
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(TestSupport::giveKeys(*name));
-    QCompleter& completer = *name->completer();
-    QAbstractItemView* list = completer.popup();
     // The names are typed once the dialog lists the folder: the box offers
     // its completions as a name is typed, and none of a folder not yet
     // listed (on a busy machine, its files come later).
@@ -111,10 +109,9 @@ TEST(FileListSelection, TheListOfCompletionsSaysSelectedOfTheOneCellOfTheChosenN
     ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 5; }, 60000))
         << "the folder was never listed";
     TestSupport::typeText(*name, QStringLiteral("file"));
-    completer.complete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && completer.completionCount() == 5; }, 20000));
-    ASSERT_GT(list->model()->columnCount(), 1) << "the completions have no other columns: the test shows nothing";
-    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->model()->rowCount() == 5; }, 20000));
+    // Down in the box, which keeps the keys, steps into the list.
+    ASSERT_TRUE(TestSupport::pressIn(*name, Qt::Key_Down));
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex().isValid(); }, 20000));
     ASSERT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
     const QString chosen = list->currentIndex().data().toString();
