@@ -25,7 +25,11 @@
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/list_view.h"
+#include "file_dialog/files_menu.h"
 #include "file_dialog/look_in_rows.h"
+#include "file_dialog/name_editor.h"
+#include "file_dialog/name_search.h"
+#include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
 #include "file_dialog/places_bar.h"
 #include "platform/message_dialogs.h"
@@ -237,6 +241,7 @@ void Dialog::buildBottom() {
     connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);
 
+    completions_ = new NameCompletions(*name_, *model_);
     connect(name_, &QLineEdit::textChanged, this, [this] {
         personSelected_ = false;
         selectTyped();
@@ -254,6 +259,15 @@ void Dialog::connectViews() {
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::activated, this, &Dialog::activate);
     }
+    filesMenu_ = new FilesMenu(*this, *model_,
+                               {[this] { return showHidden_; },
+                                [this](bool on) {
+                                    showHidden_ = on;
+                                    applyFilter();
+                                }});
+    filesMenu_->serve(*list_);
+    filesMenu_->serve(*detail_);
+    connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) nameSelected();
     });
@@ -271,6 +285,7 @@ void Dialog::goTo(const QString& folder) {
 }
 
 void Dialog::showFolder(const QString& folder) {
+    if (NameEditor* editor = filesMenu_ ? filesMenu_->editor() : nullptr) editor->cancel();
     if (folder != model_->folder()) model_->setFolder(folder);
     places_->setFolder(folder);
     fillLookIn();
@@ -466,10 +481,14 @@ void Dialog::acceptSave(const QString& typed) {
     done(path);
 }
 
-void Dialog::refuse(const QString& reason) { QMessageBox::warning(this, windowTitle(), reason); }
+void Dialog::refuse(const QString& reason) {
+    completions_->hide();
+    QMessageBox::warning(this, windowTitle(), reason);
+}
 
 bool Dialog::mayReplace(const std::vector<std::string>& existing) {
     if (existing.empty()) return true;
+    completions_->hide();
     return QMessageBox::warning(this, windowTitle(), QString::fromStdString(Messages::replaceQuestion(existing)),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -505,6 +524,18 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             default: break;
             }
+        }
+        // Typing to a name: the view goes to the first name starting so.
+        const QString text = key->text();
+        if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && !text.isEmpty() && text.at(0).isPrint() &&
+            !(text == QLatin1String(" ") && !search_.running())) {
+            const int row = rowStartingWith(*model_, search_.typed(text));
+            if (row >= 0) {
+                const QModelIndex index = model_->index(row, 0);
+                selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                view->scrollTo(index);
+            }
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
