@@ -21,6 +21,7 @@
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
+#include "file_dialog/columns_room.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
@@ -42,7 +43,7 @@ namespace {
 // view shown, and the side bar's width dragged.
 struct Kept {
     bool detail = true;
-    QList<int> split;
+    int placesWidth = -1;  // none dragged yet
 };
 Kept& kept() {
     static Kept k;
@@ -150,8 +151,7 @@ void Dialog::build() {
     splitter_->addWidget(stack_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    if (!kept().split.isEmpty()) splitter_->setSizes(kept().split);
-    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().split = splitter_->sizes(); });
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().placesWidth = splitter_->sizes().value(0); });
     grid->addWidget(splitter_, row++, 0, 1, 3);
     grid->setRowStretch(row - 1, 1);
 
@@ -541,7 +541,15 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // The side bar as wide as its places ask, until the person drags it.
+    const int places = kept().placesWidth > 0 ? kept().placesWidth : places_->sizeHint().width();
+    splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
+    giveColumnsRoom(*this, *detail_, *stack_);
+}
 
 void Dialog::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
 

@@ -121,6 +121,7 @@ private:
     bool selecting_ = false;  // the views are given what the name box names
     bool personSelected_ = false;  // the selection is the person's, made after the box's last change
     bool fillingLookIn_ = false;
+    bool shownOnce_ = false;
 
     FolderModel* model_ = nullptr;
     QItemSelectionModel* selection_ = nullptr;

@@ -6,6 +6,9 @@
 
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -569,6 +572,56 @@ TEST(FileDialog, TheAnswerOfASaveIsTheFileItAcceptedWithItsTypeAndACancelGivesNo
     a = FileDialog::answer(r);
     EXPECT_EQ(a.path, "");
     EXPECT_EQ(a.filter, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, TheSideBarsWidthThePersonDragsIsKeptForTheNextDialog) {
+    Files files;
+    int dragged = 0;
+    {
+        Dialog d(setupIn(files.disk.path()));
+        d.show();
+        auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_NE(splitter, nullptr);
+        const int before = splitter->sizes().value(0);
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, handle->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              held, Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &event);
+        };
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(60, 0), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::NoButton);
+        dragged = splitter->sizes().value(0);
+        EXPECT_EQ(dragged, before + 60);
+    }
+    Dialog next(setupIn(files.disk.path(), Mode::Save));
+    next.show();
+    EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("splitter"))->sizes().value(0), dragged);
+}
+
+TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
+    Files files;
+    for (const int wanted : {900, 5000}) {
+        Dialog d(setupIn(files.disk.path()));
+        auto* detail = d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView"));
+        detail->horizontalHeader()->resizeSection(0, wanted);
+        const int before = d.width();
+        d.show();
+        const QRect screen = d.screen()->availableGeometry();
+        EXPECT_GT(d.width(), before);
+        EXPECT_LE(d.frameGeometry().width(), screen.width());
+        if (wanted < screen.width() / 2)
+            EXPECT_GE(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->width(),
+                      detail->horizontalHeader()->length());
+        else
+            EXPECT_EQ(d.width(), int(screen.width() * 0.9));
+    }
 }
 
 }  // namespace
