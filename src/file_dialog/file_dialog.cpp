@@ -21,11 +21,16 @@
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
+#include "file_dialog/columns_room.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/list_view.h"
+#include "file_dialog/files_menu.h"
 #include "file_dialog/look_in_rows.h"
+#include "file_dialog/name_editor.h"
+#include "file_dialog/name_search.h"
+#include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
 #include "file_dialog/places_bar.h"
 #include "platform/message_dialogs.h"
@@ -38,7 +43,7 @@ namespace {
 // view shown, and the side bar's width dragged.
 struct Kept {
     bool detail = true;
-    QList<int> split;
+    int placesWidth = -1;  // none dragged yet
 };
 Kept& kept() {
     static Kept k;
@@ -146,8 +151,7 @@ void Dialog::build() {
     splitter_->addWidget(stack_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    if (!kept().split.isEmpty()) splitter_->setSizes(kept().split);
-    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().split = splitter_->sizes(); });
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().placesWidth = splitter_->sizes().value(0); });
     grid->addWidget(splitter_, row++, 0, 1, 3);
     grid->setRowStretch(row - 1, 1);
 
@@ -237,6 +241,7 @@ void Dialog::buildBottom() {
     connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);
 
+    completions_ = new NameCompletions(*name_, *model_);
     connect(name_, &QLineEdit::textChanged, this, [this] {
         personSelected_ = false;
         selectTyped();
@@ -254,6 +259,15 @@ void Dialog::connectViews() {
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::activated, this, &Dialog::activate);
     }
+    filesMenu_ = new FilesMenu(*this, *model_,
+                               {[this] { return showHidden_; },
+                                [this](bool on) {
+                                    showHidden_ = on;
+                                    applyFilter();
+                                }});
+    filesMenu_->serve(*list_);
+    filesMenu_->serve(*detail_);
+    connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) nameSelected();
     });
@@ -271,6 +285,7 @@ void Dialog::goTo(const QString& folder) {
 }
 
 void Dialog::showFolder(const QString& folder) {
+    if (NameEditor* editor = filesMenu_ ? filesMenu_->editor() : nullptr) editor->cancel();
     if (folder != model_->folder()) model_->setFolder(folder);
     places_->setFolder(folder);
     fillLookIn();
@@ -466,10 +481,14 @@ void Dialog::acceptSave(const QString& typed) {
     done(path);
 }
 
-void Dialog::refuse(const QString& reason) { QMessageBox::warning(this, windowTitle(), reason); }
+void Dialog::refuse(const QString& reason) {
+    completions_->hide();
+    QMessageBox::warning(this, windowTitle(), reason);
+}
 
 bool Dialog::mayReplace(const std::vector<std::string>& existing) {
     if (existing.empty()) return true;
+    completions_->hide();
     return QMessageBox::warning(this, windowTitle(), QString::fromStdString(Messages::replaceQuestion(existing)),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -506,11 +525,31 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
             default: break;
             }
         }
+        // Typing to a name: the view goes to the first name starting so.
+        const QString text = key->text();
+        if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && !text.isEmpty() && text.at(0).isPrint() &&
+            !(text == QLatin1String(" ") && !search_.running())) {
+            const int row = rowStartingWith(*model_, search_.typed(text));
+            if (row >= 0) {
+                const QModelIndex index = model_->index(row, 0);
+                selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                view->scrollTo(index);
+            }
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Dialog::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // The side bar as wide as its places ask, until the person drags it.
+    const int places = kept().placesWidth > 0 ? kept().placesWidth : places_->sizeHint().width();
+    splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
+    giveColumnsRoom(*this, *detail_, *stack_);
+}
 
 void Dialog::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
 

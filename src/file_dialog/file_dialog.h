@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "file_dialog/name_search.h"
 #include "file_dialog/navigation_history.h"
 #include "file_dialog/type_filters.h"
 #include "platform/message_service.h"
@@ -113,12 +114,14 @@ private:
     Setup setup_;
     std::vector<TypeFilter> types_;
     NavigationHistory history_;
+    NameSearch search_;
     QString chosenPath_, chosenFilter_;
     QString pattern_;  // a pattern typed into the name box, filtering the views
     bool showHidden_ = false;
     bool selecting_ = false;  // the views are given what the name box names
     bool personSelected_ = false;  // the selection is the person's, made after the box's last change
     bool fillingLookIn_ = false;
+    bool shownOnce_ = false;
 
     FolderModel* model_ = nullptr;
     QItemSelectionModel* selection_ = nullptr;
