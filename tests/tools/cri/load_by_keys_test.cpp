@@ -18,8 +18,8 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include "cri_fixture.h"
-#include "file_dialog/file_dialog.h"
 #include "support/accessibility_on.h"
+#include "support/file_dialog_parts.h"
 #include "support/focus_keys.h"
 
 namespace {
@@ -100,7 +100,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && qobject_cast<FileDialog::Dialog*>(watched) && below_.windowHandle()) {
-            popupOpen_ = popupOpen_ || QApplication::activePopupWidget();
+            const QWidget* completions = TestSupport::completionsList();
+            popupOpen_ = popupOpen_ || QApplication::activePopupWidget() || (completions && completions->isVisible());
             QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
                 below_.windowHandle(), Qt::ActiveWindowFocusReason);
         }
