@@ -814,7 +814,8 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
 // the list and leaves it nothing to match.
 TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
     TestSupport::TempDir home;
-    for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
+    // Folders, which the folder dialog lists and completes too.
+    for (const char* name : {"lamp-1", "lamp-2", "lamp-3"}) std::filesystem::create_directory(home / name);
     const Messages::Request r = openIn(home);
     for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
         const auto dialog = TestSupport::buildFileDialog(kind, r);
@@ -831,11 +832,12 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
         name->clear();  // as the dialog clears it on going into a folder
         EXPECT_FALSE(completions->isVisible());
         // Nothing left to match as the folder's rows come in again.
-        TestSupport::writeFile(home / "lamp-4.txt", "x");
+        std::filesystem::create_directory(home / "lamp-4");
         QAbstractItemView* files = TestSupport::listView(*dialog);
         ASSERT_NE(files, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 4; }, 30000));
         EXPECT_FALSE(completions->isVisible()) << "the list came back over the emptied box";
+        std::filesystem::remove(home / "lamp-4");
         dialog->hide();
     }
 }
