@@ -71,7 +71,11 @@ BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, Q
     button->setBevel(BevelButton::SmallBevel);
     const int side = parent->fontMetrics().height() + 10;
     button->setFixedSize(side, side);
-    button->setIcon(parent->style()->standardIcon(face).pixmap(side - 6, side - 6).toImage());
+    const QIcon icon = parent->style()->standardIcon(face);
+    button->setIcon(icon.pixmap(side - 6, side - 6).toImage());
+    // A button that cannot be pressed shows so (updateButtons).
+    button->setProperty("faces", QVariant::fromValue(QList<QImage>{icon.pixmap(side - 6, side - 6).toImage(),
+                                                                      icon.pixmap(side - 6, side - 6, QIcon::Disabled).toImage()}));
     // As every control of the dialog, reached by Tab and pressed by Space.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -176,7 +180,7 @@ void Dialog::build() {
     setTabOrder(types_box_, buttons_);
 
     const QFontMetrics fm(font());
-    resize(std::max(sizeHint().width(), fm.averageCharWidth() * 90), std::max(sizeHint().height(), fm.height() * 26));
+    resize(std::max(sizeHint().width(), fm.averageCharWidth() * 110), std::max(sizeHint().height(), fm.height() * 30));
 }
 
 void Dialog::buildTop() {
@@ -499,9 +503,14 @@ void Dialog::done(const QString& path) {
 }
 
 void Dialog::updateButtons() {
-    backButton_->setEnabled(history_.canGoBack());
-    forwardButton_->setEnabled(history_.canGoForward());
-    parentButton_->setEnabled(!parentOf(folder()).isEmpty());
+    const auto enable = [](BevelButton* button, bool on) {
+        button->setEnabled(on);
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() == 2) button->setIcon(faces[on ? 0 : 1]);
+    };
+    enable(backButton_, history_.canGoBack());
+    enable(forwardButton_, history_.canGoForward());
+    enable(parentButton_, !parentOf(folder()).isEmpty());
     acceptButton_->setEnabled(setup_.mode == Mode::Folder || !name_->text().isEmpty() || selection_->hasSelection());
 }
 

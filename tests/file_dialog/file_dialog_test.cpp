@@ -471,7 +471,12 @@ TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBot
     key(*editor, Qt::Key_Return);
     EXPECT_TRUE(QFileInfo::exists(files.at("omega.txt")));
     EXPECT_FALSE(QFileInfo::exists(files.at("alpha.txt")));
-    EXPECT_TRUE(waitFor([&] { return d.model().rowOfName(QStringLiteral("omega.txt")) >= 0; }));
+    // The entry stays the current one under its new name, which the box shows.
+    EXPECT_TRUE(waitFor([&] {
+        const FileDialog::FolderEntry* current = d.model().entryAt(view->currentIndex().row());
+        return current && current->name == QLatin1String("omega.txt");
+    }));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("omega.txt"));
 }
 
 TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsReason) {
