@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -330,6 +331,19 @@ void Dialog::showView(bool detail) {
     stack_->setCurrentWidget(detail ? static_cast<QWidget*>(detail_) : list_);
     listButton_->setValue(!detail);
     detailButton_->setValue(detail);
+    // The view shown has its button pressed: its face on the pressed shade.
+    for (BevelButton* button : {listButton_, detailButton_}) {
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() != 2) continue;
+        QImage face = faces[0];
+        if (button->Value()) {
+            face = QImage(faces[0].size(), QImage::Format_ARGB32_Premultiplied);
+            face.fill(palette().color(QPalette::Mid));
+            QPainter paint(&face);
+            paint.drawImage(0, 0, faces[0]);
+        }
+        button->setIcon(face);
+    }
 }
 
 void Dialog::chooseType(int row) {
@@ -476,10 +490,7 @@ void Dialog::acceptSave(const QString& typed) {
     }
     const QString path = QString::fromStdString(saved);
     const QFileInfo info(path);
-    {
-        const QScopedValueRollback guard(selecting_, true);
-        name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
-    }
+    name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
     if (setup_.naming.asksReplace && !mayReplace(Messages::existingFiles(files))) return;
     emit fileSelected(path);
     done(path);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -25,6 +26,7 @@
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/list_view.h"
+#include "file_dialog/places_bar.h"
 
 namespace {
 
@@ -627,6 +629,50 @@ TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
         else
             EXPECT_EQ(d.width(), int(screen.width() * 0.9));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, ADialogStartsInItsFolderElseInDocumentsElseAtHomeAndASavesNameMayCarryItsFolder) {
+    Files files;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    {
+        Dialog d(setupIn(files.at("sub")));
+        EXPECT_EQ(d.folder(), files.at("sub"));
+    }
+    {
+        Dialog d(setupIn(files.at("gone")));
+        EXPECT_EQ(d.folder(), QDir::cleanPath(fallback));
+    }
+    FileDialog::Setup s = setupIn({}, Mode::Save);
+    s.fileName = files.at("sub/report.txt");
+    Dialog d(s);
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("report.txt"));
+}
+
+TEST(FileDialog, TheFileTypeChosenFiltersTheViewsAndAPlaceChosenIsGoneTo) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Open, QStringLiteral("Text (*.txt);;CSV (*.csv);;All files (*)")));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    EXPECT_EQ(FolderTest::namesOf(d.model()),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+    auto* types = d.findChild<PopupMenu*>(QStringLiteral("fileTypeCombo"));
+    types->setListIndex(1);
+    EXPECT_TRUE(waitFor([&] {
+        return d.model().complete() && FolderTest::namesOf(d.model()) == QStringList{QStringLiteral("sub"), QStringLiteral("gamma.csv")};
+    }));
+    auto* places = d.findChild<FileDialog::PlacesBar*>(QStringLiteral("sidebar"));
+    emit places->placeChosen(files.at("sub"));
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    emit places->placeChosen(QString());  // Computer: the file system's root
+    EXPECT_EQ(d.folder(), QStringLiteral("/"));
+    button(d, "backButton")->click();
+    EXPECT_EQ(d.folder(), files.at("sub"));
 }
 
 }  // namespace
