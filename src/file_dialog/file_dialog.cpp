@@ -275,6 +275,7 @@ void Dialog::connectViews() {
     connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) nameSelected();
+        updateButtons();
     });
     // A file named in the box that comes in with the listing is selected then.
     connect(model_, &FolderModel::listed, this, [this] {
@@ -404,8 +405,7 @@ void Dialog::nameSelected() {
         names.append(entry->name);
     }
     personSelected_ = folders || !names.isEmpty();
-    // The box with the keys is the person's: what they type stays.
-    if (names.isEmpty() || name_->hasFocus()) return;
+    if (names.isEmpty()) return;
     const QScopedValueRollback guard(selecting_, true);
     name_->setText(names.size() == 1 ? names.front() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
     personSelected_ = true;

@@ -99,8 +99,11 @@ TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
         EXPECT_EQ(name->text(), QLatin1String(typed));
         EXPECT_EQ(FolderTest::selectedNames(d, *view).join(QLatin1Char('|')), QLatin1String(selected)) << typed;
     }
-    // A path typed to a file of the folder shown selects it too, the box kept.
+    // A path typed to a file of the folder shown selects it too, the box
+    // kept, also while the box has not the keys (as keys that come while
+    // no window is active yet).
     name->clear();
+    name->clearFocus();
     type(*name, files.at("alpha.txt"));
     EXPECT_EQ(name->text(), files.at("alpha.txt"));
     EXPECT_EQ(FolderTest::selectedNames(d, *view), QStringList{QStringLiteral("alpha.txt")});
@@ -126,6 +129,18 @@ TEST(FileDialog, ATypedFolderAndReturnGoesThereAndEmptiesTheBox) {
         EXPECT_TRUE(d.isVisible());
         type(*name, files.disk.path() + QStringLiteral("/sub/deeper"));
         key(*name, Qt::Key_Return);
+        EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
+        EXPECT_TRUE(d.isVisible());
+        // A folder the person selects in a view (its name never written in
+        // the box) is gone into by Open.
+        button(d, "toParentButton")->click();
+        ASSERT_TRUE(listedAt(d, files.at("sub")));
+        QAbstractItemView* view = shownView(d);
+        view->setFocus();
+        view->selectionModel()->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("deeper")), 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_EQ(name->text(), QString());
+        d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons().front()->click();
         EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
         EXPECT_TRUE(d.isVisible());
     }
@@ -673,6 +688,57 @@ TEST(FileDialog, TheFileTypeChosenFiltersTheViewsAndAPlaceChosenIsGoneTo) {
     EXPECT_EQ(d.folder(), QStringLiteral("/"));
     button(d, "backButton")->click();
     EXPECT_EQ(d.folder(), files.at("sub"));
+}
+
+}  // namespace
+
+namespace {
+
+// Return on a file's row accepts it once: the key goes no further to the
+// view's own activation or the dialog's default button, which would ask
+// the replace question again after it was answered.
+TEST(FileDialog, ReturnOnAnExistingFilesRowOfASaveAsksOnceWhetherToReplaceIt) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save));
+    QStringList selected;
+    QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected << path; });
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("beta.txt")), 0));
+    int asked = 0;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                ++asked;
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+    });
+    const TestSupport::DialogWatch::Expect expect([](const QWidget& w) { return qobject_cast<const QMessageBox*>(&w); });
+    answering.start();
+    key(*view, Qt::Key_Return);
+    // Any second question would come up before the key's handling ends.
+    answering.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(selected, QStringList{files.at("beta.txt")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The list of completions closes as the dialog empties the box itself (on
+// going into a folder), with no listing to come that would close it.
+TEST(FileDialog, TheListOfCompletionsClosesAsTheBoxIsEmptiedByTheDialog) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    type(*nameBox(d), QStringLiteral("a"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) != nullptr; }));
+    nameBox(d)->clear();
+    EXPECT_EQ(completionList(d), nullptr);
 }
 
 }  // namespace
