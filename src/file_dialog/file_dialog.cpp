@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -71,7 +72,11 @@ BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, Q
     button->setBevel(BevelButton::SmallBevel);
     const int side = parent->fontMetrics().height() + 10;
     button->setFixedSize(side, side);
-    button->setIcon(parent->style()->standardIcon(face).pixmap(side - 6, side - 6).toImage());
+    const QIcon icon = parent->style()->standardIcon(face);
+    button->setIcon(icon.pixmap(side - 6, side - 6).toImage());
+    // A button that cannot be pressed shows so (updateButtons).
+    button->setProperty("faces", QVariant::fromValue(QList<QImage>{icon.pixmap(side - 6, side - 6).toImage(),
+                                                                      icon.pixmap(side - 6, side - 6, QIcon::Disabled).toImage()}));
     // As every control of the dialog, reached by Tab and pressed by Space.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -176,7 +181,7 @@ void Dialog::build() {
     setTabOrder(types_box_, buttons_);
 
     const QFontMetrics fm(font());
-    resize(std::max(sizeHint().width(), fm.averageCharWidth() * 90), std::max(sizeHint().height(), fm.height() * 26));
+    resize(std::max(sizeHint().width(), fm.averageCharWidth() * 110), std::max(sizeHint().height(), fm.height() * 30));
 }
 
 void Dialog::buildTop() {
@@ -270,6 +275,7 @@ void Dialog::connectViews() {
     connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) nameSelected();
+        updateButtons();
     });
     // A file named in the box that comes in with the listing is selected then.
     connect(model_, &FolderModel::listed, this, [this] {
@@ -326,6 +332,19 @@ void Dialog::showView(bool detail) {
     stack_->setCurrentWidget(detail ? static_cast<QWidget*>(detail_) : list_);
     listButton_->setValue(!detail);
     detailButton_->setValue(detail);
+    // The view shown has its button pressed: its face on the pressed shade.
+    for (BevelButton* button : {listButton_, detailButton_}) {
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() != 2) continue;
+        QImage face = faces[0];
+        if (button->Value()) {
+            face = QImage(faces[0].size(), QImage::Format_ARGB32_Premultiplied);
+            face.fill(palette().color(QPalette::Mid));
+            QPainter paint(&face);
+            paint.drawImage(0, 0, faces[0]);
+        }
+        button->setIcon(face);
+    }
 }
 
 void Dialog::chooseType(int row) {
@@ -386,8 +405,7 @@ void Dialog::nameSelected() {
         names.append(entry->name);
     }
     personSelected_ = folders || !names.isEmpty();
-    // The box with the keys is the person's: what they type stays.
-    if (names.isEmpty() || name_->hasFocus()) return;
+    if (names.isEmpty()) return;
     const QScopedValueRollback guard(selecting_, true);
     name_->setText(names.size() == 1 ? names.front() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
     personSelected_ = true;
@@ -472,10 +490,7 @@ void Dialog::acceptSave(const QString& typed) {
     }
     const QString path = QString::fromStdString(saved);
     const QFileInfo info(path);
-    {
-        const QScopedValueRollback guard(selecting_, true);
-        name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
-    }
+    name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
     if (setup_.naming.asksReplace && !mayReplace(Messages::existingFiles(files))) return;
     emit fileSelected(path);
     done(path);
@@ -499,9 +514,14 @@ void Dialog::done(const QString& path) {
 }
 
 void Dialog::updateButtons() {
-    backButton_->setEnabled(history_.canGoBack());
-    forwardButton_->setEnabled(history_.canGoForward());
-    parentButton_->setEnabled(!parentOf(folder()).isEmpty());
+    const auto enable = [](BevelButton* button, bool on) {
+        button->setEnabled(on);
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() == 2) button->setIcon(faces[on ? 0 : 1]);
+    };
+    enable(backButton_, history_.canGoBack());
+    enable(forwardButton_, history_.canGoForward());
+    enable(parentButton_, !parentOf(folder()).isEmpty());
     acceptButton_->setEnabled(setup_.mode == Mode::Folder || !name_->text().isEmpty() || selection_->hasSelection());
 }
 

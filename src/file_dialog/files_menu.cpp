@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
+#include <algorithm>
 
 #include "file_dialog/file_actions.h"
 #include "file_dialog/folder_model.h"
@@ -102,11 +104,21 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index) {
     const QString folder = model_.folder();
     const QString name = entry->name;
     view.scrollTo(index);
-    editor_ = new NameEditor(view, view.visualRect(index.siblingAtColumn(0)), name, [this, folder, name](const QString& typed) {
+    // The field over the name's text, beside its icon.
+    QRect cell = view.visualRect(index.siblingAtColumn(0));
+    const int icon = view.iconSize().isValid() ? view.iconSize().width()
+                                                : view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+    cell.setLeft(std::min(cell.right() - 40, cell.left() + icon + 4));
+    const QPointer<QAbstractItemView> shown(&view);
+    editor_ = new NameEditor(view, cell, name, [this, folder, name, shown](const QString& typed) {
         const QString why = renameEntry(folder, name, typed);
-        if (why.isEmpty()) return true;
-        refuse(why);
-        return false;
+        if (!why.isEmpty()) {
+            refuse(why);
+            return false;
+        }
+        // The entry stays the current one under its new name.
+        if (shown) whenListed(*shown, typed, false);
+        return true;
     });
 }
 
@@ -133,14 +145,14 @@ void FilesMenu::newFolder(QAbstractItemView& view) {
         refuse(why);
         return;
     }
-    editWhenListed(view, name);
+    whenListed(view, name, true);
 }
 
-void FilesMenu::editWhenListed(QAbstractItemView& view, const QString& name) {
+void FilesMenu::whenListed(QAbstractItemView& view, const QString& name, bool edit) {
     disconnect(waiting_);
     const QString folder = model_.folder();
     const QPointer<QAbstractItemView> shown(&view);
-    const auto tryEdit = [this, shown, name, folder] {
+    const auto tryEdit = [this, shown, name, folder, edit] {
         if (!shown || model_.folder() != folder) {
             disconnect(waiting_);
             return;
@@ -150,7 +162,8 @@ void FilesMenu::editWhenListed(QAbstractItemView& view, const QString& name) {
         disconnect(waiting_);
         const QModelIndex index = model_.index(row, 0);
         shown->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        rename(*shown, index);
+        shown->scrollTo(index);
+        if (edit) rename(*shown, index);
     };
     waiting_ = connect(&model_, &FolderModel::listed, this, tryEdit);
     tryEdit();

@@ -47,8 +47,9 @@ private:
     void open(QAbstractItemView& view, const QModelIndex& at, QPoint local, ContextualMenu::OpenedBy by);
     bool fill(QMenu& menu, QAbstractItemView& view, const QModelIndex& at);
     void refuse(const QString& reason);
-    // Opens the named entry for editing once the listing shows it.
-    void editWhenListed(QAbstractItemView& view, const QString& name);
+    // Makes the named entry the current one once the listing shows it, and
+    // opens its name for editing where edit is true.
+    void whenListed(QAbstractItemView& view, const QString& name, bool edit);
 
     QDialog& dialog_;
     FolderModel& model_;

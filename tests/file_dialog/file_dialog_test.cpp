@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -25,6 +26,7 @@
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/list_view.h"
+#include "file_dialog/places_bar.h"
 
 namespace {
 
@@ -97,8 +99,11 @@ TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
         EXPECT_EQ(name->text(), QLatin1String(typed));
         EXPECT_EQ(FolderTest::selectedNames(d, *view).join(QLatin1Char('|')), QLatin1String(selected)) << typed;
     }
-    // A path typed to a file of the folder shown selects it too, the box kept.
+    // A path typed to a file of the folder shown selects it too, the box
+    // kept, also while the box has not the keys (as keys that come while
+    // no window is active yet).
     name->clear();
+    name->clearFocus();
     type(*name, files.at("alpha.txt"));
     EXPECT_EQ(name->text(), files.at("alpha.txt"));
     EXPECT_EQ(FolderTest::selectedNames(d, *view), QStringList{QStringLiteral("alpha.txt")});
@@ -124,6 +129,18 @@ TEST(FileDialog, ATypedFolderAndReturnGoesThereAndEmptiesTheBox) {
         EXPECT_TRUE(d.isVisible());
         type(*name, files.disk.path() + QStringLiteral("/sub/deeper"));
         key(*name, Qt::Key_Return);
+        EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
+        EXPECT_TRUE(d.isVisible());
+        // A folder the person selects in a view (its name never written in
+        // the box) is gone into by Open.
+        button(d, "toParentButton")->click();
+        ASSERT_TRUE(listedAt(d, files.at("sub")));
+        QAbstractItemView* view = shownView(d);
+        view->setFocus();
+        view->selectionModel()->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("deeper")), 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_EQ(name->text(), QString());
+        d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons().front()->click();
         EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
         EXPECT_TRUE(d.isVisible());
     }
@@ -471,7 +488,12 @@ TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBot
     key(*editor, Qt::Key_Return);
     EXPECT_TRUE(QFileInfo::exists(files.at("omega.txt")));
     EXPECT_FALSE(QFileInfo::exists(files.at("alpha.txt")));
-    EXPECT_TRUE(waitFor([&] { return d.model().rowOfName(QStringLiteral("omega.txt")) >= 0; }));
+    // The entry stays the current one under its new name, which the box shows.
+    EXPECT_TRUE(waitFor([&] {
+        const FileDialog::FolderEntry* current = d.model().entryAt(view->currentIndex().row());
+        return current && current->name == QLatin1String("omega.txt");
+    }));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("omega.txt"));
 }
 
 TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsReason) {
@@ -622,6 +644,101 @@ TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
         else
             EXPECT_EQ(d.width(), int(screen.width() * 0.9));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, ADialogStartsInItsFolderElseInDocumentsElseAtHomeAndASavesNameMayCarryItsFolder) {
+    Files files;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    {
+        Dialog d(setupIn(files.at("sub")));
+        EXPECT_EQ(d.folder(), files.at("sub"));
+    }
+    {
+        Dialog d(setupIn(files.at("gone")));
+        EXPECT_EQ(d.folder(), QDir::cleanPath(fallback));
+    }
+    FileDialog::Setup s = setupIn({}, Mode::Save);
+    s.fileName = files.at("sub/report.txt");
+    Dialog d(s);
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("report.txt"));
+}
+
+TEST(FileDialog, TheFileTypeChosenFiltersTheViewsAndAPlaceChosenIsGoneTo) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Open, QStringLiteral("Text (*.txt);;CSV (*.csv);;All files (*)")));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    EXPECT_EQ(FolderTest::namesOf(d.model()),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+    auto* types = d.findChild<PopupMenu*>(QStringLiteral("fileTypeCombo"));
+    types->setListIndex(1);
+    EXPECT_TRUE(waitFor([&] {
+        return d.model().complete() && FolderTest::namesOf(d.model()) == QStringList{QStringLiteral("sub"), QStringLiteral("gamma.csv")};
+    }));
+    auto* places = d.findChild<FileDialog::PlacesBar*>(QStringLiteral("sidebar"));
+    emit places->placeChosen(files.at("sub"));
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    emit places->placeChosen(QString());  // Computer: the file system's root
+    EXPECT_EQ(d.folder(), QStringLiteral("/"));
+    button(d, "backButton")->click();
+    EXPECT_EQ(d.folder(), files.at("sub"));
+}
+
+}  // namespace
+
+namespace {
+
+// Return on a file's row accepts it once: the key goes no further to the
+// view's own activation or the dialog's default button, which would ask
+// the replace question again after it was answered.
+TEST(FileDialog, ReturnOnAnExistingFilesRowOfASaveAsksOnceWhetherToReplaceIt) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save));
+    QStringList selected;
+    QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected << path; });
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("beta.txt")), 0));
+    int asked = 0;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                ++asked;
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+    });
+    const TestSupport::DialogWatch::Expect expect([](const QWidget& w) { return qobject_cast<const QMessageBox*>(&w); });
+    answering.start();
+    key(*view, Qt::Key_Return);
+    // Any second question would come up before the key's handling ends.
+    answering.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(selected, QStringList{files.at("beta.txt")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The list of completions closes as the dialog empties the box itself (on
+// going into a folder), with no listing to come that would close it.
+TEST(FileDialog, TheListOfCompletionsClosesAsTheBoxIsEmptiedByTheDialog) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    type(*nameBox(d), QStringLiteral("a"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) != nullptr; }));
+    nameBox(d)->clear();
+    EXPECT_EQ(completionList(d), nullptr);
 }
 
 }  // namespace
