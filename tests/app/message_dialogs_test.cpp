@@ -212,8 +212,11 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000));
             const QString date = model->index(0, 3, root).data().toString();
             ASSERT_FALSE(date.isEmpty());
-            EXPECT_LE(QFontMetrics(view->font()).horizontalAdvance(date), header->sectionSize(3) - 8)
-                << date.toStdString() << " cut";
+            // Whole once its row is drawn.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QFontMetrics(view->font()).horizontalAdvance(date) <= header->sectionSize(3) - 8; }, 10000))
+                << date.toStdString() << " cut: " << QFontMetrics(view->font()).horizontalAdvance(date) << " in "
+                << header->sectionSize(3);
             dialog->reject();
         }
     }
