@@ -212,11 +212,11 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000));
             const QString date = model->index(0, 3, root).data().toString();
             ASSERT_FALSE(date.isEmpty());
-            // Whole once its row is drawn.
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return QFontMetrics(view->font()).horizontalAdvance(date) <= header->sectionSize(3) - 8; }, 10000))
-                << date.toStdString() << " cut: " << QFontMetrics(view->font()).horizontalAdvance(date) << " in "
-                << header->sectionSize(3);
+            // Whole once its row is drawn: the text and the cell's margins.
+            const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            const int needed = QFontMetrics(view->font()).horizontalAdvance(date) + margins;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return needed <= header->sectionSize(3); }, 10000))
+                << date.toStdString() << " cut: " << needed << " in " << header->sectionSize(3);
             dialog->reject();
         }
     }
