@@ -31,6 +31,7 @@
 #include "file_dialog/look_in_rows.h"
 #include "file_dialog/name_editor.h"
 #include "file_dialog/name_search.h"
+#include "file_dialog/name_box_menu.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
 #include "file_dialog/places_bar.h"
@@ -220,6 +221,7 @@ void Dialog::buildTop() {
 void Dialog::buildBottom() {
     name_ = new TextField(this);
     name_->setObjectName(QStringLiteral("fileNameEdit"));
+    giveStandardMenu(*name_);
     nameLabel_ = new Label(setup_.mode == Mode::Folder ? QStringLiteral("Directory:") : QStringLiteral("File &name:"), this);
     nameLabel_->setObjectName(QStringLiteral("fileNameLabel"));
     nameLabel_->setBuddy(name_);

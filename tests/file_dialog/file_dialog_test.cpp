@@ -742,3 +742,29 @@ TEST(FileDialog, TheListOfCompletionsClosesAsTheBoxIsEmptiedByTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileDialog, TheNameBoxHasTheStandardMenuOfATextBoxByTheMouseAndTheKeys) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    QLineEdit* name = nameBox(d);
+    type(*name, QStringLiteral("abc"));
+    // Redo's keys are the platform's (Ctrl+Shift+Z on X11, Ctrl+Y offscreen).
+    const QString redo = QStringLiteral("&Redo\t") + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    const QStringList rows{QStringLiteral("&Undo\tCtrl+Z"), redo, QString(),
+                           QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+                           QStringLiteral("Delete"), QString(), QStringLiteral("Select All\tCtrl+A")};
+    const MenuSeen byKeys = chooseInMenu([&] { key(*name, Qt::Key_F10, Qt::ShiftModifier); }, rows.last());
+    EXPECT_EQ(byKeys.rows, rows);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("abc"));
+    const QPoint at = name->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
+    const MenuSeen byMouse = chooseInMenu([&] { QCoreApplication::sendEvent(name, &click); }, QStringLiteral("Delete"));
+    EXPECT_EQ(byMouse.rows, rows);
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_TRUE(d.isVisible());
+}
+
+}  // namespace
