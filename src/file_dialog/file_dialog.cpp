@@ -264,6 +264,8 @@ void Dialog::connectViews() {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->installEventFilter(this);
+        // As a screen reader names the toolkit's views of the files.
+        view->setAccessibleName(QStringLiteral("Files"));
         connect(view, &QAbstractItemView::activated, this, &Dialog::activate);
     }
     filesMenu_ = new FilesMenu(*this, *model_,

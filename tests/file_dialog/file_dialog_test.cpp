@@ -79,6 +79,8 @@ TEST(FileDialog, HoldsEveryPartByItsName) {
     EXPECT_TRUE(button(d, "listModeButton")->isCheckable());
     EXPECT_NE(d.findChild<FileDialog::ListView*>(QStringLiteral("listView")), nullptr);
     EXPECT_NE(d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView")), nullptr);
+    for (const char* view : {"listView", "treeView"})  // as a screen reader names the toolkit's
+        EXPECT_EQ(d.findChild<QWidget*>(QLatin1String(view))->accessibleName(), QStringLiteral("Files"));
     auto* box = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     ASSERT_EQ(box->buttons().size(), 2);
     EXPECT_EQ(box->buttonRole(box->buttons().front()), QDialogButtonBox::AcceptRole);
