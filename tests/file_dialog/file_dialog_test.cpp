@@ -770,3 +770,36 @@ TEST(FileDialog, TheNameBoxHasTheStandardMenuOfATextBoxByTheMouseAndTheKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab goes round every control the dialog has, as it reads; a button that
+// cannot be pressed (Back with nowhere to go back to) is passed over.
+TEST(FileDialog, TabReachesEveryControlInTheOrderTheDialogReads) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
+    ASSERT_TRUE(keysInBox(d));
+    type(*nameBox(d), QStringLiteral("x"));  // Save enabled
+    d.findChild<QWidget*>(QStringLiteral("lookInCombo"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QString name = focus->objectName();
+        if (auto* button = qobject_cast<QPushButton*>(focus)) name = button->text();
+        visited << name;
+        key(*focus, Qt::Key_Tab);
+    }
+    const QStringList round{QStringLiteral("lookInCombo"), QStringLiteral("toParentButton"), QStringLiteral("newFolderButton"),
+                            QStringLiteral("listModeButton"), QStringLiteral("detailModeButton")};
+    ASSERT_GE(visited.size(), 10);
+    EXPECT_EQ(visited.mid(0, 5), round) << visited.join(QLatin1Char(' ')).toStdString();
+    const qsizetype view = visited.indexOf(QStringLiteral("treeView"));
+    ASSERT_GT(view, 4) << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(visited.mid(view, 5), (QStringList{QStringLiteral("treeView"), QStringLiteral("fileNameEdit"),
+                                                 QStringLiteral("fileTypeCombo"), QStringLiteral("&Save"), QStringLiteral("Cancel")}))
+        << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(visited.at(view + 5), QStringLiteral("lookInCombo")) << visited.join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
