@@ -342,10 +342,11 @@ void Dialog::showView(bool detail) {
         if (faces.size() != 2) continue;
         QImage face = faces[0];
         if (button->Value()) {
-            face = QImage(faces[0].size(), QImage::Format_ARGB32_Premultiplied);
-            face.fill(palette().color(QPalette::Mid));
+            // Pressed in: the face darkened, as a button held down.
+            face = faces[0].convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QPainter paint(&face);
-            paint.drawImage(0, 0, faces[0]);
+            paint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            paint.fillRect(face.rect(), QColor(0, 0, 0, 90));
         }
         button->setIcon(face);
     }
