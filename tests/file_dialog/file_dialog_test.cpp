@@ -459,6 +459,18 @@ TEST(FileDialog, NewFolderMakesTheNextFreeNameAndOpensItForANewName) {
     key(*editor, Qt::Key_Return);
     EXPECT_TRUE(QFileInfo(files.at("Lamps")).isDir());
     EXPECT_FALSE(QFileInfo::exists(files.at("New Folder 2")));
+
+    // Where no folder can be made (even for root), the system's reason.
+    d.goTo(QStringLiteral("/proc"));
+    QString told;
+    EXPECT_TRUE(FolderTest::answerBox([&] { make->click(); },
+                                      [&](QMessageBox& box) {
+                                          told = box.text();
+                                          box.button(QMessageBox::Ok)->click();
+                                      }));
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The folder \"New Folder\" could not be made in \"/proc\".\n")))
+        << told.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/New Folder")));
 }
 
 TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBoth) {
