@@ -66,6 +66,15 @@ QAbstractItemView* shownView(Dialog& d) {
     return qobject_cast<QAbstractItemView*>(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget());
 }
 QAbstractButton* button(Dialog& d, const char* name) { return d.findChild<QAbstractButton*>(QLatin1String(name)); }
+// The dialog shown, its folder listed, and its view shown given the keys
+// (null where the folder never came).
+QAbstractItemView* viewWithKeys(Dialog& d, const QString& folder) {
+    d.show();
+    if (!listedAt(d, folder)) return nullptr;
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    return view;
+}
 
 TEST(FileDialog, HoldsEveryPartByItsName) {
     Files files;
@@ -230,13 +239,8 @@ TEST(FileDialog, OpenOfANameThatIsNoFileIsRefusedOverTheDialogWhichKeepsTheName)
     d.show();
     QLineEdit* name = nameBox(d);
     type(*name, QStringLiteral("missing.txt"));
-    QString told;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          told = box.text();
-                                          box.button(QMessageBox::Ok)->click();
-                                      }));
-    EXPECT_EQ(told, QStringLiteral("missing.txt\nFile not found.\nPlease verify the correct file name was given."));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
+              QStringLiteral("missing.txt\nFile not found.\nPlease verify the correct file name was given."));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("missing.txt"));
     // A file that is there is opened.
@@ -286,18 +290,12 @@ TEST(FileDialog, ASaveGivesTheTypedNameTheTypesExtensionAndAsksBeforeReplacing) 
     // "alpha" becomes alpha.txt, which exists: No keeps the dialog open, the name kept.
     name->clear();
     type(*name, QStringLiteral("alpha"));
-    QString asked;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          asked = box.text();
-                                          box.button(QMessageBox::No)->click();
-                                      }));
-    EXPECT_EQ(asked, QStringLiteral("alpha.txt already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }, QMessageBox::No),
+              QStringLiteral("alpha.txt already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(selected, QString());
     EXPECT_EQ(name->text(), QStringLiteral("alpha.txt"));
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }));
+    EXPECT_NE(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }, QMessageBox::Yes), QStringLiteral("(no box)"));
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(selected, files.at("alpha.txt"));
     EXPECT_EQ(d.chosenFilter(), QStringLiteral("Text (*.txt)"));
@@ -462,12 +460,7 @@ TEST(FileDialog, NewFolderMakesTheNextFreeNameAndOpensItForANewName) {
 
     // Where no folder can be made (even for root), the system's reason.
     d.goTo(QStringLiteral("/proc"));
-    QString told;
-    EXPECT_TRUE(FolderTest::answerBox([&] { make->click(); },
-                                      [&](QMessageBox& box) {
-                                          told = box.text();
-                                          box.button(QMessageBox::Ok)->click();
-                                      }));
+    const QString told = FolderTest::boxText([&] { make->click(); });
     EXPECT_TRUE(told.startsWith(QStringLiteral("The folder \"New Folder\" could not be made in \"/proc\".\n")))
         << told.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/New Folder")));
@@ -476,22 +469,15 @@ TEST(FileDialog, NewFolderMakesTheNextFreeNameAndOpensItForANewName) {
 TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBoth) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("alpha.txt")), 0));
     key(*view, Qt::Key_F2);
     auto* editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->selectedText(), QStringLiteral("alpha"));  // the stem
     type(*editor, QStringLiteral("beta"));
-    QString told;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*editor, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          told = box.text();
-                                          box.button(QMessageBox::Ok)->click();
-                                      }));
+    const QString told = FolderTest::boxText([&] { key(*editor, Qt::Key_Return); });
     EXPECT_TRUE(told.contains(QStringLiteral("\"beta.txt\" already exists"))) << told.toStdString();
     EXPECT_TRUE(QFileInfo::exists(files.at("alpha.txt")));
     EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
@@ -513,19 +499,11 @@ TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBot
 TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsReason) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     const auto deleteRow = [&](const QString& name, QMessageBox::StandardButton answer) {
         view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
-        QString asked;
-        EXPECT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
-                                          [&](QMessageBox& box) {
-                                              asked = box.text();
-                                              box.button(answer)->click();
-                                          }));
-        return asked;
+        return FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, answer);
     };
     EXPECT_EQ(deleteRow(QStringLiteral("beta.txt"), QMessageBox::No), QStringLiteral("Are you sure you want to delete 'beta.txt'?"));
     EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
@@ -556,10 +534,8 @@ TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsR
 TEST(FileDialog, TypingInAViewGoesToTheFirstNameStartingSoLetterCaseAside) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     const auto currentName = [&] { return d.model().entryAt(view->currentIndex().row())->name; };
     type(*view, QStringLiteral("ga"));
     EXPECT_EQ(currentName(), QStringLiteral("gamma.csv"));
@@ -716,10 +692,8 @@ TEST(FileDialog, ReturnOnAnExistingFilesRowOfASaveAsksOnceWhetherToReplaceIt) {
     Dialog d(setupIn(files.disk.path(), Mode::Save));
     QStringList selected;
     QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected << path; });
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("beta.txt")), 0));
     int asked = 0;
     QTimer answering;
