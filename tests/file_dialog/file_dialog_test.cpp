@@ -366,6 +366,11 @@ TEST(FileDialog, TheNameBoxCompletesNamesOfTheFolderShownAndOfATypedPathsFolderK
     EXPECT_EQ(completionList(d), nullptr);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
+    // A name typed whole still shows its row, as the toolkit's list does.
+    key(*name, Qt::Key_Backspace);
+    type(*name, QStringLiteral("t"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) != nullptr; }));
+    EXPECT_EQ(rowsOf(*completionList(d)), QStringList{QStringLiteral("alps.txt")});
 
     // A typed path completes in its own folder; an emptied box closes the list.
     name->clear();
