@@ -98,8 +98,9 @@ void NameCompletions::fill() {
     }
     const QStringList names = modelFor(t.folder).completions(t.start, kMost);
     lead_ = t.lead;
-    // Nothing to complete: no name, or the one name as typed.
-    if (names.isEmpty() || (names.size() == 1 && names.front() == t.start)) {
+    // Nothing to complete. (A name typed whole still shows, as the
+    // toolkit's completer shows it: the folder holds it.)
+    if (names.isEmpty()) {
         list_->hide();
         return;
     }
