@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTableView>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -153,8 +154,66 @@ private:
     }
 };
 
+// A table view over a model of its own (a file dialog's Detail View): the
+// model's rows under its root and its every column, under the heading row,
+// laid out as the framework's table lays them out (a corner and a row
+// heading before each row, hidden as the view hides them), so that the
+// view's own focus and selection events name the same cells. A person
+// selects its rows whole where it selects rows.
+class TableViewShape final : public Shape {
+public:
+    TableViewShape() : Shape(true) {}
+    static const QTableView& table(const QAbstractItemView& v) { return static_cast<const QTableView&>(v); }
+    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
+    int columns(const QAbstractItemView& v) const override {
+        return v.model() ? v.model()->columnCount(v.rootIndex()) : 0;
+    }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        return v.model() ? v.model()->index(at.row, at.column, v.rootIndex()) : QModelIndex();
+    }
+    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
+        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), i.column()} : Place{};
+    }
+    const QHeaderView* heading(const QAbstractItemView& v, Qt::Orientation o) const override {
+        return o == Qt::Horizontal ? table(v).horizontalHeader() : table(v).verticalHeader();
+    }
+    bool rowSelected(const QAbstractItemView& v, int row) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        return i.isValid() && v.selectionModel()->isSelected(i);
+    }
+    void select(QAbstractItemView& v, int row, bool on) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        if (!i.isValid()) return;
+        QItemSelectionModel::SelectionFlags how = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+        if (on && v.selectionMode() == QAbstractItemView::SingleSelection) how = QItemSelectionModel::ClearAndSelect;
+        v.selectionModel()->select(i, how | rowsOf(v));
+    }
+    void selectOnly(QAbstractItemView& v, int row) const override {
+        const QModelIndex i = index(v, Place{row, 0});
+        if (i.isValid()) v.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | rowsOf(v));
+    }
+    // The rows with their first cell selected, from the selection's blocks
+    // (never a walk through the rows).
+    std::vector<int> selectedRows(const QAbstractItemView& v) const override {
+        std::vector<int> out;
+        for (const QItemSelectionRange& range : v.selectionModel()->selection())
+            if (range.isValid() && range.parent() == v.rootIndex() && range.left() == 0)
+                for (int r = range.top(); r <= range.bottom(); ++r) out.push_back(r);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+
+private:
+    static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
+        return v.selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                      : QItemSelectionModel::NoUpdate;
+    }
+};
+
 const BoxShape kBox;
 const ListViewShape kListView;
+const TableViewShape kTableView;
 
 // One child of the list, at its place: a cell or a heading. It reads the
 // list each time it is asked, so that it stays true as the rows change.
@@ -550,6 +609,11 @@ long long placesVisited() { return visited; }
 QAccessibleInterface* listBoxInterface(QObject* object) {
     auto* box = qobject_cast<ListBox*>(object);
     return box ? new ListInterface(box, kBox) : nullptr;
+}
+
+QAccessibleInterface* tableViewInterface(QObject* object) {
+    auto* table = qobject_cast<QTableView*>(object);
+    return table ? new ListInterface(table, kTableView) : nullptr;
 }
 
 QAccessibleInterface* listViewInterface(QObject* object) {

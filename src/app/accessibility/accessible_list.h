@@ -17,6 +17,14 @@
 // columns a child, and names one file's size, kind and date as its items).
 // It is a table, not a list, as the kit's list box is: a reader counts a
 // list's items by asking each child, and a table's rows of the table.
+//
+// A table view (a file dialog's Detail View) is laid out as the list box
+// is: its model's rows and columns under its heading row. The framework's
+// own table answers as well, but a reader's flat review, which looks for
+// the rows in view, goes through the kit's table answers of the bus layer
+// (the rows in view, the selection, what is at a point) only where the
+// children are the kit's, made as they are asked for and told shown or
+// hidden as the view scrolls.
 #pragma once
 #include <QString>
 
@@ -28,6 +36,9 @@ namespace AccessibleList {
 // The interface of a kit list box (nullptr for any other object): a maker
 // of the factory table of accessible_interfaces.
 QAccessibleInterface* listBoxInterface(QObject* object);
+
+// The interface of a table view (nullptr for any other object).
+QAccessibleInterface* tableViewInterface(QObject* object);
 
 // The interface of a list view (nullptr for any other object).
 QAccessibleInterface* listViewInterface(QObject* object);
