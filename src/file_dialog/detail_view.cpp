@@ -17,6 +17,7 @@ DetailView::DetailView(QWidget* parent)
       widths_(new ColumnWidths(*this, *cells_)),
       names_(new NameEditor(*this, [this](const QString& path, const QString& name) { emit nameEdited(path, name); })) {
     setObjectName(QStringLiteral("treeView"));
+    setAccessibleName(QStringLiteral("Files"));
     setItemDelegate(cells_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

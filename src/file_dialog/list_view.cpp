@@ -13,6 +13,7 @@ ListView::ListView(QWidget* parent)
       cells_(new ViewCells(this)),
       names_(new NameEditor(*this, [this](const QString& path, const QString& name) { emit nameEdited(path, name); })) {
     setObjectName(QStringLiteral("listView"));
+    setAccessibleName(QStringLiteral("Files"));
     setItemDelegate(cells_);
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);

@@ -19,12 +19,11 @@
 // list's items by asking each child, and a table's rows of the table.
 //
 // A table view (a file dialog's Detail View) is laid out as the list box
-// is: its model's rows and columns under its heading row. The framework's
-// own table answers as well, but a reader's flat review, which looks for
-// the rows in view, goes through the kit's table answers of the bus layer
-// (the rows in view, the selection, what is at a point) only where the
-// children are the kit's, made as they are asked for and told shown or
-// hidden as the view scrolls.
+// is: its model's rows and columns under its heading row, its headings
+// named as they are drawn. Its children stand for places, made as a client
+// asks for them and told shown or hidden as the view scrolls, so that a
+// reader's look at the rows in view (the bus layer's rows in view, its
+// selection and its points) costs those rows at any size of the model.
 #pragma once
 #include <QString>
 
