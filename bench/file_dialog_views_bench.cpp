@@ -95,6 +95,8 @@ double residentMiB() {
 // event at most 50 ms.
 struct Passes {
     double cpu = 0, longest = 0;
+    std::function<int()> rows;  // where set: the rows shown at the longest pass
+    int rowsAtLongest = -1;
     void step(const std::function<void()>& step) {
         const double start = threadSeconds();
         step();
@@ -119,6 +121,7 @@ struct Passes {
     }
     void add(double spent) {
         cpu += spent;
+        if (spent > longest && rows) rowsAtLongest = rows();
         longest = std::max(longest, spent);
     }
 };
@@ -176,11 +179,14 @@ void BM_FileDialogViews(benchmark::State& state) {
         opening.until([&] { return model.complete(); });
         const double before = residentMiB();
         Passes listing;
+        listing.rows = [&] { return model.rowCount(); };
         listing.step([&] { model.setFolder(where); });
+        state.counters["typed_return_step_ms"] = listing.longest * 1e3;
         listing.until([&] { return model.complete() && laidOut(*views->detail, model.rowCount(), 0); });
         state.counters["grown_MiB"] = residentMiB() - before;
         state.counters["rows"] = model.rowCount();
         report(state, listing, "typed_return");
+        state.counters["typed_return_longest_pass_at_rows"] = listing.rowsAtLongest;
         Passes sorting;
         QHeaderView* heading = views->detail->horizontalHeader();
         for (int column : {1, 2, 3, 0})

@@ -1,27 +1,23 @@
 #include "file_dialog/detail_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QStyle>
 
 #include "file_dialog/column_orders.h"
 #include "file_dialog/column_widths.h"
-#include "file_dialog/name_editor.h"
 #include "file_dialog/view_cells.h"
 
 namespace FileDialog {
 
 DetailView::DetailView(QWidget* parent)
-    : QTableView(parent),
-      cells_(new ViewCells(this)),
-      widths_(new ColumnWidths(*this, *cells_)),
-      names_(new NameEditor(*this, [this](const QString& path, const QString& name) { emit nameEdited(path, name); })) {
+    : QTableView(parent), cells_(new ViewCells(this)), widths_(new ColumnWidths(*this, *cells_)) {
     setObjectName(QStringLiteral("treeView"));
     setAccessibleName(QStringLiteral("Files"));
     setItemDelegate(cells_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);  // a rename is the view's own (NameEditor)
+    setEditTriggers(QAbstractItemView::NoEditTriggers);  // a rename is the dialog's
     setShowGrid(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
@@ -68,22 +64,6 @@ int DetailView::rowHeightShown() const {
 void DetailView::fitRows() {
     QHeaderView* rows = verticalHeader();
     rows->setDefaultSectionSize(rowHeightShown());
-}
-
-bool DetailView::editName(int row) {
-    if (!namesEditable_ || !model()) return false;
-    const QModelIndex at = model()->index(row, int(Column::Name), rootIndex());
-    if (!at.isValid()) return false;
-    scrollTo(at);
-    return names_->edit(at);
-}
-
-void DetailView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier && namesEditable_ &&
-        currentIndex().isValid()) {
-        if (editName(currentIndex().row())) return event->accept();
-    }
-    QTableView::keyPressEvent(event);
 }
 
 void DetailView::changeEvent(QEvent* event) {

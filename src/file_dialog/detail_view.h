@@ -6,16 +6,14 @@
 // showing the sort; Size, Type and Date Modified as wide as their headings
 // and the texts drawn (column_widths.h). Only the rows in view are drawn
 // or measured, so that a folder of any size costs the view what a screen
-// of rows costs. The dialog sets the model and its selection model,
-// connects activated() (a double click, Return), and asks for a rename
-// (F2 on a row, or editName) where it allows one.
+// of rows costs. The dialog sets the model and its selection model and
+// connects activated() (a double click, Return).
 #pragma once
 #include <QTableView>
 
 namespace FileDialog {
 
 class ColumnWidths;
-class NameEditor;
 class ViewCells;
 
 class DetailView : public QTableView {
@@ -25,14 +23,6 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    // Whether a rename may be asked here (F2, editName): only where the
-    // dialog allows it.
-    void setNamesEditable(bool on) { namesEditable_ = on; }
-    bool namesEditable() const { return namesEditable_; }
-    // Opens the rename of the file at row; false where none is there or
-    // names are not editable.
-    bool editName(int row);
-    NameEditor& nameEditor() const { return *names_; }
     // How it draws its cells (and what that cost, ViewCells::work).
     const ViewCells& cells() const { return *cells_; }
     ColumnWidths& columnWidths() const { return *widths_; }
@@ -40,12 +30,7 @@ public:
     // The row height the font gives (every row's).
     int rowHeightShown() const;
 
-signals:
-    // The rename of the file at path ended with the name typed.
-    void nameEdited(const QString& path, const QString& name);
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,8 +40,6 @@ private:
 
     ViewCells* cells_;
     ColumnWidths* widths_;
-    NameEditor* names_;
-    bool namesEditable_ = false;
 };
 
 }  // namespace FileDialog

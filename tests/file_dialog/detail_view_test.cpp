@@ -2,19 +2,16 @@
 // sorts through the model, both ways, its indicator shown; every row of one
 // height, each name on one line; Size, Type and Date Modified whole at the
 // font shown, bold too, with rows and without; a width the person drags
-// kept; a rename only where the dialog allows it.
+// kept.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
-#include "app/widgets/text_field.h"
 #include "file_dialog/column_widths.h"
-#include "file_dialog/name_editor.h"
 #include "file_dialog/one_line_name.h"
 #include "file_dialog/view_cells.h"
 #include "file_dialog/views_on_folder.h"
@@ -196,48 +193,6 @@ TEST(DetailView, AWidthThePersonDragsIsKeptAsTheFontChanges) {
         v.window.resize(v.window.size() + QSize(40, 0));
         EXPECT_TRUE(waitFor([&] { return v.detail->columnWidths().needed(int(Column::Size)) <= heading->sectionSize(int(Column::Size)); }));
         EXPECT_EQ(heading->sectionSize(type), dragged) << points << " pt";
-    }
-}
-
-// F2 on a row opens the rename only where the dialog allows one; Return
-// ends it with the name typed, Escape with nothing, in either view.
-TEST(DetailView, F2RenamesTheFileOfTheRowOnlyWhereTheDialogAllowsItInEitherView) {
-    FolderOnDisk dir;
-    ASSERT_TRUE(dir.valid());
-    ASSERT_TRUE(dir.file(QStringLiteral("lamp.txt")));
-    ASSERT_TRUE(dir.file(QStringLiteral("other.txt")));
-    for (const bool inList : {false, true}) {
-        SCOPED_TRACE(inList ? "List View" : "Detail View");
-        ViewsOnFolder v;
-        ASSERT_TRUE(v.listFolder(dir.path(), 2));
-        QAbstractItemView* view = inList ? static_cast<QAbstractItemView*>(v.list) : v.detail;
-        FileDialog::NameEditor& editor = inList ? v.list->nameEditor() : v.detail->nameEditor();
-        v.pages->setCurrentWidget(view);
-        ASSERT_TRUE(v.show());
-        v.window.activateWindow();
-        view->setFocus();
-        v.selection.setCurrentIndex(v.model.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        QSignalSpy edited(view, SIGNAL(nameEdited(QString, QString)));
-        QTest::keyClick(view, Qt::Key_F2);
-        EXPECT_FALSE(editor.editing()) << "a rename the dialog did not allow";
-        if (inList) v.list->setNamesEditable(true);
-        else v.detail->setNamesEditable(true);
-        QTest::keyClick(view, Qt::Key_F2);
-        ASSERT_TRUE(editor.editing());
-        TextField* field = editor.field();
-        EXPECT_EQ(field->text(), QStringLiteral("lamp.txt"));
-        EXPECT_EQ(field->selectedText(), QStringLiteral("lamp")) << "the name without its suffix";
-        QTest::keyClick(field, Qt::Key_Escape);
-        EXPECT_FALSE(editor.editing());
-        EXPECT_EQ(edited.count(), 0) << "Escape renamed";
-        QTest::keyClick(view, Qt::Key_F2);
-        ASSERT_TRUE(editor.editing());
-        editor.field()->setText(QStringLiteral("renamed.txt"));
-        QTest::keyClick(editor.field(), Qt::Key_Return);
-        EXPECT_FALSE(editor.editing());
-        ASSERT_EQ(edited.count(), 1);
-        EXPECT_EQ(edited.at(0).at(0).toString(), dir.at(QStringLiteral("lamp.txt")));
-        EXPECT_EQ(edited.at(0).at(1).toString(), QStringLiteral("renamed.txt"));
     }
 }
 
