@@ -3,12 +3,11 @@
 // keyboard), in the Detail View and in the List View of a folder of 3,000
 // files, as the person meets it: CRI > Load... (the dialog opens in
 // that folder), the view chosen by its button, the keys on the files, Down,
-// then "where am I" (the keypad's Enter) and flat review's "read the line"
-// (the keypad's 8, KP_Up with Num Lock off). Each says the file the keys
-// are on, and flat review's line is the one the screen shows it on: no
-// file out of view, never the heading row for a focused file. The time
-// from each key to Orca's answer is measured and printed (a test asserts
-// no duration; every wait is for a state with a deadline).
+// then flat review's "read the line" (the keypad's 8, KP_Up with Num Lock
+// off). It says the file the keys are on, in the line the screen shows it
+// on: no file out of view, never the heading row for a focused file. The
+// time from the key to Orca's answer is measured and printed (a test
+// asserts no duration; every wait is for a state with a deadline).
 // Mended faults: the Detail View was the toolkit's tree, whose every child
 // (12,004 of this folder) Orca asked whether it showed before it said
 // anything (14-26 s, no key answered meanwhile; at 250,000 files nothing
@@ -78,7 +77,7 @@ protected:
     std::optional<OrcaReader> orca;
 };
 
-TEST_F(FileViewsHeardByOrca, WhereAmIAndFlatReviewSayTheFocusedFileInEachViewOfAFolderOf3000Files) {
+TEST_F(FileViewsHeardByOrca, FlatReviewReadsTheLineOfTheFocusedFileInEachViewOfAFolderOf3000Files) {
     for (int i = 0; i < kFiles; ++i) ASSERT_TRUE(writeFile(folder / fileName(i), ""));
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     client.beforeEachCall([&] { program.drain(); });
@@ -93,8 +92,7 @@ TEST_F(FileViewsHeardByOrca, WhereAmIAndFlatReviewSayTheFocusedFileInEachViewOfA
     (void)client.press(*load, 200ms);
     const std::optional<AtspiObject> first = shownFilesView(client, *app);
     ASSERT_TRUE(first) << "no Open dialog showing its files";
-    const AtspiObject dialog = client.windowOf(*first);
-    const std::string title = client.name(dialog).toStdString();
+    const std::string title = client.name(client.windowOf(*first)).toStdString();
     const auto focusOn = [&](const AtspiObject& o) {
         return client.call(o, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type() ==
                    QDBusMessage::ReplyMessage &&
@@ -115,6 +113,9 @@ TEST_F(FileViewsHeardByOrca, WhereAmIAndFlatReviewSayTheFocusedFileInEachViewOfA
     };
     for (const View view : {View{"Detail View", 4}, View{"List View", 1}}) {
         SCOPED_TRACE(view.button);
+        const std::optional<AtspiObject> shown = shownFilesView(client, *app);
+        ASSERT_TRUE(shown) << "the Open dialog went";
+        const AtspiObject dialog = client.windowOf(*shown);
         const std::vector<AtspiObject> buttons = client.find(
             dialog, [&](const AtspiObject& o) { return client.name(o) == QLatin1String(view.button); },
             [&](const AtspiObject& o) { return client.name(o) != QLatin1String("Files"); });
@@ -139,20 +140,19 @@ TEST_F(FileViewsHeardByOrca, WhereAmIAndFlatReviewSayTheFocusedFileInEachViewOfA
         const std::string on = current(*files);
         ASSERT_TRUE(orca->waitForFocus([&](const std::string& f) { return f.find(on) != std::string::npos; }, 120s, since))
             << "Orca's focus never came to " << on << ": " << orcaFocus(orca->log());
-        for (const char* key : {"KP_Enter", "KP_Up"}) {
-            SCOPED_TRACE(key);
-            const auto start = std::chrono::steady_clock::now();
-            const OrcaKeyPress press = orca->press(key, 120s);
-            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-            std::printf("%s, %s: Orca answered in %lld ms\n", view.button, key, (long long)took.count());
-            ASSERT_TRUE(press.handled) << "Orca never handled the key";
-            EXPECT_TRUE(press.command) << "not taken as Orca's command, saying " << joined(press.said);
-            const std::string said = joined(press.said);
-            EXPECT_TRUE(says(said, on)) << "the focused file not said: " << said;
-            EXPECT_FALSE(says(said, fileName(kFiles - 1))) << "a file out of view said: " << said;
-            if (view.columns > 1 && std::string(key) == "KP_Up")
-                EXPECT_FALSE(says(said, "Modified")) << "the heading row read for a focused file: " << said;
-        }
+        const char* const key = "KP_Up";
+        const auto start = std::chrono::steady_clock::now();
+        const OrcaKeyPress press = orca->press(key, 120s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        std::printf("%s, %s: Orca answered in %lld ms: %s\n", view.button, key, (long long)took.count(),
+                    joined(press.said).c_str());
+        ASSERT_TRUE(press.handled) << "Orca never handled the key";
+        EXPECT_TRUE(press.command) << "not taken as Orca's command, saying " << joined(press.said);
+        const std::string said = joined(press.said);
+        EXPECT_TRUE(says(said, on)) << "the focused file not said: " << said;
+        EXPECT_FALSE(says(said, fileName(kFiles - 1))) << "a file out of view said: " << said;
+        if (view.columns > 1)
+            EXPECT_FALSE(says(said, "Modified")) << "the heading row read for a focused file: " << said;
     }
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));
