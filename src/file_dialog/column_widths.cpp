@@ -1,6 +1,5 @@
 #include "file_dialog/column_widths.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -65,16 +64,9 @@ int ColumnWidths::edgeAt(int x) const {
 }
 
 int ColumnWidths::headingWidth(int column) const {
-    const QHeaderView* header = view_.horizontalHeader();
-    QFont bold = header->font();
-    bold.setBold(true);
-    const QString text = view_.model() ? view_.model()->headerData(column, Qt::Horizontal).toString() : QString();
-    const QStyle* style = header->style();
-    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int mark = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    // The text, the sort indicator beside it, and the margins around both.
-    const int own = QFontMetrics(bold).horizontalAdvance(text) + mark + 4 * margin;
-    return std::max(own, header->sectionSizeHint(column));
+    // The heading's text in the heading's font with the sort indicator and
+    // the margins around both, as the heading itself measures it.
+    return view_.horizontalHeader()->sectionSizeHint(column);
 }
 
 void ColumnWidths::drawn(const QStyleOptionViewItem& cell, int column) {

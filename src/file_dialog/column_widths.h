@@ -1,6 +1,6 @@
 // The widths of the Detail View's columns. Size, Type and Date Modified are
-// as wide as their headings (measured bold, as a style draws a heading it
-// highlights) and the widest text drawn in them, at the font shown: each
+// as wide as their headings (with the sort indicator's room) and the widest
+// text drawn in them, at the font shown: each
 // text is measured as its row is drawn, once per text and font, never the
 // whole folder's, so that a text first drawn further down the folder widens
 // its column as it comes into view. Name takes the room the others leave.

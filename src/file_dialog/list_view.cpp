@@ -18,9 +18,6 @@ ListView::ListView(QWidget* parent) : QListView(parent), cells_(new ViewCells(th
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionRectVisible(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);  // a rename is the dialog's
-    // The names run down and wrap into further columns: the list scrolls
-    // across, never down.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace FileDialog

@@ -139,22 +139,30 @@ TEST(DetailView, SizeTypeAndDateAreWholeAtEachFontBoldTooWithRowsAndWithout) {
                 const QHeaderView* heading = v.detail->horizontalHeader();
                 const auto& cells = v.detail->cells();
                 ASSERT_TRUE(waitFor([&] { return !rows || cells.work().drawn >= 12; }, 20000)) << "no row drawn";
-                for (const Column column : {Column::Size, Column::Type, Column::Modified}) {
+                // What each drawn text needs in the view's font.
+                const auto needs = [&](int row, Column column) {
+                    QStyleOptionViewItem cell;
+                    cell.initFrom(v.detail);
+                    cell.font = v.detail->font();
+                    cell.features |= QStyleOptionViewItem::HasDisplay;
+                    cell.index = v.model.index(row, int(column));
+                    cell.text = cell.index.data().toString();
+                    return v.detail->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), v.detail).width();
+                };
+                const Column kept[] = {Column::Size, Column::Type, Column::Modified};
+                const auto whole = [&] {
+                    for (const Column column : kept)
+                        for (int row = 0; row < v.model.rowCount(); ++row)
+                            if (heading->sectionSize(int(column)) < needs(row, column)) return false;
+                    return true;
+                };
+                (void)waitFor(whole, 5000);  // the widening comes after the paint
+                for (const Column column : kept) {
                     SCOPED_TRACE(heading->model()->headerData(int(column), Qt::Horizontal).toString().toStdString());
                     EXPECT_GE(heading->sectionSize(int(column)), boldHeading(*heading, int(column))) << "the heading cut";
-                    for (int row = 0; row < v.model.rowCount(); ++row) {
-                        QStyleOptionViewItem cell;
-                        cell.initFrom(v.detail);
-                        cell.font = v.detail->font();
-                        cell.features |= QStyleOptionViewItem::HasDisplay;
-                        const QModelIndex at = v.model.index(row, int(column));
-                        cell.text = at.data().toString();
-                        cell.index = at;
-                        const int needs =
-                            v.detail->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), v.detail).width();
-                        EXPECT_TRUE(waitFor([&] { return heading->sectionSize(int(column)) >= needs; }, 20000))
-                            << cell.text.toStdString() << " cut: " << heading->sectionSize(int(column)) << " < " << needs;
-                    }
+                    for (int row = 0; row < v.model.rowCount(); ++row)
+                        EXPECT_GE(heading->sectionSize(int(column)), needs(row, column))
+                            << v.model.index(row, int(column)).data().toString().toStdString() << " cut";
                 }
                 EXPECT_GE(heading->sectionSize(int(Column::Name)), v.detail->columnWidths().needed(int(Column::Name)));
             }
