@@ -24,7 +24,20 @@ using FolderTest::waitFor;
 
 struct Counted {
     quint64 measured = 0, drawn = 0, widths = 0, carried = 0, sorted = 0;
+    quint64 listings = 0;  // the listings the model took
+    quint64 screens = 0;   // the cells both views show at once
 };
+
+// The cells a view shows at once: its rows in view (a list's columns of
+// them too), each of its columns.
+quint64 cellsInView(const QAbstractItemView& view, int columns) {
+    const QRect cell = view.visualRect(view.model()->index(0, 0));
+    if (cell.isEmpty()) return 0;
+    const QSize port = view.viewport()->size();
+    const quint64 down = quint64(port.height() / cell.height() + 2);
+    const quint64 across = columns > 1 ? quint64(columns) : quint64(port.width() / cell.width() + 2);
+    return down * across;
+}
 
 Counted countOf(const ViewsOnFolder& v) {
     Counted c;
@@ -35,6 +48,8 @@ Counted countOf(const ViewsOnFolder& v) {
     c.widths = v.detail->columnWidths().measured();
     c.carried = v.model.work().rowsCarried;
     c.sorted = v.model.listingWork().sorted;
+    c.listings = v.model.work().listings;
+    c.screens = cellsInView(*v.list, 1) + cellsInView(*v.detail, FileDialog::kColumns);
     return c;
 }
 
@@ -89,7 +104,12 @@ TEST(ViewsWork, AListingASortAChangeAndASwitchCostTheRowsInViewNotTheFolder) {
         EXPECT_LE(b, a + a / 10 + 200) << what << ": " << a << " at 2,000 files, " << b << " at 20,000";
     };
     same("cells measured", few.measured, many.measured);
-    same("cells drawn", few.drawn, many.drawn);
+    // Each listing taken, sort, switch and scroll draws at the most what the
+    // views show (how many listings a folder comes in depends on the
+    // machine's pace).
+    for (const Counted* c : {&few, &many})
+        EXPECT_LE(c->drawn, (c->listings + 24) * c->screens)
+            << c->drawn << " cells drawn over " << c->listings << " listings, " << c->screens << " cells in view";
     same("texts measured for the widths", few.widths, many.widths);
     same("rows carried", few.carried, many.carried);
     EXPECT_GT(few.drawn, 0u) << "nothing drawn: the test shows nothing";
