@@ -11,9 +11,6 @@
 // there, the Detail View switched back to, End and Home; and the memory
 // the process grew by as it listed.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,18 +21,14 @@
 #include <QListView>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "bench_app.h"
+#include "file_dialog_folders.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
@@ -44,87 +37,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ManyFiles {
-    fs::path path;
-    explicit ManyFiles(int files) {
-        std::string pattern = (fs::temp_directory_path() / "velquor-views-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        static const char* const kinds[] = {".txt", ".csv", ".pdf", ".png", ".tif", ".icc"};
-        for (int i = 0; i < files; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "/lamp-%06d%s", int((long long)i * 7919 % files), kinds[i % 6]);
-            const int fd = ::open((pattern + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0) return;
-            if (i % 3 == 0) (void)!::ftruncate(fd, i % 4096);
-            ::close(fd);
-        }
-        path = pattern;
-    }
-    ~ManyFiles() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& folder(int files) {
-    if (files == 1000000) {
-        static const ManyFiles million(1000000);
-        return million.path;
-    }
-    static const ManyFiles some(300000);
-    return some.path;
-}
-
-double threadSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// The main thread's CPU and longest pass: a step done on it, and the passes
-// until done() holds (two minutes at the most), each waiting for the next
-// event at most 50 ms.
-struct Passes {
-    double cpu = 0, longest = 0;
-    std::function<int()> rows;  // where set: the rows shown at the longest pass
-    int rowsAtLongest = -1;
-    void step(const std::function<void()>& step) {
-        const double start = threadSeconds();
-        step();
-        add(threadSeconds() - start);
-    }
-    void until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!done() && std::chrono::steady_clock::now() < end) pass();
-        // What the views had put off to their next pass.
-        for (int i = 0; i < 3; ++i) {
-            QTimer::singleShot(0, [] {});
-            pass();
-        }
-    }
-    void pass() {
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.start(50);
-        const double start = threadSeconds();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        add(threadSeconds() - start);
-    }
-    void add(double spent) {
-        cpu += spent;
-        if (spent > longest && rows) rowsAtLongest = rows();
-        longest = std::max(longest, spent);
-    }
-};
+using FileDialogBench::folder;
+using FileDialogBench::Passes;
+using FileDialogBench::residentMiB;
 
 void report(benchmark::State& state, const Passes& p, const char* what) {
     state.counters[std::string(what) + "_cpu_ms"] = p.cpu * 1e3;
@@ -176,13 +91,13 @@ void BM_FileDialogViews(benchmark::State& state) {
         FileDialog::FolderModel& model = views->model;
         model.setFolder(QDir::tempPath());
         Passes opening;
-        opening.until([&] { return model.complete(); });
+        opening.settle([&] { return model.complete(); });
         const double before = residentMiB();
         Passes listing;
         listing.rows = [&] { return model.rowCount(); };
         listing.step([&] { model.setFolder(where); });
         state.counters["typed_return_step_ms"] = listing.longest * 1e3;
-        listing.until([&] { return model.complete() && laidOut(*views->detail, model.rowCount(), 0); });
+        listing.settle([&] { return model.complete() && laidOut(*views->detail, model.rowCount(), 0); });
         state.counters["grown_MiB"] = residentMiB() - before;
         state.counters["rows"] = model.rowCount();
         report(state, listing, "typed_return");
@@ -198,13 +113,13 @@ void BM_FileDialogViews(benchmark::State& state) {
                                     heading->height() / 2);
                     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
                 });
-                sorting.until([&] { return !newColumn || model.work().listings > listings; });
+                sorting.settle([&] { return !newColumn || model.work().listings > listings; });
             }
         report(state, sorting, "sorts");
         Passes filtering;
         const quint64 listings = model.work().listings;
         filtering.step([&] { model.setFilter(FileDialog::EntryFilter({QStringLiteral("*.txt")}, false, false)); });
-        filtering.until([&] { return model.work().listings > listings; });
+        filtering.settle([&] { return model.work().listings > listings; });
         report(state, filtering, "filter");
         Passes completing;
         const QString typed = QStringLiteral("lamp-00012");
@@ -214,11 +129,11 @@ void BM_FileDialogViews(benchmark::State& state) {
         Passes switching;
         for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(views->list), static_cast<QAbstractItemView*>(views->detail)}) {
             switching.step([&] { views->pages->setCurrentWidget(v); });
-            switching.until([&] { return laidOut(*v, model.rowCount(), 0); });
+            switching.settle([&] { return laidOut(*v, model.rowCount(), 0); });
             v->setFocus();
             for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home}) {
                 switching.step([&] { key(*v, k); });
-                switching.until([] { return true; });
+                switching.settle([] { return true; });
             }
         }
         report(state, switching, "switches");
@@ -247,11 +162,11 @@ void BM_HeadBeforesDialog(benchmark::State& state) {
         QAbstractItemModel* model = tree->model();
         const auto rows = [&] { return model->rowCount(tree->rootIndex()); };
         Passes opening;
-        opening.until([] { return true; });
+        opening.settle([] { return true; });
         const double before = residentMiB();
         Passes listing;
         listing.step([&] { dialog->setDirectory(where); });
-        listing.until([&] { return rows() >= files && laidOut(*tree, rows(), 0); });
+        listing.settle([&] { return rows() >= files && laidOut(*tree, rows(), 0); });
         state.counters["grown_MiB"] = residentMiB() - before;
         state.counters["rows"] = rows();
         report(state, listing, "typed_return");
@@ -264,22 +179,22 @@ void BM_HeadBeforesDialog(benchmark::State& state) {
                                     heading->height() / 2);
                     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, at);
                 });
-                sorting.until([] { return true; });
+                sorting.settle([] { return true; });
             }
         report(state, sorting, "sorts");
         Passes filtering;
         filtering.step([&] { dialog->setNameFilter(QStringLiteral("Text (*.txt)")); });
-        filtering.until([] { return true; });
+        filtering.settle([] { return true; });
         report(state, filtering, "filter");
         Passes switching;
         for (const auto mode : {QFileDialog::List, QFileDialog::Detail}) {
             QAbstractItemView* v = mode == QFileDialog::List ? static_cast<QAbstractItemView*>(list) : tree;
             switching.step([&] { dialog->setViewMode(mode); });
-            switching.until([&] { return laidOut(*v, rows(), 0); });
+            switching.settle([&] { return laidOut(*v, rows(), 0); });
             v->setFocus();
             for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home}) {
                 switching.step([&] { key(*v, k); });
-                switching.until([] { return true; });
+                switching.settle([] { return true; });
             }
         }
         report(state, switching, "switches");

@@ -103,30 +103,16 @@ public:
     std::vector<int> selectedRows(const QAbstractItemView& v) const override { return box(v).selectedRows(); }
 };
 
-// A list view: one column, the item it shows of each row of its model
-// under its root (a file dialog's List View shows each file's name, of a
-// model of four columns, under the folder it shows; the model's top level
-// is the one "/" drive). The framework's own table counts the model's top
-// level and its every column, and lets its cells go as the model sorts.
-class ListViewShape final : public Shape {
+// A view over a model and its selection model (a list view, a table view):
+// a row is selected where the selection holds its first cell,
+// and a person selects as a click and Ctrl+click select, a whole row where
+// the view selects rows.
+class ViewShape : public Shape {
 public:
-    ListViewShape() : Shape(false) {}
-    static const QListView& list(const QAbstractItemView& v) { return static_cast<const QListView&>(v); }
-    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
-    int columns(const QAbstractItemView& v) const override { return v.model() ? 1 : 0; }
-    QModelIndex index(const QAbstractItemView& v, Place at) const override {
-        if (!v.model() || at.column != 0) return {};
-        return v.model()->index(at.row, list(v).modelColumn(), v.rootIndex());
-    }
-    // Any item of a row the list shows stands for the row's one cell.
-    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
-        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), 0} : Place{};
-    }
     bool rowSelected(const QAbstractItemView& v, int row) const override {
         const QModelIndex i = index(v, Place{row, 0});
         return i.isValid() && v.selectionModel()->isSelected(i);
     }
-    // As a click and Ctrl+click select: a whole row where the list selects rows.
     void select(QAbstractItemView& v, int row, bool on) const override {
         const QModelIndex i = index(v, Place{row, 0});
         if (!i.isValid()) return;
@@ -138,6 +124,36 @@ public:
         const QModelIndex i = index(v, Place{row, 0});
         if (i.isValid()) v.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | rowsOf(v));
     }
+
+protected:
+    explicit ViewShape(bool headed) : Shape(headed) {}
+
+private:
+    static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
+        return v.selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                      : QItemSelectionModel::NoUpdate;
+    }
+};
+
+// A list view: one column, the item it shows of each row of its model
+// under its root (a file dialog's List View shows each file's name, of a
+// model of four columns, under the folder it shows; the model's top level
+// is the one "/" drive). The framework's own table counts the model's top
+// level and its every column, and lets its cells go as the model sorts.
+class ListViewShape final : public ViewShape {
+public:
+    ListViewShape() : ViewShape(false) {}
+    static const QListView& list(const QAbstractItemView& v) { return static_cast<const QListView&>(v); }
+    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
+    int columns(const QAbstractItemView& v) const override { return v.model() ? 1 : 0; }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        if (!v.model() || at.column != 0) return {};
+        return v.model()->index(at.row, list(v).modelColumn(), v.rootIndex());
+    }
+    // Any item of a row the list shows stands for the row's one cell.
+    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
+        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), 0} : Place{};
+    }
     std::vector<int> selectedRows(const QAbstractItemView& v) const override {
         std::vector<int> out;
         const int shown = list(v).modelColumn();
@@ -145,12 +161,6 @@ public:
             if (i.parent() == v.rootIndex() && i.column() == shown) out.push_back(i.row());
         std::sort(out.begin(), out.end());
         return out;
-    }
-
-private:
-    static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
-        return v.selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
-                                                                      : QItemSelectionModel::NoUpdate;
     }
 };
 
@@ -160,9 +170,9 @@ private:
 // heading before each row, hidden as the view hides them), so that the
 // view's own focus and selection events name the same cells. A person
 // selects its rows whole where it selects rows.
-class TableViewShape final : public Shape {
+class TableViewShape final : public ViewShape {
 public:
-    TableViewShape() : Shape(true) {}
+    TableViewShape() : ViewShape(true) {}
     static const QTableView& table(const QAbstractItemView& v) { return static_cast<const QTableView&>(v); }
     int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
     int columns(const QAbstractItemView& v) const override {
@@ -177,21 +187,6 @@ public:
     const QHeaderView* heading(const QAbstractItemView& v, Qt::Orientation o) const override {
         return o == Qt::Horizontal ? table(v).horizontalHeader() : table(v).verticalHeader();
     }
-    bool rowSelected(const QAbstractItemView& v, int row) const override {
-        const QModelIndex i = index(v, Place{row, 0});
-        return i.isValid() && v.selectionModel()->isSelected(i);
-    }
-    void select(QAbstractItemView& v, int row, bool on) const override {
-        const QModelIndex i = index(v, Place{row, 0});
-        if (!i.isValid()) return;
-        QItemSelectionModel::SelectionFlags how = on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-        if (on && v.selectionMode() == QAbstractItemView::SingleSelection) how = QItemSelectionModel::ClearAndSelect;
-        v.selectionModel()->select(i, how | rowsOf(v));
-    }
-    void selectOnly(QAbstractItemView& v, int row) const override {
-        const QModelIndex i = index(v, Place{row, 0});
-        if (i.isValid()) v.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | rowsOf(v));
-    }
     // The rows with their first cell selected, from the selection's blocks
     // (never a walk through the rows).
     std::vector<int> selectedRows(const QAbstractItemView& v) const override {
@@ -202,12 +197,6 @@ public:
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
         return out;
-    }
-
-private:
-    static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
-        return v.selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
-                                                                      : QItemSelectionModel::NoUpdate;
     }
 };
 
