@@ -2,8 +2,6 @@
 // dialogs' List View, a box's list of completions), asked as a client asks
 // (support/bus_reader.h): the one cell the list shows of the selected
 // file, selected, as the screen shows it.
-// The List View is the program's own (tests/file_dialog/views_on_folder.h),
-// the list of completions the name box's.
 // Mended fault: the List View shows one column of a model of four (name,
 // size, kind, date), and the dialog selects whole rows: its Selection was
 // the four cells of the selected file, three of them the hidden columns,
@@ -22,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "file_dialog/views_on_folder.h"
 #include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
@@ -47,12 +44,16 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
     });
     const TestSupport::TempDir folder;
     for (int i = 0; i < 40; ++i) TestSupport::writeFile(folder / ("file" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + ".txt"), "");
-    FolderTest::ViewsOnFolder views;
-    views.pages->setCurrentWidget(views.list);
-    views.model.setFolder(QString::fromStdString(folder.path().string()));
-    views.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&views.window));
-    QListView* files = views.list;
+    Messages::Request r;
+    r.kind = Messages::Kind::OpenFile;
+    r.title = "Open";
+    r.directory = folder.path().string();
+    const std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
+    dialog->setViewMode(QFileDialog::List);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(files, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return files->isVisible() && files->model()->rowCount(files->rootIndex()) == 40; }, 20000));
     ASSERT_GT(files->model()->columnCount(files->rootIndex()), 1) << "the model has no other columns: the test shows nothing";
     ASSERT_TRUE(TestSupport::giveKeys(*files));
@@ -82,6 +83,7 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
         ASSERT_FALSE(focused().empty()) << "no focus told";
         EXPECT_EQ(focused().back(), name) << "the focus told of another cell (another file's hidden column)";
     }
+    dialog->reject();
 }
 
 // The name box's list of completions, over the same folder: the one cell of

@@ -5,8 +5,6 @@
 // a point only where the file is drawn; the box's list of completions is
 // one column of its completions. Each is a table of one column (a reader
 // asks a list's every child whether it is an item, to count them).
-// The List View is the program's own (tests/file_dialog/views_on_folder.h);
-// the list of completions the name box's.
 // Mended faults: the framework's own interface counted the model's top
 // level (the one "/" drive) and its every column, so that Orca said "List
 // with 4 items" of a folder of 3 or 3,000 files, and its children were one
@@ -29,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "file_dialog/views_on_folder.h"
 #include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
@@ -48,22 +45,25 @@ std::string fileName(int i) {
     return name;
 }
 
-// The file dialogs' List View over a folder of `count` files (the dialog's
-// views as it holds them: support of tests/file_dialog), once it lists them
-// all, in a window of the test's.
+// An Open dialog in List View over a folder of `count` files, once it
+// lists them all.
 struct FilesShown {
     explicit FilesShown(int count) {
         for (int i = 0; i < count; ++i) TestSupport::writeFile(folder / fileName(i), "");
-        views.pages->setCurrentWidget(views.list);
-        views.window.resize(640, 400);
-        views.model.setFolder(QString::fromStdString(folder.path().string()));
-        views.window.show();
-        files = views.list;
+        Messages::Request r;
+        r.kind = Messages::Kind::OpenFile;
+        r.title = "Open";
+        r.directory = folder.path().string();
+        dialog = Messages::buildOpenDialog(r);
+        dialog->setViewMode(QFileDialog::List);
+        dialog->show();
+        files = dialog->findChild<QListView*>(QStringLiteral("listView"));
     }
+    ~FilesShown() { dialog->reject(); }
     QString nameAt(int row) const { return files->model()->index(row, 0, files->rootIndex()).data().toString(); }
 
     TestSupport::TempDir folder;
-    FolderTest::ViewsOnFolder views;
+    std::unique_ptr<QFileDialog> dialog;
     QListView* files = nullptr;
 };
 
@@ -80,13 +80,15 @@ TEST(FileListShape, TheListViewTellsTheShownFoldersFilesOneCellEach) {
         SCOPED_TRACE(count);
         const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
         FilesShown f(count);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.views.window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.dialog.get()));
         ASSERT_NE(f.files, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return f.files->isVisible() && f.files->model()->rowCount(f.files->rootIndex()) == count; }, 60000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.nameAt(0) == QString::fromStdString(fileName(0)); }, 20000))
             << "the files never came sorted";
         ASSERT_GT(f.files->model()->columnCount(f.files->rootIndex()), 1) << "the model has no other columns";
+        ASSERT_NE(f.files->rootIndex(), QModelIndex())
+            << "the list shows the model's top level: the test shows nothing";
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.files);
         ASSERT_NE(face, nullptr);
         QAccessibleTableInterface* table = face->tableInterface();
@@ -189,21 +191,11 @@ TEST(FileListShape, ACellAClientWasGivenStaysAsTheFilesAreSorted) {
 // The box's list of completions: a list of its completions, one column.
 TEST(FileListShape, TheListOfCompletionsIsAListOfItsCompletions) {
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
-    const TestSupport::TempDir folder;
-    for (int i = 0; i < 12; ++i) TestSupport::writeFile(folder / fileName(i), "");
-    Messages::Request r;
-    r.kind = Messages::Kind::OpenFile;
-    r.title = "Open";
-    r.directory = folder.path().string();
-    const std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
-    dialog->setViewMode(QFileDialog::List);
-    dialog->show();
-    auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
-    ASSERT_NE(files, nullptr);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    FilesShown f(12);
+    auto* name = f.dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(name && name->completer());
     QCompleter* completer = name->completer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 12; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.files->model()->rowCount(f.files->rootIndex()) == 12; }, 60000));
     name->setFocus();
     TestSupport::typeText(*name, QStringLiteral("file001"));
     completer->complete();
@@ -221,7 +213,6 @@ TEST(FileListShape, TheListOfCompletionsIsAListOfItsCompletions) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), completions->index(row, 0).data().toString());
     }
-    dialog->reject();
 }
 
 // A list that shows another column of its model than the first: its one
