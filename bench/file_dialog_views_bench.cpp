@@ -3,13 +3,14 @@
 // run), beside the head before's dialog (the toolkit's, as the program
 // builds it there) on the same folder in the same run. Each case measures
 // the main thread's longest pass (one handling of the events that came, a
-// stand-still a person meets) and its CPU in all: the folder typed + Return
-// (the views shown, the folder listed anew in them) until it has come in
-// whole and is laid out; each column sorted both ways by its heading, each
+// stand-still a person meets) and its CPU in all: the folder gone to, as
+// its name typed + Return takes the dialog there (the views shown, the
+// folder listed anew in them; the head before's dialog told its folder),
+// until it has come in whole and is laid out; each column sorted both ways by its heading, each
 // until its order is shown; a file type's filter ("*.txt") and a completion
-// typed key by key ("lamp-00012"); the List View switched to, End and Home
-// there, the Detail View switched back to, End and Home; and the memory
-// the process grew by as it listed.
+// typed key by key ("lamp-00012"); the List View switched to, End, Home
+// and Page Down there, the Detail View switched back to, the same keys; and
+// the memory the process grew by as it listed.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -131,7 +132,7 @@ void BM_FileDialogViews(benchmark::State& state) {
             switching.step([&] { views->pages->setCurrentWidget(v); });
             switching.settle([&] { return laidOut(*v, model.rowCount(), 0); });
             v->setFocus();
-            for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home}) {
+            for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
                 switching.step([&] { key(*v, k); });
                 switching.settle([] { return true; });
             }
@@ -192,7 +193,7 @@ void BM_HeadBeforesDialog(benchmark::State& state) {
             switching.step([&] { dialog->setViewMode(mode); });
             switching.settle([&] { return laidOut(*v, rows(), 0); });
             v->setFocus();
-            for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home}) {
+            for (const Qt::Key k : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
                 switching.step([&] { key(*v, k); });
                 switching.settle([] { return true; });
             }
