@@ -9,92 +9,25 @@
 // ("*.txt") and a completion typed key by key ("lamp-00012"), each until
 // its answer is shown; and the memory the process grew by as it listed.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileSystemModel>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "bench_app.h"
+#include "file_dialog_folders.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "platform/file_name_kinds.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ManyFiles {
-    fs::path path;
-    explicit ManyFiles(int files) {
-        std::string pattern = (fs::temp_directory_path() / "velquor-model-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        static const char* const kinds[] = {".txt", ".csv", ".pdf", ".png", ".tif", ".icc"};
-        for (int i = 0; i < files; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "/lamp-%06d%s", int((long long)i * 7919 % files), kinds[i % 6]);
-            const int fd = ::open((pattern + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0) return;
-            if (i % 3 == 0) (void)!::ftruncate(fd, i % 4096);
-            ::close(fd);
-        }
-        path = pattern;
-    }
-    ~ManyFiles() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& folder(int files) {
-    if (files == 1000000) {
-        static const ManyFiles million(1000000);
-        return million.path;
-    }
-    static const ManyFiles some(300000);
-    return some.path;
-}
-
-double threadSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// The main thread's CPU and longest pass until done() holds (two minutes at
-// the most), each pass waiting for the next event at most 50 ms.
-struct Passes {
-    double cpu = 0, longest = 0;
-    void until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            QTimer wake;
-            wake.setSingleShot(true);
-            wake.start(50);
-            const double start = threadSeconds();
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            const double spent = threadSeconds() - start;
-            cpu += spent;
-            longest = std::max(longest, spent);
-        }
-    }
-};
+using FileDialogBench::folder;
+using FileDialogBench::Passes;
+using FileDialogBench::residentMiB;
+using FileDialogBench::threadSeconds;
 
 void report(benchmark::State& state, const Passes& p, const char* what) {
     state.counters[std::string(what) + "_cpu_ms"] = p.cpu * 1e3;

@@ -1,14 +1,45 @@
 // The Detail View of a file dialog: the folder model's rows as the kit's
 // table, a row a file, its columns Name, Size, Type and Date Modified.
+// Its rows are all of one height, set from the font (never a row
+// measured), each name on one line; a click on a heading sorts by that
+// column through the model (a merge over its kept orders), the heading
+// showing the sort; Size, Type and Date Modified as wide as their headings
+// and the texts drawn (column_widths.h). Only the rows in view are drawn
+// or measured, so that a folder of any size costs the view what a screen
+// of rows costs. The dialog sets the model and its selection model and
+// connects activated() (a double click, Return).
 #pragma once
 #include <QTableView>
 
 namespace FileDialog {
 
+class ColumnWidths;
+class ViewCells;
+
 class DetailView : public QTableView {
     Q_OBJECT
 public:
     explicit DetailView(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+
+    // How it draws its cells (and what that cost, ViewCells::work).
+    const ViewCells& cells() const { return *cells_; }
+    ColumnWidths& columnWidths() const { return *widths_; }
+
+    // The row height the font gives (every row's).
+    int rowHeightShown() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitRows();
+
+    ViewCells* cells_;
+    ColumnWidths* widths_;
 };
 
 }  // namespace FileDialog

@@ -97,12 +97,6 @@ quint64 FolderIndex::list(const QString& folder, Column column, const EntryFilte
     return generation;
 }
 
-void FolderIndex::refresh() {
-    if (stopped_) return;
-    QMetaObject::invokeMethod(work_, [work = work_, generation = generation_] { work->refresh(generation); },
-                              Qt::QueuedConnection);
-}
-
 void FolderIndex::show(Column column, const EntryFilter& filter) {
     if (stopped_) return;
     QMetaObject::invokeMethod(work_, [work = work_, generation = generation_, column, filter] {

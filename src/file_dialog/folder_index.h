@@ -1,7 +1,7 @@
-// The listing's thread, seen from the main thread: a folder asked for, a
-// change of it, another column or filter, each queued to the thread, and
-// each Listing it hands back delivered to the main thread's receiver (never
-// one of a folder asked for before the last). Ended with its owner: the
+// The listing's thread, seen from the main thread: a folder asked for
+// (which the thread watches for changes), another column or filter, each
+// queued to the thread, and each Listing it hands back delivered to the
+// main thread's receiver (never one of a folder asked for before the last). Ended with its owner: the
 // thread stops at its next entry and is joined, so that no listing outlives
 // the dialog or the program's statics.
 #pragma once
@@ -25,8 +25,6 @@ public:
 
     // A new listing of folder: what was listed before is dropped.
     quint64 list(const QString& folder, Column column, const EntryFilter& filter);
-    // The folder shown has changed: read it again, keeping what stayed.
-    void refresh();
     // The rows shown in another column's order or under another filter.
     void show(Column column, const EntryFilter& filter);
 

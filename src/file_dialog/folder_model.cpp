@@ -12,16 +12,11 @@
 namespace FileDialog {
 
 FolderModel::FolderModel(QObject* parent)
-    : QAbstractTableModel(parent), index_([this](std::shared_ptr<const Listing> l) { take(std::move(l)); }) {
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
-        if (changed == folder_) index_.refresh();
-    });
-}
+    : QAbstractTableModel(parent), index_([this](std::shared_ptr<const Listing> l) { take(std::move(l)); }) {}
 
 FolderModel::~FolderModel() = default;
 
 void FolderModel::setFolder(const QString& folder) {
-    if (!folder_.isEmpty()) watcher_.removePath(folder_);
     folder_ = QDir::cleanPath(folder);
     beginResetModel();
     auto empty = std::make_shared<Listing>();
@@ -31,7 +26,6 @@ void FolderModel::setFolder(const QString& folder) {
     empty->generation = index_.list(folder_, column_, filter_);
     listing_ = std::move(empty);
     endResetModel();
-    watcher_.addPath(folder_);
 }
 
 void FolderModel::setFilter(const EntryFilter& filter) {

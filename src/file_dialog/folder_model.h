@@ -5,11 +5,10 @@
 // Taking a new listing swaps what it shows and carries the views' current
 // and selected rows to where their entries now stand: its cost on the main
 // thread does not grow with the rows that came in or the folder's size but
-// by what the views hold. Only the folder shown is watched: a change there
-// is read again on the listing's thread.
+// by what the views hold. Only the folder shown is watched, by the
+// listing's thread: a change there is read again on it.
 #pragma once
 #include <QAbstractTableModel>
-#include <QFileSystemWatcher>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -74,7 +73,6 @@ private:
     void reorder(const std::function<void()>& change);
 
     FolderIndex index_;
-    QFileSystemWatcher watcher_;
     QString folder_;
     EntryFilter filter_;
     Column column_ = Column::Name;

@@ -1,5 +1,6 @@
 #include "file_dialog/listing_work.h"
 
+#include <QFileSystemWatcher>
 #include <QMetaObject>
 #include <algorithm>
 #include <utility>
@@ -18,10 +19,26 @@ constexpr qint64 kHandEvery = 100;
 
 ListingWork::ListingWork(Handing hand) : hand_(std::move(hand)) {}
 
+void ListingWork::watch(const QString& folder) {
+    // Made on this thread, so that it lives here: the system's watch of a
+    // folder whose entries it holds in its caches goes through each of them
+    // as it is set (a tenth of a second at 1,000,000 files), never on the
+    // main thread.
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& changed) {
+            if (changed == folder_) refresh(generation_);
+        });
+    }
+    if (const QStringList watched = watcher_->directories(); !watched.isEmpty()) watcher_->removePaths(watched);
+    if (!folder.isEmpty()) watcher_->addPath(folder);
+}
+
 void ListingWork::list(const QString& folder, quint64 generation, Column column, const EntryFilter& filter) {
     if (wanted.load() != generation) return;  // a later folder is asked for already
     generation_ = generation;
     folder_ = folder;
+    watch(folder);
     column_ = column;
     filter_ = filter;
     // The locale's collation as the listing starts (a locale changed while

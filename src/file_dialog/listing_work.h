@@ -5,9 +5,11 @@
 // column or filter answered from the kept orders. Each step hands the main
 // thread a new Listing where enough has changed (a tenth of a second's
 // reading, the folder's end, a request answered), never more: the main
-// thread only swaps what it shows.
+// thread only swaps what it shows. Only the folder listed is watched, from
+// this thread.
 #pragma once
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +49,8 @@ public:
     const ColumnOrders::Work& work() const { return orders_.work(); }
 
 private:
+    // The folder listed watched (and no other): a change there read again.
+    void watch(const QString& folder);
     void step();
     void startPass();
     void take(FolderEntry entry);
@@ -77,6 +81,7 @@ private:
     std::vector<quint8> state_;
     bool anyOut_ = false;
 
+    QFileSystemWatcher* watcher_ = nullptr;  // made on this thread, as the first folder is listed
     std::unique_ptr<FolderReading> reading_;
     std::vector<bool> seen_;  // in a pass over a changed folder: the entries met
     bool firstPass_ = true;

@@ -34,6 +34,7 @@ constexpr Entry kTable[] = {
     {"QComboBox", AccessibleChoices::popupInterface},
     {"QComboBoxListView", AccessibleChoices::popupListInterface},
     {"QListView", AccessibleList::listViewInterface},
+    {"QTableView", AccessibleList::tableViewInterface},
     {"ScrollBar", AccessibleControls::sliderInterface},
     {"Mark", AccessibleControls::markInterface},
     {"RadioButton", AccessibleControls::buttonInterface},

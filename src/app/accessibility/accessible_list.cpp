@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTableView>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -102,30 +103,16 @@ public:
     std::vector<int> selectedRows(const QAbstractItemView& v) const override { return box(v).selectedRows(); }
 };
 
-// A list view: one column, the item it shows of each row of its model
-// under its root (a file dialog's List View shows each file's name, of a
-// model of four columns, under the folder it shows; the model's top level
-// is the one "/" drive). The framework's own table counts the model's top
-// level and its every column, and lets its cells go as the model sorts.
-class ListViewShape final : public Shape {
+// A view over a model and its selection model (a list view, a table view):
+// a row is selected where the selection holds its first cell,
+// and a person selects as a click and Ctrl+click select, a whole row where
+// the view selects rows.
+class ViewShape : public Shape {
 public:
-    ListViewShape() : Shape(false) {}
-    static const QListView& list(const QAbstractItemView& v) { return static_cast<const QListView&>(v); }
-    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
-    int columns(const QAbstractItemView& v) const override { return v.model() ? 1 : 0; }
-    QModelIndex index(const QAbstractItemView& v, Place at) const override {
-        if (!v.model() || at.column != 0) return {};
-        return v.model()->index(at.row, list(v).modelColumn(), v.rootIndex());
-    }
-    // Any item of a row the list shows stands for the row's one cell.
-    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
-        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), 0} : Place{};
-    }
     bool rowSelected(const QAbstractItemView& v, int row) const override {
         const QModelIndex i = index(v, Place{row, 0});
         return i.isValid() && v.selectionModel()->isSelected(i);
     }
-    // As a click and Ctrl+click select: a whole row where the list selects rows.
     void select(QAbstractItemView& v, int row, bool on) const override {
         const QModelIndex i = index(v, Place{row, 0});
         if (!i.isValid()) return;
@@ -137,14 +124,9 @@ public:
         const QModelIndex i = index(v, Place{row, 0});
         if (i.isValid()) v.selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | rowsOf(v));
     }
-    std::vector<int> selectedRows(const QAbstractItemView& v) const override {
-        std::vector<int> out;
-        const int shown = list(v).modelColumn();
-        for (const QModelIndex& i : v.selectionModel()->selectedIndexes())
-            if (i.parent() == v.rootIndex() && i.column() == shown) out.push_back(i.row());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+
+protected:
+    explicit ViewShape(bool headed) : Shape(headed) {}
 
 private:
     static QItemSelectionModel::SelectionFlags rowsOf(const QAbstractItemView& v) {
@@ -153,8 +135,74 @@ private:
     }
 };
 
+// A list view: one column, the item it shows of each row of its model
+// under its root (a file dialog's List View shows each file's name, of a
+// model of four columns, under the folder it shows; the model's top level
+// is the one "/" drive). The framework's own table counts the model's top
+// level and its every column, and lets its cells go as the model sorts.
+class ListViewShape final : public ViewShape {
+public:
+    ListViewShape() : ViewShape(false) {}
+    static const QListView& list(const QAbstractItemView& v) { return static_cast<const QListView&>(v); }
+    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
+    int columns(const QAbstractItemView& v) const override { return v.model() ? 1 : 0; }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        if (!v.model() || at.column != 0) return {};
+        return v.model()->index(at.row, list(v).modelColumn(), v.rootIndex());
+    }
+    // Any item of a row the list shows stands for the row's one cell.
+    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
+        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), 0} : Place{};
+    }
+    std::vector<int> selectedRows(const QAbstractItemView& v) const override {
+        std::vector<int> out;
+        const int shown = list(v).modelColumn();
+        for (const QModelIndex& i : v.selectionModel()->selectedIndexes())
+            if (i.parent() == v.rootIndex() && i.column() == shown) out.push_back(i.row());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// A table view over a model of its own (a file dialog's Detail View): the
+// model's rows under its root and its every column, under the heading row,
+// laid out as the framework's table lays them out (a corner and a row
+// heading before each row, hidden as the view hides them), so that the
+// view's own focus and selection events name the same cells. A person
+// selects its rows whole where it selects rows.
+class TableViewShape final : public ViewShape {
+public:
+    TableViewShape() : ViewShape(true) {}
+    static const QTableView& table(const QAbstractItemView& v) { return static_cast<const QTableView&>(v); }
+    int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
+    int columns(const QAbstractItemView& v) const override {
+        return v.model() ? v.model()->columnCount(v.rootIndex()) : 0;
+    }
+    QModelIndex index(const QAbstractItemView& v, Place at) const override {
+        return v.model() ? v.model()->index(at.row, at.column, v.rootIndex()) : QModelIndex();
+    }
+    Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
+        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), i.column()} : Place{};
+    }
+    const QHeaderView* heading(const QAbstractItemView& v, Qt::Orientation o) const override {
+        return o == Qt::Horizontal ? table(v).horizontalHeader() : table(v).verticalHeader();
+    }
+    // The rows with their first cell selected, from the selection's blocks
+    // (never a walk through the rows).
+    std::vector<int> selectedRows(const QAbstractItemView& v) const override {
+        std::vector<int> out;
+        for (const QItemSelectionRange& range : v.selectionModel()->selection())
+            if (range.isValid() && range.parent() == v.rootIndex() && range.left() == 0)
+                for (int r = range.top(); r <= range.bottom(); ++r) out.push_back(r);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }
+};
+
 const BoxShape kBox;
 const ListViewShape kListView;
+const TableViewShape kTableView;
 
 // One child of the list, at its place: a cell or a heading. It reads the
 // list each time it is asked, so that it stays true as the rows change.
@@ -550,6 +598,11 @@ long long placesVisited() { return visited; }
 QAccessibleInterface* listBoxInterface(QObject* object) {
     auto* box = qobject_cast<ListBox*>(object);
     return box ? new ListInterface(box, kBox) : nullptr;
+}
+
+QAccessibleInterface* tableViewInterface(QObject* object) {
+    auto* table = qobject_cast<QTableView*>(object);
+    return table ? new ListInterface(table, kTableView) : nullptr;
 }
 
 QAccessibleInterface* listViewInterface(QObject* object) {

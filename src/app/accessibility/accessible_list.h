@@ -17,6 +17,13 @@
 // columns a child, and names one file's size, kind and date as its items).
 // It is a table, not a list, as the kit's list box is: a reader counts a
 // list's items by asking each child, and a table's rows of the table.
+//
+// A table view (a file dialog's Detail View) is laid out as the list box
+// is: its model's rows and columns under its heading row, its headings
+// named as they are drawn. Its children stand for places, made as a client
+// asks for them and told shown or hidden as the view scrolls, so that a
+// reader's look at the rows in view (the bus layer's rows in view, its
+// selection and its points) costs those rows at any size of the model.
 #pragma once
 #include <QString>
 
@@ -28,6 +35,9 @@ namespace AccessibleList {
 // The interface of a kit list box (nullptr for any other object): a maker
 // of the factory table of accessible_interfaces.
 QAccessibleInterface* listBoxInterface(QObject* object);
+
+// The interface of a table view (nullptr for any other object).
+QAccessibleInterface* tableViewInterface(QObject* object);
 
 // The interface of a list view (nullptr for any other object).
 QAccessibleInterface* listViewInterface(QObject* object);
