@@ -1,9 +1,405 @@
 #include "file_dialog/places_bar.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "app/desktop.h"
+#include "app/widgets/list_box.h"
+#include "file_dialog/kept_places.h"
+#include "platform/file_name_kinds.h"
+#include "platform/message_service.h"
+
 namespace FileDialog {
 
-PlacesBar::PlacesBar(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("sidebar")); }
+namespace {
 
-void PlacesBar::setFolder(const QString&) {}
+// The role of a row's folder ("" for Computer), as the toolkit's side bar had it.
+constexpr int kFolderRole = Qt::UserRole + 1;
+// The share of its screen the dialog may grow to for its places.
+constexpr double kScreenShare = 0.9;
+// The side bar takes at most a third of its splitter: the files keep the rest.
+constexpr int kMostShare = 3;
+
+QString cleanFolder(const QString& folder) { return folder.isEmpty() ? QString() : QDir::cleanPath(folder); }
+
+QString nameOf(const QString& place) {
+    if (place.isEmpty()) return QStringLiteral("Computer");
+    const QString name = QFileInfo(place).fileName();
+    return name.isEmpty() ? place : name;  // "/" is its own name
+}
+
+QIcon iconOf(const QString& place) {
+    Messages::FileNameKinds& kinds = Messages::FileNameKinds::shared();
+    if (place.isEmpty()) return kinds.icon(QAbstractFileIconProvider::Computer);
+    const QFileInfo info(place);
+    return info.isDir() ? kinds.icon(info) : kinds.icon(QAbstractFileIconProvider::Folder);
+}
+
+// The folders a drag carries, each a local folder that exists; empty where
+// any is not (the whole drag is refused then, as nothing of it is put in).
+QStringList foldersOf(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    QStringList folders;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return {};
+        const QFileInfo info(url.toLocalFile());
+        if (!info.isDir()) return {};
+        folders << QDir::cleanPath(info.absoluteFilePath());
+    }
+    return folders;
+}
+
+// What the drop tells the dragging program it did: a copy, else a link,
+// never a move (which would have the program that dragged remove the folder).
+std::optional<Qt::DropAction> takenAs(Qt::DropActions offered) {
+    if (offered & Qt::CopyAction) return Qt::CopyAction;
+    if (offered & Qt::LinkAction) return Qt::LinkAction;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The bar's list: the kit's list with the keys and the drops of a side bar.
+class PlacesList : public ListBox {
+public:
+    explicit PlacesList(PlacesBar& bar) : ListBox(1, &bar), bar_(bar) {
+        setObjectName(QStringLiteral("placesList"));
+        setAccessibleName(QStringLiteral("Sidebar"));
+        setHasHeading(false);
+        setShowGrid(false);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTextElideMode(Qt::ElideRight);
+        setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setDropIndicatorShown(true);
+        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
+            // The arrows, Home, End and the page keys onto a place.
+            if (marking_ || pressing_ || !now.isValid()) return;
+            bar_.placeChosen(bar_.placeAt(now.row()));
+        });
+    }
+
+    // The cells' own measures (the delegate's: icon, text and margins).
+    int rowHint(int row) const { return sizeHintForRow(row); }
+    int columnHint() const { return sizeHintForColumn(0); }
+
+    // Changes of the current place that choose nothing (the dialog's own
+    // marking, the keys coming to the bar).
+    struct Marking {
+        explicit Marking(PlacesList& list) : list(list), was(list.marking_) { list.marking_ = true; }
+        ~Marking() { list.marking_ = was; }
+        PlacesList& list;
+        bool was;
+    };
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        // With no place current (the folder shown is none) the keys come to
+        // the first place with a folder, whose menu has a row to choose, as
+        // the toolkit's list would to its first row: nothing is chosen.
+        if (!currentIndex().isValid() && rowCount() > 0 && event->reason() != Qt::MouseFocusReason) {
+            const Marking quiet(*this);
+            selectionModel()->setCurrentIndex(model()->index(bar_.keysRow(), 0), QItemSelectionModel::NoUpdate);
+        }
+        const Marking quiet(*this);  // the toolkit's own move to a first row there is none
+        ListBox::focusInEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint at = viewport()->mapTo(this, event->position().toPoint());
+        const int row = RowFromXY(at.x(), at.y());
+        pressing_ = true;
+        ListBox::mousePressEvent(event);
+        pressing_ = false;
+        // A click on a place goes there, the place already marked too.
+        if (event->button() == Qt::LeftButton && !contextualPress() && row >= 0) bar_.placeChosen(bar_.placeAt(row));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && currentIndex().isValid()) {
+            bar_.placeChosen(bar_.placeAt(currentIndex().row()));
+            return;
+        }
+        ListBox::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override {
+        ListBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange) bar_.fontChanged();
+        if (event->type() == QEvent::PaletteChange) bar_.markGone();
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override { answer(*event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { answer(*event); }
+    void dragLeaveEvent(QDragLeaveEvent* event) override { event->accept(); }
+
+    void dropEvent(QDropEvent* event) override {
+        const QStringList folders = foldersOf(event->mimeData());
+        const std::optional<Qt::DropAction> as = takenAs(event->possibleActions());
+        if (folders.isEmpty() || !as) {
+            event->ignore();
+            return;
+        }
+        // Before the row let go on, or after it where it was let go on its
+        // lower half; after the last below the rows.
+        const QPoint at = event->position().toPoint();
+        const int row = rowAt(at.y());
+        int before = -1;
+        if (row >= 0) before = at.y() > visualRect(model()->index(row, 0)).center().y() ? row + 1 : row;
+        if (before >= rowCount()) before = -1;
+        event->setDropAction(*as);
+        if (bar_.putIn(folders, before)) event->accept();
+        else event->ignore();
+    }
+
+private:
+    void answer(QDragMoveEvent& event) {
+        const std::optional<Qt::DropAction> as = takenAs(event.possibleActions());
+        if (!as || foldersOf(event.mimeData()).isEmpty()) {
+            event.ignore();
+            return;
+        }
+        event.setDropAction(*as);
+        event.accept();
+    }
+
+    PlacesBar& bar_;
+    bool marking_ = false;
+    bool pressing_ = false;
+};
+
+PlacesBar::PlacesBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("sidebar"));
+    list_ = new PlacesList(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list_);
+    setFocusProxy(list_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    list_->menu.ConstructContextualMenu = [this](QMenu& menu, int x, int y) {
+        const int row = list_->RowFromXY(x, y);
+        if (row < 0) return false;
+        const bool removable = !places_.value(row).isEmpty();
+        // Opened by the keys, a menu of no row to choose is a refusal the bell says.
+        if (!removable && list_->contextualBy() == ContextualMenu::OpenedBy::Keys) {
+            Desktop::beep();
+            return false;
+        }
+        QAction* remove = menu.addAction(QStringLiteral("Remove"));
+        remove->setEnabled(removable);
+        remove->setData(row);
+        return true;
+    };
+    list_->menu.ContextualMenuAction = [this](QAction* chosen) {
+        if (chosen->text() != QLatin1String("Remove")) return false;
+        remove(chosen->data().toInt());
+        return true;
+    };
+
+    places_ = KeptPlaces::places();
+    showPlaces();
+}
+
+ListBox& PlacesBar::list() const { return *list_; }
+
+void PlacesBar::showPlaces() {
+    const PlacesList::Marking quiet(*list_);
+    list_->DeleteAllRows();
+    for (int row = 0; row < places_.size(); ++row) {
+        list_->AddRow({nameOf(places_[row])});
+        list_->item(row, 0)->setData(kFolderRole, places_[row]);
+    }
+    gone_.assign(std::size_t(places_.size()), -1);
+    markGone();
+    fitRows();
+    mark(places_.indexOf(folder_));
+    updateGeometry();
+}
+
+void PlacesBar::markGone() {
+    for (int row = 0; row < places_.size(); ++row) {
+        const QString& place = places_[row];
+        const int gone = place.isEmpty() ? 0 : !QFileInfo(place).isDir();
+        QTableWidgetItem* item = list_->item(row, 0);
+        if (!item) continue;
+        // A place gone shows its name and icon greyed, in the palette shown.
+        const QIcon icon = iconOf(place);
+        const QSize size = list_->iconSize().isValid() ? list_->iconSize() : QSize(16, 16);
+        item->setIcon(gone ? QIcon(icon.pixmap(size, QIcon::Disabled)) : icon);
+        item->setForeground(gone ? QBrush(list_->palette().color(QPalette::Disabled, QPalette::Text)) : QBrush());
+        gone_[std::size_t(row)] = gone;
+    }
+}
+
+bool PlacesBar::goneAt(int row) const { return row >= 0 && std::size_t(row) < gone_.size() && gone_[std::size_t(row)] == 1; }
+
+void PlacesBar::mark(int row) {
+    const PlacesList::Marking quiet(*list_);
+    QItemSelectionModel* selection = list_->selectionModel();
+    if (row >= 0 && row < list_->rowCount()) {
+        selection->setCurrentIndex(list_->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        list_->scrollTo(list_->model()->index(row, 0));
+    } else {
+        selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void PlacesBar::setFolder(const QString& folder) {
+    folder_ = cleanFolder(folder);
+    markGone();
+    mark(places_.indexOf(folder_));
+}
+
+int PlacesBar::keysRow() const {
+    for (int row = 0; row < places_.size(); ++row)
+        if (!places_[row].isEmpty()) return row;
+    return 0;
+}
+
+bool PlacesBar::putIn(const QStringList& folders, int before) {
+    QStringList clean;
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        if (folder.isEmpty() || !info.isDir()) return false;
+        const QString path = QDir::cleanPath(info.absoluteFilePath());
+        if (!clean.contains(path)) clean << path;
+    }
+    if (clean.isEmpty()) return false;
+    if (before < 0 || before > places_.size()) before = int(places_.size());
+    // A place already there moves: the rows above the drop close up.
+    for (const QString& path : clean) {
+        const int at = int(places_.indexOf(path));
+        if (at < 0) continue;
+        places_.removeAt(at);
+        if (at < before) --before;
+    }
+    for (int i = 0; i < clean.size(); ++i) places_.insert(before + i, clean[i]);
+    keep();
+    showPlaces();
+    widen();
+    return true;
+}
+
+void PlacesBar::remove(int row) {
+    if (row < 0 || row >= places_.size() || places_[row].isEmpty()) return;
+    places_.removeAt(row);
+    keep();
+    showPlaces();
+}
+
+void PlacesBar::keep() {
+    const QString reason = KeptPlaces::keep(places_);
+    if (reason.isEmpty()) return;
+    std::string where;
+    try {
+        where = " in \"" + KeptPlaces::file().string() + "\"";
+    } catch (const std::exception&) {
+    }
+    Messages::show(Messages::Icon::Caution,
+                   "The side bar's places could not be kept for later runs" + where + ".",
+                   reason.toStdString() + ". They are kept until Velquor quits.");
+}
+
+void PlacesBar::fitRows() {
+    const QFontMetrics metrics(list_->font());
+    const int icon = list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_);
+    list_->setIconSize(QSize(icon, icon));
+    int tall = std::max(metrics.height(), icon) + 6;
+    for (int row = 0; row < list_->rowCount(); ++row) tall = std::max(tall, list_->rowHint(row));
+    list_->setDefaultRowHeight(tall);
+    for (int row = 0; row < list_->rowCount(); ++row) list_->setRowHeight(row, tall);
+}
+
+int PlacesBar::neededWidth() const {
+    const int widest = list_->rowCount() > 0 ? list_->columnHint() : 0;
+    int tall = 0;
+    for (int row = 0; row < list_->rowCount(); ++row) tall += list_->rowHeight(row);
+    const int bar = tall > list_->viewport()->height() ? list_->verticalScrollBar()->sizeHint().width() : 0;
+    return widest + 2 * list_->frameWidth() + bar;
+}
+
+QSize PlacesBar::sizeHint() const { return {neededWidth(), QWidget::sizeHint().height()}; }
+
+void PlacesBar::fontChanged() {
+    fitRows();
+    updateGeometry();
+    widen();
+}
+
+void PlacesBar::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
+
+void PlacesBar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    markGone();
+    widen();
+}
+
+bool PlacesBar::eventFilter(QObject* watched, QEvent* event) {
+    // The splitter resized (the dialog grown for the places, or by the
+    // person) gives the bar its room anew; the bar's own resize does not:
+    // the splitter lays the bar out as the person drags its handle, before
+    // it tells of the move, and a widening there would put the drag back.
+    if (event->type() == QEvent::Resize && watched == parentWidget()) widen(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlacesBar::widen(bool grow) {
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (!splitter || !isVisible()) return;
+    if (!watchingSplitter_) {
+        watchingSplitter_ = true;
+        splitter->installEventFilter(this);
+        // Only the person's drag of the handle moves it: setSizes does not.
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
+    }
+    const int at = splitter->indexOf(this);
+    if (dragged_ || at < 0 || splitter->count() < 2) return;
+    QList<int> sizes = splitter->sizes();
+    const int need = neededWidth();
+    const int extra = need - sizes.value(at);
+    if (extra <= 0) return;
+    QWidget* dialog = window();
+    if (grow && dialog->isWindow() && !(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        if (const QScreen* screen = dialog->screen()) {
+            const int most = int(screen->availableGeometry().width() * kScreenShare);
+            if (dialog->width() < most) dialog->resize(std::min(dialog->width() + extra, most), dialog->height());
+        }
+    sizes = splitter->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    const int was = sizes[at];
+    const int side = std::min(need, std::max(was, total / kMostShare));
+    if (side <= was) return;
+    // The widest other side (the files) gives the room.
+    int other = at == 0 ? 1 : 0;
+    for (int i = 0; i < sizes.size(); ++i)
+        if (i != at && sizes[i] > sizes[other]) other = i;
+    sizes[other] -= side - was;
+    sizes[at] = side;
+    splitter->setSizes(sizes);
+}
 
 }  // namespace FileDialog

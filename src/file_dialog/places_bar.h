@@ -1,11 +1,39 @@
 // The side bar of a file dialog: its places (Computer, the home, the
 // folders the person put there), the kit's list; a click or the keys on a
 // place take the dialog there.
+//
+// Each place shows its icon and its folder's name ("Computer" for the file
+// system's roots); one whose folder is gone shows greyed, as its folder is
+// looked at each time the dialog goes to a folder. A folder dragged onto
+// the bar (from the dialog's list or another program) becomes a place where
+// it is let go, a place already there moving; "Remove" in a place's menu
+// takes it away (Computer stays). The places are kept for later dialogs and
+// runs (kept_places.h).
+//
+// The place of the folder shown is marked, selected and current, without a
+// word of it: the arrows step from there. In a folder that is no place none
+// is marked, and as the bar takes the keys its current place (the one its
+// menu keys open on) is the first place with a folder, else Computer: the
+// Menu key and Shift+F10 open the menu there on its first row, in any
+// folder. A menu of no row to choose (Computer's, whose "Remove" is
+// disabled) opens by the keys not at all, and the bell says so.
+//
+// The bar is as wide as its widest place, icon and name whole, at the font
+// shown: as it first shows and as its font changes it widens in its
+// splitter (the files' side giving the room, up to a third of it), until
+// the person drags the splitter, whose width it keeps from then on.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <vector>
+
+class ListBox;
+class QSplitter;
 
 namespace FileDialog {
+
+class PlacesList;
 
 class PlacesBar : public QWidget {
     Q_OBJECT
@@ -15,9 +43,55 @@ public:
     // The folder the dialog shows: its place, where it is one, is marked.
     void setFolder(const QString& folder);
 
+    // The places in their order: their folders ("" for Computer).
+    QStringList places() const { return places_; }
+    // The kit's list that shows them, a row a place.
+    ListBox& list() const;
+    // The place of a row: its folder ("" for Computer).
+    QString placeAt(int row) const { return places_.value(row); }
+    // Whether the place of that row shows greyed: its folder is gone.
+    bool goneAt(int row) const;
+
+    // Folders put in as a drop puts them, before the place of that row (-1:
+    // after the last); a folder that is a place already moves there. False
+    // where any is no folder: then none is put in.
+    bool putIn(const QStringList& folders, int before);
+    // The place of that row taken away (not Computer); kept for later dialogs.
+    void remove(int row);
+
+    // The width that shows every place whole at the bar's font.
+    int neededWidth() const;
+    QSize sizeHint() const override;
+
 signals:
     // A place chosen: the folder to go to ("" for Computer).
     void placeChosen(const QString& folder);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class PlacesList;
+    void showPlaces();
+    void markGone();
+    void mark(int row);
+    void keep();
+    // The row the keys come to where none is current.
+    int keysRow() const;
+    // The bar given its room in its splitter, unless the person dragged it;
+    // the dialog grown for it within its screen where `grow`.
+    void widen(bool grow = true);
+    void fitRows();
+    void fontChanged();
+
+    QStringList places_;
+    std::vector<int> gone_;  // per row: 1 gone, 0 there
+    QString folder_;
+    PlacesList* list_ = nullptr;
+    bool dragged_ = false;
+    bool watchingSplitter_ = false;
 };
 
 }  // namespace FileDialog
