@@ -49,10 +49,9 @@ QStringList readFile() {
 QStringList firstRun() { return {QString(), QDir::cleanPath(QDir::homePath())}; }
 
 QStringList parse(const QByteArray& text) {
-    QByteArray body = text;
-    if (body.startsWith("\xEF\xBB\xBF")) body.remove(0, 3);  // a byte order mark an editor put there
+    // (A byte order mark an editor put first is one the URL reading passes over.)
     QStringList places;
-    for (const QByteArray& line : body.split('\n'))
+    for (const QByteArray& line : text.split('\n'))
         if (const std::optional<QString> place = placeOf(line); place && !places.contains(*place)) places << *place;
     return places;
 }

@@ -122,7 +122,6 @@ protected:
             const Marking quiet(*this);
             selectionModel()->setCurrentIndex(model()->index(bar_.keysRow(), 0), QItemSelectionModel::NoUpdate);
         }
-        const Marking quiet(*this);  // the toolkit's own move to a first row there is none
         ListBox::focusInEvent(event);
     }
 
@@ -363,7 +362,10 @@ bool PlacesBar::eventFilter(QObject* watched, QEvent* event) {
     // person) gives the bar its room anew; the bar's own resize does not:
     // the splitter lays the bar out as the person drags its handle, before
     // it tells of the move, and a widening there would put the drag back.
-    if (event->type() == QEvent::Resize && watched == parentWidget()) widen(false);
+    // Queued: the filter hears the resize before the splitter lays its sides
+    // out for it, which would undo a widening made here.
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        QMetaObject::invokeMethod(this, [this] { widen(false); }, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -386,12 +388,17 @@ void PlacesBar::widen(bool grow) {
     if (grow && dialog->isWindow() && !(dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         if (const QScreen* screen = dialog->screen()) {
             const int most = int(screen->availableGeometry().width() * kScreenShare);
-            if (dialog->width() < most) dialog->resize(std::min(dialog->width() + extra, most), dialog->height());
+            if (dialog->width() < most) {
+                // The files keep the width they had: what the dialog grows by is the bar's.
+                filesWidth_ = std::accumulate(sizes.begin(), sizes.end(), 0) - sizes.value(at);
+                dialog->resize(std::min(dialog->width() + extra, most), dialog->height());
+            }
         }
     sizes = splitter->sizes();
     const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
     const int was = sizes[at];
-    const int side = std::min(need, std::max(was, total / kMostShare));
+    const int room = std::max(total / kMostShare, filesWidth_ >= 0 ? total - filesWidth_ : 0);
+    const int side = std::min(need, std::max(was, room));
     if (side <= was) return;
     // The widest other side (the files) gives the room.
     int other = at == 0 ? 1 : 0;

@@ -20,8 +20,10 @@
 //
 // The bar is as wide as its widest place, icon and name whole, at the font
 // shown: as it first shows and as its font changes it widens in its
-// splitter (the files' side giving the room, up to a third of it), until
-// the person drags the splitter, whose width it keeps from then on.
+// splitter, the dialog growing for it within nine tenths of its screen and
+// the files' side giving the rest (the bar then takes up to a third of the
+// splitter), until the person drags the splitter, whose width it keeps from
+// then on.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -91,6 +93,7 @@ private:
     QString folder_;
     PlacesList* list_ = nullptr;
     bool dragged_ = false;
+    int filesWidth_ = -1;  // the files' width as the dialog grew for the bar (-1: it did not)
     bool watchingSplitter_ = false;
 };
 
