@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
 #include "file_dialog/kept_places.h"
@@ -22,6 +23,7 @@
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
+#include "support/reader_rows.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -430,6 +432,35 @@ TEST_F(PlacesBarTest, ABarCutWhereTheDialogCannotGrowIsWholeOnceThePersonWidensI
     d.dialog.resize(700, d.dialog.height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return bool(placesWhole(*d.bar)); }, 10000));
     EXPECT_TRUE(placesWhole(*d.bar));
+}
+
+// A screen reader hears the bar as the kit's table "Sidebar": each place by
+// its name, the place of the folder shown selected, and every row it shows
+// in its flat review.
+TEST_F(PlacesBarTest, AScreenReaderHearsEachPlaceByItsNameAndThePlaceShownSelected) {
+    AccessibleInterfaces::install();
+    const TestSupport::TempDir a, b;
+    Kept::keep({QString(), QDir::cleanPath(QDir::homePath()), qs(a.path()), qs(b.path())});
+    BarDialog d;
+    d.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
+    d.bar->setFolder(qs(a.path()));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&d.bar->list());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Sidebar"));
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), shownName(*d.bar, row));
+        EXPECT_EQ(bool(cell->state().selected), row == 2);
+    }
+    const TestSupport::ReaderRows read =
+        TestSupport::readerRows(*face, [face](QPoint p) { return face->childAt(p.x(), p.y()); });
+    EXPECT_EQ(read.rows, (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
