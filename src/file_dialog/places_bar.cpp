@@ -76,6 +76,19 @@ std::optional<Qt::DropAction> takenAs(Qt::DropActions offered) {
     return std::nullopt;
 }
 
+// The width the person last dragged the side bar to in this run, and the
+// font it showed then: a later dialog at that font opens at that width, one
+// at another font fits its places anew (a width dragged at 9 pt would cut
+// every place at 20 pt).
+struct DraggedWidth {
+    int width = -1;
+    QFont font;
+};
+DraggedWidth& dragged() {
+    static DraggedWidth kept;
+    return kept;
+}
+
 }  // namespace
 
 // The bar's list: the kit's list with the keys and the drops of a side bar.
@@ -234,7 +247,7 @@ void PlacesBar::showPlaces() {
     gone_.assign(std::size_t(places_.size()), -1);
     markGone();
     fitRows();
-    mark(places_.indexOf(folder_));
+    mark(rowOfFolder());
     updateGeometry();
 }
 
@@ -267,10 +280,17 @@ void PlacesBar::mark(int row) {
     }
 }
 
+int PlacesBar::rowOfFolder() const {
+    const int row = int(places_.indexOf(folder_));
+    // Computer lists the file system's roots: here the one root.
+    if (row < 0 && folder_ == QDir::rootPath()) return int(places_.indexOf(QString()));
+    return row;
+}
+
 void PlacesBar::setFolder(const QString& folder) {
     folder_ = cleanFolder(folder);
     markGone();
-    mark(places_.indexOf(folder_));
+    mark(rowOfFolder());
 }
 
 int PlacesBar::keysRow() const {
@@ -341,7 +361,10 @@ int PlacesBar::neededWidth() const {
     return widest + 2 * list_->frameWidth() + bar;
 }
 
-QSize PlacesBar::sizeHint() const { return {neededWidth(), QWidget::sizeHint().height()}; }
+QSize PlacesBar::sizeHint() const {
+    const int width = dragged_ && dragged().width > 0 ? dragged().width : neededWidth();
+    return {width, QWidget::sizeHint().height()};
+}
 
 void PlacesBar::fontChanged() {
     fitRows();
@@ -353,6 +376,15 @@ void PlacesBar::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
 void PlacesBar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        // The person's width of an earlier dialog at this font holds.
+        if (dragged().width > 0 && dragged().font == list_->font()) {
+            dragged_ = true;
+            takeWidth(dragged().width);
+        }
+        updateGeometry();
+    }
     markGone();
     widen();
 }
@@ -376,7 +408,10 @@ void PlacesBar::widen(bool grow) {
         watchingSplitter_ = true;
         splitter->installEventFilter(this);
         // Only the person's drag of the handle moves it: setSizes does not.
-        connect(splitter, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
+        connect(splitter, &QSplitter::splitterMoved, this, [this] {
+            dragged_ = true;
+            dragged() = {width(), list_->font()};
+        });
     }
     const int at = splitter->indexOf(this);
     if (dragged_ || at < 0 || splitter->count() < 2) return;
@@ -400,12 +435,20 @@ void PlacesBar::widen(bool grow) {
     const int room = std::max(total / kMostShare, filesWidth_ >= 0 ? total - filesWidth_ : 0);
     const int side = std::min(need, std::max(was, room));
     if (side <= was) return;
-    // The widest other side (the files) gives the room.
+    takeWidth(side);
+}
+
+void PlacesBar::takeWidth(int width) {
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    const int at = splitter ? splitter->indexOf(this) : -1;
+    if (at < 0 || splitter->count() < 2) return;
+    QList<int> sizes = splitter->sizes();
+    // The widest other side (the files) gives the room, or takes it back.
     int other = at == 0 ? 1 : 0;
     for (int i = 0; i < sizes.size(); ++i)
         if (i != at && sizes[i] > sizes[other]) other = i;
-    sizes[other] -= side - was;
-    sizes[at] = side;
+    sizes[other] = std::max(1, sizes[other] - (width - sizes[at]));
+    sizes[at] = width;
     splitter->setSizes(sizes);
 }
 

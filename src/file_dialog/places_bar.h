@@ -11,7 +11,8 @@
 // runs (kept_places.h).
 //
 // The place of the folder shown is marked, selected and current, without a
-// word of it: the arrows step from there. In a folder that is no place none
+// word of it (Computer's where the dialog shows the root, "/", and no place
+// is that folder itself): the arrows step from there. In a folder that is no place none
 // is marked, and as the bar takes the keys its current place (the one its
 // menu keys open on) is the first place with a folder, else Computer: the
 // Menu key and Shift+F10 open the menu there on its first row, in any
@@ -23,7 +24,7 @@
 // splitter, the dialog growing for it within nine tenths of its screen and
 // the files' side giving the rest (the bar then takes up to a third of the
 // splitter), until the person drags the splitter, whose width it keeps from
-// then on.
+// then on, and a later dialog of the run at the same font opens with.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -85,8 +86,12 @@ private:
     // The bar given its room in its splitter, unless the person dragged it;
     // the dialog grown for it within its screen where `grow`.
     void widen(bool grow = true);
+    // The bar's width in its splitter made `width`, the files' side giving or taking.
+    void takeWidth(int width);
     void fitRows();
     void fontChanged();
+    // The row of the folder shown's place, -1 where it is none.
+    int rowOfFolder() const;
 
     QStringList places_;
     std::vector<int> gone_;  // per row: 1 gone, 0 there
@@ -95,6 +100,7 @@ private:
     bool dragged_ = false;
     int filesWidth_ = -1;  // the files' width as the dialog grew for the bar (-1: it did not)
     bool watchingSplitter_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace FileDialog

@@ -129,14 +129,16 @@ TEST_F(PlacesBarTest, TheSideBarShowsComputerAndTheHomeEachByItsNameAndIcon) {
 }
 
 // The place of the folder shown is selected and current, and nothing is
-// chosen by it; a folder that is no place leaves none marked.
+// chosen by it; a folder that is no place leaves none marked; the root is
+// Computer's.
 TEST_F(PlacesBarTest, TheFolderShownMarksItsPlaceWithoutChoosingIt) {
     const TestSupport::TempDir elsewhere;
     BarDialog d;
     PlacesBar& bar = *d.bar;
     d.dialog.show();
     const QString homeDirty = QDir::homePath() + QStringLiteral("/./");
-    for (const auto& [folder, row] : {std::pair{homeDirty, 1}, std::pair{QString(), 0}, std::pair{qs(elsewhere.path()), -1}}) {
+    for (const auto& [folder, row] : {std::pair{homeDirty, 1}, std::pair{QString(), 0}, std::pair{qs(elsewhere.path()), -1},
+                                      std::pair{QStringLiteral("/"), 0}}) {
         SCOPED_TRACE(folder.toStdString());
         bar.setFolder(folder);
         const std::vector<int> selected = bar.list().selectedRows();
@@ -405,6 +407,22 @@ TEST_F(PlacesBarTest, PlacesShowWholeAtTheFontShownAndAWidthThePersonDragsIsKept
         d.dialog.setFont(font);
         ASSERT_EQ(d.bar->list().font().pointSize(), points);
         EXPECT_EQ(d.bar->width(), dragged) << points << " pt widened the width the person dragged";
+    }
+    // A later dialog of the run: at the font of the drag it opens with the
+    // person's width, at another it fits its places anew.
+    const QFont draggedAt = d.bar->list().font();
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the same font" : "another font");
+        BarDialog later;
+        later.splitter->setStretchFactor(1, 1);
+        QFont font = draggedAt;
+        if (!same) font.setPointSize(20);
+        later.dialog.setFont(font);
+        later.dialog.resize(d.dialog.size());
+        later.dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&later.dialog));
+        if (same) EXPECT_EQ(later.bar->width(), dragged);
+        else EXPECT_TRUE(QTest::qWaitFor([&] { return bool(placesWhole(*later.bar)); }, 10000)) << later.bar->width();
     }
 }
 
