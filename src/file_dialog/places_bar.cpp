@@ -237,6 +237,8 @@ PlacesBar::PlacesBar(QWidget* parent) : QWidget(parent) {
 
 ListBox& PlacesBar::list() const { return *list_; }
 
+void PlacesBar::forgetDraggedWidth() { dragged() = {}; }
+
 void PlacesBar::showPlaces() {
     const PlacesList::Marking quiet(*list_);
     list_->DeleteAllRows();

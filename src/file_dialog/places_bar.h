@@ -62,6 +62,10 @@ public:
     // The place of that row taken away (not Computer); kept for later dialogs.
     void remove(int row);
 
+    // Forgets the width the person dragged the side bar to, as a new run
+    // starts without it.
+    static void forgetDraggedWidth();
+
     // The width that shows every place whole at the bar's font.
     int neededWidth() const;
     QSize sizeHint() const override;

@@ -42,6 +42,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove(Kept::file(), ec);
         Kept::readAgain();
+        PlacesBar::forgetDraggedWidth();
     }
 };
 
