@@ -1,14 +1,616 @@
 #include "file_dialog/file_dialog.h"
 
-namespace FileDialog {
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyle>
 
-// Being built: not yet the program's file dialog.
-Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent) { setWindowTitle(setup.title); }
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/label.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/text_field.h"
+#include "file_dialog/columns_room.h"
+#include "file_dialog/detail_view.h"
+#include "file_dialog/entry_filter.h"
+#include "file_dialog/folder_model.h"
+#include "file_dialog/list_view.h"
+#include "file_dialog/files_menu.h"
+#include "file_dialog/look_in_rows.h"
+#include "file_dialog/name_editor.h"
+#include "file_dialog/name_search.h"
+#include "file_dialog/name_completions.h"
+#include "file_dialog/open_target.h"
+#include "file_dialog/places_bar.h"
+#include "platform/message_dialogs.h"
+#include "platform/typed_save_name.h"
+
+namespace FileDialog {
+namespace {
+
+// What the person chose in one dialog that the next of the run keeps: the
+// view shown, and the side bar's width dragged.
+struct Kept {
+    bool detail = true;
+    int placesWidth = -1;  // none dragged yet
+};
+Kept& kept() {
+    static Kept k;
+    return k;
+}
+
+// Where a dialog opens whose folder is none: the Documents folder, else the home.
+QString fallbackFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+QString parentOf(const QString& folder) {
+    if (folder == QLatin1String("/") || folder.isEmpty()) return {};
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
+}
+
+BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, QStyle::StandardPixmap face) {
+    auto* button = new BevelButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setBevel(BevelButton::SmallBevel);
+    const int side = parent->fontMetrics().height() + 10;
+    button->setFixedSize(side, side);
+    const QIcon icon = parent->style()->standardIcon(face);
+    button->setIcon(icon.pixmap(side - 6, side - 6).toImage());
+    // A button that cannot be pressed shows so (updateButtons).
+    button->setProperty("faces", QVariant::fromValue(QList<QImage>{icon.pixmap(side - 6, side - 6).toImage(),
+                                                                      icon.pixmap(side - 6, side - 6, QIcon::Disabled).toImage()}));
+    // As every control of the dialog, reached by Tab and pressed by Space.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QString defaultTitle(Mode mode) {
+    switch (mode) {
+    case Mode::Open: return QStringLiteral("Open");
+    case Mode::Save: return QStringLiteral("Save As");
+    case Mode::Folder: return QStringLiteral("Find Directory");
+    }
+    return {};
+}
+
+}  // namespace
+
+Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(setup) {
+    setWindowTitle(setup.title.isEmpty() ? defaultTitle(setup.mode) : setup.title);
+    setSizeGripEnabled(true);
+    if (setup.mode != Mode::Folder) types_ = typeFilters(setup.filter);
+    model_ = new FolderModel(this);
+    build();
+
+    // The proposed name of a save may carry its folder.
+    QString start = setup.folder;
+    QString proposed = setup.fileName;
+    if (setup.mode == Mode::Save && !proposed.isEmpty() && (start.isEmpty() || proposed.startsWith(QLatin1Char('/')))) {
+        const QFileInfo file(proposed);
+        start = file.absolutePath();
+        proposed = file.fileName();
+    }
+    if (start.isEmpty() || !QFileInfo(start).isDir()) start = fallbackFolder();
+    applyFilter();
+    goTo(QFileInfo(start).absoluteFilePath());
+    if (setup.mode == Mode::Save && !proposed.isEmpty()) {
+        name_->setText(proposed);
+        name_->selectAll();
+    }
+    name_->setFocus(Qt::OtherFocusReason);
+    updateButtons();
+}
 
 Dialog::~Dialog() = default;
 
-QString Dialog::chosenPath() const { return {}; }
-QString Dialog::chosenFilter() const { return {}; }
-QString Dialog::folder() const { return {}; }
+QString Dialog::chosenPath() const { return chosenPath_; }
+QString Dialog::chosenFilter() const { return chosenFilter_; }
+QString Dialog::folder() const { return model_->folder(); }
+
+void Dialog::build() {
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    if (!setup_.prompt.isEmpty()) {
+        prompt_ = new Label(setup_.prompt, this);
+        prompt_->setObjectName(QStringLiteral("prompt"));
+        prompt_->setWordWrap(true);
+        grid->addWidget(prompt_, row++, 0, 1, 3);
+    }
+    buildTop();
+    auto* top = new QHBoxLayout;
+    top->addWidget(lookIn_, 1);
+    for (BevelButton* b : {backButton_, forwardButton_, parentButton_, newFolderButton_, listButton_, detailButton_})
+        top->addWidget(b);
+    grid->addWidget(lookInLabel_, row, 0);
+    grid->addLayout(top, row++, 1, 1, 2);
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    splitter_->setChildrenCollapsible(false);
+    places_ = new PlacesBar(splitter_);
+    stack_ = new QStackedWidget(splitter_);
+    stack_->setObjectName(QStringLiteral("stackedWidget"));
+    list_ = new ListView(stack_);
+    detail_ = new DetailView(stack_);
+    stack_->addWidget(list_);
+    stack_->addWidget(detail_);
+    splitter_->addWidget(places_);
+    splitter_->addWidget(stack_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().placesWidth = splitter_->sizes().value(0); });
+    grid->addWidget(splitter_, row++, 0, 1, 3);
+    grid->setRowStretch(row - 1, 1);
+
+    buildBottom();
+    grid->addWidget(nameLabel_, row, 0);
+    grid->addWidget(name_, row, 1);
+    grid->addWidget(buttons_, row, 2, 2, 1, Qt::AlignTop);
+    grid->addWidget(typeLabel_, row + 1, 0);
+    grid->addWidget(types_box_, row + 1, 1);
+    if (setup_.mode == Mode::Folder) {
+        typeLabel_->hide();
+        types_box_->hide();
+    }
+    connectViews();
+    showView(kept().detail);
+
+    // Tab goes round the dialog as it reads: Look in and its buttons, the
+    // side bar, the files, the name, the type, the buttons.
+    QWidget* order[] = {lookIn_, backButton_, forwardButton_, parentButton_, newFolderButton_, listButton_,
+                        detailButton_, places_, list_, detail_, name_, types_box_};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    setTabOrder(types_box_, buttons_);
+
+    const QFontMetrics fm(font());
+    resize(std::max(sizeHint().width(), fm.averageCharWidth() * 110), std::max(sizeHint().height(), fm.height() * 30));
+}
+
+void Dialog::buildTop() {
+    lookIn_ = new PopupMenu(this);
+    lookIn_->setObjectName(QStringLiteral("lookInCombo"));
+    lookIn_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lookIn_->setMinimumContentsLength(20);
+    lookInLabel_ = new Label(QStringLiteral("Look in:"), this);
+    lookInLabel_->setObjectName(QStringLiteral("lookInLabel"));
+    lookInLabel_->setBuddy(lookIn_);
+    backButton_ = toolButton(this, "backButton", QStringLiteral("Back"), QStyle::SP_ArrowBack);
+    forwardButton_ = toolButton(this, "forwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    parentButton_ = toolButton(this, "toParentButton", QStringLiteral("Parent Directory"), QStyle::SP_FileDialogToParent);
+    newFolderButton_ =
+        toolButton(this, "newFolderButton", QStringLiteral("Create New Folder"), QStyle::SP_FileDialogNewFolder);
+    listButton_ = toolButton(this, "listModeButton", QStringLiteral("List View"), QStyle::SP_FileDialogListView);
+    detailButton_ =
+        toolButton(this, "detailModeButton", QStringLiteral("Detail View"), QStyle::SP_FileDialogDetailedView);
+    for (BevelButton* b : {listButton_, detailButton_}) b->setButtonType(BevelButton::Sticky);
+    backButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    forwardButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    parentButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+
+    connect(backButton_, &BevelButton::Action, this, &Dialog::back);
+    connect(forwardButton_, &BevelButton::Action, this, &Dialog::forward);
+    connect(parentButton_, &BevelButton::Action, this, &Dialog::up);
+    connect(listButton_, &BevelButton::Action, this, [this] { showView(false); });
+    connect(detailButton_, &BevelButton::Action, this, [this] { showView(true); });
+    connect(lookIn_, &PopupMenu::Change, this, [this] {
+        if (fillingLookIn_) return;
+        const QVariant place = lookIn_->itemData(lookIn_->ListIndex());
+        if (place.isValid()) goTo(place.toString());
+    });
+}
+
+void Dialog::buildBottom() {
+    name_ = new TextField(this);
+    name_->setObjectName(QStringLiteral("fileNameEdit"));
+    nameLabel_ = new Label(setup_.mode == Mode::Folder ? QStringLiteral("Directory:") : QStringLiteral("File &name:"), this);
+    nameLabel_->setObjectName(QStringLiteral("fileNameLabel"));
+    nameLabel_->setBuddy(name_);
+    types_box_ = new PopupMenu(this);
+    types_box_->setObjectName(QStringLiteral("fileTypeCombo"));
+    types_box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    types_box_->setMinimumContentsLength(20);
+    for (const TypeFilter& type : types_) types_box_->AddRow(type.text);
+    if (!types_.empty()) types_box_->setListIndex(0);
+    chosenFilter_ = types_.empty() ? QString() : types_.front().text;
+    typeLabel_ = new Label(QStringLiteral("Files of type:"), this);
+    typeLabel_->setObjectName(QStringLiteral("fileTypeLabel"));
+    typeLabel_->setBuddy(types_box_);
+    connect(types_box_, &PopupMenu::Change, this, [this] { chooseType(types_box_->ListIndex()); });
+
+    buttons_ = new QDialogButtonBox(Qt::Vertical, this);
+    buttons_->setObjectName(QStringLiteral("buttonBox"));
+    const QString accept = setup_.mode == Mode::Open   ? QStringLiteral("&Open")
+                           : setup_.mode == Mode::Save ? QStringLiteral("&Save")
+                                                       : QStringLiteral("&Choose");
+    acceptButton_ = buttons_->addButton(accept, QDialogButtonBox::AcceptRole);
+    acceptButton_->setDefault(true);
+    buttons_->addButton(QDialogButtonBox::Cancel);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);
+
+    completions_ = new NameCompletions(*name_, *model_);
+    connect(name_, &QLineEdit::textChanged, this, [this] {
+        personSelected_ = false;
+        selectTyped();
+        updateButtons();
+    });
+}
+
+void Dialog::connectViews() {
+    selection_ = new QItemSelectionModel(model_, this);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(detail_)}) {
+        view->setModel(model_);
+        view->setSelectionModel(selection_);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->installEventFilter(this);
+        connect(view, &QAbstractItemView::activated, this, &Dialog::activate);
+    }
+    filesMenu_ = new FilesMenu(*this, *model_,
+                               {[this] { return showHidden_; },
+                                [this](bool on) {
+                                    showHidden_ = on;
+                                    applyFilter();
+                                }});
+    filesMenu_->serve(*list_);
+    filesMenu_->serve(*detail_);
+    connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
+    connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selecting_) nameSelected();
+    });
+    // A file named in the box that comes in with the listing is selected then.
+    connect(model_, &FolderModel::listed, this, [this] {
+        if (!name_->text().isEmpty() && !selection_->hasSelection()) selectTyped();
+    });
+    connect(places_, &PlacesBar::placeChosen, this, [this](const QString& place) { goTo(place); });
+}
+
+void Dialog::goTo(const QString& folder) {
+    const QString target = folder.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(folder);
+    history_.visit(target);
+    showFolder(target);
+}
+
+void Dialog::showFolder(const QString& folder) {
+    if (NameEditor* editor = filesMenu_ ? filesMenu_->editor() : nullptr) editor->cancel();
+    if (folder != model_->folder()) model_->setFolder(folder);
+    places_->setFolder(folder);
+    fillLookIn();
+    updateButtons();
+    if (!name_->text().isEmpty()) selectTyped();
+}
+
+void Dialog::back() {
+    if (history_.canGoBack()) showFolder(history_.back());
+}
+
+void Dialog::forward() {
+    if (history_.canGoForward()) showFolder(history_.forward());
+}
+
+void Dialog::up() {
+    const QString parent = parentOf(folder());
+    if (!parent.isEmpty()) goTo(parent);
+}
+
+void Dialog::fillLookIn() {
+    const QScopedValueRollback filling(fillingLookIn_, true);
+    lookIn_->DeleteAllRows();
+    bool separated = false;
+    for (const LookInRow& row : lookInRows(folder(), history_.recent())) {
+        if (row.recent && !separated) {
+            lookIn_->insertSeparator(lookIn_->count());
+            separated = true;
+        }
+        lookIn_->AddRow(row.text);
+        lookIn_->setItemData(lookIn_->count() - 1, row.folder);
+    }
+    lookIn_->setListIndex(0);
+}
+
+void Dialog::showView(bool detail) {
+    kept().detail = detail;
+    stack_->setCurrentWidget(detail ? static_cast<QWidget*>(detail_) : list_);
+    listButton_->setValue(!detail);
+    detailButton_->setValue(detail);
+    // The view shown has its button pressed: its face on the pressed shade.
+    for (BevelButton* button : {listButton_, detailButton_}) {
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() != 2) continue;
+        QImage face = faces[0];
+        if (button->Value()) {
+            face = QImage(faces[0].size(), QImage::Format_ARGB32_Premultiplied);
+            face.fill(palette().color(QPalette::Mid));
+            QPainter paint(&face);
+            paint.drawImage(0, 0, faces[0]);
+        }
+        button->setIcon(face);
+    }
+}
+
+void Dialog::chooseType(int row) {
+    if (row < 0 || row >= int(types_.size())) return;
+    chosenFilter_ = types_[size_t(row)].text;
+    pattern_.clear();
+    applyFilter();
+    // A save's typed name takes the extension of the type chosen, as the
+    // toolkit's dialog renames it.
+    if (setup_.mode != Mode::Save) return;
+    const QString extension = Messages::filterExtension(chosenFilter_);
+    const QString typed = name_->text();
+    const qsizetype dot = typed.lastIndexOf(QLatin1Char('.'));
+    if (extension.isEmpty() || dot <= 0 || typed.indexOf(QLatin1Char('/'), dot) >= 0) return;
+    const QString own = typed.mid(dot + 1);
+    for (const QString& pattern : types_[size_t(row)].patterns)
+        if (pattern.startsWith(QLatin1String("*.")) && pattern.mid(2).compare(own, Qt::CaseInsensitive) == 0) return;
+    name_->setText(typed.left(dot) + extension);
+}
+
+void Dialog::applyFilter() {
+    QStringList patterns;
+    if (!pattern_.isEmpty()) patterns = pattern_.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    else if (const int row = types_box_ ? types_box_->ListIndex() : -1; row >= 0 && row < int(types_.size()))
+        patterns = types_[size_t(row)].patterns;
+    const EntryFilter filter(patterns, showHidden_, setup_.mode == Mode::Folder);
+    if (!(filter == model_->filter())) model_->setFilter(filter);
+}
+
+void Dialog::selectTyped() {
+    if (selecting_) return;
+    const QScopedValueRollback guard(selecting_, true);
+    const QString typed = name_->text();
+    int row = -1;
+    if (!typed.isEmpty() && !isNamePattern(typed)) {
+        const QString path = typedPath(typed, folder());
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString in = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+        if (in == folder() && !typed.endsWith(QLatin1Char('/'))) row = model_->rowOfName(path.mid(slash + 1));
+    }
+    if (row < 0) {
+        selection_->clearSelection();
+        return;
+    }
+    const QModelIndex index = model_->index(row, 0);
+    selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (QAbstractItemView* view = shownView()) view->scrollTo(index);
+}
+
+void Dialog::nameSelected() {
+    QStringList names;
+    bool folders = false;
+    for (const QModelIndex& index : selection_->selectedRows()) {
+        const FolderEntry* entry = model_->entryAt(index.row());
+        if (!entry) continue;
+        folders = folders || entry->isFolder();
+        if (entry->isFolder() && setup_.mode != Mode::Folder) continue;
+        names.append(entry->name);
+    }
+    personSelected_ = folders || !names.isEmpty();
+    // The box with the keys is the person's: what they type stays.
+    if (names.isEmpty() || name_->hasFocus()) return;
+    const QScopedValueRollback guard(selecting_, true);
+    name_->setText(names.size() == 1 ? names.front() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+    personSelected_ = true;
+}
+
+void Dialog::activate(const QModelIndex& index) {
+    const FolderEntry* entry = index.isValid() ? model_->entryAt(index.row()) : nullptr;
+    if (!entry) return;
+    if (entry->isFolder()) {
+        goTo(model_->pathAt(index.row()));
+        if (setup_.mode == Mode::Folder) name_->clear();
+        return;
+    }
+    {
+        const QScopedValueRollback guard(selecting_, true);
+        name_->setText(entry->name);
+    }
+    accept();
+}
+
+void Dialog::accept() {
+    const QString typed = name_->text();
+    // A folder the person selected (its name is never written in the box
+    // of an Open or Save) is gone into.
+    if (personSelected_ && setup_.mode != Mode::Folder) {
+        const QModelIndexList rows = selection_->selectedRows();
+        const FolderEntry* entry = rows.size() == 1 ? model_->entryAt(rows.front().row()) : nullptr;
+        if (entry && entry->isFolder()) {
+            goTo(model_->pathAt(rows.front().row()));
+            return;
+        }
+    }
+    if (setup_.mode == Mode::Save) acceptSave(typed);
+    else acceptOpen(typed);
+}
+
+void Dialog::acceptOpen(const QString& typed) {
+    const bool folders = setup_.mode == Mode::Folder;
+    const OpenTarget target = openTarget(typed, folder(), folders);
+    switch (target.kind) {
+    case OpenTarget::Kind::Nothing:
+        if (folders) done(folder());
+        return;
+    case OpenTarget::Kind::Pattern:
+        pattern_ = target.path;
+        applyFilter();
+        return;
+    case OpenTarget::Kind::Folder:
+        if (folders) {
+            done(target.path);
+            return;
+        }
+        goTo(target.path);
+        name_->clear();
+        return;
+    case OpenTarget::Kind::File: done(target.path); return;
+    case OpenTarget::Kind::Missing: refuse(target.reason); return;
+    }
+}
+
+// The typed name read in the folder shown, given the name the save writes
+// (the chosen type's extension, the save's own naming); then the question
+// about replacing each file the save writes from it that exists. No keeps
+// the dialog open, as does a name that gives no file, with its reason.
+void Dialog::acceptSave(const QString& typed) {
+    using Messages::TypedTarget;
+    const TypedTarget target = Messages::typedTarget(typed, folder());
+    switch (target.kind) {
+    case TypedTarget::Kind::Nothing: return;
+    case TypedTarget::Kind::Refused: refuse(target.reason); return;
+    case TypedTarget::Kind::Folder:
+        goTo(target.path);
+        name_->clear();
+        return;
+    case TypedTarget::Kind::File: break;
+    }
+    const std::string saved = Messages::savedName(setup_.naming, target.path.toStdString(), chosenFilter_.toStdString());
+    const std::vector<std::string> files = Messages::savedFiles(setup_.naming, saved);
+    if (const QString why = Messages::unwritableReason(files); !why.isEmpty()) {
+        refuse(why);
+        return;
+    }
+    const QString path = QString::fromStdString(saved);
+    const QFileInfo info(path);
+    name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
+    if (setup_.naming.asksReplace && !mayReplace(Messages::existingFiles(files))) return;
+    emit fileSelected(path);
+    done(path);
+}
+
+void Dialog::refuse(const QString& reason) {
+    completions_->hide();
+    QMessageBox::warning(this, windowTitle(), reason);
+}
+
+bool Dialog::mayReplace(const std::vector<std::string>& existing) {
+    if (existing.empty()) return true;
+    completions_->hide();
+    return QMessageBox::warning(this, windowTitle(), QString::fromStdString(Messages::replaceQuestion(existing)),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void Dialog::done(const QString& path) {
+    chosenPath_ = path;
+    QDialog::accept();
+}
+
+void Dialog::updateButtons() {
+    const auto enable = [](BevelButton* button, bool on) {
+        button->setEnabled(on);
+        const QList<QImage> faces = button->property("faces").value<QList<QImage>>();
+        if (faces.size() == 2) button->setIcon(faces[on ? 0 : 1]);
+    };
+    enable(backButton_, history_.canGoBack());
+    enable(forwardButton_, history_.canGoForward());
+    enable(parentButton_, !parentOf(folder()).isEmpty());
+    acceptButton_->setEnabled(setup_.mode == Mode::Folder || !name_->text().isEmpty() || selection_->hasSelection());
+}
+
+QAbstractItemView* Dialog::shownView() const { return qobject_cast<QAbstractItemView*>(stack_->currentWidget()); }
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (view && (view == list_ || view == detail_) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Backspace: up(); return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // A row gone into or accepted once: the key goes no further
+                // to the dialog's default button.
+                if (view->currentIndex().isValid()) activate(view->currentIndex());
+                else accept();
+                return true;
+            default: break;
+            }
+        }
+        // Typing to a name: the view goes to the first name starting so.
+        const QString text = key->text();
+        if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && !text.isEmpty() && text.at(0).isPrint() &&
+            !(text == QLatin1String(" ") && !search_.running())) {
+            const int row = rowStartingWith(*model_, search_.typed(text));
+            if (row >= 0) {
+                const QModelIndex index = model_->index(row, 0);
+                selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                view->scrollTo(index);
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // The side bar as wide as its places ask, until the person drags it.
+    const int places = kept().placesWidth > 0 ? kept().placesWidth : places_->sizeHint().width();
+    splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
+    giveColumnsRoom(*this, *detail_, *stack_);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }
+
+namespace {
+
+QString titleOf(const Messages::Request& r) { return QString::fromStdString(r.title); }
+
+}  // namespace
+
+Messages::Answer answer(const Messages::Request& r) {
+    Setup setup;
+    switch (r.kind) {
+    case Messages::Kind::SaveFile: setup.mode = Mode::Save; break;
+    case Messages::Kind::ChooseFolder: setup.mode = Mode::Folder; break;
+    default: setup.mode = Mode::Open; break;
+    }
+    setup.title = titleOf(r);
+    setup.folder = QString::fromStdString(r.directory);
+    setup.filter = QString::fromStdString(r.filter);
+    if (setup.mode == Mode::Save) {
+        setup.fileName = QString::fromStdString(r.fileName);
+        setup.naming = r.naming;
+    }
+    if (setup.mode != Mode::Open) setup.prompt = QString::fromStdString(r.detail);
+    Dialog dialog(setup);
+    // A save's file as the dialog accepted it, as it said so.
+    QString accepted;
+    QObject::connect(&dialog, &Dialog::fileSelected, [&accepted](const QString& path) { accepted = path; });
+    Messages::Answer a;
+    a.button = r.defaultButton;
+    if (dialog.exec() != QDialog::Accepted) return a;
+    if (setup.mode == Mode::Save) {
+        if (accepted.isEmpty()) return a;
+        a.path = accepted.toStdString();
+        a.filter = dialog.chosenFilter().toStdString();
+    } else {
+        a.path = dialog.chosenPath().toStdString();
+    }
+    return a;
+}
+
+void install() { Messages::setFileDialogs(answer); }
 
 }  // namespace FileDialog

@@ -6,12 +6,36 @@
 // context menu of the files.
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <vector>
 
+#include "file_dialog/name_search.h"
+#include "file_dialog/navigation_history.h"
+#include "file_dialog/type_filters.h"
 #include "platform/message_service.h"
 #include "platform/save_naming.h"
 
+class BevelButton;
+class Label;
+class PopupMenu;
+class QAbstractItemView;
+class QDialogButtonBox;
+class QItemSelectionModel;
+class QModelIndex;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class TextField;
+
 namespace FileDialog {
+
+class DetailView;
+class FilesMenu;
+class FolderModel;
+class ListView;
+class NameCompletions;
+class PlacesBar;
 
 enum class Mode { Open, Save, Folder };
 
@@ -38,10 +62,91 @@ public:
 
     // The folder shown.
     QString folder() const;
+    // Goes to a folder ("" for Computer: the file system's roots), as Look
+    // in, a place or a typed folder do: a step of Back and Forward.
+    void goTo(const QString& folder);
+
+    FolderModel& model() const { return *model_; }
+
+    // Open (Save, Choose), as its button or Return in the name box: the
+    // dialog's rules for the name typed or the file selected.
+    void accept() override;
 
 signals:
     // The file a Save accepted, as it accepted it.
     void fileSelected(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void buildTop();
+    void buildBottom();
+    void connectViews();
+    // Shows a folder without a step of the history (Back and Forward's own).
+    void showFolder(const QString& folder);
+    void back();
+    void forward();
+    void up();
+    void fillLookIn();
+    void showView(bool detail);
+    void chooseType(int row);
+    void applyFilter();
+    // The name box's text selects the entry it names; the person's selection
+    // in a view names its file in the box.
+    void selectTyped();
+    void nameSelected();
+    // A row activated (double-click, Return): a folder is gone into, a file
+    // accepted.
+    void activate(const QModelIndex& index);
+    void acceptOpen(const QString& typed);
+    void acceptSave(const QString& typed);
+    // A warning over the dialog, which stays open with the name as typed.
+    void refuse(const QString& reason);
+    bool mayReplace(const std::vector<std::string>& existing);
+    void done(const QString& path);
+    void updateButtons();
+    QAbstractItemView* shownView() const;
+
+    Setup setup_;
+    std::vector<TypeFilter> types_;
+    NavigationHistory history_;
+    NameSearch search_;
+    QString chosenPath_, chosenFilter_;
+    QString pattern_;  // a pattern typed into the name box, filtering the views
+    bool showHidden_ = false;
+    bool selecting_ = false;  // the views are given what the name box names
+    bool personSelected_ = false;  // the selection is the person's, made after the box's last change
+    bool fillingLookIn_ = false;
+    bool shownOnce_ = false;
+
+    FolderModel* model_ = nullptr;
+    QItemSelectionModel* selection_ = nullptr;
+    Label* prompt_ = nullptr;
+    Label* lookInLabel_ = nullptr;
+    PopupMenu* lookIn_ = nullptr;
+    BevelButton* backButton_ = nullptr;
+    BevelButton* forwardButton_ = nullptr;
+    BevelButton* parentButton_ = nullptr;
+    BevelButton* newFolderButton_ = nullptr;
+    BevelButton* listButton_ = nullptr;
+    BevelButton* detailButton_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    PlacesBar* places_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    ListView* list_ = nullptr;
+    DetailView* detail_ = nullptr;
+    Label* nameLabel_ = nullptr;
+    TextField* name_ = nullptr;
+    Label* typeLabel_ = nullptr;
+    PopupMenu* types_box_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+    NameCompletions* completions_ = nullptr;
+    FilesMenu* filesMenu_ = nullptr;
 };
 
 

@@ -1,0 +1,678 @@
+// The program's file dialog, driven as a person drives it: the name box
+// selecting what it names, typed folders and patterns, Back, Forward, Up
+// and Backspace, Look in, the accept rules of Open, Save and the folder
+// dialog, and the answer the message service gets.
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "app/widgets/bevel_button.h"
+#include "app/widgets/contextual_menu.h"
+#include "app/widgets/popup_menu.h"
+#include "app/widgets/text_field.h"
+#include "file_dialog/detail_view.h"
+#include "file_dialog/dialog_driving.h"
+#include "file_dialog/file_dialog.h"
+#include "file_dialog/list_view.h"
+#include "file_dialog/places_bar.h"
+
+namespace {
+
+using FileDialog::Dialog;
+using FileDialog::Mode;
+
+using FolderTest::FolderOnDisk;
+using FolderTest::key;
+using FolderTest::listedAt;
+using FolderTest::type;
+using FolderTest::waitFor;
+
+FileDialog::Setup setupIn(const QString& folder, Mode mode = Mode::Open, const QString& filter = {}) {
+    FileDialog::Setup s;
+    s.mode = mode;
+    s.title = QStringLiteral("Test");
+    s.folder = folder;
+    s.filter = filter;
+    return s;
+}
+
+// A folder of a few files and sub-folders.
+struct Files {
+    Files() {
+        EXPECT_TRUE(disk.valid());
+        for (const char* name : {"alpha.txt", "beta.txt", "gamma.csv", "Notes"}) EXPECT_TRUE(disk.file(QLatin1String(name)));
+        EXPECT_TRUE(disk.folder(QStringLiteral("sub")));
+        EXPECT_TRUE(disk.folder(QStringLiteral("sub/deeper")));
+        EXPECT_TRUE(disk.file(QStringLiteral("sub/inner.txt")));
+    }
+    QString at(const char* name) const { return disk.at(QLatin1String(name)); }
+    FolderOnDisk disk;
+};
+
+QLineEdit* nameBox(Dialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+QAbstractItemView* shownView(Dialog& d) {
+    return qobject_cast<QAbstractItemView*>(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget());
+}
+QAbstractButton* button(Dialog& d, const char* name) { return d.findChild<QAbstractButton*>(QLatin1String(name)); }
+
+TEST(FileDialog, HoldsEveryPartByItsName) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
+    for (const char* name : {"fileNameEdit", "fileNameLabel", "lookInCombo", "lookInLabel", "fileTypeCombo",
+                             "fileTypeLabel", "stackedWidget", "sidebar", "buttonBox", "listView", "treeView"})
+        EXPECT_NE(d.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    for (const char* name : {"backButton", "forwardButton", "toParentButton", "newFolderButton", "listModeButton",
+                             "detailModeButton"})
+        EXPECT_NE(button(d, name), nullptr) << name;
+    EXPECT_TRUE(button(d, "listModeButton")->isCheckable());
+    EXPECT_NE(d.findChild<FileDialog::ListView*>(QStringLiteral("listView")), nullptr);
+    EXPECT_NE(d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView")), nullptr);
+    auto* box = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_EQ(box->buttons().size(), 2);
+    EXPECT_EQ(box->buttonRole(box->buttons().front()), QDialogButtonBox::AcceptRole);
+    EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("&Save"));
+}
+
+TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QLineEdit* name = nameBox(d);
+    QAbstractItemView* view = shownView(d);
+    for (const auto& [typed, selected] : {std::pair{"beta.txt", "beta.txt"}, std::pair{"bet", ""},
+                                          std::pair{"gamma.csv", "gamma.csv"}, std::pair{"nothing", ""}}) {
+        name->clear();
+        type(*name, QLatin1String(typed));
+        EXPECT_EQ(name->text(), QLatin1String(typed));
+        EXPECT_EQ(FolderTest::selectedNames(d, *view).join(QLatin1Char('|')), QLatin1String(selected)) << typed;
+    }
+    // A path typed to a file of the folder shown selects it too, the box kept.
+    name->clear();
+    type(*name, files.at("alpha.txt"));
+    EXPECT_EQ(name->text(), files.at("alpha.txt"));
+    EXPECT_EQ(FolderTest::selectedNames(d, *view), QStringList{QStringLiteral("alpha.txt")});
+
+    // The person's choice in the view (the box without the keys) names its file.
+    view->setFocus();
+    const int row = d.model().rowOfName(QStringLiteral("gamma.csv"));
+    view->selectionModel()->setCurrentIndex(d.model().index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(name->text(), QStringLiteral("gamma.csv"));
+}
+
+TEST(FileDialog, ATypedFolderAndReturnGoesThereAndEmptiesTheBox) {
+    Files files;
+    for (Mode mode : {Mode::Open, Mode::Save}) {
+        Dialog d(setupIn(files.disk.path(), mode));
+        d.show();
+        QLineEdit* name = nameBox(d);
+        type(*name, QStringLiteral("sub"));
+        key(*name, Qt::Key_Return);
+        EXPECT_TRUE(listedAt(d, files.at("sub")));
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_TRUE(d.isVisible());
+        type(*name, files.disk.path() + QStringLiteral("/sub/deeper"));
+        key(*name, Qt::Key_Return);
+        EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
+        EXPECT_TRUE(d.isVisible());
+    }
+}
+
+TEST(FileDialog, ATypedPatternAndReturnFiltersTheViews) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    EXPECT_EQ(d.model().rowCount(), 5);
+    QLineEdit* name = nameBox(d);
+    type(*name, QStringLiteral("*.txt"));
+    key(*name, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return d.model().rowCount() == 3 && d.model().complete(); }));
+    EXPECT_EQ(FolderTest::namesOf(d.model()),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST(FileDialog, BackForwardUpAndBackspaceStepThroughTheFoldersVisited) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    QAbstractButton* back = button(d, "backButton");
+    QAbstractButton* forward = button(d, "forwardButton");
+    QAbstractButton* up = button(d, "toParentButton");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    // Into sub by Return on its row, then into deeper by a double-click's activation.
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("sub")), 0));
+    key(*view, Qt::Key_Return);
+    ASSERT_TRUE(listedAt(d, files.at("sub")));
+    emit view->activated(d.model().index(d.model().rowOfName(QStringLiteral("deeper")), 0));
+    ASSERT_TRUE(listedAt(d, files.at("sub/deeper")));
+    back->click();
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    back->click();
+    EXPECT_EQ(d.folder(), files.disk.path());
+    EXPECT_FALSE(back->isEnabled());
+    forward->click();
+    forward->click();
+    EXPECT_EQ(d.folder(), files.at("sub/deeper"));
+    EXPECT_FALSE(forward->isEnabled());
+    up->click();
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    EXPECT_FALSE(forward->isEnabled());  // a new road drops what lay ahead
+    key(*view, Qt::Key_Backspace);
+    EXPECT_EQ(d.folder(), files.disk.path());
+    // Up to the root, where Up goes no further.
+    while (up->isEnabled()) up->click();
+    EXPECT_EQ(d.folder(), QStringLiteral("/"));
+}
+
+TEST(FileDialog, LookInListsTheFolderItsParentsComputerAndTheRecentPlaces) {
+    Files files;
+    Dialog d(setupIn(files.at("sub/deeper")));
+    auto* lookIn = d.findChild<PopupMenu*>(QStringLiteral("lookInCombo"));
+    QStringList rows;
+    for (int i = 0; i < lookIn->count(); ++i) rows << lookIn->itemText(i);
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[0], files.at("sub/deeper"));
+    EXPECT_EQ(rows[1], files.at("sub"));
+    EXPECT_EQ(rows[2], files.disk.path());
+    EXPECT_EQ(rows.last(), QStringLiteral("Computer"));
+    d.goTo(QStringLiteral("/"));
+    d.goTo(QStringLiteral("/proc"));
+    rows.clear();
+    for (int i = 0; i < lookIn->count(); ++i) rows << lookIn->itemText(i);
+    EXPECT_EQ(rows.mid(0, 3), (QStringList{QStringLiteral("/proc"), QStringLiteral("/"), QStringLiteral("Computer")}));
+    EXPECT_TRUE(rows.contains(files.at("sub/deeper")));  // below them, a recent place
+    // Choosing a row goes there.
+    const int recent = int(rows.indexOf(files.at("sub/deeper")));
+    lookIn->setCurrentIndex(recent);
+    emit lookIn->activated(recent);
+    EXPECT_TRUE(waitFor([&] { return d.folder() == files.at("sub/deeper"); }));
+}
+
+TEST(FileDialog, OpenOfANameThatIsNoFileIsRefusedOverTheDialogWhichKeepsTheName) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    QLineEdit* name = nameBox(d);
+    type(*name, QStringLiteral("missing.txt"));
+    QString told;
+    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
+                                      [&](QMessageBox& box) {
+                                          told = box.text();
+                                          box.button(QMessageBox::Ok)->click();
+                                      }));
+    EXPECT_EQ(told, QStringLiteral("missing.txt\nFile not found.\nPlease verify the correct file name was given."));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("missing.txt"));
+    // A file that is there is opened.
+    name->clear();
+    type(*name, QStringLiteral("beta.txt"));
+    key(*name, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.chosenPath(), files.at("beta.txt"));
+}
+
+TEST(FileDialog, AFolderDialogChoosesTheFolderShownOrTheOneTyped) {
+    Files files;
+    {
+        Dialog d(setupIn(files.disk.path(), Mode::Folder));
+        d.show();
+        ASSERT_TRUE(listedAt(d, files.disk.path()));
+        EXPECT_EQ(FolderTest::namesOf(d.model()), QStringList{QStringLiteral("sub")});  // folders only
+        key(*nameBox(d), Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.chosenPath(), files.disk.path());
+    }
+    Dialog d(setupIn(files.disk.path(), Mode::Folder));
+    d.show();
+    type(*nameBox(d), QStringLiteral("sub"));
+    key(*nameBox(d), Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.chosenPath(), files.at("sub"));
+}
+
+TEST(FileDialog, ASaveGivesTheTypedNameTheTypesExtensionAndAsksBeforeReplacing) {
+    Files files;
+    FileDialog::Setup s = setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt);;Comma-separated (*.csv)"));
+    s.fileName = QStringLiteral("proposed.txt");
+    Dialog d(s);
+    QString selected;
+    QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected = path; });
+    d.show();
+    QLineEdit* name = nameBox(d);
+    EXPECT_EQ(name->text(), QStringLiteral("proposed.txt"));
+    EXPECT_EQ(name->selectedText(), QStringLiteral("proposed.txt"));
+    // Another type renames the typed name's extension.
+    auto* types = d.findChild<PopupMenu*>(QStringLiteral("fileTypeCombo"));
+    types->setListIndex(1);
+    EXPECT_EQ(name->text(), QStringLiteral("proposed.csv"));
+    types->setListIndex(0);
+    // "alpha" becomes alpha.txt, which exists: No keeps the dialog open, the name kept.
+    name->clear();
+    type(*name, QStringLiteral("alpha"));
+    QString asked;
+    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
+                                      [&](QMessageBox& box) {
+                                          asked = box.text();
+                                          box.button(QMessageBox::No)->click();
+                                      }));
+    EXPECT_EQ(asked, QStringLiteral("alpha.txt already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(selected, QString());
+    EXPECT_EQ(name->text(), QStringLiteral("alpha.txt"));
+    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
+                                      [&](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(selected, files.at("alpha.txt"));
+    EXPECT_EQ(d.chosenFilter(), QStringLiteral("Text (*.txt)"));
+}
+
+TEST(FileDialog, ASaveRefusesANameThatGivesNoFileAndKeepsIt) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save));
+    d.show();
+    QLineEdit* name = nameBox(d);
+    for (const char* typed : {"a*b", "   ", "gone/"}) {
+        name->clear();
+        type(*name, QLatin1String(typed));
+        bool refused = false;
+        EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
+                                          [&](QMessageBox& box) {
+                                              refused = box.icon() == QMessageBox::Warning;
+                                              box.button(QMessageBox::Ok)->click();
+                                          }))
+            << typed;
+        EXPECT_TRUE(refused) << typed;
+        EXPECT_TRUE(d.isVisible()) << typed;
+        EXPECT_EQ(name->text(), QLatin1String(typed));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog shown with the keys in its name box.
+bool keysInBox(Dialog& d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    nameBox(d)->setFocus();
+    return waitFor([&] { return nameBox(d)->hasFocus(); }, 20000);
+}
+
+QListView* completionList(Dialog& d) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("nameCompletions") && w->isVisible()) return qobject_cast<QListView*>(w);
+    (void)d;
+    return nullptr;
+}
+
+QStringList rowsOf(const QAbstractItemView& list) {
+    QStringList rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) rows << list.model()->index(row, 0).data().toString();
+    return rows;
+}
+
+TEST(FileDialog, TheNameBoxCompletesNamesOfTheFolderShownAndOfATypedPathsFolderKeepingTheKeys) {
+    Files files;
+    ASSERT_TRUE(files.disk.file(QStringLiteral("alps.txt")));
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QLineEdit* name = nameBox(d);
+    type(*name, QStringLiteral("al"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) != nullptr; }));
+    EXPECT_EQ(rowsOf(*completionList(d)), (QStringList{QStringLiteral("alpha.txt"), QStringLiteral("alps.txt")}));
+    EXPECT_TRUE(name->hasFocus());
+    key(*name, Qt::Key_Down);
+    key(*name, Qt::Key_Down);
+    EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
+    key(*name, Qt::Key_Return);  // takes the row, opens nothing yet
+    EXPECT_EQ(completionList(d), nullptr);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
+
+    // A typed path completes in its own folder; an emptied box closes the list.
+    name->clear();
+    type(*name, QStringLiteral("sub/"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) && completionList(d)->model()->rowCount() == 2; }));
+    EXPECT_EQ(rowsOf(*completionList(d)), (QStringList{QStringLiteral("deeper"), QStringLiteral("inner.txt")}));
+    key(*name, Qt::Key_Down);
+    EXPECT_EQ(name->text(), QStringLiteral("sub/deeper"));
+    key(*name, Qt::Key_Escape);  // closes the list, not the dialog
+    EXPECT_EQ(completionList(d), nullptr);
+    EXPECT_TRUE(d.isVisible());
+    type(*name, QStringLiteral("/"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) == nullptr; }));  // nothing in deeper
+    for (int i = 0; i < 20; ++i) key(*name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_EQ(completionList(d), nullptr);
+    EXPECT_TRUE(name->hasFocus());
+}
+
+// The rows of the files' context menu as a chooser sees them, and the one chosen.
+struct MenuSeen {
+    QStringList rows;
+    bool hiddenChecked = false;
+};
+MenuSeen chooseInMenu(const std::function<void()>& open, const QString& choice) {
+    MenuSeen seen;
+    ContextualMenu::setChooser([&](QMenu& menu) -> QAction* {
+        QAction* chosen = nullptr;
+        for (QAction* a : menu.actions()) {
+            seen.rows << a->text();
+            if (a->isCheckable()) seen.hiddenChecked = a->isChecked();
+            if (a->text() == choice) chosen = a;
+        }
+        return chosen;
+    });
+    open();
+    ContextualMenu::setChooser({});
+    return seen;
+}
+
+void rightClick(QAbstractItemView& view, const QModelIndex& index) {
+    const QPoint at = view.visualRect(index).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view.viewport(), &event);
+}
+
+TEST(FileDialog, TheFilesContextMenuOffersItsRowsByTheMouseAndTheKeysAndShowsHiddenFiles) {
+    Files files;
+    ASSERT_TRUE(files.disk.file(QStringLiteral(".hidden")));
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    const QStringList rows{QStringLiteral("&Rename"), QStringLiteral("&Delete"), QString(),
+                           QStringLiteral("Show &hidden files"), QStringLiteral("&New Folder")};
+    const MenuSeen byMouse = chooseInMenu([&] { rightClick(*view, d.model().index(0, 0)); }, {});
+    EXPECT_EQ(byMouse.rows, rows);
+    EXPECT_EQ(d.model().rowOfName(QStringLiteral(".hidden")), -1);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(1, 0));
+    for (const auto& [k, mods] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        const MenuSeen byKeys = chooseInMenu([&, k = k, mods = mods] { key(*view, k, mods); }, QStringLiteral("Show &hidden files"));
+        EXPECT_EQ(byKeys.rows, rows);
+        const bool shownNow = !byKeys.hiddenChecked;
+        EXPECT_TRUE(waitFor([&] { return (d.model().rowOfName(QStringLiteral(".hidden")) >= 0) == shownNow && d.model().complete(); }));
+    }
+}
+
+TEST(FileDialog, NewFolderMakesTheNextFreeNameAndOpensItForANewName) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractButton* make = button(d, "newFolderButton");
+    make->click();
+    ASSERT_TRUE(QFileInfo(files.at("New Folder")).isDir());
+    TextField* editor = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (editor = d.findChild<TextField*>(QStringLiteral("nameEditor"))) != nullptr && editor->isVisible(); }));
+    EXPECT_EQ(editor->text(), QStringLiteral("New Folder"));
+    key(*editor, Qt::Key_Escape);  // the name kept
+    make->click();
+    ASSERT_TRUE(QFileInfo(files.at("New Folder 2")).isDir());
+    ASSERT_TRUE(waitFor([&] {
+        editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
+        return editor && editor->isVisible() && editor->text() == QLatin1String("New Folder 2");
+    }));
+    editor->selectAll();
+    type(*editor, QStringLiteral("Lamps"));
+    key(*editor, Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo(files.at("Lamps")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(files.at("New Folder 2")));
+}
+
+TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBoth) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("alpha.txt")), 0));
+    key(*view, Qt::Key_F2);
+    auto* editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("alpha"));  // the stem
+    type(*editor, QStringLiteral("beta"));
+    QString told;
+    EXPECT_TRUE(FolderTest::answerBox([&] { key(*editor, Qt::Key_Return); },
+                                      [&](QMessageBox& box) {
+                                          told = box.text();
+                                          box.button(QMessageBox::Ok)->click();
+                                      }));
+    EXPECT_TRUE(told.contains(QStringLiteral("\"beta.txt\" already exists"))) << told.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(files.at("alpha.txt")));
+    EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->text(), QStringLiteral("beta.txt"));
+    editor->selectAll();
+    type(*editor, QStringLiteral("omega.txt"));
+    key(*editor, Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo::exists(files.at("omega.txt")));
+    EXPECT_FALSE(QFileInfo::exists(files.at("alpha.txt")));
+    // The entry stays the current one under its new name, which the box shows.
+    EXPECT_TRUE(waitFor([&] {
+        const FileDialog::FolderEntry* current = d.model().entryAt(view->currentIndex().row());
+        return current && current->name == QLatin1String("omega.txt");
+    }));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("omega.txt"));
+}
+
+TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsReason) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    const auto deleteRow = [&](const QString& name, QMessageBox::StandardButton answer) {
+        view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
+        QString asked;
+        EXPECT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
+                                          [&](QMessageBox& box) {
+                                              asked = box.text();
+                                              box.button(answer)->click();
+                                          }));
+        return asked;
+    };
+    EXPECT_EQ(deleteRow(QStringLiteral("beta.txt"), QMessageBox::No), QStringLiteral("Are you sure you want to delete 'beta.txt'?"));
+    EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
+    deleteRow(QStringLiteral("beta.txt"), QMessageBox::Yes);
+    EXPECT_FALSE(QFileInfo::exists(files.at("beta.txt")));
+    // sub holds a folder and a file: the refusal comes after the question.
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("sub")), 0));
+    QStringList boxes;
+    QTimer refusal;
+    refusal.setInterval(10);
+    QObject::connect(&refusal, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && !boxes.contains(box->text())) {
+                boxes << box->text();
+                box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+                return;
+            }
+    });
+    const TestSupport::DialogWatch::Expect expect([](const QWidget& w) { return qobject_cast<const QMessageBox*>(&w); });
+    refusal.start();
+    key(*view, Qt::Key_Delete);
+    refusal.stop();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], QStringLiteral("\"sub\" could not be deleted.\nDirectory not empty."));
+    EXPECT_TRUE(QFileInfo::exists(files.at("sub/inner.txt")));
+}
+
+TEST(FileDialog, TypingInAViewGoesToTheFirstNameStartingSoLetterCaseAside) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    const auto currentName = [&] { return d.model().entryAt(view->currentIndex().row())->name; };
+    type(*view, QStringLiteral("ga"));
+    EXPECT_EQ(currentName(), QStringLiteral("gamma.csv"));
+    // The run ends with a pause longer than the desktop's keyboard interval.
+    FolderTest::waitFor([] { return false; }, QApplication::keyboardInputInterval() + 50);
+    type(*view, QStringLiteral("no"));
+    EXPECT_EQ(currentName(), QStringLiteral("Notes"));
+}
+
+TEST(FileDialog, TheAnswerOfASaveIsTheFileItAcceptedWithItsTypeAndACancelGivesNone) {
+    Files files;
+    Messages::Request r;
+    r.kind = Messages::Kind::SaveFile;
+    r.title = "Save Lamps";
+    r.directory = files.disk.path().toStdString();
+    r.fileName = "lamps";
+    r.filter = "Text (*.txt);;CSV (*.csv)";
+    r.detail = "Save the lamps as:";
+    const auto answering = [](const std::function<void(Dialog&)>& act) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, act] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    act(*d);
+                    return;
+                }
+        });
+        timer->start();
+    };
+    const TestSupport::DialogWatch::Expect expect([](const QWidget& w) { return qobject_cast<const Dialog*>(&w); });
+    QString prompt;
+    answering([&](Dialog& d) {
+        prompt = d.findChild<QLabel*>(QStringLiteral("prompt"))->text();
+        d.findChild<PopupMenu*>(QStringLiteral("fileTypeCombo"))->setListIndex(1);
+        key(*nameBox(d), Qt::Key_Return);
+    });
+    Messages::Answer a = FileDialog::answer(r);
+    EXPECT_EQ(prompt, QStringLiteral("Save the lamps as:"));
+    EXPECT_EQ(a.path, files.at("lamps.csv").toStdString());
+    EXPECT_EQ(a.filter, "CSV (*.csv)");
+    answering([](Dialog& d) { d.reject(); });
+    r.kind = Messages::Kind::OpenFile;
+    a = FileDialog::answer(r);
+    EXPECT_EQ(a.path, "");
+    EXPECT_EQ(a.filter, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, TheSideBarsWidthThePersonDragsIsKeptForTheNextDialog) {
+    Files files;
+    int dragged = 0;
+    {
+        Dialog d(setupIn(files.disk.path()));
+        d.show();
+        auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+        ASSERT_NE(splitter, nullptr);
+        const int before = splitter->sizes().value(0);
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint from = handle->rect().center();
+        const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, handle->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              held, Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &event);
+        };
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, from + QPoint(60, 0), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::NoButton);
+        dragged = splitter->sizes().value(0);
+        EXPECT_EQ(dragged, before + 60);
+    }
+    Dialog next(setupIn(files.disk.path(), Mode::Save));
+    next.show();
+    EXPECT_EQ(next.findChild<QSplitter*>(QStringLiteral("splitter"))->sizes().value(0), dragged);
+}
+
+TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
+    Files files;
+    for (const int wanted : {900, 5000}) {
+        Dialog d(setupIn(files.disk.path()));
+        auto* detail = d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView"));
+        detail->horizontalHeader()->resizeSection(0, wanted);
+        const int before = d.width();
+        d.show();
+        const QRect screen = d.screen()->availableGeometry();
+        EXPECT_GT(d.width(), before);
+        EXPECT_LE(d.frameGeometry().width(), screen.width());
+        if (wanted < screen.width() / 2)
+            EXPECT_GE(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->width(),
+                      detail->horizontalHeader()->length());
+        else
+            EXPECT_EQ(d.width(), int(screen.width() * 0.9));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, ADialogStartsInItsFolderElseInDocumentsElseAtHomeAndASavesNameMayCarryItsFolder) {
+    Files files;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    {
+        Dialog d(setupIn(files.at("sub")));
+        EXPECT_EQ(d.folder(), files.at("sub"));
+    }
+    {
+        Dialog d(setupIn(files.at("gone")));
+        EXPECT_EQ(d.folder(), QDir::cleanPath(fallback));
+    }
+    FileDialog::Setup s = setupIn({}, Mode::Save);
+    s.fileName = files.at("sub/report.txt");
+    Dialog d(s);
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    EXPECT_EQ(nameBox(d)->text(), QStringLiteral("report.txt"));
+}
+
+TEST(FileDialog, TheFileTypeChosenFiltersTheViewsAndAPlaceChosenIsGoneTo) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Open, QStringLiteral("Text (*.txt);;CSV (*.csv);;All files (*)")));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    EXPECT_EQ(FolderTest::namesOf(d.model()),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("alpha.txt"), QStringLiteral("beta.txt")}));
+    auto* types = d.findChild<PopupMenu*>(QStringLiteral("fileTypeCombo"));
+    types->setListIndex(1);
+    EXPECT_TRUE(waitFor([&] {
+        return d.model().complete() && FolderTest::namesOf(d.model()) == QStringList{QStringLiteral("sub"), QStringLiteral("gamma.csv")};
+    }));
+    auto* places = d.findChild<FileDialog::PlacesBar*>(QStringLiteral("sidebar"));
+    emit places->placeChosen(files.at("sub"));
+    EXPECT_EQ(d.folder(), files.at("sub"));
+    emit places->placeChosen(QString());  // Computer: the file system's root
+    EXPECT_EQ(d.folder(), QStringLiteral("/"));
+    button(d, "backButton")->click();
+    EXPECT_EQ(d.folder(), files.at("sub"));
+}
+
+}  // namespace
