@@ -1,7 +1,7 @@
 // A file dialog opened on a folder of 100,000 files (a temporary one, made
 // once for the run): the time from its show until its listing holds every
 // file with its kind, sorted and laid out, and the main thread's CPU time
-// in it. The program's Open dialog with its kinds provider (the tables it keeps
+// in it. The toolkit's Open dialog with the program's kinds provider (the tables it keeps
 // for the run already filled, as at a second opening; "cold": a provider of
 // its own whose tables start empty, as at the run's first opening) beside
 // the same dialog of the toolkit with its default provider, each in its
@@ -48,7 +48,6 @@
 
 #include "bench_app.h"
 #include "platform/file_name_kinds.h"
-#include "platform/message_dialogs.h"
 
 namespace {
 
@@ -122,11 +121,11 @@ std::unique_ptr<QFileDialog> dialogOn(const QString& where, Provider provider) {
         dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), where);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
     } else {
-        Messages::Request r;
-        r.kind = Messages::Kind::OpenFile;
-        r.title = "Open";
-        r.directory = where.toStdString();
-        dialog = Messages::buildOpenDialog(r);
+        // The toolkit's dialog with the program's kinds (the program's own
+        // dialog, src/file_dialog, is measured on its own).
+        dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), where);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setIconProvider(&Messages::FileNameKinds::shared());
     }
     dialog->setViewMode(provider == Provider::ProgramList ? QFileDialog::List : QFileDialog::Detail);
     return dialog;

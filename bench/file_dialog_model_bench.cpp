@@ -1,7 +1,8 @@
 // The file dialogs' folder model on a folder of 300,000 and of 1,000,000
 // files (temporary ones, made once for the run): the program's own model,
-// listing on a thread of its own, beside the toolkit's file model with the
-// program's kept-key sort (what its dialogs show today), without views.
+// listing on a thread of its own, beside the toolkit's file model (which the
+// toolkit's dialogs show; the program's kept-key sort of it went with them,
+// so the head before's figures come from its own build), without views.
 // Each case measures the main thread: its CPU in all and its longest pass
 // (one handling of the events that came), from the start until the folder
 // is listed whole; then a sort by each column both ways, a filter typed
@@ -27,7 +28,6 @@
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "platform/file_name_kinds.h"
-#include "platform/listing_sort.h"
 
 namespace {
 
@@ -142,9 +142,9 @@ void BM_FolderModel(benchmark::State& state) {
     }
 }
 
-// The toolkit's model of the same folder as the program's dialogs have it
-// today (their kinds, their kept-key sort by name), without a view.
-void BM_ToolkitModelWithKeptKeys(benchmark::State& state) {
+// The toolkit's model of the same folder with the program's kinds, without
+// a view.
+void BM_ToolkitModel(benchmark::State& state) {
     BenchApp::ensure();
     const int files = int(state.range(0));
     if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
@@ -154,7 +154,6 @@ void BM_ToolkitModelWithKeptKeys(benchmark::State& state) {
         auto model = std::make_unique<QFileSystemModel>();
         model->setIconProvider(&Messages::FileNameKinds::shared());
         model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-        Messages::sortByKeptKeys(*model);
         bool loaded = false;
         QObject::connect(model.get(), &QFileSystemModel::directoryLoaded, [&] { loaded = true; });
         Passes listing;
@@ -188,4 +187,4 @@ void BM_ToolkitModelWithKeptKeys(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FolderModel)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ToolkitModelWithKeptKeys)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ToolkitModel)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/end_requests.h"
 #include "app/top_window.h"
+#include "file_dialog/file_dialog.h"
 #include "platform/message_service.h"
 #include "platform/single_instance.h"
 #include "state/prefs/preferences_file.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("xcb"));
 
     App app(argc, argv);
+    // Every open, save and folder dialog is the program's own.
+    FileDialog::install();
     EndRequests::catchSignals();
     EndRequests::holdDuringStart();
     // One copy per home: a second start on the same display hands over to the

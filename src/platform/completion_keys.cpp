@@ -14,7 +14,7 @@ namespace {
 
 // A text box's list of completions: the toolkit's completer shows its list
 // as a pop-up item view whose keys go on to the box it completes
-// (toolkit_dialog_facts.h, F5).
+// (toolkit_dialog_facts.h, C1).
 bool isCompletionList(const QWidget* w) {
     const QWidget* box = w ? w->focusProxy() : nullptr;
     return w && qobject_cast<const QAbstractItemView*>(w) && w->windowType() == Qt::Popup && box &&

@@ -4,263 +4,27 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <utility>
-
-#include "platform/dialog_room.h"
-#include "platform/dialog_start_folder.h"
-#include "platform/file_name_kinds.h"
-#include "platform/kept_row_sizes.h"
-#include "platform/listing_batches.h"
-#include "platform/listing_sort.h"
-#include "platform/one_line_names.h"
-#include "platform/shown_folder_rows.h"
-#include "platform/column_room.h"
-#include "platform/typed_save_name.h"
-#include "platform/view_switch.h"
 
 namespace Messages {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Every file dialog of the program is Qt's own, judging the kinds of the
-// files it lists by their names (FileNameKinds): set before the dialog's
-// event loop runs, before the listing that its folder was asked for comes in.
-// So are the pace at which a listing's rows reach its views, their sort and
-// the List View's measure of its rows, what the views hear of the folders
-// they do not show, the switch between the views, and the room it opens
-// with for its columns (platform/listing_batches.h, listing_sort.h,
-// kept_row_sizes.h, shown_folder_rows.h, view_switch.h, dialog_room.h).
-// The Detail View's rows are of one height, each a line of
-// a name beside an icon of the view's one size: its End, Home and a
-// selection's repaint measured every row from the top one to the row they
-// went to, the first End with 300,000 files shown standing the dialog
-// still 5 s. So each name shows on one line whatever it holds, and the
-// Size, Type and Date Modified columns grow to the texts drawn
-// (one_line_names.h, column_room.h).
-void judgeKindsByName(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&FileNameKinds::shared());
-    if (auto* files = dialog.findChild<QFileSystemModel*>()) {
-        putListingsInByDoubling(*files);
-        sortByKeptKeys(*files);
-    }
-    KeptRowSizes::keepFor(dialog.findChild<QListView*>(QStringLiteral("listView")));
-    if (auto* detail = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        detail->setUniformRowHeights(true);
-        OneLineNames::keepFor(detail);
-        ColumnRoom::keepFor(detail);
-    }
-    switchViewsAsMeasured(dialog);
-    for (const char* view : {"listView", "treeView"})
-        hearOnlyTheFolderShown(dialog.findChild<QAbstractItemView*>(QLatin1String(view)));
-    listCompletionsAsRows(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")));
-    DialogRoom::giveColumnsRoom(dialog);
-}
-
-// The side bar's role of a place's folder (the framework's QSidebar).
-constexpr int kPlaceUrlRole = Qt::UserRole + 1;
-
-// The side bar of places selects the place the dialog goes to with no
-// current item (it clears its selection, current item too, and selects the
-// place anew), and its arrow keys move from the current item, or where
-// there is none to the first place: Down from "Computer" went nowhere and
-// no other place could be reached by the keys. The selected place is made
-// the current one as well, silently (the side bar goes to the place that
-// becomes current: this one is where the dialog already is), once the
-// selecting is done; the keys then step from it, its menu opens there. The
-// place the dialog is made in is selected and current as it is made.
-void keepPlaceCurrent(QFileDialog& dialog) {
-    auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    QItemSelectionModel* selection = places ? places->selectionModel() : nullptr;
-    if (!selection) return;
-    const QPointer<QListView> view(places);
-    const auto adopt = [view] {
-        QItemSelectionModel* s = view ? view->selectionModel() : nullptr;
-        if (!s || s->currentIndex().isValid()) return;
-        const QModelIndexList selected = s->selectedIndexes();
-        if (selected.size() != 1) return;
-        const QSignalBlocker quiet(s);
-        s->setCurrentIndex(selected.front(), QItemSelectionModel::NoUpdate);
-        view->viewport()->update();
-    };
-    // Each place the dialog goes to (as it is made it selects none).
-    QObject::connect(selection, &QItemSelectionModel::selectionChanged, places,
-                     [places, adopt] { QMetaObject::invokeMethod(places, adopt, Qt::QueuedConnection); });
-    // The place the dialog is made in: the framework selects a place as the
-    // dialog goes to a folder, which it did before the side bar held its
-    // places, so that none showed selected and Down went to the first
-    // (Computer), leaving the folder. Selected silently, as the dialog is
-    // already there.
-    const QString here = QDir::cleanPath(dialog.directory().absolutePath());
-    for (int row = 0; row < places->model()->rowCount(); ++row) {
-        const QModelIndex place = places->model()->index(row, 0);
-        const QUrl url = place.data(kPlaceUrlRole).toUrl();
-        if (!url.isLocalFile() || QDir::cleanPath(url.toLocalFile()) != here) continue;
-        const QSignalBlocker quiet(selection);
-        selection->setCurrentIndex(place, QItemSelectionModel::ClearAndSelect);
-        break;
-    }
-}
-
-// Qt's dialog selects in its list the files that the box's text names, and
-// where its box has not the keys it writes the names of the files selected
-// over the box; only where the box has the keys does it unselect what the
-// box named before. Keys that come together as the box's list of
-// completions closes are taken before the dialog is active again, so a path
-// typed quickly ("/proc/kmsg") became the bare name of the file ("kmsg"),
-// looked for in the dialog's own folder, and a name typed after another
-// left both selected, Open taking the first. Here the list selects just
-// what the box holds, read from the box itself after each change of it
-// (keys an input method commits may come while the dialog still selects
-// for an earlier change: each is the box's, and the selection follows),
-// and that selection never writes over the box. A selection the person
-// makes in the list names its files in the box, as in Qt's dialog.
-void keepTypedText(QFileDialog& dialog) {
-    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    QItemSelectionModel* selection = list ? list->selectionModel() : nullptr;
-    if (!box || !selection ||
-        !QObject::disconnect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString))))
-        return;  // a toolkit whose dialog has no such step
-    if (!QObject::disconnect(selection, SIGNAL(selectionChanged(QItemSelection,QItemSelection)), &dialog,
-                             SLOT(_q_selectionChanged()))) {
-        QObject::connect(box, SIGNAL(textChanged(QString)), &dialog, SLOT(_q_autoCompleteFileName(QString)));
-        return;
-    }
-    auto selecting = std::make_shared<int>(0);  // the list is being given what the box holds
-    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &dialog, [&dialog, selecting] {
-        QMetaObject::invokeMethod(&dialog, *selecting > 0 ? "_q_updateOkButton" : "_q_selectionChanged",
-                                  Qt::DirectConnection);
-    });
-    QObject::connect(box, &QLineEdit::textChanged, &dialog, [&dialog, box, selection, selecting] {
-        ++*selecting;
-        QString held;
-        do {
-            held = box->text();
-            selection->clearSelection();
-            QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Qt::DirectConnection, Q_ARG(QString, held));
-        } while (held != box->text());
-        --*selecting;
-    });
-}
-
 QString titleOf(const Request& r) {
     if (!r.title.empty()) return q(r.title);
     const QString app = QCoreApplication::applicationName();
     return app.isEmpty() ? QStringLiteral("Velquor") : app;
 }
-
-// The prompt above the file dialog's folder view, when there is one: every
-// item of the grid moves one row down and the prompt takes the top row.
-void addPrompt(QFileDialog& dialog, const std::string& prompt) {
-    if (prompt.empty()) return;
-    // Only Qt's own dialog can carry a prompt.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
-    auto* label = new QLabel(q(prompt), &dialog);
-    label->setObjectName(QStringLiteral("prompt"));
-    label->setWordWrap(true);
-    if (!grid) {
-        if (dialog.layout()) dialog.layout()->addWidget(label);
-        return;
-    }
-    struct Placed {
-        QLayoutItem* item;
-        int row, column, rowSpan, columnSpan;
-    };
-    std::vector<Placed> placed;
-    const int columns = grid->columnCount();
-    while (grid->count() > 0) {
-        Placed p{};
-        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
-        p.item = grid->takeAt(0);
-        placed.push_back(p);
-    }
-    grid->addWidget(label, 0, 0, 1, columns);
-    for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
-}
-
-// Qt's file dialog that, on Save or Return, computes once the path the save
-// writes: the typed name read in the folder shown (typedTarget), given the
-// one the save writes (the chosen type's extension, the save's own naming);
-// then it asks about replacing each file the save writes from it that
-// exists, and hands that path on. No keeps the dialog open, as does a name
-// that gives no file, with a message saying why. Qt's own reading of the
-// name and its question, about the typed name alone, are never used: Qt
-// would take quoted names as a list, "*" as a filter, ":" as a resource and
-// an entry of the folder listing that a typed path selected on its way.
-class SaveDialog : public QFileDialog {
-public:
-    SaveDialog(const QString& title, const QString& start, const QString& filter, SaveNaming naming)
-        : QFileDialog(nullptr, title, start, filter), naming_(std::move(naming)) {
-        setOption(QFileDialog::DontConfirmOverwrite);
-    }
-
-    void accept() override {
-        QLineEdit* name = nameBox();
-        if (!name) return;
-        const QString folder = directory().absolutePath();
-        const TypedTarget target = typedTarget(name->text(), folder);
-        switch (target.kind) {
-            case TypedTarget::Kind::Nothing: return;
-            case TypedTarget::Kind::Refused: refuse(target.reason); return;
-            case TypedTarget::Kind::Folder:
-                setDirectory(target.path);
-                name->clear();
-                return;
-            case TypedTarget::Kind::File: break;
-        }
-        const std::string saved = savedName(naming_, target.path.toStdString(), selectedNameFilter().toStdString());
-        const std::vector<std::string> files = savedFiles(naming_, saved);
-        if (const QString why = unwritableReason(files); !why.isEmpty()) {
-            refuse(why);
-            return;
-        }
-        const QString path = QString::fromStdString(saved);
-        const QFileInfo info(path);
-        name->setText(info.absolutePath() == folder ? info.fileName() : path);
-        if (naming_.asksReplace && !mayReplace(existingFiles(files))) return;
-        emit fileSelected(path);
-        QDialog::accept();
-    }
-
-private:
-    QLineEdit* nameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-
-    // A message over the dialog, which stays open with the name as typed.
-    void refuse(const QString& reason) { refuseOver(*this, nameBox(), reason); }
-
-    bool mayReplace(const std::vector<std::string>& existing) {
-        if (existing.empty()) return true;
-        bool yes = false;
-        withoutCompleter(nameBox(), [&] {
-            yes = QMessageBox::warning(this, windowTitle(), QString::fromStdString(replaceQuestion(existing)),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-        });
-        return yes;
-    }
-
-    SaveNaming naming_;
-};
 
 // The screen a box without a parent shows on: the one under the pointer.
 const QScreen* boxScreen() {
@@ -412,46 +176,6 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
     }
     fitOnScreen(*box, q(r.text));
     return box;
-}
-
-std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
-    startDialogsIn(q(r.directory));
-    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory), q(r.filter));
-    judgeKindsByName(*dialog);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    keepTypedText(*dialog);
-    keepPlaceCurrent(*dialog);
-    return dialog;
-}
-
-std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
-    // The folder first and the proposed name after, so that the name's
-    // entry is looked up with the kinds judged by name too.
-    const bool named = !r.fileName.empty() && !r.directory.empty();
-    const QString start = named || r.fileName.empty() ? q(r.directory) : q(r.fileName);
-    startDialogsIn(start);
-    auto dialog = std::make_unique<SaveDialog>(q(r.title), start, q(r.filter), r.naming);
-    judgeKindsByName(*dialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    if (named) dialog->selectFile(q(r.fileName));
-    keepTypedText(*dialog);
-    keepPlaceCurrent(*dialog);
-    addPrompt(*dialog, r.detail);
-    return dialog;
-}
-
-std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
-    startDialogsIn(q(r.directory));
-    auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory));
-    judgeKindsByName(*dialog);
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOption(QFileDialog::ShowDirsOnly);
-    keepTypedText(*dialog);
-    keepPlaceCurrent(*dialog);
-    addPrompt(*dialog, r.detail);
-    return dialog;
 }
 
 }  // namespace Messages

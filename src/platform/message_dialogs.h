@@ -1,14 +1,17 @@
-// The Qt dialogs behind the message service, built but not yet shown, so that
-// the program shows and a test inspects the same box.
+// The Qt boxes behind the message service, built but not yet shown, so that
+// the program shows and a test inspects the same box; and the rules of a
+// typed save name and of a box over a dialog that the file dialogs
+// (src/file_dialog) and the print dialog share.
 #pragma once
-#include <QFileDialog>
 #include <QMessageBox>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/message_service.h"
 
+class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -20,15 +23,6 @@ QMessageBox::Icon qtIcon(Icon icon);
 // buttons of a question are handed back in the request's order.
 std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPushButton*>& buttons);
 
-// The open dialog: one existing file, from the request's folder.
-std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r);
-// The save dialog, with the request's prompt (its detail) above the folder
-// view. Qt's own dialog on every desktop, so that the typed name becomes the
-// one the save writes (savedName: a name without an extension gets the chosen
-// file type's, and the request's naming applies) before the dialog asks
-// whether to replace the files the save writes from it.
-std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r);
-
 // The typed name with the extension of the name filter ("text (*.txt)"
 // gives ".txt", the first of several), when the name has none of its own:
 // after its last dot (not the first character) come one to five letters or
@@ -39,20 +33,18 @@ QString nameWithExtension(const QString& typed, const QString& nameFilter);
 // The extension, with its dot, of the first file type of a filter ("text
 // (*.txt);;CSV (*.csv)" gives ".txt"); empty for a filter of all files.
 QString filterExtension(const QString& nameFilter);
-// The folder dialog, likewise with the request's prompt.
-std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r);
 
-// The list of completions of a file dialog's name box (its completer's
-// pop-up) laid out as rows of one height, as its rows are (a name and its
-// kind's icon), where Qt's list measures each row anew whenever rows come
-// in; and closed with nothing to match once the box is emptied (as the
-// dialog empties it on going into a folder typed there), where Qt's stayed
-// open over that folder, matching every row again as each batch of them
-// came in: a folder of 100,000 files typed into the box, then Return, held
-// the program for minutes.
+// The list of completions of a text box that completes paths through the
+// framework's completer (the print dialog's Output file box: its
+// completer's pop-up) laid out as rows of one height, as its rows are (a
+// name and its kind's icon), where Qt's list measures each row anew
+// whenever rows come in; and closed with nothing to match once the box is
+// emptied, where Qt's stayed open over the folder, matching every row again
+// as each batch of them came in: a folder of 100,000 files typed into the
+// box held the program for minutes.
 void listCompletionsAsRows(QLineEdit* box);
 
-// Runs show (a box over a dialog) with the completer of the dialog's name
+// Runs show (a box over a dialog) with the completer of the dialog's text
 // box off: its list, open when Return came or opening as a folder is read,
 // would keep the keys from the box.
 void withoutCompleter(QLineEdit* box, const std::function<void()>& show);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -176,7 +175,7 @@ Answer qtAnswer(const Request& r) {
     }
     const DialogUp up;
     const bool fileDialog = r.kind == Kind::OpenFile || r.kind == Kind::SaveFile || r.kind == Kind::ChooseFolder;
-    if (fileDialog && fileDialogs()) return fileDialogs()(r);
+    if (fileDialog) return fileDialogs() ? fileDialogs()(r) : a;
     switch (r.kind) {
         case Kind::Message:
         case Kind::Question: {
@@ -191,32 +190,10 @@ Answer qtAnswer(const Request& r) {
         }
         case Kind::Modal:
             break;  // run by modal() itself
-        case Kind::OpenFile: {
-            const auto dialog = buildOpenDialog(r);
-            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-                a.path = dialog->selectedFiles().constFirst().toStdString();
-            break;
-        }
-        case Kind::SaveFile: {
-            // The file the dialog accepted, as it said so: read after the
-            // dialog has closed, its selection may have moved to an entry of
-            // the folder listing that came in late (a folder named like the
-            // start of a typed path).
-            const auto dialog = buildSaveDialog(r);
-            QString accepted;
-            QObject::connect(dialog.get(), &QFileDialog::fileSelected, [&accepted](const QString& f) { accepted = f; });
-            if (dialog->exec() == QDialog::Accepted && !accepted.isEmpty()) {
-                a.path = accepted.toStdString();
-                a.filter = dialog->selectedNameFilter().toStdString();
-            }
-            break;
-        }
-        case Kind::ChooseFolder: {
-            const auto dialog = buildFolderDialog(r);
-            if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-                a.path = dialog->selectedFiles().constFirst().toStdString();
-            break;
-        }
+        case Kind::OpenFile:
+        case Kind::SaveFile:
+        case Kind::ChooseFolder:
+            break;  // shown by the installed file dialogs; without them no file
     }
     return a;
 }

@@ -86,89 +86,16 @@
 //      they are and the dialog does not scroll. PrintDialog.EveryControl-
 //      OfTheDialogLiesWithinItsScreen.
 //
-// The file dialogs (QFileDialog, the framework's own, not the desktop's),
-// src/platform/message_dialogs.cpp:
-//  F1. The name box is the QLineEdit "fileNameEdit": the typed text kept
-//      (keepTypedText), and the save dialog's reading of it (SaveDialog::
-//      accept, which saves nothing where it is missing). MessageDialogs.
-//      ATypedPathIsKeptWhileTheBoxHasNotTheKeys and the save dialogs' tests
-//      (tests/tools/*/save_dialog_test.cpp).
-//  F2. The list of files is the view "listView", whose selection follows
-//      the typed text (keepTypedText). MessageDialogs.ATypedPathIsKept-
-//      WhileTheBoxHasNotTheKeys (the file selected).
-//  F3. Its private slot "_q_autoCompleteFileName(QString)" selects in the
-//      list the files the typed text names; it is connected, by name, from
-//      the box's textChanged(QString), and keepTypedText takes that
-//      connection over. Its private slot "_q_selectionChanged()", connected
-//      by name from the list's selectionChanged, writes the selected files'
-//      names over the box; keepTypedText takes that over too and calls it
-//      only for a selection the person makes, calling "_q_updateOkButton()"
-//      for one made from the box. Without either connection the dialog
-//      keeps the framework's own steps. MessageDialogs.ATypedPathIsKept-
-//      WhileTheBoxHasNotTheKeys and MessageDialogs.TextCommittedWhileThe-
-//      DialogSelectsIsKept.
-//  F4. The dialog's layout is a QGridLayout, whose rows move down for the
-//      prompt above them (addPrompt); without it the prompt goes under the
-//      dialog's controls. MessageDialogs.SaveDialogShowsItsPromptAboveThe-
-//      FileName.
-//  F5. The name box's list of completions (P1's box's too) is its
-//      completer's pop-up: an item view of window type Qt::Popup whose
-//      focus proxy is the box; the xcb platform takes the keyboard for it
-//      and, told of the grab (a FocusIn of mode Grab), makes it the window
-//      with the keys. src/platform/completion_keys.cpp keeps that change
-//      from the toolkit; where either no longer holds the toolkit's change
-//      stands, and an input method drops the keys typed as the list comes.
-//      TypedPathInputMethod.APathTypedQuicklyIsHeldWholeInTheFirstOpen-
-//      DialogAndALaterOne.
-//  F6. A dialog made first goes to the folder the dialogs showed last
-//      (QFileDialogPrivate::setLastVisitedDirectory's, else the settings'
-//      "lastVisited"), listing it, and only then to the one it is made
-//      for. src/platform/dialog_start_folder.cpp sets that folder, through
-//      the framework's private header, to the one the dialog is made for;
-//      a framework without the call does not build, and one that no longer
-//      goes there first lists as before. FileDialogKinds.EveryFileDialog-
-//      ListsOnlyTheFolderItIsMadeFor.
-//  F7. The file model's gatherer gives a listing by its signals updates,
-//      newListOfFiles and directoryLoaded, connected by name to the model's
-//      _q_fileSystemChanged, _q_directoryChanged and its own
-//      directoryLoaded, and the model sorts on its delayedSortTimer's
-//      _q_performDelayedSort (QFileSystemModelPrivate, through the
-//      framework's private header). src/platform/listing_batches.cpp and
-//      listing_sort.cpp stand between them; where a connection is not
-//      there to take, the model is left as it is. FileDialogListing.AListing-
-//      InManyBatchesReachesTheViewsInAFewStepsInTheToolkitsOrder.
-//  F8. The dialog's List View has the framework's plain QStyledItemDelegate:
-//      src/platform/kept_row_sizes.cpp gives it one that keeps row sizes,
-//      and leaves any other delegate as it is.
-//  F9. The dialog's views hear the model's rows by the connections
-//      QAbstractItemView::setModel makes by name (rowsInserted,
-//      _q_rowsInserted, rowsAboutToBeRemoved, rowsRemoved or
-//      _q_rowsRemoved, dataChanged) and their selection's
-//      _q_rowsAboutToBeRemoved; src/platform/shown_folder_rows.cpp stands
-//      in them, keeping their order, and leaves a view as it is where they
-//      are not there to take. FileDialogListing.RowsOfOtherFoldersLeaveThe-
-//      ViewsAsTheyWereLaidOut.
-//  F10. The side bar of places is the QListView "sidebar", each place's
-//      folder in its model's role Qt::UserRole + 1, "Computer" an empty
-//      URL; it selects a place as the dialog goes to its folder, never for
-//      the folder the dialog is made in. keepPlaceCurrent (message_dialogs.cpp)
-//      selects that one; without the view it does nothing. MessageDialogs.
-//      TheSideBarsArrowsStepFromThePlaceTheDialogIsIn.
-//  F11. The Detail View is the QTreeView "treeView", the page of a
-//      QStackedWidget, its columns Name, Size, Type and Date Modified
-//      (sized by the font, the date's for "10/29/81 02:02PM").
-//      src/platform/dialog_room.cpp grows the dialog for them; without the
-//      view or the stack the dialog opens as the framework has it.
-//      MessageDialogs.FileDialogsOpenWithTheirColumnsInViewAtAnyFont.
-//  F12. The dialog's view buttons are the QAbstractButtons "listModeButton"
-//      and "detailModeButton", whose clicked() goes by name to its private
-//      slots _q_showListView() and _q_showDetailsView(): each sets the two
-//      buttons down and up, hides one view and shows the other, makes the
-//      shown view's page of the QStackedWidget "stackedWidget" current and
-//      lays the shown view out whole. src/platform/view_switch.cpp takes
-//      both connections over; where either is not there to take, or a view
-//      is not on a page of that widget, the toolkit's switch stays.
-//      FileDialogViewSwitch.ASwitchLaysOutNoViewThatNothingChangedIn.
+// A text box's list of completions (the framework's QCompleter: P1's box's),
+// src/platform/completion_keys.cpp:
+//  C1. The list is the completer's pop-up: an item view of window type
+//      Qt::Popup whose focus proxy is the box; the xcb platform takes the
+//      keyboard for it and, told of the grab (a FocusIn of mode Grab),
+//      makes it the window with the keys. completion_keys keeps that
+//      change from the toolkit; where either no longer holds the toolkit's
+//      change stands, and an input method drops the keys typed as the list
+//      comes. TypedPathInputMethod.APathTypedQuicklyIsHeldWholeInTheFirst-
+//      OpenDialogAndALaterOne, where the box completes through one.
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

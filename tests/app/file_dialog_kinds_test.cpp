@@ -3,7 +3,7 @@
 // pipes and kernel files (/proc) never holds the program up.
 #include <gtest/gtest.h>
 
-#include <QFileSystemModel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <fcntl.h>
@@ -20,43 +20,49 @@
 #include <string>
 
 #include "platform/file_name_kinds.h"
-#include "platform/message_dialogs.h"
+#include "file_dialog/folder_model.h"
 #include "support/dialog_keys.h"
+#include "support/file_dialog_parts.h"
 #include "support/file_opens.h"
 #include "support/temp_files.h"
 
 namespace {
 
-using Build = std::function<std::unique_ptr<QFileDialog>(const Messages::Request&)>;
-
 struct DialogCase {
     const char* name;
     Messages::Kind kind;
-    Build build;
     bool listsFiles;  // the folder dialog lists folders only
 };
 
 const DialogCase kDialogs[] = {
-    {"open", Messages::Kind::OpenFile, Messages::buildOpenDialog, true},
-    {"save", Messages::Kind::SaveFile, Messages::buildSaveDialog, true},
-    {"folder", Messages::Kind::ChooseFolder, Messages::buildFolderDialog, false},
+    {"open", Messages::Kind::OpenFile, true},
+    {"save", Messages::Kind::SaveFile, true},
+    {"folder", Messages::Kind::ChooseFolder, false},
 };
 
-std::unique_ptr<QFileDialog> build(const DialogCase& c, const std::string& folder) {
+std::unique_ptr<FileDialog::Dialog> build(const DialogCase& c, const std::string& folder) {
     Messages::Request r;
     r.kind = c.kind;
     r.title = c.name;
     r.directory = folder;
     if (c.kind == Messages::Kind::SaveFile) r.fileName = "Report.txt";
-    return c.build(r);
+    return TestSupport::buildFileDialog(r);
 }
 
-// Whether the dialog's listing has the entry with its type: the point where
-// the kind of the file was judged.
-bool listedWithType(QFileDialog& dialog, const QString& path) {
-    for (QFileSystemModel* model : dialog.findChildren<QFileSystemModel*>())
-        if (TestSupport::listedWithType(*model, path)) return true;
-    return false;
+// The dialog's folder model, which both its views show.
+FileDialog::FolderModel* folderModel(const FileDialog::Dialog& dialog) {
+    QAbstractItemView* files = TestSupport::listView(dialog);
+    return files ? qobject_cast<FileDialog::FolderModel*>(files->model()) : nullptr;
+}
+
+// Whether the dialog's listing has the entry with its type (the Type
+// column's text): the point where the kind of the file was judged.
+bool listedWithType(const FileDialog::Dialog& dialog, const QString& path) {
+    const FileDialog::FolderModel* model = folderModel(dialog);
+    const QFileInfo file(path);
+    if (!model || QFileInfo(model->folder()).absoluteFilePath() != file.absolutePath()) return false;
+    const int row = model->rowOfName(file.fileName());
+    return row >= 0 && !model->index(row, 2).data().toString().isEmpty();
 }
 
 using TestSupport::FreezeWatch;
@@ -66,7 +72,8 @@ using TestSupport::PipeSentinel;
 // Mended fault: the dialogs read each listed file to choose its icon and
 // type, on the program's main thread; a kernel file that blocks a read
 // (/proc/kmsg) froze the program for good. A file without a telling name,
-// a text file and a pipe are listed, each with its type, and none opened.
+// a text file and a folder are listed, each with its type, and none of
+// them or the pipe beside them (which the dialogs never list) opened.
 TEST(FileDialogKinds, EveryFileDialogListsAFolderWithoutOpeningItsFiles) {
     const TestSupport::TempDir folder;
     { std::ofstream(folder / "readings") << "CGATS.17\nNUMBER_OF_FIELDS 2\n"; }
@@ -81,7 +88,7 @@ TEST(FileDialogKinds, EveryFileDialogListsAFolderWithoutOpeningItsFiles) {
         ASSERT_TRUE(opens.watching());
         const auto dialog = build(c, folder.path().string());
         dialog->show();
-        const QStringList listed = c.listsFiles ? QStringList{"readings", "lamp.txt", "pipe", "sub"} : QStringList{"sub"};
+        const QStringList listed = c.listsFiles ? QStringList{"readings", "lamp.txt", "sub"} : QStringList{"sub"};
         for (const QString& name : listed)
             EXPECT_TRUE(QTest::qWaitFor([&] { return listedWithType(*dialog, base + '/' + name); }, 30000))
                 << c.name << " dialog: " << name.toStdString() << " never listed";
@@ -114,16 +121,20 @@ TEST(FileDialogKinds, EveryFileDialogListsOnlyTheFolderItIsMadeFor) {
     for (const DialogCase& c : kDialogs) {
         for (const QString& folder : {before, now}) {
             const auto dialog = build(c, folder.toStdString());
-            QFileSystemModel* model = dialog->findChild<QFileSystemModel*>();
+            FileDialog::FolderModel* model = folderModel(*dialog);
             ASSERT_NE(model, nullptr) << c.name;
+            // The folders of the listings the model takes, from the one it
+            // holds as the dialog is made.
             QStringList loaded;
-            QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) { loaded << path; });
+            if (!model->folder().isEmpty()) loaded << QFileInfo(model->folder()).absoluteFilePath();
+            QObject::connect(model, &FileDialog::FolderModel::listed,
+                             [&] { loaded << QFileInfo(model->folder()).absoluteFilePath(); });
             dialog->show();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(folder); }, 30000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(folder) && model->complete(); }, 30000))
                 << c.name << " dialog: " << folder.toStdString() << " never listed";
             EXPECT_FALSE(loaded.contains(folder == now ? before : now))
                 << c.name << " dialog made for " << folder.toStdString() << " listed another folder first";
-            EXPECT_EQ(dialog->directory().absolutePath(), folder) << c.name;
+            EXPECT_EQ(QFileInfo(dialog->folder()).absoluteFilePath(), folder) << c.name;
             dialog->hide();
         }
     }
@@ -144,7 +155,7 @@ TEST(FileDialogKinds, EveryFileDialogOnProcAnswersItsKeys) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return listedWithType(*dialog, QStringLiteral("/proc/kmsg")); }, 30000))
                 << c.name << " dialog: kmsg never listed";
         ASSERT_TRUE(TestSupport::waitForKeys(*dialog)) << c.name;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* name = TestSupport::nameBox(*dialog);
         ASSERT_NE(name, nullptr) << c.name;
         name->setFocus();
         name->clear();

@@ -1,6 +1,7 @@
-// The Qt boxes behind the message service as the program shows them: the icon
-// of each kind, the buttons of a question, and the save dialog's prompt above
-// its folder view, and where the file dialogs start.
+// The boxes and dialogs behind the message service as the program shows
+// them: the icon of each kind, the buttons of a question, the file dialogs'
+// prompt above their folder view, their columns and side bar at any font,
+// and where they start.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -8,29 +9,27 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QApplication>
-#include <QCompleter>
+#include <QListView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QSplitter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 #include <filesystem>
 
 #include "platform/message_dialogs.h"
-#include "platform/one_line_names.h"
+#include "file_dialog/name_completions.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
+#include "support/file_dialog_parts.h"
 #include "support/focus_keys.h"
 #include "support/input_method.h"
 #include "support/temp_files.h"
@@ -156,7 +155,7 @@ TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
     r.detail = "CRI Report file name";
     r.fileName = "CRI_Report.txt";
     r.filter = "text (*.txt)";
-    const auto dialog = Messages::buildSaveDialog(r);
+    const auto dialog = TestSupport::buildFileDialog(Messages::Kind::SaveFile, r);
     dialog->show();
     auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("prompt"));
     ASSERT_NE(prompt, nullptr);
@@ -164,14 +163,14 @@ TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Save a CRI Report");
     // Above every other part of the dialog, the name field included.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* name = TestSupport::nameBox(*dialog);
     ASSERT_NE(name, nullptr);
     EXPECT_LT(prompt->geometry().bottom(), name->mapTo(dialog.get(), QPoint(0, 0)).y());
     EXPECT_EQ(name->text(), "CRI_Report.txt");
     dialog->hide();
 
     r.detail.clear();
-    EXPECT_EQ(Messages::buildSaveDialog(r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
+    EXPECT_EQ(TestSupport::buildFileDialog(Messages::Kind::SaveFile, r)->findChild<QLabel*>(QStringLiteral("prompt")), nullptr);
 }
 
 // Mended faults: the file dialogs opened at one size whatever the font, so
@@ -185,22 +184,21 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
     std::filesystem::create_directory(folder.path() / "measurements");
     TestSupport::writeFile(folder / "lamp.txt", "x");
     const QFont was = QApplication::font();
-    using Build = std::unique_ptr<QFileDialog> (*)(const Messages::Request&);
-    const std::pair<const char*, Build> kinds[] = {
-        {"Open", Messages::buildOpenDialog}, {"Save", Messages::buildSaveDialog}, {"folder", Messages::buildFolderDialog}};
+    const std::pair<const char*, Messages::Kind> kinds[] = {{"Open", Messages::Kind::OpenFile},
+                                                           {"Save", Messages::Kind::SaveFile},
+                                                           {"folder", Messages::Kind::ChooseFolder}};
     for (const double scale : {1.0, 1.5}) {
         QFont font = was;
         font.setPointSizeF(was.pointSizeF() * scale);
         QApplication::setFont(font);
-        for (const auto& [what, build] : kinds) {
+        for (const auto& [what, kind] : kinds) {
             SCOPED_TRACE(std::string(what) + " at " + std::to_string(font.pointSizeF()) + " pt");
-            const auto dialog = build(openIn(folder));
-            dialog->setViewMode(QFileDialog::Detail);
+            const auto dialog = TestSupport::buildFileDialog(kind, openIn(folder));
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* view = TestSupport::showDetailView(*dialog);
             ASSERT_NE(view, nullptr);
-            const QHeaderView* header = view->header();
+            const QHeaderView* header = view->horizontalHeader();
             const int last = header->logicalIndex(header->count() - 1);
             const int end = header->sectionViewportPosition(last) + header->sectionSize(last);
             const int most = int(dialog->screen()->availableGeometry().width() * 0.9);
@@ -224,11 +222,10 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
 
 // The Detail View of an Open dialog on the folder, its rows listed and
 // drawn: null where either never came.
-std::unique_ptr<QFileDialog> detailViewOn(const TestSupport::TempDir& folder, int rows) {
-    auto dialog = Messages::buildOpenDialog(openIn(folder));
-    dialog->setViewMode(QFileDialog::Detail);
+std::unique_ptr<FileDialog::Dialog> detailViewOn(const TestSupport::TempDir& folder, int rows) {
+    auto dialog = TestSupport::buildFileDialog(openIn(folder));
     dialog->show();
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* view = TestSupport::showDetailView(*dialog);
     if (!QTest::qWaitForWindowExposed(dialog.get()) || !view) return nullptr;
     QAbstractItemModel* model = view->model();
     if (!QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == rows; }, 30000)) return nullptr;
@@ -246,27 +243,34 @@ bool postedEventsHandled(QObject& to) {
 
 // The width the Detail View's cell needs for its text whole: the text and
 // the cell's margins.
-int neededFor(const QTreeView& view, const QModelIndex& cell) {
+int neededFor(const QTableView& view, const QModelIndex& cell) {
     const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
     return QFontMetrics(view.font()).horizontalAdvance(cell.data().toString()) + margins;
 }
 
 // The width the file dialog's side bar needs for its widest place whole, as
-// the toolkit measures the row it draws; and whether its list has it.
-int placesNeed(const QListView& places) {
+// its list measures the row it draws; and whether its list has it.
+int placesNeed(const QAbstractItemView& places) {
     int widest = 0;
     for (int row = 0; row < places.model()->rowCount(); ++row)
         widest = std::max(widest, places.sizeHintForIndex(places.model()->index(row, 0)).width());
     return widest;
 }
 
-bool placesWhole(const QListView& places) { return places.viewport()->width() >= placesNeed(places); }
+bool placesWhole(const QAbstractItemView& places) { return places.viewport()->width() >= placesNeed(places); }
 
 // Whether the side bar shows its places whole or has the third of the
 // splitter it may take (the test's screen is small, a home folder's name
 // of any length).
-bool placesRoomy(const QListView& places) {
-    const auto* splitter = qobject_cast<const QSplitter*>(places.parentWidget());
+// The splitter between the side bar and the files.
+QSplitter* splitterOf(const QWidget& places) {
+    for (QWidget* w = places.parentWidget(); w; w = w->parentWidget())
+        if (auto* splitter = qobject_cast<QSplitter*>(w)) return splitter;
+    return nullptr;
+}
+
+bool placesRoomy(const QAbstractItemView& places) {
+    const QSplitter* splitter = splitterOf(places);
     const QList<int> sizes = splitter ? splitter->sizes() : QList<int>{};
     return placesWhole(places) || (sizes.size() == 2 && sizes[0] >= (sizes[0] + sizes[1]) / 3);
 }
@@ -300,8 +304,8 @@ TEST(MessageDialogs, TheDetailViewsTypeColumnShowsEveryKindWholeUntilThePersonSi
         SCOPED_TRACE(font.pointSizeF());
         const auto dialog = detailViewOn(folder, 3);
         ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
-        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        QHeaderView* header = view->header();
+        auto* view = TestSupport::detailView(*dialog);
+        QHeaderView* header = view->horizontalHeader();
         QAbstractItemModel* model = view->model();
         const QModelIndex root = view->rootIndex();
         // The width each kind needs: its text and the cell's margins.
@@ -361,10 +365,6 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
     TestSupport::writeFile(folder / "lamp.txt", "x");
     std::filesystem::create_directory(folder.path() / "measurements");
-    // Widths an earlier test or run saved (at a larger font) would be
-    // restored by the 9 pt dialog and saved again, the columns never
-    // narrowing: it starts from the toolkit's own.
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog/treeViewHeader"));
     const QFont was = QApplication::font();
     QFont font = was;
     font.setPointSizeF(9);
@@ -373,9 +373,7 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
         const auto small = detailViewOn(folder, 3);
         ASSERT_NE(small, nullptr) << "the folder's rows never shown";
         ASSERT_TRUE(postedEventsHandled(*small));
-    }  // its columns' widths saved as it closes
-    QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
-    ASSERT_FALSE(saved.value(QStringLiteral("FileDialog/treeViewHeader")).toByteArray().isEmpty());
+    }  // whatever of its widths a dialog keeps, kept as it closes
 
     for (const double points : {20.0, 28.0}) {
         SCOPED_TRACE(points);
@@ -383,8 +381,8 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
         QApplication::setFont(font);
         const auto dialog = detailViewOn(folder, 3);
         ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
-        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        QHeaderView* header = view->header();
+        auto* view = TestSupport::detailView(*dialog);
+        QHeaderView* header = view->horizontalHeader();
         const QModelIndex root = view->rootIndex();
         QModelIndex big;  // the size of "readings.cgats"
         for (int row = 0; row < 3; ++row)
@@ -397,20 +395,12 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
                     return false;
             return true;
         };
-        if (points == 20.0) {
-            ASSERT_LT(header->sectionSize(1), neededFor(*view, big)) << "the saved widths cut nothing at 20 pt";
-        }
         for (const int column : {1, 2, 3})
             EXPECT_TRUE(QTest::qWaitFor([&] { return whole(column); }, 30000))
                 << "column " << column << " " << header->sectionSize(column) << " wide for "
                 << big.sibling(0, column).data().toString().toStdString();
-        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* places = TestSupport::placesList(*dialog);
         ASSERT_NE(places, nullptr);
-        if (points == 20.0) {
-            ASSERT_LT(saved.value(QStringLiteral("FileDialog/sidebarWidth")).toInt() - 2 * places->frameWidth(),
-                      placesNeed(*places))
-                << "the saved side bar cuts no place at 20 pt";
-        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000))
             << "the side bar " << places->viewport()->width() << " wide for " << placesNeed(*places);
         // The font grown while the dialog is open: measured anew.
@@ -436,8 +426,8 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     QApplication::setFont(font);
     const auto dialog = detailViewOn(folder, 3);
     ASSERT_NE(dialog, nullptr);
-    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = TestSupport::placesList(*dialog);
+    QSplitter* splitter = places ? splitterOf(*places) : nullptr;
     ASSERT_TRUE(places && splitter && splitter->count() == 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return placesRoomy(*places); }, 30000));
     const auto across = [&] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
@@ -481,8 +471,8 @@ TEST(MessageDialogs, TheSideBarWidensAsTheFontOfADialogThatGrowsNoMoreChanges) {
     TestSupport::writeFile(folder / "lamp.txt", "x");
     const auto dialog = detailViewOn(folder, 1);
     ASSERT_NE(dialog, nullptr);
-    auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = TestSupport::placesList(*dialog);
+    QSplitter* splitter = places ? splitterOf(*places) : nullptr;
     ASSERT_TRUE(places && splitter && splitter->count() == 2);
     const QRect area = dialog->screen()->availableGeometry();
     const QSize most(int(area.width() * 0.9), int(area.height() * 0.9));
@@ -514,26 +504,13 @@ TEST(MessageDialogs, TheSideBarWidensAsTheFontOfADialogThatGrowsNoMoreChanges) {
 // screen's edges, its Open and Cancel buttons off the screen. It moves left
 // and up as far as its grown frame needs.
 TEST(MessageDialogs, ADialogGrownByItsColumnsAtItsScreensCornerStaysOnTheScreen) {
-    // The columns' widths the dialog saves as it ends, put back once it has
-    // (the guard ends after the dialog).
-    struct PutBack {
-        const QString key = QStringLiteral("FileDialog/treeViewHeader");
-        const QVariant widths = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).value(key);
-        ~PutBack() {
-            QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
-            if (widths.isValid()) saved.setValue(key, widths);
-            else saved.remove(key);
-        }
-    } putBack;
-    // From the toolkit's own widths, not those an earlier dialog saved.
-    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(putBack.key);
     const TestSupport::TempDir folder;
     TestSupport::writeFile(folder / "lamp.txt", "x");
     TestSupport::writeFile(folder / "readings.cgats", "x");
     const auto dialog = detailViewOn(folder, 2);
     ASSERT_NE(dialog, nullptr) << "the folder's rows never shown";
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    QHeaderView* header = view->header();
+    auto* view = TestSupport::detailView(*dialog);
+    QHeaderView* header = view->horizontalHeader();
     const QRect area = dialog->screen()->availableGeometry();
     ASSERT_TRUE(postedEventsHandled(*view));
     // Made small by the person and put at the screen's corner, with room to
@@ -570,9 +547,6 @@ TEST(MessageDialogs, ADialogGrownByItsColumnsAtItsScreensCornerStaysOnTheScreen)
 // without such a name; the name the row stands for is the file's own, as a
 // screen reader is told.
 TEST(MessageDialogs, ANameHoldingALineBreakKeepsEveryRowOfTheDetailViewOneLine) {
-    EXPECT_EQ(Messages::oneLineName(QStringLiteral("a\nb\r\nc\u2028d\u2029e\vf\fg\u0085h.cgats")),
-              QStringLiteral("a\u23CEb\u23CE\u23CEc\u23CEd\u23CEe\u23CEf\u23CEg\u23CEh.cgats"));
-    EXPECT_EQ(Messages::oneLineName(QStringLiteral("plain name.txt")), QStringLiteral("plain name.txt"));
     const TestSupport::TempDir plain, broken;
     for (const TestSupport::TempDir* folder : {&plain, &broken}) {
         TestSupport::writeFile(*folder / "b.cgats", "x");
@@ -581,14 +555,14 @@ TEST(MessageDialogs, ANameHoldingALineBreakKeepsEveryRowOfTheDetailViewOneLine) 
     TestSupport::writeFile(broken / "a\nb.cgats", "x");
     const auto reference = detailViewOn(plain, 2);
     ASSERT_NE(reference, nullptr);
-    const auto* plainView = reference->findChild<QTreeView*>(QStringLiteral("treeView"));
+    const auto* plainView = TestSupport::detailView(*reference);
     const int oneLine = plainView->visualRect(plainView->model()->index(0, 0, plainView->rootIndex())).height();
     ASSERT_GT(oneLine, 0);
     reference->reject();
 
     const auto dialog = detailViewOn(broken, 3);
     ASSERT_NE(dialog, nullptr);
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* view = TestSupport::detailView(*dialog);
     const QModelIndex root = view->rootIndex();
     const QModelIndex first = view->model()->index(0, 0, root);
     ASSERT_EQ(first.data().toString(), QStringLiteral("a\nb.cgats")) << "the name with its newline sorts first";
@@ -609,12 +583,14 @@ TEST(MessageDialogs, ANameHoldingALineBreakKeepsEveryRowOfTheDetailViewOneLine) 
     QAccessibleInterface* cell = cells->cellAt(0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("a\nb.cgats"));
-    // Chosen, the row names the file whole.
+    // Chosen and opened, the row names the file whole.
     view->setCurrentIndex(first);
     view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->selectedFiles().value(0).endsWith(QStringLiteral("/a\nb.cgats")); },
-                                30000))
-        << dialog->selectedFiles().value(0).toStdString();
+    QPushButton* open = TestSupport::acceptButton(*dialog);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open->isEnabled(); }, 30000)) << "Open never enabled for the row";
+    open->click();
+    EXPECT_TRUE(dialog->chosenPath().endsWith(QStringLiteral("/a\nb.cgats"))) << dialog->chosenPath().toStdString();
     dialog->reject();
 }
 
@@ -643,16 +619,28 @@ TEST(MessageDialogs, ANameWithoutItsOwnExtensionGetsTheChosenTypes) {
 }
 
 TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
+    const TestSupport::TempDir folder;
+    TestSupport::writeFile(folder / "lamp.txt", "x");
+    std::filesystem::create_directory(folder.path() / "measurements");
     Messages::Request r;
     r.kind = Messages::Kind::ChooseFolder;
     r.title = "Select a FOLDER to save the separate files";
     r.detail = "Do not select a file or write a file name!";
-    const auto dialog = Messages::buildFolderDialog(r);
+    r.directory = folder.path().string();
+    const auto dialog = TestSupport::buildFileDialog(r);
     auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("prompt"));
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->text(), "Do not select a file or write a file name!");
-    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(dialog->windowTitle(), "Select a FOLDER to save the separate files");
+    // Its files are its folders alone.
+    dialog->show();
+    QAbstractItemView* files = TestSupport::shownView(*dialog);
+    ASSERT_NE(files, nullptr);
+    QAbstractItemModel* model = files->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(files->rootIndex()) > 0; }, 30000));
+    EXPECT_EQ(model->rowCount(files->rootIndex()), 1);
+    EXPECT_EQ(model->index(0, 0, files->rootIndex()).data().toString(), QStringLiteral("measurements"));
+    dialog->hide();
 }
 
 // Mended fault: without a Documents folder an open dialog started in the home
@@ -672,12 +660,14 @@ TEST(MessageDialogs, FileDialogsWithoutTheirFolderStartAtHomeWithAnEmptyName) {
         ASSERT_EQ(rec.requests().size(), 4u);
         for (const Messages::Request& r : rec.requests()) EXPECT_EQ(r.directory, home.path().string()) << r.title;
 
-        const auto dialog = Messages::buildOpenDialog(rec.requests()[0]);
-        EXPECT_EQ(dialog->directory().absolutePath(), QDir(QString::fromStdString(home.path().string())).absolutePath());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const auto dialog = TestSupport::buildFileDialog(rec.requests()[0]);
+        EXPECT_EQ(QDir(dialog->folder()).absolutePath(), QDir(QString::fromStdString(home.path().string())).absolutePath());
+        auto* name = TestSupport::nameBox(*dialog);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), "");
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        QPushButton* open = TestSupport::acceptButton(*dialog);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text().remove(QLatin1Char('&')), "Open");
         EXPECT_EQ(dialog->windowTitle(), "Open a File");
     }
     std::filesystem::create_directory(home / "Documents");
@@ -701,20 +691,32 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
     TestSupport::writeFile(home / "sub" / "x.txt", "x");
     TestSupport::writeFile(home / "here.txt", "h");
     const Messages::Request r = openIn(home);
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
-        const auto dialog = build(r);
+    for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile}) {
+        const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
+        auto* name = TestSupport::nameBox(*dialog);
+        QListView* list = TestSupport::listView(*dialog);
+        ASSERT_TRUE(name && list && list->selectionModel());
+        QAbstractItemModel* model = list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) == 2; }, 30000));
         const QString inSub = QString::fromStdString((home / "sub" / "x.txt").string());
         const QString here = QString::fromStdString((home / "here.txt").string());
-        for (const auto& [typed, file] : {std::pair{inSub, inSub}, std::pair{QStringLiteral("here.txt"), here}}) {
+        // The names the list selects (a file of the folder shown, or none).
+        const auto selected = [&] {
+            QStringList names;
+            for (const QModelIndex& row : list->selectionModel()->selectedRows()) names << row.data().toString();
+            return names.join(QLatin1Char('|'));
+        };
+        for (const auto& [typed, file] : {std::pair{inSub, QString()}, std::pair{QStringLiteral("here.txt"), here}}) {
             name->clearFocus();  // as in the moment no window is active
             TestSupport::press(*name, TestSupport::kSelectAll);
             QTest::keyClick(name, Qt::Key_Backspace);
             TestSupport::typeText(*name, typed);
             EXPECT_EQ(name->text().toStdString(), typed.toStdString());
-            EXPECT_EQ(dialog->selectedFiles().join(QLatin1Char('|')).toStdString(), file.toStdString()) << typed.toStdString();
+            const QString shown = file.isEmpty() ? QString() : QFileInfo(file).fileName();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return selected() == shown; }, 10000))
+                << typed.toStdString() << " selected " << selected().toStdString();
+            EXPECT_EQ(name->text().toStdString(), typed.toStdString()) << "the selection wrote over the box";
         }
         dialog->hide();
     }
@@ -731,59 +733,38 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
 // current one; Up goes to Computer.
 TEST(MessageDialogs, TheSideBarsArrowsStepFromThePlaceTheDialogIsIn) {
     const QString home = QDir::homePath();
-    // The side bar's places as the desktop's first run has them (the
-    // framework keeps a dialog's places for the next); the program's own
-    // dialog, which judges no file by its contents.
-    Messages::buildOpenDialog(openIn(TestSupport::TempDir()))
-        ->setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(home)});
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
+    for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
+        SCOPED_TRACE(int(kind));
         Messages::Request r;
         r.title = "At home";
         r.directory = home.toStdString();
-        const auto dialog = build(r);
+        const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
-        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        QAbstractItemView* places = TestSupport::placesList(*dialog);
         ASSERT_NE(places, nullptr);
-        int row = -1;
-        for (int i = 0; i < places->model()->rowCount(); ++i)
-            if (places->model()->index(i, 0).data(Qt::UserRole + 1).toUrl() == QUrl::fromLocalFile(home)) row = i;
-        ASSERT_GT(row, 0) << "home is a place of the side bar, after Computer";
         ASSERT_TRUE(TestSupport::giveKeys(*places));
-        const QModelIndexList selected = places->selectionModel()->selectedIndexes();
+        // Home is a place of the side bar, after Computer: shown selected
+        // and current as the dialog is made there.
+        const QModelIndexList selected = places->selectionModel()->selectedRows();
         ASSERT_EQ(selected.size(), 1) << "no place shows selected";
-        EXPECT_EQ(selected.front().row(), row);
+        const int row = selected.front().row();
+        ASSERT_GT(row, 0) << "home is a place after Computer";
         EXPECT_EQ(places->currentIndex().row(), row);
+        // Up to the place above (Computer, or a place the person put
+        // there), leaving home; Down back to home.
         ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Up));
         EXPECT_TRUE(QTest::qWaitFor([&] { return places->currentIndex().row() == row - 1; }, 10000))
             << "Up went to " << places->currentIndex().row();
-        dialog->hide();
-    }
-    const TestSupport::TempDir first, second;
-    const QString a = QString::fromStdString(first.path().string()), b = QString::fromStdString(second.path().string());
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
-        // Made in the second folder, then gone to the first: the side bar selects it.
-        const auto dialog = build(openIn(second));
-        dialog->setSidebarUrls({QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
-        dialog->setDirectory(a);
-        dialog->show();
-        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-        ASSERT_NE(places, nullptr);
-        ASSERT_TRUE(TestSupport::giveKeys(*places));
-        const auto at = [&](int row) { return places->currentIndex().isValid() && places->currentIndex().row() == row; };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return at(1); }, 10000)) << "no current place where the dialog is";
-        // Down to the second folder, Up back, Up to Computer, Down again.
-        const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
-        for (const auto& [key, row] : steps) {
-            SCOPED_TRACE(row);
-            ASSERT_TRUE(TestSupport::pressIn(*places, key));
-            const QString folder = row == 0 ? QString() : row == 1 ? a : b;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return at(row) && (row == 0 || dialog->directory().absolutePath() == folder); },
-                                        10000))
-                << "at " << places->currentIndex().row() << " in " << dialog->directory().absolutePath().toStdString();
-            const QModelIndexList selected = places->selectionModel()->selectedIndexes();
-            ASSERT_EQ(selected.size(), 1);
-            EXPECT_EQ(selected.front().row(), row) << "the place selected is not the current one";
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QDir(dialog->folder()) != QDir(home); }, 10000))
+            << "Up left the dialog at home";
+        ASSERT_TRUE(TestSupport::pressIn(*places, Qt::Key_Down));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return places->currentIndex().row() == row && QDir(dialog->folder()) == QDir(home); }, 10000))
+            << "Down went to " << places->currentIndex().row() << ", the dialog in "
+            << dialog->folder().toStdString();
+        const QModelIndexList now = places->selectionModel()->selectedRows();
+        ASSERT_EQ(now.size(), 1);
+        EXPECT_EQ(now.front().row(), row) << "the place selected is not the current one";
         dialog->hide();
     }
 }
@@ -797,11 +778,11 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
     TestSupport::TempDir home;
     TestSupport::writeFile(home / "x.txt", "x");
     const Messages::Request r = openIn(home);
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog}) {
-        const auto dialog = build(r);
+    for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile}) {
+        const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* name = TestSupport::nameBox(*dialog);
+        QAbstractItemView* list = TestSupport::listView(*dialog);
         ASSERT_TRUE(name && list && list->selectionModel());
         const QString path = QString::fromStdString((home / "x.txt").string());
         bool committed = false;
@@ -835,19 +816,26 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
     TestSupport::TempDir home;
     for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
     const Messages::Request r = openIn(home);
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
-        const auto dialog = build(r);
+    for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
+        const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(name && name->completer());
-        QCompleter* completer = name->completer();
-        name->setFocus();
+        auto* name = TestSupport::nameBox(*dialog);
+        QListView* completions = TestSupport::completionsList();
+        ASSERT_TRUE(name && completions);
+        ASSERT_TRUE(TestSupport::giveKeys(*name));
         TestSupport::typeText(*name, QString::fromStdString(home.path().string() + "/lamp"));
-        completer->complete();  // the list as it comes up, once its folder is read
-        ASSERT_FALSE(completer->completionPrefix().isEmpty());
+        // The list as it comes up, once its folder is read.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return completions->isVisible() && completions->model()->rowCount() == 3; },
+                                    30000))
+            << "the list never came up with the three lamps";
         name->clear();  // as the dialog clears it on going into a folder
-        EXPECT_FALSE(completer->popup()->isVisible());
-        EXPECT_TRUE(completer->completionPrefix().isEmpty()) << completer->completionPrefix().toStdString();
+        EXPECT_FALSE(completions->isVisible());
+        // Nothing left to match as the folder's rows come in again.
+        TestSupport::writeFile(home / "lamp-4.txt", "x");
+        QAbstractItemView* files = TestSupport::listView(*dialog);
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 4; }, 30000));
+        EXPECT_FALSE(completions->isVisible()) << "the list came back over the emptied box";
         dialog->hide();
     }
 }
@@ -863,20 +851,23 @@ TEST(MessageDialogs, ABoxsListOfCompletionsMeasuresOneRowForAll) {
     TestSupport::TempDir home;
     // Folders, which the folder dialog lists and completes too.
     for (int i = 0; i < kEntries; ++i) std::filesystem::create_directory(home / ("lamp-" + std::to_string(i)));
-    const QString folder = QString::fromStdString(home.path().string());
     const Messages::Request r = openIn(home);
-    for (const auto& build : {Messages::buildOpenDialog, Messages::buildSaveDialog, Messages::buildFolderDialog}) {
-        const auto dialog = build(r);
+    for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
+        const auto dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QFileSystemModel* files = dialog->findChild<QFileSystemModel*>();
-        ASSERT_TRUE(name && name->completer() && files);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(files->index(folder)) == kEntries; }, 60000))
+        auto* name = TestSupport::nameBox(*dialog);
+        QAbstractItemView* list = TestSupport::listView(*dialog);
+        QListView* completions = TestSupport::completionsList();
+        ASSERT_TRUE(name && completions && list);
+        const QAbstractItemModel* files = list->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(list->rootIndex()) == kEntries; }, 60000))
             << "the folder's " << kEntries << " entries were never listed";
-        name->setFocus();
-        const int measured = TestSupport::rowsMeasuredAsTyped(*name, QStringLiteral("lamp-"), kEntries);
-        ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << kEntries << " entries";
-        EXPECT_LT(measured, kEntries / 10) << "rows measured for a list of " << kEntries;
+        ASSERT_TRUE(TestSupport::giveKeys(*name));
+        // As many as the list holds (it holds at most its own share of them).
+        const int rows = std::min(kEntries, FileDialog::NameCompletions::kMost);
+        const int measured = TestSupport::rowsMeasuredAsTyped(*name, *completions, QStringLiteral("lamp-"), rows);
+        ASSERT_GE(measured, 0) << "the list never came up laid out with the folder's " << rows << " entries";
+        EXPECT_LT(measured, rows / 10) << "rows measured for a list of " << rows;
         dialog->hide();
     }
 }

@@ -34,8 +34,21 @@ private:
 };
 
 // Types `typed` into the box, which has the keys and whose completions'
-// folder is listed, and returns how many rows its list measured until it is
-// up with its `rows` completions laid out to the last; -1 where it never is.
+// folder is listed, and returns how many rows its list (`list`, shown as the
+// box completes) measured until it is up with its `rows` completions laid
+// out to the last; -1 where it never is.
+inline int rowsMeasuredAsTyped(QLineEdit& box, QAbstractItemView& list, const QString& typed, int rows) {
+    const RowMeasures measures(list);
+    typeText(box, typed);
+    const bool up = QTest::qWaitFor([&] {
+        return list.model()->rowCount() == rows && list.isVisible() &&
+               list.visualRect(list.model()->index(rows - 1, 0)).isValid();
+    }, 60000);
+    list.hide();
+    return up ? measures.asked : -1;
+}
+
+// The same for a box that completes through the framework's completer.
 inline int rowsMeasuredAsTyped(QLineEdit& box, const QString& typed, int rows) {
     QCompleter* completer = box.completer();
     QAbstractItemView* list = completer->popup();

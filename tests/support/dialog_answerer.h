@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 
 #include "support/desktop_keys.h"
 #include "support/dialog_watch.h"
+#include "support/file_dialog_parts.h"
 
 namespace TestSupport {
 
@@ -117,7 +117,7 @@ private:
                 seen_[answeredIndex_].forced = true;
                 if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
                 else modal->close();
-            } else if (auto* open = qobject_cast<QFileDialog*>(modal);
+            } else if (auto* open = asFileDialog(modal);
                        open && !openPath_.empty() && sinceReturn_.elapsed() > 500) {
                 // Still up: the completer's list took the Return, or the
                 // dialog went into a folder that typing the path selected
@@ -178,7 +178,7 @@ private:
                             QTest::keyClick(now, messageKey_);
                         }
                     });
-            } else if (auto* open = qobject_cast<QFileDialog*>(target.data()); open && !openPath_.empty()) {
+            } else if (auto* open = asFileDialog(target.data()); open && !openPath_.empty()) {
                 // The path typed into the file name box, then Return.
                 type(*open);
                 submit(*open);
@@ -190,11 +190,11 @@ private:
 
     // The path typed into the open dialog's name box; only the file's name
     // where the dialog already shows its folder.
-    void type(QFileDialog& open) {
-        auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    void type(FileDialog::Dialog& open) {
+        QLineEdit* name = nameBox(open);
         if (!name) return;
         const QFileInfo file(QString::fromStdString(openPath_));
-        const bool here = open.directory().absolutePath() == file.absolutePath();
+        const bool here = QFileInfo(open.folder()).absoluteFilePath() == file.absolutePath();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         name->setFocus();
         name->clear();
@@ -203,9 +203,9 @@ private:
 
     // Return in the open dialog's name box, its completer's list closed
     // first (that list would take the key and only close).
-    void submit(QFileDialog& open) {
+    void submit(FileDialog::Dialog& open) {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        QWidget* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QWidget* name = nameBox(open);
         QTest::keyClick(name ? name : &open, Qt::Key_Return);
         sinceReturn_.start();
     }

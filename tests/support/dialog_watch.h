@@ -17,7 +17,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -27,6 +26,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "file_dialog/file_dialog.h"
 
 namespace TestSupport {
 
@@ -67,7 +68,7 @@ public:
     // A modal window as a failure names it: its kind, title and text.
     static std::string describe(const QWidget& w) {
         std::string kind = qobject_cast<const QMessageBox*>(&w)  ? "message box"
-                           : qobject_cast<const QFileDialog*>(&w) ? "file dialog"
+                           : qobject_cast<const FileDialog::Dialog*>(&w) ? "file dialog"
                                                                   : w.metaObject()->className();
         std::string s = kind + " '" + w.windowTitle().toStdString() + "'";
         if (auto* box = qobject_cast<const QMessageBox*>(&w)) s += ": \"" + box->text().toStdString() + "\"";

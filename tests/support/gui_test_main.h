@@ -1,6 +1,7 @@
 // The common start of the GUI test executables: the run's own home, one App
 // (the program's QApplication) for the whole run on the offscreen platform,
-// the C numeric locale, the tool windows installed and the generated
+// the program's file dialogs installed as the program installs them, the C
+// numeric locale, the tool windows installed and the generated
 // pictures read from the build; the caller's preparation (hooks, tables)
 // runs before the tests.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/pictures.h"
+#include "file_dialog/file_dialog.h"
 #include "support/dialog_watch.h"
 #include "support/run_home.h"
 #include "tools/tool_windows.h"
@@ -37,6 +39,7 @@ inline int run(int argc, char** argv, const std::filesystem::path& resources, co
     // gtest_discover_tests runs the binary at build time without CTest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     App app(argc, argv);
+    FileDialog::install();
     std::setlocale(LC_NUMERIC, "C");
     app.setQuitOnLastWindowClosed(false);
     Tools::install();

@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +24,7 @@
 
 #include "support/desktop_keys.h"
 #include "support/dialog_watch.h"
+#include "support/file_dialog_parts.h"
 
 namespace TestSupport {
 
@@ -83,10 +83,10 @@ private:
             answer(modal, replace_ && box->button(QMessageBox::Yes) ? Qt::Key_Y : Qt::Key_Return);
             return;
         }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog || dialog->acceptMode() != QFileDialog::AcceptSave) return;
+        FileDialog::Dialog* dialog = asFileDialog(modal);
+        if (!dialog || !isSaveDialog(*dialog)) return;
         // The dialog went into the folder the typed name named: the next name.
-        if (dialog == typedInto_ && dialog->directory().absolutePath() != typedFolder_) typedInto_ = nullptr;
+        if (dialog == typedInto_ && dialog->folder() != typedFolder_) typedInto_ = nullptr;
         if (dialog == typedInto_) {
             // Return again after a while, as a person does when the first one
             // only closed the name completer's list.
@@ -105,8 +105,8 @@ private:
             return;
         }
         Seen s;
-        s.folder = dialog->directory().absolutePath().toStdString();
-        s.filter = dialog->selectedNameFilter().toStdString();
+        s.folder = dialog->folder().toStdString();
+        s.filter = chosenFileType(*dialog).toStdString();
         if (names_.empty()) {
             // Escape again while it stays up: the first may only close the name completer's list.
             if (dialog != cancelled_) dialogs_.push_back(s);
@@ -115,17 +115,17 @@ private:
             return;
         }
         typedInto_ = dialog;
-        typedFolder_ = dialog->directory().absolutePath();
+        typedFolder_ = dialog->folder();
         s.typed = names_.front();
         names_.pop_front();
         dialogs_.push_back(s);
         busy_ = true;
         // Typed from the event loop, not inside this timer's slot, so that the
         // dialog's own answer (a question) is looked at in its turn.
-        QTimer::singleShot(0, [this, target = QPointer<QFileDialog>(dialog), name = s.typed] {
+        QTimer::singleShot(0, [this, target = QPointer<FileDialog::Dialog>(dialog), name = s.typed] {
             busy_ = false;
             if (!target) return;
-            auto* box = target->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QLineEdit* box = nameBox(*target);
             if (!box) return;
             box->setFocus(Qt::MouseFocusReason);
             press(*box, kSelectAll);
@@ -152,7 +152,7 @@ private:
     bool replace_;
     bool busy_ = false;
     QTimer timer_;
-    QPointer<QFileDialog> typedInto_, cancelled_;
+    QPointer<FileDialog::Dialog> typedInto_, cancelled_;
     QString typedFolder_;  // the folder typedInto_ showed when the name was typed
     QPointer<QMessageBox> answeredBox_, waiting_;
     QElapsedTimer waitingSince_, typedAt_;

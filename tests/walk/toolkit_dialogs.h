@@ -1,12 +1,12 @@
-// The framework's dialogs the program puts up, as the walk's own dialogs
-// are looked at: the print dialog (as it opens and with its options shown),
-// the Open, Save and folder dialogs in a folder of files, and a message.
+// The framework's dialogs the program puts up, and its own file dialogs, as
+// the walk's own dialogs are looked at: the print dialog (as it opens and
+// with its options shown), the Open, Save and folder dialogs in a folder of
+// files, and a message.
 // Each is made as the program makes it, shown outside a modal run, handed
 // to `look` and closed.
 #pragma once
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +18,7 @@
 
 #include "app/print_dialog.h"
 #include "platform/message_dialogs.h"
+#include "support/file_dialog_parts.h"
 #include "support/focus_keys.h"
 #include "support/temp_files.h"
 
@@ -71,14 +72,14 @@ inline void printDialog(bool options, const std::function<void(QWidget&)>& look)
     showAndLook(*d, look);
 }
 
-inline void fileDialog(std::unique_ptr<QFileDialog> (*build)(const Messages::Request&),
-                       const std::function<void(QWidget&)>& look) {
+inline void fileDialog(Messages::Kind kind, const std::function<void(QWidget&)>& look) {
     Messages::Request r;
+    r.kind = kind;
     r.title = "Open a file";
     r.directory = filesFolder().path().string();
     r.fileName = "Orvanel-Velquor_Data";
     r.filter = "text (*.txt)";
-    const std::unique_ptr<QFileDialog> d = build(r);
+    const std::unique_ptr<FileDialog::Dialog> d = TestSupport::buildFileDialog(r);
     showAndLook(*d, look);
 }
 
@@ -89,9 +90,9 @@ inline const std::vector<ToolkitDialogCase>& toolkitDialogCases() {
     static const std::vector<ToolkitDialogCase> cases = {
         {"Print", [](Look look) { detail::printDialog(false, look); }},
         {"PrintWithOptions", [](Look look) { detail::printDialog(true, look); }},
-        {"Open", [](Look look) { detail::fileDialog(Messages::buildOpenDialog, look); }},
-        {"Save", [](Look look) { detail::fileDialog(Messages::buildSaveDialog, look); }},
-        {"Folder", [](Look look) { detail::fileDialog(Messages::buildFolderDialog, look); }},
+        {"Open", [](Look look) { detail::fileDialog(Messages::Kind::OpenFile, look); }},
+        {"Save", [](Look look) { detail::fileDialog(Messages::Kind::SaveFile, look); }},
+        {"Folder", [](Look look) { detail::fileDialog(Messages::Kind::ChooseFolder, look); }},
         {"NoPrinterMessage",
          [](Look look) {
              Messages::Request r;

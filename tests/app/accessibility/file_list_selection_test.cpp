@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QCompleter>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -20,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_dialogs.h"
+#include "support/file_dialog_parts.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
 #include "support/desktop_keys.h"
@@ -48,11 +46,10 @@ TEST(FileListSelection, TheListViewSaysSelectedOfTheOneCellOfTheSelectedFile) {
     r.kind = Messages::Kind::OpenFile;
     r.title = "Open";
     r.directory = folder.path().string();
-    const std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
-    dialog->setViewMode(QFileDialog::List);
+    const std::unique_ptr<FileDialog::Dialog> dialog = TestSupport::buildFileDialog(r);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    auto* files = TestSupport::showListView(*dialog);
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return files->isVisible() && files->model()->rowCount(files->rootIndex()) == 40; }, 20000));
     ASSERT_GT(files->model()->columnCount(files->rootIndex()), 1) << "the model has no other columns: the test shows nothing";
@@ -96,27 +93,25 @@ TEST(FileListSelection, TheListOfCompletionsSaysSelectedOfTheOneCellOfTheChosenN
     r.kind = Messages::Kind::OpenFile;
     r.title = "Open";
     r.directory = folder.path().string();
-    const std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
+    const std::unique_ptr<FileDialog::Dialog> dialog = TestSupport::buildFileDialog(r);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* name = TestSupport::nameBox(*dialog);
     ASSERT_NE(name, nullptr);
-    ASSERT_NE(name->completer(), nullptr);
+    QAbstractItemView* list = TestSupport::completionsList();
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(TestSupport::giveKeys(*name));
-    QCompleter& completer = *name->completer();
-    QAbstractItemView* list = completer.popup();
     // The names are typed once the dialog lists the folder: the box offers
     // its completions as a name is typed, and none of a folder not yet
     // listed (on a busy machine, its files come later).
-    const auto* files = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    const auto* files = TestSupport::showListView(*dialog);
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 5; }, 60000))
         << "the folder was never listed";
     TestSupport::typeText(*name, QStringLiteral("file"));
-    completer.complete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && completer.completionCount() == 5; }, 20000));
-    ASSERT_GT(list->model()->columnCount(), 1) << "the completions have no other columns: the test shows nothing";
-    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->model()->rowCount() == 5; }, 20000));
+    // Down in the box, which keeps the keys, steps into the list.
+    ASSERT_TRUE(TestSupport::pressIn(*name, Qt::Key_Down));
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->currentIndex().isValid(); }, 20000));
     ASSERT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
     const QString chosen = list->currentIndex().data().toString();

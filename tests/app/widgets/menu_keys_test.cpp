@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -41,6 +40,7 @@
 #include "kit_support.h"
 #include "platform/message_dialogs.h"
 #include "support/accessibility_on.h"
+#include "support/file_dialog_parts.h"
 #include "support/dialog_keys.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
@@ -499,22 +499,17 @@ TEST(MenuKeys, TheFrameworksOwnMenusGoThroughTheKitOrAreNone) {
 // menu opens by Shift+F10 on its first row; a box's menu with no row to
 // choose does not open, and the bell rings.
 TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
-    // The program's own dialog, in a folder of the test's: the framework's
-    // with its default kinds would go first to the folder a dialog of the
-    // run showed last and judge each file there by its contents (after a
-    // test that showed /proc, it read /proc/kmsg, which waits for the
-    // kernel's next message).
+    // The program's own dialog, in a folder of the test's.
     const TestSupport::TempDir folder;
     TestSupport::writeFile(folder / "lamp.txt", "x");
     Messages::Request r;
     r.kind = Messages::Kind::OpenFile;
     r.title = "Open";
     r.directory = folder.path().string();
-    const std::unique_ptr<QFileDialog> made = Messages::buildOpenDialog(r);
-    QFileDialog& dialog = *made;
+    const std::unique_ptr<FileDialog::Dialog> made = TestSupport::buildFileDialog(r);
+    FileDialog::Dialog& dialog = *made;
     dialog.show();
-    QAbstractItemView* files = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    if (!files || !files->isVisible()) files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    QAbstractItemView* files = TestSupport::shownView(dialog);
     ASSERT_NE(files, nullptr);
     files->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(TestSupport::waitForFocus(*files));
@@ -536,7 +531,7 @@ TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
     }
     EXPECT_EQ(rowsValid, (std::vector<bool>{true, true})) << "the rows told the focus, valid or not";
 
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* name = TestSupport::nameBox(dialog);
     ASSERT_NE(name, nullptr);
     name->clear();
     name->setFocus(Qt::TabFocusReason);
@@ -570,25 +565,25 @@ TEST(MenuKeys, TheFileDialogsSideBarOpensItsMenuByTheKeysOnItsFirstRow) {
     TestSupport::writeFile(folder / "lamp.txt", "x");
     int rung = 0;
     const TestSupport::HookScope bell(&Desktop::setBeepHook, std::function<void()>([&rung] { ++rung; }));
-    using Build = std::unique_ptr<QFileDialog> (*)(const Messages::Request&);
-    const std::pair<const char*, Build> kinds[] = {
-        {"Open", Messages::buildOpenDialog}, {"Save", Messages::buildSaveDialog}, {"folder", Messages::buildFolderDialog}};
+    const std::pair<const char*, Messages::Kind> kinds[] = {{"Open", Messages::Kind::OpenFile},
+                                                           {"Save", Messages::Kind::SaveFile},
+                                                           {"folder", Messages::Kind::ChooseFolder}};
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, {}}, {Qt::Key_F10, Qt::ShiftModifier}};
-    for (const auto& [what, build] : kinds) {
+    for (const auto& [what, kind] : kinds) {
         SCOPED_TRACE(what);
         Messages::Request r;
         r.title = "Places";
         r.directory = folder.path().string();
-        const std::unique_ptr<QFileDialog> dialog = build(r);
+        const std::unique_ptr<FileDialog::Dialog> dialog = TestSupport::buildFileDialog(kind, r);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        auto* places = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        QAbstractItemView* places = TestSupport::placesList(*dialog);
         ASSERT_NE(places, nullptr);
         const int count = places->model()->rowCount();
         ASSERT_GE(count, 2);
-        // Whether a place's "Remove" is enabled: a place with a path.
+        // Whether a place's "Remove" is enabled: a place other than Computer.
         const auto removable = [&](int row) {
-            return !places->model()->index(row, 0).data(Qt::UserRole + 1).toUrl().path().isEmpty();
+            return places->model()->index(row, 0).data().toString() != QLatin1String("Computer");
         };
         ASSERT_FALSE(removable(0)) << "the first place is Computer";
         ASSERT_TRUE(TestSupport::giveKeys(*places));
@@ -619,7 +614,7 @@ TEST(MenuKeys, TheFileDialogsSideBarOpensItsMenuByTheKeysOnItsFirstRow) {
                 }
                 ASSERT_TRUE(seen.opened) << "no menu";
                 ASSERT_FALSE(seen.rows.empty());
-                EXPECT_EQ(seen.rows.front().toStdString(), QFileDialog::tr("Remove").toStdString());
+                EXPECT_EQ(seen.rows.front().toStdString(), "Remove");
                 EXPECT_EQ(seen.active, seen.rows.front()) << "on its first row";
                 EXPECT_EQ(rung, rungBefore);
             }

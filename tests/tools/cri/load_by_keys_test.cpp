@@ -12,13 +12,13 @@
 // focus was told until a menu opened. And the list told the bus that its
 // new row's tick cell had the focus while the keys stayed on Load....
 #include <QAccessible>
-#include <QFileDialog>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "cri_fixture.h"
+#include "file_dialog/file_dialog.h"
 #include "support/accessibility_on.h"
 #include "support/focus_keys.h"
 
@@ -68,7 +68,7 @@ public:
 
 private:
     void step() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<FileDialog::Dialog*>(QApplication::activeModalWidget());
         if (!dialog || done_) return;
         if (QApplication::activeWindow() != dialog && !QApplication::activePopupWidget()) return;
         QWidget* keys = keysNow();
@@ -99,7 +99,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && qobject_cast<QFileDialog*>(watched) && below_.windowHandle()) {
+        if (event->type() == QEvent::Hide && qobject_cast<FileDialog::Dialog*>(watched) && below_.windowHandle()) {
             popupOpen_ = popupOpen_ || QApplication::activePopupWidget();
             QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
                 below_.windowHandle(), Qt::ActiveWindowFocusReason);

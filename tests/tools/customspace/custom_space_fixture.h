@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/desktop.h"
+#include "file_dialog/file_dialog.h"
 #include "platform/message_service.h"
 #include "refdata/reference_loaders.h"
 #include "state/GlobalVariables.h"
@@ -35,6 +36,7 @@ inline void ensureApplication() {
     static char name[] = "test_customspace";
     static char* argv[] = {name, nullptr};
     auto* app = new App(argc, argv);
+    FileDialog::install();  // as the program starts
     app->setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
     Tools::install();

@@ -1,0 +1,203 @@
+// The roads of a folder shown in the program's file dialogs: files added to
+// or taken from it come and go in its views; files that come and go in the
+// folders beside it and above it leave the views as they were; a folder of
+// few names shows the List View without a scroll bar.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "file_dialog/folder_model.h"
+#include "support/file_dialog_cases.h"
+#include "support/temp_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::kFileDialogs;
+using DialogCase = TestSupport::FileDialogCase;
+
+// Names as a folder of measurements holds them, and a few folders among them.
+void fill(const fs::path& folder, int entries) {
+    static const char* const starts[] = {"lamp ", "Lamp-", "spectrum_", "\xc3\x89t\xc3\xa9 ", "z"};
+    static const char* const ends[] = {".txt", ".CSV", ".pdf", ".icc", ""};
+    for (int i = 0; i < entries; ++i) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%s%d%s", starts[i % 5], (i * 7919) % 100000, ends[(i / 5) % 5]);
+        const fs::path path = folder / name;
+        if (i % 250 == 7) {
+            fs::create_directory(path);
+            continue;
+        }
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << path;
+        ::close(fd);
+    }
+}
+
+void make(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << file;
+    ::close(fd);
+}
+
+// The names the view's model shows, in their order.
+QStringList rowsOf(const QAbstractItemView& view) {
+    QStringList names;
+    const QAbstractItemModel* model = view.model();
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row)
+        names << model->index(row, 0, view.rootIndex()).data().toString();
+    return names;
+}
+
+// The times the views were given the folder anew (a layout of every row
+// they show): the model's resets and layout changes.
+struct Relayouts {
+    explicit Relayouts(QAbstractItemModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &guard, [this] { ++count; });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &guard, [this] { ++count; });
+    }
+    QObject guard;
+    int count = 0;
+};
+
+// Files added to a folder a dialog shows come in, and files taken from it
+// go, once the folder has been listed whole.
+TEST(FileDialogRoads, FilesAddedToAndTakenFromTheFolderShownComeAndGo) {
+    for (const DialogCase& c : kFileDialogs) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::TempDir folder;
+        ASSERT_NO_FATAL_FAILURE(fill(folder.path(), 300));
+        const auto dialog = TestSupport::buildOn(c, QString::fromStdString(folder.path().string()));
+        QAbstractItemView* view = TestSupport::listView(*dialog);
+        ASSERT_NE(view, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).size() == 300; }, 60000))
+            << "the folder was never listed: " << rowsOf(*view).size();
+        ASSERT_NO_FATAL_FAILURE(make(folder / "added lamp.txt"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).contains(QStringLiteral("added lamp.txt")); }, 60000))
+            << "a file added never came";
+        QString taken;
+        for (const QString& name : rowsOf(*view))
+            if (fs::is_regular_file(folder / name.toStdString())) taken = name;
+        ASSERT_FALSE(taken.isEmpty());
+        fs::remove(folder / taken.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rowsOf(*view).contains(taken); }, 60000))
+            << "a file taken away never went: " << taken.toStdString();
+        EXPECT_EQ(rowsOf(*view).size(), 300);
+        dialog->hide();
+    }
+}
+
+// Mended fault (of the toolkit's dialog): the views laid out every row they
+// show anew for a row put in or taken out of any folder the dialog had
+// listed on its way (a typed path's parents, the folder beside that the
+// name box completed in): with 300,000 files shown, each temporary file
+// another program made or removed in /tmp held the dialog 2-3 s. Files
+// that come and go in the folder beside the one shown and in the folder
+// holding it leave the views as they were: the views are given the folder
+// anew only as often as for a file of the folder shown itself, which comes
+// after them (so that their changes, had they been heard, were heard
+// first).
+TEST(FileDialogRoads, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
+    const TestSupport::TempDir top;
+    const fs::path shown = top.path() / "shown", beside = top.path() / "beside";
+    fs::create_directory(shown);
+    fs::create_directory(beside);
+    ASSERT_NO_FATAL_FAILURE(fill(shown, 500));
+    ASSERT_NO_FATAL_FAILURE(fill(beside, 40));
+    const auto dialog = TestSupport::buildOn(kFileDialogs[0], QString::fromStdString(shown.string()));
+    QAbstractItemView* view = TestSupport::listView(*dialog);
+    ASSERT_NE(view, nullptr);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).size() == 500; }, 60000)) << rowsOf(*view).size();
+    auto* model = qobject_cast<FileDialog::FolderModel*>(view->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->complete(); }, 60000));
+    // The name box completing in the folder beside, as a person types a path there.
+    QLineEdit* name = TestSupport::nameBox(*dialog);
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString((beside / "lamp").string()));
+    // A file of the folder shown alone: how often the views are given the
+    // folder anew for it.
+    const auto oneFileOfTheFolderShown = [&](const std::string& file, const std::function<void()>& before) {
+        Relayouts relayouts(*model);
+        if (before) before();
+        make(shown / file);
+        const QString arrived = QString::fromStdString(file);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).contains(arrived); }, 60000)) << file;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->complete(); }, 60000)) << file;
+        return relayouts.count;
+    };
+    const int alone = oneFileOfTheFolderShown("added alone.txt", {});
+    ASSERT_GE(alone, 1) << "the file of the folder shown reached the views without a layout: nothing counted";
+    const int withOthers = oneFileOfTheFolderShown("added after the others.txt", [&] {
+        make(beside / "made beside.txt");
+        make(top.path() / "made above.txt");
+        fs::remove(beside / "made beside.txt");
+        fs::remove(top.path() / "made above.txt");
+        fs::resize_file(beside / "lamp 0.txt", 100);
+    });
+    EXPECT_EQ(withOthers, alone) << "files of other folders gave the views the folder shown anew";
+    EXPECT_EQ(rowsOf(*view).size(), 502);
+    // A row the person is on, taken away, makes a row beside it theirs.
+    view->setCurrentIndex(view->model()->index(3, 0, view->rootIndex()));
+    const QString gone = view->currentIndex().data().toString();
+    ASSERT_TRUE(fs::remove_all(shown / gone.toStdString()) > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).size() == 501; }, 60000));
+    EXPECT_TRUE(view->currentIndex().isValid()) << "the row after " << gone.toStdString() << " is not the person's";
+    EXPECT_NE(view->currentIndex().data().toString(), gone);
+    dialog->hide();
+}
+
+// A folder of few names shows the List View with no scroll bar: the
+// dialog's first, and one gone to after a folder of many shown in the List
+// View.
+TEST(FileDialogRoads, AFolderOfFewNamesShowsNoScrollBar) {
+    constexpr int kFew = 12, kMany = 5000;
+    for (const DialogCase& c : kFileDialogs) {
+        for (const bool afterMany : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (afterMany ? " after many" : ""));
+            const TestSupport::TempDir first, few;
+            for (int i = 0; i < kFew; ++i) ASSERT_NO_FATAL_FAILURE(make(few / ("lamp " + std::to_string(i) + ".txt")));
+            if (afterMany)
+                for (int i = 0; i < kMany; ++i)
+                    ASSERT_NO_FATAL_FAILURE(make(first / ("spectrum " + std::to_string(i) + ".txt")));
+            const TestSupport::TempDir& start = afterMany ? first : few;
+            const auto dialog = TestSupport::buildOn(c, QString::fromStdString(start.path().string()));
+            dialog->show();
+            QListView* list = TestSupport::showListView(*dialog);
+            ASSERT_NE(list, nullptr) << "no List View shown by its button";
+            if (afterMany) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*list).size() == kMany; }, 60000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return list->horizontalScrollBar()->isVisible(); }, 60000))
+                    << "the folder of many shows no scroll bar";
+                QLineEdit* name = TestSupport::nameBox(*dialog);
+                ASSERT_NE(name, nullptr);
+                name->setFocus();
+                name->setText(QString::fromStdString(few.path().string()));
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*list).size() == kFew; }, 60000)) << rowsOf(*list).size();
+            const QModelIndex last = list->model()->index(kFew - 1, 0, list->rootIndex());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualRect(last).isValid(); }, 60000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !list->horizontalScrollBar()->isVisible(); }, 60000))
+                << "a scroll bar over " << kFew << " names";
+            EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+            dialog->hide();
+        }
+    }
+}
+
+}  // namespace
