@@ -374,8 +374,6 @@ void PlacesBar::fontChanged() {
     widen();
 }
 
-void PlacesBar::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
-
 void PlacesBar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {

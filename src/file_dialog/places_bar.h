@@ -75,7 +75,6 @@ signals:
     void placeChosen(const QString& folder);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,6 +12,8 @@
 #include <QSplitter>
 #include <QTest>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,7 @@
 #include "app/widgets/list_box.h"
 #include "file_dialog/kept_places.h"
 #include "file_dialog/places_bar.h"
+#include "platform/message_service.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
@@ -110,6 +113,28 @@ TEST_F(PlacesBarTest, PlacesThatCannotBeWrittenAreKeptForTheRunAndTheReasonSaid)
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(Kept::places(), places);
     EXPECT_TRUE(std::filesystem::is_directory(Kept::file()));
+    std::filesystem::remove_all(Kept::file());
+}
+
+// A place put in where the file cannot be written: the bar says why, naming
+// the file, and shows and keeps the place for the run.
+TEST_F(PlacesBarTest, APlacePutInThatCannotBeKeptForLaterRunsSaysWhyAndStaysForTheRun) {
+    const TestSupport::TempDir a;
+    std::filesystem::create_directories(Kept::file());
+    std::vector<Messages::Request> said;
+    Messages::setHandler([&said](const Messages::Request& r) {
+        said.push_back(r);
+        return Messages::Answer{};
+    });
+    BarDialog d;
+    EXPECT_TRUE(d.bar->putIn({qs(a.path())}, -1));
+    Messages::setHandler({});
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].icon, Messages::Icon::Caution);
+    EXPECT_NE(said[0].text.find(Kept::file().string()), std::string::npos) << said[0].text;
+    EXPECT_NE(said[0].detail.find(std::strerror(EISDIR)), std::string::npos) << said[0].detail;
+    EXPECT_EQ(d.bar->places().back(), qs(a.path()));
+    EXPECT_EQ(BarDialog().bar->places().back(), qs(a.path())) << "not kept for a later dialog of the run";
     std::filesystem::remove_all(Kept::file());
 }
 
