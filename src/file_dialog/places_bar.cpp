@@ -154,6 +154,15 @@ protected:
             bar_.placeChosen(bar_.placeAt(currentIndex().row()));
             return;
         }
+        // Home and End go to the first and the last place, as in any list
+        // (in a table they go along the row, which here is one cell).
+        if ((event->key() == Qt::Key_Home || event->key() == Qt::Key_End) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            QKeyEvent rows(event->type(), event->key(), event->modifiers() | Qt::ControlModifier, event->text(),
+                           event->isAutoRepeat(), ushort(event->count()));
+            ListBox::keyPressEvent(&rows);
+            event->setAccepted(rows.isAccepted());
+            return;
+        }
         ListBox::keyPressEvent(event);
     }
 
@@ -262,7 +271,7 @@ void PlacesBar::markGone() {
         // A place gone shows its name and icon greyed, in the palette shown.
         const QIcon icon = iconOf(place);
         const QSize size = list_->iconSize().isValid() ? list_->iconSize() : QSize(16, 16);
-        item->setIcon(gone ? QIcon(icon.pixmap(size, QIcon::Disabled)) : icon);
+        item->setIcon(gone ? QIcon(icon.pixmap(size, list_->devicePixelRatioF(), QIcon::Disabled)) : icon);
         item->setForeground(gone ? QBrush(list_->palette().color(QPalette::Disabled, QPalette::Text)) : QBrush());
         gone_[std::size_t(row)] = gone;
     }

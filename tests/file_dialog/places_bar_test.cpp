@@ -181,7 +181,8 @@ TEST_F(PlacesBarTest, TheFolderShownMarksItsPlaceWithoutChoosingIt) {
 }
 
 // The arrows step from the place the dialog is in, each step choosing its
-// place; a click and Return choose the place they are on.
+// place, and Home and End go to the first and last; a click and Return
+// choose the place they are on.
 TEST_F(PlacesBarTest, TheArrowsStepFromThePlaceTheDialogIsInAndAClickOrReturnChoosesAPlace) {
     const TestSupport::TempDir a, b, elsewhere;
     Kept::keep({QString(), qs(a.path()), qs(b.path())});
@@ -195,7 +196,8 @@ TEST_F(PlacesBarTest, TheArrowsStepFromThePlaceTheDialogIsInAndAClickOrReturnCho
     EXPECT_EQ(list.currentIndex().row(), 1);
     EXPECT_TRUE(d.chosen.isEmpty()) << "the keys coming to the bar chose " << d.chosen.join(',').toStdString();
     const std::pair<Qt::Key, QString> steps[] = {
-        {Qt::Key_Down, qs(b.path())}, {Qt::Key_Up, qs(a.path())}, {Qt::Key_Up, QString()}, {Qt::Key_Down, qs(a.path())}};
+        {Qt::Key_Down, qs(b.path())}, {Qt::Key_Up, qs(a.path())}, {Qt::Key_Up, QString()}, {Qt::Key_Down, qs(a.path())},
+        {Qt::Key_End, qs(b.path())},  {Qt::Key_Home, QString()}};
     for (const auto& [key, place] : steps) {
         SCOPED_TRACE(place.toStdString());
         const qsizetype before = d.chosen.size();
