@@ -1,6 +1,7 @@
 #include "file_dialog/kept_places.h"
 
 #include <QDir>
+#include <QSet>
 #include <QUrl>
 #include <optional>
 
@@ -51,8 +52,12 @@ QStringList firstRun() { return {QString(), QDir::cleanPath(QDir::homePath())}; 
 QStringList parse(const QByteArray& text) {
     // (A byte order mark an editor put first is one the URL reading passes over.)
     QStringList places;
+    QSet<QString> seen;
     for (const QByteArray& line : text.split('\n'))
-        if (const std::optional<QString> place = placeOf(line); place && !places.contains(*place)) places << *place;
+        if (const std::optional<QString> place = placeOf(line); place && !seen.contains(*place)) {
+            seen.insert(*place);
+            places << *place;
+        }
     return places;
 }
 

@@ -169,7 +169,7 @@ protected:
     void changeEvent(QEvent* event) override {
         ListBox::changeEvent(event);
         if (event->type() == QEvent::FontChange) bar_.fontChanged();
-        if (event->type() == QEvent::PaletteChange) bar_.markGone();
+        if (event->type() == QEvent::PaletteChange) bar_.markGone(true);
     }
 
     void dragEnterEvent(QDragEnterEvent* event) override { answer(*event); }
@@ -262,12 +262,12 @@ void PlacesBar::showPlaces() {
     updateGeometry();
 }
 
-void PlacesBar::markGone() {
+void PlacesBar::markGone(bool repaint) {
     for (int row = 0; row < places_.size(); ++row) {
         const QString& place = places_[row];
         const int gone = place.isEmpty() ? 0 : !QFileInfo(place).isDir();
         QTableWidgetItem* item = list_->item(row, 0);
-        if (!item) continue;
+        if (!item || (gone == gone_[std::size_t(row)] && !repaint)) continue;
         // A place gone shows its name and icon greyed, in the palette shown.
         const QIcon icon = iconOf(place);
         const QSize size = list_->iconSize().isValid() ? list_->iconSize() : QSize(16, 16);
@@ -358,10 +358,11 @@ void PlacesBar::fitRows() {
     const QFontMetrics metrics(list_->font());
     const int icon = list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_);
     list_->setIconSize(QSize(icon, icon));
+    // Every row shows one icon and one line in the list's font: the first
+    // row's measure is every row's.
     int tall = std::max(metrics.height(), icon) + 6;
-    for (int row = 0; row < list_->rowCount(); ++row) tall = std::max(tall, list_->rowHint(row));
+    if (list_->rowCount() > 0) tall = std::max(tall, list_->rowHint(0));
     list_->setDefaultRowHeight(tall);
-    for (int row = 0; row < list_->rowCount(); ++row) list_->setRowHeight(row, tall);
 }
 
 int PlacesBar::neededWidth() const {

@@ -81,7 +81,9 @@ protected:
 private:
     friend class PlacesList;
     void showPlaces();
-    void markGone();
+    // Each place's folder looked at: a gone one greyed, one back shown whole
+    // (every row drawn anew where `repaint`: the palette changed).
+    void markGone(bool repaint = false);
     void mark(int row);
     void keep();
     // The row the keys come to where none is current.
