@@ -20,6 +20,7 @@
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
+#include "file_dialog/first_run_places.h"
 #include "file_dialog/kept_places.h"
 #include "file_dialog/places_bar.h"
 #include "platform/message_service.h"
@@ -36,18 +37,7 @@ namespace Kept = FileDialog::KeptPlaces;
 
 QString qs(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-// Each test starts as a first run: no file of places, none held.
-class PlacesBarTest : public ::testing::Test {
-protected:
-    void SetUp() override { forget(); }
-    void TearDown() override { forget(); }
-    static void forget() {
-        std::error_code ec;
-        std::filesystem::remove(Kept::file(), ec);
-        Kept::readAgain();
-        PlacesBar::forgetDraggedWidth();
-    }
-};
+class PlacesBarTest : public FolderTest::FirstRunPlaces {};
 
 // A dialog holding a side bar beside the files' side, in a splitter, as the
 // file dialog holds it; it goes where the bar says, as the dialog does.

@@ -11,6 +11,7 @@
 #include "app/widgets/list_box.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
+#include "file_dialog/first_run_places.h"
 #include "file_dialog/kept_places.h"
 #include "file_dialog/places_bar.h"
 #include "support/focus_keys.h"
@@ -34,17 +35,7 @@ FileDialog::Setup setupIn(const QString& folder, Mode mode) {
     return s;
 }
 
-// Each test starts as a first run: no file of places, none held.
-class PlacesInDialog : public ::testing::Test {
-protected:
-    void SetUp() override { forget(); }
-    void TearDown() override { forget(); }
-    static void forget() {
-        std::error_code ec;
-        std::filesystem::remove(Kept::file(), ec);
-        Kept::readAgain();
-    }
-};
+class PlacesInDialog : public FolderTest::FirstRunPlaces {};
 
 // The side bar's list, given the keys by Tab from the dialog's first control.
 ListBox* tabToPlaces(Dialog& d) {
