@@ -273,6 +273,8 @@ void PlacesBar::markGone(bool repaint) {
         const QSize size = list_->iconSize().isValid() ? list_->iconSize() : QSize(16, 16);
         item->setIcon(gone ? QIcon(icon.pixmap(size, list_->devicePixelRatioF(), QIcon::Disabled)) : icon);
         item->setForeground(gone ? QBrush(list_->palette().color(QPalette::Disabled, QPalette::Text)) : QBrush());
+        // The folder's whole path, which tells two places of one name apart.
+        item->setToolTip(gone || place.isEmpty() ? QString() : QDir::toNativeSeparators(place));
         gone_[std::size_t(row)] = gone;
     }
 }

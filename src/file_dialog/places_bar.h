@@ -3,8 +3,9 @@
 // place take the dialog there.
 //
 // Each place shows its icon and its folder's name ("Computer" for the file
-// system's roots); one whose folder is gone shows greyed, as its folder is
-// looked at each time the dialog goes to a folder. A folder dragged onto
+// system's roots), its path as its tip; one whose folder is gone shows
+// greyed, with no tip, as its folder is looked at each time the dialog goes
+// to a folder. A folder dragged onto
 // the bar (from the dialog's list or another program) becomes a place where
 // it is let go, a place already there moving; "Remove" in a place's menu
 // takes it away (Computer stays). The places are kept for later dialogs and

@@ -66,7 +66,7 @@ struct BarDialog {
     QStringList chosen;
 };
 
-// The whole folder a place's row stands for, and what it shows.
+// What a place's row shows.
 QString shownName(const PlacesBar& bar, int row) { return bar.list().Cell(row, 0); }
 
 TEST_F(PlacesBarTest, KeptPlacesReadBackAsTheyWereWrittenAndOtherLinesAreLeftOut) {
@@ -137,6 +137,8 @@ TEST_F(PlacesBarTest, TheSideBarShowsComputerAndTheHomeEachByItsNameAndIcon) {
     EXPECT_EQ(bar.placeAt(0), QString());
     EXPECT_EQ(shownName(bar, 1), QFileInfo(QDir::homePath()).fileName());
     EXPECT_EQ(bar.placeAt(1), QDir::cleanPath(QDir::homePath()));
+    EXPECT_EQ(bar.list().item(0, 0)->toolTip(), QString());
+    EXPECT_EQ(bar.list().item(1, 0)->toolTip(), QDir::cleanPath(QDir::homePath())) << "the home's path as its tip";
     for (int row = 0; row < 2; ++row) {
         EXPECT_FALSE(bar.list().item(row, 0)->icon().isNull()) << row;
         EXPECT_FALSE(bar.goneAt(row)) << row;
@@ -354,6 +356,7 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyed) {
     d.bar->setFolder(qs(top.path()));
     EXPECT_TRUE(bar.goneAt(1));
     EXPECT_EQ(item.foreground().color(), grey);
+    EXPECT_EQ(item.toolTip(), QString()) << "a gone place's tip";
     EXPECT_EQ(shownName(bar, 1), QStringLiteral("kept")) << "a gone place keeps its name";
     EXPECT_NE(item.icon().cacheKey(), icon);
     // Greyed in the palette shown, as it changes.
