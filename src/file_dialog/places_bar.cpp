@@ -1,6 +1,7 @@
 #include "file_dialog/places_bar.h"
 
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -68,9 +70,19 @@ QStringList foldersOf(const QMimeData* data) {
     return folders;
 }
 
+// A place dragged within the side bar to another row: its folder, in a kind
+// of data no other program reads (a folder's URL would have a file
+// manager it was let go over copy or move the folder itself).
+constexpr const char* kPlaceKind = "application/x-velquor-file-dialog-place";
+
+QString draggedPlace(const QMimeData* data) {
+    return data && data->hasFormat(QLatin1String(kPlaceKind)) ? QString::fromUtf8(data->data(QLatin1String(kPlaceKind)))
+                                                                : QString();
+}
+
 // What the drop tells the dragging program it did: a copy, else a link,
 // never a move (which would have the program that dragged remove the folder).
-std::optional<Qt::DropAction> takenAs(Qt::DropActions offered) {
+std::optional<Qt::DropAction> foreignTakenAs(Qt::DropActions offered) {
     if (offered & Qt::CopyAction) return Qt::CopyAction;
     if (offered & Qt::LinkAction) return Qt::LinkAction;
     return std::nullopt;
@@ -105,6 +117,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);
+        setDragEnabled(true);
         setDropIndicatorShown(true);
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
             // The arrows, Home, End and the page keys onto a place.
@@ -172,13 +185,24 @@ protected:
         if (event->type() == QEvent::PaletteChange) bar_.markGone(true);
     }
 
+    // A place pressed and dragged: to another row of the bar only.
+    void startDrag(Qt::DropActions) override {
+        const QModelIndex at = currentIndex();
+        std::unique_ptr<QMimeData> data(at.isValid() ? bar_.dragOf(at.row()) : nullptr);
+        if (!data) return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data.release());
+        drag->exec(Qt::MoveAction);
+    }
+
     void dragEnterEvent(QDragEnterEvent* event) override { answer(*event); }
     void dragMoveEvent(QDragMoveEvent* event) override { answer(*event); }
     void dragLeaveEvent(QDragLeaveEvent* event) override { event->accept(); }
 
     void dropEvent(QDropEvent* event) override {
-        const QStringList folders = foldersOf(event->mimeData());
-        const std::optional<Qt::DropAction> as = takenAs(event->possibleActions());
+        const QString place = draggedPlace(event->mimeData());
+        const QStringList folders = place.isEmpty() ? foldersOf(event->mimeData()) : QStringList{place};
+        const std::optional<Qt::DropAction> as = takenAs(*event);
         if (folders.isEmpty() || !as) {
             event->ignore();
             return;
@@ -196,9 +220,16 @@ protected:
     }
 
 private:
+    // A place of this bar moves; folders from elsewhere are copied in.
+    std::optional<Qt::DropAction> takenAs(const QDropEvent& event) const {
+        if (!draggedPlace(event.mimeData()).isEmpty())
+            return event.possibleActions() & Qt::MoveAction ? std::optional(Qt::MoveAction) : std::nullopt;
+        return foreignTakenAs(event.possibleActions());
+    }
+
     void answer(QDragMoveEvent& event) {
-        const std::optional<Qt::DropAction> as = takenAs(event.possibleActions());
-        if (!as || foldersOf(event.mimeData()).isEmpty()) {
+        const std::optional<Qt::DropAction> as = takenAs(event);
+        if (!as || (draggedPlace(event.mimeData()).isEmpty() && foldersOf(event.mimeData()).isEmpty())) {
             event.ignore();
             return;
         }
@@ -246,6 +277,14 @@ PlacesBar::PlacesBar(QWidget* parent) : QWidget(parent) {
 
 ListBox& PlacesBar::list() const { return *list_; }
 
+QMimeData* PlacesBar::dragOf(int row) const {
+    const QString place = placeAt(row);
+    if (place.isEmpty()) return nullptr;
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(kPlaceKind), place.toUtf8());
+    return data;
+}
+
 void PlacesBar::forgetDraggedWidth() { dragged() = {}; }
 
 void PlacesBar::showPlaces() {
@@ -253,7 +292,10 @@ void PlacesBar::showPlaces() {
     list_->DeleteAllRows();
     for (int row = 0; row < places_.size(); ++row) {
         list_->AddRow({nameOf(places_[row])});
-        list_->item(row, 0)->setData(kFolderRole, places_[row]);
+        QTableWidgetItem* item = list_->item(row, 0);
+        item->setData(kFolderRole, places_[row]);
+        // Every place but Computer may be dragged to another row.
+        if (!places_[row].isEmpty()) item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
     }
     gone_.assign(std::size_t(places_.size()), -1);
     markGone();

@@ -7,8 +7,9 @@
 // greyed, with no tip, as its folder is looked at each time the dialog goes
 // to a folder. A folder dragged onto
 // the bar (from the dialog's list or another program) becomes a place where
-// it is let go, a place already there moving; "Remove" in a place's menu
-// takes it away (Computer stays). The places are kept for later dialogs and
+// it is let go, a place already there moving, and a place dragged to another
+// row of the bar moves there; "Remove" in a place's menu takes it away
+// (Computer stays). The places are kept for later dialogs and
 // runs (kept_places.h).
 //
 // The place of the folder shown is marked, selected and current, without a
@@ -33,6 +34,7 @@
 #include <vector>
 
 class ListBox;
+class QMimeData;
 class QSplitter;
 
 namespace FileDialog {
@@ -62,6 +64,9 @@ public:
     bool putIn(const QStringList& folders, int before);
     // The place of that row taken away (not Computer); kept for later dialogs.
     void remove(int row);
+    // What a drag of the place of that row carries, for a drop on this bar
+    // alone (nullptr for Computer, which stays first); the caller owns it.
+    QMimeData* dragOf(int row) const;
 
     // Forgets the width the person dragged the side bar to, as a new run
     // starts without it.

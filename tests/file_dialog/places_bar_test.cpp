@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 
 #include "app/accessibility/accessible_interfaces.h"
@@ -332,6 +333,25 @@ TEST_F(PlacesBarTest, FoldersDroppedBecomePlacesWhereTheyAreLetGoAndOtherDropsAr
     EXPECT_EQ(drop({ub}, 1, false, Qt::MoveAction), std::pair(false, Qt::IgnoreAction)) << "a move taken";
     EXPECT_EQ(drop({ub}, 1, false, Qt::LinkAction | Qt::MoveAction), std::pair(true, Qt::LinkAction));
     EXPECT_EQ(d.bar->places(), (QStringList{QString(), qs(b.path()), home, qs(a.path())}));
+    // A place dragged within the bar moves, its drag no folder's URL (which a
+    // file manager let go over would copy or move); Computer is not dragged.
+    EXPECT_EQ(d.bar->dragOf(0), nullptr);
+    EXPECT_FALSE(list.item(0, 0)->flags() & Qt::ItemIsDragEnabled);
+    EXPECT_TRUE(list.item(3, 0)->flags() & Qt::ItemIsDragEnabled);
+    {
+        const std::unique_ptr<QMimeData> place(d.bar->dragOf(3));
+        ASSERT_NE(place, nullptr);
+        EXPECT_FALSE(place->hasUrls());
+        const QRect cell = list.visualRect(list.model()->index(1, 0));
+        QDragEnterEvent enter(cell.topLeft() + QPoint(2, 2), Qt::MoveAction, place.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(cell.topLeft() + QPoint(2, 2)), Qt::MoveAction, place.get(), Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &dropped);
+        EXPECT_TRUE(dropped.isAccepted());
+        EXPECT_EQ(dropped.dropAction(), Qt::MoveAction);
+    }
+    EXPECT_EQ(d.bar->places(), (QStringList{QString(), qs(a.path()), qs(b.path()), home}));
     Kept::readAgain();
     EXPECT_EQ(Kept::places(), d.bar->places()) << "not kept for a later run";
     EXPECT_TRUE(d.chosen.isEmpty());
