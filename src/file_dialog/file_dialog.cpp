@@ -31,6 +31,7 @@
 #include "file_dialog/look_in_rows.h"
 #include "file_dialog/name_editor.h"
 #include "file_dialog/name_search.h"
+#include "file_dialog/name_box_menu.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
 #include "file_dialog/places_bar.h"
@@ -220,6 +221,7 @@ void Dialog::buildTop() {
 void Dialog::buildBottom() {
     name_ = new TextField(this);
     name_->setObjectName(QStringLiteral("fileNameEdit"));
+    giveStandardMenu(*name_);
     nameLabel_ = new Label(setup_.mode == Mode::Folder ? QStringLiteral("Directory:") : QStringLiteral("File &name:"), this);
     nameLabel_->setObjectName(QStringLiteral("fileNameLabel"));
     nameLabel_->setBuddy(name_);
@@ -262,6 +264,8 @@ void Dialog::connectViews() {
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->installEventFilter(this);
+        // As a screen reader names the toolkit's views of the files.
+        view->setAccessibleName(QStringLiteral("Files"));
         connect(view, &QAbstractItemView::activated, this, &Dialog::activate);
     }
     filesMenu_ = new FilesMenu(*this, *model_,
@@ -275,6 +279,7 @@ void Dialog::connectViews() {
     connect(newFolderButton_, &BevelButton::Action, this, [this] { filesMenu_->newFolder(*shownView()); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) nameSelected();
+        updateButtons();
     });
     // A file named in the box that comes in with the listing is selected then.
     connect(model_, &FolderModel::listed, this, [this] {
@@ -337,10 +342,11 @@ void Dialog::showView(bool detail) {
         if (faces.size() != 2) continue;
         QImage face = faces[0];
         if (button->Value()) {
-            face = QImage(faces[0].size(), QImage::Format_ARGB32_Premultiplied);
-            face.fill(palette().color(QPalette::Mid));
+            // Pressed in: the face darkened, as a button held down.
+            face = faces[0].convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QPainter paint(&face);
-            paint.drawImage(0, 0, faces[0]);
+            paint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            paint.fillRect(face.rect(), QColor(0, 0, 0, 90));
         }
         button->setIcon(face);
     }
@@ -404,8 +410,7 @@ void Dialog::nameSelected() {
         names.append(entry->name);
     }
     personSelected_ = folders || !names.isEmpty();
-    // The box with the keys is the person's: what they type stays.
-    if (names.isEmpty() || name_->hasFocus()) return;
+    if (names.isEmpty()) return;
     const QScopedValueRollback guard(selecting_, true);
     name_->setText(names.size() == 1 ? names.front() : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
     personSelected_ = true;

@@ -71,6 +71,15 @@ inline bool answerBox(const std::function<void()>& act, const std::function<void
     return seen;
 }
 
-inline QAbstractButton* boxButton(QMessageBox& box, QMessageBox::StandardButton which) { return box.button(which); }
+// The text of the box that act puts up, answered by its button `press`
+// (its Ok where it has no such button); "(no box)" where none came up.
+inline QString boxText(const std::function<void()>& act, QMessageBox::StandardButton press = QMessageBox::Ok) {
+    QString text = QStringLiteral("(no box)");
+    answerBox(act, [&](QMessageBox& box) {
+        text = box.text();
+        (box.button(press) ? box.button(press) : box.button(QMessageBox::Ok))->click();
+    });
+    return text;
+}
 
 }  // namespace FolderTest

@@ -66,6 +66,15 @@ QAbstractItemView* shownView(Dialog& d) {
     return qobject_cast<QAbstractItemView*>(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget());
 }
 QAbstractButton* button(Dialog& d, const char* name) { return d.findChild<QAbstractButton*>(QLatin1String(name)); }
+// The dialog shown, its folder listed, and its view shown given the keys
+// (null where the folder never came).
+QAbstractItemView* viewWithKeys(Dialog& d, const QString& folder) {
+    d.show();
+    if (!listedAt(d, folder)) return nullptr;
+    QAbstractItemView* view = shownView(d);
+    view->setFocus();
+    return view;
+}
 
 TEST(FileDialog, HoldsEveryPartByItsName) {
     Files files;
@@ -79,6 +88,8 @@ TEST(FileDialog, HoldsEveryPartByItsName) {
     EXPECT_TRUE(button(d, "listModeButton")->isCheckable());
     EXPECT_NE(d.findChild<FileDialog::ListView*>(QStringLiteral("listView")), nullptr);
     EXPECT_NE(d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView")), nullptr);
+    for (const char* view : {"listView", "treeView"})  // as a screen reader names the toolkit's
+        EXPECT_EQ(d.findChild<QWidget*>(QLatin1String(view))->accessibleName(), QStringLiteral("Files"));
     auto* box = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     ASSERT_EQ(box->buttons().size(), 2);
     EXPECT_EQ(box->buttonRole(box->buttons().front()), QDialogButtonBox::AcceptRole);
@@ -99,8 +110,11 @@ TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
         EXPECT_EQ(name->text(), QLatin1String(typed));
         EXPECT_EQ(FolderTest::selectedNames(d, *view).join(QLatin1Char('|')), QLatin1String(selected)) << typed;
     }
-    // A path typed to a file of the folder shown selects it too, the box kept.
+    // A path typed to a file of the folder shown selects it too, the box
+    // kept, also while the box has not the keys (as keys that come while
+    // no window is active yet).
     name->clear();
+    name->clearFocus();
     type(*name, files.at("alpha.txt"));
     EXPECT_EQ(name->text(), files.at("alpha.txt"));
     EXPECT_EQ(FolderTest::selectedNames(d, *view), QStringList{QStringLiteral("alpha.txt")});
@@ -126,6 +140,18 @@ TEST(FileDialog, ATypedFolderAndReturnGoesThereAndEmptiesTheBox) {
         EXPECT_TRUE(d.isVisible());
         type(*name, files.disk.path() + QStringLiteral("/sub/deeper"));
         key(*name, Qt::Key_Return);
+        EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
+        EXPECT_TRUE(d.isVisible());
+        // A folder the person selects in a view (its name never written in
+        // the box) is gone into by Open.
+        button(d, "toParentButton")->click();
+        ASSERT_TRUE(listedAt(d, files.at("sub")));
+        QAbstractItemView* view = shownView(d);
+        view->setFocus();
+        view->selectionModel()->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("deeper")), 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_EQ(name->text(), QString());
+        d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons().front()->click();
         EXPECT_TRUE(listedAt(d, files.at("sub/deeper")));
         EXPECT_TRUE(d.isVisible());
     }
@@ -213,13 +239,8 @@ TEST(FileDialog, OpenOfANameThatIsNoFileIsRefusedOverTheDialogWhichKeepsTheName)
     d.show();
     QLineEdit* name = nameBox(d);
     type(*name, QStringLiteral("missing.txt"));
-    QString told;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          told = box.text();
-                                          box.button(QMessageBox::Ok)->click();
-                                      }));
-    EXPECT_EQ(told, QStringLiteral("missing.txt\nFile not found.\nPlease verify the correct file name was given."));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
+              QStringLiteral("missing.txt\nFile not found.\nPlease verify the correct file name was given."));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("missing.txt"));
     // A file that is there is opened.
@@ -269,18 +290,12 @@ TEST(FileDialog, ASaveGivesTheTypedNameTheTypesExtensionAndAsksBeforeReplacing) 
     // "alpha" becomes alpha.txt, which exists: No keeps the dialog open, the name kept.
     name->clear();
     type(*name, QStringLiteral("alpha"));
-    QString asked;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          asked = box.text();
-                                          box.button(QMessageBox::No)->click();
-                                      }));
-    EXPECT_EQ(asked, QStringLiteral("alpha.txt already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }, QMessageBox::No),
+              QStringLiteral("alpha.txt already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(selected, QString());
     EXPECT_EQ(name->text(), QStringLiteral("alpha.txt"));
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
-                                      [&](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }));
+    EXPECT_NE(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }, QMessageBox::Yes), QStringLiteral("(no box)"));
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(selected, files.at("alpha.txt"));
     EXPECT_EQ(d.chosenFilter(), QStringLiteral("Text (*.txt)"));
@@ -442,27 +457,27 @@ TEST(FileDialog, NewFolderMakesTheNextFreeNameAndOpensItForANewName) {
     key(*editor, Qt::Key_Return);
     EXPECT_TRUE(QFileInfo(files.at("Lamps")).isDir());
     EXPECT_FALSE(QFileInfo::exists(files.at("New Folder 2")));
+
+    // Where no folder can be made (even for root), the system's reason.
+    d.goTo(QStringLiteral("/proc"));
+    const QString told = FolderTest::boxText([&] { make->click(); });
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The folder \"New Folder\" could not be made in \"/proc\".\n")))
+        << told.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/New Folder")));
 }
 
 TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBoth) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("alpha.txt")), 0));
     key(*view, Qt::Key_F2);
     auto* editor = d.findChild<TextField*>(QStringLiteral("nameEditor"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->selectedText(), QStringLiteral("alpha"));  // the stem
     type(*editor, QStringLiteral("beta"));
-    QString told;
-    EXPECT_TRUE(FolderTest::answerBox([&] { key(*editor, Qt::Key_Return); },
-                                      [&](QMessageBox& box) {
-                                          told = box.text();
-                                          box.button(QMessageBox::Ok)->click();
-                                      }));
+    const QString told = FolderTest::boxText([&] { key(*editor, Qt::Key_Return); });
     EXPECT_TRUE(told.contains(QStringLiteral("\"beta.txt\" already exists"))) << told.toStdString();
     EXPECT_TRUE(QFileInfo::exists(files.at("alpha.txt")));
     EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
@@ -484,19 +499,11 @@ TEST(FileDialog, F2RenamesInTheViewAndARenameOverAnotherEntryIsRefusedKeepingBot
 TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsReason) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     const auto deleteRow = [&](const QString& name, QMessageBox::StandardButton answer) {
         view->setCurrentIndex(d.model().index(d.model().rowOfName(name), 0));
-        QString asked;
-        EXPECT_TRUE(FolderTest::answerBox([&] { key(*view, Qt::Key_Delete); },
-                                          [&](QMessageBox& box) {
-                                              asked = box.text();
-                                              box.button(answer)->click();
-                                          }));
-        return asked;
+        return FolderTest::boxText([&] { key(*view, Qt::Key_Delete); }, answer);
     };
     EXPECT_EQ(deleteRow(QStringLiteral("beta.txt"), QMessageBox::No), QStringLiteral("Are you sure you want to delete 'beta.txt'?"));
     EXPECT_TRUE(QFileInfo::exists(files.at("beta.txt")));
@@ -527,10 +534,8 @@ TEST(FileDialog, DeleteAsksFirstAndAFolderThatIsNotEmptyIsRefusedWithTheSystemsR
 TEST(FileDialog, TypingInAViewGoesToTheFirstNameStartingSoLetterCaseAside) {
     Files files;
     Dialog d(setupIn(files.disk.path()));
-    d.show();
-    ASSERT_TRUE(listedAt(d, files.disk.path()));
-    QAbstractItemView* view = shownView(d);
-    view->setFocus();
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
     const auto currentName = [&] { return d.model().entryAt(view->currentIndex().row())->name; };
     type(*view, QStringLiteral("ga"));
     EXPECT_EQ(currentName(), QStringLiteral("gamma.csv"));
@@ -673,6 +678,114 @@ TEST(FileDialog, TheFileTypeChosenFiltersTheViewsAndAPlaceChosenIsGoneTo) {
     EXPECT_EQ(d.folder(), QStringLiteral("/"));
     button(d, "backButton")->click();
     EXPECT_EQ(d.folder(), files.at("sub"));
+}
+
+}  // namespace
+
+namespace {
+
+// Return on a file's row accepts it once: the key goes no further to the
+// view's own activation or the dialog's default button, which would ask
+// the replace question again after it was answered.
+TEST(FileDialog, ReturnOnAnExistingFilesRowOfASaveAsksOnceWhetherToReplaceIt) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save));
+    QStringList selected;
+    QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected << path; });
+    QAbstractItemView* view = viewWithKeys(d, files.disk.path());
+    ASSERT_NE(view, nullptr);
+    view->setCurrentIndex(d.model().index(d.model().rowOfName(QStringLiteral("beta.txt")), 0));
+    int asked = 0;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                ++asked;
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
+    });
+    const TestSupport::DialogWatch::Expect expect([](const QWidget& w) { return qobject_cast<const QMessageBox*>(&w); });
+    answering.start();
+    key(*view, Qt::Key_Return);
+    // Any second question would come up before the key's handling ends.
+    answering.stop();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(selected, QStringList{files.at("beta.txt")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// The list of completions closes as the dialog empties the box itself (on
+// going into a folder), with no listing to come that would close it.
+TEST(FileDialog, TheListOfCompletionsClosesAsTheBoxIsEmptiedByTheDialog) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    type(*nameBox(d), QStringLiteral("a"));
+    ASSERT_TRUE(waitFor([&] { return completionList(d) != nullptr; }));
+    nameBox(d)->clear();
+    EXPECT_EQ(completionList(d), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileDialog, TheNameBoxHasTheStandardMenuOfATextBoxByTheMouseAndTheKeys) {
+    Files files;
+    Dialog d(setupIn(files.disk.path()));
+    ASSERT_TRUE(keysInBox(d));
+    QLineEdit* name = nameBox(d);
+    type(*name, QStringLiteral("abc"));
+    // Redo's keys are the platform's (Ctrl+Shift+Z on X11, Ctrl+Y offscreen).
+    const QString redo = QStringLiteral("&Redo\t") + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    const QStringList rows{QStringLiteral("&Undo\tCtrl+Z"), redo, QString(),
+                           QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("&Paste\tCtrl+V"),
+                           QStringLiteral("Delete"), QString(), QStringLiteral("Select All\tCtrl+A")};
+    const MenuSeen byKeys = chooseInMenu([&] { key(*name, Qt::Key_F10, Qt::ShiftModifier); }, rows.last());
+    EXPECT_EQ(byKeys.rows, rows);
+    EXPECT_EQ(name->selectedText(), QStringLiteral("abc"));
+    const QPoint at = name->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, name->mapToGlobal(at));
+    const MenuSeen byMouse = chooseInMenu([&] { QCoreApplication::sendEvent(name, &click); }, QStringLiteral("Delete"));
+    EXPECT_EQ(byMouse.rows, rows);
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_TRUE(d.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Tab goes round every control the dialog has, as it reads; a button that
+// cannot be pressed (Back with nowhere to go back to) is passed over.
+TEST(FileDialog, TabReachesEveryControlInTheOrderTheDialogReads) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
+    ASSERT_TRUE(keysInBox(d));
+    type(*nameBox(d), QStringLiteral("x"));  // Save enabled
+    d.findChild<QWidget*>(QStringLiteral("lookInCombo"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 14; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QString name = focus->objectName();
+        if (auto* button = qobject_cast<QPushButton*>(focus)) name = button->text();
+        visited << name;
+        key(*focus, Qt::Key_Tab);
+    }
+    const QStringList round{QStringLiteral("lookInCombo"), QStringLiteral("toParentButton"), QStringLiteral("newFolderButton"),
+                            QStringLiteral("listModeButton"), QStringLiteral("detailModeButton")};
+    ASSERT_GE(visited.size(), 10);
+    EXPECT_EQ(visited.mid(0, 5), round) << visited.join(QLatin1Char(' ')).toStdString();
+    const qsizetype view = visited.indexOf(QStringLiteral("treeView"));
+    ASSERT_GT(view, 4) << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(visited.mid(view, 5), (QStringList{QStringLiteral("treeView"), QStringLiteral("fileNameEdit"),
+                                                 QStringLiteral("fileTypeCombo"), QStringLiteral("&Save"), QStringLiteral("Cancel")}))
+        << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(visited.at(view + 5), QStringLiteral("lookInCombo")) << visited.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
