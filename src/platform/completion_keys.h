@@ -1,5 +1,6 @@
-// A text box's list of completions (the file dialogs' name box, the print
-// dialog's Output file box) leaves the keys with the box. The list is a
+// A text box's list of completions through the framework's completer (the
+// print dialog's Output file box; the file dialogs' name box has a list of
+// its own that never takes the keys) leaves the keys with the box. The list is a
 // pop-up that takes the keyboard; where it is given the keys, the toolkit
 // makes it the window with the keys, and an input method (fcitx5, ibus)
 // then drops what it answers for keys typed into the box while the list was

@@ -1,6 +1,7 @@
 // The one road of every message box, question, modal dialog and open, save or
-// folder dialog. In the program the Qt dialog is shown; a test installs a
-// handler that records the request and gives the answer, so nothing blocks.
+// folder dialog. In the program the Qt box, or the program's own file
+// dialog (setFileDialogs), is shown; a test installs a handler that records
+// the request and gives the answer, so nothing blocks.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -45,7 +46,7 @@ struct Answer {
 using Handler = std::function<Answer(const Request&)>;
 
 // Installs the handler that answers every request; an empty one restores the
-// Qt dialogs (or, without a QApplication, a line on stderr and the default answer).
+// real dialogs (or, without a QApplication, a line on stderr and the default answer).
 void setHandler(Handler handler);
 
 // The program's own file dialogs (src/file_dialog), installed as the

@@ -94,8 +94,9 @@
 //      makes it the window with the keys. completion_keys keeps that
 //      change from the toolkit; where either no longer holds the toolkit's
 //      change stands, and an input method drops the keys typed as the list
-//      comes. TypedPathInputMethod.APathTypedQuicklyIsHeldWholeInTheFirst-
-//      OpenDialogAndALaterOne, where the box completes through one.
+//      comes. No test types into P1's box under an input method yet (the
+//      file dialogs' name box, TypedPathInputMethod's, completes through a
+//      list of its own that never takes the keyboard).
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

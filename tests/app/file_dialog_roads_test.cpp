@@ -1,7 +1,9 @@
 // The roads of a folder shown in the program's file dialogs: files added to
 // or taken from it come and go in its views; files that come and go in the
-// folders beside it and above it leave the views as they were; a folder of
-// few names shows the List View without a scroll bar.
+// folders beside it and above it leave the views as they were; a folder
+// gone to again shows what changed meanwhile; End and Home reach its last
+// and first file; a folder of few names shows the List View without a
+// scroll bar.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,6 +23,7 @@
 
 #include "file_dialog/folder_model.h"
 #include "support/file_dialog_cases.h"
+#include "support/focus_keys.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -159,6 +163,76 @@ TEST(FileDialogRoads, RowsOfOtherFoldersLeaveTheViewsAsTheyWereLaidOut) {
     EXPECT_TRUE(view->currentIndex().isValid()) << "the row after " << gone.toStdString() << " is not the person's";
     EXPECT_NE(view->currentIndex().data().toString(), gone);
     dialog->hide();
+}
+
+// A folder gone to again (by Back, Look in or a place) shows what changed
+// in it while another folder was shown, its watch gone meanwhile: a file
+// touched shows its new time, a file made a folder of the same time shows
+// as a folder, a file made meanwhile comes, and the rest are as they were.
+TEST(FileDialogRoads, AFolderGoneToAgainShowsWhatChangedWhileAnotherWasShown) {
+    for (const DialogCase& c : kFileDialogs) {
+        SCOPED_TRACE(c.name);
+        const TestSupport::TempDir folder, other;
+        ASSERT_NO_FATAL_FAILURE(fill(folder.path(), 300));
+        const QString where = QString::fromStdString(folder.path().string());
+        const auto dialog = TestSupport::buildOn(c, where);
+        QAbstractItemView* view = TestSupport::listView(*dialog);
+        ASSERT_NE(view, nullptr);
+        auto* model = qobject_cast<FileDialog::FolderModel*>(view->model());
+        ASSERT_NE(model, nullptr);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->complete() && model->rowCount() == 300; }, 60000));
+        QStringList files;
+        for (int row = 0; row < model->rowCount() && files.size() < 2; ++row)
+            if (!model->entryAt(row)->isFolder()) files << model->entryAt(row)->name;
+        ASSERT_EQ(files.size(), 2);
+        const QString touched = files[0], turned = files[1];
+        const QString touchedDate = model->index(model->rowOfName(touched), 3).data().toString();
+        dialog->goTo(QString::fromStdString(other.path().string()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->folder() != where && model->complete(); }, 60000));
+        const fs::path touchedPath = folder / touched.toStdString(), turnedPath = folder / turned.toStdString();
+        fs::last_write_time(touchedPath, fs::last_write_time(touchedPath) - std::chrono::hours(24 * 400));
+        fs::remove(turnedPath);
+        fs::create_directory(turnedPath);
+        ASSERT_NO_FATAL_FAILURE(make(folder / "made meanwhile.txt"));
+        dialog->goTo(where);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->folder() == where && model->complete(); }, 60000))
+            << "the folder was never listed again";
+        EXPECT_EQ(model->rowCount(), 301);
+        EXPECT_GE(model->rowOfName(QStringLiteral("made meanwhile.txt")), 0) << "the file made meanwhile is not listed";
+        ASSERT_GE(model->rowOfName(touched), 0);
+        EXPECT_NE(model->index(model->rowOfName(touched), 3).data().toString(), touchedDate)
+            << "the file touched meanwhile shows its old time";
+        ASSERT_GE(model->rowOfName(turned), 0);
+        EXPECT_TRUE(model->entryAt(model->rowOfName(turned))->isFolder()) << "the file made a folder shows as a file";
+        dialog->hide();
+    }
+}
+
+// End and Home in the Detail View of a folder of many files take the keys
+// to its last and first file, in view.
+TEST(FileDialogRoads, EndAndHomeInTheDetailViewReachTheLastAndFirstFile) {
+    constexpr int kMany = 5000;
+    const TestSupport::TempDir folder;
+    for (int i = 0; i < kMany; ++i) ASSERT_NO_FATAL_FAILURE(make(folder / ("spectrum " + std::to_string(i) + ".txt")));
+    for (const DialogCase& c : kFileDialogs) {
+        SCOPED_TRACE(c.name);
+        const auto dialog = TestSupport::buildOn(c, QString::fromStdString(folder.path().string()));
+        dialog->show();
+        QAbstractItemView* view = TestSupport::showDetailView(*dialog);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).size() == kMany; }, 60000));
+        ASSERT_TRUE(TestSupport::giveKeys(*view));
+        for (const auto& [key, row] : {std::pair{Qt::Key_End, kMany - 1}, std::pair{Qt::Key_Home, 0}}) {
+            ASSERT_TRUE(TestSupport::pressIn(*view, key));
+            const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return view->currentIndex().row() == row && view->viewport()->rect().intersects(view->visualRect(at)); },
+                30000))
+                << (key == Qt::Key_End ? "End" : "Home") << " went to " << view->currentIndex().row();
+        }
+        dialog->hide();
+    }
 }
 
 // A folder of few names shows the List View with no scroll bar: the

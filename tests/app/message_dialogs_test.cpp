@@ -212,8 +212,11 @@ TEST(MessageDialogs, FileDialogsOpenWithTheirColumnsInViewAtAnyFont) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 10000));
             const QString date = model->index(0, 3, root).data().toString();
             ASSERT_FALSE(date.isEmpty());
-            EXPECT_LE(QFontMetrics(view->font()).horizontalAdvance(date), header->sectionSize(3) - 8)
-                << date.toStdString() << " cut";
+            // Whole once its row is drawn.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QFontMetrics(view->font()).horizontalAdvance(date) <= header->sectionSize(3) - 8; }, 10000))
+                << date.toStdString() << " cut: " << QFontMetrics(view->font()).horizontalAdvance(date) << " in "
+                << header->sectionSize(3);
             dialog->reject();
         }
     }
@@ -814,7 +817,8 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
 // the list and leaves it nothing to match.
 TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
     TestSupport::TempDir home;
-    for (const char* name : {"lamp-1.txt", "lamp-2.txt", "lamp-3.txt"}) TestSupport::writeFile(home / name, "x");
+    // Folders, which the folder dialog lists and completes too.
+    for (const char* name : {"lamp-1", "lamp-2", "lamp-3"}) std::filesystem::create_directory(home / name);
     const Messages::Request r = openIn(home);
     for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
         const auto dialog = TestSupport::buildFileDialog(kind, r);
@@ -831,11 +835,12 @@ TEST(MessageDialogs, AnEmptiedBoxClosesItsListOfCompletions) {
         name->clear();  // as the dialog clears it on going into a folder
         EXPECT_FALSE(completions->isVisible());
         // Nothing left to match as the folder's rows come in again.
-        TestSupport::writeFile(home / "lamp-4.txt", "x");
+        std::filesystem::create_directory(home / "lamp-4");
         QAbstractItemView* files = TestSupport::listView(*dialog);
         ASSERT_NE(files, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 4; }, 30000));
         EXPECT_FALSE(completions->isVisible()) << "the list came back over the emptied box";
+        std::filesystem::remove(home / "lamp-4");
         dialog->hide();
     }
 }
