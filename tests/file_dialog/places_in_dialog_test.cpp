@@ -3,6 +3,7 @@
 // to place, Computer (the root) among them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QTest>
 #include <filesystem>
