@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/about_box.h"
+#include "app/dialog_on_screen.h"
 #include "app/end_requests.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
@@ -39,6 +40,7 @@
 #include "app/window_front.h"
 #include "app/window_registry.h"
 #include "instruments/drivers.h"
+#include "platform/message_dialogs.h"
 #include "platform/message_service.h"
 #include "platform/report/report_engine.h"
 #include "refdata/reference_loaders.h"
@@ -124,6 +126,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
     FocusRing::install();
     ToolkitMenus::install();
     WindowHistory::installKeys();
+    Messages::setFileDialogFinish([](QDialog& dialog) { DialogOnScreen::keep(dialog); });
     MenuBar1& bar = MenuBar1::instance();
     for (const Binding& b : bindings()) {
         const QString name = QString::fromUtf8(b.name);

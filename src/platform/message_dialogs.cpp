@@ -76,6 +76,15 @@ void judgeKindsByName(QFileDialog& dialog) {
     DialogRoom::giveColumnsRoom(dialog);
 }
 
+std::function<void(QDialog&)>& fileDialogFinish() {
+    static std::function<void(QDialog&)> finish;
+    return finish;
+}
+
+void finish(QFileDialog& dialog) {
+    if (fileDialogFinish()) fileDialogFinish()(dialog);
+}
+
 // The side bar's role of a place's folder (the framework's QSidebar).
 constexpr int kPlaceUrlRole = Qt::UserRole + 1;
 
@@ -414,6 +423,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPush
     return box;
 }
 
+void setFileDialogFinish(std::function<void(QDialog&)> f) { fileDialogFinish() = std::move(f); }
+
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
     startDialogsIn(q(r.directory));
     auto dialog = std::make_unique<QFileDialog>(nullptr, q(r.title), q(r.directory), q(r.filter));
@@ -422,6 +433,7 @@ std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r) {
     dialog->setFileMode(QFileDialog::ExistingFile);
     keepTypedText(*dialog);
     keepPlaceCurrent(*dialog);
+    finish(*dialog);
     return dialog;
 }
 
@@ -439,6 +451,7 @@ std::unique_ptr<QFileDialog> buildSaveDialog(const Request& r) {
     keepTypedText(*dialog);
     keepPlaceCurrent(*dialog);
     addPrompt(*dialog, r.detail);
+    finish(*dialog);
     return dialog;
 }
 
@@ -451,6 +464,7 @@ std::unique_ptr<QFileDialog> buildFolderDialog(const Request& r) {
     keepTypedText(*dialog);
     keepPlaceCurrent(*dialog);
     addPrompt(*dialog, r.detail);
+    finish(*dialog);
     return dialog;
 }
 

@@ -20,6 +20,11 @@ QMessageBox::Icon qtIcon(Icon icon);
 // buttons of a question are handed back in the request's order.
 std::unique_ptr<QMessageBox> buildMessageBox(const Request& r, std::vector<QPushButton*>& buttons);
 
+// What the program does to each file dialog it builds, before it shows
+// (the program's start sets it: the dialog kept within its screen,
+// app/dialog_on_screen.h, which this layer below the program cannot call).
+void setFileDialogFinish(std::function<void(QDialog&)> finish);
+
 // The open dialog: one existing file, from the request's folder.
 std::unique_ptr<QFileDialog> buildOpenDialog(const Request& r);
 // The save dialog, with the request's prompt (its detail) above the folder

@@ -1,5 +1,7 @@
 // A real X display with a window manager for a test: Xvfb on a free display
-// number with openbox on it, ready once openbox has finished its start (a
+// number with openbox on it (or, for a test that changes the screen's mode
+// as a display's change does, Xorg with its dummy driver, whose mode
+// xrandr sets: Xvfb has one mode only), ready once openbox has finished its start (a
 // window mapped earlier may lose what it asks of the manager), ended with
 // the test. Where either program (or
 // xprop, which reads the manager's view of the windows) is missing, the
@@ -17,14 +19,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/spawn_child.h"
+#include "support/temp_files.h"
 
 namespace TestSupport {
+
+// A session's screen: its size in pixels; `modes`: its mode set by xrandr
+// (XSession::setMode), Xorg's dummy driver serving it.
+struct XScreen {
+    int width = 1280;
+    int height = 1024;
+    bool modes = false;
+};
 
 class XSession {
 public:
@@ -34,18 +46,41 @@ public:
         std::string title;
     };
 
-    XSession() {
-        for (const char* program : {"Xvfb", "openbox", "xprop"})
+    using Screen = XScreen;
+
+    explicit XSession(Screen screen = {}) {
+        const char* server = screen.modes ? "Xorg" : "Xvfb";
+        for (const char* program : {server, "openbox", "xprop", screen.modes ? "xrandr" : "xprop"})
             if (!onPath(program)) {
                 why_ = std::string(program) + " is not installed";
                 missing_ = true;
                 return;
             }
+        if (screen.modes && !dummyDriverInstalled()) {
+            why_ = "Xorg's dummy driver is not installed (scripts/setup.sh installs xserver-xorg-video-dummy)";
+            missing_ = true;
+            return;
+        }
+        if (screen.modes && ::geteuid() != 0) {
+            // Debian's Xorg runs for the console's user or root only.
+            why_ = "Xorg with its dummy driver runs only as root here";
+            missing_ = true;
+            return;
+        }
         int ready[2];
         if (::pipe(ready) != 0) return;
         const std::string fd = std::to_string(ready[1]);
-        server_ = spawnChild({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
-                             {.keep = ready[1]});
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        if (screen.modes) {
+            const std::filesystem::path config = writeDummyConfig();
+            server_ = spawnChild({"Xorg", "-displayfd", fd, "-config", config.string(), "-configdir",
+                                  (folder_.path() / "none").string(), "-logfile", (folder_.path() / "log").string(),
+                                  "-noreset", "-nolisten", "tcp", "-novtswitch", "-sharevts"},
+                                 {}, {.keep = ready[1]});
+        } else {
+            server_ = spawnChild({"Xvfb", "-displayfd", fd, "-screen", "0", size + "x24", "-nolisten", "tcp"}, {},
+                                 {.keep = ready[1]});
+        }
         ::close(ready[1]);
         std::string number;
         pollfd p{ready[0], POLLIN, 0};
@@ -62,6 +97,10 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (run("xprop -root WM_NAME").empty() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (screen.modes && !setMode(screen.width, screen.height)) {
+            why_ = "xrandr did not set the dummy screen to " + size;
+            return;
+        }
         // A manager that ends at its start is started again, as a desktop
         // session restarts it, up to three times within the minute.
         std::string ends;
@@ -91,6 +130,17 @@ public:
                 ::waitpid(*pid, nullptr, 0);
                 *pid = -1;
             }
+    }
+
+    // Sets the screen's mode (a session of `modes` only), as a display
+    // whose mode is set anew: whether the server then has that size.
+    bool setMode(int width, int height) const {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::string output = run("xrandr | awk '/ connected/ {print $1; exit}'");
+        if (output.empty()) return false;
+        run("xrandr --output " + output.substr(0, output.find('\n')) + " --mode " + size);
+        return run("xrandr").find("current " + std::to_string(width) + " x " + std::to_string(height)) !=
+               std::string::npos;
     }
 
     bool ready() const { return ready_; }
@@ -123,6 +173,50 @@ public:
     }
 
 private:
+    static bool dummyDriverInstalled() {
+        for (const char* dir : {"/usr/lib/xorg/modules/drivers", "/usr/lib64/xorg/modules/drivers"})
+            if (std::filesystem::exists(std::filesystem::path(dir) / "dummy_drv.so")) return true;
+        return false;
+    }
+    // The dummy driver's screen, with the modes the tests set: as large as
+    // the largest (its virtual size), none of the machine's input devices.
+    std::filesystem::path writeDummyConfig() const {
+        std::filesystem::create_directories(folder_.path() / "none");
+        const std::filesystem::path config = folder_.path() / "dummy.conf";
+        std::ofstream(config) << R"(Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 65536
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1280x1024" 108.0 1280 1328 1440 1688 1024 1025 1028 1066
+    Modeline "1280x720" 74.25 1280 1390 1430 1650 720 725 730 750
+    Modeline "1024x768" 65.0 1024 1048 1184 1344 768 771 777 806
+    Modeline "800x600" 40.0 800 840 968 1056 600 601 605 628
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1280x1024" "1280x720" "1024x768" "800x600"
+        Virtual 1280 1024
+    EndSubSection
+EndSection
+)";
+        return config;
+    }
+
     static bool onPath(const std::string& program) {
         const char* path = std::getenv("PATH");
         std::stringstream dirs(path ? path : "");
@@ -178,6 +272,7 @@ private:
         return found;
     }
 
+    TempDir folder_;  // the dummy driver's configuration and log
     pid_t server_ = -1;
     pid_t manager_ = -1;
     std::string display_;
