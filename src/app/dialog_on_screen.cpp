@@ -11,6 +11,7 @@
 
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
+#include "app/screens.h"
 #include "app/window_geometry.h"
 
 namespace DialogOnScreen {
@@ -48,10 +49,6 @@ protected:
             // after the first fit, which could only guess it.
             if (dialog_.isVisible() && frame() != fitted_) refit();
             break;
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-            if (dialog_.isVisible()) refit();
-            break;
         default:
             break;
         }
@@ -66,13 +63,26 @@ private:
         QScreen* screen = nullptr;
         if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
         if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
-        if (screen && !screen->geometry().contains(dialog_.geometry().center())) {
-            QRect g = dialog_.geometry();
-            g.moveCenter(screen->availableGeometry().center());
-            WindowGeometry::setGeometry(dialog_, g);
-        }
+        target_ = screen;
+        onTarget();
         if (QWindow* window = dialog_.windowHandle())
             connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+    }
+
+    // The dialog centred on the screen it opens on where it is on another:
+    // Qt and the window manager place a dialog of no parent over the
+    // window in front, on whichever screen that is. Once framed there, the
+    // screen it is on is its own (the person may move it to another).
+    void onTarget() {
+        if (!target_) return;
+        if (dialog_.screen() == target_ && Screens::reportedFrame(dialog_)) {
+            target_ = nullptr;
+            return;
+        }
+        if (target_->geometry().contains(dialog_.geometry().center())) return;
+        QRect g = dialog_.geometry();
+        g.moveCenter(target_->availableGeometry().center());
+        WindowGeometry::setGeometry(dialog_, g);
     }
 
     // Fits once the events in hand are handled (the layouts hold what
@@ -119,6 +129,8 @@ private:
 
     QDialog& dialog_;
     bool shown_ = false;
+    // The screen it opens on, until it shows framed there.
+    QPointer<QScreen> target_;
     bool queued_ = false;
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
@@ -127,8 +139,10 @@ private:
 };
 
 void OnScreen::fit() {
-    QScreen* s = screen();
-    if (!s || !dialog_.isVisible()) return;
+    if (!dialog_.isVisible()) return;
+    onTarget();
+    QScreen* s = target_ ? target_.data() : screen();
+    if (!s) return;
     watch(s);
     const QRect area = s->availableGeometry();
     if (area.isEmpty()) return;

@@ -84,6 +84,8 @@ TEST(DialogOnScreen, ItOpensWithinItsScreenWhatCanGiveWayGivingWayAndBackWithRoo
         s->dialog->resize(s->dialog->minimumSizeHint().boundedTo(QSize(500, 400)));
         const QSize asked = s->dialog->size();
         s->dialog->show();
+        // Fitted as it shows, before the window system shows it.
+        EXPECT_TRUE(within(*s->dialog)) << "shown " << where(*s->dialog);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
         if (!c.listGives) {

@@ -9,7 +9,10 @@
 // - at 20 pt bold on 1024 by 768, a Save dialog grown to 921 by 592, then
 //   the screen's mode set to 800 by 600 (a laptop docked, a projector):
 //   the dialog shrinks and moves within the smaller screen, every control
-//   on it.
+//   on it;
+// - on two screens at 200 %, the Save dialog opens within the one the
+//   pointer is on, the second; that screen removed, it is fitted within
+//   the one left.
 // What a person meets is judged, never how long it took: the waits'
 // deadlines only end a wait that would not end.
 #include <gtest/gtest.h>
@@ -48,6 +51,7 @@ protected:
     struct Desktop {
         int width = 1280, height = 720;
         bool modes = false;  // its mode set later by xrandr
+        bool halves = false;  // two screens side by side (with modes)
         int points = 0;      // the desktop's font (qt6ct), bold; 0: the program's own
         bool doubled = true;  // at 200 %
     };
@@ -74,7 +78,7 @@ protected:
     }
     void SetUp() override {}  // each test starts its own desktop (startOn)
     XSession::Screen desktopScreen() const override {
-        return {desktop_spec_.width, desktop_spec_.height, desktop_spec_.modes};
+        return {desktop_spec_.width, desktop_spec_.height, desktop_spec_.modes, desktop_spec_.halves};
     }
 
     bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
@@ -248,6 +252,32 @@ TEST_F(FileDialogOnScreen, AGrownSaveDialogFollowsItsScreenToASmallerMode) {
         return screen && screen->width() <= 800 && screen->height() <= 600;
     }, 30s)) << "the program never heard of the screen's new mode";
     EXPECT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << "on 800 by 600: " << off;
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+// A file dialog of no parent opens on the screen the pointer is on, a
+// second screen too, wholly within it; that screen removed (a projector
+// unplugged), Qt puts the dialog on the one left, and it is fitted there.
+TEST_F(FileDialogOnScreen, ADialogOpensWithinThePointersSecondScreenAndFollowsItsRemoval) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 2048, .height = 768, .modes = true, .halves = true}));
+    if (IsSkipped()) return;
+    // The pointer on the right screen, as a person's who works there.
+    const std::string there = "DISPLAY=" + desktop_->display() + " xdotool mousemove 1536 384";
+    ASSERT_EQ(std::system(there.c_str()), 0) << "the pointer was not moved";
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::optional<QRect> screen;
+    std::string off;
+    EXPECT_TRUE(client_->waitFor([&] {
+        screen = place("screen");
+        return screen && screen->x() > 0 && (off = offScreen()).empty();
+    }, 30s)) << (screen && screen->x() == 0 ? "on the left screen; " : "") << off;
+    ASSERT_TRUE(desktop_->removeSecondHalf()) << "the right screen was not removed";
+    EXPECT_TRUE(client_->waitFor([&] {
+        screen = place("screen");
+        return screen && screen->x() == 0 && (off = offScreen()).empty();
+    }, 30s)) << "the right screen removed: " << off;
     closeFileDialog();
     EXPECT_TRUE(answers());
 }

@@ -31,11 +31,15 @@
 namespace TestSupport {
 
 // A session's screen: its size in pixels; `modes`: its mode set by xrandr
-// (XSession::setMode), Xorg's dummy driver serving it.
+// (XSession::setMode), Xorg's dummy driver serving it; `halves` (with
+// `modes`): shown as two screens side by side, each half of it (RandR's
+// monitors, as two displays of one desktop), the right one removable
+// (XSession::removeSecondHalf).
 struct XScreen {
     int width = 1280;
     int height = 1024;
     bool modes = false;
+    bool halves = false;
 };
 
 class XSession {
@@ -101,6 +105,10 @@ public:
             why_ = "xrandr did not set the dummy screen to " + size;
             return;
         }
+        if (screen.modes && screen.halves && !splitInHalves(screen.width, screen.height)) {
+            why_ = "xrandr did not show the dummy screen as two";
+            return;
+        }
         // A manager that ends at its start is started again, as a desktop
         // session restarts it, up to three times within the minute.
         std::string ends;
@@ -143,6 +151,13 @@ public:
                std::string::npos;
     }
 
+    // The right one of two halves removed, as a display unplugged: whether
+    // one screen is left.
+    bool removeSecondHalf() const {
+        run("xrandr --delmonitor right");
+        return run("xrandr --listmonitors").find("Monitors: 1") != std::string::npos;
+    }
+
     bool ready() const { return ready_; }
     std::vector<pid_t> processes() const { return {server_, manager_}; }
     // Not ready because a program it needs is not installed (else it failed to start).
@@ -173,13 +188,22 @@ public:
     }
 
 private:
+    bool splitInHalves(int width, int height) const {
+        const std::string output = run("xrandr | awk '/ connected/ {print $1; exit}'");
+        if (output.empty()) return false;
+        const std::string half = std::to_string(width / 2) + "/0x" + std::to_string(height) + "/0";
+        run("xrandr --setmonitor left " + half + "+0+0 " + output.substr(0, output.find('\n')));
+        run("xrandr --setmonitor right " + half + "+" + std::to_string(width / 2) + "+0 none");
+        return run("xrandr --listmonitors").find("Monitors: 2") != std::string::npos;
+    }
     static bool dummyDriverInstalled() {
         for (const char* dir : {"/usr/lib/xorg/modules/drivers", "/usr/lib64/xorg/modules/drivers"})
             if (std::filesystem::exists(std::filesystem::path(dir) / "dummy_drv.so")) return true;
         return false;
     }
-    // The dummy driver's screen, with the modes the tests set: as large as
-    // the largest (its virtual size), none of the machine's input devices.
+    // The dummy driver's screen, with the modes the tests set (two screens
+    // of 1024 by 768 side by side among them): as large as the largest (its
+    // virtual size), none of the machine's input devices.
     std::filesystem::path writeDummyConfig() const {
         std::filesystem::create_directories(folder_.path() / "none");
         const std::filesystem::path config = folder_.path() / "dummy.conf";
@@ -197,6 +221,7 @@ Section "Monitor"
     Identifier "monitor"
     HorizSync 5.0-1000.0
     VertRefresh 5.0-200.0
+    Modeline "2048x768" 130.0 2048 2096 2368 2688 768 771 777 806
     Modeline "1280x1024" 108.0 1280 1328 1440 1688 1024 1025 1028 1066
     Modeline "1280x720" 74.25 1280 1390 1430 1650 720 725 730 750
     Modeline "1024x768" 65.0 1024 1048 1184 1344 768 771 777 806
@@ -209,8 +234,8 @@ Section "Screen"
     DefaultDepth 24
     SubSection "Display"
         Depth 24
-        Modes "1280x1024" "1280x720" "1024x768" "800x600"
-        Virtual 1280 1024
+        Modes "1280x1024" "2048x768" "1280x720" "1024x768" "800x600"
+        Virtual 2048 1024
     EndSubSection
 EndSection
 )";
