@@ -10,9 +10,9 @@
 //   the screen's mode set to 800 by 600 (a laptop docked, a projector):
 //   the dialog shrinks and moves within the smaller screen, every control
 //   on it;
-// - on two screens at 200 %, the Save dialog opens within the one the
-//   pointer is on, the second; that screen removed, it is fitted within
-//   the one left.
+// - on two screens, the Save dialog opens within the one the pointer is
+//   on, the second; moved by the person onto a screen smaller than itself,
+//   or that screen removed, it is fitted within the one it is then on.
 // What a person meets is judged, never how long it took: the waits'
 // deadlines only end a wait that would not end.
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
     struct Desktop {
         int width = 1280, height = 720;
         bool modes = false;  // its mode set later by xrandr
-        bool halves = false;  // two screens side by side (with modes)
+        int secondWidth = 0, secondHeight = 0;  // a second screen to the right (with modes)
         int points = 0;      // the desktop's font (qt6ct), bold; 0: the program's own
         bool doubled = true;  // at 200 %
     };
@@ -78,7 +78,8 @@ protected:
     }
     void SetUp() override {}  // each test starts its own desktop (startOn)
     XSession::Screen desktopScreen() const override {
-        return {desktop_spec_.width, desktop_spec_.height, desktop_spec_.modes, desktop_spec_.halves};
+        return {desktop_spec_.width, desktop_spec_.height, desktop_spec_.modes, desktop_spec_.secondWidth,
+                desktop_spec_.secondHeight};
     }
 
     bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
@@ -257,27 +258,42 @@ TEST_F(FileDialogOnScreen, AGrownSaveDialogFollowsItsScreenToASmallerMode) {
 }
 
 // A file dialog of no parent opens on the screen the pointer is on, a
-// second screen too, wholly within it; that screen removed (a projector
-// unplugged), Qt puts the dialog on the one left, and it is fitted there.
-TEST_F(FileDialogOnScreen, ADialogOpensWithinThePointersSecondScreenAndFollowsItsRemoval) {
-    ASSERT_NO_FATAL_FAILURE(startOn({.width = 2048, .height = 768, .modes = true, .halves = true}));
+// second one too, wholly within it; moved by the person to another screen,
+// smaller than itself, it is fitted there; that screen removed (a
+// projector unplugged), Qt puts the dialog on the one left, and it is
+// fitted there.
+TEST_F(FileDialogOnScreen, ADialogKeepsWithinEachScreenItOpensOnIsMovedToOrIsLeftOn) {
+    ASSERT_NO_FATAL_FAILURE(startOn(
+        {.width = 1024, .height = 768, .modes = true, .secondWidth = 800, .secondHeight = 600, .doubled = false}));
     if (IsSkipped()) return;
+    const std::string display = "DISPLAY=" + desktop_->display() + " xdotool ";
     // The pointer on the right screen, as a person's who works there.
-    const std::string there = "DISPLAY=" + desktop_->display() + " xdotool mousemove 1536 384";
-    ASSERT_EQ(std::system(there.c_str()), 0) << "the pointer was not moved";
+    ASSERT_EQ(std::system((display + "mousemove 1424 300").c_str()), 0) << "the pointer was not moved";
     ASSERT_NO_FATAL_FAILURE(openSaveDialog());
     ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
-    std::optional<QRect> screen;
+    std::optional<QRect> screen, frame;
     std::string off;
-    EXPECT_TRUE(client_->waitFor([&] {
+    const auto onScreenAt = [&](int left) {
         screen = place("screen");
-        return screen && screen->x() > 0 && (off = offScreen()).empty();
-    }, 30s)) << (screen && screen->x() == 0 ? "on the left screen; " : "") << off;
-    ASSERT_TRUE(desktop_->removeSecondHalf()) << "the right screen was not removed";
-    EXPECT_TRUE(client_->waitFor([&] {
-        screen = place("screen");
-        return screen && screen->x() == 0 && (off = offScreen()).empty();
-    }, 30s)) << "the right screen removed: " << off;
+        return screen && screen->x() == left && (off = offScreen()).empty();
+    };
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(1024); }, 30s))
+        << (screen && screen->x() == 0 ? "on the left screen; " : "") << off;
+    // Put on the left screen and grown there by the person, through the
+    // window manager, then put back on the right, smaller screen.
+    ASSERT_TRUE(client_->waitFor([&] {
+        (void)std::system((display + "getactivewindow windowmove 40 40 windowsize 960 680").c_str());
+        return client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 960 && frame->height() >= 680 && onScreenAt(0);
+        }, 3s);
+    }, 60s)) << "the dialog was never put on the left screen at 960 by 680: " << (frame ? text(*frame) : "none")
+             << "; " << off;
+    ASSERT_EQ(std::system((display + "getactivewindow windowmove 1100 40").c_str()), 0);
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(1024); }, 30s))
+        << "moved to the right screen: " << (screen ? text(*screen) : "none") << " " << off;
+    ASSERT_TRUE(desktop_->removeSecondScreen()) << "the right screen was not removed";
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(0); }, 30s)) << "the right screen removed: " << off;
     closeFileDialog();
     EXPECT_TRUE(answers());
 }

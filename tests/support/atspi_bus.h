@@ -60,8 +60,8 @@ public:
     // Sets the screen's mode, as a display's change of mode does (a desktop
     // of `modes`): whether the screen then has that size.
     bool setMode(int width, int height) const { return x_.setMode(width, height); }
-    // The second of two screens removed (a desktop of `halves`).
-    bool removeSecondHalf() const { return x_.removeSecondHalf(); }
+    // The second screen removed (a desktop of two).
+    bool removeSecondScreen() const { return x_.removeSecondScreen(); }
     const std::string& display() const { return x_.display(); }
     const std::string& sessionBus() const { return session_; }          // its address
     const std::string& accessibilityBus() const { return a11y_; }       // the launcher's answer

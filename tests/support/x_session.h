@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/spawn_child.h"
@@ -31,15 +33,15 @@
 namespace TestSupport {
 
 // A session's screen: its size in pixels; `modes`: its mode set by xrandr
-// (XSession::setMode), Xorg's dummy driver serving it; `halves` (with
-// `modes`): shown as two screens side by side, each half of it (RandR's
-// monitors, as two displays of one desktop), the right one removable
-// (XSession::removeSecondHalf).
+// (XSession::setMode), Xorg's dummy driver serving it; with `modes`, a
+// second screen of `second`'s size to its right (RandR's monitors: two
+// displays of one desktop), removable (XSession::removeSecondScreen).
 struct XScreen {
     int width = 1280;
     int height = 1024;
     bool modes = false;
-    bool halves = false;
+    int secondWidth = 0;
+    int secondHeight = 0;
 };
 
 class XSession {
@@ -76,7 +78,7 @@ public:
         const std::string fd = std::to_string(ready[1]);
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         if (screen.modes) {
-            const std::filesystem::path config = writeDummyConfig();
+            const std::filesystem::path config = writeDummyConfig(screen);
             server_ = spawnChild({"Xorg", "-displayfd", fd, "-config", config.string(), "-configdir",
                                   (folder_.path() / "none").string(), "-logfile", (folder_.path() / "log").string(),
                                   "-noreset", "-nolisten", "tcp", "-novtswitch", "-sharevts"},
@@ -101,11 +103,11 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (run("xprop -root WM_NAME").empty() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (screen.modes && !setMode(screen.width, screen.height)) {
+        if (screen.modes && !setMode(rootSize(screen).first, rootSize(screen).second)) {
             why_ = "xrandr did not set the dummy screen to " + size;
             return;
         }
-        if (screen.modes && screen.halves && !splitInHalves(screen.width, screen.height)) {
+        if (screen.modes && screen.secondWidth > 0 && !splitInTwo(screen)) {
             why_ = "xrandr did not show the dummy screen as two";
             return;
         }
@@ -151,9 +153,9 @@ public:
                std::string::npos;
     }
 
-    // The right one of two halves removed, as a display unplugged: whether
-    // one screen is left.
-    bool removeSecondHalf() const {
+    // The second screen removed, as a display unplugged: whether one
+    // screen is left.
+    bool removeSecondScreen() const {
         run("xrandr --delmonitor right");
         return run("xrandr --listmonitors").find("Monitors: 1") != std::string::npos;
     }
@@ -188,25 +190,53 @@ public:
     }
 
 private:
-    bool splitInHalves(int width, int height) const {
+    // The whole desktop's size: both screens side by side.
+    static std::pair<int, int> rootSize(const XScreen& screen) {
+        return {screen.width + screen.secondWidth, std::max(screen.height, screen.secondHeight)};
+    }
+    bool splitInTwo(const XScreen& screen) const {
         const std::string output = run("xrandr | awk '/ connected/ {print $1; exit}'");
         if (output.empty()) return false;
-        const std::string half = std::to_string(width / 2) + "/0x" + std::to_string(height) + "/0";
-        run("xrandr --setmonitor left " + half + "+0+0 " + output.substr(0, output.find('\n')));
-        run("xrandr --setmonitor right " + half + "+" + std::to_string(width / 2) + "+0 none");
+        const auto monitor = [](int width, int height, int left) {
+            return std::to_string(width) + "/0x" + std::to_string(height) + "/0+" + std::to_string(left) + "+0";
+        };
+        run("xrandr --setmonitor left " + monitor(screen.width, screen.height, 0) + " " +
+            output.substr(0, output.find('\n')));
+        run("xrandr --setmonitor right " + monitor(screen.secondWidth, screen.secondHeight, screen.width) + " none");
         return run("xrandr --listmonitors").find("Monitors: 2") != std::string::npos;
+    }
+    // A mode of the size at 60 Hz, with blanking the dummy driver takes.
+    static std::string modeline(int width, int height) {
+        const std::string name = std::to_string(width) + "x" + std::to_string(height);
+        const int total = width + 160, lines = height + 30;
+        std::ostringstream line;
+        line.imbue(std::locale::classic());
+        line << "    Modeline \"" << name << "\" " << total * lines * 60 / 1000000.0 << " " << width << " " << width + 48
+             << " " << width + 112 << " " << total << " " << height << " " << height + 3 << " " << height + 9 << " "
+             << lines << "\n";
+        return line.str();
     }
     static bool dummyDriverInstalled() {
         for (const char* dir : {"/usr/lib/xorg/modules/drivers", "/usr/lib64/xorg/modules/drivers"})
             if (std::filesystem::exists(std::filesystem::path(dir) / "dummy_drv.so")) return true;
         return false;
     }
-    // The dummy driver's screen, with the modes the tests set (two screens
-    // of 1024 by 768 side by side among them): as large as the largest (its
-    // virtual size), none of the machine's input devices.
-    std::filesystem::path writeDummyConfig() const {
+    // The dummy driver's screen, with the modes the tests set (the whole
+    // desktop's first): as large as the largest (its virtual size), none of
+    // the machine's input devices.
+    std::filesystem::path writeDummyConfig(const XScreen& screen) const {
         std::filesystem::create_directories(folder_.path() / "none");
         const std::filesystem::path config = folder_.path() / "dummy.conf";
+        const auto [width, height] = rootSize(screen);
+        std::string modes;
+        std::string names;
+        std::vector<std::pair<int, int>> sizes = {{width, height}, {1280, 1024}, {1280, 720}, {1024, 768}, {800, 600}};
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (std::find(sizes.begin(), sizes.begin() + long(i), sizes[i]) != sizes.begin() + long(i)) continue;
+            modes += modeline(sizes[i].first, sizes[i].second);
+            names += " \"" + std::to_string(sizes[i].first) + "x" + std::to_string(sizes[i].second) + "\"";
+        }
+        const int virtualWidth = std::max(width, 1280), virtualHeight = std::max(height, 1024);
         std::ofstream(config) << R"(Section "ServerFlags"
     Option "AutoAddDevices" "false"
     Option "AutoAddGPU" "false"
@@ -221,12 +251,7 @@ Section "Monitor"
     Identifier "monitor"
     HorizSync 5.0-1000.0
     VertRefresh 5.0-200.0
-    Modeline "2048x768" 130.0 2048 2096 2368 2688 768 771 777 806
-    Modeline "1280x1024" 108.0 1280 1328 1440 1688 1024 1025 1028 1066
-    Modeline "1280x720" 74.25 1280 1390 1430 1650 720 725 730 750
-    Modeline "1024x768" 65.0 1024 1048 1184 1344 768 771 777 806
-    Modeline "800x600" 40.0 800 840 968 1056 600 601 605 628
-EndSection
+)" << modes << R"(EndSection
 Section "Screen"
     Identifier "screen"
     Device "dummy"
@@ -234,8 +259,8 @@ Section "Screen"
     DefaultDepth 24
     SubSection "Display"
         Depth 24
-        Modes "1280x1024" "2048x768" "1280x720" "1024x768" "800x600"
-        Virtual 2048 1024
+        Modes)" << names << R"(
+        Virtual )" << virtualWidth << " " << virtualHeight << R"(
     EndSubSection
 EndSection
 )";
