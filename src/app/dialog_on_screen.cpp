@@ -23,9 +23,6 @@ public:
     explicit OnScreen(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
         setObjectName(QStringLiteral("dialogOnScreen"));
         dialog.installEventFilter(this);
-        // Qt puts a removed screen's windows on another: its own screen
-        // change follows, and this fits once more after it.
-        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &OnScreen::refit);
     }
 
 protected:
@@ -65,6 +62,8 @@ private:
         if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
         target_ = screen;
         onTarget();
+        // The window on another screen: put there by the person, or by Qt as
+        // its own screen is removed.
         if (QWindow* window = dialog_.windowHandle())
             connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
     }
