@@ -96,10 +96,11 @@ bool fits(const QSize& least, const QSize& room) {
 }  // namespace
 
 QSize leastOf(QWidget& window) {
+    // Measured without laying the window out: a layout laid out sets the
+    // window's own minimum, and a window smaller than that grows at once,
+    // past its screen, while parts are only tried at their own sizes.
     QLayout* layout = window.layout();
-    if (!layout) return window.minimumSizeHint().expandedTo(window.minimumSize());
-    layout->activate();
-    return layout->totalMinimumSize();
+    return layout ? layout->totalMinimumSize() : window.minimumSizeHint().expandedTo(window.minimumSize());
 }
 
 QSize fitWithin(QWidget& window, const QSize& room) {
@@ -111,13 +112,17 @@ QSize fitWithin(QWidget& window, const QSize& room) {
     // Each part as its own first, then each step only where the room needs it.
     for (QWidget* part : scrolled) setLeast(*part, std::nullopt, window);
     for (QWidget* part : boxes) setLeast(*part, std::nullopt, window);
-    QSize least = leastOf(window);
-    if (fits(least, room)) return least;
+    // The window laid out once, as the parts are at last: its minimum then
+    // that least size, which a smaller window grows to.
+    const auto laidOut = [&window] {
+        if (QLayout* layout = window.layout()) layout->activate();
+        return leastOf(window);
+    };
+    if (fits(leastOf(window), room)) return laidOut();
     for (QWidget* part : scrolled) setLeast(*part, scrolledLeast(*part), window);
-    least = leastOf(window);
-    if (fits(least, room)) return least;
+    if (fits(leastOf(window), room)) return laidOut();
     for (QWidget* part : boxes) setLeast(*part, boxLeast(*part), window);
-    return leastOf(window);
+    return laidOut();
 }
 
 }  // namespace LeastSizeRoom
