@@ -14,11 +14,14 @@ set -eu
 # its espeak-ng voice, which it speaks through, and pulseaudio, the sound
 # server of the test's own that the voice plays into; cups-daemon, the print
 # system a test runs on a socket of its own with a printer that records its
-# jobs.)
+# jobs; xserver-xorg-core, its dummy driver and x11-xserver-utils' xrandr: an
+# X display whose screen's mode a test sets anew, as a display docked or a
+# projector's does.)
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
 qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
 locales xvfb openbox x11-utils xdotool dbus at-spi2-core qt6ct poppler-utils fcitx5 fcitx5-frontend-qt6 fcitx5-anthy \
-orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio cups-daemon $*"
+orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio cups-daemon \
+xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils $*"
 
 missing=""
 for p in $PACKAGES; do

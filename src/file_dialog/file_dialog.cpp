@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include "app/dialog_on_screen.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
@@ -183,6 +184,8 @@ void Dialog::build() {
 
     const QFontMetrics fm(font());
     resize(std::max(sizeHint().width(), fm.averageCharWidth() * 110), std::max(sizeHint().height(), fm.height() * 30));
+    // Wholly on its screen at any font and scale, and as its screen changes.
+    DialogOnScreen::keep(*this);
 }
 
 void Dialog::buildTop() {

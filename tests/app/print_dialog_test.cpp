@@ -44,11 +44,14 @@
 #include "support/file_opens.h"
 #include "support/fresh_process.h"
 #include "support/print_choices.h"
+#include "support/screen_set_to.h"
 #include "support/special_files.h"
 #include "support/temp_files.h"
 #include "support/text_box_fit.h"
 
 namespace {
+
+using TestSupport::ScreenSetTo;
 
 // The dialog's "Options >>" (or "Options <<") button, none where it has none.
 QPushButton* optionsButton(QDialog& dialog) {
@@ -397,23 +400,6 @@ TEST(PrintDialog, TheWheelOverItsCopiesScrollsOnlyWhereTheControlsDo) {
     }
     QApplication::setFont(was);
 }
-
-// The primary screen's geometry as a display's change of mode sets it, put
-// back as it was at the end of the scope.
-class ScreenSetTo {
-public:
-    ScreenSetTo() : screen_(QApplication::primaryScreen()), was_(screen_->geometry()), wasFree_(screen_->availableGeometry()) {}
-    ~ScreenSetTo() { set(was_, wasFree_); }
-    void set(const QRect& geometry, const QRect& available) {
-        QWindowSystemInterface::handleScreenGeometryChange(screen_, geometry, available);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
-    void set(const QSize& size) { set(QRect(QPoint(), size), QRect(QPoint(), size)); }
-
-private:
-    QScreen* screen_;
-    QRect was_, wasFree_;
-};
 
 // Mended fault: the dialog's options fitted the screen only as they showed:
 // a screen made narrower while they showed (a display's mode set anew) left

@@ -57,7 +57,7 @@ class ProgramOnBus : public ::testing::Test {
 protected:
     void SetUp() override {
         ensureGuiApplication();
-        desktop_ = std::make_unique<AtspiDesktop>();
+        desktop_ = std::make_unique<AtspiDesktop>(0ms, desktopScreen());
         SKIP_OR_FAIL_UNLESS_READY(*desktop_);
         client_ = std::make_unique<AtspiClient>(*desktop_);
         ASSERT_TRUE(client_->connected());
@@ -67,6 +67,9 @@ protected:
         client_.reset();
         desktop_.reset();
     }
+
+    // The desktop's screen (its size, or a mode set by xrandr).
+    virtual XSession::Screen desktopScreen() const { return {}; }
 
     // Starts the program (with more environment) and waits for its launcher
     // on the bus.

@@ -103,7 +103,7 @@ QString kebab(const QString& camel) {
 
 }  // namespace
 
-AtspiDesktop::AtspiDesktop(std::chrono::milliseconds launcherLate) {
+AtspiDesktop::AtspiDesktop(std::chrono::milliseconds launcherLate, XSession::Screen screen) : x_(screen) {
     const std::string launcher = "/usr/libexec/at-spi-bus-launcher";
     for (const std::string& program : {std::string("dbus-daemon"), launcher})
         if (!onPath(program)) {

@@ -47,7 +47,8 @@ class AtspiDesktop {
 public:
     // `launcherLate`: the launcher starts that much later, as on a busy
     // machine (its name on the session bus comes late).
-    explicit AtspiDesktop(std::chrono::milliseconds launcherLate = 0ms);
+    // `screen`: the display's screen (its size, or a mode xrandr sets: XSession).
+    explicit AtspiDesktop(std::chrono::milliseconds launcherLate = 0ms, XSession::Screen screen = {});
     ~AtspiDesktop();
     AtspiDesktop(const AtspiDesktop&) = delete;
     AtspiDesktop& operator=(const AtspiDesktop&) = delete;
@@ -56,6 +57,11 @@ public:
     bool missing() const { return missing_; }  // a program it needs is not installed
     const std::string& whyNot() const { return why_; }
     const XSession& x() const { return x_; }
+    // Sets the screen's mode, as a display's change of mode does (a desktop
+    // of `modes`): whether the screen then has that size.
+    bool setMode(int width, int height) const { return x_.setMode(width, height); }
+    // The second screen removed (a desktop of two).
+    bool removeSecondScreen() const { return x_.removeSecondScreen(); }
     const std::string& display() const { return x_.display(); }
     const std::string& sessionBus() const { return session_; }          // its address
     const std::string& accessibilityBus() const { return a11y_; }       // the launcher's answer

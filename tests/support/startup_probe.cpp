@@ -136,6 +136,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
@@ -494,6 +495,24 @@ protected:
     }
 };
 
+// Where a part of the dialog in front (the modal one on top) lies on the
+// screen, as "x y width height" in the program's units: "dialog" its
+// frame, "screen" its screen's available area, else the shown widget of
+// that object name in it; "none" where there is no such dialog or part.
+std::string placeOf(const QString& name) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return "none";
+    const auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " " +
+               std::to_string(r.height());
+    };
+    if (name == QLatin1String("dialog")) return text(dialog->frameGeometry());
+    if (name == QLatin1String("screen")) return dialog->screen() ? text(dialog->screen()->availableGeometry()) : "none";
+    for (const QWidget* part : dialog->findChildren<QWidget*>(name))
+        if (part->isVisible() && part->window() == dialog) return text(QRect(part->mapToGlobal(QPoint()), part->size()));
+    return "none";
+}
+
 // The answer to a line of the standard input; nothing: the line quits.
 std::optional<std::string> answerTo(const std::string& line) {
     if (std::optional<std::string> held = LoadHold::answer(line)) return held;
@@ -524,6 +543,8 @@ std::optional<std::string> answerTo(const std::string& line) {
         hold() = Hold::Released;
         return std::string("released");
     }
+    const std::string place = "place ";
+    if (line.rfind(place, 0) == 0) return placeOf(QString::fromStdString(line.substr(place.size())));
     const std::string interfaces = "interfaces ";
     if (line.rfind(interfaces, 0) == 0) {
         QAccessibleInterface* object = AccessibilityBus::objectAt(QString::fromStdString(line.substr(interfaces.size())));

@@ -1,0 +1,163 @@
+#include "app/dialog_on_screen.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/frame_fit.h"
+#include "app/least_size_room.h"
+#include "app/screens.h"
+#include "app/window_geometry.h"
+
+namespace DialogOnScreen {
+
+namespace {
+
+class OnScreen : public QObject {
+public:
+    explicit OnScreen(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+        setObjectName(QStringLiteral("dialogOnScreen"));
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &dialog_) return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            // Sent before the window system maps the window: fitted now, it
+            // opens fitted; and once more after the other parts' own
+            // showing (a dialog that grows for its columns as it shows).
+            if (!shown_) firstShow();
+            fit();
+            refit();
+            break;
+        case QEvent::Resize:
+            if (dialog_.isVisible() && !within()) refit();
+            break;
+        case QEvent::Move:
+        case QEvent::WindowActivate:
+            // The window manager's frame comes once the window shows,
+            // after the first fit, which could only guess it.
+            if (dialog_.isVisible() && frame() != fitted_) refit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The screen the dialog first shows on: its parent's, or the pointer's
+    // for a dialog of none, which Qt centres there (QDialog's own place).
+    void firstShow() {
+        shown_ = true;
+        QScreen* screen = nullptr;
+        if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
+        if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
+        target_ = screen;
+        onTarget();
+        // The window on another screen: put there by the person, or by Qt as
+        // its own screen is removed.
+        if (QWindow* window = dialog_.windowHandle())
+            connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+    }
+
+    // The dialog centred on the screen it opens on where it is on another:
+    // Qt and the window manager place a dialog of no parent over the
+    // window in front, on whichever screen that is. Once framed there, the
+    // screen it is on is its own (the person may move it to another).
+    void onTarget() {
+        if (!target_) return;
+        if (dialog_.screen() == target_ && Screens::reportedFrame(dialog_)) {
+            target_ = nullptr;
+            return;
+        }
+        if (target_->geometry().contains(dialog_.geometry().center())) return;
+        QRect g = dialog_.geometry();
+        g.moveCenter(target_->availableGeometry().center());
+        WindowGeometry::setGeometry(dialog_, g);
+    }
+
+    // Fits once the events in hand are handled (the layouts hold what
+    // changed), once however often it is asked meanwhile.
+    void refit() {
+        if (queued_) return;
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                queued_ = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The frame round the dialog: the window manager's once reported,
+    // else the one of another of the program's windows (frame_fit).
+    QMargins frameMargins() const {
+        const std::optional<FrameFit::Room> room = FrameFit::roomFor(dialog_);
+        return room ? room->frame : QMargins();
+    }
+    QSize frame() const { return (dialog_.frameGeometry().size() - dialog_.size()).expandedTo(QSize(0, 0)); }
+
+    QScreen* screen() const { return dialog_.screen(); }
+
+    // Whether the frame lies within the screen's area.
+    bool within() const {
+        const QScreen* s = screen();
+        return !s || s->availableGeometry().contains(dialog_.frameGeometry());
+    }
+
+    // Refits as the screen's size or available area changes (a mode set
+    // anew, a panel).
+    void watch(QScreen* screen) {
+        if (screen == watched_) return;
+        for (const QMetaObject::Connection& c : watching_) disconnect(c);
+        watched_ = screen;
+        watching_[0] = connect(screen, &QScreen::availableGeometryChanged, this, &OnScreen::refit);
+        watching_[1] = connect(screen, &QScreen::geometryChanged, this, &OnScreen::refit);
+    }
+
+    void fit();
+
+    QDialog& dialog_;
+    bool shown_ = false;
+    // The screen it opens on, until it shows framed there.
+    QPointer<QScreen> target_;
+    bool queued_ = false;
+    QPointer<QScreen> watched_;
+    QMetaObject::Connection watching_[2];
+    // The frame the last fit left room for.
+    QSize fitted_;
+};
+
+void OnScreen::fit() {
+    if (!dialog_.isVisible()) return;
+    onTarget();
+    QScreen* s = target_ ? target_.data() : screen();
+    if (!s) return;
+    watch(s);
+    const QRect area = s->availableGeometry();
+    if (area.isEmpty()) return;
+    const QMargins margins = frameMargins();
+    fitted_ = frame();
+    const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
+    const QSize least = LeastSizeRoom::fitWithin(dialog_, room);
+    const QSize size = dialog_.size().boundedTo(room).expandedTo(least);
+    const QRect outer(WindowGeometry::place(dialog_) - QPoint(margins.left(), margins.top()), size.grownBy(margins));
+    const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
+    const QRect fitted(to, size);
+    if (fitted != QRect(WindowGeometry::place(dialog_), dialog_.size())) WindowGeometry::setGeometry(dialog_, fitted);
+}
+
+}  // namespace
+
+void keep(QDialog& dialog) { new OnScreen(dialog); }  // the dialog's child
+
+}  // namespace DialogOnScreen

@@ -1,0 +1,129 @@
+// A dialog kept within its screen (app/dialog_on_screen.h), on the offscreen
+// platform's screen set to a display's sizes: laid out as a file dialog is
+// (a list above a row of a label, a box and a button), it opens within the
+// screen, its list and then its box giving way where its least size needs
+// more than the screen, its label and button whole; it follows the screen
+// as that shrinks, comes back within it when grown past it, and its parts
+// get their own least sizes back on a screen with room for them. The file
+// dialogs themselves are judged in the real program
+// (file_dialog_on_screen_test.cpp).
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/dialog_on_screen.h"
+#include "support/screen_set_to.h"
+
+using TestSupport::ScreenSetTo;
+
+namespace {
+
+struct Sample {
+    std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
+    QListView* list = new QListView;
+    QLabel* label = new QLabel(QStringLiteral("Files of type:"));
+    QLineEdit* box = new QLineEdit;
+    QPushButton* button = new QPushButton(QStringLiteral("Cancel"));
+};
+
+// The dialog, its list's least size `list` and its box's least width `box`
+// (0: their own), kept within its screen.
+std::unique_ptr<Sample> sample(const QSize& list, int box = 0) {
+    auto s = std::make_unique<Sample>();
+    auto* grid = new QGridLayout(s->dialog.get());
+    grid->addWidget(s->list, 0, 0, 1, 3);
+    grid->addWidget(s->label, 1, 0);
+    grid->addWidget(s->box, 1, 1);
+    grid->addWidget(s->button, 1, 2);
+    if (!list.isEmpty()) s->list->setMinimumSize(list);
+    if (box) s->box->setMinimumWidth(box);
+    DialogOnScreen::keep(*s->dialog);
+    return s;
+}
+
+bool within(const QDialog& d) { return d.screen()->availableGeometry().contains(d.frameGeometry()); }
+
+std::string where(const QDialog& d) {
+    const QRect f = d.frameGeometry(), a = d.screen()->availableGeometry();
+    return "the dialog at " + std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) +
+           "x" + std::to_string(f.height()) + " on " + std::to_string(a.width()) + "x" + std::to_string(a.height());
+}
+
+#define SKIP_UNLESS_OFFSCREEN()                                                              \
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))                     \
+    GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold"
+
+TEST(DialogOnScreen, ItOpensWithinItsScreenWhatCanGiveWayGivingWayAndBackWithRoom) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    const struct Case {
+        const char* what;
+        QSize list;
+        int box;
+        bool listGives, boxGives;
+    } cases[] = {
+        {"a dialog that fits", QSize(300, 200), 0, false, false},
+        {"a list larger than the screen", QSize(1000, 700), 0, true, false},
+        {"a box wider than the screen", QSize(), 1200, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.set(QSize(800, 600));
+        const auto s = sample(c.list, c.box);
+        const QSize labelLeast = s->label->minimumSizeHint(), buttonLeast = s->button->minimumSizeHint();
+        s->dialog->resize(s->dialog->minimumSizeHint().boundedTo(QSize(500, 400)));
+        const QSize asked = s->dialog->size();
+        s->dialog->show();
+        // Fitted as it shows, before the window system shows it.
+        EXPECT_TRUE(within(*s->dialog)) << "shown " << where(*s->dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
+        if (!c.listGives) {
+            EXPECT_EQ(s->dialog->size(), asked) << "a dialog that fits was resized";
+        }
+        EXPECT_EQ(s->list->minimumSize().width() < c.list.width(), c.listGives && !c.list.isEmpty());
+        EXPECT_EQ(s->box->minimumWidth() < c.box, c.boxGives);
+        EXPECT_GE(s->label->width(), labelLeast.width()) << "the label was cut";
+        EXPECT_GE(s->button->width(), buttonLeast.width()) << "the button was cut";
+        EXPECT_TRUE(s->dialog->rect().contains(QRect(s->button->mapTo(s->dialog.get(), QPoint()), s->button->size())));
+        // A screen with room: each part's own least size back.
+        screen.set(QSize(1920, 1200));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return s->list->minimumSize() == c.list.expandedTo(QSize(0, 0)) && s->box->minimumWidth() == c.box; },
+            10000))
+            << "the list's least " << s->list->minimumWidth() << "x" << s->list->minimumHeight() << ", the box's "
+            << s->box->minimumWidth();
+    }
+}
+
+// Mended fault: a shown dialog kept its size and place as its screen
+// became smaller (a display's mode set anew), its buttons beyond the edge.
+// It also comes back within the screen once grown past it.
+TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const auto s = sample(QSize(200, 100));
+    s->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+    s->dialog->setGeometry(100, 150, 900, 580);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(100, 150, 900, 580); }, 10000))
+        << "the dialog's own place and size were not kept on a screen they fit";
+    screen.set(QSize(800, 600));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
+    EXPECT_EQ(s->dialog->frameGeometry().width(), 800) << "shrunk no further than the screen";
+    s->dialog->resize(2000, 1500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
+}
+
+}  // namespace

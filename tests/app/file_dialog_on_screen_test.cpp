@@ -1,0 +1,301 @@
+// The file dialogs within their screen in the real program, on a desktop of
+// its own with a window manager (support/x_session.h), each part found by
+// its object name as the program asks it (the probe's "place"), so that
+// any file dialog that keeps the names is judged alike:
+// - at 200 % on 1280 by 720 and on 1024 by 768, the Save dialog (RGB vs
+//   RGB > Save Data...), the Open dialog (CRI > Load...) and the print
+//   dialog's "..." chooser open wholly within the screen, their frame, File
+//   name, Files of type, Open or Save and Cancel on it;
+// - at 20 pt bold on 1024 by 768, a Save dialog grown to 921 by 592, then
+//   the screen's mode set to 800 by 600 (a laptop docked, a projector):
+//   the dialog shrinks and moves within the smaller screen, every control
+//   on it;
+// - on two screens, the Save dialog opens within the one the pointer is
+//   on, the second; moved by the person onto a screen smaller than itself,
+//   or that screen removed, it is fitted within the one it is then on.
+// What a person meets is judged, never how long it took: the waits'
+// deadlines only end a wait that would not end.
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QStringList>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/program_on_bus.h"
+#include "support/desktop_keymap.h"
+
+using namespace TestSupport;
+
+namespace {
+
+// The parts a person needs of every file dialog, by their object names.
+const char* const kNeeded[] = {"fileNameEdit", "fileTypeCombo", "buttonBox"};
+// The other parts the dialog shows, each on the screen where it shows.
+const char* const kShown[] = {"fileNameLabel", "fileTypeLabel", "lookInLabel", "lookInCombo",
+                              "backButton", "forwardButton", "toParentButton", "newFolderButton",
+                              "listModeButton", "detailModeButton", "sidebar", "stackedWidget"};
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class FileDialogOnScreen : public ProgramOnBus {
+protected:
+    struct Desktop {
+        int width = 1280, height = 720;
+        bool modes = false;  // its mode set later by xrandr
+        int secondWidth = 0, secondHeight = 0;  // a second screen to the right (with modes)
+        int points = 0;      // the desktop's font (qt6ct), bold; 0: the program's own
+        bool doubled = true;  // at 200 %
+    };
+
+    // Starts the program on a desktop of this screen and font.
+    void startOn(const Desktop& d) {
+        desktop_spec_ = d;
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SKIP_UNLESS_XDOTOOL();
+        std::vector<std::string> environment;
+        if (d.doubled) environment.push_back("QT_SCALE_FACTOR=2");
+        if (d.points) {
+            const std::filesystem::path config = home_.path() / "config" / "qt6ct";  // the program's XDG_CONFIG_HOME
+            std::filesystem::create_directories(config);
+            const std::string font = std::to_string(d.points) + ",-1,5,75,0,0,0,0,0";
+            std::ofstream(config / "qt6ct.conf") << "[Appearance]\ncustom_palette=false\n\n[Fonts]\n"
+                                                    "fixed=\"DejaVu Sans Mono," << font << "\"\n"
+                                                    "general=\"DejaVu Sans," << font << "\"\n";
+            environment.push_back("QT_QPA_PLATFORMTHEME=qt6ct");
+        }
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
+        ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
+    }
+    void SetUp() override {}  // each test starts its own desktop (startOn)
+    XSession::Screen desktopScreen() const override {
+        return {desktop_spec_.width, desktop_spec_.height, desktop_spec_.modes, desktop_spec_.secondWidth,
+                desktop_spec_.secondHeight};
+    }
+
+    bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
+
+    // Where the part of the dialog in front lies, in the program's units;
+    // nullopt where it does not show.
+    std::optional<QRect> place(const std::string& name) {
+        const std::optional<std::string> said = program_->ask("place " + name, 30s);
+        if (!said || *said == "none") return std::nullopt;
+        std::istringstream in(*said);
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!(in >> x >> y >> w >> h)) return std::nullopt;
+        return QRect(x, y, w, h);
+    }
+
+    // What of the file dialog in front lies off its screen (its frame, a
+    // part a person needs, or another part shown), or is missing: "" where
+    // it is whole on the screen.
+    std::string offScreen() {
+        const std::optional<QRect> screen = place("screen"), frame = place("dialog");
+        if (!screen || !frame) return "no dialog in front";
+        std::string off;
+        if (!screen->contains(*frame)) off += " the frame at " + text(*frame);
+        for (const char* name : kNeeded) {
+            const std::optional<QRect> at = place(name);
+            if (!at) off += std::string(" no ") + name;
+            else if (at->isEmpty() || !screen->contains(*at)) off += std::string(" ") + name + " at " + text(*at);
+        }
+        for (const char* name : kShown)
+            if (const std::optional<QRect> at = place(name); at && (at->isEmpty() || !screen->contains(*at)))
+                off += std::string(" ") + name + " at " + text(*at);
+        return off.empty() ? off : "of the screen's " + text(*screen) + ":" + off;
+    }
+
+    // Waits for the file dialog (its name box in front), then for it to lie
+    // on its screen; closes it with Escape (its name's list, where it came,
+    // takes the first).
+    void expectOnScreenThenClose(const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s))
+            << "the dialog never showed";
+        std::string off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
+        closeFileDialog();
+    }
+
+    void closeFileDialog() {
+        EXPECT_TRUE(client_->waitFor([&] {
+            if (!place("fileNameEdit")) return true;
+            keys("Escape");
+            return client_->waitFor([&] { return !place("fileNameEdit"); }, 3s);
+        }, 60s)) << "Escape did not close the dialog";
+    }
+
+    // The window of the role and name once it has the keys (activated since
+    // the event numbered `from`); other windows activated meanwhile (a
+    // message that there is no printer) are answered with Return.
+    bool activatedAnswering(const QString& name, std::size_t from, const AtspiObject& besides) {
+        return client_->waitFor([&] {
+            const auto& events = client_->events();
+            for (; from < events.size(); ++from) {
+                if (events[from].kind != QLatin1String("window:activate")) continue;
+                const AtspiObject& w = events[from].source;
+                if (client_->name(w) == name) return true;
+                if (w != besides) keys("Return");
+            }
+            return false;
+        }, 90s);
+    }
+
+    // The Save dialog of RGB vs RGB's Save Data... (window_ is that window).
+    void openSaveDialog() {
+        window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+        ASSERT_FALSE(window_.isNull());
+        const std::optional<AtspiObject> item =
+            client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Save Data..."));
+        ASSERT_TRUE(item) << "no Save Data...";
+        (void)client_->pressAsync(*item);
+    }
+
+    void openOpenDialog() {
+        pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+        const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+        ASSERT_TRUE(cri) << "CRI never showed";
+        (void)client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    }
+
+    // The print dialog of RGB vs RGB's Print Graphic..., then its "...".
+    void openPrintChooser() {
+        if (window_.isNull()) window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+        ASSERT_FALSE(window_.isNull());
+        const std::optional<AtspiObject> item =
+            client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
+        ASSERT_TRUE(item) << "no Print Graphic...";
+        const std::size_t from = client_->events().size();
+        (void)client_->pressAsync(*item);
+        ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, window_)) << "the print dialog never had the keys";
+        const std::optional<AtspiObject> print = dialogShown();
+        ASSERT_TRUE(print);
+        const std::optional<AtspiObject> chooser =
+            client_->waitForObject(*print, QStringLiteral("push button"), QStringLiteral("Printer ..."));
+        ASSERT_TRUE(chooser) << "no \"...\"";
+        print_ = *print;
+        (void)client_->pressAsync(*chooser);
+    }
+
+    // The three file dialogs in turn, each on the screen as it opens.
+    void expectEachOnScreen() {
+        // RGB vs RGB in front for its Save and its print dialog, then CRI.
+        ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+        ASSERT_NO_FATAL_FAILURE(expectOnScreenThenClose("the Save dialog"));
+        ASSERT_NO_FATAL_FAILURE(openPrintChooser());
+        ASSERT_NO_FATAL_FAILURE(expectOnScreenThenClose("the print dialog's chooser"));
+        EXPECT_TRUE(keys("Escape") && waitForGone(print_)) << "Escape did not close the print dialog";
+        ASSERT_NO_FATAL_FAILURE(openOpenDialog());
+        ASSERT_NO_FATAL_FAILURE(expectOnScreenThenClose("the Open dialog"));
+        EXPECT_TRUE(answers());
+    }
+
+    Desktop desktop_spec_;
+    AtspiObject window_;
+    AtspiObject print_;
+};
+
+// Mended fault: at 200 % the file dialogs opened larger than their screen
+// (1248 by 824 or 1288 by 842 at 2,40 on 1280 by 720, whose 640 by 360 the
+// program measures), File name, Files of type, Open or Save and Cancel
+// below it and, on 1024 by 768, beyond its right edge: the keys went to
+// them unseen, the mouse could not reach them.
+TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1280By720ScreenAt200Percent) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1280, .height = 720}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
+}
+
+TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200Percent) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
+}
+
+// Mended fault: a Save dialog grown to 921 by 592 on 1024 by 768 at 20 pt
+// bold kept its size and place when the screen's mode became 800 by 600,
+// Save, Cancel, Files of type and the view buttons wholly beyond its right
+// edge.
+TEST_F(FileDialogOnScreen, AGrownSaveDialogFollowsItsScreenToASmallerMode) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .modes = true, .points = 20, .doubled = false}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::string off;
+    ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
+    // Grown by the person, through the window manager, as a drag of its
+    // corner does.
+    const std::string grow = "DISPLAY=" + desktop_->display() + " xdotool getactivewindow windowsize 921 592";
+    std::optional<QRect> frame;
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        if (frame && frame->width() >= 921 && frame->height() >= 592) return true;
+        (void)std::system(grow.c_str());
+        return client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 921 && frame->height() >= 592;
+        }, 3s);
+    }, 60s)) << "the dialog never grew to 921 by 592: " << (frame ? text(*frame) : "none");
+    ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << "grown: " << off;
+    ASSERT_TRUE(desktop_->setMode(800, 600)) << "the screen's mode was not set";
+    std::optional<QRect> screen;
+    ASSERT_TRUE(client_->waitFor([&] {
+        screen = place("screen");
+        return screen && screen->width() <= 800 && screen->height() <= 600;
+    }, 30s)) << "the program never heard of the screen's new mode";
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << "on 800 by 600: " << off;
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+// A file dialog of no parent opens on the screen the pointer is on, a
+// second one too, wholly within it; moved by the person to another screen,
+// smaller than itself, it is fitted there; that screen removed (a
+// projector unplugged), Qt puts the dialog on the one left, and it is
+// fitted there.
+TEST_F(FileDialogOnScreen, ADialogKeepsWithinEachScreenItOpensOnIsMovedToOrIsLeftOn) {
+    ASSERT_NO_FATAL_FAILURE(startOn(
+        {.width = 1024, .height = 768, .modes = true, .secondWidth = 800, .secondHeight = 600, .doubled = false}));
+    if (IsSkipped()) return;
+    const std::string display = "DISPLAY=" + desktop_->display() + " xdotool ";
+    // The pointer on the right screen, as a person's who works there.
+    ASSERT_EQ(std::system((display + "mousemove 1424 300").c_str()), 0) << "the pointer was not moved";
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::optional<QRect> screen, frame;
+    std::string off;
+    const auto onScreenAt = [&](int left) {
+        screen = place("screen");
+        return screen && screen->x() == left && (off = offScreen()).empty();
+    };
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(1024); }, 30s))
+        << (screen && screen->x() == 0 ? "on the left screen; " : "") << off;
+    // Put on the left screen and grown there by the person, through the
+    // window manager, then put back on the right, smaller screen.
+    ASSERT_TRUE(client_->waitFor([&] {
+        (void)std::system((display + "getactivewindow windowmove 40 40 windowsize 960 680").c_str());
+        return client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 960 && frame->height() >= 680 && onScreenAt(0);
+        }, 3s);
+    }, 60s)) << "the dialog was never put on the left screen at 960 by 680: " << (frame ? text(*frame) : "none")
+             << "; " << off;
+    ASSERT_EQ(std::system((display + "getactivewindow windowmove 1100 40").c_str()), 0);
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(1024); }, 30s))
+        << "moved to the right screen: " << (screen ? text(*screen) : "none") << " " << off;
+    ASSERT_TRUE(desktop_->removeSecondScreen()) << "the right screen was not removed";
+    EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(0); }, 30s)) << "the right screen removed: " << off;
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+}  // namespace
