@@ -1,11 +1,13 @@
 // The file dialogs' two views over the program's folder model, on a folder
 // of 300,000 and of 1,000,000 files (temporary ones, made once for the
-// run), beside the head before's dialog (the toolkit's, as the program
-// builds it there) on the same folder in the same run. Each case measures
+// run), beside the toolkit's dialog that the program showed before its own
+// (QFileDialog with the program's kinds, without the pieces that bent it:
+// the head before's own figures come from its binary's file dialog bench)
+// on the same folder in the same run. Each case measures
 // the main thread's longest pass (one handling of the events that came, a
 // stand-still a person meets) and its CPU in all: the folder gone to, as
 // its name typed + Return takes the dialog there (the views shown, the
-// folder listed anew in them; the head before's dialog told its folder),
+// folder listed anew in them; the toolkit's dialog told its folder),
 // until it has come in whole and is laid out; each column sorted both ways by its heading, each
 // until its order is shown; a file type's filter ("*.txt") and a completion
 // typed key by key ("lamp-00012"); the List View switched to, End, Home
@@ -34,7 +36,7 @@
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/list_view.h"
-#include "platform/message_dialogs.h"
+#include "platform/file_name_kinds.h"
 
 namespace {
 
@@ -142,19 +144,16 @@ void BM_FileDialogViews(benchmark::State& state) {
     }
 }
 
-// The head before's dialog: the toolkit's, as the program builds it, on the
-// same folder, the same moments.
-void BM_HeadBeforesDialog(benchmark::State& state) {
+// The toolkit's dialog, on the same folder, the same moments.
+void BM_ToolkitsDialog(benchmark::State& state) {
     BenchApp::ensure();
     const int files = int(state.range(0));
     if (folder(files).empty()) return state.SkipWithError("the folder of files could not be made");
     const QString where = QString::fromStdString(folder(files).string());
     for (auto _ : state) {
-        Messages::Request r;
-        r.kind = Messages::Kind::OpenFile;
-        r.title = "Open";
-        r.directory = QDir::tempPath().toStdString();
-        std::unique_ptr<QFileDialog> dialog = Messages::buildOpenDialog(r);
+        auto dialog = std::make_unique<QFileDialog>(nullptr, QStringLiteral("Open"), QDir::tempPath());
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setIconProvider(&Messages::FileNameKinds::shared());
         dialog->setViewMode(QFileDialog::Detail);
         dialog->show();
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -206,4 +205,4 @@ void BM_HeadBeforesDialog(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FileDialogViews)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_HeadBeforesDialog)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ToolkitsDialog)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "file_dialog/file_dialog.h"
-
 namespace TestSupport {
 
 // How long a test waits for a dialog to have the keys: long enough for a
@@ -68,7 +66,7 @@ public:
     // A modal window as a failure names it: its kind, title and text.
     static std::string describe(const QWidget& w) {
         std::string kind = qobject_cast<const QMessageBox*>(&w)  ? "message box"
-                           : qobject_cast<const FileDialog::Dialog*>(&w) ? "file dialog"
+                           : w.inherits("FileDialog::Dialog")            ? "file dialog"
                                                                   : w.metaObject()->className();
         std::string s = kind + " '" + w.windowTitle().toStdString() + "'";
         if (auto* box = qobject_cast<const QMessageBox*>(&w)) s += ": \"" + box->text().toStdString() + "\"";
