@@ -383,9 +383,21 @@ void Dialog::applyFilter() {
 }
 
 void Dialog::selectTyped() {
-    if (selecting_) return;
+    // Text an input method commits as the views are given the box's name
+    // (it answers in its own time, and may do so from their signals) is
+    // selected for in turn, so the views end on what the box holds.
+    if (selecting_) {
+        typedAgain_ = true;
+        return;
+    }
     const QScopedValueRollback guard(selecting_, true);
-    const QString typed = name_->text();
+    do {
+        typedAgain_ = false;
+        selectName(name_->text());
+    } while (typedAgain_);
+}
+
+void Dialog::selectName(const QString& typed) {
     int row = -1;
     if (!typed.isEmpty() && !isNamePattern(typed)) {
         const QString path = typedPath(typed, folder());

@@ -98,6 +98,7 @@ private:
     // The name box's text selects the entry it names; the person's selection
     // in a view names its file in the box.
     void selectTyped();
+    void selectName(const QString& typed);
     void nameSelected();
     // A row activated (double-click, Return): a folder is gone into, a file
     // accepted.
@@ -119,6 +120,7 @@ private:
     QString pattern_;  // a pattern typed into the name box, filtering the views
     bool showHidden_ = false;
     bool selecting_ = false;  // the views are given what the name box names
+    bool typedAgain_ = false;  // the box changed while it was being selected (an input method's commit)
     bool personSelected_ = false;  // the selection is the person's, made after the box's last change
     bool fillingLookIn_ = false;
     bool shownOnce_ = false;

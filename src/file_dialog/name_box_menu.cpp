@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <algorithm>
 
+#include "app/desktop.h"
 #include "app/widgets/text_field.h"
 #include "app/widgets/window_history.h"
 
@@ -44,6 +46,14 @@ void giveStandardMenu(TextField& box) {
         row(QStringLiteral("Delete"), editable && selected)->setData(QStringLiteral("delete"));
         menu.addSeparator();
         row(withKeys(QStringLiteral("Select All"), QKeySequence::SelectAll), text)->setData(QStringLiteral("all"));
+        // With no row to choose (an empty box, nothing to paste or undo) no
+        // menu opens and the bell says so, as every other box's menu does
+        // (a screen reader would hear a menu of no row).
+        const QList<QAction*> rows = menu.actions();
+        if (std::none_of(rows.begin(), rows.end(), [](const QAction* a) { return a->isEnabled() && !a->isSeparator(); })) {
+            Desktop::beep();
+            return false;
+        }
         return true;
     };
     box.menu.ContextualMenuAction = [&box](QAction* chosen) {

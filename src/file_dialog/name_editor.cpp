@@ -36,10 +36,14 @@ NameEditor::~NameEditor() {
 
 void NameEditor::cancel() {
     if (!field_) return;
-    const bool had = field_->hasFocus();
-    field_->hide();
-    field_->deleteLater();
+    // The field is let go before it hides: hiding a field that has the focus
+    // loses it, and a name handed on from there would be handed on twice (a
+    // rename run again on a name that is no longer there).
+    TextField* field = field_;
     field_.clear();
+    const bool had = field->hasFocus();
+    field->hide();
+    field->deleteLater();
     if (had) view_.setFocus(Qt::OtherFocusReason);
     emit closed();
 }

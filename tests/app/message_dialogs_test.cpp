@@ -787,6 +787,7 @@ TEST(MessageDialogs, TextCommittedWhileTheDialogSelectsIsKept) {
         auto* name = TestSupport::nameBox(*dialog);
         QAbstractItemView* list = TestSupport::listView(*dialog);
         ASSERT_TRUE(name && list && list->selectionModel());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }, 30000));
         const QString path = QString::fromStdString((home / "x.txt").string());
         bool committed = false;
         // The commit comes as the dialog selects the file the box names.

@@ -23,6 +23,7 @@
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
 #include "file_dialog/detail_view.h"
+#include "file_dialog/column_widths.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/list_view.h"
@@ -623,21 +624,32 @@ TEST(FileDialog, TheSideBarsWidthThePersonDragsIsKeptForTheNextDialog) {
 }
 
 TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
+    // Name takes the room the other columns leave, so what the columns want
+    // is each one whole and Name at its least: a dialog too narrow for that
+    // at the view's font grows as it shows, until they fit or it is nine
+    // tenths of its screen wide.
     Files files;
-    for (const int wanted : {900, 5000}) {
+    for (const double scale : {2.0, 6.0}) {
+        SCOPED_TRACE(scale);
         Dialog d(setupIn(files.disk.path()));
         auto* detail = d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView"));
-        detail->horizontalHeader()->resizeSection(0, wanted);
+        QFont font = detail->font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        detail->setFont(font);
+        d.resize(d.minimumSizeHint());
         const int before = d.width();
+        int wanted = 0;
+        for (int column = 0; column < FileDialog::kColumns; ++column)
+            wanted += detail->columnWidths().needed(column);
         d.show();
         const QRect screen = d.screen()->availableGeometry();
-        EXPECT_GT(d.width(), before);
+        const int page = d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->width();
+        EXPECT_GT(d.width(), before) << wanted << " wanted, " << page << " had";
         EXPECT_LE(d.frameGeometry().width(), screen.width());
-        if (wanted < screen.width() / 2)
-            EXPECT_GE(d.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->width(),
-                      detail->horizontalHeader()->length());
+        if (scale < 3)
+            EXPECT_GE(page, wanted);
         else
-            EXPECT_EQ(d.width(), int(screen.width() * 0.9));
+            EXPECT_EQ(d.width(), int(screen.width() * 0.9)) << wanted << " wanted";
     }
 }
 

@@ -511,6 +511,9 @@ TEST(MenuKeys, TheOpenDialogsListAndNameBoxOpenTheirMenusAsTheKitsDo) {
     dialog.show();
     QAbstractItemView* files = TestSupport::shownView(dialog);
     ASSERT_NE(files, nullptr);
+    // The folder listed (off the main thread), so that the menu is the one
+    // of its file, Rename first, not the one of no file.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }, 30000));
     files->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(TestSupport::waitForFocus(*files));
     // Its menu is made anew each time over the same rows: in each, the row
