@@ -21,7 +21,7 @@ int leastNameWidth(const QTableView& view) {
 
 }  // namespace
 
-ColumnWidths::ColumnWidths(QTableView& view, ViewCells& cells) : QObject(&view), view_(view) {
+ColumnWidths::ColumnWidths(QTableView& view, ViewCells& cells) : QObject(&view), view_(view), cells_(cells) {
     cells.onDrawn([this](const QStyleOptionViewItem& cell, int column) { drawn(cell, column); });
     QHeaderView* header = view.horizontalHeader();
     header->viewport()->installEventFilter(this);
@@ -70,6 +70,22 @@ int ColumnWidths::headingWidth(int column) const {
 }
 
 void ColumnWidths::drawn(const QStyleOptionViewItem& cell, int column) {
+    measure(cell, column);
+    // A column out of view is never drawn: its texts of the row drawn are
+    // measured with the row's first cell shown, so that it has their width
+    // (and the dialog grows for it) before it is scrolled to.
+    const QHeaderView* header = view_.horizontalHeader();
+    if (!cell.index.isValid() || column != header->logicalIndexAt(0)) return;
+    const int across = header->viewport()->width();
+    for (int other = int(Column::Size); other < kColumns; ++other) {
+        if (other == column || header->isSectionHidden(other) || personSized(other)) continue;
+        const int at = header->sectionViewportPosition(other);
+        if (at < across && at + header->sectionSize(other) > 0) continue;  // drawn itself
+        measure(cells_.cellOf(cell, cell.index.siblingAtColumn(other)), other);
+    }
+}
+
+void ColumnWidths::measure(const QStyleOptionViewItem& cell, int column) {
     if (column <= int(Column::Name) || column >= kColumns) return;
     if (cell.font != font_) {
         font_ = cell.font;
@@ -106,8 +122,12 @@ void ColumnWidths::fit() {
     fitting_ = true;
     QHeaderView* header = view_.horizontalHeader();
     int others = 0;
+    bool widened = false;
     for (int column = int(Column::Size); column < kColumns; ++column) {
-        if (!personSized(column) && header->sectionSize(column) < needed(column)) header->resizeSection(column, needed(column));
+        if (!personSized(column) && header->sectionSize(column) < needed(column)) {
+            header->resizeSection(column, needed(column));
+            widened = true;
+        }
         if (!header->isSectionHidden(column)) others += header->sectionSize(column);
     }
     const int name = int(Column::Name);
@@ -116,6 +136,7 @@ void ColumnWidths::fit() {
         header->resizeSection(name, std::max(needed(name), room));
     }
     fitting_ = false;
+    if (widened && wider_) wider_();
 }
 
 void ColumnWidths::refit() {

@@ -3,7 +3,9 @@
 // text drawn in them, at the font shown: each
 // text is measured as its row is drawn, once per text and font, never the
 // whole folder's, so that a text first drawn further down the folder widens
-// its column as it comes into view. Name takes the room the others leave.
+// its column as it comes into view; the texts of a column out of view,
+// never drawn, are measured as their rows are drawn in the columns shown,
+// so that it too is whole once scrolled to. Name takes the room the others leave.
 // A width the person gives a column (a drag of its edge, a double click
 // there) is kept from then on; a width the view gives it is not theirs.
 #pragma once
@@ -12,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "file_dialog/column_orders.h"
 
@@ -37,6 +40,12 @@ public:
     // drawn, each column not sized by the person from its heading up.
     void refit();
 
+    // Called, once the fit is done, after a fit widened a column of Size,
+    // Type or Date Modified (never after a fit to a new size of the view,
+    // which the person may have given it): the dialog grows for them where
+    // they pass the view's room.
+    void onWider(std::function<void()> wider) { wider_ = std::move(wider); }
+
     // The most texts whose widths a column keeps; a full table starts anew.
     static constexpr qsizetype kMostKept = 4096;
 
@@ -48,11 +57,13 @@ protected:
 
 private:
     void drawn(const QStyleOptionViewItem& cell, int column);
+    void measure(const QStyleOptionViewItem& cell, int column);
     int headingWidth(int column) const;
     // The section whose edge the header's point lies on, -1 where none.
     int edgeAt(int x) const;
 
     QTableView& view_;
+    const ViewCells& cells_;
     QFont font_;  // the font the texts were measured in
     std::array<QHash<QString, int>, kColumns> widths_;
     std::array<int, kColumns> widest_{};
@@ -60,6 +71,7 @@ private:
     bool fitting_ = false;  // a fit is on its way, or under way
     int dragged_ = -1;      // the section whose edge the person holds
     quint64 measured_ = 0;
+    std::function<void()> wider_;
 };
 
 }  // namespace FileDialog

@@ -66,6 +66,17 @@ void DetailView::fitRows() {
     rows->setDefaultSectionSize(rowHeightShown());
 }
 
+QModelIndex DetailView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if ((action != MoveHome && action != MoveEnd) || !model()) return QTableView::moveCursor(action, modifiers);
+    const QModelIndex root = rootIndex();
+    const int rows = model()->rowCount(root);
+    const int column = currentIndex().isValid() ? currentIndex().column() : int(Column::Name);
+    const bool first = action == MoveHome;
+    for (int row = first ? 0 : rows - 1; row >= 0 && row < rows; row += first ? 1 : -1)
+        if (!isRowHidden(row)) return model()->index(row, column, root);
+    return {};
+}
+
 void DetailView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {

@@ -31,6 +31,9 @@ public:
     int rowHeightShown() const;
 
 protected:
+    // Home and End (with Ctrl or without) go to the first and the last file,
+    // as in any list of files, not to the row's first and last column.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -23,6 +23,7 @@
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
+#include "file_dialog/column_widths.h"
 #include "file_dialog/columns_room.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
@@ -152,6 +153,13 @@ void Dialog::build() {
     stack_->setObjectName(QStringLiteral("stackedWidget"));
     list_ = new ListView(stack_);
     detail_ = new DetailView(stack_);
+    // A column grown to its texts past the view's room grows a shown dialog
+    // with it, within its screen; queued, as the fit comes within a layout.
+    detail_->columnWidths().onWider([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { giveColumnsRoom(*this, *detail_, *stack_); },
+            Qt::QueuedConnection);
+    });
     stack_->addWidget(list_);
     stack_->addWidget(detail_);
     splitter_->addWidget(places_);

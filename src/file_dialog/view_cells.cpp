@@ -26,6 +26,16 @@ void ViewCells::paint(QPainter* painter, const QStyleOptionViewItem& option, con
     if (drawn_) drawn_(cell, index.column());
 }
 
+QStyleOptionViewItem ViewCells::cellOf(const QStyleOptionViewItem& base, const QModelIndex& index) const {
+    QStyleOptionViewItem cell = base;
+    cell.index = QModelIndex();
+    cell.text.clear();
+    cell.icon = QIcon();
+    cell.features = QStyleOptionViewItem::None;
+    initStyleOption(&cell, index);
+    return cell;
+}
+
 QSize ViewCells::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     ++work_.measured;
     return QStyledItemDelegate::sizeHint(option, index);

@@ -20,6 +20,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The cell of index as it would be drawn with base's font and widget.
+    QStyleOptionViewItem cellOf(const QStyleOptionViewItem& base, const QModelIndex& index) const;
+
     // What the view asked of its cells, for the tests that count the work:
     // cells measured and drawn.
     struct Work {

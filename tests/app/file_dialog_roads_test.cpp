@@ -210,7 +210,8 @@ TEST(FileDialogRoads, AFolderGoneToAgainShowsWhatChangedWhileAnotherWasShown) {
 }
 
 // End and Home in the Detail View of a folder of many files take the keys
-// to its last and first file, in view.
+// to its last and first file, in view; Ctrl+End and Ctrl+Home, the arrows,
+// the page keys and Shift+End move as in the toolkit's tree.
 TEST(FileDialogRoads, EndAndHomeInTheDetailViewReachTheLastAndFirstFile) {
     constexpr int kMany = 5000;
     const TestSupport::TempDir folder;
@@ -223,14 +224,43 @@ TEST(FileDialogRoads, EndAndHomeInTheDetailViewReachTheLastAndFirstFile) {
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return rowsOf(*view).size() == kMany; }, 60000));
         ASSERT_TRUE(TestSupport::giveKeys(*view));
-        for (const auto& [key, row] : {std::pair{Qt::Key_End, kMany - 1}, std::pair{Qt::Key_Home, 0}}) {
-            ASSERT_TRUE(TestSupport::pressIn(*view, key));
-            const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return view->currentIndex().row() == row && view->viewport()->rect().intersects(view->visualRect(at)); },
-                30000))
-                << (key == Qt::Key_End ? "End" : "Home") << " went to " << view->currentIndex().row();
+        // Each key from where the one before left the current row, as a
+        // list of files moves (the toolkit's tree): with Ctrl or without,
+        // Home and End go to the first and last file, not to the row's
+        // first and last column. A page on is any row past the next and
+        // short of the last (kPage).
+        constexpr int kPage = -1;
+        const struct Step {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row;
+        } steps[] = {
+            {"End", Qt::Key_End, {}, kMany - 1},
+            {"Home", Qt::Key_Home, {}, 0},
+            {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, kMany - 1},
+            {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 0},
+            {"Down", Qt::Key_Down, {}, 1},
+            {"Up", Qt::Key_Up, {}, 0},
+            {"PageDown", Qt::Key_PageDown, {}, kPage},
+            {"PageUp", Qt::Key_PageUp, {}, 0},
+            {"Shift+End", Qt::Key_End, Qt::ShiftModifier, kMany - 1},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            ASSERT_TRUE(TestSupport::pressIn(*view, step.key, step.modifiers));
+            const auto there = [&] {
+                const int row = view->currentIndex().row();
+                const bool meant = step.row == kPage ? row > 1 && row < kMany - 1 : row == step.row;
+                const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
+                return meant && view->viewport()->rect().intersects(view->visualRect(at));
+            };
+            EXPECT_TRUE(QTest::qWaitFor(there, 30000)) << step.name << " went to " << view->currentIndex().row();
         }
+        // A dialog of one file: Shift+End selects the last file alone.
+        const QModelIndexList selected = view->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.front().row(), kMany - 1);
         dialog->hide();
     }
 }

@@ -541,6 +541,16 @@ TEST(MessageDialogs, ADialogGrownByItsColumnsAtItsScreensCornerStaysOnTheScreen)
         << "the dialog's frame at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
         << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << ", past its screen's "
         << area.width() << "x" << area.height();
+    // Narrowed by the person below its columns' room, the dialog keeps the
+    // size given: a new size of the view grows no column.
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    const int narrow = dialog->width() - 60;
+    ASSERT_GE(narrow, dialog->minimumSizeHint().width()) << "no room to narrow the dialog";
+    dialog->resize(narrow, dialog->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() == narrow; }, 30000));
+    ASSERT_TRUE(postedEventsHandled(*dialog));
+    EXPECT_EQ(dialog->width(), narrow) << "the dialog grew back from the person's narrowing";
+    EXPECT_GT(header->length(), view->viewport()->width()) << "the columns fit the narrowed dialog: no case";
     dialog->reject();
 }
 
