@@ -28,6 +28,7 @@
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
+#include "file_dialog/kept_current.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/files_menu.h"
 #include "file_dialog/look_in_rows.h"
@@ -269,6 +270,8 @@ void Dialog::buildBottom() {
 
 void Dialog::connectViews() {
     selection_ = new QItemSelectionModel(model_, this);
+    // Where the person's file leaves the folder shown, the row after it is theirs.
+    new KeptCurrent(*model_, *selection_, [this] { return personSelected_; }, this);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(detail_)}) {
         view->setModel(model_);
         view->setSelectionModel(selection_);

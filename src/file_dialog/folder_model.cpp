@@ -45,6 +45,26 @@ int FolderModel::rowOfId(const Listing& listing, quint32 id) const {
     return order_ == Qt::AscendingOrder ? place : int(listing.shown->size()) - 1 - place;
 }
 
+// The row an entry no longer shown would stand at among the rows shown, by
+// the listing's column and the model's order, found by halves: the row
+// after it, or the last row where it would come after every row (-1 where
+// no row is shown).
+int FolderModel::rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id) const {
+    const Order& shown = *listing.shown;
+    const int column = int(listing.column);
+    const auto after = std::partition_point(shown.begin(), shown.end(), [&](quint32 other) {
+        return ahead(column, listing.entries.at(other), other, entry, id, *listing.kinds);
+    });
+    const int place = int(after - shown.begin()), rows = int(shown.size());
+    return std::min(order_ == Qt::AscendingOrder ? place : rows - place, rows - 1);
+}
+
+int FolderModel::rowAfterGone(int row) const {
+    for (const auto& [from, to] : gone_)
+        if (from == row) return to;
+    return -1;
+}
+
 void FolderModel::reorder(const std::function<void()>& change) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::shared_ptr<const Listing> before = listing_;
@@ -53,11 +73,16 @@ void FolderModel::reorder(const std::function<void()>& change) {
     ids.reserve(size_t(from.size()));
     for (const QModelIndex& index : from) ids.push_back(idAt(*before, index.row()));
     change();
+    gone_.clear();
     QModelIndexList to;
     to.reserve(from.size());
     for (qsizetype i = 0; i < from.size(); ++i) {
-        const int row = rowOfId(*listing_, ids[size_t(i)]);
+        const quint32 id = ids[size_t(i)];
+        const int row = rowOfId(*listing_, id);
         to.append(row < 0 ? QModelIndex() : index(row, from.at(i).column()));
+        if (row >= 0 || rowAfterGone(from.at(i).row()) >= 0) continue;
+        if (const int next = rowWhere(*listing_, before->entries.at(id), id); next >= 0)
+            gone_.emplace_back(from.at(i).row(), next);
     }
     work_.rowsCarried += quint64(from.size());
     changePersistentIndexList(from, to);

@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "file_dialog/folder_index.h"
@@ -43,6 +44,12 @@ public:
     // toolkit's completions match on this system), in their code points'
     // order, up to most of them.
     QStringList completions(const QString& start, int most) const;
+    // Where the entry at row, as the views held it before the last listing
+    // or sort taken, left the rows shown (removed, renamed away, filtered
+    // out): the row that now follows where it stood, or the row before it
+    // where it stood last; -1 where no row the views held left from there,
+    // or no row is left.
+    int rowAfterGone(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -70,6 +77,7 @@ private:
     void take(std::shared_ptr<const Listing> listing);
     quint32 idAt(const Listing& listing, int row) const;
     int rowOfId(const Listing& listing, quint32 id) const;
+    int rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id) const;
     void reorder(const std::function<void()>& change);
 
     FolderIndex index_;
@@ -79,6 +87,9 @@ private:
     Qt::SortOrder order_ = Qt::AscendingOrder;
     std::shared_ptr<const Listing> listing_ = std::make_shared<const Listing>();
     Work work_;
+    // The rows the views held whose entries left with the last change, and
+    // the rows that follow where they stood (a few: what the views hold).
+    std::vector<std::pair<int, int>> gone_;
 };
 
 }  // namespace FileDialog

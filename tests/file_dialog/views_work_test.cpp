@@ -1,8 +1,9 @@
 // The work of the dialog's views per listing, counted: a folder coming in,
-// a change of the folder shown, a sort by each column both ways and a
-// switch between the views cost the views the rows in view (cells measured
-// and drawn, texts measured for the columns' widths) and the model the rows
-// the views hold (rows carried), never the folder's every row; and the
+// a change of the folder shown, the current file removed, a sort by each
+// column both ways and a switch between the views cost the views the rows
+// in view (cells measured and drawn, texts measured for the columns'
+// widths) and the model the rows the views hold (rows carried, the row
+// after a removed one found by halves), never the folder's every row; and the
 // listing sorts each entry once. The same moments at 2,000 and at 20,000
 // files cost the same.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "file_dialog/column_widths.h"
+#include "file_dialog/kept_current.h"
 #include "file_dialog/view_cells.h"
 #include "file_dialog/views_on_folder.h"
 
@@ -68,6 +70,7 @@ Counted moments(int files) {
         EXPECT_TRUE(dir.file(QStringLiteral("lamp-%1%2").arg(i * 7919 % files, 6, 10, QLatin1Char('0')).arg(QLatin1String(kinds[i % 4])),
                              i % 5000, 86400 * (1 + i % 977)));
     ViewsOnFolder v;
+    const FileDialog::KeptCurrent kept(v.model, v.selection, [] { return true; });
     if (!v.show()) return {};
     EXPECT_TRUE(v.listFolder(dir.path(), files));
     // A file selected and current, as the dialog's name box keeps one: the
@@ -78,6 +81,16 @@ Counted moments(int files) {
     const quint64 listings = v.model.work().listings;
     EXPECT_TRUE(dir.file(QStringLiteral("new.txt")));
     EXPECT_TRUE(waitFor([&] { return v.model.work().listings > listings && v.model.rowCount() == files + 1; }));
+    // The current file removed: the row after it found among the rows
+    // shown, its selection carried there.
+    const QModelIndex current = v.selection.currentIndex();
+    EXPECT_TRUE(current.isValid());
+    const QString gone = v.model.entryAt(current.row())->name, next = v.model.entryAt(current.row() + 1)->name;
+    EXPECT_TRUE(QFile::remove(dir.at(gone)));
+    EXPECT_TRUE(waitFor([&] { return v.model.rowCount() == files; }));
+    EXPECT_TRUE(v.selection.currentIndex().isValid() &&
+                v.model.entryAt(v.selection.currentIndex().row())->name == next && v.selection.isSelected(v.selection.currentIndex()))
+        << "the row after " << gone.toStdString() << " is not current and selected";
     for (const int column : {1, 2, 3, 0})
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             const quint64 before = v.model.work().listings;
