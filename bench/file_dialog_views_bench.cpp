@@ -11,13 +11,17 @@
 // until it has come in whole and is laid out; each column sorted both ways by its heading, each
 // until its order is shown; a file type's filter ("*.txt") and a completion
 // typed key by key ("lamp-00012"); the List View switched to, End, Home
-// and Page Down there, the Detail View switched back to, the same keys; and
-// the memory the process grew by as it listed.
+// and Page Down there, the Detail View switched back to, the same keys; the
+// file the person is on removed (the row after it made theirs) and made
+// again, each until the views show it; and the memory the process grew by
+// as it listed.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -35,6 +39,7 @@
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
+#include "file_dialog/kept_current.h"
 #include "file_dialog/list_view.h"
 #include "platform/file_name_kinds.h"
 
@@ -69,6 +74,7 @@ struct Views {
     QStackedWidget* pages = new QStackedWidget;
     FileDialog::ListView* list = new FileDialog::ListView;
     FileDialog::DetailView* detail = new FileDialog::DetailView;
+    FileDialog::KeptCurrent kept{model, selection, [] { return true; }};
     Views() {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(pages);
@@ -140,6 +146,18 @@ void BM_FileDialogViews(benchmark::State& state) {
             }
         }
         report(state, switching, "switches");
+        // The person's file removed, and made again so that the folder stays
+        // the same for the cases after.
+        Passes removing;
+        const QModelIndex current = views->selection.currentIndex();
+        const QString path = current.isValid() ? model.pathAt(current.row()) : QString();
+        const int shown = model.rowCount();
+        if (path.isEmpty()) return state.SkipWithError("no file is current");
+        removing.step([&] { QFile::remove(path); });
+        removing.settle([&] { return model.rowCount() == shown - 1 && views->selection.currentIndex().isValid(); });
+        removing.step([&] { QFile(path).open(QIODevice::WriteOnly); });
+        removing.settle([&] { return model.rowCount() == shown; });
+        report(state, removing, "removed");
         views.reset();
     }
 }
@@ -198,6 +216,16 @@ void BM_ToolkitsDialog(benchmark::State& state) {
             }
         }
         report(state, switching, "switches");
+        Passes removing;
+        const QModelIndex current = tree->currentIndex();
+        const QString path = current.isValid() ? current.data(QFileSystemModel::FilePathRole).toString() : QString();
+        const int shown = rows();
+        if (path.isEmpty()) return state.SkipWithError("no file is current");
+        removing.step([&] { QFile::remove(path); });
+        removing.settle([&] { return rows() == shown - 1 && tree->currentIndex().isValid(); });
+        removing.step([&] { QFile(path).open(QIODevice::WriteOnly); });
+        removing.settle([&] { return rows() == shown; });
+        report(state, removing, "removed");
         dialog->reject();
     }
 }
