@@ -382,10 +382,23 @@ protected:
         const QString t = label()->text();
         const bool rich = label()->textFormat() == Qt::RichText ||
                           (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+        // A label with a buddy draws its mnemonic ("File &name:") as an
+        // underlined letter, and a doubled ampersand as one: it reads as drawn.
+        if (!rich && label()->buddy()) return withoutMnemonic(t);
         if (!rich) return t;
         QTextDocument document;
         document.setHtml(t);
         return document.toPlainText();
+    }
+    static QString withoutMnemonic(const QString& t) {
+        QString drawn;
+        drawn.reserve(t.size());
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i] == QLatin1Char('&') && i + 1 < t.size()) ++i;  // "&&" draws one
+            else if (t[i] == QLatin1Char('&')) continue;          // a trailing one draws nothing
+            drawn += t[i];
+        }
+        return drawn;
     }
     // The text on one line, placed as the label aligns it.
     QRect place(int start, int end) const override {

@@ -434,4 +434,32 @@ TEST(AccessibleText, AReadOutGivesItsFigureAsValueAndText) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name), QStringLiteral("Ra index"));
 }
 
+// A label that names a box by its mnemonic ("File &name:", as the file
+// dialogs' name box is labelled) is read as it is drawn, its underlined
+// letter plain and a doubled ampersand one: a screen reader said the
+// ampersand. A label with no buddy draws its ampersands and reads them.
+TEST(AccessibleText, ALabelWithAMnemonicReadsAsItIsDrawn) {
+    KitTest::Host host;
+    auto* box = new TextField(&host);
+    const struct {
+        const char* text;
+        bool buddy;
+        const char* read;
+    } cases[] = {{"File &name:", true, "File name:"},
+                 {"Hue && &chroma", true, "Hue & chroma"},
+                 {"Black &", true, "Black "},
+                 {"R&D lamps", false, "R&D lamps"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = new Label(QString::fromUtf8(c.text), &host);
+        if (c.buddy) label->setBuddy(box);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), c.read);
+        ASSERT_NE(face->textInterface(), nullptr);
+        EXPECT_EQ(face->textInterface()->text(0, -1).toStdString(), c.read);
+        EXPECT_EQ(face->textInterface()->characterCount(), int(QString::fromUtf8(c.read).size()));
+    }
+}
+
 }  // namespace
