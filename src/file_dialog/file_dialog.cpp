@@ -68,11 +68,15 @@ QString parentOf(const QString& folder) {
     return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
 }
 
-BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, QStyle::StandardPixmap face) {
+// A tool button named as its tip, its description saying what it does (a
+// screen reader says both, as it did the toolkit dialog's).
+BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, const QString& does,
+                        QStyle::StandardPixmap face) {
     auto* button = new BevelButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
+    button->setAccessibleDescription(does);
     button->setBevel(BevelButton::SmallBevel);
     const int side = parent->fontMetrics().height() + 10;
     button->setFixedSize(side, side);
@@ -205,14 +209,18 @@ void Dialog::buildTop() {
     lookInLabel_ = new Label(QStringLiteral("Look in:"), this);
     lookInLabel_->setObjectName(QStringLiteral("lookInLabel"));
     lookInLabel_->setBuddy(lookIn_);
-    backButton_ = toolButton(this, "backButton", QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    forwardButton_ = toolButton(this, "forwardButton", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
-    parentButton_ = toolButton(this, "toParentButton", QStringLiteral("Parent Directory"), QStyle::SP_FileDialogToParent);
+    backButton_ = toolButton(this, "backButton", QStringLiteral("Back"), QStringLiteral("Go back"), QStyle::SP_ArrowBack);
+    forwardButton_ = toolButton(this, "forwardButton", QStringLiteral("Forward"), QStringLiteral("Go forward"), QStyle::SP_ArrowForward);
+    parentButton_ = toolButton(this, "toParentButton", QStringLiteral("Parent Directory"),
+                                QStringLiteral("Go to the parent directory"), QStyle::SP_FileDialogToParent);
     newFolderButton_ =
-        toolButton(this, "newFolderButton", QStringLiteral("Create New Folder"), QStyle::SP_FileDialogNewFolder);
-    listButton_ = toolButton(this, "listModeButton", QStringLiteral("List View"), QStyle::SP_FileDialogListView);
+        toolButton(this, "newFolderButton", QStringLiteral("Create New Folder"),
+                   QStringLiteral("Create a New Folder"), QStyle::SP_FileDialogNewFolder);
+    listButton_ = toolButton(this, "listModeButton", QStringLiteral("List View"),
+                              QStringLiteral("Change to list view mode"), QStyle::SP_FileDialogListView);
     detailButton_ =
-        toolButton(this, "detailModeButton", QStringLiteral("Detail View"), QStyle::SP_FileDialogDetailedView);
+        toolButton(this, "detailModeButton", QStringLiteral("Detail View"),
+                   QStringLiteral("Change to detail view mode"), QStyle::SP_FileDialogDetailedView);
     for (BevelButton* b : {listButton_, detailButton_}) b->setButtonType(BevelButton::Sticky);
     backButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     forwardButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));

@@ -4,6 +4,7 @@
 // dialog, and the answer the message service gets.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -95,6 +96,29 @@ TEST(FileDialog, HoldsEveryPartByItsName) {
     ASSERT_EQ(box->buttons().size(), 2);
     EXPECT_EQ(box->buttonRole(box->buttons().front()), QDialogButtonBox::AcceptRole);
     EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("&Save"));
+}
+
+// A screen reader says each tool button's name and what it does, as it
+// did the toolkit dialog's ("Parent Directory push button. Go to the parent
+// directory."): the buttons were named only.
+TEST(FileDialog, EachToolButtonTellsAScreenReaderWhatItDoes) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Open, QStringLiteral("Text (*.txt)")));
+    const std::pair<const char*, const char*> buttons[] = {{"backButton", "Go back"},
+                                                           {"forwardButton", "Go forward"},
+                                                           {"toParentButton", "Go to the parent directory"},
+                                                           {"newFolderButton", "Create a New Folder"},
+                                                           {"listModeButton", "Change to list view mode"},
+                                                           {"detailModeButton", "Change to detail view mode"}};
+    for (const auto& [name, does] : buttons) {
+        SCOPED_TRACE(name);
+        QAbstractButton* b = button(d, name);
+        ASSERT_NE(b, nullptr);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(face->text(QAccessible::Description).toStdString(), does);
+    }
 }
 
 TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
