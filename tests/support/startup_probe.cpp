@@ -506,7 +506,14 @@ std::string placeOf(const QString& name) {
         return std::to_string(r.x()) + " " + std::to_string(r.y()) + " " + std::to_string(r.width()) + " " +
                std::to_string(r.height());
     };
-    if (name == QLatin1String("dialog")) return text(dialog->frameGeometry());
+    // The frame as the window system last reported it: the widget's own
+    // copy is taken only as the dialog moves or resizes, so one read as
+    // the window manager was framing it (its frame not yet sized, 0 by 0)
+    // stays while the dialog keeps its place.
+    if (name == QLatin1String("dialog")) {
+        const QWindow* handle = dialog->windowHandle();
+        return text(handle ? handle->frameGeometry() : dialog->frameGeometry());
+    }
     if (name == QLatin1String("screen")) return dialog->screen() ? text(dialog->screen()->availableGeometry()) : "none";
     for (const QWidget* part : dialog->findChildren<QWidget*>(name))
         if (part->isVisible() && part->window() == dialog) return text(QRect(part->mapToGlobal(QPoint()), part->size()));
