@@ -45,10 +45,9 @@ namespace FileDialog {
 namespace {
 
 // What the person chose in one dialog that the next of the run keeps: the
-// view shown, and the side bar's width dragged.
+// view shown (the side bar keeps the width it was dragged to itself).
 struct Kept {
     bool detail = true;
-    int placesWidth = -1;  // none dragged yet
 };
 Kept& kept() {
     static Kept k;
@@ -171,7 +170,6 @@ void Dialog::build() {
     splitter_->addWidget(stack_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    connect(splitter_, &QSplitter::splitterMoved, this, [this] { kept().placesWidth = splitter_->sizes().value(0); });
     grid->addWidget(splitter_, row++, 0, 1, 3);
     grid->setRowStretch(row - 1, 1);
 
@@ -604,8 +602,9 @@ void Dialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    // The side bar as wide as its places ask, until the person drags it.
-    const int places = kept().placesWidth > 0 ? kept().placesWidth : places_->sizeHint().width();
+    // The side bar as wide as it asks: its places whole, or the width the
+    // person dragged it to at this font.
+    const int places = places_->sizeHint().width();
     splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
     giveColumnsRoom(*this, *detail_, *stack_);
 }
