@@ -27,6 +27,7 @@
 
 #include "platform/message_dialogs.h"
 #include "file_dialog/name_completions.h"
+#include "file_dialog/places_bar.h"
 #include "support/completion_rows.h"
 #include "support/desktop_keys.h"
 #include "support/file_dialog_parts.h"
@@ -368,13 +369,38 @@ TEST(MessageDialogs, TheDetailViewsColumnsAndTheSideBarsPlacesShowWholeWhateverW
     TestSupport::writeFile(folder / "readings.cgats", std::string(123456, 'x'));
     TestSupport::writeFile(folder / "lamp.txt", "x");
     std::filesystem::create_directory(folder.path() / "measurements");
-    const QFont was = QApplication::font();
+    // A width the person dragged is kept for the run's later dialogs at the
+    // font it was dragged at: none is left from an earlier test (or an
+    // earlier run of this one, which drags at 20 pt below), and none left
+    // behind.
+    const struct PutBack {
+        const QFont font = QApplication::font();
+        PutBack() { FileDialog::PlacesBar::forgetDraggedWidth(); }
+        ~PutBack() {
+            QApplication::setFont(font);
+            FileDialog::PlacesBar::forgetDraggedWidth();
+        }
+    } putBack;
+    const QFont was = putBack.font;
     QFont font = was;
     font.setPointSizeF(9);
     QApplication::setFont(font);
     {
+        // The side bar dragged narrow at 9 pt: a width that would cut the
+        // places at the larger fonts below.
         const auto small = detailViewOn(folder, 3);
         ASSERT_NE(small, nullptr) << "the folder's rows never shown";
+        auto* places = TestSupport::placesList(*small);
+        QSplitter* splitter = places ? splitterOf(*places) : nullptr;
+        ASSERT_TRUE(places && splitter && splitter->count() == 2);
+        QSplitterHandle* handle = splitter->handle(1);
+        const int before = splitter->sizes().value(0);
+        const QPoint grip(handle->width() / 2, handle->height() / 2), to = grip - QPoint(before / 3, 0);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->sizes().value(0) < before; }, 30000))
+            << "the drag at 9 pt moved nothing";
         ASSERT_TRUE(postedEventsHandled(*small));
     }  // whatever of its widths a dialog keeps, kept as it closes
 
