@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -46,11 +48,36 @@ QSize scrolledLeast(const QWidget& area) {
 // room for a few characters; its height stays its own (0: its hint's).
 QSize boxLeast(const QWidget& box) { return QSize(3 * QFontMetrics(box.font()).height(), box.minimumHeight()); }
 
-// Every layout from the part up to the window's measured anew: a part of a
-// hidden page (the view a stack does not show) tells no layout above it.
+// The least of a pop-up menu where a box's least is still too wide: its
+// frame and arrow round an ellipsis, which its text is cut to; the menu
+// it opens still shows every row whole.
+QSize menuLeast(const QComboBox& menu) {
+    QStyleOptionComboBox option;
+    option.initFrom(&menu);
+    option.editable = menu.isEditable();
+    option.frame = menu.hasFrame();
+    const QFontMetrics fm(menu.font());
+    const QSize text(fm.horizontalAdvance(QStringLiteral("\u2026")), fm.height());
+    return QSize(menu.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &menu).width(),
+                 menu.minimumHeight());
+}
+
+// A layout and the layouts inside it measured anew: a widget's layout
+// invalidated keeps the sizes its inner rows and columns measured before.
+void invalidateWhole(QLayout& layout) {
+    layout.invalidate();
+    for (int i = 0; QLayoutItem* item = layout.itemAt(i); ++i)
+        if (QLayout* inner = item->layout()) invalidateWhole(*inner);
+}
+
+// Every layout from the part up to the window's measured anew, rows and
+// columns inside them too (a box in a row of its own kept the least it had
+// before, and a window measured fitting grew past its room laid out): a
+// part of a hidden page (the view a stack does not show) tells no layout
+// above it.
 void remeasureFrom(QWidget& part, QWidget& window) {
     for (QWidget* w = part.parentWidget(); w; w = w->parentWidget()) {
-        if (QLayout* layout = w->layout()) layout->invalidate();
+        if (QLayout* layout = w->layout()) invalidateWhole(*layout);
         w->updateGeometry();
         if (w == &window) break;
     }
@@ -122,6 +149,9 @@ QSize fitWithin(QWidget& window, const QSize& room) {
     for (QWidget* part : scrolled) setLeast(*part, scrolledLeast(*part), window);
     if (fits(leastOf(window), room)) return laidOut();
     for (QWidget* part : boxes) setLeast(*part, boxLeast(*part), window);
+    if (fits(leastOf(window), room)) return laidOut();
+    for (QWidget* part : boxes)
+        if (const auto* menu = qobject_cast<const QComboBox*>(part)) setLeast(*part, menuLeast(*menu), window);
     return laidOut();
 }
 

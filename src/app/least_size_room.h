@@ -3,10 +3,11 @@
 // least size and still show everything: first its lists, tables and other
 // scrolled areas (which scroll what they cannot show), then its one-line
 // text boxes and pop-up menus (whose text scrolls or is cut with "…" as in
-// any narrow box). Labels and buttons keep their least size, so that every
-// row of a dialog (a file dialog's File name, Files of type, Open and
-// Cancel) stays whole. What a part gave up comes back as far as a larger
-// room lets it.
+// any narrow box), last its pop-up menus down to their arrow round an
+// ellipsis (the menu they open shows every row whole). Labels and buttons
+// keep their least size, so that every row of a dialog (a file dialog's
+// File name, Files of type, Open and Cancel) stays whole. What a part gave
+// up comes back as far as a larger room lets it.
 //
 // Read from the window's own layout and widgets as they are, never from a
 // toolkit dialog's private parts, so that it serves any dialog.

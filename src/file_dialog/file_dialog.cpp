@@ -142,12 +142,17 @@ void Dialog::build() {
         grid->addWidget(prompt_, row++, 0, 1, 3);
     }
     buildTop();
+    // Look in is a row of its own across the dialog, its box right after
+    // its label: in the labels' column, as wide as "Files of type:", the
+    // label and the six buttons alone were wider than a screen at a large
+    // font and scale (200 % on 1024 by 768 at 20 pt bold), whatever the box
+    // gave up.
     auto* top = new QHBoxLayout;
+    top->addWidget(lookInLabel_);
     top->addWidget(lookIn_, 1);
     for (BevelButton* b : {backButton_, forwardButton_, parentButton_, newFolderButton_, listButton_, detailButton_})
         top->addWidget(b);
-    grid->addWidget(lookInLabel_, row, 0);
-    grid->addLayout(top, row++, 1, 1, 2);
+    grid->addLayout(top, row++, 0, 1, 3);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("splitter"));

@@ -4,12 +4,16 @@
 // screen, its list and then its box giving way where its least size needs
 // more than the screen, its label and button whole; it follows the screen
 // as that shrinks, comes back within it when grown past it, and its parts
-// get their own least sizes back on a screen with room for them. The file
+// get their own least sizes back on a screen with room for them; a row of
+// a label, a pop-up menu and buttons gives way down to the menu's arrow,
+// fitted once and again. The file
 // dialogs themselves are judged in the real program
 // (file_dialog_on_screen_test.cpp).
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <string>
 
 #include "app/dialog_on_screen.h"
+#include "app/least_size_room.h"
 #include "support/screen_set_to.h"
 
 using TestSupport::ScreenSetTo;
@@ -124,6 +129,57 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     EXPECT_EQ(s->dialog->frameGeometry().width(), 800) << "shrunk no further than the screen";
     s->dialog->resize(2000, 1500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
+}
+
+// Mended fault: a row of its own (a file dialog's Look in: its label, its
+// pop-up menu and six buttons) wider than the screen with the menu at a box's
+// least stayed so, the dialog beyond the screen's edge; and a refit (the
+// screen changed under the dialog) measured the row as the last fit had
+// left it, and laid out grew the dialog past the screen again. The menu
+// gives way down to its arrow round "…", and keeps within the screen on
+// every fit: each fit within one room asks the same least.
+TEST(DialogOnScreen, ARowOfALabelAPopUpMenuAndButtonsGivesWayDownToTheMenusArrowOnEveryFit) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QSize(800, 600));
+    QDialog dialog;
+    auto* grid = new QGridLayout(&dialog);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Look in:"));
+    auto* menu = new QComboBox;
+    QFont large = menu->font();
+    large.setPixelSize(60);  // a box's least, three lines, is then well above its arrow's room
+    menu->setFont(large);
+    menu->addItem(QStringLiteral("/home/someone/Documents/measurements"));
+    row->addWidget(label);
+    row->addWidget(menu, 1);
+    auto* buttons = new QPushButton(QStringLiteral("Back"));
+    row->addWidget(buttons);
+    grid->addLayout(row, 0, 0);
+    grid->addWidget(new QListView, 1, 0);
+    DialogOnScreen::keep(dialog);
+    // The button as wide as leaves the menu two lines of the room: more than
+    // its arrow and an ellipsis need, less than a box's least.
+    const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+    const int line = QFontMetrics(large).height();
+    buttons->setFixedWidth(800 - 20 - margins - label->minimumSizeHint().width() - 2 * row->spacing() - 2 * line);
+    const QSize labelLeast = label->minimumSizeHint();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(dialog); }, 10000)) << where(dialog);
+    EXPECT_LT(menu->minimumWidth(), 2 * line) << "the menu did not give way below a box's least";
+    // Fitted again as the screen changes under it, the row measured anew.
+    for (const QSize& size : {QSize(790, 600), QSize(800, 590), QSize(795, 600)}) {
+        screen.set(size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().size() == size; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return within(dialog) && dialog.frameGeometry().width() <= size.width(); }, 10000))
+            << "refitted on " << size.width() << "x" << size.height() << ": " << where(dialog);
+    }
+    // Fitted once more, and again, within one room: the same least, within it.
+    const QSize room = dialog.screen()->availableGeometry().size();
+    for (int fit = 1; fit <= 3; ++fit)
+        EXPECT_LE(LeastSizeRoom::fitWithin(dialog, room).width(), room.width()) << "fit " << fit;
+    EXPECT_GE(label->width(), labelLeast.width()) << "the label was cut";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   RGB > Save Data...), the Open dialog (CRI > Load...) and the print
 //   dialog's "..." chooser open wholly within the screen, their frame, File
 //   name, Files of type, Open or Save and Cancel on it;
+// - the same at 20 pt bold at 200 % on 1024 by 768, where the Look in row
+//   alone was wider than the screen;
 // - at 20 pt bold on 1024 by 768, a Save dialog grown to 921 by 592, then
 //   the screen's mode set to 800 by 600 (a laptop docked, a projector):
 //   the dialog shrinks and moves within the smaller screen, every control
@@ -217,6 +219,18 @@ TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1280By720ScreenAt200Percent
 
 TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200Percent) {
     ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
+}
+
+// Mended fault: at 200 % on 1024 by 768 at 20 pt bold the Look in row
+// (its label in the labels' column, as wide as "Files of type:", the box
+// and six buttons) was wider than the screen's 512, so that each file
+// dialog opened at its least size, 603 wide, its right part beyond the
+// edge: Save, Cancel and the view buttons cut. The row now gives way: its
+// label beside the box, the box down to its arrow round "…".
+TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200PercentAt20PointBold) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .points = 20}));
     if (IsSkipped()) return;
     ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
 }
