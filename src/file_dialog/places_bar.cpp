@@ -26,6 +26,7 @@
 
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
+#include "app/widgets/readable_text.h"
 #include "file_dialog/kept_places.h"
 #include "platform/file_name_kinds.h"
 #include "platform/message_service.h"
@@ -33,6 +34,25 @@
 namespace FileDialog {
 
 namespace {
+
+// The colour of a gone place's name: the palette's greyed text, brought
+// toward its own text only as far as it needs to read at 4.5:1 on the list
+// (a greyed place tells something, unlike a control that cannot be used;
+// the standard and the darker desktops' greys read at 2 or 3:1 there).
+QColor goneText(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    constexpr int kSteps = 32;
+    for (int step = 0; step < kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        const auto mix = [t](double from, double to) { return from + (to - from) * t; };
+        const QColor shown = QColor::fromRgbF(float(mix(grey.redF(), text.redF())), float(mix(grey.greenF(), text.greenF())),
+                                              float(mix(grey.blueF(), text.blueF())));
+        if (ReadableText::contrast(shown, base) >= 4.5) return shown;
+    }
+    return text;
+}
 
 // The role of a row's folder ("" for Computer), as the toolkit's side bar had it.
 constexpr int kFolderRole = Qt::UserRole + 1;
@@ -310,11 +330,12 @@ void PlacesBar::markGone(bool repaint) {
         const int gone = place.isEmpty() ? 0 : !QFileInfo(place).isDir();
         QTableWidgetItem* item = list_->item(row, 0);
         if (!item || (gone == gone_[std::size_t(row)] && !repaint)) continue;
-        // A place gone shows its name and icon greyed, in the palette shown.
+        // A place gone shows its name and icon greyed, in the palette shown,
+        // its name still readable.
         const QIcon icon = iconOf(place);
         const QSize size = list_->iconSize().isValid() ? list_->iconSize() : QSize(16, 16);
         item->setIcon(gone ? QIcon(icon.pixmap(size, list_->devicePixelRatioF(), QIcon::Disabled)) : icon);
-        item->setForeground(gone ? QBrush(list_->palette().color(QPalette::Disabled, QPalette::Text)) : QBrush());
+        item->setForeground(gone ? QBrush(goneText(list_->palette())) : QBrush());
         // The folder's whole path, which tells two places of one name apart.
         item->setToolTip(gone || place.isEmpty() ? QString() : QDir::toNativeSeparators(place));
         gone_[std::size_t(row)] = gone;

@@ -21,10 +21,12 @@
 #include "app/accessibility/accessible_interfaces.h"
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
+#include "app/widgets/readable_text.h"
 #include "file_dialog/first_run_places.h"
 #include "file_dialog/kept_places.h"
 #include "file_dialog/places_bar.h"
 #include "platform/message_service.h"
+#include "support/desktop_palettes.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
@@ -359,7 +361,11 @@ TEST_F(PlacesBarTest, FoldersDroppedBecomePlacesWhereTheyAreLetGoAndOtherDropsAr
 
 // A place whose folder is gone shows greyed (its name and icon) as the
 // dialog next goes to a folder, and whole again once the folder is back.
-TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyed) {
+// Mended fault: its name was drawn in the palette's greyed text, which
+// reads at 1.9:1 on the standard palette's list and 2.8:1 on the darker
+// desktop's: greyed, a gone place's name still reads at 4.5:1 in every
+// palette, in the palette's own grey where that reads.
+TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyedAndReadableInEachPalette) {
     const TestSupport::TempDir top;
     const std::filesystem::path folder = top / "kept";
     std::filesystem::create_directory(folder);
@@ -368,22 +374,40 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyed) {
     d.dialog.show();
     const PlacesBar& bar = *d.bar;
     const QTableWidgetItem& item = *bar.list().item(1, 0);
-    const QColor grey = bar.list().palette().color(QPalette::Disabled, QPalette::Text);
     EXPECT_FALSE(bar.goneAt(1));
-    EXPECT_NE(item.foreground().color(), grey);
+    EXPECT_EQ(item.foreground().style(), Qt::NoBrush);
     const qint64 icon = item.icon().cacheKey();
     std::filesystem::remove(folder);
     d.bar->setFolder(qs(top.path()));
     EXPECT_TRUE(bar.goneAt(1));
-    EXPECT_EQ(item.foreground().color(), grey);
     EXPECT_EQ(item.toolTip(), QString()) << "a gone place's tip";
     EXPECT_EQ(shownName(bar, 1), QStringLiteral("kept")) << "a gone place keeps its name";
     EXPECT_NE(item.icon().cacheKey(), icon);
     // Greyed in the palette shown, as it changes.
-    QPalette dark = d.dialog.palette();
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x90));
-    d.dialog.setPalette(dark);
-    EXPECT_EQ(item.foreground().color(), QColor(0x70, 0x70, 0x90));
+    QPalette ownGrey = TestSupport::standardPalette().palette;
+    ownGrey.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x70, 0x90));  // 4.8:1 on white
+    const struct Case {
+        std::string name;
+        QPalette palette;
+        bool ownGreyReads;
+    } cases[] = {
+        {"standard", TestSupport::standardPalette().palette, false},
+        {"darker", TestSupport::darkerPalette().palette, false},
+        {"inverse high contrast", TestSupport::inverseHighContrastPalette().palette, true},
+        {"a grey that reads", ownGrey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.dialog.setPalette(c.palette);
+        const QPalette& shown = bar.list().palette();
+        const QColor grey = shown.color(QPalette::Disabled, QPalette::Text), text = shown.color(QPalette::Text);
+        const QColor drawn = item.foreground().color();
+        EXPECT_GE(ReadableText::contrast(drawn, shown.color(QPalette::Base)), 4.5);
+        EXPECT_NE(drawn, text) << "not greyed";
+        if (c.ownGreyReads) EXPECT_EQ(drawn, grey) << "the palette's own grey not kept where it reads";
+        else EXPECT_LT(ReadableText::contrast(grey, shown.color(QPalette::Base)), 4.5) << "a case that shows nothing";
+    }
+    d.dialog.setPalette(QPalette());
     std::filesystem::create_directory(folder);
     d.bar->setFolder(qs(top.path()));
     EXPECT_FALSE(bar.goneAt(1));
