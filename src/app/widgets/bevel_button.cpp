@@ -184,10 +184,15 @@ void BevelButton::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? Qt::black : QColor(0x90, 0x90, 0x90));
     p.setFont(font());
     p.drawText(textArea, Qt::AlignCenter, text());
-    // The keys are here: a dotted frame inside the bevel.
+    // The keys are here: a dotted frame inside the bevel, black dots on a
+    // white line, so that it shows on any face and on any window a picture
+    // face lets through (black dots alone vanished on a dark desktop's).
     if (hasFocus()) {
+        const QRect ring = r.adjusted(depth + 1, depth + 1, -depth - 2, -depth - 2);
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(ring);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(r.adjusted(depth + 1, depth + 1, -depth - 2, -depth - 2));
+        p.drawRect(ring);
     }
 }

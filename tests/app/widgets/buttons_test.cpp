@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/contextual_menu.h"
@@ -149,6 +151,55 @@ TEST(BevelButton, PictureFaceFillsTheButtonUnderItsBoldCaption) {
     for (int x = 12; x < 33; ++x)
         for (int y = 5; y < 16; ++y) dark |= qGray(shot.pixel(x, y)) < 60;
     EXPECT_TRUE(dark);
+}
+
+// Mended fault: a button whose picture face lets the window through (a
+// file dialog's Up and New Folder) showed the keys by black dots alone,
+// which vanished on a dark desktop's window and the high-contrast one's
+// black. Its focus frame now changes at 3:1 or more at least a quarter of
+// a frame's length of pixels (the dots' share) on a light window and on
+// dark ones.
+TEST(BevelButton, TheFocusFrameShowsOnAPictureFaceOverALightAndADarkWindow) {
+    for (const QColor& window : {QColor(0xef, 0xef, 0xef), QColor(0x30, 0x2f, 0x2e), QColor(Qt::black)}) {
+        SCOPED_TRACE(window.name().toStdString());
+        Host host;
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, window);
+        host.setPalette(palette);
+        QPushButton before("Before", &host);
+        before.setGeometry(10, 10, 80, 22);
+        BevelButton b(&host);
+        b.setGeometry(10, 40, 41, 41);
+        b.setFocusPolicy(Qt::TabFocus);
+        QImage face(35, 35, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        b.setIcon(face);
+        before.show();
+        b.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        before.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return before.hasFocus(); }));
+        const QImage without = KitTest::grab(b);
+        b.setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return b.hasFocus(); }));
+        const QImage with = KitTest::grab(b);
+        ASSERT_EQ(with.size(), without.size());
+        // The pixels of the button that change at 3:1 or more, beside the
+        // length of a frame inside its bevel.
+        const auto lum = [](const QColor& k) {
+            const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * ch(k.redF()) + 0.7152 * ch(k.greenF()) + 0.0722 * ch(k.blueF());
+        };
+        const int line = 4 * (with.width() - 5);
+        int seen = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const double la = lum(with.pixelColor(x, y)), lc = lum(without.pixelColor(x, y));
+                if ((std::max(la, lc) + 0.05) / (std::min(la, lc) + 0.05) >= 3.0) ++seen;
+            }
+        EXPECT_GE(seen * 4, line) << seen << " pixels show the keys, beside a frame of " << line;
+    }
 }
 
 TEST(UpDownArrows, UpperHalfRaisesUpAndLowerHalfDown) {
