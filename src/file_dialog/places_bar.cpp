@@ -142,7 +142,7 @@ public:
         connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& now) {
             // The arrows, Home, End and the page keys onto a place.
             if (marking_ || pressing_ || !now.isValid()) return;
-            bar_.placeChosen(bar_.placeAt(now.row()));
+            bar_.choose(now.row());
         });
     }
 
@@ -178,13 +178,13 @@ protected:
         ListBox::mousePressEvent(event);
         pressing_ = false;
         // A click on a place goes there, the place already marked too.
-        if (event->button() == Qt::LeftButton && !contextualPress() && row >= 0) bar_.placeChosen(bar_.placeAt(row));
+        if (event->button() == Qt::LeftButton && !contextualPress() && row >= 0) bar_.choose(row);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && currentIndex().isValid()) {
-            bar_.placeChosen(bar_.placeAt(currentIndex().row()));
+            bar_.choose(currentIndex().row());
             return;
         }
         // Home and End go to the first and the last place, as in any list
@@ -340,6 +340,19 @@ void PlacesBar::markGone(bool repaint) {
         item->setToolTip(gone || place.isEmpty() ? QString() : QDir::toNativeSeparators(place));
         gone_[std::size_t(row)] = gone;
     }
+}
+
+void PlacesBar::choose(int row) {
+    const QString place = placeAt(row);
+    // A gone folder is no folder to show (the toolkit's side bar let no such
+    // place be chosen): the place stays current, so that the arrows go on
+    // from it and its menu can remove it, and greyed, marked anew.
+    if (!place.isEmpty() && !QFileInfo(place).isDir()) {
+        markGone();
+        Desktop::beep();
+        return;
+    }
+    placeChosen(place);
 }
 
 bool PlacesBar::goneAt(int row) const { return row >= 0 && std::size_t(row) < gone_.size() && gone_[std::size_t(row)] == 1; }

@@ -91,6 +91,10 @@ private:
     // (every row drawn anew where `repaint`: the palette changed).
     void markGone(bool repaint = false);
     void mark(int row);
+    // The place of that row chosen (a click, Return, the arrows): gone to,
+    // unless its folder is gone, which is refused with the bell, the dialog
+    // staying where it is.
+    void choose(int row);
     void keep();
     // The row the keys come to where none is current.
     int keysRow() const;

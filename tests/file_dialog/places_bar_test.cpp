@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 
@@ -218,6 +219,61 @@ TEST_F(PlacesBarTest, TheArrowsStepFromThePlaceTheDialogIsInAndAClickOrReturnCho
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, computer.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !d.chosen.isEmpty(); }, 10000));
     EXPECT_EQ(d.chosen, QStringList{QString()});
+}
+
+// Mended fault: a place whose folder is gone, reached by the arrows (on the
+// way to the place below it), a click or Return, took the dialog to that
+// folder, shown empty as if it were there, Look in naming it. The choice is
+// refused with the bell, the dialog staying where it is; the place stays
+// current, so that the arrows go on from it to the next place.
+TEST_F(PlacesBarTest, AGonePlaceReachedByTheArrowsAClickOrReturnIsRefusedWithTheBell) {
+    const TestSupport::TempDir a, b, top;
+    const std::filesystem::path gone = top / "gone";
+    Kept::keep({QString(), qs(a.path()), qs(gone), qs(b.path())});
+    int rung = 0;
+    const TestSupport::HookScope bell(&Desktop::setBeepHook, std::function<void()>([&rung] { ++rung; }));
+    BarDialog d;
+    PlacesBar& bar = *d.bar;
+    d.dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
+    bar.setFolder(qs(a.path()));
+    ASSERT_TRUE(bar.goneAt(2));
+    ListBox& list = bar.list();
+    ASSERT_TRUE(TestSupport::giveKeys(list));
+    ASSERT_EQ(list.currentIndex().row(), 1);
+    const struct Way {
+        const char* what;
+        std::function<void()> act;
+    } ways[] = {
+        {"the Down arrow", [&] {
+             list.setCurrentRow(1);
+             d.chosen.clear();
+             ASSERT_TRUE(TestSupport::pressIn(list, Qt::Key_Down));
+         }},
+        {"Return", [&] { ASSERT_TRUE(TestSupport::pressIn(list, Qt::Key_Return)); }},
+        {"a click", [&] {
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 0)).center());
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const int before = rung;
+        way.act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rung > before; }, 10000)) << "no bell";
+        EXPECT_EQ(rung, before + 1);
+        EXPECT_TRUE(d.chosen.isEmpty()) << "went to " << d.chosen.join(',').toStdString();
+        EXPECT_EQ(list.currentIndex().row(), 2) << "the gone place is no longer current";
+    }
+    // The arrows go on from it to the place below, which is chosen.
+    ASSERT_TRUE(TestSupport::pressIn(list, Qt::Key_Down));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.chosen.isEmpty(); }, 10000));
+    EXPECT_EQ(d.chosen, QStringList{qs(b.path())});
+    // The folder back: its place is chosen again.
+    std::filesystem::create_directory(gone);
+    d.chosen.clear();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.chosen.isEmpty(); }, 10000));
+    EXPECT_EQ(d.chosen, QStringList{qs(gone)});
 }
 
 // The menu keys open "Remove" on its first row in any folder, one that is
