@@ -33,6 +33,10 @@ NameCompletions::NameCompletions(TextField& box, FolderModel& shown) : QObject(&
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setAccessibleName(QStringLiteral("Completions"));
+    // The box stands in for the list as the toolkit's completer has it: the
+    // row stepped onto is told to a screen reader as the focus, while the
+    // keys stay with the box.
+    list_->setFocusProxy(&box);
     rows_ = new QStringListModel(list_);
     list_->setModel(rows_);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { take(index.row()); });

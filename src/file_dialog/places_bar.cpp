@@ -129,6 +129,8 @@ public:
     explicit PlacesList(PlacesBar& bar) : ListBox(1, &bar), bar_(bar) {
         setObjectName(QStringLiteral("placesList"));
         setAccessibleName(QStringLiteral("Sidebar"));
+        // What a screen reader says of it after its name, as of the toolkit dialog's.
+        setAccessibleDescription(QStringLiteral("List of places and bookmarks"));
         setHasHeading(false);
         setShowGrid(false);
         setSelectionMode(QAbstractItemView::SingleSelection);

@@ -121,6 +121,19 @@ TEST(FileDialog, EachToolButtonTellsAScreenReaderWhatItDoes) {
     }
 }
 
+// And of the side bar, what it is ("Sidebar. table with 2 rows 1 column.
+// List of places and bookmarks."): it was named only.
+TEST(FileDialog, TheSideBarTellsAScreenReaderWhatItIs) {
+    Files files;
+    Dialog d(setupIn(files.disk.path(), Mode::Open, QStringLiteral("Text (*.txt)")));
+    auto* places = d.findChild<QWidget*>(QStringLiteral("placesList"));
+    ASSERT_NE(places, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(places);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Sidebar");
+    EXPECT_EQ(face->text(QAccessible::Description).toStdString(), "List of places and bookmarks");
+}
+
 TEST(FileDialog, TheNameTypedSelectsItsFileAndASelectionNamesItsFileInTheBox) {
     Files files;
     Dialog d(setupIn(files.disk.path()));

@@ -24,7 +24,10 @@ bool ownShowing = false;
 // The focus widget, or a control in the open menu or pop-up list.
 bool focusIsOn(const QWidget& control) {
     if (const QWidget* popup = QApplication::activePopupWidget(); popup && control.window() == popup) return true;
-    return QApplication::focusWidget() == &control;
+    if (QApplication::focusWidget() == &control) return true;
+    // A list whose focus proxy has the keys (a box's completions): its
+    // current row is where the keys act.
+    return control.focusProxy() && control.hasFocus();
 }
 
 // A progress bar's figure, told wherever the keys are in its window once

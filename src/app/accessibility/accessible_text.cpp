@@ -376,6 +376,17 @@ public:
         return s;
     }
     int length() const override { return int(shown().size()); }
+    // A label is the label of its buddy, as the toolkit's labels are: a
+    // screen reader reads a label that labels nothing as a text of the
+    // window and says it with the window's name ("Save As dialog Files of
+    // type:") before the control that has the keys.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> all = TextInterface::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
+                all.append({buddy, QAccessible::Labelled});
+        return all;
+    }
 
 protected:
     QString shown() const override {
