@@ -309,6 +309,7 @@ void Dialog::connectViews() {
     // A file named in the box that comes in with the listing is selected then.
     connect(model_, &FolderModel::listed, this, [this] {
         if (!name_->text().isEmpty() && !selection_->hasSelection()) selectTyped();
+        sayUnreadable();
     });
     connect(places_, &PlacesBar::placeChosen, this, [this](const QString& place) { goTo(place); });
 }
@@ -536,6 +537,17 @@ void Dialog::acceptSave(const QString& typed) {
     if (setup_.naming.asksReplace && !mayReplace(Messages::existingFiles(files))) return;
     emit fileSelected(path);
     done(path);
+}
+
+// A folder the system refuses to list (one an ordinary user may not read)
+// is said as it is shown, in the system's words, over the dialog, which
+// stays there with nothing shown, the ways back and up as they were; said
+// from the event loop, not from inside the listing's hand-over.
+void Dialog::sayUnreadable() {
+    const QString why = model_->failure();
+    if (why.isEmpty()) return;
+    const QString text = QStringLiteral("%1\nThe folder could not be read.\n%2.").arg(model_->folder(), why);
+    QMetaObject::invokeMethod(this, [this, text] { refuse(text); }, Qt::QueuedConnection);
 }
 
 void Dialog::refuse(const QString& reason) {

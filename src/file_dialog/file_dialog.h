@@ -107,6 +107,7 @@ private:
     void acceptSave(const QString& typed);
     // A warning over the dialog, which stays open with the name as typed.
     void refuse(const QString& reason);
+    void sayUnreadable();
     bool mayReplace(const std::vector<std::string>& existing);
     void done(const QString& path);
     void updateButtons();

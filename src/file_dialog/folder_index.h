@@ -1,12 +1,17 @@
 // The listing's thread, seen from the main thread: a folder asked for
 // (which the thread watches for changes), another column or filter, each
 // queued to the thread, and each Listing it hands back delivered to the
-// main thread's receiver (never one of a folder asked for before the last). Ended with its owner: the
-// thread stops at its next entry and is joined, so that no listing outlives
-// the dialog or the program's statics.
+// main thread's receiver (never one of a folder asked for before the last).
+//
+// Each folder is listed on a thread of its own: a folder whose reading the
+// system holds (a server that no longer answers) holds only its thread,
+// never the next folder the person goes to, and a thread let go (another
+// folder asked for, the index's end) is told to stop at its next entry and
+// is never waited for past a moment. One still held then finishes on its
+// own; the program's end waits for it a while (every static it uses made
+// before), and no listing outlives the dialog's statics.
 #pragma once
 #include <QObject>
-#include <QThread>
 #include <functional>
 #include <memory>
 
@@ -14,7 +19,7 @@
 
 namespace FileDialog {
 
-class ListingWork;
+class ListingThread;
 
 class FolderIndex : public QObject {
 public:
@@ -30,18 +35,15 @@ public:
 
     quint64 generation() const { return generation_; }
 
-    // Stops the listing: its thread ends at its next entry, waited for up
-    // to most milliseconds (-1: however long). Nothing is listed after.
-    void stop(qint64 most);
-
 private:
+    friend class ListingThread;
     void receive(std::shared_ptr<const Listing> listing);
+    // The current folder's thread told to stop and left to finish.
+    void letGo();
 
     Receiving receive_;
-    QThread thread_;
-    ListingWork* work_ = nullptr;  // lives on thread_
+    std::shared_ptr<ListingThread> thread_;  // the current folder's
     quint64 generation_ = 0;
-    bool stopped_ = false;
 };
 
 }  // namespace FileDialog
