@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,6 +47,8 @@ class InputMethodDesktop {
 public:
     enum class Engine { Keyboard, Anthy };
     enum class Method { Fcitx5, IBus };
+    // A test's parameter, as GoogleTest shows it.
+    friend void PrintTo(Method method, std::ostream* out) { *out << (method == Method::IBus ? "ibus" : "fcitx5"); }
 
     explicit InputMethodDesktop(const AtspiDesktop& desktop, Engine engine = Engine::Keyboard,
                                 Method method = Method::Fcitx5)
