@@ -8,8 +8,9 @@ set -eu
 # accessibility bus that a screen reader reads, which the accessibility tests
 # start on it; qt6ct, a desktop's platform theme that a print test starts
 # the program under, and poppler-utils, which reads its printed page back;
-# fcitx5 and its toolkit module, the input method a typing test types through,
-# and fcitx5-anthy, its Japanese engine, which composes and commits words;
+# fcitx5 and its toolkit module, and ibus (whose toolkit module comes with
+# Qt), the input methods the typing tests type through, and fcitx5-anthy and
+# ibus-anthy, their Japanese engine, which composes and commits words;
 # orca, the screen reader a test reads a list with, speech-dispatcher and
 # its espeak-ng voice, which it speaks through, and pulseaudio, the sound
 # server of the test's own that the voice plays into; cups-daemon, the print
@@ -20,7 +21,7 @@ set -eu
 PACKAGES="g++ make cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev \
 qt6-base-dev qt6-base-private-dev libxcb1-dev liblcms2-dev libtiff-dev libsqlite3-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 \
 locales xvfb openbox x11-utils xdotool dbus at-spi2-core qt6ct poppler-utils fcitx5 fcitx5-frontend-qt6 fcitx5-anthy \
-orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio cups-daemon \
+ibus ibus-anthy orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio cups-daemon \
 xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils $*"
 
 missing=""

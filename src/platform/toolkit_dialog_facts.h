@@ -94,9 +94,11 @@
 //      makes it the window with the keys. completion_keys keeps that
 //      change from the toolkit; where either no longer holds the toolkit's
 //      change stands, and an input method drops the keys typed as the list
-//      comes. No test types into P1's box under an input method yet (the
-//      file dialogs' name box, TypedPathInputMethod's, completes through a
-//      list of its own that never takes the keyboard).
+//      comes. PrintDialogInputMethod.APathTypedWithTheOutputBoxsListUp-
+//      IsHeldWholeAndGoesThroughTheInputMethod (under fcitx5 and ibus):
+//      without the filter the keys typed with the list up reach the box
+//      past the input method. (The file dialogs' name box completes through
+//      a list of its own that never takes the keyboard.)
 //
 // The progress dialog (QProgressDialog), src/app/load_progress.cpp:
 //  G1. Its Cancel is its one QPushButton child, and its Escape a QShortcut

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         InputMethodOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        std::vector<std::string> environment = InputMethodDesktop::programEnvironment();
+        std::vector<std::string> environment = inputMethod_->programEnvironment();
         environment.push_back("VELQUOR_PROBE_LOAD=held");
         environment.push_back("VELQUOR_PROBE_OPEN=" + lampFile(folder_.path(), 20));
         ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));

@@ -14,6 +14,13 @@
 //   each answered, the program alive.
 // - At 200 % and 48 pt, its bottom on the screen once the window manager's
 //   frame has come.
+// - Under fcitx5 and under ibus, a path typed into its Output file box at
+//   30 ms a key with the box's list of matches up: the box holds it whole,
+//   every key went through the input method. The list is a pop-up that
+//   takes the keyboard; where the toolkit made it the window with the keys,
+//   the input method's module let go of the box and the list handed each
+//   key typed meanwhile to the box past the input method (a dead key or a
+//   word being composed then lost).
 // No open of the kernel's log (/proc/kmsg) ever reaches the kernel: the
 // program runs with a shim that refuses it and says so (as root a read of
 // it would take the kernel's messages and then wait for good; mended
@@ -43,6 +50,7 @@
 #include "platform/program_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/desktop_keymap.h"
+#include "support/input_method_desktop.h"
 #include "support/preload_shim.h"
 #include "support/special_files.h"
 
@@ -60,6 +68,8 @@ protected:
         std::vector<std::string> environment = preloadShim(VELQUOR_KMSG_GUARD_SHIM, why);
         if (environment.empty()) GTEST_SKIP() << why;
         environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        ASSERT_NO_FATAL_FAILURE(beforeStart());
+        if (IsSkipped()) return;
         for (const std::string& setting : settings()) environment.push_back(setting);
         ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
         ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
@@ -67,6 +77,8 @@ protected:
         ASSERT_FALSE(window_.isNull());
     }
 
+    // What runs on the desktop before the program starts (an input method).
+    virtual void beforeStart() {}
     // The program's further environment (its scale, its desktop's fonts),
     // its files written before it starts.
     virtual std::vector<std::string> settings() { return {}; }
@@ -425,7 +437,66 @@ protected:
     }
 };
 
+// The print dialog with an input method on the desktop, fcitx5 or ibus.
+class PrintDialogInputMethod : public PrintDialogOnDesktop,
+                               public ::testing::WithParamInterface<InputMethodDesktop::Method> {
+protected:
+    void beforeStart() override {
+        inputMethod_ = std::make_unique<InputMethodDesktop>(*desktop_, InputMethodDesktop::Engine::Keyboard, GetParam());
+        SKIP_OR_FAIL_UNLESS_READY(*inputMethod_);
+    }
+    std::vector<std::string> settings() override { return inputMethod_->programEnvironment(); }
+    void TearDown() override {
+        PrintDialogOnDesktop::TearDown();
+        inputMethod_.reset();
+    }
+
+    // Whether the input method has the box with the keys: a context taken
+    // up for each window that had the keys, and focused.
+    bool inputMethodHasTheBox() {
+        const std::string program = InputMethodDesktop::programName(program_->pid());
+        const std::optional<std::string> windows = program_->ask("keyed windows", 30s);
+        return windows && !windows->empty() && windows->find_first_not_of("0123456789") == std::string::npos &&
+               inputMethod_->takenUpFor(program, std::stoi(*windows)) && inputMethod_->focused(program);
+    }
+
+    std::unique_ptr<InputMethodDesktop> inputMethod_;
+};
+
 }  // namespace
+
+TEST_P(PrintDialogInputMethod, APathTypedWithTheOutputBoxsListUpIsHeldWholeAndGoesThroughTheInputMethod) {
+    const TempDir folder;
+    for (const char* name : {"Monitor_Wei\u00df_1.pdf", "Monitor_Wei\u00df_2.pdf", "Monitor_Wei\u00df_3.pdf"})
+        writeFile(folder / name, "x");
+    const AtspiObject print = openPrintDialog();
+    ASSERT_FALSE(print.isNull());
+    ASSERT_TRUE(keys("alt+f ctrl+a"));
+    ASSERT_TRUE(client_->waitFor([&] { return inputMethodHasTheBox(); }, 60s))
+        << "the input method never had the Output file box: " << inputMethod_->contexts() << inputMethod_->log();
+    // The folder's path, then a name that every file of it matches: the
+    // list comes up at the folder's "/" and stays up to the end.
+    const std::string typed = (folder / "Monitor_Wei\u00df_").string();
+    const int before = inputMethod_->keysSeen();
+    ASSERT_TRUE(typeOnDesktop(desktop_->display(), typed, 30));
+    ASSERT_NO_FATAL_FAILURE(boxShows(print, typed));
+    EXPECT_TRUE(client_->waitFor([&] { return shownPopups() == 1; }, 60s)) << "the box's list never showed the matches";
+    const int given = 2 * int(QString::fromStdString(typed).size());
+    EXPECT_TRUE(client_->waitFor([&] { return inputMethod_->keysSeen() - before >= given; }, 60s))
+        << "not every key went through the input method: " << inputMethod_->keysSeen() - before << " of " << given
+        << " given; " << inputMethod_->contexts() << inputMethod_->log();
+    ASSERT_TRUE(keys("Escape"));
+    EXPECT_TRUE(client_->waitFor([&] { return shownPopups() == 0; })) << "Escape did not close the box's list";
+    ASSERT_TRUE(closedBy("Escape", print)) << "Escape did not close the print dialog";
+    EXPECT_TRUE(answers());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintDialogInputMethod,
+                         ::testing::Values(InputMethodDesktop::Method::Fcitx5, InputMethodDesktop::Method::IBus),
+                         [](const auto& info) {
+                             return info.param == InputMethodDesktop::Method::IBus ? std::string("IBus")
+                                                                                   : std::string("Fcitx5");
+                         });
 
 // Mended fault: the dialog's fit, as it first showed, left room for no
 // frame (the window manager gives it only once the window shows): the

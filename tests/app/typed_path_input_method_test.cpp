@@ -1,16 +1,20 @@
 // A path typed into the program's Open dialog through an input method, as
-// a person who types with fcitx5 (any CJK user, many Polish and German
-// ones) types it: the real program on a desktop of its own with fcitx5
-// running (support/input_method_desktop.h), CRI's "Load..." pressed, and
-// the path of a file beyond ASCII typed at 30 ms a key (xdotool) as soon
-// as the File name box has the keys, into the first Open dialog of the run
-// and into a later one. The box holds the path whole each time.
+// a person who types with fcitx5 or ibus (any CJK user, many Polish and
+// German ones) types it: the real program on a desktop of its own with the
+// input method running (support/input_method_desktop.h), CRI's "Load..."
+// pressed, and the path of a file beyond ASCII typed at 30 ms a key
+// (xdotool) as soon as the File name box has the keys, into the first Open
+// dialog of the run and into a later one. The box holds the path whole
+// each time, under either method.
 // The list of completions that comes up under the box as the first "/" is
 // typed is a pop-up that takes the keyboard; where the toolkit made it the
 // window with the keys, fcitx5's toolkit module dropped what fcitx5
 // answered for keys typed into the box while the list was coming (the
 // first dialog of a run, whose list is slowest to come, lost "tmp" of
 // "/tmp/..."). The toolkit's own dialog lost the same keys.
+// And a word composed in the box through anthy: while it is composed (the
+// preedit shown at the caret) the box's text is what it was; the commit
+// puts the word there, once, and leaves the dialog open.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,12 +33,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TypedPathInputMethod : public InputMethodOnBus {
+class TypedPathTyping : public InputMethodOnBus {
 protected:
     void SetUp() override {
         InputMethodOnBus::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, InputMethodDesktop::programEnvironment()));
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, inputMethod_->programEnvironment()));
         pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
         const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
         ASSERT_TRUE(cri) << "CRI never showed";
@@ -113,11 +117,41 @@ protected:
         ASSERT_TRUE(waitForGone(dialog)) << "the Open dialog stayed open";
     }
 
+    // A count the program keeps ("input method events"); -1 where it does not answer.
+    int count(const std::string& what) {
+        const std::optional<std::string> n = program_->ask(what, 30s);
+        return n && !n->empty() && n->find_first_not_of("0123456789") == std::string::npos ? std::stoi(*n) : -1;
+    }
+
     AtspiObject load_;
     std::string boxContext_;  // the input context of the open dialog's window
 };
 
-TEST_F(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAndALaterOne) {
+using Method = InputMethodDesktop::Method;
+
+std::string methodName(const ::testing::TestParamInfo<Method>& info) {
+    return info.param == Method::IBus ? "IBus" : "Fcitx5";
+}
+
+// Under fcitx5 and under ibus, the desktop's keyboard.
+class TypedPathInputMethod : public TypedPathTyping, public ::testing::WithParamInterface<Method> {
+protected:
+    Method method() const override { return GetParam(); }
+};
+
+// Under fcitx5 and under ibus, Japanese through anthy.
+class ComposedNameInputMethod : public TypedPathTyping, public ::testing::WithParamInterface<Method> {
+protected:
+    Method method() const override { return GetParam(); }
+    InputMethodDesktop::Engine engine() const override { return InputMethodDesktop::Engine::Anthy; }
+};
+
+// Under fcitx5: its module lets go of a box whose window's pop-up takes the
+// keys; ibus's keeps its one context focused and hands the menu its keys
+// past it.
+class TypedPathMenuInputMethod : public TypedPathTyping {};
+
+TEST_P(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAndALaterOne) {
     const TempDir folder;
     const std::filesystem::path in = folder / "in";
     std::filesystem::create_directories(in);
@@ -138,7 +172,7 @@ TEST_F(TypedPathInputMethod, APathTypedQuicklyIsHeldWholeInTheFirstOpenDialogAnd
 // go of the box while it is open, as the toolkit has it for every pop-up but
 // a list of completions (the menu's keys are the menu's, not text for the
 // box); Escape gives the box back the keys and the input method.
-TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItCloses) {
+TEST_F(TypedPathMenuInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItCloses) {
     AtspiObject dialog, box;
     ASSERT_NO_FATAL_FAILURE(openDialog(dialog, box));
     ASSERT_NO_FATAL_FAILURE(typeAndExpectWhole(box, "abc"));
@@ -161,5 +195,38 @@ TEST_F(TypedPathInputMethod, TheBoxsMenuTakesTheKeysFromTheInputMethodUntilItClo
     expectNoDialog();
     EXPECT_TRUE(answers());
 }
+
+// "nihon" typed: anthy composes にほん, shown at the caret, and the box's
+// text is what it was (empty) through every preedit the program is sent;
+// Return commits it: the box holds にほん, once, and the dialog stays open
+// (the Return was the input method's). A second word after it, "ka"
+// Return, goes after it.
+TEST_P(ComposedNameInputMethod, AWordComposedInTheNameBoxChangesItOnlyAsItIsCommitted) {
+    AtspiObject dialog, box;
+    ASSERT_NO_FATAL_FAILURE(openDialog(dialog, box));
+    ASSERT_EQ(textOf(box).toStdString(), "");
+    const int events = count("input method events");
+    ASSERT_GE(events, 0) << "the program did not say how many input method events it had";
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "n i h o n"));
+    // A preedit for each key, each sent to the box.
+    ASSERT_TRUE(client_->waitFor([&] { return count("input method events") >= events + 5; }, 60s))
+        << "the input method never sent the box its preedits: " << inputMethod_->contexts() << inputMethod_->log();
+    EXPECT_EQ(textOf(box).toStdString(), "") << "the box took the word being composed";
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "Return"));
+    const QString word = QStringLiteral("\u306b\u307b\u3093");
+    QString shown;
+    EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == word; }, 60s))
+        << "the box never held the word committed, but \"" << shown.toStdString() << "\"" << inputMethod_->log();
+    ASSERT_TRUE(pressOnDesktop(desktop_->display(), "k a Return"));
+    EXPECT_TRUE(client_->waitFor([&] { return (shown = textOf(box)) == word + QChar(0x304b); }, 60s))
+        << "the box never held the second word after the first, but \"" << shown.toStdString() << "\"";
+    EXPECT_TRUE(isUp(dialog)) << "a Return the input method took closed the dialog";
+    ASSERT_NO_FATAL_FAILURE(cancel(dialog));
+    expectNoDialog();
+    EXPECT_TRUE(answers());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TypedPathInputMethod, ::testing::Values(Method::Fcitx5, Method::IBus), methodName);
+INSTANTIATE_TEST_SUITE_P(, ComposedNameInputMethod, ::testing::Values(Method::Fcitx5, Method::IBus), methodName);
 
 }  // namespace
