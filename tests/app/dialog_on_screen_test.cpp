@@ -4,7 +4,9 @@
 // screen, its list and then its box giving way where its least size needs
 // more than the screen, its label and button whole; it follows the screen
 // as that shrinks, comes back within it when grown past it, and its parts
-// get their own least sizes back on a screen with room for them. The file
+// get their own least sizes back on a screen with room for them; a frame
+// still being made misleads none of that, and the whole frame's coming is
+// fitted for. The file
 // dialogs themselves are judged in the real program
 // (file_dialog_on_screen_test.cpp).
 #include <gtest/gtest.h>
@@ -18,10 +20,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include "app/dialog_on_screen.h"
+#include "app/screens.h"
 #include "support/screen_set_to.h"
 
 using TestSupport::ScreenSetTo;
@@ -124,6 +131,67 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     EXPECT_EQ(s->dialog->frameGeometry().width(), 800) << "shrunk no further than the screen";
     s->dialog->resize(2000, 1500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
+}
+
+// Mended fault: on X11 the window manager creates a window's frame 1 by 1
+// at the window's corner and sizes it after. The dialog's own frame read
+// meanwhile (its right and bottom some thousand below 0) made the fit at a
+// change of the screen's mode take the screen for that much larger: a
+// dialog of 1022 by 743 kept its size on 800 by 600. And the whole frame's
+// coming was fitted for only where the widget's copy of the frame had
+// changed, which Qt takes only as the dialog moves or resizes.
+TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedForAsItComes) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    // A title bar of 18 over a border of 2, as wide as the offscreen
+    // platform's own border, which it keeps on the screen.
+    const QMargins whole(2, 20, 2, 2);
+    bool framed = false;
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        if (framed) return whole;
+        return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
+    });
+    struct Unreport {
+        ~Unreport() { Screens::setFrameReport({}); }
+    } unreport;
+    const auto s = sample(QSize(200, 100));
+    s->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+    s->dialog->setGeometry(1, 20, 1022, 743);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(1, 20, 1022, 743); }, 10000))
+        << "a dialog that fits was moved or resized";
+    // No larger than the screen (the platform keeps its own border on it).
+    const auto noLarger = [&] {
+        const QSize area = s->dialog->screen()->availableGeometry().size();
+        return s->dialog->width() <= area.width() && s->dialog->height() <= area.height();
+    };
+    const auto inside = [&](const QMargins& frame) {
+        return s->dialog->screen()->availableGeometry().contains(s->dialog->geometry().marginsAdded(frame));
+    };
+    const auto at = [&] {
+        const QRect g = s->dialog->geometry();
+        return "the dialog at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) +
+               "x" + std::to_string(g.height());
+    };
+    screen.set(QSize(800, 600));
+    EXPECT_TRUE(QTest::qWaitFor(noLarger, 10000)) << "on 800 by 600: " << at();
+    // Told again of its old size (the window manager's answer to an ask of
+    // before), the frame still being made.
+    s->dialog->resize(1022, 743);
+    EXPECT_TRUE(QTest::qWaitFor(noLarger, 10000)) << "grown back: " << at();
+    // The frame whole, the dialog activated, as the window manager ends
+    // its framing: fitted for it.
+    framed = true;
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::handleWindowActivated(s->dialog->windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "framed: " << at();
+    // Resized where its title bar goes above the screen and only the
+    // platform's border would fit: judged by its whole frame.
+    s->dialog->setGeometry(2, 2, 796, 596);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "resized: " << at();
 }
 
 }  // namespace
