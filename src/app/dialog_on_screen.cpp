@@ -28,6 +28,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_.windowHandle()) {
+            // Shown by the window system: the window manager maps a window
+            // once it has made its frame, which may come with no move, no
+            // resize and no activation of the dialog.
+            if (event->type() == QEvent::Expose && dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_)
+                refit();
+            return false;
+        }
         if (watched != &dialog_) return false;
         switch (event->type()) {
         case QEvent::Show:
@@ -65,8 +73,10 @@ private:
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
-        if (QWindow* window = dialog_.windowHandle())
+        if (QWindow* window = dialog_.windowHandle()) {
             connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+            window->installEventFilter(this);
+        }
     }
 
     // The dialog centred on the screen it opens on where it is on another:

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Screens {
 namespace {
@@ -76,8 +77,16 @@ std::optional<QMargins> reportedFrame(const QWidget& w) {
     if (frameReport()) {
         m = frameReport()(w);
     } else if (w.isVisible()) {
-        const QRect f = w.frameGeometry(), g = w.geometry();
-        m = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        // The window's own reading, which Qt takes anew after each report
+        // of the window system's; the widget's copy is taken only as the
+        // window moves or resizes, so one taken before the window manager
+        // framed it stays while the window keeps its place and size.
+        if (const QWindow* handle = w.windowHandle()) {
+            m = handle->frameMargins();
+        } else {
+            const QRect f = w.frameGeometry(), g = w.geometry();
+            m = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        }
     }
     // A frame lies round its window. A side below 0 is one still being
     // made, read against the window's own size: on X11 the window manager

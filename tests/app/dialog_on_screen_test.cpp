@@ -138,15 +138,17 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
 // meanwhile (its right and bottom some thousand below 0) made the fit at a
 // change of the screen's mode take the screen for that much larger: a
 // dialog of 1022 by 743 kept its size on 800 by 600. And the whole frame's
-// coming was fitted for only where the widget's copy of the frame had
-// changed, which Qt takes only as the dialog moves or resizes.
+// coming was fitted for only as the dialog moved or was activated, and
+// only where the widget's copy of the frame had changed, which Qt takes
+// only as the dialog moves or resizes: a window manager maps a window once
+// framed, which may come with neither.
 TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedForAsItComes) {
     SKIP_UNLESS_OFFSCREEN();
     ScreenSetTo screen;
     screen.set(QSize(1024, 768));
     // A title bar of 18 over a border of 2, as wide as the offscreen
     // platform's own border, which it keeps on the screen.
-    const QMargins whole(2, 20, 2, 2);
+    QMargins whole(2, 20, 2, 2);
     bool framed = false;
     Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
         if (!w.isVisible()) return std::nullopt;
@@ -181,13 +183,20 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     // before), the frame still being made.
     s->dialog->resize(1022, 743);
     EXPECT_TRUE(QTest::qWaitFor(noLarger, 10000)) << "grown back: " << at();
-    // The frame whole, the dialog activated, as the window manager ends
-    // its framing: fitted for it.
+    // The frame whole and the dialog shown by the window system, as the
+    // window manager maps it once framed (no move, no resize, no
+    // activation): fitted for it.
     framed = true;
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::handleWindowActivated(s->dialog->windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindow* window = s->dialog->windowHandle();
+    QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
     QWindowSystemInterface::flushWindowSystemEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "framed: " << at();
+    // Its frame changed (a title bar grown) as it is activated.
+    whole.setTop(40);
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "activated: " << at();
     // Resized where its title bar goes above the screen and only the
     // platform's border would fit: judged by its whole frame.
     s->dialog->setGeometry(2, 2, 796, 596);
