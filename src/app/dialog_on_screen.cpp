@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
@@ -27,6 +28,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_.windowHandle()) {
+            // Shown by the window system: the window manager maps a window
+            // once it has made its frame, which may come with no move, no
+            // resize and no activation of the dialog.
+            if (event->type() == QEvent::Expose && dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_)
+                refit();
+            return false;
+        }
         if (watched != &dialog_) return false;
         switch (event->type()) {
         case QEvent::Show:
@@ -44,7 +53,7 @@ protected:
         case QEvent::WindowActivate:
             // The window manager's frame comes once the window shows,
             // after the first fit, which could only guess it.
-            if (dialog_.isVisible() && frame() != fitted_) refit();
+            if (dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_) refit();
             break;
         default:
             break;
@@ -64,8 +73,10 @@ private:
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
-        if (QWindow* window = dialog_.windowHandle())
+        if (QWindow* window = dialog_.windowHandle()) {
             connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+            window->installEventFilter(this);
+        }
     }
 
     // The dialog centred on the screen it opens on where it is on another:
@@ -98,20 +109,21 @@ private:
             Qt::QueuedConnection);
     }
 
-    // The frame round the dialog: the window manager's once reported,
-    // else the one of another of the program's windows (frame_fit).
+    // The frame round the dialog: the window manager's once reported
+    // whole, else the one of another of the program's windows (frame_fit).
     QMargins frameMargins() const {
         const std::optional<FrameFit::Room> room = FrameFit::roomFor(dialog_);
         return room ? room->frame : QMargins();
     }
-    QSize frame() const { return (dialog_.frameGeometry().size() - dialog_.size()).expandedTo(QSize(0, 0)); }
 
     QScreen* screen() const { return dialog_.screen(); }
 
-    // Whether the frame lies within the screen's area.
+    // Whether the frame lies within the screen's area: the same frame the
+    // fit leaves room for, never the widget's copy, which one read while
+    // the window manager made the frame leaves smaller than the dialog.
     bool within() const {
         const QScreen* s = screen();
-        return !s || s->availableGeometry().contains(dialog_.frameGeometry());
+        return !s || s->availableGeometry().contains(dialog_.geometry().marginsAdded(frameMargins()));
     }
 
     // Refits as the screen's size or available area changes (a mode set
@@ -133,8 +145,9 @@ private:
     bool queued_ = false;
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
-    // The frame the last fit left room for.
-    QSize fitted_;
+    // The dialog's own frame as the last fit read it (none: not yet
+    // reported, or not yet whole): fitted again once it comes or changes.
+    std::optional<QMargins> fitted_;
 };
 
 void OnScreen::fit() {
@@ -146,7 +159,7 @@ void OnScreen::fit() {
     const QRect area = s->availableGeometry();
     if (area.isEmpty()) return;
     const QMargins margins = frameMargins();
-    fitted_ = frame();
+    fitted_ = Screens::reportedFrame(dialog_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
     const QSize least = LeastSizeRoom::fitWithin(dialog_, room);
     const QSize size = dialog_.size().boundedTo(room).expandedTo(least);

@@ -10,7 +10,7 @@
 // its parent, or of the pointer where it has none, and again whenever
 // its screen changes under it (the window put on another screen, that
 // screen's size or available area changed, a screen removed), the window
-// manager's frame once it comes, or a growth of its own past the screen
+// manager's frame once it comes whole, or a growth of its own past the screen
 // (its layout grows it for a larger font): its least size is brought within the screen's area less
 // the frame (app/least_size_room.h: its lists and views give way and
 // scroll, then its boxes; its labels and buttons stay whole), it is shrunk

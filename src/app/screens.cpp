@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Screens {
 namespace {
@@ -72,11 +73,27 @@ bool placesTold() {
 void setPlacesTold(std::optional<bool> told) { placesToldOverride() = told; }
 
 std::optional<QMargins> reportedFrame(const QWidget& w) {
-    if (frameReport()) return frameReport()(w);
-    if (!w.isVisible()) return std::nullopt;
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    if (m.isNull()) return std::nullopt;
+    std::optional<QMargins> m;
+    if (frameReport()) {
+        m = frameReport()(w);
+    } else if (w.isVisible()) {
+        // The window's own reading, which Qt takes anew after each report
+        // of the window system's; the widget's copy is taken only as the
+        // window moves or resizes, so one taken before the window manager
+        // framed it stays while the window keeps its place and size.
+        if (const QWindow* handle = w.windowHandle()) {
+            m = handle->frameMargins();
+        } else {
+            const QRect f = w.frameGeometry(), g = w.geometry();
+            m = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        }
+    }
+    // A frame lies round its window. A side below 0 is one still being
+    // made, read against the window's own size: on X11 the window manager
+    // creates its frame 1 by 1 at the window's corner and sizes it after,
+    // and a frame read then (right and bottom some thousand below 0) let a
+    // fit take the screen for that much larger.
+    if (!m || m->isNull() || m->left() < 0 || m->top() < 0 || m->right() < 0 || m->bottom() < 0) return std::nullopt;
     return m;
 }
 

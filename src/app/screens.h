@@ -38,9 +38,12 @@ std::optional<QRect> availableAreaFor(const QRect& window);
 void setOverride(std::optional<std::vector<Screen>> screens);
 
 // The frame (title bar and borders) that the platform reports around a
-// shown window; nullopt while it reports none: before the window is shown,
-// and on X11 until the window manager has framed it, which comes after the
-// show. Tests set a report of their own instead (empty: the platform's).
+// shown window; nullopt while it reports none or one not yet whole (a side
+// below 0): before the window is shown, and on X11 until the window
+// manager has framed it, which comes after the show (its frame, created
+// 1 by 1, read meanwhile against the window's size). Tests set a report of
+// their own instead of the platform's reading (empty: the platform's),
+// judged the same way.
 std::optional<QMargins> reportedFrame(const QWidget& window);
 void setFrameReport(std::function<std::optional<QMargins>(const QWidget&)> report);
 

@@ -6,7 +6,8 @@
 // as that shrinks, comes back within it when grown past it, and its parts
 // get their own least sizes back on a screen with room for them; a row of
 // a label, a pop-up menu and buttons gives way down to the menu's arrow,
-// fitted once and again. The file
+// fitted once and again; a frame still being made misleads none of that,
+// and the whole frame's coming is fitted for. The file
 // dialogs themselves are judged in the real program
 // (file_dialog_on_screen_test.cpp).
 #include <gtest/gtest.h>
@@ -22,11 +23,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include "app/dialog_on_screen.h"
 #include "app/least_size_room.h"
+#include "app/screens.h"
 #include "support/screen_set_to.h"
 
 using TestSupport::ScreenSetTo;
@@ -180,6 +186,76 @@ TEST(DialogOnScreen, ARowOfALabelAPopUpMenuAndButtonsGivesWayDownToTheMenusArrow
     for (int fit = 1; fit <= 3; ++fit)
         EXPECT_LE(LeastSizeRoom::fitWithin(dialog, room).width(), room.width()) << "fit " << fit;
     EXPECT_GE(label->width(), labelLeast.width()) << "the label was cut";
+}
+
+// Mended fault: on X11 the window manager creates a window's frame 1 by 1
+// at the window's corner and sizes it after. The dialog's own frame read
+// meanwhile (its right and bottom some thousand below 0) made the fit at a
+// change of the screen's mode take the screen for that much larger: a
+// dialog of 1022 by 743 kept its size on 800 by 600. And the whole frame's
+// coming was fitted for only as the dialog moved or was activated, and
+// only where the widget's copy of the frame had changed, which Qt takes
+// only as the dialog moves or resizes: a window manager maps a window once
+// framed, which may come with neither.
+TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedForAsItComes) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    // A title bar of 18 over a border of 2, as wide as the offscreen
+    // platform's own border, which it keeps on the screen.
+    QMargins whole(2, 20, 2, 2);
+    bool framed = false;
+    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+        if (!w.isVisible()) return std::nullopt;
+        if (framed) return whole;
+        return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
+    });
+    struct Unreport {
+        ~Unreport() { Screens::setFrameReport({}); }
+    } unreport;
+    const auto s = sample(QSize(200, 100));
+    s->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+    s->dialog->setGeometry(1, 20, 1022, 743);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(1, 20, 1022, 743); }, 10000))
+        << "a dialog that fits was moved or resized";
+    // No larger than the screen (the platform keeps its own border on it).
+    const auto noLarger = [&] {
+        const QSize area = s->dialog->screen()->availableGeometry().size();
+        return s->dialog->width() <= area.width() && s->dialog->height() <= area.height();
+    };
+    const auto inside = [&](const QMargins& frame) {
+        return s->dialog->screen()->availableGeometry().contains(s->dialog->geometry().marginsAdded(frame));
+    };
+    const auto at = [&] {
+        const QRect g = s->dialog->geometry();
+        return "the dialog at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) +
+               "x" + std::to_string(g.height());
+    };
+    screen.set(QSize(800, 600));
+    EXPECT_TRUE(QTest::qWaitFor(noLarger, 10000)) << "on 800 by 600: " << at();
+    // Told again of its old size (the window manager's answer to an ask of
+    // before), the frame still being made.
+    s->dialog->resize(1022, 743);
+    EXPECT_TRUE(QTest::qWaitFor(noLarger, 10000)) << "grown back: " << at();
+    // The frame whole and the dialog shown by the window system, as the
+    // window manager maps it once framed (no move, no resize, no
+    // activation): fitted for it.
+    framed = true;
+    QWindow* window = s->dialog->windowHandle();
+    QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "framed: " << at();
+    // Its frame changed (a title bar grown) as it is activated.
+    whole.setTop(40);
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "activated: " << at();
+    // Resized where its title bar goes above the screen and only the
+    // platform's border would fit: judged by its whole frame.
+    s->dialog->setGeometry(2, 2, 796, 596);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "resized: " << at();
 }
 
 }  // namespace
