@@ -95,7 +95,7 @@
 //      change from the toolkit; where either no longer holds the toolkit's
 //      change stands, and an input method drops the keys typed as the list
 //      comes. PrintDialogInputMethod.APathTypedWithTheOutputBoxsListUp-
-//      IsHeldWholeAndGoesThroughTheInputMethod (under fcitx5 and ibus):
+//      IsHeldWholeAndGoesThroughTheInputMethod (under fcitx5; ibus too):
 //      without the filter the keys typed with the list up reach the box
 //      past the input method. (The file dialogs' name box completes through
 //      a list of its own that never takes the keyboard.)

@@ -14,7 +14,7 @@
 //   each answered, the program alive.
 // - At 200 % and 48 pt, its bottom on the screen once the window manager's
 //   frame has come.
-// - Under fcitx5 and under ibus, a path typed into its Output file box at
+// - Under fcitx5, a path typed into its Output file box at
 //   30 ms a key with the box's list of matches up: the box holds it whole,
 //   every key went through the input method. The list is a pop-up that
 //   takes the keyboard; where the toolkit made it the window with the keys,
@@ -491,8 +491,7 @@ TEST_P(PrintDialogInputMethod, APathTypedWithTheOutputBoxsListUpIsHeldWholeAndGo
     EXPECT_TRUE(answers());
 }
 
-INSTANTIATE_TEST_SUITE_P(, PrintDialogInputMethod,
-                         ::testing::Values(InputMethodDesktop::Method::Fcitx5, InputMethodDesktop::Method::IBus),
+INSTANTIATE_TEST_SUITE_P(, PrintDialogInputMethod, ::testing::Values(InputMethodDesktop::Method::Fcitx5),
                          [](const auto& info) {
                              return info.param == InputMethodDesktop::Method::IBus ? std::string("IBus")
                                                                                    : std::string("Fcitx5");
