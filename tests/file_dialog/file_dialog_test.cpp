@@ -290,6 +290,32 @@ TEST(FileDialog, OpenOfANameThatIsNoFileIsRefusedOverTheDialogWhichKeepsTheName)
     EXPECT_EQ(d.chosenPath(), files.at("beta.txt"));
 }
 
+// A file whose name holds bytes that are not UTF-8 (a Windows-1252 "é") is
+// listed with "\uFFFD" in their place; no file has the name shown, so its
+// open says why rather than that it is missing.
+TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpened) {
+    Files files;
+    const QByteArray raw = QFile::encodeName(files.disk.path()) + "/caf\xe9.txt";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Dialog d(setupIn(files.disk.path()));
+    d.show();
+    ASSERT_TRUE(listedAt(d, files.disk.path()));
+    const QString shown = QStringLiteral("caf\uFFFD.txt");
+    ASSERT_TRUE(FolderTest::namesOf(d.model()).contains(shown)) << FolderTest::namesOf(d.model()).join(u'|').toStdString();
+    QLineEdit* name = nameBox(d);
+    type(*name, shown);
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
+              shown + QStringLiteral("\nThe name holds bytes that are not UTF-8, shown as \"\uFFFD\", and the file "
+                                     "cannot be opened by the name shown.\nPlease rename it with a file manager."));
+    EXPECT_TRUE(d.isVisible());
+    // Such a name in a folder that is not there is missing, as any name.
+    name->setText(QStringLiteral("nowhere/gone\uFFFD.txt"));
+    EXPECT_EQ(FolderTest::boxText([&] { key(*name, Qt::Key_Return); }),
+              QStringLiteral("gone\uFFFD.txt\nFile not found.\nPlease verify the correct file name was given."));
+}
+
 TEST(FileDialog, AFolderDialogChoosesTheFolderShownOrTheOneTyped) {
     Files files;
     {
