@@ -39,7 +39,8 @@ void hangOn(const char* path) {
 extern "C" DIR* opendir(const char* path) {
     hangOn(path);
     const char* refused = std::getenv("VELQUOR_REFUSED_FOLDER");
-    if (path && refused && *refused && std::strcmp(path, refused) == 0) {
+    // opendir's path is never null (the system's header says so).
+    if (refused && *refused && std::strcmp(path, refused) == 0) {
         errno = EACCES;
         return nullptr;
     }
