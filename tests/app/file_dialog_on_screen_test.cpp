@@ -87,17 +87,6 @@ protected:
 
     bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
 
-    // Where the part of the dialog in front lies, in the program's units;
-    // nullopt where it does not show.
-    std::optional<QRect> place(const std::string& name) {
-        const std::optional<std::string> said = program_->ask("place " + name, 30s);
-        if (!said || *said == "none") return std::nullopt;
-        std::istringstream in(*said);
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!(in >> x >> y >> w >> h)) return std::nullopt;
-        return QRect(x, y, w, h);
-    }
-
     // What of the file dialog in front lies off its screen (its frame, a
     // part a person needs, or another part shown), or is missing: "" where
     // it is whole on the screen.

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "platform/program_on_bus.h"
@@ -41,17 +40,6 @@ protected:
             start(/*realMessages=*/true, {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORMTHEME=qt6ct"}));
     }
     XSession::Screen desktopScreen() const override { return {1024, 768, false, 0, 0}; }
-
-    // Where the part of the modal window in front lies, in the program's
-    // units; nullopt where it does not show.
-    std::optional<QRect> place(const std::string& name) {
-        const std::optional<std::string> said = program_->ask("place " + name, 30s);
-        if (!said || *said == "none") return std::nullopt;
-        std::istringstream in(*said);
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!(in >> x >> y >> w >> h)) return std::nullopt;
-        return QRect(x, y, w, h);
-    }
 };
 
 // Mended fault: at 200 % on 1024 by 768 at 20 pt bold the message that no
