@@ -194,6 +194,8 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
             if (label->text() == box->text() && label->wordWrap())
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text cut at its foot";
         if (c.text == QLatin1String("Saved.")) EXPECT_LE(box->width(), area.width() / 2 + 1) << "a short message widened";
+        // Cut, it keeps the box's own width (its buttons' row), not the screen's.
+        if (!c.shownWhole) EXPECT_LT(box->width(), area.width() - 40) << "a cut message widened";
         box->hide();
     }
     // Messages of every length round the box's own width: each shown whole
