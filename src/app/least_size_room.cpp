@@ -1,6 +1,7 @@
 #include "app/least_size_room.h"
 
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLayout>
@@ -19,6 +20,8 @@ namespace {
 
 // The part's own minimum size, kept as it first gave way.
 constexpr const char* kOwnMinimum = "velquorOwnMinimumSize";
+// A row that may stack (mayStack).
+constexpr const char* kMayStack = "velquorMayStack";
 
 // Whether the part lies inside a scrolled area of the window (a table's
 // heading, a list's editor), which gives way with that area.
@@ -116,11 +119,31 @@ void setLeast(QWidget& part, const std::optional<QSize>& least, QWidget& window)
     remeasureFrom(part, window);
 }
 
+// The window's rows that may stack, its own (not a pop-up's).
+std::vector<QBoxLayout*> stackingRowsOf(QWidget& window) {
+    std::vector<QBoxLayout*> rows;
+    for (QBoxLayout* row : window.findChildren<QBoxLayout*>())
+        if (row->property(kMayStack).toBool() && row->parentWidget() && row->parentWidget()->window() == &window)
+            rows.push_back(row);
+    return rows;
+}
+
+// The row side by side or stacked, the window's layouts measured anew.
+void setStacked(QBoxLayout& row, bool stacked, QWidget& window) {
+    const QBoxLayout::Direction to = stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (row.direction() == to) return;
+    row.setDirection(to);
+    if (QLayout* layout = window.layout()) invalidateWhole(*layout);
+    window.updateGeometry();
+}
+
 bool fits(const QSize& least, const QSize& room) {
     return least.width() <= room.width() && least.height() <= room.height();
 }
 
 }  // namespace
+
+void mayStack(QBoxLayout& row) { row.setProperty(kMayStack, true); }
 
 QSize leastOf(QWidget& window) {
     // Measured without laying the window out: a layout laid out sets the
@@ -136,7 +159,9 @@ QSize fitWithin(QWidget& window, const QSize& room) {
     for (QWidget* combo : partsOf<QComboBox>(window)) boxes.push_back(combo);
     // A box of a pop-up menu that can be typed into gives way with its menu.
     std::erase_if(boxes, [](QWidget* box) { return qobject_cast<QComboBox*>(box->parentWidget()) != nullptr; });
+    const std::vector<QBoxLayout*> rows = stackingRowsOf(window);
     // Each part as its own first, then each step only where the room needs it.
+    for (QBoxLayout* row : rows) setStacked(*row, false, window);
     for (QWidget* part : scrolled) setLeast(*part, std::nullopt, window);
     for (QWidget* part : boxes) setLeast(*part, std::nullopt, window);
     // The window laid out once, as the parts are at last: its minimum then
@@ -150,6 +175,21 @@ QSize fitWithin(QWidget& window, const QSize& room) {
     if (fits(leastOf(window), room)) return laidOut();
     for (QWidget* part : boxes) setLeast(*part, boxLeast(*part), window);
     if (fits(leastOf(window), room)) return laidOut();
+    // Rows stacked where that makes the window narrower (where another row
+    // is the widest, a stacked one would only make it taller); the boxes
+    // then get back what the rows' room gives them.
+    if (!rows.empty()) {
+        const int wide = leastOf(window).width();
+        for (QBoxLayout* row : rows) setStacked(*row, true, window);
+        if (leastOf(window).width() < wide) {
+            for (QWidget* part : boxes) setLeast(*part, std::nullopt, window);
+            if (fits(leastOf(window), room)) return laidOut();
+            for (QWidget* part : boxes) setLeast(*part, boxLeast(*part), window);
+            if (fits(leastOf(window), room)) return laidOut();
+        } else {
+            for (QBoxLayout* row : rows) setStacked(*row, false, window);
+        }
+    }
     for (QWidget* part : boxes)
         if (const auto* menu = qobject_cast<const QComboBox*>(part)) setLeast(*part, menuLeast(*menu), window);
     return laidOut();

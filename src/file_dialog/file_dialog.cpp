@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QStyle>
 
 #include "app/dialog_on_screen.h"
+#include "app/least_size_room.h"
 #include "app/widgets/bevel_button.h"
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
@@ -143,15 +145,23 @@ void Dialog::build() {
     }
     buildTop();
     // Look in is a row of its own across the dialog, its box right after
-    // its label: in the labels' column, as wide as "Files of type:", the
+    // its label (in the labels' column, as wide as "Files of type:", the
     // label and the six buttons alone were wider than a screen at a large
-    // font and scale (200 % on 1024 by 768 at 20 pt bold), whatever the box
-    // gave up.
-    auto* top = new QHBoxLayout;
-    top->addWidget(lookInLabel_);
-    top->addWidget(lookIn_, 1);
+    // font and scale: 200 % on 1024 by 768 at 20 pt bold); its six buttons
+    // go to a row of their own below it where the row is still wider than
+    // the screen (at 22 pt bold and more there), and come back beside it
+    // where there is room again.
+    auto* lookInRow = new QHBoxLayout;
+    lookInRow->addWidget(lookInLabel_);
+    lookInRow->addWidget(lookIn_, 1);
+    auto* tools = new QHBoxLayout;
     for (BevelButton* b : {backButton_, forwardButton_, parentButton_, newFolderButton_, listButton_, detailButton_})
-        top->addWidget(b);
+        tools->addWidget(b);
+    tools->addStretch();  // stacked, the buttons start at the left
+    auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
+    top->addLayout(lookInRow, 1);
+    top->addLayout(tools);
+    LeastSizeRoom::mayStack(*top);
     grid->addLayout(top, row++, 0, 1, 3);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);

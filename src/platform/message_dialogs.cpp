@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -36,6 +38,8 @@ const QScreen* boxScreen() {
 // frame, and its details area when the person opens it.
 constexpr int kFrameRoom = 40;
 constexpr int kDetailsRoom = 220;
+// Room kept at the box's sides for its frame.
+constexpr int kFrameSides = 20;
 
 // The largest n in [0, most] for which fits(n) holds, fits being true up to
 // some n and false after it.
@@ -47,6 +51,60 @@ qsizetype largestFitting(qsizetype most, const std::function<bool(qsizetype)>& f
         else high = mid - 1;
     }
     return low;
+}
+
+// The widest a message box lays itself out on a screen of this area, and
+// the width past which it wraps its text (the toolkit's own limits).
+int widestBox(const QRect& area) {
+    return area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
+}
+int wrapsPast(const QRect& area) { return std::min(area.width() / 2, 500); }
+
+// A text that wrapped at the box's usual width would be taller than the
+// screen (a large font on a small screen: at 200 % on 1024 by 768 at 20 pt
+// bold, the box at half the screen's width, the message of a missing
+// printer was cut to "No printer i...") may fit whole in a wider box: its
+// text line given the least width at which the box, no wider than the
+// screen less its frame, is no taller than `room`. False, the box as it
+// was, where no width lets it fit. The line is found by the text it shows.
+bool widenedToFit(QMessageBox& box, const QString& text, const QRect& area, int room) {
+    QLayout* layout = box.layout();
+    QLabel* line = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text) line = label;
+    if (!layout || !line) return false;
+    const bool wrapped = line->wordWrap();
+    line->setWordWrap(true);
+    const auto boxFor = [&](int width) {
+        line->setMinimumWidth(width);
+        layout->invalidate();
+        layout->activate();
+        const int w = layout->totalMinimumSize().width();
+        return QSize(w, layout->hasHeightForWidth() ? layout->totalHeightForWidth(w) : layout->totalMinimumSize().height());
+    };
+    const int widest = std::min(widestBox(area), area.width() - kFrameSides);
+    const int beside = boxFor(widest).width() - widest;  // margins, icon and spacing
+    const int most = widest - beside;
+    // Wider than where the box starts to wrap, so that it wraps the line.
+    const int least = std::max(1, wrapsPast(area) - beside + 1);
+    const auto fits = [&](int width) {
+        const QSize size = boxFor(width);
+        return size.width() <= widest && size.height() <= room;
+    };
+    if (most < least || !fits(most)) {
+        line->setMinimumWidth(0);
+        line->setWordWrap(wrapped);
+        return false;
+    }
+    // The least width that fits: the box no wider than it needs.
+    int low = least, high = most;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid)) high = mid;
+        else low = mid + 1;
+    }
+    boxFor(low);
+    return true;
 }
 
 // A text taller than the screen would push the box's buttons off it: the
@@ -73,6 +131,7 @@ void fitOnScreen(QMessageBox& box, const QString& text) {
     // More lines than the screen can hold never fit: no need to lay them out.
     const qsizetype most = room / std::max(1, fm.lineSpacing()) + 1;
     if (lines.size() <= most && chrome + textHeight(text) <= room) return;
+    if (lines.size() <= most && widenedToFit(box, text, area, room)) return;
     box.setDetailedText(text);
     const auto fits = [&](const QString& shown) { return chrome + textHeight(shown) + kDetailsRoom <= room; };
     const auto firstLines = [&lines](qsizetype n) {

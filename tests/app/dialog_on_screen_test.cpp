@@ -258,4 +258,83 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "resized: " << at();
 }
 
+// Mended fault: at 200 % on 1024 by 768 at 22 pt bold and more, a file
+// dialog's Look in row (its label, its box at its least and six buttons)
+// was wider than the screen, and the dialog with it. A row that may stack
+// puts its buttons on a row of their own below where it is too wide, and
+// back beside the box as the screen has room again; where another row is
+// the wider one it stays as it is, as stacking would only make the dialog
+// taller.
+TEST(DialogOnScreen, ARowThatMayStackPutsItsButtonsBelowWhereTooWideAndBackWhereThereIsRoom) {
+    SKIP_UNLESS_OFFSCREEN();
+    const struct {
+        int other;  // the width of a button on a row of its own (0: none)
+        bool stacks;
+    } cases[] = {{0, true}, {600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("another row " + std::to_string(c.other) + " wide");
+        ScreenSetTo screen;
+        screen.set(QSize(800, 600));
+        QDialog dialog;
+        auto* grid = new QGridLayout(&dialog);
+        auto* lookIn = new QHBoxLayout;
+        lookIn->addWidget(new QLabel(QStringLiteral("Look in:")));
+        auto* menu = new QComboBox;
+        menu->addItem(QStringLiteral("/home/someone/Documents/measurements"));
+        lookIn->addWidget(menu, 1);
+        auto* tools = new QHBoxLayout;
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < 6; ++i) {
+            buttons.push_back(new QPushButton(QString::number(i)));
+            buttons.back()->setFixedSize(70, 30);
+            tools->addWidget(buttons.back());
+        }
+        tools->addStretch();
+        auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
+        top->addLayout(lookIn, 1);
+        top->addLayout(tools);
+        LeastSizeRoom::mayStack(*top);
+        grid->addLayout(top, 0, 0);
+        grid->addWidget(new QListView, 1, 0);
+        if (c.other) {
+            auto* wide = new QPushButton(QStringLiteral("Cancel"));
+            wide->setFixedWidth(c.other);
+            grid->addWidget(wide, 2, 0);
+        }
+        DialogOnScreen::keep(dialog);
+        // Whether the buttons lie below the box, each whole at its own size.
+        const auto below = [&] {
+            const QRect box(menu->mapTo(&dialog, QPoint()), menu->size());
+            return buttons.front()->mapTo(&dialog, QPoint()).y() >= box.bottom();
+        };
+        const auto beside = [&] {
+            const QRect box(menu->mapTo(&dialog, QPoint()), menu->size());
+            const int y = buttons.front()->mapTo(&dialog, QPoint()).y();
+            return y >= box.top() - 30 && y <= box.bottom() && buttons.back()->width() == 70;
+        };
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return within(dialog) && beside(); }, 10000)) << where(dialog);
+        // The row alone, side by side, is wider than 520 with its box at its
+        // least (six buttons of 70); stacked, it is not.
+        screen.set(QSize(520, 600));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().width() == 520; }, 10000));
+        if (c.stacks) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return within(dialog) && below(); }, 10000))
+                << "not stacked within the screen: " << where(dialog);
+            for (QPushButton* b : buttons) EXPECT_EQ(b->size(), QSize(70, 30));
+            // Its buttons below, the box has its own least back.
+            EXPECT_EQ(menu->minimumWidth(), 0) << "the box kept the least it gave up beside the buttons";
+        } else {
+            // Fitted down to the other row's least (from the 800 it had), the
+            // row still side by side.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.width() <= c.other + 40; }, 10000)) << where(dialog);
+            EXPECT_TRUE(beside()) << "stacked, where another row is the widest";
+        }
+        screen.set(QSize(800, 600));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return within(dialog) && beside(); }, 10000))
+            << "the buttons did not come back beside the box: " << where(dialog);
+    }
+}
+
 }  // namespace

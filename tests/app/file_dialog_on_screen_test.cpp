@@ -6,8 +6,9 @@
 //   RGB > Save Data...), the Open dialog (CRI > Load...) and the print
 //   dialog's "..." chooser open wholly within the screen, their frame, File
 //   name, Files of type, Open or Save and Cancel on it;
-// - the same at 20 pt bold at 200 % on 1024 by 768, where the Look in row
-//   alone was wider than the screen;
+// - the same at 20 pt and 24 pt bold at 200 % on 1024 by 768, where the
+//   Look in row alone was wider than the screen (its buttons then go to a
+//   row of their own);
 // - at 20 pt bold on 1024 by 768, a Save dialog grown to 921 by 592, then
 //   the screen's mode set to 800 by 600 (a laptop docked, a projector):
 //   the dialog shrinks and moves within the smaller screen, every control
@@ -85,17 +86,6 @@ protected:
     }
 
     bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
-
-    // Where the part of the dialog in front lies, in the program's units;
-    // nullopt where it does not show.
-    std::optional<QRect> place(const std::string& name) {
-        const std::optional<std::string> said = program_->ask("place " + name, 30s);
-        if (!said || *said == "none") return std::nullopt;
-        std::istringstream in(*said);
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!(in >> x >> y >> w >> h)) return std::nullopt;
-        return QRect(x, y, w, h);
-    }
 
     // What of the file dialog in front lies off its screen (its frame, a
     // part a person needs, or another part shown), or is missing: "" where
@@ -231,6 +221,19 @@ TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200Percent
 // label beside the box, the box down to its arrow round "…".
 TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200PercentAt20PointBold) {
     ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .points = 20}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
+}
+
+// Mended fault: at 200 % on 1024 by 768 at 22 pt bold and more the Look
+// in row (its label, its box at its least and its six buttons) was wider
+// than the screen's 512 (517 at 22 pt bold, 540 at 24 pt, 558 at 24 pt
+// bold), each file dialog with it, its right part beyond the edge. The
+// buttons now go to a row of their own below Look in; at 26 pt bold the
+// File name and Files of type rows with Save and Cancel are wider than the
+// screen themselves.
+TEST_F(FileDialogOnScreen, EachFileDialogOpensWithinA1024By768ScreenAt200PercentAt24PointBold) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .points = 24}));
     if (IsSkipped()) return;
     ASSERT_NO_FATAL_FAILURE(expectEachOnScreen());
 }

@@ -33,6 +33,7 @@
 #include "support/file_dialog_parts.h"
 #include "support/focus_keys.h"
 #include "support/input_method.h"
+#include "support/screen_set_to.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -147,6 +148,79 @@ TEST(MessageDialogs, ATallMessageKeepsItsButtonsOnTheScreen) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(area.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
     box->hide();
+}
+
+// Mended fault: at 200 % on 1024 by 768 at 20 pt bold (a screen of 512 by
+// 384, a font of 27 px) a message of three lines' worth was cut to "No
+// printer i...", its whole text behind "Show Details...", although a wider
+// box showed it whole within the screen: the text was measured wrapped at
+// half the screen's width. It shows whole, wrapped, in a box no wider than
+// the screen; a message too long for any width is still cut with its
+// details, and one that fits as it is keeps the box's own width.
+TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFont) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(512, 384));
+    const QFont was = QApplication::font();
+    QFont large = was;
+    large.setPixelSize(27);
+    large.setBold(true);
+    QApplication::setFont(large);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString whole = QStringLiteral(
+        "No printer is set up on this computer, so there is no page to set up.\n\nPrinting to a PDF file still "
+        "works: choose it in the print dialog.");
+    const struct {
+        QString text;
+        bool shownWhole;
+    } cases[] = {{whole, true}, {QStringLiteral("Saved."), true}, {(whole + QLatin1Char(' ')).repeated(4), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        Messages::Request r;
+        r.text = c.text.toStdString();
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000))
+            << box->frameGeometry().width() << "x" << box->frameGeometry().height() << " on " << area.width() << "x"
+            << area.height();
+        EXPECT_TRUE(area.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
+        EXPECT_EQ(box->text() == c.text, c.shownWhole) << box->text().toStdString();
+        EXPECT_EQ(box->detailedText().isEmpty(), c.shownWhole);
+        // The text line laid out whole: as tall as its wrapped text needs.
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text() && label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text cut at its foot";
+        if (c.text == QLatin1String("Saved.")) EXPECT_LE(box->width(), area.width() / 2 + 1) << "a short message widened";
+        // Cut, it keeps the box's own width (its buttons' row), not the screen's.
+        if (!c.shownWhole) EXPECT_LT(box->width(), area.width() - 40) << "a cut message widened";
+        box->hide();
+    }
+    // Messages of every length round the box's own width: each shown whole
+    // is laid out whole, wrapped as tall as it needs or on one line as wide
+    // as its text, within the screen.
+    QString words;
+    for (int n = 1; n <= 60; ++n) {
+        words += QStringLiteral("Lamp-%1 ").arg(n);
+        Messages::Request r;
+        r.text = words.trimmed().toStdString();
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        if (box->text() != words.trimmed()) continue;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != box->text()) continue;
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << n << " words: cut at its foot";
+            else
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << n << " words: cut";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000)) << n << " words";
+    }
+    QApplication::setFont(was);
 }
 
 TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {

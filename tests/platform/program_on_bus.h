@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,18 @@ protected:
             EXPECT_TRUE(role != QLatin1String("dialog") && role != QLatin1String("alert"))
                 << "an unexpected " << role.toStdString() << " \"" << client_->name(w).toStdString() << "\" is up";
         }
+    }
+
+    // Where the part of the modal window in front lies, by its object name
+    // ("dialog": its frame; "screen": its screen's available area), in the
+    // program's units, as the probe says; nullopt where it does not show.
+    std::optional<QRect> place(const std::string& name) {
+        const std::optional<std::string> said = program_->ask("place " + name, 30s);
+        if (!said || *said == "none") return std::nullopt;
+        std::istringstream in(*said);
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!(in >> x >> y >> w >> h)) return std::nullopt;
+        return QRect(x, y, w, h);
     }
 
     // The program still answers a reader (its application's name).
