@@ -6,7 +6,9 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QApplication>
 #include <QListView>
@@ -221,6 +223,72 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
         EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000)) << n << " words";
     }
     QApplication::setFont(was);
+}
+
+// A style of thin margins and no room for an icon: a message box whose
+// text and margins come to less beside its text than the program's own
+// measure keeps for them. Widened to fit, such a box's text must still be
+// wider than where the toolkit wraps it, or the toolkit lays it out on one
+// line, cut at the screen's edge.
+class ThinMargins : public QProxyStyle {
+public:
+    ThinMargins() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_LayoutLeftMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutHorizontalSpacing:
+            return 0;
+        case PM_MessageBoxIconSize:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+TEST(MessageDialogs, AMessageWidenedToFitUnderAStyleOfThinMarginsStaysWrappedAndWhole) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold";
+    const struct PutBack {
+        const QFont font = QApplication::font();
+        const QString style = QApplication::style()->name();
+        ~PutBack() {
+            QApplication::setStyle(QStyleFactory::create(style));
+            QApplication::setFont(font);
+        }
+    } putBack;
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(512, 384));
+    QApplication::setStyle(new ThinMargins);
+    QFont large = putBack.font;
+    large.setPixelSize(27);
+    large.setBold(true);
+    QApplication::setFont(large);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QString words;
+    int widened = 0;
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE(n);
+        words += QStringLiteral("Lamp-%1 ").arg(n);
+        Messages::Request r;
+        r.text = words.trimmed().toStdString();
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        if (box->text() != words.trimmed()) continue;  // cut, its whole text in its details
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != box->text()) continue;
+            if (label->minimumWidth() > 0) ++widened;
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "cut at its foot";
+            else
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut at its side";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000));
+    }
+    EXPECT_GT(widened, 0) << "no message was widened to fit: the sweep shows nothing";
 }
 
 TEST(MessageDialogs, SaveDialogShowsItsPromptAboveTheFileName) {
