@@ -5,17 +5,11 @@
 // a destroyed index is a use of freed memory, which the sanitized build
 // reports and the plain one mostly crashes on).
 #include <dlfcn.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -25,8 +19,8 @@
 #include "file_dialog/column_orders.h"
 #include "file_dialog/folder_index.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/test_copy.h"
 #include "support/preload_shim.h"
-#include "support/spawn_child.h"
 
 namespace {
 
@@ -73,29 +67,13 @@ TEST(ListingHand, AnIndexDestroyedWhileItsListingIsBeingHandedIsHandedNothingAnd
     if (env.empty()) GTEST_SKIP() << why;
     env.push_back(std::string(kChild) + "=1");
     env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    const QString log = dir.at(QStringLiteral("child.log"));
-    QFile out(log);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    const pid_t child = TestSupport::spawnChild({self, "--gtest_filter=ListingHandInChild.*"}, env,
-                                                {out.handle(), out.handle()});
-    ASSERT_GT(child, 0);
-    int status = 0;
-    pid_t ended = 0;
-    for (QDeadlineTimer deadline(120000); (ended = ::waitpid(child, &status, WNOHANG)) == 0 && !deadline.hasExpired();)
-        QThread::msleep(20);
-    if (ended == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
-    out.close();
-    QFile in(log);
-    const QString said = in.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(in.readAll()) : QString();
-    ASSERT_NE(ended, 0) << "the copy never ended:\n" << said.toStdString();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("HANDED NOTHING TO A GONE INDEX"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("[  PASSED  ] 1 test"))) << said.toStdString();
+    const FolderTest::CopyEnd end =
+        FolderTest::runTestCopy("ListingHandInChild.*", env, dir.at(QStringLiteral("child.log")));
+    ASSERT_TRUE(end.started) << "the copy could not be started";
+    ASSERT_TRUE(end.ended) << "the copy never ended:\n" << end.said.toStdString();
+    EXPECT_TRUE(end.passed()) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("HANDED NOTHING TO A GONE INDEX"))) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
 }
 
 }  // namespace
