@@ -5,18 +5,13 @@
 // fresh copy of the test executable with a shim that hangs one folder's
 // opendir for good and refuses another's; the copy's end is the check.
 #include <dlfcn.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QThread>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -28,8 +23,8 @@
 #include "file_dialog/folder_model.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/test_copy.h"
 #include "support/preload_shim.h"
-#include "support/spawn_child.h"
 
 namespace {
 
@@ -129,30 +124,12 @@ void runInCopy(const char* filter, const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) env.push_back(folder + "=" + dir.at(QStringLiteral("held")).toStdString());
     env.push_back("VELQUOR_OTHER_FOLDER=" + dir.at(QStringLiteral("other")).toStdString());
     env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-    const QString log = dir.at(QStringLiteral("child.log"));
-    QFile out(log);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    const pid_t child =
-        TestSupport::spawnChild({self, std::string("--gtest_filter=") + filter}, env, {out.handle(), out.handle()});
-    ASSERT_GT(child, 0);
-    // A hang is for good: a copy still there at this deadline is held.
-    int status = 0;
-    pid_t ended = 0;
-    for (QDeadlineTimer deadline(120000); (ended = ::waitpid(child, &status, WNOHANG)) == 0 && !deadline.hasExpired();)
-        QThread::msleep(20);
-    if (ended == 0) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
-    out.close();
-    QFile in(log);
-    const QString said = in.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(in.readAll()) : QString();
-    ASSERT_NE(ended, 0) << "the copy was held by the folder's listing:\n" << said.toStdString();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("ENDED EVERY LISTING"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QLatin1String("[  PASSED  ] 1 test"))) << said.toStdString();
+    const FolderTest::CopyEnd end = FolderTest::runTestCopy(filter, env, dir.at(QStringLiteral("child.log")));
+    ASSERT_TRUE(end.started) << "the copy could not be started";
+    ASSERT_TRUE(end.ended) << "the copy was held by the folder's listing:\n" << end.said.toStdString();
+    EXPECT_TRUE(end.passed()) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("ENDED EVERY LISTING"))) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
 }
 
 TEST(HungFolder, AFolderThatNeverListsHoldsNeitherTheNextFolderNorTheDialogsEndNorTheProgramsEnd) {
