@@ -152,6 +152,34 @@ TEST(MessageDialogs, ATallMessageKeepsItsButtonsOnTheScreen) {
     box->hide();
 }
 
+// Messages of every length round a box's own width (1 to 60 words): each
+// shown whole is laid out whole, wrapped as tall as it needs or on one line
+// as wide as its text, within the screen's area. Counts in widened those
+// whose text line was widened to fit.
+void expectEveryLengthWhole(const QRect& area, int* widened = nullptr) {
+    QString words;
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " words");
+        words += QStringLiteral("Lamp-%1 ").arg(n);
+        Messages::Request r;
+        r.text = words.trimmed().toStdString();
+        std::vector<QPushButton*> buttons;
+        const auto box = Messages::buildMessageBox(r, buttons);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        if (box->text() != words.trimmed()) continue;  // cut, its whole text in its details
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() != box->text()) continue;
+            if (widened && label->minimumWidth() > 0) ++*widened;
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "cut at its foot";
+            else
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut at its side";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000));
+    }
+}
+
 // Mended fault: at 200 % on 1024 by 768 at 20 pt bold (a screen of 512 by
 // 384, a font of 27 px) a message of three lines' worth was cut to "No
 // printer i...", its whole text behind "Show Details...", although a wider
@@ -192,36 +220,21 @@ TEST(MessageDialogs, AMessageThatFitsAWiderBoxShowsWholeOnASmallScreenAtALargeFo
         EXPECT_EQ(box->text() == c.text, c.shownWhole) << box->text().toStdString();
         EXPECT_EQ(box->detailedText().isEmpty(), c.shownWhole);
         // The text line laid out whole: as tall as its wrapped text needs.
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == box->text() && label->wordWrap())
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text() == box->text() && label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text cut at its foot";
-        if (c.text == QLatin1String("Saved.")) EXPECT_LE(box->width(), area.width() / 2 + 1) << "a short message widened";
+            }
+        }
+        if (c.text == QLatin1String("Saved.")) {
+            EXPECT_LE(box->width(), area.width() / 2 + 1) << "a short message widened";
+        }
         // Cut, it keeps the box's own width (its buttons' row), not the screen's.
-        if (!c.shownWhole) EXPECT_LT(box->width(), area.width() - 40) << "a cut message widened";
+        if (!c.shownWhole) {
+            EXPECT_LT(box->width(), area.width() - 40) << "a cut message widened";
+        }
         box->hide();
     }
-    // Messages of every length round the box's own width: each shown whole
-    // is laid out whole, wrapped as tall as it needs or on one line as wide
-    // as its text, within the screen.
-    QString words;
-    for (int n = 1; n <= 60; ++n) {
-        words += QStringLiteral("Lamp-%1 ").arg(n);
-        Messages::Request r;
-        r.text = words.trimmed().toStdString();
-        std::vector<QPushButton*> buttons;
-        const auto box = Messages::buildMessageBox(r, buttons);
-        box->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-        if (box->text() != words.trimmed()) continue;
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() != box->text()) continue;
-            if (label->wordWrap())
-                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << n << " words: cut at its foot";
-            else
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << n << " words: cut";
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000)) << n << " words";
-    }
+    expectEveryLengthWhole(area);
     QApplication::setFont(was);
 }
 
@@ -265,29 +278,8 @@ TEST(MessageDialogs, AMessageWidenedToFitUnderAStyleOfThinMarginsStaysWrappedAnd
     large.setPixelSize(27);
     large.setBold(true);
     QApplication::setFont(large);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QString words;
     int widened = 0;
-    for (int n = 1; n <= 60; ++n) {
-        SCOPED_TRACE(n);
-        words += QStringLiteral("Lamp-%1 ").arg(n);
-        Messages::Request r;
-        r.text = words.trimmed().toStdString();
-        std::vector<QPushButton*> buttons;
-        const auto box = Messages::buildMessageBox(r, buttons);
-        box->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
-        if (box->text() != words.trimmed()) continue;  // cut, its whole text in its details
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() != box->text()) continue;
-            if (label->minimumWidth() > 0) ++widened;
-            if (label->wordWrap())
-                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "cut at its foot";
-            else
-                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "cut at its side";
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(box->frameGeometry()); }, 10000));
-    }
+    expectEveryLengthWhole(QGuiApplication::primaryScreen()->availableGeometry(), &widened);
     EXPECT_GT(widened, 0) << "no message was widened to fit: the sweep shows nothing";
 }
 
