@@ -34,6 +34,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/desktop_keymap.h"
+#include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
@@ -82,16 +83,7 @@ bool relates(const std::vector<std::pair<unsigned, AtspiObject>>& relations, uns
     return false;
 }
 
-class FileDialogHeardByOrca : public LampsOnBus {
-protected:
-    void SetUp() override {
-        LampsOnBus::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        orca.emplace(desktop);
-        SKIP_OR_FAIL_UNLESS_READY(*orca);
-    }
-    std::optional<OrcaReader> orca;
-};
+class FileDialogHeardByOrca : public LampsHeardByOrca {};
 
 TEST_F(FileDialogHeardByOrca, TheOpenDialogOpensSayingItsNameAndTheBoxWithTheKeysAndNoneOfItsLabelsBeside) {
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
@@ -151,8 +143,9 @@ TEST_F(FileDialogHeardByOrca, TheOpenDialogOpensSayingItsNameAndTheBoxWithTheKey
     std::string all;
     for (const std::string& s : said) all += "[" + s + "] ";
     for (const std::string& s : said) {
-        if (s.rfind(dialogSaid, 0) == 0)
+        if (s.rfind(dialogSaid, 0) == 0) {
             EXPECT_TRUE(s == dialogSaid || s == dialogSaid + ".") << "the dialog said with more than its name: " << all;
+        }
         EXPECT_EQ(s.find("Files of type"), std::string::npos) << "the type's label said as the dialog opened: " << all;
     }
     program.kill(SIGTERM);

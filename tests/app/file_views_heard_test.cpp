@@ -28,6 +28,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/desktop_keymap.h"
+#include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
@@ -66,16 +67,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-class FileViewsHeardByOrca : public LampsOnBus {
-protected:
-    void SetUp() override {
-        LampsOnBus::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        orca.emplace(desktop);
-        SKIP_OR_FAIL_UNLESS_READY(*orca);
-    }
-    std::optional<OrcaReader> orca;
-};
+class FileViewsHeardByOrca : public LampsHeardByOrca {};
 
 TEST_F(FileViewsHeardByOrca, FlatReviewReadsTheLineOfTheFocusedFileInEachViewOfAFolderOf3000Files) {
     for (int i = 0; i < kFiles; ++i) ASSERT_TRUE(writeFile(folder / fileName(i), ""));
@@ -151,8 +143,9 @@ TEST_F(FileViewsHeardByOrca, FlatReviewReadsTheLineOfTheFocusedFileInEachViewOfA
         const std::string said = joined(press.said);
         EXPECT_TRUE(says(said, on)) << "the focused file not said: " << said;
         EXPECT_FALSE(says(said, fileName(kFiles - 1))) << "a file out of view said: " << said;
-        if (view.columns > 1)
+        if (view.columns > 1) {
             EXPECT_FALSE(says(said, "Modified")) << "the heading row read for a focused file: " << said;
+        }
     }
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));

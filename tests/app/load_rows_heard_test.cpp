@@ -32,6 +32,7 @@
 #include "support/atspi_bus.h"
 #include "support/desktop_keymap.h"
 #include "support/lamps_file.h"
+#include "support/lamps_heard_by_orca.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
 #include "support/orca_reader.h"
@@ -62,15 +63,8 @@ std::string joined(const std::vector<std::string>& lines, const char* between = 
     return out;
 }
 
-class LoadRowsHeardByOrca : public LampsOnBus {
+class LoadRowsHeardByOrca : public LampsHeardByOrca {
 protected:
-    void SetUp() override {
-        LampsOnBus::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        orca.emplace(desktop);
-        SKIP_OR_FAIL_UNLESS_READY(*orca);
-    }
-
     // What a row's cells say, in order ("12 Spectrum-12 x 12 Spectrum-12":
     // the check box's name, then the number and the name), which Orca says
     // of the row in a line.
@@ -92,7 +86,6 @@ protected:
         return joined(press.said, " ");
     }
 
-    std::optional<OrcaReader> orca;
 };
 
 TEST_F(LoadRowsHeardByOrca, FlatReviewSaysEachRowInViewOnceTheBottomRowAndTheFocusedOneAfterLoadsOf12And50000Lamps) {
