@@ -25,8 +25,14 @@ public:
         thread.setObjectName(QStringLiteral("folder listing"));
         work = new ListingWork([this](std::shared_ptr<const Listing> listing) { hand(std::move(listing)); });
         work->moveToThread(&thread);
-        // The work is deleted as the thread finishes, on it.
-        QObject::connect(&thread, &QThread::finished, work, &QObject::deleteLater);
+        // The work is deleted as the thread finishes, on it: directly, not
+        // by a deferred delete, which the thread's end sends only while the
+        // application stands (a listing let go as the program ends finishes
+        // after it, its watch still open otherwise).
+        QObject::connect(&thread, &QThread::finished, &thread, [this] {
+            delete work;
+            work = nullptr;
+        }, Qt::DirectConnection);
     }
 
     // On the listing's thread: to the main thread, where the index still
@@ -55,7 +61,7 @@ public:
     }
 
     QThread thread;
-    ListingWork* work = nullptr;  // lives on thread
+    ListingWork* work = nullptr;  // lives on thread, until it finishes
     QMutex lock;
     FolderIndex* index = nullptr;
     bool let = false;

@@ -1,6 +1,7 @@
 // Starts a program (no shell) as a child of the test that ends with the
 // test (SIGTERM when the test goes, so that a server removes its lock and
-// socket): the environment given on top of this process's, its input from
+// socket): the environment given on top of this process's (its sanitizer
+// options kept before the ones given), its input from
 // nowhere, its output and errors to the descriptors given (else nowhere),
 // and of this process's other descriptors only the one it is told to keep
 // (a pipe whose number is among its arguments).
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "support/child_end.h"
+#include "support/sanitizer_options.h"
 
 extern char** environ;
 
@@ -26,11 +28,13 @@ struct ChildOutputs {
 
 inline pid_t spawnChild(std::vector<std::string> args, const std::vector<std::string>& extra, ChildOutputs to = {}) {
     std::vector<std::string> env(extra);
+    keepSanitizerOptions(env);
+    const size_t ownEntries = env.size();
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
         const std::string key = entry.substr(0, entry.find('=') + 1);
         bool given = false;
-        for (const std::string& x : extra) given = given || x.rfind(key, 0) == 0;
+        for (size_t i = 0; i < ownEntries; ++i) given = given || env[i].rfind(key, 0) == 0;
         if (!given) env.push_back(entry);
     }
     std::vector<char*> argv, envp;

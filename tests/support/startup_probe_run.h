@@ -24,6 +24,7 @@
 
 #include "support/child_end.h"
 #include "support/program_places.h"
+#include "support/sanitizer_options.h"
 #include "support/temp_files.h"
 
 namespace TestSupport {
@@ -74,16 +75,7 @@ public:
         if (options.hold) env.push_back(options.shown ? "VELQUOR_PROBE_HOLD=shown" : "VELQUOR_PROBE_HOLD=1");
         if (!options.answer.empty()) env.push_back("VELQUOR_PROBE_ANSWER=" + options.answer);
         env.insert(env.end(), options.environment.begin(), options.environment.end());
-        // A sanitized build's options (scripts/sanitize.sh: no leak report, for
-        // the libraries' own at exit) hold for the program too, before a test's.
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-            const char* outer = getenv(name);
-            if (!outer || !*outer) continue;
-            const std::string key = std::string(name) + "=";
-            const auto given = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(key); });
-            if (given == env.end()) env.push_back(key + outer);
-            else *given = key + outer + ":" + given->substr(key.size());
-        }
+        keepSanitizerOptions(env);
         // The run's temporary folder, unless the test names another.
         if (std::none_of(env.begin(), env.end(), [](const std::string& e) { return e.starts_with("TMPDIR="); }))
             env.push_back("TMPDIR=" + fs::temp_directory_path().string());
