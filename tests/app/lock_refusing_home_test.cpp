@@ -132,10 +132,13 @@ TEST(LockRefusingHome, StartsWhereNoNewFileCanBeMade) {
         EXPECT_NE(said.find("LAUNCHER"), std::string::npos) << "it did not start:\n" << said;
         EXPECT_EQ(said.find("cannot open the ColorDecks database"), std::string::npos) << said;
         EXPECT_NE(said.find("refuses file locks"), std::string::npos) << said;
-        if (c.home == Home::FirstStart) EXPECT_TRUE(fs::exists(data / kDatabase)) << "no copy was made:\n" << said;
-        if (c.home == Home::NothingWritable)
+        if (c.home == Home::FirstStart) {
+            EXPECT_TRUE(fs::exists(data / kDatabase)) << "no copy was made:\n" << said;
+        }
+        if (c.home == Home::NothingWritable) {
             EXPECT_NE(said.find("The database that came with the program is used instead"), std::string::npos)
                 << said;
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
