@@ -38,7 +38,6 @@ void ListingWork::list(const QString& folder, quint64 generation, Column column,
     if (wanted.load() != generation) return;  // a later folder is asked for already
     generation_ = generation;
     folder_ = folder;
-    watch(folder);
     column_ = column;
     filter_ = filter;
     // The locale's collation as the listing starts (a locale changed while
@@ -57,6 +56,10 @@ void ListingWork::list(const QString& folder, quint64 generation, Column column,
     again_ = false;
     complete_ = false;
     startPass();
+    // Watched once the folder's reading has opened, before its first entry
+    // is read: a folder whose opening the system holds for good (a server
+    // that no longer answers) holds no watch with it.
+    watch(folder);
 }
 
 void ListingWork::refresh(quint64 generation) {

@@ -23,6 +23,7 @@
 #include "file_dialog/folder_model.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/open_watches.h"
 #include "file_dialog/test_copy.h"
 #include "support/preload_shim.h"
 
@@ -37,12 +38,14 @@ int held() {
 }
 
 // In the copy: the hung folder listed, then another folder gone to, then the
-// model and a dialog in the hung folder ended, then the program's end.
+// model and a dialog in the hung folder ended, leaving no folder watched,
+// then the program's end.
 TEST(HungFolderInChild, TheNextFolderListsAndTheEndsGoOnWhileAFolderHangs) {
     if (!std::getenv(kChild)) GTEST_SKIP() << "run by HungFolder in a copy with the shim";
     const QString hung = QString::fromLocal8Bit(std::getenv("VELQUOR_HUNG_FOLDER"));
     const QString other = QString::fromLocal8Bit(std::getenv("VELQUOR_OTHER_FOLDER"));
     ASSERT_EQ(held(), 0) << "the shim is not in this process";
+    const int watches = FolderTest::openWatches();
 
     auto model = std::make_unique<FileDialog::FolderModel>();
     model->setFolder(hung);
@@ -64,6 +67,10 @@ TEST(HungFolderInChild, TheNextFolderListsAndTheEndsGoOnWhileAFolderHangs) {
         ASSERT_TRUE(FolderTest::waitFor([] { return held() >= 3; }, 30000)) << "the dialog never listed the hung folder";
         dialog.reject();
     }
+    // The listings the system holds hold no watch: only the other folder's
+    // was made, and it ends with its listing.
+    EXPECT_TRUE(FolderTest::waitFor([&] { return FolderTest::openWatches() == watches; }, 10000))
+        << FolderTest::openWatches() - watches << " folder watches left open by listings the system holds";
     std::fputs("ENDED EVERY LISTING\n", stderr);
 }
 

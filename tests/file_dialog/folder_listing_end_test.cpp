@@ -23,6 +23,7 @@
 #include "file_dialog/folder_index.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/open_watches.h"
 #include "file_dialog/test_copy.h"
 
 namespace {
@@ -72,17 +73,7 @@ TEST(EndInWorkFolderListing, AnExitFromInsideAnEventPassWhileAFolderComesInStops
 
 constexpr const char* kWithoutApplication = "VELQUOR_COPY_WITHOUT_APPLICATION";
 
-// The folder watches this process holds open (a watch is a descriptor of
-// the system's inotify).
-int openWatches() {
-    int watches = 0;
-    std::error_code ec;
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-        std::error_code link;
-        if (std::filesystem::read_symlink(fd.path(), link).string() == "anon_inode:inotify") ++watches;
-    }
-    return watches;
-}
+using FolderTest::openWatches;
 
 bool waitUntil(const std::function<bool()>& done, int ms = 30000) {
     for (QDeadlineTimer deadline(ms); !done();) {
