@@ -46,8 +46,9 @@ public:
                                   Qt::QueuedConnection);
     }
 
-    // Handed nothing more; its work stops at its next entry and the
-    // thread's loop ends once it is back there.
+    // Handed nothing more; its work stops once the step of entries it is
+    // reading is read (it makes no more keys) and the thread's loop ends
+    // once it is back there.
     // Once: the work is deleted as the thread finishes, which only this begins.
     void letGo() {
         {

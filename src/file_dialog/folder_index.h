@@ -6,8 +6,8 @@
 // Each folder is listed on a thread of its own: a folder whose reading the
 // system holds (a server that no longer answers) holds only its thread,
 // never the next folder the person goes to, and a thread let go (another
-// folder asked for, the index's end) is told to stop at its next entry and
-// is never waited for past a moment. One still held then finishes on its
+// folder asked for, the index's end) is told to stop once the step of
+// entries it is reading is read and is never waited for past a moment. One still held then finishes on its
 // own; the program's end waits for it a while (every static it uses made
 // before), and no listing outlives the dialog's statics.
 #pragma once

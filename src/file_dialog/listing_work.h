@@ -39,8 +39,9 @@ public:
     void refresh(quint64 generation);
     void show(quint64 generation, Column column, const EntryFilter& filter);
 
-    // The newest generation asked for: work for an older one stops at its
-    // next entry. Set from the main thread.
+    // The newest generation asked for: work for an older one stops once the
+    // step it is reading is read, making no more keys. Set from the main
+    // thread.
     std::atomic<quint64> wanted{0};
 
     // The entries read per step: small enough that a request waits little.

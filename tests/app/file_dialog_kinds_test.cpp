@@ -151,9 +151,10 @@ TEST(FileDialogKinds, EveryFileDialogOnProcAnswersItsKeys) {
         const auto dialog = build(c, "/proc");
         dialog->show();
         dialog->activateWindow();
-        if (c.listsFiles)
+        if (c.listsFiles) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return listedWithType(*dialog, QStringLiteral("/proc/kmsg")); }, 30000))
                 << c.name << " dialog: kmsg never listed";
+        }
         ASSERT_TRUE(TestSupport::waitForKeys(*dialog)) << c.name;
         QLineEdit* name = TestSupport::nameBox(*dialog);
         ASSERT_NE(name, nullptr) << c.name;

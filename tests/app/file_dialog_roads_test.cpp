@@ -275,9 +275,10 @@ TEST(FileDialogRoads, AFolderOfFewNamesShowsNoScrollBar) {
             SCOPED_TRACE(std::string(c.name) + (afterMany ? " after many" : ""));
             const TestSupport::TempDir first, few;
             for (int i = 0; i < kFew; ++i) ASSERT_NO_FATAL_FAILURE(make(few / ("lamp " + std::to_string(i) + ".txt")));
-            if (afterMany)
+            if (afterMany) {
                 for (int i = 0; i < kMany; ++i)
                     ASSERT_NO_FATAL_FAILURE(make(first / ("spectrum " + std::to_string(i) + ".txt")));
+            }
             const TestSupport::TempDir& start = afterMany ? first : few;
             const auto dialog = TestSupport::buildOn(c, QString::fromStdString(start.path().string()));
             dialog->show();

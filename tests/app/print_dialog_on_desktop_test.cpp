@@ -261,8 +261,9 @@ protected:
                 const QList<QVariant> atEnd = ask("GetTextAtOffset", {-1, 1u}).arguments();
                 const QList<QVariant> atLast = ask("GetTextAtOffset", {n - 1, 1u}).arguments();
                 EXPECT_EQ(atEnd.size(), 3) << where;
-                if (atEnd.size() == 3 && atLast.size() == 3)
+                if (atEnd.size() == 3 && atLast.size() == 3) {
                     EXPECT_EQ(atEnd[0].toString().toStdString(), atLast[0].toString().toStdString()) << where;
+                }
             }
             EXPECT_TRUE(answers()) << "the program no longer answers after the requests to " << where;
         }

@@ -110,7 +110,9 @@ TEST_F(StartLayout, TheLauncherOpensWithItsWholeFrameOnTheScreen) {
         EXPECT_TRUE(area.contains(top().geometry().marginsAdded(frame))) << c.what;
         ASSERT_TRUE(ToolTable::existing(ToolTable::Graph));
         EXPECT_TRUE(area.contains(ToolTable::existing(ToolTable::Graph)->geometry().marginsAdded(frame))) << c.what;
-        if (!c.arranges) EXPECT_EQ(top().geometry().topLeft(), QPoint(2, 114)) << "moved only as far as it needs";
+        if (!c.arranges) {
+            EXPECT_EQ(top().geometry().topLeft(), QPoint(2, 114)) << "moved only as far as it needs";
+        }
         closeAllWindows();
     }
 }
