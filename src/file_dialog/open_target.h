@@ -3,10 +3,10 @@
 // a folder to go into (or, in a folder dialog, to choose), a pattern that
 // filters the views, or a refusal in the toolkit's words where nothing of
 // that name exists (and its own where the name is one listed with bytes
-// that are not UTF-8, which no name shown can open). The typed name is read as the save dialog reads it:
-// "~" is the home folder, a name not beginning with "/" lies in the folder
-// shown (one beginning with ":" too), one name in quotation marks stands
-// without them.
+// that are not UTF-8, which no name shown can open). The typed name is
+// read as the save dialog reads it: "~" is the home folder, a name not
+// beginning with "/" lies in the folder shown (one beginning with ":"
+// too), one name in quotation marks stands without them.
 #pragma once
 #include <QString>
 
