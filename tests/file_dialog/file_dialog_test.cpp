@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 #include "app/widgets/bevel_button.h"
@@ -299,6 +300,9 @@ TEST(FileDialog, AFileWhoseNameIsNotUtf8IsListedAndItsOpenSaysWhyItCannotBeOpene
     const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
     ::close(fd);
+    // Removed by its bytes: the folder's removal goes by Unicode names, which
+    // cannot name it.
+    const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
     Dialog d(setupIn(files.disk.path()));
     d.show();
     ASSERT_TRUE(listedAt(d, files.disk.path()));

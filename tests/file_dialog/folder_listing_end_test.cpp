@@ -53,6 +53,19 @@ void noListingLeft() {
     }
 }
 
+// The folder the copy that exits lists: its own, made as the copy ran the
+// test from its start, and left by the exit with every object on its stack.
+std::string& exitedCopysFolder() {
+    static std::string folder;
+    return folder;
+}
+
+// Registered before the check above, so run after it, once no listing reads.
+void removeExitedCopysFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(exitedCopysFolder(), ec);
+}
+
 TEST(EndInWorkFolderListing, AnExitFromInsideAnEventPassWhileAFolderComesInStopsTheListingBeforeTheStaticsGo) {
     FolderTest::FolderOnDisk dir;
     ASSERT_TRUE(dir.valid());
@@ -61,6 +74,8 @@ TEST(EndInWorkFolderListing, AnExitFromInsideAnEventPassWhileAFolderComesInStops
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            exitedCopysFolder() = QFile::encodeName(where).toStdString();
+            std::atexit(removeExitedCopysFolder);
             std::atexit(noListingLeft);
             auto* model = new FileDialog::FolderModel;  // left, as the toolkit's exit leaves every dialog
             model->setFolder(where);
