@@ -10,19 +10,22 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
+#include <QDir>
 #include <functional>
 
 #include "file_dialog/folder_model.h"
+#include "support/temp_files.h"
 
 namespace FolderTest {
 
 class FolderOnDisk {
 public:
-    FolderOnDisk() : dir_(QDir::tempPath() + QStringLiteral("/folder-model-XXXXXX")) {}
-    bool valid() const { return dir_.isValid(); }
-    QString path() const { return dir_.path(); }
-    QString at(const QString& name) const { return dir_.filePath(name); }
+    // The run's own temporary folder: its sweeper removes it where the run
+    // ends before this does (a test killed).
+    FolderOnDisk() : path_(QDir::cleanPath(QFile::decodeName(dir_.path().c_str()))) {}
+    bool valid() const { return QDir(path_).exists(); }
+    QString path() const { return path_; }
+    QString at(const QString& name) const { return path_ + u'/' + name; }
 
     // A file of size bytes, modified at seconds after the epoch (0: now).
     bool file(const QString& name, qint64 size = 0, qint64 seconds = 0) const {
@@ -49,7 +52,8 @@ public:
     bool pipe(const QString& name) const { return ::mkfifo(QFile::encodeName(at(name)).constData(), 0600) == 0; }
 
 private:
-    QTemporaryDir dir_;
+    TestSupport::TempDir dir_;
+    QString path_;
 };
 
 // Runs the event loop until done() holds or the deadline passes.
