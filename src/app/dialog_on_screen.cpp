@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 
@@ -24,6 +25,15 @@ public:
     explicit OnScreen(QDialog& dialog) : QObject(&dialog), dialog_(dialog) {
         setObjectName(QStringLiteral("dialogOnScreen"));
         dialog.installEventFilter(this);
+        answerDue_.setObjectName(QStringLiteral("answerDue"));
+        answerDue_.setParent(this);
+        answerDue_.setSingleShot(true);
+        answerDue_.setInterval(int(WindowGeometry::kPlaceAnswerMs) + 100);
+        connect(&answerDue_, &QTimer::timeout, this, [this] {
+            if (!dialog_.isVisible() || within() || answersMissed_ >= kMostAnswersMissed) return;
+            ++answersMissed_;
+            fit();
+        });
     }
 
 protected:
@@ -98,6 +108,7 @@ private:
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
     void refit() {
+        answersMissed_ = 0;
         if (queued_) return;
         queued_ = true;
         QMetaObject::invokeMethod(
@@ -148,6 +159,17 @@ private:
     // The dialog's own frame as the last fit read it (none: not yet
     // reported, or not yet whole): fitted again once it comes or changes.
     std::optional<QMargins> fitted_;
+    // The window system's answer to the place a fit asked. A fit takes the
+    // asked place for the dialog's until the answer is due
+    // (WindowGeometry::kPlaceAnswerMs), and on X11 the window manager may
+    // put the dialog elsewhere (Qt placing it by a frame it had not yet
+    // read: the title bar above the screen), with nothing that fits again
+    // after. Once the answer is due, a dialog then off its screen is fitted
+    // again, a few times at most for one cause (a window manager that keeps
+    // it there is not fought).
+    static constexpr int kMostAnswersMissed = 3;
+    QTimer answerDue_;
+    int answersMissed_ = 0;
 };
 
 void OnScreen::fit() {
@@ -166,7 +188,9 @@ void OnScreen::fit() {
     const QRect outer(WindowGeometry::place(dialog_) - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);
-    if (fitted != QRect(WindowGeometry::place(dialog_), dialog_.size())) WindowGeometry::setGeometry(dialog_, fitted);
+    if (fitted == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
+    WindowGeometry::setGeometry(dialog_, fitted);
+    answerDue_.start();
 }
 
 }  // namespace

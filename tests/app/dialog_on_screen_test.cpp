@@ -7,7 +7,8 @@
 // get their own least sizes back on a screen with room for them; a row of
 // a label, a pop-up menu and buttons gives way down to the menu's arrow,
 // fitted once and again; a frame still being made misleads none of that,
-// and the whole frame's coming is fitted for. The file
+// and the whole frame's coming is fitted for; put elsewhere than asked by
+// the window system, it is fitted again once the answer is due. The file
 // dialogs themselves are judged in the real program
 // (file_dialog_on_screen_test.cpp).
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +138,68 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     EXPECT_EQ(s->dialog->frameGeometry().width(), 800) << "shrunk no further than the screen";
     s->dialog->resize(2000, 1500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
+}
+
+// Mended fault: a dialog fitted to its screen, which the window system then
+// put elsewhere than asked (on X11 the window manager, Qt having placed it
+// by a frame it had not yet read: its title bar above the screen, as an
+// Open dialog at 200 % on 1280 by 720 opened at 0,-10), stayed there: the
+// fit takes the asked place for the dialog's until the answer is due, and
+// nothing fitted it after. It is fitted again once the answer is due; a
+// window system that keeps it there is not fought for ever.
+TEST(DialogOnScreen, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOnceTheAnswerIsDue) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const auto s = sample(QSize(200, 100));
+    s->dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+    s->dialog->setGeometry(100, 150, 900, 580);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(100, 150, 900, 580); }, 10000));
+    QWindow* window = s->dialog->windowHandle();
+    // The window system's report of the dialog at a place other than the
+    // fit asked: 40 above the screen's top.
+    const auto misplace = [&] {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(QPoint(window->x(), -40), window->size()));
+    };
+    // The screen shrinks: the dialog is fitted to it (a place asked), and
+    // reported elsewhere at once.
+    screen.set(QSize(800, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
+    misplace();
+    ASSERT_FALSE(within(*s->dialog)) << "the report did not reach the dialog";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 20000)) << "misplaced: " << where(*s->dialog);
+    // Kept off its screen by the window system, which answers each ask so
+    // (after the platform's own answer, delivered first): fitted again a
+    // few times, then left, nothing more to come (the wait for the answer
+    // over, none due).
+    int asks = 0;
+    struct Misplacer : QObject {
+        std::function<void()> answer;
+        bool eventFilter(QObject*, QEvent* e) override {
+            // Qt's own move or resize, sent at once with an ask.
+            if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous())
+                QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection);
+            return false;
+        }
+    } misplacer;
+    misplacer.answer = [&] {
+        QWindowSystemInterface::flushWindowSystemEvents();
+        if (window->y() == -40) return;  // this ask's move and resize: answered once
+        ++asks;
+        misplace();
+    };
+    s->dialog->installEventFilter(&misplacer);
+    const QObject* keeper = s->dialog->findChild<QObject*>(QStringLiteral("dialogOnScreen"));
+    ASSERT_NE(keeper, nullptr);
+    const QTimer* due = keeper->findChild<QTimer*>(QStringLiteral("answerDue"));
+    ASSERT_NE(due, nullptr);
+    screen.set(QSize(780, 590));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asks >= 1; }, 10000)) << "the dialog was not fitted to the smaller screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive() && !within(*s->dialog); }, 60000))
+        << "still fitted again after " << asks << " asks: " << where(*s->dialog);
+    EXPECT_EQ(asks, 4) << "the first fit and three more";
 }
 
 // Mended fault: a row of its own (a file dialog's Look in: its label, its

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <optional>
 
+#include "support/crash_trace.h"
 #include "support/dialog_watch.h"
 #include "support/run_home.h"
 
 int main(int argc, char** argv) {
+    TestSupport::traceCrashes();
     const TestSupport::RunHome home;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,9 +1,9 @@
-// The common start of the GUI test executables: the run's own home, one App
-// (the program's QApplication) for the whole run on the offscreen platform,
-// the program's file dialogs installed as the program installs them, the C
-// numeric locale, the tool windows installed and the generated
-// pictures read from the build; the caller's preparation (hooks, tables)
-// runs before the tests.
+// The common start of the GUI test executables: a crash traced
+// (crash_trace.h), the run's own home, one App (the program's QApplication)
+// for the whole run on the offscreen platform, the program's file dialogs
+// installed as the program installs them, the C numeric locale, the tool
+// windows installed and the generated pictures read from the build; the
+// caller's preparation (hooks, tables) runs before the tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/pictures.h"
 #include "file_dialog/file_dialog.h"
+#include "support/crash_trace.h"
 #include "support/dialog_watch.h"
 #include "support/run_home.h"
 #include "tools/tool_windows.h"
@@ -34,6 +35,7 @@ inline void quietHandler(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace detail
 
 inline int run(int argc, char** argv, const std::filesystem::path& resources, const std::function<void()>& prepare = {}) {
+    TestSupport::traceCrashes();
     const TestSupport::RunHome home;
     detail::previousHandler() = qInstallMessageHandler(detail::quietHandler);
     // gtest_discover_tests runs the binary at build time without CTest's environment.
