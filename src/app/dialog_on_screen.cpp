@@ -28,6 +28,9 @@ public:
         answerDue_.setObjectName(QStringLiteral("answerDue"));
         answerDue_.setParent(this);
         answerDue_.setSingleShot(true);
+        // Never early (a coarse timer's may be, by 5 %): before then the
+        // fit still takes the asked place, and fits nothing.
+        answerDue_.setTimerType(Qt::PreciseTimer);
         answerDue_.setInterval(int(WindowGeometry::kPlaceAnswerMs) + 100);
         connect(&answerDue_, &QTimer::timeout, this, [this] {
             if (!dialog_.isVisible() || within() || answersMissed_ >= kMostAnswersMissed) return;
