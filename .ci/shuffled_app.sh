@@ -4,7 +4,8 @@
 # GTEST_TOTAL_SHARDS; by default as many as the machine has cores) that run
 # at once, so that it takes minutes. Each process runs its share whole, in
 # its own shuffled order. A shard that has not ended after 20 minutes (a
-# test that hangs) is ended and fails with the last test it began.
+# test that hangs) is ended and fails with the last test it began; one that
+# crashed shows where, its threads' stacks (tests/support/crash_trace.h).
 set -eu
 cd "$(dirname "$0")/../build/tests"
 shards=${SHARDS:-$(nproc)}
@@ -29,7 +30,13 @@ while [ "$i" -lt "$shards" ]; do
   if [ "$(cat "$logs/$i.rc")" != 0 ]; then
     echo "shuffled test_app, shard $i of $shards failed$( [ "$(cat "$logs/$i.rc")" = 124 ] && echo ', timed out after 20 minutes'):"
     grep -E '^\[  FAILED  \]|Failure$' "$logs/$i.log" | head -40
-    tail -n 20 "$logs/$i.log"
+    if grep -q '^\*\*\* fatal signal' "$logs/$i.log"; then
+      # A crash: the test it came in, then its threads' stacks.
+      grep -E '^\[ RUN      \]' "$logs/$i.log" | tail -n 3
+      sed -n '/^\*\*\* fatal signal/,$p' "$logs/$i.log" | head -n 400
+    else
+      tail -n 20 "$logs/$i.log"
+    fi
     failed=1
   fi
   i=$((i + 1))

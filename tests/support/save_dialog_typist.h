@@ -122,7 +122,7 @@ private:
         busy_ = true;
         // Typed from the event loop, not inside this timer's slot, so that the
         // dialog's own answer (a question) is looked at in its turn.
-        QTimer::singleShot(0, [this, target = QPointer<FileDialog::Dialog>(dialog), name = s.typed] {
+        QTimer::singleShot(0, &timer_, [this, target = QPointer<FileDialog::Dialog>(dialog), name = s.typed] {
             busy_ = false;
             if (!target) return;
             QLineEdit* box = nameBox(*target);
@@ -138,7 +138,7 @@ private:
 
     void answer(QWidget* modal, Qt::Key key) {
         busy_ = true;
-        QTimer::singleShot(0, [this, target = QPointer<QWidget>(modal), key] {
+        QTimer::singleShot(0, &timer_, [this, target = QPointer<QWidget>(modal), key] {
             busy_ = false;
             if (!target) return;
             QTest::keyClick(target->windowHandle(), key);
@@ -151,7 +151,7 @@ private:
     std::deque<std::string> names_;
     bool replace_;
     bool busy_ = false;
-    QTimer timer_;
+    QTimer timer_;  // its looks, and the context of its answers: none comes after the typist has gone
     QPointer<FileDialog::Dialog> typedInto_, cancelled_;
     QString typedFolder_;  // the folder typedInto_ showed when the name was typed
     QPointer<QMessageBox> answeredBox_, waiting_;
