@@ -73,6 +73,17 @@ std::string where(const QDialog& d) {
            "x" + std::to_string(f.height()) + " on " + std::to_string(a.width()) + "x" + std::to_string(a.height());
 }
 
+// The sample shown on a screen of 1024 by 768, placed by the person at
+// 100,150 900 by 580, where it fits: kept so.
+void showPlacedOn1024By768(ScreenSetTo& screen, Sample& s) {
+    screen.set(QSize(1024, 768));
+    s.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.dialog.get()));
+    s.dialog->setGeometry(100, 150, 900, 580);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.dialog->geometry() == QRect(100, 150, 900, 580); }, 10000))
+        << "the dialog's own place and size were not kept on a screen they fit";
+}
+
 #define SKIP_UNLESS_OFFSCREEN()                                                              \
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))                     \
     GTEST_SKIP() << "the test sets the screen's size, which a display and its window manager hold"
@@ -126,13 +137,8 @@ TEST(DialogOnScreen, ItOpensWithinItsScreenWhatCanGiveWayGivingWayAndBackWithRoo
 TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     SKIP_UNLESS_OFFSCREEN();
     ScreenSetTo screen;
-    screen.set(QSize(1024, 768));
     const auto s = sample(QSize(200, 100));
-    s->dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
-    s->dialog->setGeometry(100, 150, 900, 580);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(100, 150, 900, 580); }, 10000))
-        << "the dialog's own place and size were not kept on a screen they fit";
+    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
     screen.set(QSize(800, 600));
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
     EXPECT_EQ(s->dialog->frameGeometry().width(), 800) << "shrunk no further than the screen";
@@ -142,20 +148,16 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
 
 // Mended fault: a dialog fitted to its screen, which the window system then
 // put elsewhere than asked (on X11 the window manager, Qt having placed it
-// by a frame it had not yet read: its title bar above the screen, as an
-// Open dialog at 200 % on 1280 by 720 opened at 0,-10), stayed there: the
-// fit takes the asked place for the dialog's until the answer is due, and
-// nothing fitted it after. It is fitted again once the answer is due; a
-// window system that keeps it there is not fought for ever.
+// by a frame it had not yet read: its title bar above the screen, as the
+// print dialog's chooser at 200 % on 1280 by 720 opened at 0,-10), stayed
+// there: the fit takes the asked place for the dialog's until the answer
+// is due, and nothing fitted it after. It is fitted again once the answer
+// is due; a window system that keeps it there is not fought for ever.
 TEST(DialogOnScreen, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOnceTheAnswerIsDue) {
     SKIP_UNLESS_OFFSCREEN();
     ScreenSetTo screen;
-    screen.set(QSize(1024, 768));
     const auto s = sample(QSize(200, 100));
-    s->dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
-    s->dialog->setGeometry(100, 150, 900, 580);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->dialog->geometry() == QRect(100, 150, 900, 580); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
     QWindow* window = s->dialog->windowHandle();
     // The window system's report of the dialog at a place other than the
     // fit asked: 40 above the screen's top.
