@@ -33,7 +33,7 @@ public:
         answerDue_.setTimerType(Qt::PreciseTimer);
         answerDue_.setInterval(int(WindowGeometry::kPlaceAnswerMs) + 100);
         connect(&answerDue_, &QTimer::timeout, this, [this] {
-            if (!dialog_.isVisible() || within() || answersMissed_ >= kMostAnswersMissed) return;
+            if (!asked_ || !dialog_.isVisible() || within() || answersMissed_ >= kMostAnswersMissed) return;
             ++answersMissed_;
             fit();
         });
@@ -42,6 +42,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == dialog_.windowHandle()) {
+            // The window system's report of the window at the place asked:
+            // a move after it is the person's own.
+            const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+            if (moved && asked_ && dialog_.windowHandle()->position() == *asked_) asked_.reset();
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
@@ -167,12 +171,15 @@ private:
     // (WindowGeometry::kPlaceAnswerMs), and on X11 the window manager may
     // put the dialog elsewhere (Qt placing it by a frame it had not yet
     // read: the title bar above the screen), with nothing that fits again
-    // after. Once the answer is due, a dialog then off its screen is fitted
-    // again, a few times at most for one cause (a window manager that keeps
-    // it there is not fought).
+    // after. Once the answer is due, a dialog the window system never
+    // reported at the place asked, and off its screen, is fitted again, a
+    // few times at most for one cause (a window manager that keeps it there
+    // is not fought). One reported there and moved since was moved by the
+    // person, and stays where they put it.
     static constexpr int kMostAnswersMissed = 3;
     QTimer answerDue_;
     int answersMissed_ = 0;
+    std::optional<QPoint> asked_;  // the place asked, until reported there
 };
 
 void OnScreen::fit() {
@@ -192,6 +199,7 @@ void OnScreen::fit() {
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);
     if (fitted == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
+    asked_ = to;
     WindowGeometry::setGeometry(dialog_, fitted);
     answerDue_.start();
 }

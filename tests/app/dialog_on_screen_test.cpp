@@ -74,14 +74,17 @@ std::string where(const QDialog& d) {
 }
 
 // The sample shown on a screen of 1024 by 768, placed by the person at
-// 100,150 900 by 580, where it fits: kept so.
+// 100,150 900 by 580, where it fits: kept so, and reported there.
 void showPlacedOn1024By768(ScreenSetTo& screen, Sample& s) {
     screen.set(QSize(1024, 768));
     s.dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s.dialog.get()));
     s.dialog->setGeometry(100, 150, 900, 580);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.dialog->geometry() == QRect(100, 150, 900, 580); }, 10000))
+    const QRect placed(100, 150, 900, 580);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.dialog->geometry() == placed; }, 10000))
         << "the dialog's own place and size were not kept on a screen they fit";
+    // The window system's answer in, at that place.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.dialog->windowHandle()->geometry() == placed; }, 10000));
 }
 
 #define SKIP_UNLESS_OFFSCREEN()                                                              \
@@ -146,6 +149,43 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
 }
 
+// The window system's answers to the places the dialog's fits ask, put
+// elsewhere: each of the next `misplacing` answers is reported 40 above
+// the screen's top instead of at the place asked (the program never hears
+// of that place).
+struct Misplacer : QObject {
+    explicit Misplacer(QWindow& w) : window(w), last(w.geometry()) { window.installEventFilter(this); }
+    void misplace() {
+        answered = QRect();
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            &window, QRect(QPoint(window.x(), -40), window.size()));
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if ((e->type() != QEvent::Move && e->type() != QEvent::Resize) || !e->spontaneous()) return false;
+        if (window.geometry() == answered) return true;  // the move and the resize of one answer
+        // A report of no change (the screen's) or of the place put instead.
+        if (window.geometry() == last || window.y() == -40 || misplacing == 0) {
+            last = window.geometry();
+            return false;
+        }
+        last = answered = window.geometry();
+        --misplacing;
+        ++asks;
+        QMetaObject::invokeMethod(this, [this] { misplace(); }, Qt::QueuedConnection);
+        return true;
+    }
+    QWindow& window;
+    int misplacing = 0;
+    int asks = 0;  // the answers put elsewhere
+    QRect last, answered;
+};
+
+// The timer of the dialog's wait for the window system's answer.
+const QTimer* answerDue(const QDialog& d) {
+    const QObject* keeper = d.findChild<QObject*>(QStringLiteral("dialogOnScreen"));
+    return keeper ? keeper->findChild<QTimer*>(QStringLiteral("answerDue")) : nullptr;
+}
+
 // Mended fault: a dialog fitted to its screen, which the window system then
 // put elsewhere than asked (on X11 the window manager, Qt having placed it
 // by a frame it had not yet read: its title bar above the screen, as the
@@ -158,50 +198,51 @@ TEST(DialogOnScreen, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOn
     ScreenSetTo screen;
     const auto s = sample(QSize(200, 100));
     ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
-    QWindow* window = s->dialog->windowHandle();
-    // The window system's report of the dialog at a place other than the
-    // fit asked: 40 above the screen's top.
-    const auto misplace = [&] {
-        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            window, QRect(QPoint(window->x(), -40), window->size()));
-    };
-    // The screen shrinks: the dialog is fitted to it (a place asked), and
-    // reported elsewhere at once.
+    const QTimer* due = answerDue(*s->dialog);
+    ASSERT_NE(due, nullptr);
+    Misplacer misplacer(*s->dialog->windowHandle());
+    // The screen shrinks: the dialog is fitted to it, and put elsewhere.
+    misplacer.misplacing = 1;
+    screen.set(QSize(800, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return misplacer.asks == 1 && s->dialog->geometry().top() == -40; }, 10000))
+        << "the answer was not put elsewhere: " << where(*s->dialog);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 20000)) << "misplaced: " << where(*s->dialog);
+    QWindowSystemInterface::flushWindowSystemEvents();  // the answer to that fit, at the place asked
+    // Kept off its screen by the window system on every answer: fitted a
+    // few times, then left, no answer still due.
+    misplacer.misplacing = 1000;
+    misplacer.asks = 0;
+    screen.set(QSize(780, 590));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return misplacer.asks >= 1; }, 10000))
+        << "the dialog was not fitted to the smaller screen";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive() && !within(*s->dialog); }, 60000))
+        << "still fitted again after " << misplacer.asks << " asks: " << where(*s->dialog);
+    EXPECT_EQ(misplacer.asks, 4) << "the first fit and three more";
+}
+
+// Found on the roads: a dialog the window system had put at the place
+// asked and the person then moved partly off the screen, before the
+// answer was due, was moved back as the answer fell due, and again after
+// each of the person's moves for some seconds. Once reported at the place
+// asked, its moves are the person's own.
+TEST(DialogOnScreen, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAskedIsKept) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    const auto s = sample(QSize(200, 100));
+    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
+    const QTimer* due = answerDue(*s->dialog);
+    ASSERT_NE(due, nullptr);
     screen.set(QSize(800, 600));
     ASSERT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
-    misplace();
-    ASSERT_FALSE(within(*s->dialog)) << "the report did not reach the dialog";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 20000)) << "misplaced: " << where(*s->dialog);
-    // Kept off its screen by the window system, which answers each ask so
-    // (after the platform's own answer, delivered first): fitted again a
-    // few times, then left, nothing more to come (the wait for the answer
-    // over, none due).
-    int asks = 0;
-    struct Misplacer : QObject {
-        std::function<void()> answer;
-        bool eventFilter(QObject*, QEvent* e) override {
-            // Qt's own move or resize, sent at once with an ask.
-            if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous())
-                QMetaObject::invokeMethod(this, answer, Qt::QueuedConnection);
-            return false;
-        }
-    } misplacer;
-    misplacer.answer = [&] {
-        QWindowSystemInterface::flushWindowSystemEvents();
-        if (window->y() == -40) return;  // this ask's move and resize: answered once
-        ++asks;
-        misplace();
-    };
-    s->dialog->installEventFilter(&misplacer);
-    const QObject* keeper = s->dialog->findChild<QObject*>(QStringLiteral("dialogOnScreen"));
-    ASSERT_NE(keeper, nullptr);
-    const QTimer* due = keeper->findChild<QTimer*>(QStringLiteral("answerDue"));
-    ASSERT_NE(due, nullptr);
-    screen.set(QSize(780, 590));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asks >= 1; }, 10000)) << "the dialog was not fitted to the smaller screen";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive() && !within(*s->dialog); }, 60000))
-        << "still fitted again after " << asks << " asks: " << where(*s->dialog);
-    EXPECT_EQ(asks, 4) << "the first fit and three more";
+    QWindowSystemInterface::flushWindowSystemEvents();  // the platform's answer, at the place asked
+    ASSERT_TRUE(due->isActive()) << "no answer was due";
+    // Dragged by the person 40 above the screen's top.
+    QWindow* window = s->dialog->windowHandle();
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window, QRect(QPoint(window->x(), -40), window->size()));
+    ASSERT_EQ(s->dialog->geometry().top(), -40) << "the person's move did not reach the dialog";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive(); }, 20000)) << "the answer never fell due";
+    EXPECT_EQ(s->dialog->geometry().top(), -40) << "the person's move was undone: " << where(*s->dialog);
 }
 
 // Mended fault: a row of its own (a file dialog's Look in: its label, its
