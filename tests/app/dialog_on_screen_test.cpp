@@ -8,7 +8,8 @@
 // a label, a pop-up menu and buttons gives way down to the menu's arrow,
 // fitted once and again; a frame still being made misleads none of that,
 // and the whole frame's coming is fitted for; put elsewhere than asked by
-// the window system, it is fitted again once the answer is due. The file
+// the window system, it is fitted again once the answer is due, and moved
+// by the person after the answer, it stays. The file
 // dialogs themselves are judged in the real program
 // (file_dialog_on_screen_test.cpp).
 #include <gtest/gtest.h>
@@ -180,11 +181,21 @@ struct Misplacer : QObject {
     QRect last, answered;
 };
 
-// The timer of the dialog's wait for the window system's answer.
-const QTimer* answerDue(const QDialog& d) {
-    const QObject* keeper = d.findChild<QObject*>(QStringLiteral("dialogOnScreen"));
-    return keeper ? keeper->findChild<QTimer*>(QStringLiteral("answerDue")) : nullptr;
-}
+// A dialog shown and placed by the person (showPlacedOn1024By768), and the
+// timer of its wait for the window system's answer to a fit's ask.
+class DialogOnScreenAnswer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_UNLESS_OFFSCREEN();
+        ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
+        const QObject* keeper = s->dialog->findChild<QObject*>(QStringLiteral("dialogOnScreen"));
+        due = keeper ? keeper->findChild<QTimer*>(QStringLiteral("answerDue")) : nullptr;
+        ASSERT_NE(due, nullptr);
+    }
+    ScreenSetTo screen;
+    const std::unique_ptr<Sample> s = sample(QSize(200, 100));
+    const QTimer* due = nullptr;
+};
 
 // Mended fault: a dialog fitted to its screen, which the window system then
 // put elsewhere than asked (on X11 the window manager, Qt having placed it
@@ -193,13 +204,7 @@ const QTimer* answerDue(const QDialog& d) {
 // there: the fit takes the asked place for the dialog's until the answer
 // is due, and nothing fitted it after. It is fitted again once the answer
 // is due; a window system that keeps it there is not fought for ever.
-TEST(DialogOnScreen, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOnceTheAnswerIsDue) {
-    SKIP_UNLESS_OFFSCREEN();
-    ScreenSetTo screen;
-    const auto s = sample(QSize(200, 100));
-    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
-    const QTimer* due = answerDue(*s->dialog);
-    ASSERT_NE(due, nullptr);
+TEST_F(DialogOnScreenAnswer, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOnceItIsDue) {
     Misplacer misplacer(*s->dialog->windowHandle());
     // The screen shrinks: the dialog is fitted to it, and put elsewhere.
     misplacer.misplacing = 1;
@@ -225,13 +230,7 @@ TEST(DialogOnScreen, ADialogTheWindowSystemPutsElsewhereThanAskedIsFittedAgainOn
 // answer was due, was moved back as the answer fell due, and again after
 // each of the person's moves for some seconds. Once reported at the place
 // asked, its moves are the person's own.
-TEST(DialogOnScreen, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAskedIsKept) {
-    SKIP_UNLESS_OFFSCREEN();
-    ScreenSetTo screen;
-    const auto s = sample(QSize(200, 100));
-    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
-    const QTimer* due = answerDue(*s->dialog);
-    ASSERT_NE(due, nullptr);
+TEST_F(DialogOnScreenAnswer, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAskedIsKept) {
     screen.set(QSize(800, 600));
     ASSERT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
     QWindowSystemInterface::flushWindowSystemEvents();  // the platform's answer, at the place asked
