@@ -42,10 +42,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == dialog_.windowHandle()) {
-            // The window system's report of the window at the place asked:
-            // a move after it is the person's own.
+            // The window system's report of the window at the place asked,
+            // shown: a move after it is the person's own. A report before
+            // the window shows is the X server's alone: the window manager
+            // places the window as it maps it, and may put it elsewhere
+            // (its title bar above the screen) with no move reported after.
+            const QWindow& window = *dialog_.windowHandle();
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-            if (moved && asked_ && dialog_.windowHandle()->position() == *asked_) asked_.reset();
+            const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
+            if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
+            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) asked_.reset();
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
@@ -180,6 +186,7 @@ private:
     QTimer answerDue_;
     int answersMissed_ = 0;
     std::optional<QPoint> asked_;  // the place asked, until reported there
+    bool exposed_ = false;         // shown by the window system, as last exposed
 };
 
 void OnScreen::fit() {

@@ -244,6 +244,65 @@ TEST_F(DialogOnScreenAnswer, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAs
     EXPECT_EQ(s->dialog->geometry().top(), -40) << "the person's move was undone: " << where(*s->dialog);
 }
 
+// Found on the roads: a file dialog opening larger than its screen (at
+// 200 % on 1024 by 768) is fitted as it shows, before the window manager
+// maps it; the X server reports the window at the place asked at once, and
+// the window manager, mapping it, now and then put it elsewhere (its title
+// bar above the screen), where it stayed: the report before the window
+// showed was taken for the window manager's answer. Only a report at the
+// place asked once the window shows is: the window manager's own place is
+// fitted once the answer is due; a window shown at the place asked and
+// then moved by the person stays where they put it.
+TEST(DialogOnScreen, AsItShowsADialogTheWindowManagerPutsElsewhereIsFittedAndOneItShowsWhereAskedIsThePersons) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    // The window manager as it maps the window: the window put 40 above
+    // the screen's top before it shows, or shown where asked.
+    struct Mapper : QObject {
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            auto* window = static_cast<QWindow*>(watched);
+            if (e->type() == QEvent::Expose && window->isExposed() && !mapped) {
+                mapped = true;
+                if (elsewhere)
+                    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                        window, QRect(QPoint(window->x(), -40), window->size()));
+            }
+            return false;
+        }
+        bool elsewhere = false;
+        bool mapped = false;
+    };
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "put elsewhere as it shows" : "shown where asked, then moved by the person");
+        screen.set(QSize(800, 600));
+        const auto s = sample(QSize(200, 100));
+        s->dialog->resize(1000, 700);
+        s->dialog->show();
+        const QTimer* due = answerDue(*s->dialog);
+        ASSERT_NE(due, nullptr);
+        ASSERT_TRUE(due->isActive()) << "no fit asked a place as the dialog showed";
+        Mapper mapper;
+        mapper.elsewhere = elsewhere;
+        QWindow* window = s->dialog->windowHandle();
+        window->installEventFilter(&mapper);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+        window->removeEventFilter(&mapper);
+        ASSERT_TRUE(mapper.mapped);
+        if (!elsewhere) {
+            ASSERT_TRUE(within(*s->dialog)) << where(*s->dialog);
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                window, QRect(QPoint(window->x(), -40), window->size()));
+        }
+        ASSERT_EQ(s->dialog->geometry().top(), -40) << where(*s->dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !due->isActive(); }, 20000)) << "the answer never fell due";
+        if (elsewhere) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 20000)) << "left " << where(*s->dialog);
+        } else {
+            EXPECT_EQ(s->dialog->geometry().top(), -40) << "the person's move was undone: " << where(*s->dialog);
+        }
+    }
+}
+
 // Mended fault: a row of its own (a file dialog's Look in: its label, its
 // pop-up menu and six buttons) wider than the screen with the menu at a box's
 // least stayed so, the dialog beyond the screen's edge; and a refit (the
