@@ -181,15 +181,21 @@ struct Misplacer : QObject {
     QRect last, answered;
 };
 
-// A dialog shown and placed by the person (showPlacedOn1024By768), and the
-// timer of its wait for the window system's answer to a fit's ask.
+// The timer of the dialog's wait for the window system's answer to a
+// fit's ask.
+const QTimer* answerDue(const QDialog& d) {
+    const QObject* keeper = d.findChild<QObject*>(QStringLiteral("dialogOnScreen"));
+    return keeper ? keeper->findChild<QTimer*>(QStringLiteral("answerDue")) : nullptr;
+}
+
+// A dialog shown and placed by the person (showPlacedOn1024By768), and its
+// wait for the window system's answer.
 class DialogOnScreenAnswer : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_UNLESS_OFFSCREEN();
         ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
-        const QObject* keeper = s->dialog->findChild<QObject*>(QStringLiteral("dialogOnScreen"));
-        due = keeper ? keeper->findChild<QTimer*>(QStringLiteral("answerDue")) : nullptr;
+        due = answerDue(*s->dialog);
         ASSERT_NE(due, nullptr);
     }
     ScreenSetTo screen;
