@@ -29,7 +29,9 @@ i=0
 while [ "$i" -lt "$shards" ]; do
   if [ "$(cat "$logs/$i.rc")" != 0 ]; then
     echo "shuffled test_app, shard $i of $shards failed$( [ "$(cat "$logs/$i.rc")" = 124 ] && echo ', timed out after 20 minutes'):"
-    grep -E '^\[  FAILED  \]|Failure$' "$logs/$i.log" | head -40
+    # Each failure with what it said (its check, the values, the trace).
+    grep -E -A8 'Failure$' "$logs/$i.log" | head -80
+    grep -E '^\[  FAILED  \]' "$logs/$i.log" | head -10
     if grep -q '^\*\*\* fatal signal' "$logs/$i.log"; then
       # A crash: the test it came in, then its threads' stacks.
       grep -E '^\[ RUN      \]' "$logs/$i.log" | tail -n 3
