@@ -150,6 +150,13 @@ TEST(DialogOnScreen, AShownDialogFollowsItsScreenAndComesBackWhenGrownPastIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
 }
 
+// The window system's report of the window 40 above the screen's top (its
+// title bar off the screen), as the window manager or the person put it.
+void reportAboveTheScreen(QWindow& window) {
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        &window, QRect(QPoint(window.x(), -40), window.size()));
+}
+
 // The window system's answers to the places the dialog's fits ask, put
 // elsewhere: each of the next `misplacing` answers is reported 40 above
 // the screen's top instead of at the place asked (the program never hears
@@ -158,8 +165,7 @@ struct Misplacer : QObject {
     explicit Misplacer(QWindow& w) : window(w), last(w.geometry()) { window.installEventFilter(this); }
     void misplace() {
         answered = QRect();
-        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            &window, QRect(QPoint(window.x(), -40), window.size()));
+        reportAboveTheScreen(window);
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if ((e->type() != QEvent::Move && e->type() != QEvent::Resize) || !e->spontaneous()) return false;
@@ -243,8 +249,7 @@ TEST_F(DialogOnScreenAnswer, APersonsMoveAfterTheWindowSystemPutTheDialogWhereAs
     ASSERT_TRUE(due->isActive()) << "no answer was due";
     // Dragged by the person 40 above the screen's top.
     QWindow* window = s->dialog->windowHandle();
-    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-        window, QRect(QPoint(window->x(), -40), window->size()));
+    reportAboveTheScreen(*window);
     ASSERT_EQ(s->dialog->geometry().top(), -40) << "the person's move did not reach the dialog";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !due->isActive(); }, 20000)) << "the answer never fell due";
     EXPECT_EQ(s->dialog->geometry().top(), -40) << "the person's move was undone: " << where(*s->dialog);
@@ -269,9 +274,7 @@ TEST(DialogOnScreen, AsItShowsADialogTheWindowManagerPutsElsewhereIsFittedAndOne
             auto* window = static_cast<QWindow*>(watched);
             if (e->type() == QEvent::Expose && window->isExposed() && !mapped) {
                 mapped = true;
-                if (elsewhere)
-                    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-                        window, QRect(QPoint(window->x(), -40), window->size()));
+                if (elsewhere) reportAboveTheScreen(*window);
             }
             return false;
         }
@@ -296,8 +299,7 @@ TEST(DialogOnScreen, AsItShowsADialogTheWindowManagerPutsElsewhereIsFittedAndOne
         ASSERT_TRUE(mapper.mapped);
         if (!elsewhere) {
             ASSERT_TRUE(within(*s->dialog)) << where(*s->dialog);
-            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-                window, QRect(QPoint(window->x(), -40), window->size()));
+            reportAboveTheScreen(*window);
         }
         ASSERT_EQ(s->dialog->geometry().top(), -40) << where(*s->dialog);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !due->isActive(); }, 20000)) << "the answer never fell due";
