@@ -28,6 +28,7 @@
 #include "file_dialog/places_bar.h"
 #include "platform/message_service.h"
 #include "support/desktop_palettes.h"
+#include "support/file_size_limit.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
@@ -98,8 +99,9 @@ TEST_F(PlacesBarTest, KeptPlacesReadBackAsTheyWereWrittenAndOtherLinesAreLeftOut
     EXPECT_EQ(Kept::places(), Kept::firstRun());
 }
 
-// Kept where the file cannot be written (its name taken by a folder): the
-// reason is said, the places stay for the run, the folder is left as it was.
+// Kept where the file cannot be written (its name taken by a folder, a write
+// failed on the way): the reason is said, the places stay for the run, what
+// was there is left as it was.
 TEST_F(PlacesBarTest, PlacesThatCannotBeWrittenAreKeptForTheRunAndTheReasonSaid) {
     std::filesystem::create_directories(Kept::file());
     const QStringList places{QString(), QStringLiteral("/tmp")};
@@ -108,6 +110,19 @@ TEST_F(PlacesBarTest, PlacesThatCannotBeWrittenAreKeptForTheRunAndTheReasonSaid)
     EXPECT_EQ(Kept::places(), places);
     EXPECT_TRUE(std::filesystem::is_directory(Kept::file()));
     std::filesystem::remove_all(Kept::file());
+
+    // A write that fails on the way (past a file size limit, as on a full
+    // disk) says why and leaves the file of the last places whole.
+    const QStringList before{QString(), QStringLiteral("/tmp"), QStringLiteral("/usr/share")};
+    ASSERT_EQ(Kept::keep(before), QString());
+    const QStringList after{QString(), QStringLiteral("/var/tmp/a folder of a long name"), QStringLiteral("/opt")};
+    {
+        const TestSupport::FileSizeLimit limit(16);
+        EXPECT_FALSE(Kept::keep(after).isEmpty());
+    }
+    EXPECT_EQ(Kept::places(), after) << "kept for the run";
+    Kept::readAgain();
+    EXPECT_EQ(Kept::places(), before) << "the file as the last whole write left it";
 }
 
 // A place put in where the file cannot be written: the bar says why, naming
