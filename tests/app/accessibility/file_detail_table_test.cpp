@@ -2,7 +2,7 @@
 // the kit's table of the shown folder's files, a row a file and its four
 // columns under the heading row, its headings named; the selection the
 // selected file's cells in view, its current cell first; what is at a point
-// the cell drawn there, the heading on the heading row, and on the bottom
+// the cell drawn there (in its own column), the heading on the heading row, and on the bottom
 // edge the row shown next; a row under the horizontal scroll bar is not
 // showing; and a reader's look at the rows in view goes through the rows in
 // view, not through the folder.
@@ -139,6 +139,17 @@ TEST(FileDetailTable, TheDetailViewIsATableOfTheFilesUnderItsNamedHeadings) {
             EXPECT_EQ(face->focusChild(), first);
             const QPoint drawn = f.table->viewport()->mapToGlobal(f.table->visualRect(current).center());
             EXPECT_EQ(namedAt(face, drawn), AccessibilityBus::pathOf(first)) << "the point on the file";
+            // Each other cell of the row at its own point, in its own column.
+            int told = 0;
+            for (int column = 1; column < 4; ++column) {
+                const QPoint centre = f.table->visualRect(current.siblingAtColumn(column)).center();
+                if (!f.table->viewport()->rect().contains(centre)) continue;  // scrolled out at this width
+                ++told;
+                EXPECT_EQ(namedAt(face, f.table->viewport()->mapToGlobal(centre)),
+                          AccessibilityBus::pathOf(table->cellAt(current.row(), column)))
+                    << "column " << column;
+            }
+            EXPECT_GT(told, 0) << "no other column shown";
         }
     }
 }
