@@ -145,12 +145,21 @@ TEST(FileDetailTable, TheDetailViewIsATableOfTheFilesUnderItsNamedHeadings) {
                 const QPoint centre = f.table->visualRect(current.siblingAtColumn(column)).center();
                 if (!f.table->viewport()->rect().contains(centre)) continue;  // scrolled out at this width
                 ++told;
-                EXPECT_EQ(namedAt(face, f.table->viewport()->mapToGlobal(centre)),
-                          AccessibilityBus::pathOf(table->cellAt(current.row(), column)))
-                    << "column " << column;
+                const QPoint at = f.table->viewport()->mapToGlobal(centre);
+                QAccessibleInterface* cell = table->cellAt(current.row(), column);
+                EXPECT_EQ(namedAt(face, at), AccessibilityBus::pathOf(cell)) << "column " << column;
+                EXPECT_EQ(face->childAt(at.x(), at.y()), cell) << "column " << column;
             }
             EXPECT_GT(told, 0) << "no other column shown";
         }
+        // The current cell in another column (a click on a file's type) is
+        // the focus there, told in its own column.
+        const QModelIndex type = f.table->currentIndex().siblingAtColumn(2);
+        f.table->selectionModel()->setCurrentIndex(type, QItemSelectionModel::NoUpdate);
+        QAccessibleInterface* typeCell = table->cellAt(type.row(), 2);
+        EXPECT_EQ(face->focusChild(), typeCell);
+        EXPECT_TRUE(typeCell->state().focused);
+        EXPECT_FALSE(table->cellAt(type.row(), 0)->state().focused);
     }
 }
 
