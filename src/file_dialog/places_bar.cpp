@@ -78,11 +78,11 @@ QIcon iconOf(const QString& place) {
 
 // The folders a drag carries, each a local folder that exists; empty where
 // any is not (the whole drag is refused then, as nothing of it is put in).
+// A URL of another machine's has no local path, and so names no folder.
 QStringList foldersOf(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     QStringList folders;
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) return {};
         const QFileInfo info(url.toLocalFile());
         if (!info.isDir()) return {};
         folders << QDir::cleanPath(info.absoluteFilePath());

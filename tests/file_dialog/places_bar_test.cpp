@@ -398,6 +398,7 @@ TEST_F(PlacesBarTest, FoldersDroppedBecomePlacesWhereTheyAreLetGoAndOtherDropsAr
         {"a folder and a file", {ub, QUrl::fromLocalFile(qs(a / "file.txt"))}},
         {"a folder gone", {QUrl::fromLocalFile(qs(a / "gone"))}},
         {"another machine's", {QUrl(QStringLiteral("sftp://host/tmp"))}},
+        {"a folder and another machine's", {ub, QUrl(QStringLiteral("sftp://host/tmp"))}},
     };
     for (const auto& [what, urls] : refused) {
         SCOPED_TRACE(what);
