@@ -18,6 +18,7 @@
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/selected_rows.h"
 #include "support/dialog_watch.h"
 
 namespace FolderTest {
@@ -44,8 +45,7 @@ inline bool listedAt(const FileDialog::Dialog& dialog, const QString& folder) {
 // The names the view's selection holds, in its order.
 inline QStringList selectedNames(const FileDialog::Dialog& dialog, const QAbstractItemView& view) {
     QStringList names;
-    for (const QModelIndex& index : view.selectionModel()->selectedRows())
-        names << dialog.model().entryAt(index.row())->name;
+    for (const int row : FileDialog::selectedRows(*view.selectionModel())) names << dialog.model().entryAt(row)->name;
     return names;
 }
 
