@@ -13,10 +13,12 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/folder_model.h"
@@ -96,7 +98,7 @@ public:
         return waitFor([&] {
             const QAbstractItemView& v = shownView();
             if (ours_ && !(ours_->folder() == folder_ && ours_->model().complete())) return false;
-            return v.model()->rowCount(v.rootIndex()) == rows;
+            return v.model()->rowCount(v.rootIndex()) == rows && (ours_ || sortedByName(v));
         });
     }
     QAbstractItemView& shownView() const { return view(view(true).isVisible()); }
@@ -113,6 +115,21 @@ public:
     static QString currentName(const QAbstractItemView& v) { return v.currentIndex().siblingAtColumn(0).data().toString(); }
 
 private:
+    // The toolkit's model sorts its rows at a pass after they came: folders
+    // first, then by name, letter case aside.
+    static bool sortedByName(const QAbstractItemView& v) {
+        const auto* files = qobject_cast<const QFileSystemModel*>(v.model());
+        if (!files) return true;
+        std::pair<bool, QString> last{true, {}};
+        for (int row = 0; row < files->rowCount(v.rootIndex()); ++row) {
+            const QModelIndex at = files->index(row, 0, v.rootIndex());
+            const std::pair<bool, QString> now{!files->isDir(at), at.data().toString().toLower()};
+            if (row > 0 && now < last) return false;
+            last = now;
+        }
+        return true;
+    }
+
     Maker maker_;
     QString folder_;
     std::unique_ptr<QDialog> dialog_;
