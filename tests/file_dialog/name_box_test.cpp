@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include "app/widgets/contextual_menu.h"
-
 #include "file_dialog/dialog_and_oracle.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/folder_on_disk.h"
