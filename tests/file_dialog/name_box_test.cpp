@@ -298,7 +298,9 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
             EXPECT_EQ(d.box().text(), QLatin1String(road.boxed));
             keyAsDelivered(road.take.key, road.take.modifiers, road.take.text);
             // (The toolkit's list stays a window shown, over nothing, here.)
-            if (maker == Maker::Ours) EXPECT_FALSE(d.completionsUp());
+            if (maker == Maker::Ours) {
+                EXPECT_FALSE(d.completionsUp());
+            }
             if (*road.opened) {
                 EXPECT_EQ(d.chosen(), disk.at(QLatin1String(road.opened)));
                 EXPECT_EQ(d.dialog().result(), QDialog::Accepted);
