@@ -115,7 +115,7 @@ TEST(NameBox, AFileClickedInEitherViewIsNamedInTheBoxAndSaveAsksToReplaceItByNam
             FolderTest::clickRow(open, open.view(detail), QStringLiteral("sub"));
             EXPECT_EQ(open.box().text(), QString());
             open.acceptButton().click();
-            EXPECT_TRUE(waitFor([&] { return open.folderShown() == disk.at(QStringLiteral("sub")); }));
+            EXPECT_EQ(open.folderShown(), disk.at(QStringLiteral("sub")));  // gone into at once
             EXPECT_TRUE(open.dialog().isVisible());
             open.button("backButton").click();
             ASSERT_TRUE(open.listed(4));
@@ -305,7 +305,7 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
                 EXPECT_EQ(d.chosen(), disk.at(QLatin1String(road.opened)));
                 EXPECT_EQ(d.dialog().result(), QDialog::Accepted);
             } else {
-                EXPECT_TRUE(waitFor([&] { return d.folderShown() == disk.at(QLatin1String(road.shown)); }));
+                EXPECT_EQ(d.folderShown(), disk.at(QLatin1String(road.shown)));  // gone into at once
                 EXPECT_TRUE(d.dialog().isVisible());
                 EXPECT_EQ(d.chosen(), QString());
             }
