@@ -39,7 +39,9 @@
 #include "file_dialog/name_box_menu.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
+#include "file_dialog/own_selection.h"
 #include "file_dialog/places_bar.h"
+#include "file_dialog/selected_rows.h"
 #include "platform/message_dialogs.h"
 #include "platform/typed_save_name.h"
 
@@ -291,6 +293,8 @@ void Dialog::buildBottom() {
 
 void Dialog::connectViews() {
     selection_ = new QItemSelectionModel(model_, this);
+    // What the dialog selects itself is told from the person's choice.
+    ownSelection_ = new OwnSelection(*selection_);
     // Where the person's file leaves the folder shown, the row after it is theirs.
     new KeptCurrent(*model_, *selection_, [this] { return personSelected_; }, this);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(detail_)}) {
@@ -448,10 +452,20 @@ void Dialog::selectName(const QString& typed) {
 }
 
 void Dialog::nameSelected() {
+    // A row the dialog chose itself leaves the box as it is, no longer the
+    // person's choice; a selection it carried on names its file only where
+    // the box named the person's.
+    const std::optional<OwnSelection::Kind> own = ownSelection_->now();
+    if (own == OwnSelection::Kind::Made) {
+        personSelected_ = false;
+        return;
+    }
+    if (own && !personSelected_) return;
+    const std::vector<int> rows = selectedRows(*selection_);
     QStringList names;
     bool folders = false;
-    for (const QModelIndex& index : selection_->selectedRows()) {
-        const FolderEntry* entry = model_->entryAt(index.row());
+    for (const int row : rows) {
+        const FolderEntry* entry = model_->entryAt(row);
         if (!entry) continue;
         folders = folders || entry->isFolder();
         if (entry->isFolder() && setup_.mode != Mode::Folder) continue;
@@ -484,10 +498,10 @@ void Dialog::accept() {
     // A folder the person selected (its name is never written in the box
     // of an Open or Save) is gone into.
     if (personSelected_ && setup_.mode != Mode::Folder) {
-        const QModelIndexList rows = selection_->selectedRows();
-        const FolderEntry* entry = rows.size() == 1 ? model_->entryAt(rows.front().row()) : nullptr;
+        const std::vector<int> rows = selectedRows(*selection_);
+        const FolderEntry* entry = rows.size() == 1 ? model_->entryAt(rows.front()) : nullptr;
         if (entry && entry->isFolder()) {
-            goTo(model_->pathAt(rows.front().row()));
+            goTo(model_->pathAt(rows.front()));
             return;
         }
     }

@@ -35,6 +35,7 @@ class FilesMenu;
 class FolderModel;
 class ListView;
 class NameCompletions;
+class OwnSelection;
 class PlacesBar;
 
 enum class Mode { Open, Save, Folder };
@@ -128,6 +129,7 @@ private:
 
     FolderModel* model_ = nullptr;
     QItemSelectionModel* selection_ = nullptr;
+    OwnSelection* ownSelection_ = nullptr;
     Label* prompt_ = nullptr;
     Label* lookInLabel_ = nullptr;
     PopupMenu* lookIn_ = nullptr;

@@ -457,7 +457,7 @@ TEST(FileDialog, TheNameBoxCompletesNamesOfTheFolderShownAndOfATypedPathsFolderK
     key(*name, Qt::Key_Down);
     key(*name, Qt::Key_Down);
     EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
-    key(*name, Qt::Key_Return);  // takes the row, opens nothing yet
+    key(*name, Qt::Key_Escape);  // closes the list, the row kept (Return opens it: name_box_test)
     EXPECT_EQ(completionList(d), nullptr);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
