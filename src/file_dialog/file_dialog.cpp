@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <optional>
 
 #include "app/dialog_on_screen.h"
 #include "app/least_size_room.h"
@@ -40,6 +41,7 @@
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
 #include "file_dialog/places_bar.h"
+#include "file_dialog/type_filters.h"
 #include "platform/message_dialogs.h"
 #include "platform/typed_save_name.h"
 
@@ -89,6 +91,26 @@ BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, c
     // As every control of the dialog, reached by Tab and pressed by Space.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// What a typed name gives from the listing alone, where it names an entry
+// of the folder shown that is a file or a folder: Open never looks at the
+// file itself then (a share that stops answering would hold the dialog,
+// Escape and all). Nothing where the listing does not say (a path
+// elsewhere, a pattern, a name not listed or not shown as its bytes are).
+std::optional<OpenTarget> listedTarget(const FolderModel& model, const QString& typed, bool folders) {
+    if (typed.isEmpty() || isNamePattern(typed)) return std::nullopt;
+    const QString path = typedPath(typed, model.folder());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if ((slash <= 0 ? QStringLiteral("/") : path.left(slash)) != model.folder() || name.isEmpty() ||
+        name.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    const FolderEntry* entry = model.entryAt(model.rowOfName(name));
+    if (!entry) return std::nullopt;
+    if (entry->kind == FolderEntry::Kind::Folder) return OpenTarget{OpenTarget::Kind::Folder, path, {}};
+    if (entry->kind == FolderEntry::Kind::File && !folders) return OpenTarget{OpenTarget::Kind::File, path, {}};
+    return std::nullopt;
 }
 
 QString defaultTitle(Mode mode) {
@@ -497,7 +519,8 @@ void Dialog::accept() {
 
 void Dialog::acceptOpen(const QString& typed) {
     const bool folders = setup_.mode == Mode::Folder;
-    const OpenTarget target = openTarget(typed, folder(), folders);
+    const std::optional<OpenTarget> listed = listedTarget(*model_, typed, folders);
+    const OpenTarget target = listed ? *listed : openTarget(typed, folder(), folders);
     switch (target.kind) {
     case OpenTarget::Kind::Nothing:
         if (folders) done(folder());
