@@ -24,6 +24,8 @@ public:
     // What the last answer said of the folder: 1 gone (no folder there),
     // 0 there, -1 not yet known.
     int goneOf(const QString& folder) const;
+    // Whether a look at the folder is out (one asked again included).
+    bool looking(const QString& folder) const { return out_.contains(folder); }
 
 signals:
     // The answer for folder came in (answered() with the folder).

@@ -376,7 +376,9 @@ void PlacesBar::choose(int row) {
 
 void PlacesBar::answered(const QString& folder) {
     showGone();
-    if (!choosing_ || *choosing_ != folder) return;
+    // A choice goes by a look that started after it: one already out as the
+    // place was chosen is looked at again.
+    if (!choosing_ || *choosing_ != folder || looks_->looking(folder)) return;
     choosing_.reset();
     if (looks_->goneOf(folder) == 1) {
         Desktop::beep();
