@@ -40,6 +40,7 @@
 #include "file_dialog/name_box_menu.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
+#include "file_dialog/place_looks.h"
 #include "file_dialog/places_bar.h"
 #include "file_dialog/type_filters.h"
 #include "platform/message_dialogs.h"
@@ -57,6 +58,9 @@ Kept& kept() {
     static Kept k;
     return k;
 }
+
+// The longest the dialog's opening waits for a look at its start folder.
+constexpr int kStartLookMs = 500;
 
 // Where a dialog opens whose folder is none: the Documents folder, else the home.
 QString fallbackFolder() {
@@ -139,7 +143,10 @@ Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(se
         start = file.absolutePath();
         proposed = file.fileName();
     }
-    if (start.isEmpty() || !QFileInfo(start).isDir()) start = fallbackFolder();
+    // A start folder on a share that no longer answers is gone to all the
+    // same (its listing shows it once the share answers): the dialog opens
+    // within half a second whatever the share does.
+    if (start.isEmpty() || !folderThereWithin(start, kStartLookMs).value_or(true)) start = fallbackFolder();
     applyFilter();
     goTo(QFileInfo(start).absoluteFilePath());
     if (setup.mode == Mode::Save && !proposed.isEmpty()) {

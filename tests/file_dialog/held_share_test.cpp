@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -298,6 +299,23 @@ TEST(HeldShareInChild, TheMainThreadAnswersAndNeverLooksAtAShareThatIsLateOrStop
     share.stopped->store(1);
     walk(share, pings, away, "a stopped share");
     share.answer();
+
+    // A dialog opened at the stopped share (the folder last read from) opens
+    // there, its listing held, and Escape closes it.
+    std::unique_ptr<FileDialog::Dialog> opened;
+    share.stopped->store(1);
+    walk(share, pings,
+         {{"a dialog opened at the stopped share",
+           [&] {
+               opened = std::make_unique<FileDialog::Dialog>(setup);
+               opened->show();
+           },
+           [&] { return opened->isVisible() && opened->folder() == files; }},
+          {"Escape", [&] { key(*opened->findChild<FileDialog::DetailView*>(), Qt::Key_Escape); },
+           [&] { return !opened->isVisible(); }}},
+         "a stopped share");
+    share.answer();
+    opened.reset();
 
     // Open on a file of the stopped share, chosen by Return on its row,
     // takes it as the listing has it.
