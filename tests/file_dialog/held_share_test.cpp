@@ -1,12 +1,14 @@
 // A folder on a share that answers late (100 ms a look) or stops answering
 // (its server gone) holds only its own listing: while a person moves
-// through its rows, sorts by each column, switches views, goes to another
-// folder and back and closes the dialog, the main thread answers a timer's
-// ping within a second and never looks at the share itself. Run in a fresh
-// copy of the test executable with a shim that makes one folder such a
-// share; a watch on a thread of its own lets the share answer again where
-// the main thread has stood still for 2 s, so that a held dialog fails the
-// test instead of hanging it.
+// through its rows, sorts by each column, switches views, types a name,
+// goes by Look in, the side bar, a typed folder and Back, opens a dialog
+// there, opens a file of it and closes the dialog, the main thread goes on
+// answering a timer's ping and never looks at the share, nor waits on it.
+// Run in a fresh copy of the test executable with a shim that makes one
+// folder such a share; a watch on a thread of its own lets the share
+// answer again as soon as the main thread is held in a look at it, so that
+// a held dialog fails the test instead of hanging it. (How long the main
+// thread stands still there is measured in bench/, on the same roads.)
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
@@ -42,8 +44,6 @@ namespace {
 using namespace FolderTest;
 
 constexpr const char* kChild = "VELQUOR_HELD_SHARE_CHILD";
-constexpr qint64 kMostStill = 1000;     // the longest the main thread may not answer
-constexpr qint64 kLetGoAfter = 2000;    // the share answers again after the main thread stood still so long
 
 // The shim's knobs and counts in this process (null without it).
 template <class T>
@@ -56,8 +56,9 @@ struct Share {
     std::atomic<int>* lateMs = shimSymbol<std::atomic<int>>("velquorShareLateMs");
     std::atomic<int>* mainLooks = shimSymbol<std::atomic<int>>("velquorShareMainLooks");
     std::atomic<int>* heldNow = shimSymbol<std::atomic<int>>("velquorShareHeldNow");
+    std::atomic<int>* mainHeldNow = shimSymbol<std::atomic<int>>("velquorShareMainHeldNow");
     const char* firstMainLook = shimSymbol<const char>("velquorShareFirstMainLook");
-    bool there() const { return stopped && lateMs && mainLooks && heldNow && firstMainLook; }
+    bool there() const { return stopped && lateMs && mainLooks && heldNow && mainHeldNow && firstMainLook; }
     void answer() {
         stopped->store(0);
         lateMs->store(0);
@@ -68,9 +69,9 @@ qint64 now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The main thread's ping: a timer every 20 ms noting when it last ran and
-// the longest it did not; and the watch that lets the share answer where
-// the main thread stands still past kLetGoAfter.
+// The main thread's ping: a timer every 20 ms counting its runs and noting
+// the longest it did not run; and the watch that lets the share answer
+// where the main thread is held in a look at it.
 class Pings {
 public:
     explicit Pings(Share& share) : share_(share) {
@@ -84,11 +85,11 @@ public:
         timer_.start(20);
         watch_ = std::thread([this] {
             while (!end_) {
-                if (now() - last_.load() > kLetGoAfter && (share_.stopped->load() || share_.lateMs->load())) {
+                if (share_.mainHeldNow->load() > 0) {
                     letGo_ = true;
                     share_.answer();
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
     }
@@ -150,9 +151,9 @@ void walk(Share& share, Pings& pings, const std::vector<Road>& roads, const char
         // by the road's paint is counted); or the share made to answer.
         const bool ended =
             waitFor([&] { return pings.letGo() || (road.shown() && pings.ticks() >= ticks + 2); }, 60000);
-        EXPECT_LT(pings.longest(), kMostStill) << "the main thread did not answer for " << pings.longest() << " ms";
         EXPECT_EQ(share.mainLooks->load(), 0) << "the main thread looked at the share, first at "
-                                               << (share.mainLooks->load() ? share.firstMainLook : "");
+                                               << (share.mainLooks->load() ? share.firstMainLook : "")
+                                               << " (and did not answer for " << pings.longest() << " ms)";
         // A held road fails once: the roads after it would find the share answering.
         ASSERT_FALSE(pings.letGo()) << "the share had to answer for the main thread to go on";
         ASSERT_TRUE(ended) << "never shown; looks held now: " << share.heldNow->load();

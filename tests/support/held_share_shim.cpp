@@ -7,8 +7,9 @@
 // waits until it is cleared. The process reads and sets these by dlsym; it
 // also reads how many looks the main thread made there while the share was
 // late or stopped
-// (velquorShareMainLooks), the path of the first (velquorShareFirstMainLook)
-// and how many looks are held now (velquorShareHeldNow). Every other call
+// (velquorShareMainLooks), the path of the first (velquorShareFirstMainLook),
+// how many looks are held now (velquorShareHeldNow) and whether the main
+// thread is held in one (velquorShareMainHeldNow). Every other call
 // goes straight through to the C library.
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,6 +29,7 @@ std::atomic<int> velquorShareStopped{0};
 std::atomic<int> velquorShareLateMs{0};
 std::atomic<int> velquorShareMainLooks{0};
 std::atomic<int> velquorShareHeldNow{0};
+std::atomic<int> velquorShareMainHeldNow{0};
 char velquorShareFirstMainLook[4096] = {};
 }
 
@@ -49,13 +51,14 @@ __attribute__((noinline)) void look(int dirfd, const char* path) {
     if (late == 0 && stopped == 0) return;
     const std::string whole = ShimCalls::absolute(dirfd, path);
     if (!onShare(whole)) return;
-    if (::syscall(SYS_gettid) == ::getpid()) {
-        if (velquorShareMainLooks.fetch_add(1) == 0)
-            std::strncpy(velquorShareFirstMainLook, whole.c_str(), sizeof velquorShareFirstMainLook - 1);
-    }
+    const bool main = ::syscall(SYS_gettid) == ::getpid();
+    if (main && velquorShareMainLooks.fetch_add(1) == 0)
+        std::strncpy(velquorShareFirstMainLook, whole.c_str(), sizeof velquorShareFirstMainLook - 1);
     ++velquorShareHeldNow;
+    if (main) ++velquorShareMainHeldNow;
     if (late > 0) ::usleep(useconds_t(late) * 1000);
     while (velquorShareStopped.load()) ::usleep(2000);
+    if (main) --velquorShareMainHeldNow;
     --velquorShareHeldNow;
 }
 
