@@ -33,19 +33,11 @@
 #include "file_dialog/folder_model.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog_folders.h"
+#include "support/paint_count.h"
 
 namespace {
 
-// Counts a widget's paints, so that a road waits for what it shows.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget& w) { w.installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using Paints = TestSupport::PaintCount;
 
 // Runs the events until done() holds (two minutes at the most).
 void until(const std::function<bool()>& done) {

@@ -38,6 +38,7 @@
 #include "app/widgets/popup_menu.h"
 #include "file_dialog/test_copy.h"
 #include "support/preload_shim.h"
+#include "support/paint_count.h"
 
 namespace {
 
@@ -117,16 +118,7 @@ private:
     std::thread watch_;
 };
 
-// Counts the paints of a widget, so that a road waits for what it shows.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget& w) { w.installEventFilter(this); }
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using Paints = TestSupport::PaintCount;
 
 QPoint middleOf(const QHeaderView& heading, int column) {
     return {heading.sectionViewportPosition(column) + heading.sectionSize(column) / 2, heading.height() / 2};
