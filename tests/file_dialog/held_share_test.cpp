@@ -269,6 +269,12 @@ TEST(HeldShareInChild, TheMainThreadAnswersAndNeverLooksAtAShareThatIsLateOrStop
              type(*name, QStringLiteral("f01"));
          },
          [&] { return name->text() == QLatin1String("f01"); }},
+        {"a path on the share typed, its folder's completions asked",
+         [&] {
+             name->selectAll();
+             type(*name, shareRoot + QStringLiteral("/fi"));
+         },
+         [&] { return name->text() == shareRoot + QStringLiteral("/fi"); }},
         {"Look in: the share", [&] { lookIn->setListIndex(1); },
          [&] { return dialog.folder() == shareRoot && share.heldNow->load() > 0; }},
         {"another folder typed",
