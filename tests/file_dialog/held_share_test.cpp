@@ -316,6 +316,50 @@ TEST(HeldShareInChild, TheMainThreadAnswersAndNeverLooksAtAShareThatIsLateOrStop
     share.answer();
     opened.reset();
 
+    // An Open and a Save of a file typed on the stopped share from another
+    // folder: the look at it held, the dialog answers and Escape closes it.
+    for (const FileDialog::Mode mode : {FileDialog::Mode::Open, FileDialog::Mode::Save}) {
+        FileDialog::Setup elsewhere;
+        elsewhere.mode = mode;
+        elsewhere.folder = other;
+        FileDialog::Dialog typedIn(elsewhere);
+        typedIn.show();
+        ASSERT_TRUE(listedAt(typedIn, other));
+        auto* box = typedIn.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(box);
+        box->setText(files + (mode == FileDialog::Mode::Open ? QStringLiteral("/f0002.pdf") : QStringLiteral("/new.txt")));
+        const int held = share.heldNow->load();
+        share.stopped->store(1);
+        walk(share, pings,
+             {{"Open or Save typed on the share", [&] { key(*box, Qt::Key_Return); },
+               [&] { return typedIn.isVisible() && share.heldNow->load() > held; }},
+              {"Escape while the look is held", [&] { key(*box, Qt::Key_Escape); },
+               [&] { return !typedIn.isVisible(); }}},
+             mode == FileDialog::Mode::Open ? "an Open on a stopped share" : "a Save on a stopped share");
+        share.answer();
+        EXPECT_EQ(typedIn.result(), QDialog::Rejected);
+    }
+
+    // On a share 700 ms late, the Open of a file typed there goes on past
+    // the dialog's wait for its look and opens it as the look answers.
+    {
+        FileDialog::Setup elsewhere;
+        elsewhere.folder = other;
+        FileDialog::Dialog lateOpen(elsewhere);
+        lateOpen.show();
+        ASSERT_TRUE(listedAt(lateOpen, other));
+        auto* box = lateOpen.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(box);
+        box->setText(files + QStringLiteral("/f0002.pdf"));
+        share.lateMs->store(700);
+        walk(share, pings,
+             {{"Open typed on the share", [&] { key(*box, Qt::Key_Return); },
+               [&] { return !lateOpen.isVisible() && lateOpen.result() == QDialog::Accepted; }}},
+             "a share 700 ms late");
+        share.answer();
+        EXPECT_EQ(lateOpen.chosenPath(), files + QStringLiteral("/f0002.pdf"));
+    }
+
     // Open on a file of the stopped share, chosen by Return on its row,
     // takes it as the listing has it.
     FileDialog::Dialog open(setup);
