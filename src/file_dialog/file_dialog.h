@@ -35,6 +35,7 @@ class FilesMenu;
 class FolderModel;
 class ListView;
 class NameCompletions;
+class BoundedLook;
 class OwnSelection;
 class PlacesBar;
 
@@ -128,6 +129,7 @@ private:
     bool shownOnce_ = false;
 
     FolderModel* model_ = nullptr;
+    BoundedLook* accepting_ = nullptr;  // Open's or Save's look at the file chosen
     QItemSelectionModel* selection_ = nullptr;
     OwnSelection* ownSelection_ = nullptr;
     Label* prompt_ = nullptr;

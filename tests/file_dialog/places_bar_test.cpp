@@ -252,7 +252,7 @@ TEST_F(PlacesBarTest, AGonePlaceReachedByTheArrowsAClickOrReturnIsRefusedWithThe
     d.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
     bar.setFolder(qs(a.path()));
-    ASSERT_TRUE(bar.goneAt(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.goneAt(2); }, 10000));
     ListBox& list = bar.list();
     ASSERT_TRUE(TestSupport::giveKeys(list));
     ASSERT_EQ(list.currentIndex().row(), 1);
@@ -451,7 +451,7 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyedAndReadableInEachPalette
     const qint64 icon = item.icon().cacheKey();
     std::filesystem::remove(folder);
     d.bar->setFolder(qs(top.path()));
-    EXPECT_TRUE(bar.goneAt(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.goneAt(1); }, 10000));
     EXPECT_EQ(item.toolTip(), QString()) << "a gone place's tip";
     EXPECT_EQ(shownName(bar, 1), QStringLiteral("kept")) << "a gone place keeps its name";
     EXPECT_NE(item.icon().cacheKey(), icon);
@@ -482,7 +482,7 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyedAndReadableInEachPalette
     d.dialog.setPalette(QPalette());
     std::filesystem::create_directory(folder);
     d.bar->setFolder(qs(top.path()));
-    EXPECT_FALSE(bar.goneAt(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.goneAt(1); }, 10000));
     EXPECT_EQ(item.foreground().style(), Qt::NoBrush);
 }
 
