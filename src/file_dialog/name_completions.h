@@ -50,6 +50,10 @@ private:
     void place();
     void step(int by);
     void take(int row);
+    // A screen reader told of a row the keys stepped onto hears the box's
+    // focus again once no row is current or the list hides: its focus would
+    // stay on a row no longer shown.
+    void focusBackToBox();
 
     TextField& box_;
     FolderModel& shown_;
@@ -57,6 +61,7 @@ private:
     QListView* list_ = nullptr;
     QStringListModel* rows_ = nullptr;
     QString lead_;
+    bool rowTold_ = false;  // a row stepped onto was told as the focus, and the box's focus not since
     bool wanted_ = false;  // the person's latest edit asks for completions (none since Escape or a choice)
 };
 
