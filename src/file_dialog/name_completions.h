@@ -7,6 +7,8 @@
 // keeps the focus, Down and Up step through the rows (each written into the
 // box as it becomes current, as the toolkit's completer does), Return takes
 // the current row, Escape closes the list, and an emptied box closes it.
+// A screen reader hears the list show and hide, and the row stepped onto
+// as the focus until the list has no row current or hides.
 #pragma once
 #include <QObject>
 #include <QPointer>
