@@ -256,7 +256,8 @@ private:
     // The current place told as the focus (a row made current tells itself).
     void tellCurrent() {
         QAccessibleInterface* list = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(this) : nullptr;
-        QAccessibleInterface* cell = list && list->tableInterface() ? list->tableInterface()->cellAt(currentIndex().row(), 0) : nullptr;
+        QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+        QAccessibleInterface* cell = table ? table->cellAt(currentIndex().row(), 0) : nullptr;
         if (!cell) return;
         QAccessibleEvent told(this, QAccessible::Focus);
         told.setChild(list->indexOfChild(cell));

@@ -26,8 +26,9 @@
 // the last row); on the bottom edge, the row that the view shows next below
 // its bottom row (drawn nowhere: its state says it is not showing), or
 // where no row follows, a scroll bar of the view, the vertical first
-// (the empty part where it shows none: no row). A reader then reads the rows in view from the top row (cut
-// or whole) to the bottom row, and asks only of those.
+// (the empty part where it shows none: no row). A reader then reads the
+// rows in view from the top row (cut or whole) to the bottom row, and asks
+// only of those.
 #pragma once
 #include <QAccessible>
 #include <QDBusMessage>
