@@ -62,18 +62,7 @@ protected:
     // The program up, CRI's Open dialog open with the keys in its name box
     // and Orca there; the dialog's window (into `dialog`).
     void openDialog(ProbeRun& program, AtspiObject& app, AtspiObject& dialog) {
-        client.beforeEachCall([&] { program.drain(); });
-        ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
-        const std::optional<AtspiObject> found = client.application();
-        ASSERT_TRUE(found);
-        app = *found;
-        const std::optional<AtspiObject> lamps = openCrisLamps(app);
-        ASSERT_TRUE(lamps);
-        const std::optional<AtspiObject> load =
-            client.waitForObject(client.windowOf(*lamps), QStringLiteral("push button"), QStringLiteral("Load..."));
-        ASSERT_TRUE(load);
-        (void)client.press(*load, 200ms);
-        const std::optional<AtspiObject> files = shownFilesView(client, app);
+        const std::optional<AtspiObject> files = openCrisLoadDialog(program, app);
         ASSERT_TRUE(files) << "no Open dialog showing its files";
         dialog = client.windowOf(*files);
         const std::optional<AtspiObject> box =

@@ -113,17 +113,8 @@ protected:
 
 TEST_F(FileViewsMouseReview, OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAtOnceAndGoesOnToTheFiles) {
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
-    client.beforeEachCall([&] { program.drain(); });
-    ASSERT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
-    const std::optional<AtspiObject> app = client.application();
-    ASSERT_TRUE(app);
-    const std::optional<AtspiObject> lamps = openCrisLamps(*app);
-    ASSERT_TRUE(lamps);
-    const std::optional<AtspiObject> load =
-        client.waitForObject(client.windowOf(*lamps), QStringLiteral("push button"), QStringLiteral("Load..."));
-    ASSERT_TRUE(load);
-    (void)client.press(*load, 200ms);
-    const std::optional<AtspiObject> shown = shownFilesView(client, *app);
+    AtspiObject app;
+    const std::optional<AtspiObject> shown = openCrisLoadDialog(program, app);
     ASSERT_TRUE(shown) << "no Open dialog showing its files";
     const AtspiObject dialog = client.windowOf(*shown);
     const std::string title = client.name(dialog).toStdString();
@@ -135,7 +126,7 @@ TEST_F(FileViewsMouseReview, OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAt
     std::optional<AtspiObject> files;
     ASSERT_TRUE(client.waitFor(
         [&] {
-            files = shownFilesView(client, *app);
+            files = shownFilesView(client, app);
             return files && tableInt(*files, "NColumns") == 1 && tableInt(*files, "NRows") == kFiles;
         },
         120s))
