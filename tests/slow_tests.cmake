@@ -51,3 +51,5 @@ set_tests_properties("EveryWindow/FocusShown.EveryTabStopShowsTheKeysUnderEveryP
 # reader's requests: 39-41 s.
 set_tests_properties(LargeFolderTyped.AFolderOf100000FilesTypedThenReturnLeavesTheProgramAnsweringAReader PROPERTIES TIMEOUT 240)
 set_tests_properties(FileListOnBus.TheListViewIsATableOfTheShownFoldersFilesAndTheKeysSelectTheFileTheyReach PROPERTIES TIMEOUT 240)  # 3,000 files listed
+# A folder of 250,000 files made, listed in the List View and read by Orca's mouse review: 20 s.
+set_tests_properties(FileViewsMouseReview.OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAtOnceAndGoesOnToTheFiles PROPERTIES TIMEOUT 300)

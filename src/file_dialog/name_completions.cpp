@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 
+#include "app/accessibility/accessible_events.h"
 #include "app/widgets/text_field.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/open_target.h"
@@ -49,6 +50,7 @@ NameCompletions::NameCompletions(TextField& box, FolderModel& shown) : QObject(&
         if (wanted_) fill();
     });
     box.installEventFilter(this);
+    list_->installEventFilter(this);
     if (QWidget* window = box.window()) window->installEventFilter(this);
 }
 
@@ -114,6 +116,7 @@ void NameCompletions::fill() {
         list_->setCurrentIndex(rows_->index(int(at), 0));
     else
         list_->setCurrentIndex({});
+    if (!list_->currentIndex().isValid()) focusBackToBox();
     place();
 }
 
@@ -131,7 +134,13 @@ void NameCompletions::place() {
         size.setWidth(std::min(size.width(), area.width()));
     }
     list_->setGeometry(QRect(at, size));
-    if (!list_->isVisible()) list_->show();
+    if (!list_->isVisible()) {
+        list_->show();
+        // The framework tells no show of a window of the tooltip's kind (its
+        // hide it tells): a screen reader would keep the list as hidden from
+        // its first hide on, and read none of its rows.
+        AccessibleEvents::tellShowing(*list_, true);
+    }
 }
 
 void NameCompletions::step(int by) {
@@ -141,6 +150,7 @@ void NameCompletions::step(int by) {
     const int next = std::clamp(now + by, 0, count - 1);
     const QModelIndex index = rows_->index(next, 0);
     list_->setCurrentIndex(index);
+    rowTold_ = true;  // told as the focus as it became current
     list_->scrollTo(index);
     // The current row written into the box, as the toolkit's completer
     // writes it; the list stays for the next step.
@@ -154,7 +164,17 @@ void NameCompletions::take(int row) {
     box_.setFocus(Qt::OtherFocusReason);
 }
 
+void NameCompletions::focusBackToBox() {
+    if (!rowTold_) return;
+    rowTold_ = false;
+    if (box_.hasFocus()) AccessibleEvents::tellFocus(box_);
+}
+
 bool NameCompletions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_) {
+        if (event->type() == QEvent::Hide) focusBackToBox();
+        return false;
+    }
     if (watched != &box_) {
         // The dialog moved, hid or lost the keys: the list does not stay behind.
         const QEvent::Type type = event->type();

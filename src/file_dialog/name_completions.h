@@ -8,6 +8,8 @@
 // box as it becomes current, as the toolkit's completer does), Return (and
 // Enter) takes the current row and goes on to the box, which opens it as a
 // name typed, Escape closes the list, and an emptied box closes it.
+// A screen reader hears the list show and hide, and the row stepped onto
+// as the focus until the list has no row current or hides.
 #pragma once
 #include <QObject>
 #include <QPointer>
@@ -51,6 +53,10 @@ private:
     void place();
     void step(int by);
     void take(int row);
+    // A screen reader told of a row the keys stepped onto hears the box's
+    // focus again once no row is current or the list hides: its focus would
+    // stay on a row no longer shown.
+    void focusBackToBox();
 
     TextField& box_;
     FolderModel& shown_;
@@ -58,6 +64,7 @@ private:
     QListView* list_ = nullptr;
     QStringListModel* rows_ = nullptr;
     QString lead_;
+    bool rowTold_ = false;  // a row stepped onto was told as the focus, and the box's focus not since
     bool wanted_ = false;  // the person's latest edit asks for completions (none since Escape or a choice)
 };
 

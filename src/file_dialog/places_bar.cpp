@@ -1,5 +1,6 @@
 #include "file_dialog/places_bar.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -24,6 +25,7 @@
 #include <numeric>
 #include <optional>
 
+#include "app/accessibility/accessible_events.h"
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/readable_text.h"
@@ -165,12 +167,21 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
+        // The list's focus told first, its current place's after: the
+        // framework tells the list's own after the focus-in, where a screen
+        // reader would keep the list and say no place (a place the folder
+        // shown is not is current but not selected, and a reader goes from
+        // a list to its selected row alone), though the screen frames it
+        // and its menu acts on it.
+        AccessibleEvents::tellFocus(*this);
         // With no place current (the folder shown is none) the keys come to
         // the first place with a folder, whose menu has a row to choose, as
         // the toolkit's list would to its first row: nothing is chosen.
         if (!currentIndex().isValid() && rowCount() > 0 && event->reason() != Qt::MouseFocusReason) {
             const Marking quiet(*this);
             selectionModel()->setCurrentIndex(model()->index(bar_.keysRow(), 0), QItemSelectionModel::NoUpdate);
+        } else if (currentIndex().isValid()) {
+            tellCurrent();
         }
         ListBox::focusInEvent(event);
     }
@@ -244,6 +255,17 @@ protected:
     }
 
 private:
+    // The current place told as the focus (a row made current tells itself).
+    void tellCurrent() {
+        QAccessibleInterface* list = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(this) : nullptr;
+        QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+        QAccessibleInterface* cell = table ? table->cellAt(currentIndex().row(), 0) : nullptr;
+        if (!cell) return;
+        QAccessibleEvent told(this, QAccessible::Focus);
+        told.setChild(list->indexOfChild(cell));
+        QAccessible::updateAccessibility(&told);
+    }
+
     // A place of this bar moves; folders from elsewhere are copied in.
     std::optional<Qt::DropAction> takenAs(const QDropEvent& event) const {
         if (!draggedPlace(event.mimeData()).isEmpty())

@@ -21,8 +21,10 @@
 // is marked, and as the bar takes the keys its current place (the one its
 // menu keys open on) is the first place with a folder, else Computer: the
 // Menu key and Shift+F10 open the menu there on its first row, in any
-// folder. A menu of no row to choose (Computer's, whose "Remove" is
-// disabled) opens by the keys not at all, and the bell says so.
+// folder. As the bar takes the keys its current place is told to a screen
+// reader as the focus, so that the place framed is the place said. A menu
+// of no row to choose (Computer's, whose "Remove" is disabled) opens by the
+// keys not at all, and the bell says so.
 //
 // The bar is as wide as its widest place, icon and name whole, at the font
 // shown: as it first shows and as its font changes it widens in its

@@ -57,7 +57,7 @@ TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithN
         SCOPED_TRACE(std::to_string(rows) + " rows");
         // Each heading drawn, at its middle, its top and bottom edges and
         // on the frame above it; the list's corner and the heading's name
-        // the first heading; nothing below the heading where no row is.
+        // the first heading; the list's empty part below the heading where no row is.
         std::vector<AtspiObject> headings;
         for (const AtspiObject& c : client.children(*lamps))
             if (client.roleName(c) == QLatin1String("column header")) headings.push_back(c);
@@ -82,8 +82,11 @@ TEST_F(ListPlacesOnBus, PointsOnTheHeadingNameItAndPlacesWithNoCellNameNoneWithN
         }
         for (const QPoint p : {box.topLeft(), client.extents(headings.front()).topLeft()})
             EXPECT_EQ(at(*lamps, p).text(), headings.front().text()) << "the corner at " << p.x() << "," << p.y();
-        if (rows == 0) {
-            EXPECT_TRUE(at(*lamps, box.center()).isNull()) << "below the heading, where no row is";
+        if (rows == 0) {  // the list's empty part: no cell, and some object (none sends a reader through every child)
+            const AtspiObject empty = at(*lamps, box.center());
+            EXPECT_FALSE(empty.isNull()) << "below the heading, where no row is";
+            EXPECT_NE(empty.text(), lamps->text()) << "the list itself, below the heading";
+            EXPECT_EQ(client.roleName(empty), QStringLiteral("filler")) << "below the heading, where no row is";
         }
         // No cell before the first row or column, at the count or far past
         // it: no object, and no index; the corner in no row or column.

@@ -15,6 +15,7 @@
 
 #include "support/atspi_bus.h"
 #include "support/lamps_home.h"
+#include "support/open_dialog_on_bus.h"
 #include "support/temp_files.h"
 
 namespace TestSupport {
@@ -51,6 +52,26 @@ protected:
         if (!found) return std::nullopt;
         app = *found;
         return openCrisLamps(app);
+    }
+
+    // With the program started (`program`, its real messages), once its
+    // launcher and application are up (into `app`), CRI's Load... pressed:
+    // the Open dialog's shown view of its files (the dialog its window), or
+    // nothing where any of them never came.
+    std::optional<AtspiObject> openCrisLoadDialog(ProbeRun& program, AtspiObject& app) {
+        using namespace std::chrono_literals;
+        client.beforeEachCall([p = &program] { p->drain(); });
+        EXPECT_TRUE(program.waitForLine("LAUNCHER", 90s)) << program.output();
+        const std::optional<AtspiObject> found = client.application();
+        if (!found) return std::nullopt;
+        app = *found;
+        const std::optional<AtspiObject> lamps = openCrisLamps(app);
+        if (!lamps) return std::nullopt;
+        const std::optional<AtspiObject> load =
+            client.waitForObject(client.windowOf(*lamps), QStringLiteral("push button"), QStringLiteral("Load..."));
+        if (!load) return std::nullopt;
+        (void)client.press(*load, 200ms);
+        return shownFilesView(client, app);
     }
 
     // A table's figure (NRows, NColumns) and cell on the bus.

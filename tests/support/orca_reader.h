@@ -13,7 +13,9 @@
 // read, not on disk: its log is written a line at a time (else what it
 // said for a key shows only kilobytes later), and it starts beside another
 // desktop's Orca of the same user (another run of the test), which it
-// would refuse. Its messages are English whatever the test's locale.
+// would refuse. Its messages are English whatever the test's locale. A
+// test may have its mouse review on (OrcaSettings), as a setting of the
+// run alone: Orca's settings file stays its defaults.
 //
 // Every process it starts ends with it (and with the test process, however
 // that ends: spawnChild). Where a program it needs is missing, it is not
@@ -47,9 +49,15 @@
 
 namespace TestSupport {
 
+// How Orca is set up beyond its defaults: mouse review on (it says what
+// the pointer comes to rest over).
+struct OrcaSettings {
+    bool mouseReview = false;
+};
+
 class OrcaReader {
 public:
-    explicit OrcaReader(const AtspiDesktop& desktop) : display_(desktop.display()) {
+    explicit OrcaReader(const AtspiDesktop& desktop, OrcaSettings settings = {}) : display_(desktop.display()) {
         using namespace std::chrono_literals;
         for (const char* program : {"pulseaudio", "speech-dispatcher", "orca", "xdotool"})
             if (found(program).empty()) {
@@ -98,7 +106,13 @@ public:
             "g = {'__name__': 'orca_launched', '__file__': script, '__builtins__': builtins}\n"
             "exec(compile(open(script, encoding='utf-8').read(), script, 'exec'), g)\n"
             "g['otherOrcas'] = lambda: []\n"
-            "g['open'] = lambda f, mode='r', *a, **k: builtins.open(f, mode, buffering=1, encoding='utf-8')\n"
+            "g['open'] = lambda f, mode='r', *a, **k: builtins.open(f, mode, buffering=1, encoding='utf-8')\n" +
+            std::string(settings.mouseReview
+                            ? "import orca.settings_manager as sm\n"
+                              "asked = sm.SettingsManager.getSetting\n"
+                              "sm.SettingsManager.getSetting = lambda self, name: True if name == 'enableMouseReview' "
+                              "else asked(self, name)\n"
+                            : "") +
             "sys.exit(g['main']())\n";
         std::filesystem::create_directories(home / "orca-settings");
         const int out = note("orca.out");

@@ -72,8 +72,15 @@ QAccessibleInterface* belowTheRows(QAccessibleInterface& table, const QAbstractI
     return nullptr;
 }
 
+// The view's own empty part, where it draws no cell or heading: its
+// viewport, a child of the view that is none of the table's cells, and
+// holds nothing a reader would say.
+QAccessibleInterface* emptyPart(const QAbstractItemView& view) {
+    return QAccessible::queryAccessibleInterface(view.viewport());
+}
+
 // What is at a point within the table's rectangle.
-QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemView& view, QPoint at) {
+QAccessibleInterface* drawnOrScrollAt(QAccessibleInterface& table, const QAbstractItemView& view, QPoint at) {
     const QRect content = contentOf(view);
     if (content.isEmpty()) return nullptr;
     const QRect inner(view.mapToGlobal(view.contentsRect().topLeft()), view.contentsRect().size());
@@ -85,6 +92,16 @@ QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemVi
     for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
         if (bar && bar->isVisible() && onScreen(*bar).contains(at)) return QAccessible::queryAccessibleInterface(bar);
     return content.contains(at) ? drawnAt(table, view, at) : nullptr;  // nothing between or beside the scroll bars
+}
+
+// What is at a point within the table's rectangle: where nothing is drawn,
+// the view's empty part. A reader answered no object there (or the table
+// itself) asks each child of the table in turn whether it holds the point:
+// at every point of a long list's empty part (Orca's mouse review), a
+// request for each of its rows.
+QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemView& view, QPoint at) {
+    if (QAccessibleInterface* drawn = drawnOrScrollAt(table, view, at)) return drawn;
+    return emptyPart(view);
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST(RowSelection, ARequestToSelectChangesNothingAndIsRefusedUnderADialog) {
 // what is across it (the heading or the row beside the left edge, the
 // heading below the top), and the bottom edge, where a reader finds the
 // end of the rows in view, the row the list shows next (drawn nowhere: not
-// showing) or, at the end, the scroll bar; nothing below the last row. A
+// showing) or, at the end, the scroll bar; the list's empty part (its viewport) below the last row. A
 // row scrolled under the heading is never named and is not showing.
 // Mended fault: the list asked its view for the row at a point on its
 // heading or frame as if the point lay in its rows, and the frame took
@@ -353,12 +353,14 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
         << "a point outside the list is the bridge's";
 
     // A list whose rows end above its bottom (no scroll bar down shows):
-    // nothing below them, nor on the left edge beside.
+    // the list's empty part below them, and on the left edge beside (no
+    // cell, and never no object, which sends a reader through every child).
     while (l.list->rowCount() > 2) l.list->RemoveRow(l.list->rowCount() - 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 20000));
     const QRect lastRow = global(port, l.list->visualRect(l.list->model()->index(1, 0)));
-    EXPECT_EQ(named(QPoint(lastRow.center().x(), lastRow.bottom() + 10)), path(nullptr)) << "below the last row";
-    EXPECT_EQ(named(QPoint(box.left(), lastRow.bottom() + 10)), path(nullptr)) << "the left edge below the last row";
+    const std::string empty = path(QAccessible::queryAccessibleInterface(port));
+    EXPECT_EQ(named(QPoint(lastRow.center().x(), lastRow.bottom() + 10)), empty) << "below the last row";
+    EXPECT_EQ(named(QPoint(box.left(), lastRow.bottom() + 10)), empty) << "the left edge below the last row";
     // The bottom edge: the scroll bar across where it shows, else nothing.
     QScrollBar* across = l.list->horizontalScrollBar();
     l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -366,7 +368,7 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(QAccessible::queryAccessibleInterface(across)));
     l.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !across->isVisible(); }, 20000));
-    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), path(nullptr)) << "the bottom edge";
+    EXPECT_EQ(named(QPoint(box.left(), box.bottom())), empty) << "the bottom edge";
 
     // A list of no rows: its heading is drawn, and named as before
     // (mended fault: found through a cell of the first row, it was named
@@ -374,7 +376,7 @@ TEST(RowSelection, APointNamesACellOnlyWhereTheListDrawsIt) {
     while (l.list->rowCount() > 0) l.list->RemoveRow(l.list->rowCount() - 1);
     SCOPED_TRACE("no rows");
     ASSERT_NO_FATAL_FAILURE(checkHeadings());
-    EXPECT_EQ(named(shown.center()), path(nullptr)) << "where no row is";
+    EXPECT_EQ(named(shown.center()), empty) << "where no row is";
     // Each column's heading its own, of a list that shows its headings.
     const auto headingOf = [&](int column) {
         return pathOfReply(busAnswer(busCall(l.face, "org.a11y.atspi.Table", "GetColumnHeader", {column}))).toStdString();

@@ -151,10 +151,10 @@ TEST(FileListShape, TheListViewTellsTheShownFoldersFilesOneCellEach) {
             EXPECT_EQ(namedAt(face, drawn), AccessibilityBus::pathOf(cell)) << "the point on the file";
         }
         if (count == 3) {  // the files fill one short column: the view's far corner
-                           // holds none
+                           // holds none, and is the view's empty part
             const QPoint empty =
                 f.files->viewport()->mapToGlobal(f.files->viewport()->rect().bottomRight() - QPoint(2, 2));
-            EXPECT_EQ(namedAt(face, empty), AccessibilityBus::pathOf(nullptr));
+            EXPECT_EQ(namedAt(face, empty), AccessibilityBus::pathOf(QAccessible::queryAccessibleInterface(f.files->viewport())));
         }
     }
 }

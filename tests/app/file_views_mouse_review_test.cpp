@@ -1,0 +1,175 @@
+// What the screen reader Orca says as the pointer rests over the Open
+// dialog's List View of a folder of 250,000 files (support/orca_reader.h:
+// Orca 43 with its mouse review on, the pointer moved on the test's
+// desktop): at the view's end, over the last file it says the file; over
+// the view's empty part (below the last file of the last column, or right
+// of that column) it finds the view's empty part and says nothing; back
+// over a file it says that file. Orca's own log names what it found at the
+// point.
+// Mended fault: the view answered no object over its empty part, and Orca
+// then asked each of its 250,000 children whether it held the point: silent
+// 10 s the first time and minutes the next, the keys it would have taken
+// reaching the program meanwhile.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDBusMessage>
+#include <QRect>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/atspi_bus.h"
+#include "support/desktop_keymap.h"
+#include "support/lamps_on_bus.h"
+#include "support/open_dialog_on_bus.h"
+#include "support/orca_reader.h"
+#include "support/temp_files.h"
+#include "support/x_focus.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kFiles = 250000;
+constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+
+std::string fileName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "f%06d.txt", i);
+    return name;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "[" + l + "] ";
+    return out;
+}
+
+class FileViewsMouseReview : public LampsOnBus {
+protected:
+    void SetUp() override {
+        LampsOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (int i = 0; i < kFiles; ++i) {
+            const int fd = ::open((folder / fileName(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0) << fileName(i);
+            ::close(fd);
+        }
+        orca.emplace(desktop, OrcaSettings{.mouseReview = true});
+        SKIP_OR_FAIL_UNLESS_READY(*orca);
+    }
+
+    bool movePointer(QPoint to) {
+        return std::system(("DISPLAY=" + desktop.display() + " xdotool mousemove " + std::to_string(to.x()) + " " +
+                            std::to_string(to.y()))
+                               .c_str()) == 0;
+    }
+
+    // What Orca's mouse review found at the point, as its log names it
+    // ("[filler | ]", "None"), logged after the log's first `since` bytes;
+    // empty until it has.
+    std::string foundAt(QPoint p, std::size_t since) {
+        const std::string line = "MOUSE REVIEW: Object at (" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") is ";
+        const std::string_view log = std::string_view(orca->log()).substr(since);
+        const std::size_t at = log.find(line);
+        if (at == std::string_view::npos) return {};
+        const std::size_t end = log.find('\n', at);
+        if (end == std::string_view::npos) return {};
+        return std::string(log.substr(at + line.size(), end - at - line.size()));
+    }
+
+    // The pointer onto the file's cell, and Orca says the file.
+    void expectFileSaid(const AtspiObject& files, int row) {
+        const std::string name = fileName(row);
+        SCOPED_TRACE(name);
+        const QRect cell = client.extents(cellAt(files, row, 0));
+        ASSERT_FALSE(cell.isEmpty());
+        const std::size_t since = orca->log().size();
+        ASSERT_TRUE(movePointer(cell.center()));
+        std::vector<std::string> said;
+        EXPECT_TRUE(client.waitFor(
+            [&] {
+                said = orcaUtterances(std::string_view(orca->log()).substr(since));
+                for (const std::string& s : said)
+                    if (s.rfind(name, 0) == 0) return true;
+                return false;
+            },
+            60s))
+            << "the file never said; Orca said " << joined(said) << ", found " << foundAt(cell.center(), since);
+    }
+
+    std::optional<OrcaReader> orca;
+};
+
+TEST_F(FileViewsMouseReview, OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAtOnceAndGoesOnToTheFiles) {
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    AtspiObject app;
+    const std::optional<AtspiObject> shown = openCrisLoadDialog(program, app);
+    ASSERT_TRUE(shown) << "no Open dialog showing its files";
+    const AtspiObject dialog = client.windowOf(*shown);
+    const std::string title = client.name(dialog).toStdString();
+    const std::vector<AtspiObject> buttons = client.find(
+        dialog, [&](const AtspiObject& o) { return client.name(o) == QLatin1String("List View"); },
+        [&](const AtspiObject& o) { return client.name(o) != QLatin1String("Files"); });
+    ASSERT_FALSE(buttons.empty()) << "no List View button";
+    ASSERT_TRUE(client.press(buttons.front()));
+    std::optional<AtspiObject> files;
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            files = shownFilesView(client, app);
+            return files && tableInt(*files, "NColumns") == 1 && tableInt(*files, "NRows") == kFiles;
+        },
+        120s))
+        << "the List View never showed the folder's files";
+    // The keys on the files, End: the view at its end.
+    ASSERT_EQ(client.call(*files, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
+              QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) != 0; }, 60s));
+    ASSERT_TRUE(client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s));
+    ASSERT_TRUE(pressOnDesktop(desktop.display(), "End"));
+    const auto current = [&] {
+        return client
+            .name(AtspiClient::reference(
+                client.call(*files, QStringLiteral("org.a11y.atspi.Selection"), QStringLiteral("GetSelectedChild"), {0})))
+            .toStdString();
+    };
+    ASSERT_TRUE(client.waitFor([&] { return current() == fileName(kFiles - 1); }, 60s)) << "End never reached the last file";
+    QRect last;
+    ASSERT_TRUE(client.waitFor(
+        [&] {
+            last = client.extents(cellAt(*files, kFiles - 1, 0));
+            return !last.isEmpty() && client.extents(*files).contains(last);
+        },
+        60s))
+        << "the last file never came into view";
+
+    ASSERT_NO_FATAL_FAILURE(expectFileSaid(*files, kFiles - 1));
+    // The empty part: below the last file in its column, else right of that column.
+    const QRect box = client.extents(*files);
+    std::optional<QPoint> empty;
+    if (box.bottom() - last.bottom() > 3 * last.height()) empty = QPoint(last.center().x(), last.bottom() + last.height());
+    else if (box.right() - last.right() > 3 * last.height()) empty = QPoint(last.right() + last.height(), last.center().y());
+    ASSERT_TRUE(empty) << "the view shows no empty part: the last file at " << last.x() << "," << last.y() << " in "
+                       << box.width() << "x" << box.height();
+    const std::size_t since = orca->log().size();
+    ASSERT_TRUE(movePointer(*empty));
+    std::string found;
+    EXPECT_TRUE(client.waitFor([&] { return !(found = foundAt(*empty, since)).empty(); }, 60s))
+        << "Orca never found what is at the point";
+    EXPECT_EQ(found, "[filler | ]") << "not the view's empty part";
+    ASSERT_NO_FATAL_FAILURE(expectFileSaid(*files, kFiles - 2));
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
