@@ -2,7 +2,11 @@
 // step at a time, each entry's keys and kind made once as it comes in, the
 // orders kept by merging, a watched folder's change read as a pass that
 // adds, changes and takes out only the entries it finds changed, and a new
-// column or filter answered from the kept orders. Each step hands the main
+// column or filter answered from the kept orders. The entries gone from the
+// folder are let go once they are half as many as those kept (the kept
+// ones numbered anew in new chunks), so that what a listing holds stays
+// within a small factor of what the folder holds now, whatever came and
+// went, at a cost amortised over the entries that went. Each step hands the main
 // thread a new Listing where enough has changed (a tenth of a second's
 // reading, the folder's end, a request answered), never more: the main
 // thread only swaps what it shows. Only the folder listed is watched, from
@@ -58,6 +62,8 @@ private:
     quint32 kindOf(const FolderEntry& entry);
     void mark(quint32 id, quint8 bits);
     void endPass();
+    // The gone entries let go where they are half as many as those kept.
+    void compactIfDue();
     void publish();
     bool current() const { return wanted.load() == generation_; }
 
@@ -81,6 +87,9 @@ private:
     static constexpr quint8 kOut = 8;       // to be taken out of the orders
     std::vector<quint8> state_;
     bool anyOut_ = false;
+    quint32 dropped_ = 0;  // entries gone from the folder, not yet let go
+    quint64 era_ = 0;      // the times the entries were numbered anew
+    std::shared_ptr<const Renumbering> renumbered_;  // to go with the next Listing
 
     QFileSystemWatcher* watcher_ = nullptr;  // made on this thread, as the first folder is listed
     std::unique_ptr<FolderReading> reading_;
