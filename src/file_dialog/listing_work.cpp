@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "file_dialog/entry_renumbering.h"
 #include "platform/file_name_kinds.h"
 
 namespace FileDialog {
@@ -205,6 +206,7 @@ void ListingWork::compactIfDue() {
         if (const quint32 now = to.of(id); now != Renumbering::kGone) state[now] = state_[id];
     state_ = std::move(state);
     for (auto it = ids_.begin(); it != ids_.end(); ++it) *it = to.of(*it);
+    ids_.squeeze();  // its table as large as the names kept need, not as the most there once
     orders_.renumber(to);
     entries_ = std::move(c.entries);
     kinds_ = std::move(c.kinds);
