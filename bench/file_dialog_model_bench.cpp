@@ -11,7 +11,8 @@
 // And a shown folder of 100 files whose names come and go, as a build's or
 // a logger's temporary files do: the main thread's CPU and longest pass
 // while 10,000 or 50,000 files are made and removed, and what the process
-// grew by meanwhile.
+// grew by meanwhile. And a folder of 20,000 files of which 12,000 are
+// removed at once, until the model shows the rest.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -129,6 +130,32 @@ void BM_FolderModelComingAndGoing(benchmark::State& state) {
     }
 }
 
+// A shown folder of 20,000 files of which 12,000 are removed at once (a
+// build's clean, an archive's files taken out): the main thread measured
+// until the model shows what is left, its longest pass the stand-still a
+// person would meet as the listing lets the gone entries go.
+void BM_FolderModelMostRemoved(benchmark::State& state) {
+    BenchApp::ensure();
+    constexpr int kFiles = 100000, kRemoved = 60000;
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/velquor-removed-bench-XXXXXX"));
+    if (!dir.isValid()) return state.SkipWithError("the folder could not be made");
+    const auto nameOf = [](int i) { return QStringLiteral("lamp-%1.txt").arg(i, 6, 10, QLatin1Char('0')); };
+    for (auto _ : state) {
+        for (int i = 0; i < kFiles; ++i)
+            if (QFile f(dir.filePath(nameOf(i))); !f.open(QIODevice::WriteOnly)) return state.SkipWithError("no file");
+        auto model = std::make_unique<FileDialog::FolderModel>();
+        Passes listing;
+        model->setFolder(dir.path());
+        listing.until([&] { return model->complete() && model->rowCount() == kFiles; });
+        for (int i = 0; i < kRemoved; ++i) QFile::remove(dir.filePath(nameOf(int(qint64(i) * kFiles / kRemoved))));
+        Passes removed;
+        removed.until([&] { return model->rowCount() == kFiles - kRemoved; });
+        report(state, removed, "removal");
+        for (int i = 0; i < kFiles; ++i) QFile::remove(dir.filePath(nameOf(i)));
+        model.reset();
+    }
+}
+
 // The toolkit's model of the same folder with the program's kinds, without
 // a view.
 void BM_ToolkitModel(benchmark::State& state) {
@@ -175,4 +202,5 @@ void BM_ToolkitModel(benchmark::State& state) {
 
 BENCHMARK(BM_FolderModel)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FolderModelComingAndGoing)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FolderModelMostRemoved)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ToolkitModel)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

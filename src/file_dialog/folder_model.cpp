@@ -95,7 +95,11 @@ void FolderModel::reorder(const std::function<void()>& change) {
 
 void FolderModel::take(std::shared_ptr<const Listing> listing) {
     ++work_.listings;
+    std::shared_ptr<const Listing> before = listing_;
     reorder([&] { listing_ = std::move(listing); });
+    // Freed on the listing's thread: the entries let go at once (a
+    // folder's worth where most of it went) cost the main thread nothing.
+    index_.release(std::move(before));
     emit listed();
 }
 
