@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <functional>
 
+#include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/folder_on_disk.h"
 #include "file_dialog/kept_current.h"
@@ -78,6 +79,22 @@ TEST(GoneEntries, FilesOfNewNamesMadeAndRemovedInAShownFolderLeaveItsEntriesAndT
     const double grownMiB = (double(most) - double(warmed)) / (1024.0 * 1024.0);
     RecordProperty("heap_grown_kib", int(grownMiB * 1024));
     EXPECT_LT(grownMiB, 8.0) << "the heap grew by " << grownMiB << " MiB from batch 10 to batch " << kBatches;
+
+    // The orders kept through the renumberings: a completion, another
+    // column and a filter answer from them as from a folder listed anew.
+    QStringList fifties;
+    for (int i = 50; i < 60; ++i) fifties << QStringLiteral("m-0%1.txt").arg(i);
+    EXPECT_EQ(model.completions(QStringLiteral("m-05"), 20), fifties);
+    const quint64 listings = model.work().listings;
+    model.sort(3, Qt::DescendingOrder);
+    ASSERT_TRUE(waitFor([&] { return model.work().listings > listings; }));
+    EXPECT_EQ(model.rowCount(), kKept);
+    model.setFilter(FileDialog::EntryFilter({QStringLiteral("m-05*")}, false, false));
+    ASSERT_TRUE(waitFor([&] { return model.rowCount() == 10; })) << model.rowCount() << " rows";
+    QStringList shown = namesOf(model);
+    shown.sort();
+    EXPECT_EQ(shown, fifties);
+    EXPECT_EQ(model.entryAt(selection.currentIndex().row())->name, chosen);
 }
 
 // Changes in a folder of f0 to f9 that take out enough entries to have the
