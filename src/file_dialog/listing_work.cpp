@@ -183,13 +183,31 @@ void ListingWork::endPass() {
     }
     seen_ = std::vector<bool>();
     if (!complete_) changed_ = true;
+    const bool first = !complete_;
     complete_ = true;
-    publish();
+    if (first)
+        publish();
+    else
+        handChange();
     if (again_) {
         again_ = false;
         firstPass_ = false;
         startPass();
     }
+}
+
+void ListingWork::handChange() {
+    const qint64 since = lastHanded_.isValid() ? lastHanded_.elapsed() : kHandEvery;
+    if (since >= kHandEvery) {
+        publish();
+        return;
+    }
+    if (!handLater_) {
+        handLater_ = new QTimer(this);
+        handLater_->setSingleShot(true);
+        connect(handLater_, &QTimer::timeout, this, [this] { publish(); });
+    }
+    if (!handLater_->isActive()) handLater_->start(int(kHandEvery - since));
 }
 
 void ListingWork::compactIfDue() {
@@ -269,6 +287,7 @@ void ListingWork::publish() {
     listing->renumbered = std::move(renumbered_);
     renumbered_.reset();
     sinceHanded_.restart();
+    lastHanded_.start();
     hand_(std::move(listing));
 }
 

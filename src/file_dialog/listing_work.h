@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -62,6 +63,11 @@ private:
     quint32 kindOf(const FolderEntry& entry);
     void mark(quint32 id, quint8 bits);
     void endPass();
+    // A changed folder's pass ended: handed at once where the last Listing
+    // went a tenth of a second ago or more, else once it has (the changes
+    // of a folder whose files come and go by the hundred a second cost the
+    // main thread ten swaps a second at the most).
+    void handChange();
     // The gone entries let go where they are half as many as those kept.
     void compactIfDue();
     void publish();
@@ -101,6 +107,9 @@ private:
     QString failure_;
     bool changed_ = false;  // something to hand over
     QElapsedTimer sinceHanded_;
+    QElapsedTimer lastHanded_;        // since the last Listing handed
+    QTimer* handLater_ = nullptr;     // a change's Listing put off
+
 };
 
 }  // namespace FileDialog

@@ -38,7 +38,7 @@ QString churnName(int batch, int file) {
 TEST(GoneEntries, FilesOfNewNamesMadeAndRemovedInAShownFolderLeaveItsEntriesAndTheHeapBoundedByWhatItHoldsNow) {
     FolderOnDisk dir;
     ASSERT_TRUE(dir.valid());
-    constexpr int kKept = 100, kBatch = 500, kBatches = 100;  // 50,000 files made and removed
+    constexpr int kKept = 100, kBatch = 1000, kBatches = 50;  // 50,000 files made and removed
     for (int i = 0; i < kKept; ++i) ASSERT_TRUE(dir.file(QStringLiteral("m-%1.txt").arg(i, 3, 10, QLatin1Char('0'))));
     const QString chosen = QStringLiteral("m-050.txt");
 
@@ -69,8 +69,8 @@ TEST(GoneEntries, FilesOfNewNamesMadeAndRemovedInAShownFolderLeaveItsEntriesAndT
         ASSERT_EQ(model.entryAt(current.row())->name, chosen);
         ASSERT_EQ(selection.selectedRows(), QModelIndexList{current});
         // The heap once the first batches have made what a batch needs.
-        if (batch == 9) warmed = TestSupport::heapInUse();
-        if (batch > 9) most = std::max(most, TestSupport::heapInUse());
+        if (batch == 4) warmed = TestSupport::heapInUse();
+        if (batch > 4) most = std::max(most, TestSupport::heapInUse());
     }
     EXPECT_LE(mostHeld, quint32(2 * kKept)) << "entries held with " << kKept << " files in the folder";
     // Each file made held more than 700 bytes while it was listed (its name
@@ -78,7 +78,7 @@ TEST(GoneEntries, FilesOfNewNamesMadeAndRemovedInAShownFolderLeaveItsEntriesAndT
     // would be over 30 MB held.
     const double grownMiB = (double(most) - double(warmed)) / (1024.0 * 1024.0);
     RecordProperty("heap_grown_kib", int(grownMiB * 1024));
-    EXPECT_LT(grownMiB, 8.0) << "the heap grew by " << grownMiB << " MiB from batch 10 to batch " << kBatches;
+    EXPECT_LT(grownMiB, 8.0) << "the heap grew by " << grownMiB << " MiB from batch 5 to batch " << kBatches;
 
     // The orders kept through the renumberings: a completion, another
     // column and a filter answer from them as from a folder listed anew.
