@@ -30,6 +30,11 @@ int foldersFirst(const FolderEntry& a, const FolderEntry& b) {
 }  // namespace
 
 bool ahead(int column, const FolderEntry& a, quint32 aId, const FolderEntry& b, quint32 bId, const KindsTable& kinds) {
+    return ahead(column, a, aId, kinds, b, bId, kinds);
+}
+
+bool ahead(int column, const FolderEntry& a, quint32 aId, const KindsTable& aKinds, const FolderEntry& b, quint32 bId,
+           const KindsTable& bKinds) {
     switch (column) {
     case int(Column::Name):
         if (const int f = foldersFirst(a, b)) return f < 0;
@@ -39,8 +44,8 @@ bool ahead(int column, const FolderEntry& a, quint32 aId, const FolderEntry& b, 
         if (!a.isFolder() && a.size != b.size) return a.size < b.size;
         return byName(a, aId, b, bId);
     case int(Column::Type):
-        if (a.type != b.type)
-            if (const int c = kinds.keys[a.type].compare(kinds.keys[b.type]); c != 0) return c < 0;
+        if (a.type != b.type || &aKinds != &bKinds)
+            if (const int c = aKinds.keys[a.type].compare(bKinds.keys[b.type]); c != 0) return c < 0;
         return byName(a, aId, b, bId);
     case int(Column::Modified):
         if (a.modified != b.modified) return a.modified < b.modified;
@@ -80,6 +85,17 @@ void ColumnOrders::remove(const std::vector<bool>& gone) {
                      [&](quint32 id) { return id >= gone.size() || !gone[id]; });
         work_.merged += order->size();
         order = std::move(kept);
+    }
+}
+
+void ColumnOrders::renumber(const Renumbering& renumbering) {
+    for (auto& order : orders_) {
+        auto renumbered = std::make_shared<Order>();
+        renumbered->reserve(order->size());
+        for (const quint32 id : *order)
+            if (const quint32 now = renumbering.of(id); now != Renumbering::kGone) renumbered->push_back(now);
+        work_.merged += order->size();
+        order = std::move(renumbered);
     }
 }
 

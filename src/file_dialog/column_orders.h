@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "file_dialog/entry_renumbering.h"
 #include "file_dialog/entry_store.h"
 #include "file_dialog/kinds_table.h"
 
@@ -37,6 +38,9 @@ public:
     void add(std::vector<quint32> ids, const EntryStore& entries, const KindsTable& kinds);
     // Takes out the entries marked gone (by id).
     void remove(const std::vector<bool>& gone);
+    // Each entry by its new number (those gone left out): the renumbering
+    // keeps the entries' order, so each order stays sorted.
+    void renumber(const Renumbering& renumbering);
 
     // What the orders did, for the tests that count it: entries sorted
     // among those that came with them, entries passed over in merges and
@@ -55,5 +59,9 @@ private:
 // Whether entry a comes before entry b in a column's ascending order (the
 // code points' order where column is kColumns).
 bool ahead(int column, const FolderEntry& a, quint32 aId, const FolderEntry& b, quint32 bId, const KindsTable& kinds);
+// The same, of entries whose kinds are in tables of their own (an entry of
+// a listing before one whose gone entries were let go, beside its entries).
+bool ahead(int column, const FolderEntry& a, quint32 aId, const KindsTable& aKinds, const FolderEntry& b, quint32 bId,
+           const KindsTable& bKinds);
 
 }  // namespace FileDialog

@@ -182,6 +182,13 @@ void FolderIndex::show(Column column, const EntryFilter& filter) {
     }, Qt::QueuedConnection);
 }
 
+void FolderIndex::release(std::shared_ptr<const Listing> listing) {
+    if (!thread_ || !listing) return;
+    // Destroyed with the event where the thread ends first.
+    QMetaObject::invokeMethod(thread_->work, [held = std::move(listing)]() mutable { held.reset(); },
+                              Qt::QueuedConnection);
+}
+
 void FolderIndex::receive(std::shared_ptr<const Listing> listing) {
     if (listing->generation != generation_) return;  // of a folder asked for before
     receive_(std::move(listing));

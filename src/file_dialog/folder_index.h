@@ -32,6 +32,11 @@ public:
     quint64 list(const QString& folder, Column column, const EntryFilter& filter);
     // The rows shown in another column's order or under another filter.
     void show(Column column, const EntryFilter& filter);
+    // A listing no longer shown, let go on the current folder's thread:
+    // what it alone holds (entries gone from the folder, chunks copied since)
+    // is freed there, never on the main thread. Freed here where no folder
+    // is listed.
+    void release(std::shared_ptr<const Listing> listing);
 
     quint64 generation() const { return generation_; }
 

@@ -47,12 +47,13 @@ int FolderModel::rowOfId(const Listing& listing, quint32 id) const {
 // The row an entry no longer shown would stand at among the rows shown, by
 // the listing's column and the model's order, found by halves: the row
 // after it, or the last row where it would come after every row (-1 where
-// no row is shown).
-int FolderModel::rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id) const {
+// no row is shown). Its kind is in kinds, the table of the listing it was
+// shown in (a listing that let gone entries go has a table of its own).
+int FolderModel::rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id, const KindsTable& kinds) const {
     const Order& shown = *listing.shown;
     const int column = int(listing.column);
     const auto after = std::partition_point(shown.begin(), shown.end(), [&](quint32 other) {
-        return ahead(column, listing.entries.at(other), other, entry, id, *listing.kinds);
+        return ahead(column, listing.entries.at(other), other, *listing.kinds, entry, id, kinds);
     });
     const int place = int(after - shown.begin()), rows = int(shown.size());
     return std::min(order_ == Qt::AscendingOrder ? place : rows - place, rows - 1);
@@ -77,10 +78,13 @@ void FolderModel::reorder(const std::function<void()>& change) {
     to.reserve(from.size());
     for (qsizetype i = 0; i < from.size(); ++i) {
         const quint32 id = ids[size_t(i)];
-        const int row = rowOfId(*listing_, id);
+        // Where the listing let its gone entries go, its entries are
+        // numbered anew: the row's entry by its number there.
+        const quint32 now = listing_->idFrom(*before, id);
+        const int row = now == Renumbering::kGone ? -1 : rowOfId(*listing_, now);
         to.append(row < 0 ? QModelIndex() : index(row, from.at(i).column()));
         if (row >= 0 || rowAfterGone(from.at(i).row()) >= 0) continue;
-        if (const int next = rowWhere(*listing_, before->entries.at(id), id); next >= 0)
+        if (const int next = rowWhere(*listing_, before->entries.at(id), id, *before->kinds); next >= 0)
             gone_.emplace_back(from.at(i).row(), next);
     }
     work_.rowsCarried += quint64(from.size());
@@ -90,7 +94,11 @@ void FolderModel::reorder(const std::function<void()>& change) {
 
 void FolderModel::take(std::shared_ptr<const Listing> listing) {
     ++work_.listings;
+    std::shared_ptr<const Listing> before = listing_;
     reorder([&] { listing_ = std::move(listing); });
+    // Freed on the listing's thread: the entries let go at once (a
+    // folder's worth where most of it went) cost the main thread nothing.
+    index_.release(std::move(before));
     emit listed();
 }
 

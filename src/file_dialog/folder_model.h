@@ -68,6 +68,11 @@ public:
     const Work& work() const { return work_; }
     // What the listing's thread had done by the listing shown.
     const ColumnOrders::Work& listingWork() const { return listing_->work; }
+    // The entries the listing shown holds, shown or not (those gone from
+    // the folder not yet let go among them), and the kinds' texts, for the
+    // tests that bound them.
+    quint32 entriesHeld() const { return listing_->entries.size(); }
+    quint32 kindsHeld() const { return quint32(listing_->kinds->texts.size()); }
 
 signals:
     // A listing was taken (the folder grew, changed, or came in whole).
@@ -77,7 +82,7 @@ private:
     void take(std::shared_ptr<const Listing> listing);
     quint32 idAt(const Listing& listing, int row) const;
     int rowOfId(const Listing& listing, quint32 id) const;
-    int rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id) const;
+    int rowWhere(const Listing& listing, const FolderEntry& entry, quint32 id, const KindsTable& kinds) const;
     void reorder(const std::function<void()>& change);
 
     FolderIndex index_;

@@ -1,9 +1,12 @@
 // What the listing's thread hands the main thread each time a folder's
-// listing has grown or changed: every entry read (shared chunks), the
-// kinds' texts, the orders kept, and the rows shown in the chosen column's
-// ascending order under the chosen filter, with each entry's place among
-// them. Never changed once handed over, so that the main thread reads it
-// without a lock while the listing goes on.
+// listing has grown or changed: every entry read and not yet let go
+// (shared chunks), the kinds' texts, the orders kept, and the rows shown in
+// the chosen column's ascending order under the chosen filter, with each
+// entry's place among them. Where the entries gone from the folder were
+// let go, the entries are numbered anew: the first listing of each such
+// era holds the table from the numbers before to its own. Never changed
+// once handed over, so that the main thread reads it without a lock while
+// the listing goes on.
 #pragma once
 #include <QString>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "file_dialog/column_orders.h"
 #include "file_dialog/entry_filter.h"
+#include "file_dialog/entry_renumbering.h"
 #include "file_dialog/entry_store.h"
 #include "file_dialog/kinds_table.h"
 
@@ -30,8 +34,17 @@ struct Listing {
     bool complete = false;  // the folder read to its end
     QString failure;        // why the folder could not be read (the system's words)
     ColumnOrders::Work work;  // what the orders had done when it was handed over
+    quint64 era = 0;          // the times its entries were numbered anew
+    std::shared_ptr<const Renumbering> renumbered;  // from the era before's numbers (its first listing's)
 
     qint32 placeOf(quint32 id) const { return id < rowOf->size() ? (*rowOf)[id] : -1; }
+    // The id here of the entry numbered id in before (a listing of the same
+    // folder handed earlier, or this one), kGone where it was let go.
+    quint32 idFrom(const Listing& before, quint32 id) const {
+        if (before.era == era) return id;
+        if (before.era + 1 == era && renumbered) return renumbered->of(id);
+        return Renumbering::kGone;
+    }
 };
 
 }  // namespace FileDialog

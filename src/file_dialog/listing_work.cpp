@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "file_dialog/entry_renumbering.h"
 #include "platform/file_name_kinds.h"
 
 namespace FileDialog {
@@ -51,6 +52,9 @@ void ListingWork::list(const QString& folder, quint64 generation, Column column,
     pending_.clear();
     state_.clear();
     anyOut_ = false;
+    dropped_ = 0;
+    era_ = 0;
+    renumbered_.reset();
     firstPass_ = true;
     firstStep_ = true;
     again_ = false;
@@ -169,6 +173,7 @@ void ListingWork::endPass() {
             if (seen_[id] || (state_[id] & kDropped)) continue;
             ids_.remove(entries_.at(id).name);
             mark(id, kDropped);
+            ++dropped_;
             if (state_[id] & kInOrders) {
                 state_[id] |= kOut;
                 anyOut_ = true;
@@ -176,14 +181,59 @@ void ListingWork::endPass() {
             changed_ = true;
         }
     }
+    seen_ = std::vector<bool>();
     if (!complete_) changed_ = true;
+    const bool first = !complete_;
     complete_ = true;
-    publish();
+    if (first)
+        publish();
+    else
+        handChange();
     if (again_) {
         again_ = false;
         firstPass_ = false;
         startPass();
     }
+}
+
+void ListingWork::handChange() {
+    const qint64 since = lastHanded_.isValid() ? lastHanded_.elapsed() : kHandEvery;
+    if (since >= kHandEvery) {
+        publish();
+        return;
+    }
+    if (!handLater_) {
+        handLater_ = new QTimer(this);
+        handLater_->setSingleShot(true);
+        connect(handLater_, &QTimer::timeout, this, [this] { publish(); });
+    }
+    if (!handLater_->isActive()) handLater_->start(int(kHandEvery - since));
+}
+
+void ListingWork::compactIfDue() {
+    // Between passes only (entries are dropped as a pass ends), so that no
+    // pass's record of the entries it met is renumbered under it.
+    const quint32 kept = entries_.size() - dropped_;
+    if (reading_ || dropped_ == 0 || 2 * quint64(dropped_) < quint64(kept)) return;
+    // Called where no entry waits to go into the orders or out of them
+    // (pending_ is empty): the orders hold the kept entries alone.
+    Compacted c = compacted(entries_, *kinds_, [this](quint32 id) { return id >= state_.size() || !(state_[id] & kDropped); });
+    const Renumbering& to = c.renumbering;
+    std::vector<quint8> state(c.entries.size(), 0);
+    for (quint32 id = 0; id < state_.size(); ++id)
+        if (const quint32 now = to.of(id); now != Renumbering::kGone) state[now] = state_[id];
+    state_ = std::move(state);
+    for (auto it = ids_.begin(); it != ids_.end(); ++it) *it = to.of(*it);
+    ids_.squeeze();  // its table as large as the names kept need, not as the most there once
+    orders_.renumber(to);
+    entries_ = std::move(c.entries);
+    kinds_ = std::move(c.kinds);
+    kindsHanded_ = false;
+    dropped_ = 0;
+    ++era_;
+    // Handed with the Listing that publish() makes next (every compaction
+    // is made there, after its look that the listing is still wanted).
+    renumbered_ = std::make_shared<const Renumbering>(std::move(c.renumbering));
 }
 
 void ListingWork::publish() {
@@ -208,6 +258,7 @@ void ListingWork::publish() {
     }
     pending_.clear();
     orders_.add(std::move(in), entries_, *kinds_);
+    compactIfDue();
 
     auto listing = std::make_shared<Listing>();
     listing->folder = folder_;
@@ -232,7 +283,11 @@ void ListingWork::publish() {
     listing->complete = complete_ && !reading_;
     listing->failure = failure_;
     listing->work = orders_.work();
+    listing->era = era_;
+    listing->renumbered = std::move(renumbered_);
+    renumbered_.reset();
     sinceHanded_.restart();
+    lastHanded_.start();
     hand_(std::move(listing));
 }
 

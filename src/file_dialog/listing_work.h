@@ -2,7 +2,11 @@
 // step at a time, each entry's keys and kind made once as it comes in, the
 // orders kept by merging, a watched folder's change read as a pass that
 // adds, changes and takes out only the entries it finds changed, and a new
-// column or filter answered from the kept orders. Each step hands the main
+// column or filter answered from the kept orders. The entries gone from the
+// folder are let go once they are half as many as those kept (the kept
+// ones numbered anew in new chunks), so that what a listing holds stays
+// within a small factor of what the folder holds now, whatever came and
+// went, at a cost amortised over the entries that went. Each step hands the main
 // thread a new Listing where enough has changed (a tenth of a second's
 // reading, the folder's end, a request answered), never more: the main
 // thread only swaps what it shows. Only the folder listed is watched, from
@@ -13,6 +17,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -58,6 +63,13 @@ private:
     quint32 kindOf(const FolderEntry& entry);
     void mark(quint32 id, quint8 bits);
     void endPass();
+    // A changed folder's pass ended: handed at once where the last Listing
+    // went a tenth of a second ago or more, else once it has (the changes
+    // of a folder whose files come and go by the hundred a second cost the
+    // main thread ten swaps a second at the most).
+    void handChange();
+    // The gone entries let go where they are half as many as those kept.
+    void compactIfDue();
     void publish();
     bool current() const { return wanted.load() == generation_; }
 
@@ -81,6 +93,9 @@ private:
     static constexpr quint8 kOut = 8;       // to be taken out of the orders
     std::vector<quint8> state_;
     bool anyOut_ = false;
+    quint32 dropped_ = 0;  // entries gone from the folder, not yet let go
+    quint64 era_ = 0;      // the times the entries were numbered anew
+    std::shared_ptr<const Renumbering> renumbered_;  // to go with the next Listing
 
     QFileSystemWatcher* watcher_ = nullptr;  // made on this thread, as the first folder is listed
     std::unique_ptr<FolderReading> reading_;
@@ -92,6 +107,9 @@ private:
     QString failure_;
     bool changed_ = false;  // something to hand over
     QElapsedTimer sinceHanded_;
+    QElapsedTimer lastHanded_;        // since the last Listing handed
+    QTimer* handLater_ = nullptr;     // a change's Listing put off
+
 };
 
 }  // namespace FileDialog
