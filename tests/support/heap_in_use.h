@@ -15,7 +15,8 @@
 #endif
 
 #if defined(VELQUOR_HEAP_BY_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
