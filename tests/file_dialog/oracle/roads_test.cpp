@@ -373,6 +373,43 @@ TEST_F(Road, ReturnInAViewOnAFileNotSelectedOpensWhatTheBoxNames) {
     EXPECT_EQ(Oracle::text(ours.folder), Oracle::text(toolkit.folder));
 }
 
+// A file clicked, the box then edited by hand, then the same file clicked
+// again: the box names it again, in each view; a Ctrl+click on it then
+// unselects it and leaves the box as it is.
+TEST_F(Road, AFileClickedAgainAfterTheBoxWasEditedIsNamedAgain) {
+    Lamps lamps;
+    for (const char* view : {"detailModeButton", "listModeButton"}) {
+        SCOPED_TRACE(view);
+        std::array<std::array<Met, 2>, 2> met;  // after the click again, after the Ctrl+click
+        int at = 0;
+        walk(lamps.request(Mode::Save), Lamps::kRows, [&](Person& p) {
+            p.click(view);
+            EXPECT_TRUE(p.clickRow(QStringLiteral("lamp2.txt")));
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("lamp2.txt"); }, 5000));
+            QLineEdit* box = TestSupport::nameBox(p.dialog());
+            p.giveKeysTo(*box);
+            p.press(Qt::Key_End);
+            p.press(Qt::Key_Backspace);
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("lamp2.tx") && m.selected.isEmpty(); }, 5000))
+                << Oracle::said(Oracle::metIn(p.dialog()));
+            EXPECT_TRUE(p.clickRow(QStringLiteral("lamp2.txt")));
+            p.until([](const Met& m) { return m.name == QLatin1String("lamp2.txt"); }, 5000);
+            met[0][std::size_t(at)] = Oracle::metIn(p.dialog());
+            QAbstractItemView* shown = Oracle::shownView(p.dialog());
+            const QModelIndex row = shown->model()->index(Oracle::rowsOf(*shown).indexOf(QStringLiteral("lamp2.txt")), 0, shown->rootIndex());
+            QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::ControlModifier, shown->visualRect(row).center());
+            p.until([](const Met& m) { return m.selected.isEmpty(); }, 5000);
+            met[1][std::size_t(at++)] = Oracle::metIn(p.dialog());
+        });
+        EXPECT_EQ(Oracle::text(met[0][0].name), "lamp2.txt") << "the oracle";
+        for (const std::array<Met, 2>& m : met) {
+            EXPECT_EQ(Oracle::text(m[1].name), Oracle::text(m[0].name));
+            EXPECT_EQ(Oracle::text(m[1].selected), Oracle::text(m[0].selected));
+            EXPECT_EQ(Oracle::text(m[1].current), Oracle::text(m[0].current));
+        }
+    }
+}
+
 // A file the person clicked, renamed by F2, stays their choice, current
 // and selected in each view as in the toolkit's dialog. The box names it by
 // its new name where the toolkit's keeps the old one, on purpose: Save
