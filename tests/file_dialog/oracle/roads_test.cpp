@@ -175,6 +175,23 @@ TEST_F(Road, ASavesClickOnAFileInTheListViewNamesItInTheBox) {
     EXPECT_EQ(Oracle::text(ours.name), Oracle::text(toolkit.name));
 }
 
+// The field a rename opens over a row in the shown view, given `name` by
+// the keys and Return; null (a failure added) where no field opened.
+QLineEdit* nameInField(Person& p, const QString& name) {
+    QLineEdit* field = nullptr;
+    EXPECT_TRUE(FolderTest::waitFor([&] {
+        for (QLineEdit* e : Oracle::shownView(p.dialog())->findChildren<QLineEdit*>())
+            if (e->isVisible()) field = e;
+        return field != nullptr;
+    }, 5000));
+    if (!field) return nullptr;
+    p.giveKeysTo(*field);
+    p.press(Qt::Key_A, Qt::ControlModifier);
+    p.type(name);
+    p.press(Qt::Key_Return);
+    return field;
+}
+
 // A name typed into Save As stays through a New Folder named by the keys,
 // in a folder of files only (the new folder then the last of the folders).
 TEST_F(Road, ANameTypedIntoASaveStaysThroughANewFolder) {
@@ -193,17 +210,8 @@ TEST_F(Road, ANameTypedIntoASaveStaysThroughANewFolder) {
         ++made;
         const QString name = QStringLiteral("Gamma%1").arg(made);
         // The new folder's name is edited in a field over its row.
-        QLineEdit* field = nullptr;
-        EXPECT_TRUE(FolderTest::waitFor([&] {
-            for (QLineEdit* e : Oracle::shownView(*d)->findChildren<QLineEdit*>())
-                if (e->isVisible()) field = e;
-            return field != nullptr;
-        }, 5000));
+        QLineEdit* field = nameInField(p, name);
         if (!field) continue;
-        p.giveKeysTo(*field);
-        p.press(Qt::Key_A, Qt::ControlModifier);
-        p.type(name);
-        p.press(Qt::Key_Return);
         EXPECT_TRUE(p.until([&](const Met& m) { return m.rows.contains(name) && !field->isVisible(); }, 10000))
             << Oracle::said(Oracle::metIn(*d));
         met[which == Which::Toolkit ? 0 : 1] = Oracle::metIn(*d);
@@ -432,17 +440,8 @@ TEST_F(Road, AClickedFileRenamedByF2StaysTheChoiceNamedByItsNewName) {
             EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("s3.txt"); }, 5000));
             p.giveKeysTo(*Oracle::shownView(*d));
             p.press(Qt::Key_F2);
-            QLineEdit* field = nullptr;
-            EXPECT_TRUE(FolderTest::waitFor([&] {
-                for (QLineEdit* e : Oracle::shownView(*d)->findChildren<QLineEdit*>())
-                    if (e->isVisible()) field = e;
-                return field != nullptr;
-            }, 5000));
+            QLineEdit* field = nameInField(p, QStringLiteral("s9.txt"));
             if (!field) continue;
-            p.giveKeysTo(*field);
-            p.press(Qt::Key_A, Qt::ControlModifier);
-            p.type(QStringLiteral("s9.txt"));
-            p.press(Qt::Key_Return);
             const QString boxed = which == Which::Ours ? QStringLiteral("s9.txt") : QStringLiteral("s3.txt");
             EXPECT_TRUE(p.until([&](const Met& m) {
                 return m.rows.contains(QStringLiteral("s9.txt")) && !field->isVisible() && m.current == QLatin1String("s9.txt") &&
