@@ -681,12 +681,18 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
             switch (key->key()) {
             case Qt::Key_Backspace: up(); return true;
             case Qt::Key_Return:
-            case Qt::Key_Enter:
-                // A row gone into or accepted once: the key goes no further
-                // to the dialog's default button.
-                if (view->currentIndex().isValid()) activate(view->currentIndex());
+            case Qt::Key_Enter: {
+                // A folder current is gone into, a file selected opened; a
+                // file current but not selected is no choice of the person's,
+                // and the key accepts what the box names, as the toolkit's
+                // dialog does. Once: the key goes no further to the dialog's
+                // default button.
+                const QModelIndex current = view->currentIndex();
+                const FolderEntry* entry = current.isValid() ? model_->entryAt(current.row()) : nullptr;
+                if (entry && (entry->isFolder() || isRowSelected(*selection_, current.row()))) activate(current);
                 else accept();
                 return true;
+            }
             default: break;
             }
         }

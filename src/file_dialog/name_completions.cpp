@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/accessibility/accessible_events.h"
 #include "app/widgets/text_field.h"
@@ -65,7 +67,9 @@ void NameCompletions::hide() {
 }
 
 NameCompletions::Typed NameCompletions::typed() const {
-    const QString text = box_.text();
+    // What was typed, not a row stepped onto: the rows stay those of the
+    // text typed as the folder's listing comes in.
+    const QString& text = typedText_;
     const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
     if (slash < 0 && !text.startsWith(QLatin1Char('~'))) return {shown_.folder(), text, {}};
     if (slash < 0) return {};  // "~user": no folder to complete in
@@ -89,6 +93,7 @@ FolderModel& NameCompletions::modelFor(const QString& folder) {
 
 void NameCompletions::update() {
     wanted_ = true;
+    typedText_ = box_.text();
     if (box_.text().isEmpty()) {
         hide();
         return;
@@ -146,7 +151,17 @@ void NameCompletions::place() {
 void NameCompletions::step(int by) {
     const int count = rows_->rowCount();
     if (count == 0) return;
-    const int now = list_->currentIndex().isValid() ? list_->currentIndex().row() : (by > 0 ? -1 : count);
+    const bool onRow = list_->currentIndex().isValid();
+    const int now = onRow ? list_->currentIndex().row() : (by > 0 ? -1 : count);
+    // A step off either end leaves the rows: the box holds what was typed
+    // again (the next step comes in at the other end), as the toolkit's
+    // completer wraps. A page's step stops at the end.
+    if (onRow && std::abs(by) == 1 && (now + by < 0 || now + by >= count)) {
+        list_->setCurrentIndex({});
+        list_->scrollToTop();
+        box_.setText(typedText_);
+        return;
+    }
     const int next = std::clamp(now + by, 0, count - 1);
     const QModelIndex index = rows_->index(next, 0);
     list_->setCurrentIndex(index);

@@ -5,7 +5,9 @@
 // show in a list below the box, a row of one height each, that never takes
 // the keys from the box nor from an input method composing there: the box
 // keeps the focus, Down and Up step through the rows (each written into the
-// box as it becomes current, as the toolkit's completer does), Return (and
+// box as it becomes current, as the toolkit's completer does, and one step
+// off either end leaving the rows for the text typed, put back in the box),
+// Return (and
 // Enter) takes the current row and goes on to the box, which opens it as a
 // name typed, Escape closes the list, and an emptied box closes it.
 // A screen reader hears the list show and hide, and the row stepped onto
@@ -65,6 +67,7 @@ private:
     QStringListModel* rows_ = nullptr;
     QString lead_;
     bool rowTold_ = false;  // a row stepped onto was told as the focus, and the box's focus not since
+    QString typedText_;  // the person's latest edit: what the rows complete, put back off their ends
     bool wanted_ = false;  // the person's latest edit asks for completions (none since Escape or a choice)
 };
 

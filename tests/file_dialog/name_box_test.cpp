@@ -343,4 +343,34 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
     }
 }
 
+// The completions stay those of the text typed when the folder changes
+// while a row is stepped onto: a file that comes joins them, the row
+// stepped onto stays current and in the box (the rows were those of the
+// row's own name, the others gone).
+TEST(NameBox, TheCompletionsStayThoseOfTheTypedTextAsTheFolderChanges) {
+    FolderOnDisk disk;
+    for (const char* name : {"lamp1.txt", "lamp2.txt", "lamp3.txt", "other.txt"}) ASSERT_TRUE(disk.file(QLatin1String(name)));
+    DrivenDialog d(Maker::Ours, false, disk.path());
+    ASSERT_TRUE(d.shownWith(true, 4));
+    ASSERT_TRUE(TestSupport::giveKeys(d.box()));
+    FolderTest::typeAsDelivered(QStringLiteral("lamp"));
+    ASSERT_TRUE(waitFor([&] { return d.completionsUp(); }));
+    keyAsDelivered(Qt::Key_Down);
+    ASSERT_EQ(d.box().text(), QStringLiteral("lamp1.txt"));
+    ASSERT_TRUE(disk.file(QStringLiteral("lamp4.txt")));
+    const auto* list = qobject_cast<QAbstractItemView*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("nameCompletions")) return w;
+        return static_cast<QWidget*>(nullptr);
+    }());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitFor([&] { return list->model()->rowCount() == 4; })) << list->model()->rowCount() << " rows";
+    EXPECT_TRUE(d.completionsUp());
+    EXPECT_EQ(list->currentIndex().data().toString(), QStringLiteral("lamp1.txt"));
+    EXPECT_EQ(d.box().text(), QStringLiteral("lamp1.txt"));
+    // The next step goes on from there through the rows of what was typed.
+    keyAsDelivered(Qt::Key_Down);
+    EXPECT_EQ(d.box().text(), QStringLiteral("lamp2.txt"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 // of docs/file_dialog_roads.md.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -174,6 +175,23 @@ TEST_F(Road, ASavesClickOnAFileInTheListViewNamesItInTheBox) {
     EXPECT_EQ(Oracle::text(ours.name), Oracle::text(toolkit.name));
 }
 
+// The field a rename opens over a row in the shown view, given `name` by
+// the keys and Return; null (a failure added) where no field opened.
+QLineEdit* nameInField(Person& p, const QString& name) {
+    QLineEdit* field = nullptr;
+    EXPECT_TRUE(FolderTest::waitFor([&] {
+        for (QLineEdit* e : Oracle::shownView(p.dialog())->findChildren<QLineEdit*>())
+            if (e->isVisible()) field = e;
+        return field != nullptr;
+    }, 5000));
+    if (!field) return nullptr;
+    p.giveKeysTo(*field);
+    p.press(Qt::Key_A, Qt::ControlModifier);
+    p.type(name);
+    p.press(Qt::Key_Return);
+    return field;
+}
+
 // A name typed into Save As stays through a New Folder named by the keys,
 // in a folder of files only (the new folder then the last of the folders).
 TEST_F(Road, ANameTypedIntoASaveStaysThroughANewFolder) {
@@ -192,17 +210,8 @@ TEST_F(Road, ANameTypedIntoASaveStaysThroughANewFolder) {
         ++made;
         const QString name = QStringLiteral("Gamma%1").arg(made);
         // The new folder's name is edited in a field over its row.
-        QLineEdit* field = nullptr;
-        EXPECT_TRUE(FolderTest::waitFor([&] {
-            for (QLineEdit* e : Oracle::shownView(*d)->findChildren<QLineEdit*>())
-                if (e->isVisible()) field = e;
-            return field != nullptr;
-        }, 5000));
+        QLineEdit* field = nameInField(p, name);
         if (!field) continue;
-        p.giveKeysTo(*field);
-        p.press(Qt::Key_A, Qt::ControlModifier);
-        p.type(name);
-        p.press(Qt::Key_Return);
         EXPECT_TRUE(p.until([&](const Met& m) { return m.rows.contains(name) && !field->isVisible(); }, 10000))
             << Oracle::said(Oracle::metIn(*d));
         met[which == Which::Toolkit ? 0 : 1] = Oracle::metIn(*d);
@@ -230,6 +239,219 @@ TEST_F(Road, ACompletionChosenByDownAndReturnOpensItsFile) {
     });
     EXPECT_EQ(Oracle::text(answers[0]), Oracle::text(lamps.disk.at(QStringLiteral("Zebra.txt")))) << "the oracle";
     EXPECT_EQ(Oracle::text(answers[1]), Oracle::text(answers[0]));
+}
+
+// The name box's list of completions is up (a list window of its own,
+// in either dialog).
+bool completionsUp() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QAbstractItemView*>(w)) return true;
+    return false;
+}
+
+// The completions' arrows step past either end to no row, and the box then
+// holds what was typed again; Return there opens what was typed.
+TEST_F(Road, TheCompletionsArrowsPastEitherEndPutBackTheTypedText) {
+    Lamps lamps;
+    struct Steps {
+        const char* what;
+        std::vector<Qt::Key> keys;
+    } roads[] = {
+        {"Down, Up", {Qt::Key_Down, Qt::Key_Up}},
+        {"Down six times", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}},
+        {"Down seven times", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}},
+        {"Up, Down", {Qt::Key_Up, Qt::Key_Down}},
+        {"Down, Up, Up", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}},
+    };
+    for (const Steps& road : roads) {
+        SCOPED_TRACE(road.what);
+        std::array<QString, 2> boxed;
+        int at = 0;
+        walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+            p.type(QStringLiteral("lamp"));  // five rows
+            EXPECT_TRUE(FolderTest::waitFor(completionsUp, 5000));
+            for (const Qt::Key k : road.keys) p.press(k);
+            boxed[std::size_t(at++)] = TestSupport::nameBox(p.dialog())->text();
+            p.press(Qt::Key_Escape);
+            FolderTest::waitFor([] { return !completionsUp(); }, 5000);
+        });
+        EXPECT_EQ(Oracle::text(boxed[1]), Oracle::text(boxed[0]));
+    }
+}
+
+// A completion in a typed path's folder, chosen by Down and taken by
+// Return, opens its file there.
+TEST_F(Road, ACompletionInATypedPathsFolderOpensItsFile) {
+    Lamps lamps;
+    std::array<QString, 2> answers;
+    int at = 0;
+    walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+        // The toolkit's completer shows a folder's names from the first key
+        // after it read them: the last letter typed again until it does.
+        p.type(QStringLiteral("sub/in"));
+        EXPECT_TRUE(FolderTest::waitFor([&] {
+            if (completionsUp()) return true;
+            p.press(Qt::Key_Backspace);
+            p.type(QStringLiteral("n"));
+            return completionsUp();
+        }, 5000));
+        p.press(Qt::Key_Down);
+        p.press(Qt::Key_Return);
+        FolderTest::waitFor([&] { return !p.dialog().isVisible(); }, 5000);
+        answers[std::size_t(at++)] = Oracle::answerOf(p.dialog());
+    });
+    EXPECT_EQ(Oracle::text(answers[0]), Oracle::text(lamps.disk.at(QStringLiteral("sub/inner.txt")))) << "the oracle";
+    EXPECT_EQ(Oracle::text(answers[1]), Oracle::text(answers[0]));
+}
+
+// Escape with the completions up closes the list alone: the dialog stays
+// with what was typed.
+TEST_F(Road, EscapeWithTheCompletionsUpClosesTheListAlone) {
+    Lamps lamps;
+    const auto [toolkit, ours] = walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+        p.type(QStringLiteral("lam"));
+        EXPECT_TRUE(FolderTest::waitFor(completionsUp, 5000));
+        p.press(Qt::Key_Escape);
+        EXPECT_TRUE(FolderTest::waitFor([] { return !completionsUp(); }, 5000));
+        EXPECT_TRUE(p.dialog().isVisible());
+    });
+    EXPECT_EQ(Oracle::text(toolkit.name), "lam") << "the oracle";
+    EXPECT_EQ(Oracle::text(ours.name), Oracle::text(toolkit.name));
+}
+
+// Return in a view whose current row is a file it has not selected opens
+// what the box names: here a file clicked, then another pasted by its path.
+TEST_F(Road, ReturnInAViewOnAFileNotSelectedOpensWhatTheBoxNames) {
+    Lamps lamps;
+    for (const char* view : {"detailModeButton", "listModeButton"}) {
+        SCOPED_TRACE(view);
+        std::array<QString, 2> answers;
+        int at = 0;
+        walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+            p.click(view);
+            EXPECT_TRUE(p.clickRow(QStringLiteral("lamp2.txt")));
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("lamp2.txt"); }, 5000));
+            QLineEdit* box = TestSupport::nameBox(p.dialog());
+            p.giveKeysTo(*box);
+            box->selectAll();
+            QApplication::clipboard()->setText(QStringLiteral("sub/inner.txt"));
+            p.press(Qt::Key_V, Qt::ControlModifier);
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("sub/inner.txt") && m.current == QLatin1String("lamp2.txt"); }, 5000))
+                << Oracle::said(Oracle::metIn(p.dialog()));
+            p.giveKeysTo(*Oracle::shownView(p.dialog()));
+            p.press(Qt::Key_Return);
+            FolderTest::waitFor([&] { return !p.dialog().isVisible(); }, 5000);
+            answers[std::size_t(at++)] = Oracle::answerOf(p.dialog());
+        });
+        EXPECT_EQ(Oracle::text(answers[0]), Oracle::text(lamps.disk.at(QStringLiteral("sub/inner.txt")))) << "the oracle";
+        EXPECT_EQ(Oracle::text(answers[1]), Oracle::text(answers[0]));
+    }
+    // A Save As: a name typed, then Return in the view that took the keys
+    // with its first file current, selected by no one, saves the typed name.
+    FolderOnDisk disk;
+    ASSERT_TRUE(disk.valid());
+    for (const char* n : {"s1.txt", "s2.txt", "s3.txt"}) ASSERT_TRUE(disk.file(QLatin1String(n)));
+    for (const char* view : {"detailModeButton", "listModeButton"}) {
+        SCOPED_TRACE(std::string("Save As, ") + view);
+        std::array<QString, 2> answers;
+        int at = 0;
+        walk({Mode::Save, disk.path(), {}, {}}, 3, [&](Person& p) {
+            p.click(view);
+            p.giveKeysTo(*TestSupport::nameBox(p.dialog()));
+            p.type(QStringLiteral("mydata"));
+            p.giveKeysTo(*Oracle::shownView(p.dialog()));
+            EXPECT_TRUE(p.until([](const Met& m) { return m.current == QLatin1String("s1.txt") && m.selected.isEmpty(); }, 5000))
+                << Oracle::said(Oracle::metIn(p.dialog()));
+            p.press(Qt::Key_Return);
+            FolderTest::waitFor([&] { return !p.dialog().isVisible(); }, 5000);
+            answers[std::size_t(at++)] = Oracle::answerOf(p.dialog());
+        });
+        EXPECT_EQ(Oracle::text(answers[0]), Oracle::text(disk.at(QStringLiteral("mydata")))) << "the oracle";
+        EXPECT_EQ(Oracle::text(answers[1]), Oracle::text(answers[0]));
+    }
+    // A folder current, selected by no one, is gone into.
+    const auto [toolkit, ours] = walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+        p.giveKeysTo(*Oracle::shownView(p.dialog()));
+        EXPECT_TRUE(p.until([](const Met& m) { return m.current == QLatin1String("sub") && m.selected.isEmpty(); }, 5000))
+            << Oracle::said(Oracle::metIn(p.dialog()));
+        p.press(Qt::Key_Return);
+        p.until([&](const Met& m) { return m.folder == lamps.disk.at(QStringLiteral("sub")); }, 5000);
+    });
+    EXPECT_EQ(Oracle::text(toolkit.folder), Oracle::text(lamps.disk.at(QStringLiteral("sub")))) << "the oracle";
+    EXPECT_EQ(Oracle::text(ours.folder), Oracle::text(toolkit.folder));
+}
+
+// A file clicked, the box then edited by hand, then the same file clicked
+// again: the box names it again, in each view; a Ctrl+click on it then
+// unselects it and leaves the box as it is.
+TEST_F(Road, AFileClickedAgainAfterTheBoxWasEditedIsNamedAgain) {
+    Lamps lamps;
+    for (const char* view : {"detailModeButton", "listModeButton"}) {
+        SCOPED_TRACE(view);
+        std::array<std::array<Met, 2>, 2> met;  // after the click again, after the Ctrl+click
+        int at = 0;
+        walk(lamps.request(Mode::Save), Lamps::kRows, [&](Person& p) {
+            p.click(view);
+            EXPECT_TRUE(p.clickRow(QStringLiteral("lamp2.txt")));
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("lamp2.txt"); }, 5000));
+            QLineEdit* box = TestSupport::nameBox(p.dialog());
+            p.giveKeysTo(*box);
+            p.press(Qt::Key_End);
+            p.press(Qt::Key_Backspace);
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("lamp2.tx") && m.selected.isEmpty(); }, 5000))
+                << Oracle::said(Oracle::metIn(p.dialog()));
+            EXPECT_TRUE(p.clickRow(QStringLiteral("lamp2.txt")));
+            p.until([](const Met& m) { return m.name == QLatin1String("lamp2.txt"); }, 5000);
+            met[0][std::size_t(at)] = Oracle::metIn(p.dialog());
+            QAbstractItemView* shown = Oracle::shownView(p.dialog());
+            const QModelIndex row = shown->model()->index(Oracle::rowsOf(*shown).indexOf(QStringLiteral("lamp2.txt")), 0, shown->rootIndex());
+            QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::ControlModifier, shown->visualRect(row).center());
+            p.until([](const Met& m) { return m.selected.isEmpty(); }, 5000);
+            met[1][std::size_t(at++)] = Oracle::metIn(p.dialog());
+        });
+        EXPECT_EQ(Oracle::text(met[0][0].name), "lamp2.txt") << "the oracle";
+        for (const std::array<Met, 2>& m : met) {
+            EXPECT_EQ(Oracle::text(m[1].name), Oracle::text(m[0].name));
+            EXPECT_EQ(Oracle::text(m[1].selected), Oracle::text(m[0].selected));
+            EXPECT_EQ(Oracle::text(m[1].current), Oracle::text(m[0].current));
+        }
+    }
+}
+
+// A file the person clicked, renamed by F2, stays their choice, current
+// and selected in each view as in the toolkit's dialog. The box names it by
+// its new name where the toolkit's keeps the old one, on purpose: Save
+// then acts on the file chosen, not on a name no file has any more.
+TEST_F(Road, AClickedFileRenamedByF2StaysTheChoiceNamedByItsNewName) {
+    for (const char* view : {"detailModeButton", "listModeButton"}) {
+        SCOPED_TRACE(view);
+        std::array<Met, 2> met;
+        int at = 0;
+        for (const Which which : {Which::Toolkit, Which::Ours}) {
+            SCOPED_TRACE(Oracle::nameOf(which));
+            FolderOnDisk disk;
+            ASSERT_TRUE(disk.valid());
+            for (int i = 1; i <= 6; ++i) ASSERT_TRUE(disk.file(QStringLiteral("s%1.txt").arg(i)));
+            const std::unique_ptr<QDialog> d = Oracle::make(which, {Mode::Save, disk.path(), {}, {}});
+            ASSERT_TRUE(Oracle::shownWithRows(*d, 6));
+            Person p(*d);
+            p.click(view);
+            EXPECT_TRUE(p.clickRow(QStringLiteral("s3.txt")));
+            EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("s3.txt"); }, 5000));
+            p.giveKeysTo(*Oracle::shownView(*d));
+            p.press(Qt::Key_F2);
+            QLineEdit* field = nameInField(p, QStringLiteral("s9.txt"));
+            if (!field) continue;
+            const QString boxed = which == Which::Ours ? QStringLiteral("s9.txt") : QStringLiteral("s3.txt");
+            EXPECT_TRUE(p.until([&](const Met& m) {
+                return m.rows.contains(QStringLiteral("s9.txt")) && !field->isVisible() && m.current == QLatin1String("s9.txt") &&
+                       m.selected == QStringList{QStringLiteral("s9.txt")} && m.name == boxed;
+            }, 10000)) << Oracle::said(Oracle::metIn(*d));
+            met[std::size_t(at++)] = Oracle::metIn(*d);
+        }
+        EXPECT_EQ(Oracle::text(met[1].current), Oracle::text(met[0].current));
+        EXPECT_EQ(Oracle::text(met[1].selected), Oracle::text(met[0].selected));
+    }
 }
 
 // The Detail View's heading has its own menu: a row to show or hide each
