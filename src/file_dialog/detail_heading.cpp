@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace FileDialog {
@@ -18,17 +19,11 @@ bool HeadingColumns::valid() const {
 
 DetailHeading::DetailHeading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsMovable(true);
-    setFirstSectionMovable(false);
     // Reached by Tab for its menu, never by a click (which sorts).
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Columns"));
     connect(this, &QHeaderView::sectionMoved, this, [this] {
-        // Name stays first: a column dropped before it goes back behind it.
-        if (visualIndex(int(Column::Name)) != 0) {
-            const QSignalBlocker quiet(this);
-            moveSection(visualIndex(int(Column::Name)), 0);
-        }
-        emit columnsChanged();
+        if (!setting_) emit columnsChanged();
     });
 
     menu_.ConstructContextualMenu = [this](QMenu& menu, int, int) {
@@ -54,8 +49,8 @@ DetailHeading::DetailHeading(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
 
 void DetailHeading::setModel(QAbstractItemModel* model) {
     QHeaderView::setModel(model);
-    // Name stays first: the kit's heading takes its first column as movable
-    // once it has a model.
+    // Name stays first, neither dragged nor dropped before: the kit's
+    // heading takes its first column as movable again once it has a model.
     setFirstSectionMovable(false);
 }
 
@@ -71,15 +66,14 @@ HeadingColumns DetailHeading::columns() const {
 
 void DetailHeading::setColumns(const HeadingColumns& columns) {
     if (!columns.valid() || count() != kColumns) return;
-    const QSignalBlocker quiet(this);
+    // The view told of each move as the kit tells it; columnsChanged() is the person's.
+    const QScopedValueRollback setting(setting_, true);
     for (int place = 0; place < kColumns; ++place) {
         const int column = columns.order[size_t(place)];
         if (visualIndex(column) != place) moveSection(visualIndex(column), place);
     }
     for (int column = int(Column::Size); column < kColumns; ++column)
         setSectionHidden(column, columns.hidden[size_t(column)]);
-    // The signals held back: the view lays itself out anew.
-    viewport()->update();
 }
 
 void DetailHeading::contextMenuEvent(QContextMenuEvent* event) {

@@ -55,6 +55,7 @@ protected:
 private:
     ContextualMenuEvents menu_;
     ContextualMenu::KeyPress menuKey_;
+    bool setting_ = false;  // setColumns() is moving them
 };
 
 }  // namespace FileDialog

@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeView>
@@ -159,9 +160,11 @@ TEST_F(DetailHeadingTest, TheMenuKeyAndShiftF10OpenTheHeadingsMenuOnItsFirstRowO
     EXPECT_EQ(byShiftF10.active, QStringLiteral("Show Size"));
     EXPECT_TRUE(heading.isSectionHidden(int(Column::Size))) << "Escape changed a column";
     EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == &heading; }));
-    // Tab goes on to the files.
+    // Tab goes on to the files, and the heading's frame goes with the keys.
+    const QImage withKeys = heading.grab().toImage();
     ASSERT_TRUE(TestSupport::pressTab());
     EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_NE(heading.grab().toImage(), withKeys) << "no frame showed the heading had the keys";
 }
 
 TEST_F(DetailHeadingTest, AHeadingDraggedOntoAnotherMovesItsColumnThereAndNameStaysFirstAsInTheToolkitsDialog) {

@@ -113,7 +113,7 @@ TEST_F(FolderKeys, EachKeyGoesToItsFolderFromTheNameBoxAndBothViewsAsInTheToolki
             for (const Step& step : steps) {
                 SCOPED_TRACE(step.keys);
                 ASSERT_TRUE(TestSupport::pressIn(*control, step.key, step.mods));
-                EXPECT_TRUE(waitFor([&] { return real(d->folder()) == real(step.to); }))
+                ASSERT_TRUE(waitFor([&] { return real(d->folder()) == real(step.to); }))
                     << "at " << d->folder().toStdString() << ", not " << step.to.toStdString();
             }
             d.reset();

@@ -83,11 +83,17 @@ void choose(FileDialog::Dialog& d) {
         clickHeading(heading, int(Column::Size));
     ASSERT_EQ(heading.sortIndicatorSection(), int(Column::Size));
     ASSERT_EQ(heading.sortIndicatorOrder(), Qt::DescendingOrder);
+    // Each kept as it is made.
+    EXPECT_EQ(Kept::view().sortColumn, Column::Size);
+    EXPECT_EQ(Kept::view().sortOrder, Qt::DescendingOrder);
     chooseInHeadingMenu(heading, QStringLiteral("Show Type"));
     ASSERT_TRUE(heading.isSectionHidden(int(Column::Type)));
+    EXPECT_TRUE(Kept::view().columns.hidden[size_t(Column::Type)]);
     heading.moveSection(heading.visualIndex(int(Column::Modified)), 1);
+    EXPECT_EQ(Kept::view().columns.order[1], int(Column::Modified));
     d.findChild<QAbstractButton*>(QStringLiteral("listModeButton"))->click();
     ASSERT_TRUE(showsList(d));
+    EXPECT_FALSE(Kept::view().detail);
 }
 
 // What a dialog shows of them (each check named).
