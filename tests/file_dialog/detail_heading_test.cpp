@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "app/widgets/contextual_menu.h"
+#include "file_dialog/column_widths.h"
 #include "file_dialog/detail_heading.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/dialog_driving.h"
@@ -120,7 +121,13 @@ TEST_F(DetailHeadingTest, ARightClickOnTheHeadingOpensItsMenuOfTheColumnsWhoseRo
     DetailHeading& heading = view->heading();
     EXPECT_EQ(rowsShown([&] { rightClick(heading, int(Column::Type)); }), toolkitRows);
     const int nameWidth = heading.sectionSize(int(Column::Name));
+    // A column hidden or shown widens none: the dialog does not grow for it
+    // (a hidden column's width of none, taken as too narrow, grew the
+    // dialog at each fit to the screen's edge).
+    int widened = 0;
+    view->columnWidths().onWider([&widened] { ++widened; });
     EXPECT_EQ(rowsShown([&] { rightClick(heading, int(Column::Name)); }, QStringLiteral("Show Type")), toolkitRows);
+    EXPECT_EQ(widened, 0) << "the dialog was grown for a hidden column";
     EXPECT_TRUE(heading.isSectionHidden(int(Column::Type)));
     EXPECT_EQ(order(heading), (QStringList{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date Modified")}));
     EXPECT_TRUE(waitFor([&] { return heading.sectionSize(int(Column::Name)) > nameWidth; })) << "Name not given the room left";
@@ -128,6 +135,7 @@ TEST_F(DetailHeadingTest, ARightClickOnTheHeadingOpensItsMenuOfTheColumnsWhoseRo
               (QStringList{QStringLiteral("[x] Show Size"), QStringLiteral("[ ] Show Type"), QStringLiteral("[x] Show Date Modified")}));
     EXPECT_FALSE(heading.isSectionHidden(int(Column::Type)));
     EXPECT_EQ(order(heading).size(), 4);
+    EXPECT_EQ(widened, 0);
 }
 
 // By the keys: Tab gives the heading the keys (after the side bar, before
