@@ -21,7 +21,9 @@ DetailHeading::DetailHeading(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     setSectionsMovable(true);
     // Reached by Tab for its menu, never by a click (which sorts).
     setFocusPolicy(Qt::TabFocus);
+    // Told to a screen reader as the keys come to it: what it is and does.
     setAccessibleName(QStringLiteral("Columns"));
+    setAccessibleDescription(QStringLiteral("Its menu shows or hides the columns"));
     connect(this, &QHeaderView::sectionMoved, this, [this] {
         if (!setting_) emit columnsChanged();
     });

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -153,6 +154,11 @@ TEST_F(DetailHeadingTest, TheMenuKeyAndShiftF10OpenTheHeadingsMenuOnItsFirstRowO
     ASSERT_TRUE(TestSupport::giveKeys(*places));
     ASSERT_TRUE(TestSupport::pressTab());
     ASSERT_EQ(QApplication::focusWidget(), &heading) << TestSupport::detail::widgetName(QApplication::focusWidget());
+    // A screen reader names it as the keys come to it, and says what it does.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&heading);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Columns"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Its menu shows or hides the columns"));
     const QStringList rows{QStringLiteral("Show Size"), QStringLiteral("Show Type"), QStringLiteral("Show Date Modified")};
 
     const TestSupport::MenuKeys byMenuKey = TestSupport::keysInMenu(heading, Qt::Key_Menu, {}, {Qt::Key_Return});
