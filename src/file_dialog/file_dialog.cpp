@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <optional>
 
 #include "app/dialog_on_screen.h"
 #include "app/least_size_room.h"
@@ -26,6 +27,7 @@
 #include "app/widgets/label.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
+#include "file_dialog/bounded_look.h"
 #include "file_dialog/column_widths.h"
 #include "file_dialog/columns_room.h"
 #include "file_dialog/detail_heading.h"
@@ -43,12 +45,21 @@
 #include "file_dialog/name_box_menu.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/open_target.h"
+#include "file_dialog/own_selection.h"
+#include "file_dialog/place_looks.h"
 #include "file_dialog/places_bar.h"
+#include "file_dialog/selected_rows.h"
+#include "file_dialog/type_filters.h"
 #include "platform/message_dialogs.h"
 #include "platform/typed_save_name.h"
 
 namespace FileDialog {
 namespace {
+
+// The longest the dialog's opening waits for a look at its start folder,
+// and an Open or Save for its look at the file chosen, before going on.
+constexpr int kStartLookMs = 500;
+constexpr int kAcceptLookMs = 500;
 
 // Where a dialog opens whose folder is none: the Documents folder, else the home.
 QString fallbackFolder() {
@@ -85,6 +96,26 @@ BevelButton* toolButton(QWidget* parent, const char* name, const QString& tip, c
     return button;
 }
 
+// What a typed name gives from the listing alone, where it names an entry
+// of the folder shown that is a file or a folder: Open never looks at the
+// file itself then (a share that stops answering would hold the dialog,
+// Escape and all). Nothing where the listing does not say (a path
+// elsewhere, a pattern, a name not listed or not shown as its bytes are).
+std::optional<OpenTarget> listedTarget(const FolderModel& model, const QString& typed, bool folders) {
+    if (typed.isEmpty() || isNamePattern(typed)) return std::nullopt;
+    const QString path = typedPath(typed, model.folder());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if ((slash <= 0 ? QStringLiteral("/") : path.left(slash)) != model.folder() || name.isEmpty() ||
+        name.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    const FolderEntry* entry = model.entryAt(model.rowOfName(name));
+    if (!entry) return std::nullopt;
+    if (entry->kind == FolderEntry::Kind::Folder) return OpenTarget{OpenTarget::Kind::Folder, path, {}};
+    if (entry->kind == FolderEntry::Kind::File && !folders) return OpenTarget{OpenTarget::Kind::File, path, {}};
+    return std::nullopt;
+}
+
 QString defaultTitle(Mode mode) {
     switch (mode) {
     case Mode::Open: return QStringLiteral("Open");
@@ -101,6 +132,7 @@ Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(se
     setSizeGripEnabled(true);
     if (setup.mode != Mode::Folder) types_ = typeFilters(setup.filter);
     model_ = new FolderModel(this);
+    accepting_ = new BoundedLook(this);
     build();
 
     // The proposed name of a save may carry its folder.
@@ -111,7 +143,10 @@ Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(se
         start = file.absolutePath();
         proposed = file.fileName();
     }
-    if (start.isEmpty() || !QFileInfo(start).isDir()) start = fallbackFolder();
+    // A start folder on a share that no longer answers is gone to all the
+    // same (its listing shows it once the share answers): the dialog opens
+    // within half a second whatever the share does.
+    if (start.isEmpty() || !folderThereWithin(start, kStartLookMs).value_or(true)) start = fallbackFolder();
     applyFilter();
     goTo(QFileInfo(start).absoluteFilePath());
     if (setup.mode == Mode::Save && !proposed.isEmpty()) {
@@ -291,6 +326,8 @@ void Dialog::buildBottom() {
 
 void Dialog::connectViews() {
     selection_ = new QItemSelectionModel(model_, this);
+    // What the dialog selects itself is told from the person's choice.
+    ownSelection_ = new OwnSelection(*selection_);
     // Where the person's file leaves the folder shown, the row after it is theirs.
     new KeptCurrent(*model_, *selection_, [this] { return personSelected_; }, this);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(detail_)}) {
@@ -478,10 +515,20 @@ void Dialog::selectName(const QString& typed) {
 }
 
 void Dialog::nameSelected() {
+    // A row the dialog chose itself leaves the box as it is, no longer the
+    // person's choice; a selection it carried on names its file only where
+    // the box named the person's.
+    const std::optional<OwnSelection::Kind> own = ownSelection_->now();
+    if (own == OwnSelection::Kind::Made) {
+        personSelected_ = false;
+        return;
+    }
+    if (own && !personSelected_) return;
+    const std::vector<int> rows = selectedRows(*selection_);
     QStringList names;
     bool folders = false;
-    for (const QModelIndex& index : selection_->selectedRows()) {
-        const FolderEntry* entry = model_->entryAt(index.row());
+    for (const int row : rows) {
+        const FolderEntry* entry = model_->entryAt(row);
         if (!entry) continue;
         folders = folders || entry->isFolder();
         if (entry->isFolder() && setup_.mode != Mode::Folder) continue;
@@ -514,10 +561,10 @@ void Dialog::accept() {
     // A folder the person selected (its name is never written in the box
     // of an Open or Save) is gone into.
     if (personSelected_ && setup_.mode != Mode::Folder) {
-        const QModelIndexList rows = selection_->selectedRows();
-        const FolderEntry* entry = rows.size() == 1 ? model_->entryAt(rows.front().row()) : nullptr;
+        const std::vector<int> rows = selectedRows(*selection_);
+        const FolderEntry* entry = rows.size() == 1 ? model_->entryAt(rows.front()) : nullptr;
         if (entry && entry->isFolder()) {
-            goTo(model_->pathAt(rows.front().row()));
+            goTo(model_->pathAt(rows.front()));
             return;
         }
     }
@@ -527,56 +574,90 @@ void Dialog::accept() {
 
 void Dialog::acceptOpen(const QString& typed) {
     const bool folders = setup_.mode == Mode::Folder;
-    const OpenTarget target = openTarget(typed, folder(), folders);
-    switch (target.kind) {
-    case OpenTarget::Kind::Nothing:
-        if (folders) done(folder());
-        return;
-    case OpenTarget::Kind::Pattern:
-        pattern_ = target.path;
-        applyFilter();
-        return;
-    case OpenTarget::Kind::Folder:
-        if (folders) {
-            done(target.path);
+    const auto act = [this, folders](const OpenTarget& target) {
+        // An answer that came after the dialog closed (Escape) is dropped.
+        if (accepting_->late() && !isVisible()) return;
+        switch (target.kind) {
+        case OpenTarget::Kind::Nothing:
+            if (folders) done(folder());
             return;
+        case OpenTarget::Kind::Pattern:
+            pattern_ = target.path;
+            applyFilter();
+            return;
+        case OpenTarget::Kind::Folder:
+            if (folders) {
+                done(target.path);
+                return;
+            }
+            goTo(target.path);
+            name_->clear();
+            return;
+        case OpenTarget::Kind::File: done(target.path); return;
+        case OpenTarget::Kind::Missing: refuse(target.reason); return;
         }
-        goTo(target.path);
-        name_->clear();
+    };
+    if (const std::optional<OpenTarget> listed = listedTarget(*model_, typed, folders)) {
+        act(*listed);
         return;
-    case OpenTarget::Kind::File: done(target.path); return;
-    case OpenTarget::Kind::Missing: refuse(target.reason); return;
     }
+    // Any other name is looked at on a thread of its own, waited for a
+    // while: a share that holds the look holds neither Escape nor the
+    // close box.
+    accepting_->run(kAcceptLookMs, [act, typed, in = folder(), folders] {
+        const OpenTarget target = openTarget(typed, in, folders);
+        return std::function<void()>([act, target] { act(target); });
+    });
 }
 
 // The typed name read in the folder shown, given the name the save writes
 // (the chosen type's extension, the save's own naming); then the question
 // about replacing each file the save writes from it that exists. No keeps
-// the dialog open, as does a name that gives no file, with its reason.
+// the dialog open, as does a name that gives no file, with its reason. What
+// the save asks of the file system is asked on a thread of its own, waited
+// for a while (as Open's).
 void Dialog::acceptSave(const QString& typed) {
     using Messages::TypedTarget;
-    const TypedTarget target = Messages::typedTarget(typed, folder());
-    switch (target.kind) {
-    case TypedTarget::Kind::Nothing: return;
-    case TypedTarget::Kind::Refused: refuse(target.reason); return;
-    case TypedTarget::Kind::Folder:
-        goTo(target.path);
-        name_->clear();
-        return;
-    case TypedTarget::Kind::File: break;
-    }
-    const std::string saved = Messages::savedName(setup_.naming, target.path.toStdString(), chosenFilter_.toStdString());
-    const std::vector<std::string> files = Messages::savedFiles(setup_.naming, saved);
-    if (const QString why = Messages::unwritableReason(files); !why.isEmpty()) {
-        refuse(why);
-        return;
-    }
-    const QString path = QString::fromStdString(saved);
-    const QFileInfo info(path);
-    name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
-    if (setup_.naming.asksReplace && !mayReplace(Messages::existingFiles(files))) return;
-    emit fileSelected(path);
-    done(path);
+    struct Looked {
+        TypedTarget target;
+        std::string saved;
+        std::vector<std::string> files, existing;
+        QString unwritable;
+    };
+    const auto act = [this](const Looked& looked) {
+        if (accepting_->late() && !isVisible()) return;
+        const TypedTarget& target = looked.target;
+        switch (target.kind) {
+        case TypedTarget::Kind::Nothing: return;
+        case TypedTarget::Kind::Refused: refuse(target.reason); return;
+        case TypedTarget::Kind::Folder:
+            goTo(target.path);
+            name_->clear();
+            return;
+        case TypedTarget::Kind::File: break;
+        }
+        if (!looked.unwritable.isEmpty()) {
+            refuse(looked.unwritable);
+            return;
+        }
+        const QString path = QString::fromStdString(looked.saved);
+        const QFileInfo info(path);
+        name_->setText(info.absolutePath() == folder() ? info.fileName() : path);
+        if (setup_.naming.asksReplace && !mayReplace(looked.existing)) return;
+        emit fileSelected(path);
+        done(path);
+    };
+    accepting_->run(kAcceptLookMs, [act, typed, in = folder(), naming = setup_.naming, filter = chosenFilter_.toStdString()] {
+        Looked looked;
+        looked.target = Messages::typedTarget(typed, in);
+        if (looked.target.kind == TypedTarget::Kind::File) {
+            looked.saved = Messages::savedName(naming, looked.target.path.toStdString(), filter);
+            looked.files = Messages::savedFiles(naming, looked.saved);
+            looked.unwritable = Messages::unwritableReason(looked.files);
+            if (looked.unwritable.isEmpty() && naming.asksReplace) looked.existing = Messages::existingFiles(looked.files);
+        }
+        return std::function<void()>([act, looked] { act(looked); });
+    });
 }
 
 // A folder the system refuses to list (one an ordinary user may not read)

@@ -35,6 +35,8 @@ class FilesMenu;
 class FolderModel;
 class ListView;
 class NameCompletions;
+class BoundedLook;
+class OwnSelection;
 class PlacesBar;
 
 enum class Mode { Open, Save, Folder };
@@ -130,7 +132,9 @@ private:
     bool keepRefusalSaid_ = false;  // that they could not be kept, said once a dialog
 
     FolderModel* model_ = nullptr;
+    BoundedLook* accepting_ = nullptr;  // Open's or Save's look at the file chosen
     QItemSelectionModel* selection_ = nullptr;
+    OwnSelection* ownSelection_ = nullptr;
     Label* prompt_ = nullptr;
     Label* lookInLabel_ = nullptr;
     PopupMenu* lookIn_ = nullptr;

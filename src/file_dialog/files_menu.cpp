@@ -13,6 +13,7 @@
 #include "file_dialog/file_actions.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/name_editor.h"
+#include "file_dialog/own_selection.h"
 
 namespace FileDialog {
 
@@ -161,6 +162,10 @@ void FilesMenu::whenListed(QAbstractItemView& view, const QString& name, bool ed
         if (row < 0) return;
         disconnect(waiting_);
         const QModelIndex index = model_.index(row, 0);
+        // The dialog's own: a new folder is its choice, a renamed entry the
+        // person's carried on.
+        const OwnSelection::Scope own(*shown->selectionModel(),
+                                      edit ? OwnSelection::Kind::Made : OwnSelection::Kind::Carried);
         shown->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         shown->scrollTo(index);
         if (edit) rename(*shown, index);

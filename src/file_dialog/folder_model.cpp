@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <utility>
@@ -165,8 +164,9 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::DecorationRole:
         if (column != Column::Name) return {};
-        if (entry->isFolder()) return Messages::FileNameKinds::shared().icon(QAbstractFileIconProvider::Folder);
-        return Messages::FileNameKinds::shared().icon(QFileInfo(pathAt(index.row())));
+        // From the listing's facts alone: a row drawn never asks the file
+        // system, so that a share that stops answering holds only its listing.
+        return Messages::FileNameKinds::shared().iconOfName(entry->name, entry->isFolder());
     case Qt::TextAlignmentRole:
         if (column == Column::Size) return QVariant(Qt::AlignTrailing | Qt::AlignVCenter);
         return {};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "file_dialog/folder_model.h"
+#include "file_dialog/selected_rows.h"
 
 namespace FileDialog {
 
@@ -17,7 +18,7 @@ void KeptCurrent::before() {
     const QModelIndex current = selection_.currentIndex();
     row_ = current.isValid() ? current.row() : -1;
     column_ = current.isValid() ? current.column() : 0;
-    selected_ = current.isValid() && selection_.isRowSelected(current.row()) && (!personsSelection_ || personsSelection_());
+    selected_ = current.isValid() && isRowSelected(selection_, current.row()) && (!personsSelection_ || personsSelection_());
 }
 
 void KeptCurrent::after() {

@@ -174,12 +174,11 @@ bool NameCompletions::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape: hide(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A row stepped onto is taken; with none the key goes on (Open).
-        if (list_->currentIndex().isValid()) {
-            take(list_->currentIndex().row());
-            return true;
-        }
-        hide();
+        // A row stepped onto is taken, and the key goes on to open it (or
+        // go into its folder), as the toolkit's completer hands it on; with
+        // none the key goes on alike.
+        if (list_->currentIndex().isValid()) take(list_->currentIndex().row());
+        else hide();
         return false;
     default: return false;
     }

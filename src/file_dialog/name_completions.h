@@ -5,8 +5,9 @@
 // show in a list below the box, a row of one height each, that never takes
 // the keys from the box nor from an input method composing there: the box
 // keeps the focus, Down and Up step through the rows (each written into the
-// box as it becomes current, as the toolkit's completer does), Return takes
-// the current row, Escape closes the list, and an emptied box closes it.
+// box as it becomes current, as the toolkit's completer does), Return (and
+// Enter) takes the current row and goes on to the box, which opens it as a
+// name typed, Escape closes the list, and an emptied box closes it.
 #pragma once
 #include <QObject>
 #include <QPointer>

@@ -69,20 +69,22 @@ QString nameOf(const QString& place) {
     return name.isEmpty() ? place : name;  // "/" is its own name
 }
 
+// A place's icon by what it is, never asked of its folder (which may be on
+// a share that no longer answers): Computer, the root's drive, a folder.
 QIcon iconOf(const QString& place) {
     Messages::FileNameKinds& kinds = Messages::FileNameKinds::shared();
     if (place.isEmpty()) return kinds.icon(QAbstractFileIconProvider::Computer);
-    const QFileInfo info(place);
-    return info.isDir() ? kinds.icon(info) : kinds.icon(QAbstractFileIconProvider::Folder);
+    if (place == QLatin1String("/")) return kinds.icon(QAbstractFileIconProvider::Drive);
+    return kinds.icon(QAbstractFileIconProvider::Folder);
 }
 
 // The folders a drag carries, each a local folder that exists; empty where
 // any is not (the whole drag is refused then, as nothing of it is put in).
+// A URL of another machine's has no local path, and so names no folder.
 QStringList foldersOf(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     QStringList folders;
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile()) return {};
         const QFileInfo info(url.toLocalFile());
         if (!info.isDir()) return {};
         folders << QDir::cleanPath(info.absoluteFilePath());
@@ -267,6 +269,8 @@ private:
 PlacesBar::PlacesBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sidebar"));
     list_ = new PlacesList(*this);
+    looks_ = new PlaceLooks(this);
+    connect(looks_, &PlaceLooks::answered, this, &PlacesBar::answered);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);
@@ -327,9 +331,18 @@ void PlacesBar::showPlaces() {
 }
 
 void PlacesBar::markGone(bool repaint) {
+    if (!repaint)
+        for (const QString& place : places_)
+            if (!place.isEmpty()) looks_->look(place);
+    showGone(repaint);
+}
+
+void PlacesBar::showGone(bool repaint) {
     for (int row = 0; row < places_.size(); ++row) {
         const QString& place = places_[row];
-        const int gone = place.isEmpty() ? 0 : !QFileInfo(place).isDir();
+        // Until its look answers, a place shows as it was last known (there
+        // where it never was looked at).
+        const int gone = place.isEmpty() ? 0 : looks_->goneOf(place) == 1;
         QTableWidgetItem* item = list_->item(row, 0);
         if (!item || (gone == gone_[std::size_t(row)] && !repaint)) continue;
         // A place gone shows its name and icon greyed, in the palette shown,
@@ -349,12 +362,29 @@ void PlacesBar::choose(int row) {
     // A gone folder is no folder to show (the toolkit's side bar let no such
     // place be chosen): the place stays current, so that the arrows go on
     // from it and its menu can remove it, and greyed, marked anew.
-    if (!place.isEmpty() && !QFileInfo(place).isDir()) {
-        markGone();
+    // Its folder is looked at on the look's thread: the choice is made as
+    // the answer comes (a later choice replaces it), the dialog answering
+    // meanwhile.
+    if (place.isEmpty()) {
+        choosing_.reset();
+        placeChosen(place);
+        return;
+    }
+    choosing_ = place;
+    looks_->look(place);
+}
+
+void PlacesBar::answered(const QString& folder) {
+    showGone();
+    // A choice goes by a look that started after it: one already out as the
+    // place was chosen is looked at again.
+    if (!choosing_ || *choosing_ != folder || looks_->looking(folder)) return;
+    choosing_.reset();
+    if (looks_->goneOf(folder) == 1) {
         Desktop::beep();
         return;
     }
-    placeChosen(place);
+    placeChosen(folder);
 }
 
 bool PlacesBar::goneAt(int row) const { return row >= 0 && std::size_t(row) < gone_.size() && gone_[std::size_t(row)] == 1; }

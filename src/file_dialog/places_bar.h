@@ -5,7 +5,10 @@
 // Each place shows its icon and its folder's name ("Computer" for the file
 // system's roots), its path as its tip; one whose folder is gone shows
 // greyed, with no tip, as its folder is looked at each time the dialog goes
-// to a folder. A folder dragged onto
+// to a folder (on a thread of its own, place_looks: a place on a share that
+// no longer answers holds only its look, shown as last known; a place
+// chosen is gone to, or refused with the bell, as its look answers). A
+// folder dragged onto
 // the bar (from the dialog's list or another program) becomes a place where
 // it is let go, a place already there moving, and a place dragged to another
 // row of the bar moves there; "Remove" in a place's menu takes it away
@@ -31,7 +34,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
+
+#include "file_dialog/place_looks.h"
 
 class ListBox;
 class QMimeData;
@@ -90,6 +96,10 @@ private:
     // Each place's folder looked at: a gone one greyed, one back shown whole
     // (every row drawn anew where `repaint`: the palette changed).
     void markGone(bool repaint = false);
+    // What the looks last said of each place shown.
+    void showGone(bool repaint = false);
+    // A look's answer: shown, and a place chosen gone to or refused.
+    void answered(const QString& folder);
     void mark(int row);
     // The place of that row chosen (a click, Return, the arrows): gone to,
     // unless its folder is gone, which is refused with the bell, the dialog
@@ -108,6 +118,8 @@ private:
     // The row of the folder shown's place, -1 where it is none.
     int rowOfFolder() const;
 
+    PlaceLooks* looks_ = nullptr;
+    std::optional<QString> choosing_;  // the place chosen whose look is out
     QStringList places_;
     std::vector<int> gone_;  // per row: 1 gone, 0 there
     QString folder_;

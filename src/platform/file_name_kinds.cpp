@@ -105,8 +105,12 @@ FileNameKinds::Kind FileNameKinds::kind(const QString& name) const {
 
 QIcon FileNameKinds::icon(const QFileInfo& info) const {
     if (isDrive(info)) return icon(QAbstractFileIconProvider::Drive);
-    if (info.isDir()) return icon(QAbstractFileIconProvider::Folder);
-    const QString name = kindName(info.fileName());
+    return iconOfName(info.fileName(), info.isDir());
+}
+
+QIcon FileNameKinds::iconOfName(const QString& fileName, bool folder) const {
+    if (folder) return icon(QAbstractFileIconProvider::Folder);
+    const QString name = kindName(fileName);
     if (!name.isEmpty()) {
         const QIcon themed = kind(name).icon;
         if (!themed.isNull()) return themed;

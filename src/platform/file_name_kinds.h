@@ -33,6 +33,11 @@ public:
     // The type text of a name, a folder's or a file's, as type() gives it
     // for a file that is no drive; safe on any thread (it makes no icon).
     QString typeOfName(const QString& fileName, bool folder) const;
+    // The icon of a name, a folder's or a file's, as icon() gives it for a
+    // file that is no drive, from what a listing already knows: the file
+    // system is never asked, so that a folder on a share that no longer
+    // answers draws as any other (main thread only: it makes an icon).
+    QIcon iconOfName(const QString& fileName, bool folder) const;
 
     // The most name endings and kinds each table keeps; a full table starts
     // anew, so that a folder of many differently named files never grows it.

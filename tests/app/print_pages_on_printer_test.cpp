@@ -3,7 +3,7 @@
 // print system prints of each job, read back with its own options applied,
 // are the pages the dialog chose, Odd or Even and the Pages box with Reverse
 // too; pages that cannot be printed are refused with their reason and no
-// job is sent.
+// job is sent; a Cancel asked meanwhile sends the whole job.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/load_progress.h"
 #include "app/print_dialog.h"
 #include "app/print_output.h"
 #include "app/print_sequence.h"
@@ -145,6 +146,25 @@ TEST_F(PrintPagesOnAPrinter, EachJobPrintsThePagesTheDialogChoseInTheirOrder) {
     const PrintSystem::Job copies = nextJob();
     EXPECT_EQ(copies.printedTexts(), std::vector<std::string>{p(3)});
     EXPECT_EQ(copies.option("copies"), "2");
+}
+
+// A printer's job goes to the print system whole: a Cancel or an end of the
+// program asked while its pages are painted (what an end does to a
+// progress) stops nothing, and the print is told done, never cancelled with
+// part of the document sent.
+TEST_F(PrintPagesOnAPrinter, ACancelAskedDuringAPrintersJobSendsTheWholeDocument) {
+    Messages::Recorder messages;
+    LoadProgress::testHook() = [](QProgressDialog& d, int done) {
+        if (done == 2) d.cancel();
+    };
+    struct Unhook {
+        ~Unhook() { LoadProgress::testHook() = nullptr; }
+    } unhook;
+    const auto outcome = print([](QPrintDialog& d) { TestSupport::printWith(d, onPrinter({})); });
+    EXPECT_EQ(outcome, ReportSave::Outcome::Saved);
+    const std::vector<std::string> pages = nextJob().printedTexts();
+    ASSERT_EQ(pages.size(), std::size_t(kPages)) << "part of the document sent";
+    for (int i = 0; i < kPages; ++i) EXPECT_NE(pages[i].find("page " + std::to_string(i + 1)), std::string::npos) << pages[i];
 }
 
 // Pages that hold no page of the document, or no page of the set chosen,

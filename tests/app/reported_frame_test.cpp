@@ -5,7 +5,8 @@
 // holds the frame from before, and a dialog kept on its screen is fitted
 // for it. The offscreen platform's windows have a border of 2 unless they
 // ask for none; the dialog shows asking for none, then its window asks for
-// its border again as the window system keeps its place and size.
+// its border again as the window system keeps its place and size. A report
+// with a side below 0 is no frame yet.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 #include <string>
 
 #include <qpa/qplatformwindow.h>
@@ -59,3 +61,35 @@ TEST(ReportedFrame, AFrameThatComesWithNoMoveOrResizeIsReadAtOnceAndTheDialogIsF
 }
 
 }  // namespace
+
+// A frame lies round its window: a report with any side below 0 (a frame
+// still being made, read against the window's size) or with none is no
+// frame yet, each side told alone.
+TEST(ReportedFrame, AReportWithAnySideBelowZeroOrNoneIsNoFrameYet) {
+    QDialog dialog;
+    std::optional<QMargins> report;
+    Screens::setFrameReport([&](const QWidget&) { return report; });
+    struct Unreport {
+        ~Unreport() { Screens::setFrameReport({}); }
+    } unreport;
+    const struct {
+        std::optional<QMargins> reported;
+        std::optional<QMargins> read;
+    } cases[] = {
+        {QMargins(2, 20, 2, 2), QMargins(2, 20, 2, 2)},
+        {QMargins(0, 24, 0, 0), QMargins(0, 24, 0, 0)},
+        {QMargins(-1, 20, 2, 2), std::nullopt},
+        {QMargins(2, -20, 2, 2), std::nullopt},
+        {QMargins(2, 20, -1023, 2), std::nullopt},
+        {QMargins(2, 20, 2, -767), std::nullopt},
+        {QMargins(), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        report = c.reported;
+        EXPECT_EQ(Screens::reportedFrame(dialog), c.read)
+            << (c.reported ? std::to_string(c.reported->left()) + "," + std::to_string(c.reported->top()) + "," +
+                                 std::to_string(c.reported->right()) + "," + std::to_string(c.reported->bottom())
+                           : std::string("none"));
+    }
+}

@@ -18,6 +18,7 @@
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/selected_rows.h"
 #include "support/dialog_watch.h"
 
 namespace FolderTest {
@@ -44,8 +45,7 @@ inline bool listedAt(const FileDialog::Dialog& dialog, const QString& folder) {
 // The names the view's selection holds, in its order.
 inline QStringList selectedNames(const FileDialog::Dialog& dialog, const QAbstractItemView& view) {
     QStringList names;
-    for (const QModelIndex& index : view.selectionModel()->selectedRows())
-        names << dialog.model().entryAt(index.row())->name;
+    for (const int row : FileDialog::selectedRows(*view.selectionModel())) names << dialog.model().entryAt(row)->name;
     return names;
 }
 
@@ -72,12 +72,15 @@ inline bool answerBox(const std::function<void()>& act, const std::function<void
 }
 
 // The text of the box that act puts up, answered by its button `press`
-// (its Ok where it has no such button); "(no box)" where none came up.
+// (its Ok where it has no such button, else its way out: a question that
+// came where none was meant is answered No); "(no box)" where none came up.
 inline QString boxText(const std::function<void()>& act, QMessageBox::StandardButton press = QMessageBox::Ok) {
     QString text = QStringLiteral("(no box)");
     answerBox(act, [&](QMessageBox& box) {
         text = box.text();
-        (box.button(press) ? box.button(press) : box.button(QMessageBox::Ok))->click();
+        QAbstractButton* answer = box.button(press) ? box.button(press) : box.button(QMessageBox::Ok);
+        if (!answer) answer = box.escapeButton() ? box.escapeButton() : box.buttons().value(0);
+        if (answer) answer->click();
     });
     return text;
 }

@@ -369,25 +369,52 @@ TEST(FileDialog, ASaveGivesTheTypedNameTheTypesExtensionAndAsksBeforeReplacing) 
     EXPECT_EQ(d.chosenFilter(), QStringLiteral("Text (*.txt)"));
 }
 
+// Refused with its reason over the dialog, which stays with the name as
+// typed: a name that gives no file there (the typed name's own rules), and
+// one that gives a file the save cannot write (in no folder, a folder's or
+// a pipe's name, too long), each before anything is written.
 TEST(FileDialog, ASaveRefusesANameThatGivesNoFileAndKeepsIt) {
     Files files;
-    Dialog d(setupIn(files.disk.path(), Mode::Save));
+    ASSERT_TRUE(files.disk.pipe(QStringLiteral("pipe.txt")));
+    ASSERT_TRUE(files.disk.folder(QStringLiteral("taken.txt")));
+    Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
+    QString selected;
+    QObject::connect(&d, &Dialog::fileSelected, [&](const QString& path) { selected = path; });
     d.show();
     QLineEdit* name = nameBox(d);
-    for (const char* typed : {"a*b", "   ", "gone/"}) {
+    const QString longName(300, QLatin1Char('n'));
+    struct Case {
+        QString typed;
+        QString said;  // how the refusal begins
+    } cases[] = {
+        {QStringLiteral("a*b"), QStringLiteral("A file name cannot hold \"*\" or \"?\"")},
+        {QStringLiteral("   "), QStringLiteral("The file name holds only blanks.")},
+        {QStringLiteral("\"a\" \"b\""), QStringLiteral("A file name cannot hold quotation marks")},
+        {QStringLiteral("gone/"), QStringLiteral("There is no folder \"")},
+        {QStringLiteral("gone/x"), QStringLiteral("There is no folder \"")},
+        {QStringLiteral("pipe"), QStringLiteral("\"pipe.txt\" is ")},
+        {QStringLiteral("taken"), QStringLiteral("\"taken.txt\" is a folder.")},
+        {longName, QStringLiteral("The name \"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.left(20).toStdString());
         name->clear();
-        type(*name, QLatin1String(typed));
+        type(*name, c.typed);
         bool refused = false;
+        QString said;
         EXPECT_TRUE(FolderTest::answerBox([&] { key(*name, Qt::Key_Return); },
                                           [&](QMessageBox& box) {
                                               refused = box.icon() == QMessageBox::Warning;
+                                              said = box.text();
                                               box.button(QMessageBox::Ok)->click();
-                                          }))
-            << typed;
-        EXPECT_TRUE(refused) << typed;
-        EXPECT_TRUE(d.isVisible()) << typed;
-        EXPECT_EQ(name->text(), QLatin1String(typed));
+                                          }));
+        EXPECT_TRUE(refused);
+        EXPECT_TRUE(said.startsWith(c.said)) << said.toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(name->text(), c.typed);
+        EXPECT_EQ(selected, QString());
     }
+    EXPECT_FALSE(QFileInfo::exists(files.disk.at(QStringLiteral("a*b.txt"))));
 }
 
 }  // namespace
@@ -430,7 +457,7 @@ TEST(FileDialog, TheNameBoxCompletesNamesOfTheFolderShownAndOfATypedPathsFolderK
     key(*name, Qt::Key_Down);
     key(*name, Qt::Key_Down);
     EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));
-    key(*name, Qt::Key_Return);  // takes the row, opens nothing yet
+    key(*name, Qt::Key_Escape);  // closes the list, the row kept (Return opens it: name_box_test)
     EXPECT_EQ(completionList(d), nullptr);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("alps.txt"));

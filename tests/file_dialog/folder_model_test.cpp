@@ -143,6 +143,32 @@ TEST(FolderModel, EachColumnSortsBothWaysAsTheToolkitsModelSortsInEachLocale) {
     }
 }
 
+// Names equal but for their letter case stand by their code points in every
+// listing (capitals first), whatever order the folder gives them in: each
+// folder made in one of the two orders.
+TEST(FolderModel, NamesEqualButForLetterCaseStandByTheirCodePointsWhateverTheFoldersOrder) {
+    const QStringList made[] = {{"lamp.txt", "LAMP.txt", "Lamp.txt", "b.txt"}, {"LAMP.txt", "b.txt", "Lamp.txt", "lamp.txt"}};
+    for (const QStringList& names : made) {
+        SCOPED_TRACE(names.join(u',').toStdString());
+        FolderOnDisk dir;
+        ASSERT_TRUE(dir.valid());
+        for (const QString& name : names) ASSERT_TRUE(dir.file(name, 0, 1'600'000'000));
+        FolderModel model;
+        model.setFolder(dir.path());
+        ASSERT_TRUE(waitFor([&] { return model.complete() && model.rowCount() == 4; }));
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(column);
+            const quint64 listings = model.work().listings;
+            const bool newColumn = column != model.sortColumn();
+            model.sort(column, Qt::AscendingOrder);
+            if (newColumn) {
+                ASSERT_TRUE(waitFor([&] { return model.work().listings > listings; }));
+            }
+            EXPECT_EQ(namesOf(model).join(u'|').toStdString(), "b.txt|LAMP.txt|Lamp.txt|lamp.txt");
+        }
+    }
+}
+
 TEST(FolderModel, AFolderComingInSortsEachEntryOnceAndCarriesTheCurrentRowToItsEntry) {
     FolderOnDisk dir;
     ASSERT_TRUE(dir.valid());
@@ -225,6 +251,9 @@ TEST(FolderModel, FiltersTakeTheFileTypesNamesAndEveryFolderAndCompletionsOnlyTh
         {{"*.txt"}, {"lamps.txt.d", "other", "a.txt", "B.TXT"}},
         {{"*.ti3", "*.cgats"}, {"lamps.txt.d", "other", "c.ti3", "d.cgats"}},
         {{"lamp-0001?"}, {"lamps.txt.d", "other", "lamp-00012", "lamp-00013"}},
+        // A pattern that is no plain ending matches letter case aside too.
+        {{"LAMP-0001?"}, {"lamps.txt.d", "other", "lamp-00012", "lamp-00013"}},
+        {{"?.TX?"}, {"lamps.txt.d", "other", "a.txt", "B.TXT"}},
         {{"*.none"}, {"lamps.txt.d", "other"}},
     };
     for (const Case& c : cases) {

@@ -28,6 +28,7 @@
 #include "file_dialog/places_bar.h"
 #include "platform/message_service.h"
 #include "support/desktop_palettes.h"
+#include "support/file_size_limit.h"
 #include "support/focus_keys.h"
 #include "support/hook_scope.h"
 #include "support/menu_keys.h"
@@ -98,8 +99,9 @@ TEST_F(PlacesBarTest, KeptPlacesReadBackAsTheyWereWrittenAndOtherLinesAreLeftOut
     EXPECT_EQ(Kept::places(), Kept::firstRun());
 }
 
-// Kept where the file cannot be written (its name taken by a folder): the
-// reason is said, the places stay for the run, the folder is left as it was.
+// Kept where the file cannot be written (its name taken by a folder, a write
+// failed on the way): the reason is said, the places stay for the run, what
+// was there is left as it was.
 TEST_F(PlacesBarTest, PlacesThatCannotBeWrittenAreKeptForTheRunAndTheReasonSaid) {
     std::filesystem::create_directories(Kept::file());
     const QStringList places{QString(), QStringLiteral("/tmp")};
@@ -108,6 +110,19 @@ TEST_F(PlacesBarTest, PlacesThatCannotBeWrittenAreKeptForTheRunAndTheReasonSaid)
     EXPECT_EQ(Kept::places(), places);
     EXPECT_TRUE(std::filesystem::is_directory(Kept::file()));
     std::filesystem::remove_all(Kept::file());
+
+    // A write that fails on the way (past a file size limit, as on a full
+    // disk) says why and leaves the file of the last places whole.
+    const QStringList before{QString(), QStringLiteral("/tmp"), QStringLiteral("/usr/share")};
+    ASSERT_EQ(Kept::keep(before), QString());
+    const QStringList after{QString(), QStringLiteral("/var/tmp/a folder of a long name"), QStringLiteral("/opt")};
+    {
+        const TestSupport::FileSizeLimit limit(16);
+        EXPECT_FALSE(Kept::keep(after).isEmpty());
+    }
+    EXPECT_EQ(Kept::places(), after) << "kept for the run";
+    Kept::readAgain();
+    EXPECT_EQ(Kept::places(), before) << "the file as the last whole write left it";
 }
 
 // A place put in where the file cannot be written: the bar says why, naming
@@ -237,7 +252,7 @@ TEST_F(PlacesBarTest, AGonePlaceReachedByTheArrowsAClickOrReturnIsRefusedWithThe
     d.dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dialog));
     bar.setFolder(qs(a.path()));
-    ASSERT_TRUE(bar.goneAt(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.goneAt(2); }, 10000));
     ListBox& list = bar.list();
     ASSERT_TRUE(TestSupport::giveKeys(list));
     ASSERT_EQ(list.currentIndex().row(), 1);
@@ -383,6 +398,7 @@ TEST_F(PlacesBarTest, FoldersDroppedBecomePlacesWhereTheyAreLetGoAndOtherDropsAr
         {"a folder and a file", {ub, QUrl::fromLocalFile(qs(a / "file.txt"))}},
         {"a folder gone", {QUrl::fromLocalFile(qs(a / "gone"))}},
         {"another machine's", {QUrl(QStringLiteral("sftp://host/tmp"))}},
+        {"a folder and another machine's", {ub, QUrl(QStringLiteral("sftp://host/tmp"))}},
     };
     for (const auto& [what, urls] : refused) {
         SCOPED_TRACE(what);
@@ -435,7 +451,7 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyedAndReadableInEachPalette
     const qint64 icon = item.icon().cacheKey();
     std::filesystem::remove(folder);
     d.bar->setFolder(qs(top.path()));
-    EXPECT_TRUE(bar.goneAt(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.goneAt(1); }, 10000));
     EXPECT_EQ(item.toolTip(), QString()) << "a gone place's tip";
     EXPECT_EQ(shownName(bar, 1), QStringLiteral("kept")) << "a gone place keeps its name";
     EXPECT_NE(item.icon().cacheKey(), icon);
@@ -466,7 +482,7 @@ TEST_F(PlacesBarTest, APlaceWhoseFolderIsGoneShowsGreyedAndReadableInEachPalette
     d.dialog.setPalette(QPalette());
     std::filesystem::create_directory(folder);
     d.bar->setFolder(qs(top.path()));
-    EXPECT_FALSE(bar.goneAt(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.goneAt(1); }, 10000));
     EXPECT_EQ(item.foreground().style(), Qt::NoBrush);
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/child_end.h"
+#include "support/held_end.h"
 #include "support/program_places.h"
 #include "support/sanitizer_options.h"
 #include "support/temp_files.h"
@@ -221,7 +222,8 @@ public:
     }
 
     // Waits for the child to end (killing it when the time is up); true when
-    // it ended within the time.
+    // it ended within the time. Where it did not, its output says why
+    // (held_end.h).
     bool end(std::chrono::seconds within) {
         if (pid_ <= 0) return false;
         if (ended_) return true;
@@ -232,6 +234,7 @@ public:
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 inTime = false;
+                text_ += "\n*** not ended within " + std::to_string(within.count()) + " s: " + whyNotEnded(pid_, output_);
                 ::kill(pid_, SIGKILL);
                 break;
             }

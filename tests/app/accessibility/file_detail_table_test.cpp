@@ -2,7 +2,7 @@
 // the kit's table of the shown folder's files, a row a file and its four
 // columns under the heading row, its headings named; the selection the
 // selected file's cells in view, its current cell first; what is at a point
-// the cell drawn there, the heading on the heading row, and on the bottom
+// the cell drawn there (in its own column), the heading on the heading row, and on the bottom
 // edge the row shown next; a row under the horizontal scroll bar is not
 // showing; and a reader's look at the rows in view goes through the rows in
 // view, not through the folder.
@@ -139,7 +139,27 @@ TEST(FileDetailTable, TheDetailViewIsATableOfTheFilesUnderItsNamedHeadings) {
             EXPECT_EQ(face->focusChild(), first);
             const QPoint drawn = f.table->viewport()->mapToGlobal(f.table->visualRect(current).center());
             EXPECT_EQ(namedAt(face, drawn), AccessibilityBus::pathOf(first)) << "the point on the file";
+            // Each other cell of the row at its own point, in its own column.
+            int told = 0;
+            for (int column = 1; column < 4; ++column) {
+                const QPoint centre = f.table->visualRect(current.siblingAtColumn(column)).center();
+                if (!f.table->viewport()->rect().contains(centre)) continue;  // scrolled out at this width
+                ++told;
+                const QPoint at = f.table->viewport()->mapToGlobal(centre);
+                QAccessibleInterface* cell = table->cellAt(current.row(), column);
+                EXPECT_EQ(namedAt(face, at), AccessibilityBus::pathOf(cell)) << "column " << column;
+                EXPECT_EQ(face->childAt(at.x(), at.y()), cell) << "column " << column;
+            }
+            EXPECT_GT(told, 0) << "no other column shown";
         }
+        // The current cell in another column (a click on a file's type) is
+        // the focus there, told in its own column.
+        const QModelIndex type = f.table->currentIndex().siblingAtColumn(2);
+        f.table->selectionModel()->setCurrentIndex(type, QItemSelectionModel::NoUpdate);
+        QAccessibleInterface* typeCell = table->cellAt(type.row(), 2);
+        EXPECT_EQ(face->focusChild(), typeCell);
+        EXPECT_TRUE(typeCell->state().focused);
+        EXPECT_FALSE(table->cellAt(type.row(), 0)->state().focused);
     }
 }
 

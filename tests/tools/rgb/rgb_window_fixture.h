@@ -11,6 +11,7 @@
 #include "app/app_fixture.h"
 #include "app/shared_services.h"
 #include "instruments/display/display_profile.h"
+#include "run_start.h"
 #include "state/GlobalVariables.h"
 #include "tools/rgb/deck_loading.h"
 #include "tools/rgb/window1.h"
@@ -21,6 +22,7 @@ class Fixture : public AppTestSupport::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
+        putRunStart();
         using namespace GlobalVariables;
         PrefRGBvsRGB_clipXYZ.clear();
         PrefLabInputSp1 = 0;
