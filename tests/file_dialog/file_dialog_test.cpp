@@ -877,6 +877,8 @@ TEST(FileDialog, TabReachesEveryControlInTheOrderTheDialogReads) {
     Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
     ASSERT_TRUE(keysInBox(d));
     type(*nameBox(d), QStringLiteral("x"));  // Save enabled
+    // The Detail View, whichever view an earlier dialog of the run left.
+    button(d, "detailModeButton")->click();
     d.findChild<QWidget*>(QStringLiteral("lookInCombo"))->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 14; ++i) {
