@@ -3,8 +3,8 @@
 #include <QList>
 #include <optional>
 
+#include "file_dialog/kept_file.h"
 #include "platform/chosen_file.h"
-#include "platform/whole_file.h"
 #include "state/prefs/preferences_file.h"
 
 namespace FileDialog::KeptView {
@@ -110,18 +110,7 @@ View view() {
 QString keep(const View& kept) {
     if (view() == kept) return {};
     held() = kept;
-    try {
-        const std::filesystem::path target = file();
-        std::error_code made;
-        std::filesystem::create_directories(target.parent_path(), made);
-        Files::writeWhole(target, text(kept).toStdString());
-        return {};
-    } catch (const Files::WriteError& e) {
-        const std::string reason = e.reason();
-        return QString::fromStdString(reason.empty() ? std::string(e.what()) : reason);
-    } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
-    }
+    return KeptFile::write(file, text(kept));
 }
 
 void readAgain() { held().reset(); }

@@ -25,6 +25,7 @@
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/fresh_view.h"
+#include "file_dialog/open_setup.h"
 #include "support/focus_keys.h"
 #include "support/menu_keys.h"
 
@@ -33,14 +34,8 @@ namespace {
 using FileDialog::Column;
 using FileDialog::DetailHeading;
 using FolderTest::FolderOnDisk;
+using FolderTest::openIn;
 using FolderTest::waitFor;
-
-FileDialog::Setup openIn(const QString& folder) {
-    FileDialog::Setup s;
-    s.title = QStringLiteral("Open");
-    s.folder = folder;
-    return s;
-}
 
 struct Folder {
     Folder() {

@@ -21,6 +21,7 @@
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/file_dialog.h"
 #include "file_dialog/fresh_view.h"
+#include "file_dialog/open_setup.h"
 #include "platform/message_service.h"
 #include "support/file_size_limit.h"
 
@@ -29,14 +30,8 @@ namespace {
 namespace Kept = FileDialog::KeptView;
 using FileDialog::Column;
 using FolderTest::FolderOnDisk;
+using FolderTest::openIn;
 using FolderTest::waitFor;
-
-FileDialog::Setup openIn(const QString& folder) {
-    FileDialog::Setup s;
-    s.title = QStringLiteral("Open");
-    s.folder = folder;
-    return s;
-}
 
 struct Folder {
     Folder() {
