@@ -124,11 +124,13 @@ void ColumnWidths::fit() {
     int others = 0;
     bool widened = false;
     for (int column = int(Column::Size); column < kColumns; ++column) {
+        // A hidden column takes no room (its width kept for its showing).
+        if (header->isSectionHidden(column)) continue;
         if (!personSized(column) && header->sectionSize(column) < needed(column)) {
             header->resizeSection(column, needed(column));
             widened = true;
         }
-        if (!header->isSectionHidden(column)) others += header->sectionSize(column);
+        others += header->sectionSize(column);
     }
     const int name = int(Column::Name);
     if (!personSized(name)) {

@@ -6,12 +6,18 @@
 
 #include "file_dialog/column_orders.h"
 #include "file_dialog/column_widths.h"
+#include "file_dialog/detail_heading.h"
 #include "file_dialog/view_cells.h"
 
 namespace FileDialog {
 
-DetailView::DetailView(QWidget* parent)
-    : QTableView(parent), cells_(new ViewCells(this)), widths_(new ColumnWidths(*this, *cells_)) {
+DetailView::DetailView(QWidget* parent) : QTableView(parent), cells_(new ViewCells(this)) {
+    // The heading with its own menu and movable columns, before the widths
+    // that watch it.
+    auto* heading = new DetailHeading(this);
+    setHorizontalHeader(heading);
+    widths_ = new ColumnWidths(*this, *cells_);
+    connect(heading, &DetailHeading::columnsChanged, widths_, [this] { widths_->fit(); });
     setObjectName(QStringLiteral("treeView"));
     setAccessibleName(QStringLiteral("Files"));
     setItemDelegate(cells_);
@@ -29,7 +35,6 @@ DetailView::DetailView(QWidget* parent)
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(1);
-    QHeaderView* heading = horizontalHeader();
     heading->setObjectName(QStringLiteral("detailHeading"));
     heading->setSectionResizeMode(QHeaderView::Interactive);
     heading->setStretchLastSection(false);
@@ -52,6 +57,8 @@ void DetailView::setModel(QAbstractItemModel* model) {
     sortByColumn(heading->sortIndicatorSection(), heading->sortIndicatorOrder());
     widths_->refit();
 }
+
+DetailHeading& DetailView::heading() const { return *static_cast<DetailHeading*>(horizontalHeader()); }
 
 int DetailView::rowHeightShown() const {
     const int text = fontMetrics().height();

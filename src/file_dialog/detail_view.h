@@ -14,6 +14,7 @@
 namespace FileDialog {
 
 class ColumnWidths;
+class DetailHeading;
 class ViewCells;
 
 class DetailView : public QTableView {
@@ -26,6 +27,8 @@ public:
     // How it draws its cells (and what that cost, ViewCells::work).
     const ViewCells& cells() const { return *cells_; }
     ColumnWidths& columnWidths() const { return *widths_; }
+    // Its heading, with the columns' menu (detail_heading.h).
+    DetailHeading& heading() const;
 
     // The row height the font gives (every row's).
     int rowHeightShown() const;
@@ -42,7 +45,7 @@ private:
     void fitRows();
 
     ViewCells* cells_;
-    ColumnWidths* widths_;
+    ColumnWidths* widths_ = nullptr;
 };
 
 }  // namespace FileDialog

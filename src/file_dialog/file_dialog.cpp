@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -29,12 +30,15 @@
 #include "file_dialog/bounded_look.h"
 #include "file_dialog/column_widths.h"
 #include "file_dialog/columns_room.h"
+#include "file_dialog/detail_heading.h"
 #include "file_dialog/detail_view.h"
 #include "file_dialog/entry_filter.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/kept_current.h"
+#include "file_dialog/kept_view.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/files_menu.h"
+#include "file_dialog/folder_keys.h"
 #include "file_dialog/look_in_rows.h"
 #include "file_dialog/name_editor.h"
 #include "file_dialog/name_search.h"
@@ -51,16 +55,6 @@
 
 namespace FileDialog {
 namespace {
-
-// What the person chose in one dialog that the next of the run keeps: the
-// view shown (the side bar keeps the width it was dragged to itself).
-struct Kept {
-    bool detail = true;
-};
-Kept& kept() {
-    static Kept k;
-    return k;
-}
 
 // The longest the dialog's opening waits for a look at its start folder,
 // and an Open or Save for its look at the file chosen, before going on.
@@ -234,12 +228,19 @@ void Dialog::build() {
         types_box_->hide();
     }
     connectViews();
-    showView(kept().detail);
+    // The view, sort and columns the person last left (kept_view.h); what
+    // they change from here is kept in turn.
+    const KeptView::View kept = KeptView::view();
+    detail_->sortByColumn(int(kept.sortColumn), kept.sortOrder);
+    detail_->heading().setColumns(kept.columns);
+    showView(kept.detail);
+    connect(&detail_->heading(), &QHeaderView::sortIndicatorChanged, this, &Dialog::keepView);
+    connect(&detail_->heading(), &DetailHeading::columnsChanged, this, &Dialog::keepView);
 
     // Tab goes round the dialog as it reads: Look in and its buttons, the
     // side bar, the files, the name, the type, the buttons.
     QWidget* order[] = {lookIn_, backButton_, forwardButton_, parentButton_, newFolderButton_, listButton_,
-                        detailButton_, places_, list_, detail_, name_, types_box_};
+                        detailButton_, places_, list_, &detail_->heading(), detail_, name_, types_box_};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
     setTabOrder(types_box_, buttons_);
 
@@ -270,9 +271,8 @@ void Dialog::buildTop() {
         toolButton(this, "detailModeButton", QStringLiteral("Detail View"),
                    QStringLiteral("Change to detail view mode"), QStyle::SP_FileDialogDetailedView);
     for (BevelButton* b : {listButton_, detailButton_}) b->setButtonType(BevelButton::Sticky);
-    backButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    forwardButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    parentButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    FolderKeys::give(*this, {backButton_, forwardButton_, parentButton_, [this] { up(); },
+                             [this] { goTo(QDir::cleanPath(QDir::homePath())); }});
 
     connect(backButton_, &BevelButton::Action, this, &Dialog::back);
     connect(forwardButton_, &BevelButton::Action, this, &Dialog::forward);
@@ -405,8 +405,8 @@ void Dialog::fillLookIn() {
 }
 
 void Dialog::showView(bool detail) {
-    kept().detail = detail;
     stack_->setCurrentWidget(detail ? static_cast<QWidget*>(detail_) : list_);
+    keepView();
     listButton_->setValue(!detail);
     detailButton_->setValue(detail);
     // The view shown has its button pressed: its face on the pressed shade.
@@ -423,6 +423,36 @@ void Dialog::showView(bool detail) {
         }
         button->setIcon(face);
     }
+}
+
+void Dialog::keepView() {
+    if (!detail_ || !stack_) return;
+    const QHeaderView& heading = detail_->heading();
+    KeptView::View view;
+    view.detail = stack_->currentWidget() == detail_;
+    const int sorted = heading.sortIndicatorSection();
+    if (sorted >= 0 && sorted < kColumns) {
+        view.sortColumn = Column(sorted);
+        view.sortOrder = heading.sortIndicatorOrder();
+    }
+    view.columns = detail_->heading().columns();
+    const QString why = KeptView::keep(view);
+    if (why.isEmpty() || keepRefusalSaid_) return;
+    // Said once a dialog, from the event loop: the person may sort on.
+    keepRefusalSaid_ = true;
+    std::string where;
+    try {
+        where = " in \"" + KeptView::file().string() + "\"";
+    } catch (const std::exception&) {
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [where, why] {
+            Messages::show(Messages::Icon::Caution,
+                           "The file dialog's view, sort and columns could not be kept for later runs" + where + ".",
+                           why.toStdString() + ". They are kept until Velquor quits.");
+        },
+        Qt::QueuedConnection);
 }
 
 void Dialog::chooseType(int row) {

@@ -95,6 +95,8 @@ private:
     void up();
     void fillLookIn();
     void showView(bool detail);
+    // The view, sort and columns shown kept for later dialogs and runs.
+    void keepView();
     void chooseType(int row);
     void applyFilter();
     // The name box's text selects the entry it names; the person's selection
@@ -127,6 +129,7 @@ private:
     bool personSelected_ = false;  // the selection is the person's, made after the box's last change
     bool fillingLookIn_ = false;
     bool shownOnce_ = false;
+    bool keepRefusalSaid_ = false;  // that they could not be kept, said once a dialog
 
     FolderModel* model_ = nullptr;
     BoundedLook* accepting_ = nullptr;  // Open's or Save's look at the file chosen

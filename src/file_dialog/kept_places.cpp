@@ -5,8 +5,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "file_dialog/kept_file.h"
 #include "platform/chosen_file.h"
-#include "platform/whole_file.h"
 #include "state/prefs/preferences_file.h"
 
 namespace FileDialog::KeptPlaces {
@@ -79,18 +79,7 @@ QStringList places() {
 
 QString keep(const QStringList& places) {
     held() = places;
-    try {
-        const std::filesystem::path target = file();
-        std::error_code made;
-        std::filesystem::create_directories(target.parent_path(), made);
-        Files::writeWhole(target, text(places).toStdString());
-        return {};
-    } catch (const Files::WriteError& e) {
-        const std::string reason = e.reason();
-        return QString::fromStdString(reason.empty() ? std::string(e.what()) : reason);
-    } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
-    }
+    return KeptFile::write(file, text(places));
 }
 
 void readAgain() { held().reset(); }

@@ -723,7 +723,7 @@ TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
     // at the view's font grows as it shows, until they fit or it is nine
     // tenths of its screen wide.
     Files files;
-    for (const double scale : {2.0, 6.0}) {
+    for (const double scale : {1.5, 6.0}) {
         SCOPED_TRACE(scale);
         Dialog d(setupIn(files.disk.path()));
         auto* detail = d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView"));
@@ -877,6 +877,8 @@ TEST(FileDialog, TabReachesEveryControlInTheOrderTheDialogReads) {
     Dialog d(setupIn(files.disk.path(), Mode::Save, QStringLiteral("Text (*.txt)")));
     ASSERT_TRUE(keysInBox(d));
     type(*nameBox(d), QStringLiteral("x"));  // Save enabled
+    // The Detail View, whichever view an earlier dialog of the run left.
+    button(d, "detailModeButton")->click();
     d.findChild<QWidget*>(QStringLiteral("lookInCombo"))->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 14; ++i) {
@@ -893,6 +895,8 @@ TEST(FileDialog, TabReachesEveryControlInTheOrderTheDialogReads) {
     EXPECT_EQ(visited.mid(0, 5), round) << visited.join(QLatin1Char(' ')).toStdString();
     const qsizetype view = visited.indexOf(QStringLiteral("treeView"));
     ASSERT_GT(view, 4) << visited.join(QLatin1Char(' ')).toStdString();
+    // The Detail View's heading, for its menu of the columns, before its rows.
+    EXPECT_EQ(visited.at(view - 1), QStringLiteral("detailHeading")) << visited.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(visited.mid(view, 5), (QStringList{QStringLiteral("treeView"), QStringLiteral("fileNameEdit"),
                                                  QStringLiteral("fileTypeCombo"), QStringLiteral("&Save"), QStringLiteral("Cancel")}))
         << visited.join(QLatin1Char(' ')).toStdString();

@@ -76,7 +76,12 @@ public:
         }
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // The key that presses the button (a file dialog's Back: "Alt+Left"),
+    // as the toolkit's buttons tell it; none where it has none.
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction() || button()->shortcut().isEmpty()) return {};
+        return {button()->shortcut().toString(QKeySequence::PortableText)};
+    }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }

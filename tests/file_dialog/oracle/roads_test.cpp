@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/kept_view.h"
 #include "file_dialog/oracle/both_dialogs.h"
 #include "support/screen_set_to.h"
 
@@ -41,6 +42,7 @@ protected:
         const std::filesystem::path data =
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
         std::filesystem::remove(data / "Orvanel" / "file-dialog-view", ec);
+        FileDialog::KeptView::readAgain();  // and what the run holds of it
     }
 
     // The road walked in each dialog, the toolkit's first, each shown with
