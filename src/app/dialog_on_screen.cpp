@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <optional>
 
+#include "app/content_scroll_room.h"
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
 #include "app/screens.h"
@@ -70,7 +71,7 @@ protected:
             refit();
             break;
         case QEvent::Resize:
-            if (dialog_.isVisible() && !within()) refit();
+            if (dialog_.isVisible() && (!within() || ContentScrollRoom::resizedByItsOwn(dialog_))) refit();
             break;
         case QEvent::Move:
         case QEvent::WindowActivate:
@@ -118,6 +119,7 @@ private:
         WindowGeometry::setGeometry(dialog_, g);
     }
 
+public:
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
     void refit() {
@@ -133,6 +135,7 @@ private:
             Qt::QueuedConnection);
     }
 
+private:
     // The frame round the dialog: the window manager's once reported
     // whole, else the one of another of the program's windows (frame_fit).
     QMargins frameMargins() const {
@@ -200,8 +203,11 @@ void OnScreen::fit() {
     const QMargins margins = frameMargins();
     fitted_ = Screens::reportedFrame(dialog_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
-    const QSize least = LeastSizeRoom::fitWithin(dialog_, room);
-    const QSize size = dialog_.size().boundedTo(room).expandedTo(least);
+    // A dialog of a layout gives way by its parts; one laid out by its
+    // controls' own places scrolls them.
+    const QSize size = dialog_.layout()
+                           ? dialog_.size().boundedTo(room).expandedTo(LeastSizeRoom::fitWithin(dialog_, room))
+                           : ContentScrollRoom::fitWithin(dialog_, room);
     const QRect outer(WindowGeometry::place(dialog_) - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);
@@ -211,8 +217,21 @@ void OnScreen::fit() {
     answerDue_.start();
 }
 
+OnScreen* keptOf(const QObject& dialog) {
+    return static_cast<OnScreen*>(
+        dialog.findChild<QObject*>(QStringLiteral("dialogOnScreen"), Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
 
-void keep(QDialog& dialog) { new OnScreen(dialog); }  // the dialog's child
+void keep(QDialog& dialog) {
+    if (!keptOf(dialog)) new OnScreen(dialog);  // the dialog's child
+}
+
+bool refit(QWidget& window) {
+    OnScreen* kept = keptOf(window);
+    if (kept) kept->refit();
+    return kept != nullptr;
+}
 
 }  // namespace DialogOnScreen
