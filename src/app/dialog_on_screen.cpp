@@ -52,7 +52,12 @@ protected:
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
-            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) asked_.reset();
+            // The place asked is then no longer where a fit starts from: a
+            // later move (the person's, the dialog's own code's) is.
+            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
+                asked_.reset();
+                WindowGeometry::answered(dialog_);
+            }
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
