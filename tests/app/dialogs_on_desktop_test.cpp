@@ -177,4 +177,41 @@ TEST_F(DialogsOnDesktop, ThePrintDialogOpensOnItsScreenEachTimeOnTwoScreensOfUne
     EXPECT_TRUE(answers());
 }
 
+// Mended fault: the print dialog's Printer Properties at 200 % opened
+// with their title bar above the screen (their frame at 21,-24), moved up
+// by the frame read before the window manager gave theirs, and onto the
+// screen, not its work area.
+TEST_F(DialogsOnDesktop, ThePrintersPropertiesOpenOnTheWorkAreaAt200PercentAboveATaskBar) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1280, .height = 720}, .doubled = true, .taskBar = 60}));
+    if (IsSkipped()) return;
+    const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+    ASSERT_FALSE(rgb.isNull());
+    const std::optional<AtspiObject> item =
+        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
+    ASSERT_TRUE(item) << "no Print Graphic...";
+    const std::size_t from = client_->events().size();
+    (void)client_->pressAsync(*item);
+    ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, rgb)) << "the print dialog never had the keys";
+    const std::optional<AtspiObject> print = dialogShown();
+    ASSERT_TRUE(print);
+    std::string off;
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
+    const std::optional<AtspiObject> button =
+        client_->waitForObject(*print, QStringLiteral("push button"), QStringLiteral("Printer Properties"));
+    ASSERT_TRUE(button) << "no Printer Properties";
+    (void)client_->pressAsync(*button);
+    AtspiObject properties;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (w != *print && client_->roleName(w) == QLatin1String("dialog")) properties = w;
+        return !properties.isNull();
+    }, 60s)) << "the Properties never showed";
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the Properties " << off;
+    EXPECT_TRUE(client_->waitFor([&] {
+        keys("Escape");
+        return waitForGone(*print, 3s);
+    }, 60s)) << "Escape did not close the Properties and the print dialog";
+    EXPECT_TRUE(answers());
+}
+
 }  // namespace

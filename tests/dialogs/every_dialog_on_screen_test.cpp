@@ -162,9 +162,10 @@ protected:
         }
     }
 
-    void expectEachOnEachDesk(const std::vector<Opening>& openings) {
+    void expectEachOnEachDesk(const std::vector<Opening>& openings,
+                              const std::vector<Desk>& desks = std::vector<Desk>(std::begin(kDesks), std::end(kDesks))) {
         ScreenSetTo screen;
-        for (const Desk& desk : kDesks) {
+        for (const Desk& desk : desks) {
             SCOPED_TRACE(desk.what);
             screen.set(desk.screen, desk.available);
             for (const Opening& o : openings) {
@@ -243,6 +244,28 @@ TEST_F(EveryDialogOnScreen, TheToolsDialogsAMessageAndThePrintDialogOpenWithEver
         {"Scale", {}, [] { return std::make_unique<ScaleCheckDialog>("a file of values above 1.txt"); }},
         {"Print", {}, [] { return PrintDialog::build(printer); }},
     }));
+}
+
+// Mended faults: at 20 pt bold on 1024 by 768 the ISO report's fields
+// opened 1162 by 671, 138 px past the screen's right edge, three boxes and
+// OK cut; and the preferences opened at their own place, 218,250, their
+// foot at 781, below a task bar.
+TEST_F(EveryDialogOnScreen, AtTwentyPointBoldOn1024By768ThePreferencesAndTheISOReportFieldsOpenOnTheWorkArea) {
+    const QFont was = QApplication::font();
+    QFont large = was;
+    large.setPointSize(20);
+    large.setBold(true);
+    QApplication::setFont(large);
+    App& a = app();
+    expectEachOnEachDesk(
+        {
+            {"ISO Report data fields", [] { ISOReportForm::showModal(ISOReportForm::Kind::Print); }, {}},
+            {"ISO Report data fields", [] { ISOReportForm::showModal(ISOReportForm::Kind::Monitor); }, {}},
+            {"Velquor Preferences", [&a] { a._FileOptions_Action(); }, {}},
+        },
+        {{"1024 by 768", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
+         {"1024 by 768 above a task bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}}});
+    QApplication::setFont(was);
 }
 
 }  // namespace
