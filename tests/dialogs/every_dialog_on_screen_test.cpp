@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -266,6 +267,41 @@ TEST_F(EveryDialogOnScreen, AtTwentyPointBoldOn1024By768ThePreferencesAndTheISOR
         {{"1024 by 768", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
          {"1024 by 768 above a task bar", {0, 0, 1024, 768}, {0, 0, 1024, 728}}});
     QApplication::setFont(was);
+}
+
+// The order in which Tab reaches the dialog's controls.
+std::vector<std::string> tabOrder(QDialog& dialog) {
+    std::vector<std::string> order;
+    QWidget* w = &dialog;
+    for (int i = 0; i < 500; ++i) {
+        w = w->nextInFocusChain();
+        if (w == &dialog) break;
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible() && !insideAControl(*w, dialog))
+            order.push_back(nameOf(*w));
+    }
+    return order;
+}
+
+// A dialog whose controls scroll keeps the keys' order of its controls:
+// moved into the scroll area, they are Tab's stops as before.
+TEST_F(EveryDialogOnScreen, ScrolledControlsKeepTheirTabOrder) {
+    App& a = app();
+    ScreenSetTo screen;
+    std::vector<std::string> orders[2];
+    const QSize sizes[2] = {QSize(1920, 1080), QSize(640, 360)};
+    for (int i = 0; i < 2; ++i) {
+        screen.set(sizes[i]);
+        QTimer::singleShot(0, [&] {
+            QDialog* d = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (d = shown("Velquor Preferences")) != nullptr; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return offArea(*d, d->screen()->availableGeometry()).empty(); }, 10000));
+            orders[i] = tabOrder(*d);
+            d->reject();
+        });
+        a._FileOptions_Action();
+    }
+    ASSERT_GT(orders[0].size(), 5u);
+    EXPECT_EQ(orders[0], orders[1]);
 }
 
 }  // namespace
