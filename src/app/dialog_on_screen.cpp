@@ -52,6 +52,15 @@ protected:
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
+            // Where the window system reads the window while its window
+            // manager makes the frame round it (a side of the frame below
+            // 0): on X11 a dialog resized meanwhile (the print dialog grown
+            // for its path) was later put there, its title bar above the
+            // screen, after its fit had been answered.
+            if (moved && !Screens::reportedFrame(dialog_)) {
+                const QMargins m = window.frameMargins();
+                if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) madeAt_ = window.position();
+            }
             // The place asked is then no longer where a fit starts from: a
             // later move (the person's, the dialog's own code's) is.
             if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
@@ -79,6 +88,13 @@ protected:
             if (dialog_.isVisible() && (!within() || ContentScrollRoom::resizedByItsOwn(dialog_))) refit();
             break;
         case QEvent::Move:
+            // Put where it was read while its frame was made, off its
+            // screen: the window system's stale place, no person's.
+            if (dialog_.isVisible() && madeAt_ && dialog_.geometry().topLeft() == *madeAt_ && !within()) {
+                madeAt_.reset();
+                refit();
+            }
+            [[fallthrough]];
         case QEvent::WindowActivate:
             // The window manager's frame comes once the window shows,
             // after the first fit, which could only guess it.
@@ -99,6 +115,16 @@ private:
         if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
         if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
         target_ = screen;
+        // A dialog nothing placed (no parent, no place of its own code's):
+        // centred on the screen it opens on, where the window manager
+        // would put it, rather than fitted from the corner Qt leaves it at.
+        if (!dialog_.testAttribute(Qt::WA_Moved) && !dialog_.parentWidget() && screen) {
+            QRect g = dialog_.geometry();
+            g.moveCenter(screen->availableGeometry().center());
+            asked_ = g.topLeft();
+            WindowGeometry::setGeometry(dialog_, g);
+            answerDue_.start();
+        }
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
@@ -194,6 +220,7 @@ private:
     QTimer answerDue_;
     int answersMissed_ = 0;
     std::optional<QPoint> asked_;  // the place asked, until reported there
+    std::optional<QPoint> madeAt_;  // where the window was read as its frame was made
     bool exposed_ = false;         // shown by the window system, as last exposed
 };
 
@@ -213,10 +240,11 @@ void OnScreen::fit() {
     const QSize size = dialog_.layout()
                            ? dialog_.size().boundedTo(room).expandedTo(LeastSizeRoom::fitWithin(dialog_, room))
                            : ContentScrollRoom::fitWithin(dialog_, room);
-    const QRect outer(WindowGeometry::place(dialog_) - QPoint(margins.left(), margins.top()), size.grownBy(margins));
+    const QPoint at = WindowGeometry::place(dialog_);
+    const QRect outer(at - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);
-    if (fitted == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
+    if (fitted == QRect(at, dialog_.size())) return;
     asked_ = to;
     WindowGeometry::setGeometry(dialog_, fitted);
     answerDue_.start();

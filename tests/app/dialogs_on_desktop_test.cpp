@@ -107,20 +107,19 @@ protected:
         EXPECT_TRUE(answers());
     }
 
-    // The window of the name once it has the keys (activated since the
-    // event numbered `from`); other windows activated meanwhile (the
-    // message that there is no printer) are answered with Return.
-    bool activatedAnswering(const QString& name, std::size_t from, const AtspiObject& besides) {
-        return client_->waitFor([&] {
-            const auto& events = client_->events();
-            for (; from < events.size(); ++from) {
-                if (events[from].kind != QLatin1String("window:activate")) continue;
-                const AtspiObject& w = events[from].source;
-                if (client_->name(w) == name) return true;
-                if (w != besides) keys("Return");
-            }
-            return false;
-        }, 90s);
+    // RGB vs RGB's Print Graphic... (the message that there is no printer
+    // answered), its print dialog on its work area.
+    void openPrintDialogOnWorkArea(const AtspiObject& rgb, std::optional<AtspiObject>& print) {
+        const std::optional<AtspiObject> item =
+            client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
+        ASSERT_TRUE(item) << "no Print Graphic...";
+        const std::size_t from = client_->events().size();
+        (void)client_->pressAsync(*item);
+        ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, rgb)) << "the print dialog never had the keys";
+        print = dialogShown();
+        ASSERT_TRUE(print);
+        std::string off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
     }
 
     Desktop spec_;
@@ -156,16 +155,8 @@ TEST_F(DialogsOnDesktop, ThePrintDialogOpensOnItsScreenEachTimeOnTwoScreensOfUne
     ASSERT_FALSE(rgb.isNull());
     for (int opening = 1; opening <= 6; ++opening) {
         SCOPED_TRACE("opening " + std::to_string(opening));
-        const std::optional<AtspiObject> item =
-            client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
-        ASSERT_TRUE(item) << "no Print Graphic...";
-        const std::size_t from = client_->events().size();
-        (void)client_->pressAsync(*item);
-        ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, rgb)) << "the print dialog never had the keys";
-        const std::optional<AtspiObject> print = dialogShown();
-        ASSERT_TRUE(print);
-        std::string off;
-        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << off;
+        std::optional<AtspiObject> print;
+        ASSERT_NO_FATAL_FAILURE(openPrintDialogOnWorkArea(rgb, print));
         // The first opening prints (to its file: there is no printer), and
         // the next opens right after the print.
         const char* close = opening == 1 ? "Return" : "Escape";
@@ -186,16 +177,9 @@ TEST_F(DialogsOnDesktop, ThePrintersPropertiesOpenOnTheWorkAreaAt200PercentAbove
     if (IsSkipped()) return;
     const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
     ASSERT_FALSE(rgb.isNull());
-    const std::optional<AtspiObject> item =
-        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
-    ASSERT_TRUE(item) << "no Print Graphic...";
-    const std::size_t from = client_->events().size();
-    (void)client_->pressAsync(*item);
-    ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, rgb)) << "the print dialog never had the keys";
-    const std::optional<AtspiObject> print = dialogShown();
-    ASSERT_TRUE(print);
+    std::optional<AtspiObject> print;
+    ASSERT_NO_FATAL_FAILURE(openPrintDialogOnWorkArea(rgb, print));
     std::string off;
-    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
     const std::optional<AtspiObject> button =
         client_->waitForObject(*print, QStringLiteral("push button"), QStringLiteral("Printer Properties"));
     ASSERT_TRUE(button) << "no Printer Properties";
