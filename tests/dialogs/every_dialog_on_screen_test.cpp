@@ -269,6 +269,22 @@ TEST_F(EveryDialogOnScreen, AtTwentyPointBoldOn1024By768ThePreferencesAndTheISOR
     QApplication::setFont(was);
 }
 
+// Mended fault: a dialog of no parent that its code does not place (the
+// print dialog) was fitted from the screen's corner, where Qt leaves it for
+// the window manager to place, and opened there. It opens centred on the
+// work area of the screen it opens on.
+TEST_F(EveryDialogOnScreen, ADialogNobodyPlacesOpensCentredOnTheWorkArea) {
+    ScreenSetTo screen;
+    screen.set(QRect(0, 0, 1024, 768), QRect(0, 40, 1024, 688));
+    QDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = QRect(0, 40, 1024, 688).center();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog.geometry().center() - centre).manhattanLength() <= 2; }, 10000))
+        << "the dialog at " << text(dialog.geometry());
+}
+
 // The order in which Tab reaches the dialog's controls.
 std::vector<std::string> tabOrder(QDialog& dialog) {
     std::vector<std::string> order;
