@@ -7,7 +7,8 @@
 // right edge.
 //
 // As it first shows (before the window system maps it) on the screen of
-// its parent, or of the pointer where it has none, and again whenever
+// its parent, or of the pointer where it has none (centred there where
+// neither it nor its code placed it), and again whenever
 // its screen changes under it (the window put on another screen, that
 // screen's size or available area changed, a screen removed), the window
 // manager's frame once it comes whole, or a growth of its own past the screen
