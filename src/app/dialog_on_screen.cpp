@@ -88,9 +88,11 @@ protected:
             if (dialog_.isVisible() && (!within() || ContentScrollRoom::resizedByItsOwn(dialog_))) refit();
             break;
         case QEvent::Move:
-            // Put where it was read while its frame was made, off its
-            // screen: the window system's stale place, no person's.
-            if (dialog_.isVisible() && madeAt_ && dialog_.geometry().topLeft() == *madeAt_ && !within()) {
+            // Its title bar put above the area once the window system read
+            // it while its frame was made: the window system's stale place,
+            // no drag by that title bar's (fitted once).
+            if (dialog_.isVisible() && madeAt_ && (dialog_.geometry().topLeft() == *madeAt_ || titleBarAbove()) &&
+                !within()) {
                 madeAt_.reset();
                 refit();
             }
@@ -175,6 +177,12 @@ private:
     }
 
     QScreen* screen() const { return dialog_.screen(); }
+
+    // Whether the frame's top (its title bar) lies above the screen's area.
+    bool titleBarAbove() const {
+        const QScreen* s = screen();
+        return s && dialog_.geometry().top() - frameMargins().top() < s->availableGeometry().top();
+    }
 
     // Whether the frame lies within the screen's area: the same frame the
     // fit leaves room for, never the widget's copy, which one read while
