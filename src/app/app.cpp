@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/about_box.h"
+#include "app/dialogs_on_screen.h"
 #include "app/end_requests.h"
 #include "app/exception_text.h"
 #include "app/file_types.h"
@@ -122,6 +123,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv) {
         return OutputFonts::captions(QString::fromStdString(family), 12, bold);
     });
     FocusRing::install();
+    DialogsOnScreen::install();
     ToolkitMenus::install();
     WindowHistory::installKeys();
     MenuBar1& bar = MenuBar1::instance();

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <optional>
 
+#include "app/content_scroll_room.h"
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
 #include "app/screens.h"
@@ -51,7 +52,21 @@ protected:
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
-            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) asked_.reset();
+            // Where the window system reads the window while its window
+            // manager makes the frame round it (a side of the frame below
+            // 0): on X11 a dialog resized meanwhile (the print dialog grown
+            // for its path) was later put there, its title bar above the
+            // screen, after its fit had been answered.
+            if (moved && !Screens::reportedFrame(dialog_)) {
+                const QMargins m = window.frameMargins();
+                if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) madeAt_ = window.position();
+            }
+            // The place asked is then no longer where a fit starts from: a
+            // later move (the person's, the dialog's own code's) is.
+            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
+                asked_.reset();
+                WindowGeometry::answered(dialog_);
+            }
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
@@ -70,9 +85,18 @@ protected:
             refit();
             break;
         case QEvent::Resize:
-            if (dialog_.isVisible() && !within()) refit();
+            if (dialog_.isVisible() && (!within() || ContentScrollRoom::resizedByItsOwn(dialog_))) refit();
             break;
         case QEvent::Move:
+            // Its title bar put above the area once the window system read
+            // it while its frame was made: the window system's stale place,
+            // no drag by that title bar's (fitted once).
+            if (dialog_.isVisible() && madeAt_ && (dialog_.geometry().topLeft() == *madeAt_ || titleBarAbove()) &&
+                !within()) {
+                madeAt_.reset();
+                refit();
+            }
+            [[fallthrough]];
         case QEvent::WindowActivate:
             // The window manager's frame comes once the window shows,
             // after the first fit, which could only guess it.
@@ -93,6 +117,16 @@ private:
         if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
         if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
         target_ = screen;
+        // A dialog nothing placed (no parent, no place of its own code's):
+        // centred on the screen it opens on, where the window manager
+        // would put it, rather than fitted from the corner Qt leaves it at.
+        if (!dialog_.testAttribute(Qt::WA_Moved) && !dialog_.parentWidget() && screen) {
+            QRect g = dialog_.geometry();
+            g.moveCenter(screen->availableGeometry().center());
+            asked_ = g.topLeft();
+            WindowGeometry::setGeometry(dialog_, g);
+            answerDue_.start();
+        }
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
@@ -118,6 +152,7 @@ private:
         WindowGeometry::setGeometry(dialog_, g);
     }
 
+public:
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
     void refit() {
@@ -133,6 +168,7 @@ private:
             Qt::QueuedConnection);
     }
 
+private:
     // The frame round the dialog: the window manager's once reported
     // whole, else the one of another of the program's windows (frame_fit).
     QMargins frameMargins() const {
@@ -141,6 +177,12 @@ private:
     }
 
     QScreen* screen() const { return dialog_.screen(); }
+
+    // Whether the frame's top (its title bar) lies above the screen's area.
+    bool titleBarAbove() const {
+        const QScreen* s = screen();
+        return s && dialog_.geometry().top() - frameMargins().top() < s->availableGeometry().top();
+    }
 
     // Whether the frame lies within the screen's area: the same frame the
     // fit leaves room for, never the widget's copy, which one read while
@@ -186,6 +228,7 @@ private:
     QTimer answerDue_;
     int answersMissed_ = 0;
     std::optional<QPoint> asked_;  // the place asked, until reported there
+    std::optional<QPoint> madeAt_;  // where the window was read as its frame was made
     bool exposed_ = false;         // shown by the window system, as last exposed
 };
 
@@ -200,19 +243,36 @@ void OnScreen::fit() {
     const QMargins margins = frameMargins();
     fitted_ = Screens::reportedFrame(dialog_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
-    const QSize least = LeastSizeRoom::fitWithin(dialog_, room);
-    const QSize size = dialog_.size().boundedTo(room).expandedTo(least);
-    const QRect outer(WindowGeometry::place(dialog_) - QPoint(margins.left(), margins.top()), size.grownBy(margins));
+    // A dialog of a layout gives way by its parts; one laid out by its
+    // controls' own places scrolls them.
+    const QSize size = dialog_.layout()
+                           ? dialog_.size().boundedTo(room).expandedTo(LeastSizeRoom::fitWithin(dialog_, room))
+                           : ContentScrollRoom::fitWithin(dialog_, room);
+    const QPoint at = WindowGeometry::place(dialog_);
+    const QRect outer(at - QPoint(margins.left(), margins.top()), size.grownBy(margins));
     const QPoint to = WindowGeometry::fittedTopLeft(outer, area) + QPoint(margins.left(), margins.top());
     const QRect fitted(to, size);
-    if (fitted == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
+    if (fitted == QRect(at, dialog_.size())) return;
     asked_ = to;
     WindowGeometry::setGeometry(dialog_, fitted);
     answerDue_.start();
 }
 
+OnScreen* keptOf(const QObject& dialog) {
+    return static_cast<OnScreen*>(
+        dialog.findChild<QObject*>(QStringLiteral("dialogOnScreen"), Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
 
-void keep(QDialog& dialog) { new OnScreen(dialog); }  // the dialog's child
+void keep(QDialog& dialog) {
+    if (!keptOf(dialog)) new OnScreen(dialog);  // the dialog's child
+}
+
+bool refit(QWidget& window) {
+    OnScreen* kept = keptOf(window);
+    if (kept) kept->refit();
+    return kept != nullptr;
+}
 
 }  // namespace DialogOnScreen

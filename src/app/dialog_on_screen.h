@@ -7,7 +7,8 @@
 // right edge.
 //
 // As it first shows (before the window system maps it) on the screen of
-// its parent, or of the pointer where it has none, and again whenever
+// its parent, or of the pointer where it has none (centred there where
+// neither it nor its code placed it), and again whenever
 // its screen changes under it (the window put on another screen, that
 // screen's size or available area changed, a screen removed), the window
 // manager's frame once it comes whole, or a growth of its own past the screen
@@ -17,13 +18,24 @@
 // to that area where larger, and moved up or left as far as its frame
 // needs to lie inside it (app/frame_fit.h). A dialog that fits stays where
 // and as large as it is.
+//
+// A dialog laid out by its controls' own places (no layout) that needs more
+// than that area scrolls its controls instead (app/content_scroll_room.h).
+// Every dialog of the program is kept so as it first shows
+// (app/dialogs_on_screen.h).
 #pragma once
 
 class QDialog;
+class QWidget;
 
 namespace DialogOnScreen {
 
-// From now on, for the dialog's whole life (a child object of it).
+// From now on, for the dialog's whole life (a child object of it); once
+// however often asked.
 void keep(QDialog& dialog);
+
+// A kept dialog fitted anew once the events in hand are handled (its own
+// code grew it); false for a window not kept.
+bool refit(QWidget& window);
 
 }  // namespace DialogOnScreen

@@ -48,6 +48,10 @@ inline void noteMove(QWidget& w, const QEvent& move) {
     if (asked.isValid() && asked.toPoint() == w.geometry().topLeft()) w.setProperty(Asked::kPlace, QVariant());
 }
 
+// The window system reported the window at the asked place, however that
+// was seen: later moves are the person's.
+inline void answered(QWidget& w) { w.setProperty(Asked::kPlace, QVariant()); }
+
 // Where a window is: its reported place, or the place asked for it while
 // the window system has not yet answered.
 inline QPoint place(const QWidget& w) {

@@ -126,22 +126,6 @@ protected:
         }, 60s)) << "Escape did not close the dialog";
     }
 
-    // The window of the role and name once it has the keys (activated since
-    // the event numbered `from`); other windows activated meanwhile (a
-    // message that there is no printer) are answered with Return.
-    bool activatedAnswering(const QString& name, std::size_t from, const AtspiObject& besides) {
-        return client_->waitFor([&] {
-            const auto& events = client_->events();
-            for (; from < events.size(); ++from) {
-                if (events[from].kind != QLatin1String("window:activate")) continue;
-                const AtspiObject& w = events[from].source;
-                if (client_->name(w) == name) return true;
-                if (w != besides) keys("Return");
-            }
-            return false;
-        }, 90s);
-    }
-
     // The Save dialog of RGB vs RGB's Save Data... (window_ is that window).
     void openSaveDialog() {
         window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);

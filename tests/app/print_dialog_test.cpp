@@ -214,11 +214,12 @@ TEST(PrintDialog, TheOutputBoxShowsItsWholePathWithinTheScreen) {
         return QTest::qWaitFor(
             [&] { return box.width() >= box.minimumWidth() && dialog->rect().contains(shownAt()); }, 10000);
     };
-    // The dialog grows where it stands: it stays on the screen.
+    // The dialog grows where it stands: it is kept on the screen.
     const auto onScreen = [&] {
-        const QRect area = dialog->screen()->availableGeometry(), frame = dialog->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << "the dialog at " << frame.left() << ".." << frame.right()
-                                          << " passes the screen's " << area.left() << ".." << area.right();
+        const QRect area = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(dialog->frameGeometry()); }, 10000))
+            << "the dialog at " << dialog->frameGeometry().left() << ".." << dialog->frameGeometry().right()
+            << " passes the screen's " << area.left() << ".." << area.right();
     };
     const auto whole = [&](const char* when) {
         SCOPED_TRACE(when);

@@ -145,6 +145,23 @@ protected:
         return client_->waitFor([&] { return !isUp(window); }, within);
     }
 
+    // The window of the name once it has the keys (activated since the
+    // event numbered `from`, the client listening to "window:"); other
+    // windows activated meanwhile (a message that there is no printer) are
+    // answered with Return on the desktop's keyboard.
+    bool activatedAnswering(const QString& name, std::size_t from, const AtspiObject& besides) {
+        return client_->waitFor([&] {
+            const auto& events = client_->events();
+            for (; from < events.size(); ++from) {
+                if (events[from].kind != QLatin1String("window:activate")) continue;
+                const AtspiObject& w = events[from].source;
+                if (client_->name(w) == name) return true;
+                if (w != besides) pressOnDesktop(desktop_->display(), "Return");
+            }
+            return false;
+        }, 90s);
+    }
+
     // What the program's environment adds to have its first long load held
     // with its dialog up (pressForLoading) until releaseLoad()
     // (support/held_load_on_bus.h).

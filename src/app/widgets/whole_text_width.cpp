@@ -8,6 +8,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <optional>
+
+#include "app/dialog_on_screen.h"
+#include "app/frame_fit.h"
 
 namespace WholeTextWidth {
 
@@ -48,12 +52,12 @@ private:
 }  // namespace
 
 void keepOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry(), frame = window.frameGeometry();
-    const int over = std::min(frame.right() - area.right(), frame.left() - area.left());
-    const int below = std::min(frame.bottom() - area.bottom(), frame.top() - area.top());
-    if (over > 0 || below > 0) window.move(window.pos() - QPoint(std::max(over, 0), std::max(below, 0)));
+    // A dialog is fitted by the piece that keeps every dialog within its
+    // screen's available area, the window manager's frame included once
+    // it comes: a move by the frame read before then put the print
+    // dialog's Properties with their title bar above the screen.
+    if (DialogOnScreen::refit(window)) return;
+    if (const std::optional<FrameFit::Room> room = FrameFit::roomFor(window)) FrameFit::moveInside(window, *room);
 }
 
 void fit(QLineEdit& box) {

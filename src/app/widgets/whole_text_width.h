@@ -3,9 +3,8 @@
 // dialog laid out for a short name cut at its left), its window growing
 // with it, up to three fifths of the width of the screen it shows on: a
 // longer text scrolls in the box as it always does. A window that grows
-// past the screen's right edge moves left to stay on the screen, and one
-// that grows past its bottom edge (a dialog whose options show below)
-// moves up.
+// past its screen's available area (a dialog whose options show below)
+// is kept within it, its frame included.
 #pragma once
 
 class QLineEdit;
@@ -17,8 +16,9 @@ namespace WholeTextWidth {
 // beyond the screen's share.
 void fit(QLineEdit& box);
 
-// Moves the window left where it passes its screen's right edge, and up
-// where it passes its bottom edge, within the screen.
+// Keeps the window's frame within its screen's available area: a dialog
+// by its fit (app/dialog_on_screen.h), another window moved onto the area
+// as far as it needs (app/frame_fit.h).
 void keepOnScreen(QWidget& window);
 
 }  // namespace WholeTextWidth

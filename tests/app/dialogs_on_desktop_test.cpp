@@ -1,0 +1,201 @@
+// The program's dialogs within their screen's work area in the real
+// program, on a desktop of its own with a window manager
+// (support/x_session.h), each part found by its object name as the
+// program's probe tells it ("place"):
+// - under a task bar (another program's dock reserving the screen's
+//   bottom, which the window manager takes off its work area), at 100 %
+//   and at 200 % on 1024 by 768, the preferences and the instrument
+//   information open with their frame and their OK on the work area;
+// - on two screens of unequal size, the print dialog opens with its frame
+//   on its screen each time it is opened, right after a print too.
+// Each dialog at 200 % and under a task bar is judged alike on the
+// offscreen platform (tests/dialogs/every_dialog_on_screen_test.cpp).
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/program_on_bus.h"
+#include "support/desktop_keymap.h"
+#include "support/strut_dock.h"
+
+using namespace TestSupport;
+
+namespace {
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class DialogsOnDesktop : public ProgramOnBus {
+protected:
+    struct Desktop {
+        XSession::Screen screen;
+        bool doubled = false;  // at 200 %
+        int taskBar = 0;       // a dock's strut along the bottom
+    };
+
+    void startOn(const Desktop& d) {
+        spec_ = d;
+        ProgramOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SKIP_UNLESS_XDOTOOL();
+        if (d.taskBar) {
+            dock_ = std::make_unique<StrutDock>(desktop_->display(), d.screen.width, d.screen.height, d.taskBar);
+            ASSERT_TRUE(dock_->made()) << "no task bar";
+        }
+        std::vector<std::string> environment;
+        if (d.doubled) environment.push_back("QT_SCALE_FACTOR=2");
+        ASSERT_NO_FATAL_FAILURE(start(/*realMessages=*/true, environment));
+        ASSERT_TRUE(client_->listen({QStringLiteral("window:")}, app_));
+    }
+    void SetUp() override {}  // each test starts its own desktop (startOn)
+    void TearDown() override {
+        ProgramOnBus::TearDown();
+        dock_.reset();
+    }
+    XSession::Screen desktopScreen() const override { return spec_.screen; }
+
+    bool keys(const std::string& names) { return pressOnDesktop(desktop_->display(), names); }
+
+    // What of the modal dialog in front lies off its screen's work area:
+    // its frame or one of the parts named; "" where all lie on it.
+    std::string offWorkArea(const std::vector<const char*>& parts) {
+        const std::optional<QRect> area = place("screen"), frame = place("dialog");
+        if (!area || !frame) return "no dialog in front";
+        std::string off;
+        if (!area->contains(*frame)) off += " the frame at " + text(*frame);
+        for (const char* name : parts) {
+            const std::optional<QRect> at = place(name);
+            if (!at) off += std::string(" no ") + name;
+            else if (!area->contains(*at)) off += std::string(" ") + name + " at " + text(*at);
+        }
+        return off.empty() ? off : "of the work area " + text(*area) + ":" + off;
+    }
+
+    // The dialog that the menu item opens, on its work area, then closed
+    // with Escape.
+    void expectOnWorkAreaThenClose(const char* item, const std::vector<const char*>& parts, int scale) {
+        SCOPED_TRACE(item);
+        const std::optional<AtspiObject> menu = client_->waitForObject(app_, QStringLiteral("menu item"),
+                                                                       QString::fromUtf8(item));
+        ASSERT_TRUE(menu) << "no menu item";
+        (void)client_->pressAsync(*menu);
+        const std::optional<AtspiObject> dialog = dialogShown();
+        ASSERT_TRUE(dialog) << "the dialog never showed";
+        // The work area the program reads is the window manager's, less
+        // the task bar.
+        ASSERT_TRUE(client_->waitFor([&] {
+            const std::optional<QRect> area = place("screen");
+            return area && area->bottom() < (spec_.screen.height - spec_.taskBar) / scale;
+        }, 30s)) << "the work area was never read less the task bar";
+        std::string off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea(parts)).empty(); }, 30s)) << off;
+        EXPECT_TRUE(client_->waitFor([&] {
+            keys("Escape");
+            return waitForGone(*dialog, 3s);
+        }, 60s)) << "Escape did not close the dialog";
+    }
+
+    void expectShellsDialogsOnWorkArea(int scale) {
+        ASSERT_NO_FATAL_FAILURE(
+            expectOnWorkAreaThenClose("Preferences...", {"OK", "DefaultOption0"}, scale));
+        ASSERT_NO_FATAL_FAILURE(expectOnWorkAreaThenClose("Instrument info...", {"PushButton1"}, scale));
+        EXPECT_TRUE(answers());
+    }
+
+    // RGB vs RGB's Print Graphic... (the message that there is no printer
+    // answered), its print dialog on its work area.
+    void openPrintDialogOnWorkArea(const AtspiObject& rgb, std::optional<AtspiObject>& print) {
+        const std::optional<AtspiObject> item =
+            client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Print Graphic..."));
+        ASSERT_TRUE(item) << "no Print Graphic...";
+        const std::size_t from = client_->events().size();
+        (void)client_->pressAsync(*item);
+        ASSERT_TRUE(activatedAnswering(QStringLiteral("Print"), from, rgb)) << "the print dialog never had the keys";
+        print = dialogShown();
+        ASSERT_TRUE(print);
+        std::string off;
+        EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the print dialog " << off;
+    }
+
+    Desktop spec_;
+    std::unique_ptr<StrutDock> dock_;
+};
+
+// Mended fault: under a task bar the preferences opened at 218,250 on
+// 1024 by 768, their foot at 806, OK and Default-All beneath the bar and
+// past the screen.
+TEST_F(DialogsOnDesktop, ThePreferencesAndTheInstrumentInformationOpenOnTheWorkAreaAboveATaskBar) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1024, .height = 768}, .taskBar = 250}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectShellsDialogsOnWorkArea(1));
+}
+
+// Mended fault: at 200 % the preferences opened 792 by 1075 from the
+// screen's top, their OK, Cancel and Default-All below it; the instrument
+// information 782 by 877, its OK below it.
+TEST_F(DialogsOnDesktop, ThePreferencesAndTheInstrumentInformationOpenOnTheWorkAreaAt200PercentAboveATaskBar) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1024, .height = 768}, .doubled = true, .taskBar = 60}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(expectShellsDialogsOnWorkArea(2));
+}
+
+// Mended fault: on a screen of 1280 by 720 beside one of 800 by 600, the
+// print dialog opened with its frame at -1,-20 in 4 of 8 openings, its
+// title bar above the screen; and the one opened right after a print.
+TEST_F(DialogsOnDesktop, ThePrintDialogOpensOnItsScreenEachTimeOnTwoScreensOfUnequalSize) {
+    ASSERT_NO_FATAL_FAILURE(startOn(
+        {.screen = {.width = 1280, .height = 720, .modes = true, .secondWidth = 800, .secondHeight = 600}}));
+    if (IsSkipped()) return;
+    const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+    ASSERT_FALSE(rgb.isNull());
+    for (int opening = 1; opening <= 6; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        std::optional<AtspiObject> print;
+        ASSERT_NO_FATAL_FAILURE(openPrintDialogOnWorkArea(rgb, print));
+        // The first opening prints (to its file: there is no printer), and
+        // the next opens right after the print.
+        const char* close = opening == 1 ? "Return" : "Escape";
+        EXPECT_TRUE(client_->waitFor([&] {
+            keys(close);
+            return waitForGone(*print, 3s);
+        }, 60s)) << close << " did not close the print dialog";
+    }
+    EXPECT_TRUE(answers());
+}
+
+// Mended fault: the print dialog's Printer Properties at 200 % opened
+// with their title bar above the screen (their frame at 21,-24), moved up
+// by the frame read before the window manager gave theirs, and onto the
+// screen, not its work area.
+TEST_F(DialogsOnDesktop, ThePrintersPropertiesOpenOnTheWorkAreaAt200PercentAboveATaskBar) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.screen = {.width = 1280, .height = 720}, .doubled = true, .taskBar = 60}));
+    if (IsSkipped()) return;
+    const AtspiObject rgb = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+    ASSERT_FALSE(rgb.isNull());
+    std::optional<AtspiObject> print;
+    ASSERT_NO_FATAL_FAILURE(openPrintDialogOnWorkArea(rgb, print));
+    std::string off;
+    const std::optional<AtspiObject> button =
+        client_->waitForObject(*print, QStringLiteral("push button"), QStringLiteral("Printer Properties"));
+    ASSERT_TRUE(button) << "no Printer Properties";
+    (void)client_->pressAsync(*button);
+    AtspiObject properties;
+    ASSERT_TRUE(client_->waitFor([&] {
+        for (const AtspiObject& w : client_->children(app_))
+            if (w != *print && client_->roleName(w) == QLatin1String("dialog")) properties = w;
+        return !properties.isNull();
+    }, 60s)) << "the Properties never showed";
+    EXPECT_TRUE(client_->waitFor([&] { return (off = offWorkArea({})).empty(); }, 30s)) << "the Properties " << off;
+    EXPECT_TRUE(client_->waitFor([&] {
+        keys("Escape");
+        return waitForGone(*print, 3s);
+    }, 60s)) << "Escape did not close the Properties and the print dialog";
+    EXPECT_TRUE(answers());
+}
+
+}  // namespace
