@@ -3,10 +3,18 @@
 // folder of many scrolls across, never down.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMap>
 #include <QScrollBar>
+#include <string>
 
+#include "file_dialog/dialog_driving.h"
+#include "file_dialog/drawn_names.h"
+#include "file_dialog/file_dialog.h"
 #include "file_dialog/view_cells.h"
 #include "file_dialog/views_on_folder.h"
+#include "support/screen_set_to.h"
 
 namespace {
 
@@ -40,6 +48,103 @@ TEST(ListView, AFolderOfFewNamesShowsNoScrollBarAndOneOfManyScrollsAcrossInColum
         EXPECT_EQ(a.size(), b.size());
         EXPECT_EQ(b.left(), a.left());
         EXPECT_GT(b.top(), a.top());
+    }
+}
+
+// The names of a folder as a person met them cut in the List View: every
+// item took the first name's width.
+namespace ListNames {
+
+const QStringList kNames = {"lamp1.txt", "lamp2.txt", "lamp3.txt", "lamp4.txt", "lamp5.txt",
+                            "measurement_2024_booth_a.txt", "measurement_2024_booth_b.txt",
+                            "measurement_2024_booth_c.txt", "notes.csv", "x.txt", "sub"};
+
+bool makeFolder(const FolderOnDisk& dir) {
+    for (const QString& name : kNames)
+        if (!(name == QLatin1String("sub") ? dir.folder(name) : dir.file(name))) return false;
+    return true;
+}
+
+// What the view draws of each name of the folder it shows, by name; a name
+// not in view is missing.
+QMap<QString, QString> drawn(const QAbstractItemView& view) {
+    QMap<QString, QString> shown;
+    const QAbstractItemModel* model = view.model();
+    const int column = qobject_cast<const QListView*>(&view)->modelColumn();
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, column, view.rootIndex());
+        if (const QString text = FolderTest::drawnName(view, index); !text.isEmpty()) shown[index.data().toString()] = text;
+    }
+    return shown;
+}
+
+// Whether the view draws every name it shows whole, all of kNames in view
+// where every one must be.
+bool allWhole(const QAbstractItemView& view, bool everyOne = true) {
+    const QMap<QString, QString> shown = drawn(view);
+    if (shown.isEmpty() || (everyOne && shown.size() != kNames.size())) return false;
+    for (auto it = shown.begin(); it != shown.end(); ++it)
+        if (it.key() != it.value()) return false;
+    return true;
+}
+
+std::string described(const QAbstractItemView& view) {
+    QStringList out;
+    const QMap<QString, QString> shown = drawn(view);
+    for (auto it = shown.begin(); it != shown.end(); ++it) out << it.key() + " as \"" + it.value() + '"';
+    return out.join(", ").toStdString() + " in a view " + std::to_string(view.viewport()->width()) + " px wide";
+}
+
+}  // namespace ListNames
+
+TEST(ListView, EveryNameStandsWholeAtEachFontAfterAResizeAViewSwitchAndInANewDialogAsInTheToolkitsDialog) {
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    ASSERT_TRUE(ListNames::makeFolder(dir));
+    const auto listOf = [](QWidget& dialog) { return dialog.findChild<QListView*>(QStringLiteral("listView")); };
+    const auto toList = [](QWidget& dialog) {
+        auto* button = dialog.findChild<QAbstractButton*>(QStringLiteral("listModeButton"));
+        if (button) button->click();
+        return button != nullptr;
+    };
+    // A screen and a dialog wide enough for the longest name at 28 pt.
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1920, 1200));
+    for (const int points : {9, 12, 20, 28}) {
+        SCOPED_TRACE(testing::Message() << points << " pt");
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        for (const int dialogs : {1, 2}) {  // a new dialog, as the first
+            SCOPED_TRACE(testing::Message() << "dialog " << dialogs);
+            FileDialog::Setup setup;
+            setup.title = QStringLiteral("Load");
+            setup.folder = dir.path();
+            FileDialog::Dialog d(setup);
+            d.setFont(font);
+            d.resize(1100, 760);
+            d.show();
+            ASSERT_TRUE(FolderTest::listedAt(d, dir.path()));
+            ASSERT_TRUE(toList(d));
+            QListView* list = listOf(d);
+            ASSERT_TRUE(list && list->isVisible());
+            EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list); }, 10000)) << ListNames::described(*list);
+            d.resize(d.size() + QSize(173, 41));
+            EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list); }, 10000)) << "resized: " << ListNames::described(*list);
+            d.findChild<QAbstractButton*>(QStringLiteral("detailModeButton"))->click();
+            ASSERT_TRUE(toList(d));
+            EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list); }, 10000)) << "switched: " << ListNames::described(*list);
+        }
+        // The toolkit's dialog in the same folder at the same font: every
+        // name whole there too.
+        QFileDialog kit(nullptr, QStringLiteral("Load"), dir.path());
+        kit.setOption(QFileDialog::DontUseNativeDialog);
+        kit.setFont(font);
+        kit.resize(1100, 760);
+        kit.show();
+        ASSERT_TRUE(toList(kit));
+        QListView* list = listOf(kit);
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list, false); }, 10000)) << "the toolkit's: " << ListNames::described(*list);
     }
 }
 
