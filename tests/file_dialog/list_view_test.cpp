@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMap>
 #include <QScrollBar>
+#include <QTest>
 #include <string>
 
 #include "file_dialog/dialog_driving.h"
@@ -146,6 +147,113 @@ TEST(ListView, EveryNameStandsWholeAtEachFontAfterAResizeAViewSwitchAndInANewDia
         ASSERT_TRUE(list);
         EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list, false); }, 10000)) << "the toolkit's: " << ListNames::described(*list);
     }
+}
+
+
+// Whether every name the list draws stands whole, and each item is found
+// where it is drawn.
+bool drawnWhole(const QListView& list, QString* cut) {
+    const QAbstractItemModel& model = *list.model();
+    int shown = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const QString text = FolderTest::drawnName(list, index);
+        if (text.isEmpty()) continue;
+        ++shown;
+        if (text != index.data().toString() || list.indexAt(list.visualRect(index).center()) != index) {
+            *cut = index.data().toString() + " as \"" + text + '"';
+            return false;
+        }
+    }
+    return shown > 0;
+}
+
+TEST(ListView, NamesOfManyLengthsStandWholeWhereverTheListIsScrolledOrMovedByTheKeys) {
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    constexpr int kFiles = 3000;
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_TRUE(dir.file(QStringLiteral("lamp-%1%2.txt").arg(i, 4, 10, QLatin1Char('0')).arg(i % 97 == 0 ? "_measured_in_booth_three_at_noon" : i % 5 ? "" : "_b")));
+    ViewsOnFolder v;
+    v.pages->setCurrentWidget(v.list);
+    ASSERT_TRUE(v.listFolder(dir.path(), kFiles));
+    ASSERT_TRUE(v.show());
+    QListView& list = *v.list;
+    QScrollBar& across = *list.horizontalScrollBar();
+    QString cut;
+    const auto settled = [&] { return v.settle([&] { return drawnWhole(list, &cut); }); };
+    EXPECT_TRUE(settled()) << cut.toStdString();
+    // By the keys: End, and the last name whole in view; Home; Left and
+    // Right a column each.
+    list.setFocus();
+    FolderTest::key(list, Qt::Key_End);
+    const QModelIndex last = v.model.index(kFiles - 1, 0);
+    EXPECT_EQ(list.currentIndex(), last);
+    EXPECT_TRUE(settled()) << "at the end: " << cut.toStdString();
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(last))) << "the last name not wholly in view";
+    FolderTest::key(list, Qt::Key_Home);
+    EXPECT_EQ(list.currentIndex().row(), 0);
+    EXPECT_EQ(across.value(), 0);
+    const int perColumn = [&] {
+        int row = 1;
+        while (row < kFiles && list.visualRect(v.model.index(row, 0)).left() == list.visualRect(v.model.index(0, 0)).left()) ++row;
+        return row;
+    }();
+    FolderTest::key(list, Qt::Key_Right);
+    EXPECT_EQ(list.currentIndex().row(), perColumn) << "Right went elsewhere than the next column";
+    FolderTest::key(list, Qt::Key_Left);
+    EXPECT_EQ(list.currentIndex().row(), 0);
+    // By the scroll bar: a third and two thirds across, then its end.
+    for (const int part : {1, 2, 3}) {
+        SCOPED_TRACE(part);
+        across.setValue(across.maximum() * part / 3);
+        EXPECT_TRUE(settled()) << cut.toStdString();
+    }
+    EXPECT_TRUE(list.visualRect(last).right() <= list.viewport()->width()) << "the end scrolled past the last column";
+    // Shift+click and Shift+Right select from the first item to the one
+    // reached, in the rows' order, whatever the columns' widths.
+    across.setValue(0);
+    list.setCurrentIndex(v.model.index(2, 0));
+    const QModelIndex far = v.model.index(perColumn + 1, 0);
+    ASSERT_TRUE(v.settle([&] { return list.viewport()->rect().contains(list.visualRect(far)); }));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, list.visualRect(far).center());
+    EXPECT_EQ(v.selection.selectedIndexes().size(), perColumn) << "rows 2 to " << perColumn + 1 << " not selected";
+    EXPECT_TRUE(v.selection.isSelected(v.model.index(perColumn, 0)));
+    EXPECT_FALSE(v.selection.isSelected(v.model.index(1, 0)));
+    FolderTest::key(list, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(v.selection.selectedIndexes().size(), 2 * perColumn) << "Shift+Right did not reach the next column";
+}
+
+
+// Whether shown is name cut in its middle: its start and its end kept.
+bool cutInItsMiddle(const QString& shown, const QString& name) {
+    const qsizetype at = shown.indexOf(QChar(0x2026));
+    return at > 0 && at < shown.size() - 1 && name.startsWith(shown.left(at)) && name.endsWith(shown.mid(at + 1));
+}
+
+TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView) {
+    // The toolkit's list cut such a name at its end; this one cuts it in its
+    // middle, as both Detail Views do, so that names alike at their start
+    // are told apart.
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    const QString longName = QStringLiteral("ColorChecker_%1_M2_a.txt").arg(QString(180, QLatin1Char('m')));
+    ASSERT_TRUE(dir.file(longName));
+    ASSERT_TRUE(dir.file(QStringLiteral("a.txt")));
+    ViewsOnFolder v;
+    v.pages->setCurrentWidget(v.list);
+    ASSERT_TRUE(v.listFolder(dir.path(), 2));
+    ASSERT_TRUE(v.show());
+    const QListView& list = *v.list;
+    const QModelIndex a = v.model.index(0, 0), colour = v.model.index(1, 0);
+    ASSERT_EQ(colour.data().toString(), longName);
+    QString shown;
+    EXPECT_TRUE(v.settle([&] {
+        shown = FolderTest::drawnName(list, colour);
+        return cutInItsMiddle(shown, longName) && FolderTest::drawnName(list, a) == QLatin1String("a.txt");
+    })) << shown.toStdString();
+    EXPECT_LE(list.visualRect(colour).width(), list.viewport()->width());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << "scrolled across for one column";
 }
 
 }  // namespace
