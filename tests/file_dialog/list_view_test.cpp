@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMap>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <string>
@@ -126,6 +127,9 @@ TEST(ListView, EveryNameStandsWholeAtEachFontAfterAResizeAViewSwitchAndInANewDia
             d.show();
             ASSERT_TRUE(FolderTest::listedAt(d, dir.path()));
             ASSERT_TRUE(toList(d));
+            // The view chosen is kept for later dialogs: the Detail View put
+            // back for the other tests.
+            const auto detailAgain = qScopeGuard([&] { d.findChild<QAbstractButton*>(QStringLiteral("detailModeButton"))->click(); });
             QListView* list = listOf(d);
             ASSERT_TRUE(list && list->isVisible());
             EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*list); }, 10000)) << ListNames::described(*list);
