@@ -215,11 +215,6 @@ TEST(DetailView, AWidthThePersonDragsIsKeptAsTheFontChanges) {
 }
 
 
-// Whether shown is name cut in its middle: its start and its end kept.
-bool cutInItsMiddle(const QString& shown, const QString& name) {
-    const qsizetype at = shown.indexOf(QChar(0x2026));
-    return at > 0 && at < shown.size() - 1 && name.startsWith(shown.left(at)) && name.endsWith(shown.mid(at + 1));
-}
 
 // The names a person met cut at their end, alike there, and one wider than
 // any screen shows.
@@ -279,7 +274,7 @@ TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeThe
             if (QSet<QString>(shown.begin(), shown.end()).size() != kLongNames.size()) return false;
             for (auto it = shown.begin(); it != shown.end(); ++it) {
                 const bool fits = needs(it.key()) <= detail->viewport()->width();
-                if (fits ? it.value() != it.key() : !cutInItsMiddle(it.value(), it.key())) return false;
+                if (fits ? it.value() != it.key() : !FolderTest::cutInItsMiddle(it.value(), it.key())) return false;
             }
             return true;
         };
@@ -289,7 +284,7 @@ TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeThe
             return (out.join(", ") + QStringLiteral(" with Name %1 px of %2").arg(heading.sectionSize(0)).arg(detail->viewport()->width())).toStdString();
         };
         EXPECT_TRUE(waitFor(rightlyShown, 10000)) << described();
-        EXPECT_TRUE(cutInItsMiddle(shown.value(kLongNames.last()), kLongNames.last())) << described();
+        EXPECT_TRUE(FolderTest::cutInItsMiddle(shown.value(kLongNames.last()), kLongNames.last())) << described();
         // Name first, the others to its right, reached by the keys: Right
         // to Date Modified scrolls it into view, Home back.
         EXPECT_EQ(heading.visualIndex(0), 0);
@@ -331,11 +326,11 @@ TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeThe
             for (auto it = kits.begin(); it != kits.end(); ++it) {
                 if (it.value().isEmpty()) continue;
                 ++inView;
-                if (it.value() != it.key() && !cutInItsMiddle(it.value(), it.key())) return false;
+                if (it.value() != it.key() && !FolderTest::cutInItsMiddle(it.value(), it.key())) return false;
             }
             return inView >= 4;
         }, 10000)) << "the toolkit's cut elsewhere than in the middle: " << QStringList(kits.values()).join(", ").toStdString();
-        EXPECT_TRUE(cutInItsMiddle(kits.value(kLongNames.last()), kLongNames.last()));
+        EXPECT_TRUE(FolderTest::cutInItsMiddle(kits.value(kLongNames.last()), kLongNames.last()));
     }
 }
 

@@ -27,6 +27,13 @@ inline QString shownText(const QStyleOptionViewItem& cell) {
     return QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, room);
 }
 
+// Whether shown is name cut in its middle: its start and its end kept
+// round one "…".
+inline bool cutInItsMiddle(const QString& shown, const QString& name) {
+    const qsizetype at = shown.indexOf(QChar(0x2026));
+    return at > 0 && at < shown.size() - 1 && name.startsWith(shown.left(at)) && name.endsWith(shown.mid(at + 1));
+}
+
 namespace Reach {
 // The view's and the delegate's own ways of making a cell, reached as a
 // view's subclass and a delegate's reach them.

@@ -229,11 +229,6 @@ TEST(ListView, NamesOfManyLengthsStandWholeWhereverTheListIsScrolledOrMovedByThe
 }
 
 
-// Whether shown is name cut in its middle: its start and its end kept.
-bool cutInItsMiddle(const QString& shown, const QString& name) {
-    const qsizetype at = shown.indexOf(QChar(0x2026));
-    return at > 0 && at < shown.size() - 1 && name.startsWith(shown.left(at)) && name.endsWith(shown.mid(at + 1));
-}
 
 TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView) {
     // The toolkit's list cut such a name at its end; this one cuts it in its
@@ -254,7 +249,7 @@ TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView)
     QString shown;
     EXPECT_TRUE(v.settle([&] {
         shown = FolderTest::drawnName(list, colour);
-        return cutInItsMiddle(shown, longName) && FolderTest::drawnName(list, a) == QLatin1String("a.txt");
+        return FolderTest::cutInItsMiddle(shown, longName) && FolderTest::drawnName(list, a) == QLatin1String("a.txt");
     })) << shown.toStdString();
     EXPECT_LE(list.visualRect(colour).width(), list.viewport()->width());
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << "scrolled across for one column";
