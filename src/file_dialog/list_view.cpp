@@ -1,6 +1,7 @@
 #include "file_dialog/list_view.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "file_dialog/one_line_name.h"
 #include "file_dialog/view_cells.h"
@@ -98,20 +100,32 @@ void ListView::reset() {
 bool ListView::measure(int column, const QStyleOptionViewItem& base) {
     const Shape& s = shape();
     if (!s.perColumn || column < 0 || column >= columns_.count()) return false;
-    if (base.font != measuredFont_) {
+    if (base.font != measuredFont_ || base.decorationSize != measuredIcon_) {
         measuredFont_ = base.font;
+        measuredIcon_ = base.decorationSize;
         nameWidths_.clear();
+        around_ = -1;
     }
+    if (around_ < 0) {
+        // What the style sets round a name's text in a cell: its icon, the
+        // margins; a name's width is its text's advance and that.
+        QStyleOptionViewItem cell = base;
+        cell.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        cell.text = QStringLiteral("x");
+        const int x = int(std::ceil(QFontMetricsF(base.font).horizontalAdvance(cell.text)));
+        around_ = style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width() - x;
+    }
+    const QFontMetricsF metrics(base.font);
     const QModelIndex root = rootIndex();
     const int end = std::min(rowCount(), (column + 1) * s.perColumn);
     int widest = 1;
     for (int row = column * s.perColumn; row < end; ++row) {
-        const QModelIndex index = model()->index(row, modelColumn(), root);
-        const QString text = oneLineName(index.data(Qt::DisplayRole).toString());
+        const QString text = oneLineName(model()->index(row, modelColumn(), root).data(Qt::DisplayRole).toString());
         auto known = nameWidths_.constFind(text);
         if (known == nameWidths_.constEnd()) {
             if (nameWidths_.size() >= kMostKept) nameWidths_.clear();
-            known = nameWidths_.insert(text, cells_->sizeHint(base, index).width());
+            ++namesMeasured_;
+            known = nameWidths_.insert(text, around_ + int(std::ceil(metrics.horizontalAdvance(text))));
         }
         widest = std::max(widest, *known);
     }
@@ -206,7 +220,10 @@ void ListView::updateGeometries() {
     bar->setValue(value);
 }
 
-void ListView::refitLater() {
+void ListView::refitLater(const QRegion& drawn) {
+    // What the paint drew stands where the widths put it; only the rest of
+    // the view is drawn again.
+    unrefreshed_ += QRegion(viewport()->rect()) - drawn;
     if (refitPosted_) return;
     refitPosted_ = true;
     QMetaObject::invokeMethod(
@@ -214,7 +231,8 @@ void ListView::refitLater() {
         [this] {
             refitPosted_ = false;
             updateGeometries();
-            viewport()->update();
+            if (!unrefreshed_.isEmpty()) viewport()->update(unrefreshed_);
+            unrefreshed_ = QRegion();
         },
         Qt::QueuedConnection);
 }
@@ -262,7 +280,7 @@ void ListView::paintEvent(QPaintEvent* event) {
             itemDelegateForIndex(index)->paint(&painter, option, index);
         }
     }
-    if (changed) refitLater();
+    if (changed) refitLater(event->region());
 }
 
 void ListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
@@ -312,6 +330,7 @@ void ListView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         nameWidths_.clear();
         measuredFont_ = QFont();
+        around_ = -1;
         columns_.reset(guessedWidth());
         ++layouts_;
     }

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QRegion>
 
 #include "file_dialog/list_columns.h"
 
@@ -38,6 +39,8 @@ public:
 
     // The most names whose widths it keeps; a full table starts anew.
     static constexpr qsizetype kMostKept = 4096;
+    // The names measured so far (for the tests that count the work).
+    quint64 namesMeasured() const { return namesMeasured_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,8 +70,9 @@ private:
     long long contentWidth() const;
     int toViewport(long long x, int width) const;
     long long toContent(int x) const;
-    // The scroll bar and the view made to the widths measured, after a paint.
-    void refitLater();
+    // The scroll bar and the view made to the widths measured, after a paint
+    // that drew drawn.
+    void refitLater(const QRegion& drawn);
 
     ViewCells* cells_;
     mutable ListColumns columns_;
@@ -78,8 +82,12 @@ private:
     quint64 layouts_ = 0;  // the kit's layouts done
     QHash<QString, int> nameWidths_;
     QFont measuredFont_;
+    QSize measuredIcon_;
+    int around_ = -1;  // the cell's width round its text, -1: not measured yet
+    quint64 namesMeasured_ = 0;
     QPersistentModelIndex hover_;
     bool refitPosted_ = false;
+    QRegion unrefreshed_;  // the view outside the paints that measured
 };
 
 }  // namespace FileDialog

@@ -2,8 +2,9 @@
 // a change of the folder shown, the current file removed, a sort by each
 // column both ways and a switch between the views cost the views the rows
 // in view (cells measured and drawn, texts measured for the columns'
-// widths) and the model the rows the views hold (rows carried, the row
-// after a removed one found by halves), never the folder's every row; and the
+// widths, the List View's and the Detail View's) and the model the rows the
+// views hold (rows carried, the row after a removed one found by halves),
+// never the folder's every row; and the
 // listing sorts each entry once. The same moments at 2,000 and at 20,000
 // files cost the same, the Detail View or the List View shown (its columns'
 // names measured as they are drawn).
@@ -48,7 +49,7 @@ Counted countOf(const ViewsOnFolder& v) {
         c.measured += cells->work().measured;
         c.drawn += cells->work().drawn;
     }
-    c.widths = v.detail->columnWidths().measured();
+    c.widths = v.detail->columnWidths().measured() + v.list->namesMeasured();
     c.carried = v.model.work().rowsCarried;
     c.sorted = v.model.listingWork().sorted;
     c.listings = v.model.work().listings;
