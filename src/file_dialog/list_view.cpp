@@ -56,13 +56,14 @@ const ListView::Shape& ListView::shape() const {
         columns_.setCount(0);
         return shape_;
     }
-    const QModelIndex root = rootIndex();
-    const auto item = [&](int row) { return model()->index(row, modelColumn(), root); };
-    // The kit's place of the first row (a layout put off is done first).
-    const QRect first = rectForIndex(item(0));
+    // A layout put off is done first (each layout counted).
+    const_cast<ListView*>(this)->executeDelayedItemsLayout();
     if (shapeLayout_ == layouts_ && shapeRows_ == rows) return shape_;
     shapeLayout_ = layouts_;
     shapeRows_ = rows;
+    const QModelIndex root = rootIndex();
+    const auto item = [&](int row) { return model()->index(row, modelColumn(), root); };
+    const QRect first = rectForIndex(item(0));
     Shape s;
     if (first.isValid()) {
         // The rows of the first column, by halves: every column holds as many.
@@ -90,6 +91,11 @@ void ListView::doItemsLayout() {
     ++layouts_;
 }
 
+void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    ++changes_;
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void ListView::reset() {
     QListView::reset();
     columns_.reset(guessedWidth());
@@ -100,6 +106,18 @@ void ListView::reset() {
 bool ListView::measure(int column, const QStyleOptionViewItem& base) {
     const Shape& s = shape();
     if (!s.perColumn || column < 0 || column >= columns_.count()) return false;
+    // A column measured since the rows (or the view's width, which no name's
+    // column passes) last changed keeps its width.
+    if (viewport()->width() != measuredAcross_) {
+        measuredAcross_ = viewport()->width();
+        ++changes_;
+    }
+    const quint64 stamp = layouts_ + changes_;
+    if (base.font == measuredFont_ && base.decorationSize == measuredIcon_ && size_t(column) < stamps_.size() &&
+        stamps_[size_t(column)] == stamp)
+        return false;
+    if (stamps_.size() <= size_t(column)) stamps_.resize(std::max<size_t>(size_t(column) + 1, stamps_.size() * 2), 0);
+    stamps_[size_t(column)] = stamp;
     if (base.font != measuredFont_ || base.decorationSize != measuredIcon_) {
         measuredFont_ = base.font;
         measuredIcon_ = base.decorationSize;

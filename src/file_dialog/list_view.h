@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QRegion>
+#include <vector>
 
 #include "file_dialog/list_columns.h"
 
@@ -36,6 +37,11 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
     void reset() override;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles = {}) override;
+
+public:
 
     // The most names whose widths it keeps; a full table starts anew.
     static constexpr qsizetype kMostKept = 4096;
@@ -85,6 +91,9 @@ private:
     QSize measuredIcon_;
     int around_ = -1;  // the cell's width round its text, -1: not measured yet
     quint64 namesMeasured_ = 0;
+    quint64 changes_ = 0;           // the changes of names in rows the layout kept
+    int measuredAcross_ = -1;       // the view's width the columns were measured at
+    std::vector<quint64> stamps_;  // per column: the layouts and changes when measured
     QPersistentModelIndex hover_;
     bool refitPosted_ = false;
     QRegion unrefreshed_;  // the view outside the paints that measured

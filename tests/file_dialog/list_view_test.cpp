@@ -253,6 +253,15 @@ TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView)
     })) << shown.toStdString();
     EXPECT_LE(list.visualRect(colour).width(), list.viewport()->width());
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << "scrolled across for one column";
+    // Narrower, then wider: the column follows the view's width.
+    for (const int change : {-240, 400}) {
+        SCOPED_TRACE(change);
+        v.window.resize(v.window.size() + QSize(change, 0));
+        EXPECT_TRUE(v.settle([&] {
+            shown = FolderTest::drawnName(list, colour);
+            return FolderTest::cutInItsMiddle(shown, longName) && list.visualRect(colour).width() == list.viewport()->width();
+        })) << shown.toStdString() << " in " << list.visualRect(colour).width() << " of " << list.viewport()->width() << " px";
+    }
 }
 
 }  // namespace
