@@ -99,7 +99,10 @@ void ColumnWidths::measure(const QStyleOptionViewItem& cell, int column) {
         const QWidget* widget = cell.widget;
         const QStyle* style = widget ? widget->style() : view_.style();
         ++measured_;
-        known = kept.insert(cell.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget).width());
+        // A name by its advance (each one is new); the other texts by the style.
+        known = kept.insert(cell.text, column == int(Column::Name)
+                                           ? nameWidth_.of(cell, cell.text)
+                                           : style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget).width());
     }
     int& widest = widest_[size_t(column)];
     if (*known <= widest) return;

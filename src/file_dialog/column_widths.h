@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "file_dialog/column_orders.h"
+#include "file_dialog/name_width.h"
 
 class QTableView;
 class QStyleOptionViewItem;
@@ -75,6 +76,7 @@ private:
     int dragged_ = -1;      // the section whose edge the person holds
     int fittedWidth_ = -1;  // the view's width at the last fit
     quint64 measured_ = 0;
+    NameWidth nameWidth_;
     std::function<void()> wider_;
 };
 

@@ -1,7 +1,6 @@
 #include "file_dialog/list_view.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -9,7 +8,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "file_dialog/one_line_name.h"
 #include "file_dialog/view_cells.h"
@@ -122,18 +120,7 @@ bool ListView::measure(int column, const QStyleOptionViewItem& base) {
         measuredFont_ = base.font;
         measuredIcon_ = base.decorationSize;
         nameWidths_.clear();
-        around_ = -1;
     }
-    if (around_ < 0) {
-        // What the style sets round a name's text in a cell: its icon, the
-        // margins; a name's width is its text's advance and that.
-        QStyleOptionViewItem cell = base;
-        cell.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-        cell.text = QStringLiteral("x");
-        const int x = int(std::ceil(QFontMetricsF(base.font).horizontalAdvance(cell.text)));
-        around_ = style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width() - x;
-    }
-    const QFontMetricsF metrics(base.font);
     const QModelIndex root = rootIndex();
     const int end = std::min(rowCount(), (column + 1) * s.perColumn);
     int widest = 1;
@@ -143,7 +130,7 @@ bool ListView::measure(int column, const QStyleOptionViewItem& base) {
         if (known == nameWidths_.constEnd()) {
             if (nameWidths_.size() >= kMostKept) nameWidths_.clear();
             ++namesMeasured_;
-            known = nameWidths_.insert(text, around_ + int(std::ceil(metrics.horizontalAdvance(text))));
+            known = nameWidths_.insert(text, nameWidth_.of(base, text));
         }
         widest = std::max(widest, *known);
     }
@@ -348,7 +335,6 @@ void ListView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         nameWidths_.clear();
         measuredFont_ = QFont();
-        around_ = -1;
         columns_.reset(guessedWidth());
         ++layouts_;
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "file_dialog/list_columns.h"
+#include "file_dialog/name_width.h"
 
 namespace FileDialog {
 
@@ -89,7 +90,7 @@ private:
     QHash<QString, int> nameWidths_;
     QFont measuredFont_;
     QSize measuredIcon_;
-    int around_ = -1;  // the cell's width round its text, -1: not measured yet
+    NameWidth nameWidth_;
     quint64 namesMeasured_ = 0;
     quint64 changes_ = 0;           // the changes of names in rows the layout kept
     int measuredAcross_ = -1;       // the view's width the columns were measured at
