@@ -77,7 +77,7 @@ void ColumnWidths::drawn(const QStyleOptionViewItem& cell, int column) {
     const QHeaderView* header = view_.horizontalHeader();
     if (!cell.index.isValid() || column != header->logicalIndexAt(0)) return;
     const int across = header->viewport()->width();
-    for (int other = int(Column::Size); other < kColumns; ++other) {
+    for (int other = int(Column::Name); other < kColumns; ++other) {
         if (other == column || header->isSectionHidden(other) || personSized(other)) continue;
         const int at = header->sectionViewportPosition(other);
         if (at < across && at + header->sectionSize(other) > 0) continue;  // drawn itself
@@ -86,7 +86,7 @@ void ColumnWidths::drawn(const QStyleOptionViewItem& cell, int column) {
 }
 
 void ColumnWidths::measure(const QStyleOptionViewItem& cell, int column) {
-    if (column <= int(Column::Name) || column >= kColumns) return;
+    if (column < 0 || column >= kColumns) return;
     if (cell.font != font_) {
         font_ = cell.font;
         for (auto& kept : widths_) kept.clear();
@@ -99,12 +99,15 @@ void ColumnWidths::measure(const QStyleOptionViewItem& cell, int column) {
         const QWidget* widget = cell.widget;
         const QStyle* style = widget ? widget->style() : view_.style();
         ++measured_;
-        known = kept.insert(cell.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget).width());
+        // A name by its advance (each one is new); the other texts by the style.
+        known = kept.insert(cell.text, column == int(Column::Name)
+                                           ? nameWidth_.of(cell, cell.text)
+                                           : style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget).width());
     }
     int& widest = widest_[size_t(column)];
     if (*known <= widest) return;
     widest = *known;
-    if (personSized(column) || fitting_ || widest <= view_.horizontalHeader()->sectionSize(column)) return;
+    if (personSized(column) || fitting_ || needed(column) <= view_.horizontalHeader()->sectionSize(column)) return;
     // Widened once the paint is done: a resize within it would lay the view
     // out under it.
     fitting_ = true;
@@ -114,8 +117,12 @@ void ColumnWidths::measure(const QStyleOptionViewItem& cell, int column) {
 int ColumnWidths::needed(int column) const {
     if (column < 0 || column >= kColumns) return 0;
     const int heading = headingWidth(column);
-    if (column == int(Column::Name)) return std::max(heading, leastNameWidth(view_));
-    return std::max(heading, widest_[size_t(column)]);
+    const int widest = widest_[size_t(column)];
+    // Name as wide as its names drawn, but no wider than the view shows: a
+    // longer name is cut in its middle.
+    if (column == int(Column::Name))
+        return std::max({heading, leastNameWidth(view_), std::min(widest, view_.viewport()->width())});
+    return std::max(heading, widest);
 }
 
 void ColumnWidths::fit() {
@@ -132,9 +139,17 @@ void ColumnWidths::fit() {
         }
         others += header->sectionSize(column);
     }
+    // Name keeps the room its names need, the others standing to its right
+    // (scrolled to) where the view is narrower than all; else it takes the
+    // room they leave.
     const int name = int(Column::Name);
     if (!personSized(name)) {
-        const int room = view_.viewport()->width() - others;
+        // Only names drawn wider grow the dialog, not a view made wider (by
+        // the person, maybe) that lets Name grow to them.
+        const int across = view_.viewport()->width();
+        if (header->sectionSize(name) < needed(name) && across == fittedWidth_) widened = true;
+        fittedWidth_ = across;
+        const int room = across - others;
         header->resizeSection(name, std::max(needed(name), room));
     }
     fitting_ = false;

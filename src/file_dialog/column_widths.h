@@ -5,7 +5,10 @@
 // whole folder's, so that a text first drawn further down the folder widens
 // its column as it comes into view; the texts of a column out of view,
 // never drawn, are measured as their rows are drawn in the columns shown,
-// so that it too is whole once scrolled to. Name takes the room the others leave.
+// so that it too is whole once scrolled to. Name is as wide as its names
+// drawn (measured the same way), up to the view's width, and takes the room
+// the others leave beyond that: where the view is narrower than all, the
+// others stand to its right, scrolled to.
 // A width the person gives a column (a drag of its edge, a double click
 // there) is kept from then on; a width the view gives it is not theirs.
 #pragma once
@@ -17,6 +20,7 @@
 #include <functional>
 
 #include "file_dialog/column_orders.h"
+#include "file_dialog/name_width.h"
 
 class QTableView;
 class QStyleOptionViewItem;
@@ -40,8 +44,8 @@ public:
     // drawn, each column not sized by the person from its heading up.
     void refit();
 
-    // Called, once the fit is done, after a fit widened a column of Size,
-    // Type or Date Modified (never after a fit to a new size of the view,
+    // Called, once the fit is done, after a fit widened a column to its
+    // texts (never after a fit to a new size of the view,
     // which the person may have given it): the dialog grows for them where
     // they pass the view's room.
     void onWider(std::function<void()> wider) { wider_ = std::move(wider); }
@@ -70,7 +74,9 @@ private:
     std::array<bool, kColumns> personSized_{};
     bool fitting_ = false;  // a fit is on its way, or under way
     int dragged_ = -1;      // the section whose edge the person holds
+    int fittedWidth_ = -1;  // the view's width at the last fit
     quint64 measured_ = 0;
+    NameWidth nameWidth_;
     std::function<void()> wider_;
 };
 

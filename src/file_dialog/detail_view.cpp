@@ -26,7 +26,9 @@ DetailView::DetailView(QWidget* parent) : QTableView(parent), cells_(new ViewCel
     setEditTriggers(QAbstractItemView::NoEditTriggers);  // a rename is the dialog's
     setShowGrid(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideRight);
+    // A name cut where it does not fit loses its middle, so that names that
+    // begin alike are told apart, as in the kit's file dialog.
+    setTextElideMode(Qt::ElideMiddle);
     setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -4,7 +4,8 @@
 // measured), each name on one line; a click on a heading sorts by that
 // column through the model (a merge over its kept orders), the heading
 // showing the sort; Size, Type and Date Modified as wide as their headings
-// and the texts drawn (column_widths.h). Only the rows in view are drawn
+// and the texts drawn, Name as its names drawn before them (column_widths.h),
+// a name that does not fit cut in its middle. Only the rows in view are drawn
 // or measured, so that a folder of any size costs the view what a screen
 // of rows costs. The dialog sets the model and its selection model and
 // connects activated() (a double click, Return).

@@ -9,12 +9,22 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMap>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "file_dialog/column_widths.h"
 #include "file_dialog/one_line_name.h"
 #include "file_dialog/view_cells.h"
+#include "file_dialog/dialog_driving.h"
+#include "file_dialog/drawn_names.h"
+#include "file_dialog/file_dialog.h"
 #include "file_dialog/views_on_folder.h"
+#include "support/screen_set_to.h"
 
 namespace {
 
@@ -201,6 +211,126 @@ TEST(DetailView, AWidthThePersonDragsIsKeptAsTheFontChanges) {
         v.window.resize(v.window.size() + QSize(40, 0));
         EXPECT_TRUE(waitFor([&] { return v.detail->columnWidths().needed(int(Column::Size)) <= heading->sectionSize(int(Column::Size)); }));
         EXPECT_EQ(heading->sectionSize(type), dragged) << points << " pt";
+    }
+}
+
+
+
+// The names a person met cut at their end, alike there, and one wider than
+// any screen shows.
+const QStringList kLongNames = {
+    "ColorChecker_measurement_2024-12-01_booth1_M0_a.txt", "ColorChecker_measurement_2024-12-02_booth2_M1_b.txt",
+    "ColorChecker_measurement_2024-12-03_booth3_M2_a.txt", "measurement_2024_booth_a.txt",
+    "measurement_2024_booth_b.txt", "measurement_2024_booth_c.txt",
+    "ColorChecker_" + QString(200, QLatin1Char('m')) + "_booth3_M2_c.txt"};
+
+// What the Detail View (or the toolkit's) draws of each name, by name.
+QMap<QString, QString> drawnNames(const QAbstractItemView& view) {
+    QMap<QString, QString> shown;
+    const QAbstractItemModel& model = *view.model();
+    for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
+        const QModelIndex index = model.index(row, 0, view.rootIndex());
+        shown[index.data().toString()] = FolderTest::drawnName(view, index);
+    }
+    return shown;
+}
+
+TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeTheOthersAsInTheToolkitsDialog) {
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    for (const QString& name : kLongNames) ASSERT_TRUE(dir.file(name, 2048, 86400 * 400));
+    struct Case {
+        int points;
+        QSize screen;
+    };
+    for (const Case c : {Case{12, {1280, 720}}, Case{20, {1024, 768}}, Case{28, {1024, 768}}}) {
+        SCOPED_TRACE(testing::Message() << c.points << " pt on " << c.screen.width() << "x" << c.screen.height());
+        TestSupport::ScreenSetTo screen;
+        screen.set(c.screen);
+        QFont font = QApplication::font();
+        font.setPointSize(c.points);
+        FileDialog::Setup setup;
+        setup.title = QStringLiteral("Load");
+        setup.folder = dir.path();
+        FileDialog::Dialog d(setup);
+        d.setFont(font);
+        d.show();
+        ASSERT_TRUE(FolderTest::listedAt(d, dir.path()));
+        d.findChild<QAbstractButton*>(QStringLiteral("detailModeButton"))->click();
+        auto* detail = d.findChild<FileDialog::DetailView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(detail && detail->isVisible());
+        const QHeaderView& heading = *detail->horizontalHeader();
+        // Each name whole where the view is as wide as it needs, else cut in
+        // its middle; every one told apart.
+        const auto needs = [&](const QString& name) {
+            for (int r = 0; r < d.model().rowCount(); ++r)
+                if (d.model().index(r, 0).data().toString() == name)
+                    return detail->itemDelegate()->sizeHint(FolderTest::cellAsDrawn(*detail, d.model().index(r, 0)), d.model().index(r, 0)).width();
+            return 0;
+        };
+        QMap<QString, QString> shown;
+        const auto rightlyShown = [&] {
+            shown = drawnNames(*detail);
+            if (QSet<QString>(shown.begin(), shown.end()).size() != kLongNames.size()) return false;
+            for (auto it = shown.begin(); it != shown.end(); ++it) {
+                const bool fits = needs(it.key()) <= detail->viewport()->width();
+                if (fits ? it.value() != it.key() : !FolderTest::cutInItsMiddle(it.value(), it.key())) return false;
+            }
+            return true;
+        };
+        const auto described = [&] {
+            QStringList out;
+            for (auto it = shown.begin(); it != shown.end(); ++it) out << it.key() + " as \"" + it.value() + '"';
+            return (out.join(", ") + QStringLiteral(" with Name %1 px of %2").arg(heading.sectionSize(0)).arg(detail->viewport()->width())).toStdString();
+        };
+        EXPECT_TRUE(waitFor(rightlyShown, 10000)) << described();
+        EXPECT_TRUE(FolderTest::cutInItsMiddle(shown.value(kLongNames.last()), kLongNames.last())) << described();
+        // Name first, the others to its right, reached by the keys: Right
+        // to Date Modified scrolls it into view, Home back.
+        EXPECT_EQ(heading.visualIndex(0), 0);
+        EXPECT_EQ(heading.sectionPosition(int(Column::Size)), heading.sectionSize(0));
+        detail->setFocus();
+        detail->setCurrentIndex(d.model().index(0, 0));
+        for (int i = 0; i < 3; ++i) FolderTest::key(*detail, Qt::Key_Right);
+        EXPECT_EQ(detail->currentIndex().column(), int(Column::Modified));
+        const auto inView = [&](Column column) {
+            const int at = heading.sectionViewportPosition(int(column));
+            return at >= 0 && at + heading.sectionSize(int(column)) <= detail->viewport()->width();
+        };
+        EXPECT_TRUE(waitFor([&] { return inView(Column::Modified); }, 5000)) << "Date Modified out of view";
+        for (int i = 0; i < 3; ++i) FolderTest::key(*detail, Qt::Key_Left);
+        EXPECT_TRUE(waitFor([&] { return heading.sectionViewportPosition(0) == 0; }, 5000)) << "Name not scrolled back to";
+        // By the mouse: the scroll bar's page clicked to its end.
+        QScrollBar& across = *detail->horizontalScrollBar();
+        if (across.maximum() > 0) {
+            for (int i = 0; i < 50 && across.value() < across.maximum(); ++i)
+                QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() - 3, across.height() / 2));
+            EXPECT_TRUE(inView(Column::Modified)) << "Date Modified out of view at the scroll bar's end";
+        }
+
+        // The toolkit's dialog, on the same screen at the same font, cut
+        // what it cut in the middle. (Its Name stays as wide as 26 "w"s
+        // whatever its names; this one widens Name to its names.)
+        QFileDialog kit(nullptr, QStringLiteral("Load"), dir.path());
+        kit.setOption(QFileDialog::DontUseNativeDialog);
+        kit.setFont(font);
+        kit.setViewMode(QFileDialog::Detail);
+        kit.show();
+        auto* tree = kit.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(tree);
+        QMap<QString, QString> kits;
+        EXPECT_TRUE(waitFor([&] {
+            // (Its dialog is shorter at a large font: rows out of view.)
+            kits = drawnNames(*tree);
+            int inView = 0;
+            for (auto it = kits.begin(); it != kits.end(); ++it) {
+                if (it.value().isEmpty()) continue;
+                ++inView;
+                if (it.value() != it.key() && !FolderTest::cutInItsMiddle(it.value(), it.key())) return false;
+            }
+            return inView >= 4;
+        }, 10000)) << "the toolkit's cut elsewhere than in the middle: " << QStringList(kits.values()).join(", ").toStdString();
+        EXPECT_TRUE(FolderTest::cutInItsMiddle(kits.value(kLongNames.last()), kLongNames.last()));
     }
 }
 
