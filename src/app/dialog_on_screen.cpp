@@ -1,16 +1,16 @@
 #include "app/dialog_on_screen.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <optional>
+#include <utility>
 
+#include "app/first_place.h"
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
 #include "app/screens.h"
@@ -51,12 +51,12 @@ protected:
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
+            if (showing) centring_ = false;
             if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) asked_.reset();
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
-            if (event->type() == QEvent::Expose && dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_)
-                refit();
+            if (event->type() == QEvent::Expose && dialog_.isVisible() && frameIsNew()) refit(Cause::Frame);
             return false;
         }
         if (watched != &dialog_) return false;
@@ -70,13 +70,17 @@ protected:
             refit();
             break;
         case QEvent::Resize:
-            if (dialog_.isVisible() && !within()) refit();
+            // Grown past the screen by its own layout. A resize the window
+            // system reports is its answer to a fit (judged once due) or
+            // the person's own (a drag of its edge, a maximise's restore),
+            // which stays as they made it.
+            if (dialog_.isVisible() && !event->spontaneous() && !within()) refit();
             break;
         case QEvent::Move:
         case QEvent::WindowActivate:
             // The window manager's frame comes once the window shows,
             // after the first fit, which could only guess it.
-            if (dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_) refit();
+            if (dialog_.isVisible() && frameIsNew()) refit(Cause::Frame);
             break;
         default:
             break;
@@ -85,22 +89,57 @@ protected:
     }
 
 private:
-    // The screen the dialog first shows on: its parent's, or the pointer's
-    // for a dialog of none, which Qt centres there (QDialog's own place).
+    // The screen the dialog first shows on and its place there, centred
+    // over the window it is for (app/first_place.h), unless placed by
+    // its caller: the toolkit's dialog is placed so only where nothing
+    // moved it before it shows.
     void firstShow() {
         shown_ = true;
-        QScreen* screen = nullptr;
-        if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
-        if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
-        target_ = screen;
+        over_ = FirstPlace::windowFor(dialog_);
+        target_ = FirstPlace::screenFor(dialog_, over_);
+        centring_ = !dialog_.testAttribute(Qt::WA_Moved);
+        centre();
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
         if (QWindow* window = dialog_.windowHandle()) {
-            connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+            connect(window, &QWindow::screenChanged, this, &OnScreen::screenMoved);
             window->installEventFilter(this);
         }
     }
+
+    // Centred over its window as it is large now: again as the other parts'
+    // showing grows it, until the window system shows it.
+    void centre() {
+        if (!centring_ || !target_) return;
+        const QRect g = FirstPlace::centred(dialog_.size(), over_, *target_);
+        if (g != QRect(WindowGeometry::place(dialog_), dialog_.size())) WindowGeometry::setGeometry(dialog_, g);
+    }
+
+    // On another screen. One the person dropped it on, across two screens
+    // as it may be, stays where they dropped it while it is no larger than
+    // that screen's area and lies on it by its centre (where Qt counts the
+    // window's screen); one larger, or whose screen was removed under it
+    // (its centre then on none), is fitted.
+    void screenMoved() {
+        if (QScreen* s = screen()) {
+            const QRect frame = dialog_.geometry().marginsAdded(frameMargins());
+            const QSize area = s->availableGeometry().size();
+            if (frame.width() <= area.width() && frame.height() <= area.height() &&
+                s->geometry().contains(frame.center())) {
+                watch(s);
+                return;
+            }
+        }
+        refit();
+    }
+
+    // Whether the window manager's frame is another than the last fit left
+    // room for: its first whole frame, or a new one (a theme's). A
+    // maximised dialog's frame (of no borders) is fitted for by none: as
+    // the dialog is restored its own comes back, with the person's place
+    // and size.
+    bool frameIsNew() const { return Screens::reportedFrame(dialog_) != fitted_; }
 
     // The dialog centred on the screen it opens on where it is on another:
     // Qt and the window manager place a dialog of no parent over the
@@ -118,17 +157,24 @@ private:
         WindowGeometry::setGeometry(dialog_, g);
     }
 
+    // What asks a fit: a change of the dialog, its screen or its showing,
+    // or a frame reported that may be new. A frame is judged again as the
+    // fit comes: the window system may report a window's restored place
+    // and frame before its restored state, or after it.
+    enum class Cause { Change, Frame };
+
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
-    void refit() {
+    void refit(Cause cause = Cause::Change) {
         answersMissed_ = 0;
+        if (cause == Cause::Change) changed_ = true;
         if (queued_) return;
         queued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 queued_ = false;
-                fit();
+                if (std::exchange(changed_, false) || frameIsNew()) fit();
             },
             Qt::QueuedConnection);
     }
@@ -156,8 +202,8 @@ private:
         if (screen == watched_) return;
         for (const QMetaObject::Connection& c : watching_) disconnect(c);
         watched_ = screen;
-        watching_[0] = connect(screen, &QScreen::availableGeometryChanged, this, &OnScreen::refit);
-        watching_[1] = connect(screen, &QScreen::geometryChanged, this, &OnScreen::refit);
+        watching_[0] = connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(); });
+        watching_[1] = connect(screen, &QScreen::geometryChanged, this, [this] { refit(); });
     }
 
     void fit();
@@ -166,7 +212,12 @@ private:
     bool shown_ = false;
     // The screen it opens on, until it shows framed there.
     QPointer<QScreen> target_;
+    // The window it first shows over, and whether it is still centred
+    // there (until the window system shows it).
+    QPointer<const QWidget> over_;
+    bool centring_ = false;
     bool queued_ = false;
+    bool changed_ = false;  // a fit queued for a change, not only for a frame
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
     // The dialog's own frame as the last fit read it (none: not yet
@@ -191,6 +242,10 @@ private:
 
 void OnScreen::fit() {
     if (!dialog_.isVisible()) return;
+    // Maximised, full screen or minimised, the window manager holds its
+    // size and place; restored, it gives back the person's.
+    if (dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    centre();
     onTarget();
     QScreen* s = target_ ? target_.data() : screen();
     if (!s) return;
