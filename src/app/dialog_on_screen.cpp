@@ -6,9 +6,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/first_place.h"
 #include "app/frame_fit.h"
@@ -52,7 +55,12 @@ protected:
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
             if (showing) centring_ = false;
-            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) asked_.reset();
+            if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
+                asked_.reset();
+                // Its place from now on where the window system reports it
+                // (a restore's, the person's), not the one asked.
+                dialog_.setProperty(WindowGeometry::Asked::kPlace, QVariant());
+            }
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
@@ -69,7 +77,22 @@ protected:
             fit();
             refit();
             break;
+        case QEvent::WindowStateChange:
+            // Restored after a change it was held through: fitted for it,
+            // at its restored place, which the window system may report
+            // before the restored state or after it.
+            if (heldChange_ && !held()) {
+                heldChange_ = false;
+                restoring_ = true;
+                refit();
+            }
+            break;
         case QEvent::Resize:
+            if (restoring_ && event->spontaneous() && !held()) {
+                restoring_ = false;
+                refit();
+                break;
+            }
             // Grown past the screen by its own layout. A resize the window
             // system reports is its answer to a fit (judged once due) or
             // the person's own (a drag of its edge, a maximise's restore),
@@ -134,12 +157,29 @@ private:
         refit();
     }
 
+    // Maximised, full screen or minimised: its size and place the window
+    // manager's.
+    bool held() const {
+        return dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    }
+
     // Whether the window manager's frame is another than the last fit left
-    // room for: its first whole frame, or a new one (a theme's). A
-    // maximised dialog's frame (of no borders) is fitted for by none: as
-    // the dialog is restored its own comes back, with the person's place
-    // and size.
-    bool frameIsNew() const { return Screens::reportedFrame(dialog_) != fitted_; }
+    // room for, and one it never had: its first whole frame, or a new one
+    // (a theme's). A maximised dialog's frame (of no borders) is had, never
+    // fitted for: as the dialog is restored, with the person's place and
+    // size, the window system may still report that frame a while.
+    bool frameIsNew() const {
+        const std::optional<QMargins> frame = Screens::reportedFrame(dialog_);
+        return frame != fitted_ && !(frame && had(*frame));
+    }
+    bool had(const QMargins& frame) const {
+        return std::find(framesHad_.begin(), framesHad_.end(), frame) != framesHad_.end();
+    }
+    void keepHad(const std::optional<QMargins>& frame) {
+        if (!frame || had(*frame)) return;
+        if (framesHad_.size() == kMostFramesHad) framesHad_.erase(framesHad_.begin());
+        framesHad_.push_back(*frame);
+    }
 
     // The dialog centred on the screen it opens on where it is on another:
     // Qt and the window manager place a dialog of no parent over the
@@ -174,7 +214,8 @@ private:
             this,
             [this] {
                 queued_ = false;
-                if (std::exchange(changed_, false) || frameIsNew()) fit();
+                const bool changed = std::exchange(changed_, false);
+                if (changed || frameIsNew()) fit(changed);
             },
             Qt::QueuedConnection);
     }
@@ -206,7 +247,9 @@ private:
         watching_[1] = connect(screen, &QScreen::geometryChanged, this, [this] { refit(); });
     }
 
-    void fit();
+    // `changed`: asked for a change (not only for a frame), which a dialog
+    // maximised meanwhile is fitted for as it is restored.
+    void fit(bool changed = true);
 
     QDialog& dialog_;
     bool shown_ = false;
@@ -218,11 +261,17 @@ private:
     bool centring_ = false;
     bool queued_ = false;
     bool changed_ = false;  // a fit queued for a change, not only for a frame
+    bool heldChange_ = false;  // a change while maximised, to fit for once restored
+    bool restoring_ = false;   // restored after such a change, its restored size still to come
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
     // The dialog's own frame as the last fit read it (none: not yet
     // reported, or not yet whole): fitted again once it comes or changes.
     std::optional<QMargins> fitted_;
+    // The whole frames it has had: fitted for, or reported maximised (a
+    // few: its own, a maximised one, a new theme's).
+    std::vector<QMargins> framesHad_;
+    static constexpr std::size_t kMostFramesHad = 8;
     // The window system's answer to the place a fit asked. A fit takes the
     // asked place for the dialog's until the answer is due
     // (WindowGeometry::kPlaceAnswerMs), and on X11 the window manager may
@@ -240,11 +289,17 @@ private:
     bool exposed_ = false;         // shown by the window system, as last exposed
 };
 
-void OnScreen::fit() {
+void OnScreen::fit(bool changed) {
     if (!dialog_.isVisible()) return;
     // Maximised, full screen or minimised, the window manager holds its
-    // size and place; restored, it gives back the person's.
-    if (dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    // size and place (its frame then had, never fitted for); restored, it
+    // gives back the person's. A change meanwhile (its screen's mode, a
+    // panel, its screen removed) is fitted for as it is restored.
+    if (held()) {
+        heldChange_ = heldChange_ || changed;
+        keepHad(Screens::reportedFrame(dialog_));
+        return;
+    }
     centre();
     onTarget();
     QScreen* s = target_ ? target_.data() : screen();
@@ -254,6 +309,7 @@ void OnScreen::fit() {
     if (area.isEmpty()) return;
     const QMargins margins = frameMargins();
     fitted_ = Screens::reportedFrame(dialog_);
+    keepHad(fitted_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
     const QSize least = LeastSizeRoom::fitWithin(dialog_, room);
     const QSize size = dialog_.size().boundedTo(room).expandedTo(least);

@@ -55,11 +55,15 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
     const QMargins own(2, 20, 2, 2), maximised(0, 19, 0, 0);
     for (const bool bordersGo : {false, true}) {
         SCOPED_TRACE(bordersGo ? "its frame of no borders while maximised" : "its frame the same while maximised");
-        // The frame as the window manager makes it (the platform's own where it stays).
+        // The frame as the window manager makes it (the platform's own where
+        // it stays), read as the maximised one a while after the restore
+        // where `stale` (X11 reads the frame's extents as their own report
+        // comes, after the restored place).
+        bool stale = false;
         if (bordersGo)
             Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
                 if (!w.isVisible()) return std::nullopt;
-                return w.isMaximized() ? maximised : own;
+                return w.isMaximized() || stale ? maximised : own;
             });
         struct Unreport {
             ~Unreport() { Screens::setFrameReport({}); }
@@ -105,15 +109,68 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
             if (placeFirst) {
                 window->handle()->setWindowState(Qt::WindowNoState);
             } else {
+                stale = true;
                 QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
                 QWindowSystemInterface::handleGeometryChange(window, theirs);
             }
+            QWindowSystemInterface::flushWindowSystemEvents();
+            queuedFitsRun(dialog);
+            // The frame's own report in, as the window system shows the
+            // restored window.
+            stale = false;
+            QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
             QWindowSystemInterface::flushWindowSystemEvents();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == theirs.size(); }, 10000))
                 << "never restored: " << text(dialog.geometry());
             queuedFitsRun(dialog);
             EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
         }
+    }
+}
+
+// Found on the roads: the screen changed while the dialog was maximised
+// (a smaller mode, a panel) is fitted for once it is restored, which the
+// window manager does at the place and size the person had before.
+TEST(DialogPersonsMove, ADialogRestoredAfterItsScreenShrankWhileMaximisedIsFittedToIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    for (const bool placeFirst : {true, false}) {
+        SCOPED_TRACE(placeFirst ? "its restored place reported before its state"
+                                : "its restored state reported, and handled, before its place");
+        TestSupport::ScreenSetTo screen;
+        screen.set(QSize(1024, 768));
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QListView);
+        DialogOnScreen::keep(dialog);
+        dialog.resize(500, 400);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QWindow* window = dialog.windowHandle();
+        ASSERT_TRUE(window && window->handle());
+        const QRect theirs(500, 350, dialog.width(), dialog.height());  // on 1024 by 768, not on 800 by 600
+        window->handle()->setGeometry(theirs);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
+        window->handle()->setWindowState(Qt::WindowMaximized);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+        screen.set(QSize(800, 600));
+        queuedFitsRun(dialog);
+        if (placeFirst) {
+            window->handle()->setWindowState(Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        } else {
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            queuedFitsRun(dialog);
+            QWindowSystemInterface::handleGeometryChange(window, theirs);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }, 10000)) << "never restored";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); }, 10000))
+            << "restored at " << text(dialog.geometry()) << " on 800 by 600";
     }
 }
 
