@@ -201,8 +201,22 @@ protected:
         EXPECT_TRUE(answers());
     }
 
-    // The window that has the keys on the desktop (the dialog in front).
-    unsigned long activeWindow() const { return desktop_->x().activeWindow(); }
+    // The window of the title on the desktop, the front one of that title,
+    // once the window manager lists it; 0 where it never does.
+    unsigned long windowTitled(const QString& title) {
+        unsigned long id = 0;
+        (void)client_->waitFor([&] {
+            for (const XSession::Window& w : desktop_->x().stacking())
+                if (w.title == title.toStdString()) id = w.id;
+            return id != 0;
+        }, 30s);
+        return id;
+    }
+    // The window of the dialog in front.
+    unsigned long dialogWindow() {
+        const std::optional<AtspiObject> shown = dialogShown();
+        return shown ? windowTitled(client_->name(*shown)) : 0;
+    }
 
     // Maximises or restores the window through the window manager, with
     // the request its title bar's button and keys make of it (a person's).
@@ -389,7 +403,7 @@ TEST_F(FileDialogOnScreen, EachFileDialogOpensCentredOverItsWindow) {
     ASSERT_TRUE(client_->waitFor([&] {
         window = extents(window_);
         if (!window.isEmpty() && window.x() < 200 && window.y() < 200) return true;
-        (void)moveWindow(activeWindow(), 100, 80);
+        (void)moveWindow(windowTitled(QStringLiteral("RGB vs RGB")), 100, 80);
         return client_->waitFor([&] {
             window = extents(window_);
             return !window.isEmpty() && window.x() < 200 && window.y() < 200;
@@ -430,7 +444,8 @@ TEST_F(FileDialogOnScreen, ADialogMaximisedAndRestoredComesBackWhereThePersonHad
     ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
     std::string off;
     ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
-    const unsigned long dialog = activeWindow();
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
     // Put by the person partly off the bottom right corner.
     std::optional<QRect> theirs;
     ASSERT_TRUE(client_->waitFor([&] {
@@ -478,7 +493,8 @@ TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
         screen = place("screen");
         return screen && screen->x() == 0 && (off = offScreen()).empty();
     }, 30s)) << off;
-    const unsigned long dialog = activeWindow();
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
     const std::optional<AtspiObject> shown = dialogShown();
     ASSERT_TRUE(shown);
     // Its frame round its inside, as the window manager made it.
