@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,17 @@ namespace {
 std::string text(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
            std::to_string(r.height());
+}
+
+// A dialog of a list, 500 by 400, kept on its screen, shown.
+std::unique_ptr<QDialog> shownDialog() {
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(new QListView);
+    DialogOnScreen::keep(*dialog);
+    dialog->resize(500, 400);
+    dialog->show();
+    return dialog;
 }
 
 // Every fit the dialog's keeper has queued, run now.
@@ -68,12 +80,8 @@ TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePer
         struct Unreport {
             ~Unreport() { Screens::setFrameReport({}); }
         } unreport;
-        QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QListView);
-        DialogOnScreen::keep(dialog);
-        dialog.resize(500, 400);
-        dialog.show();
+        const std::unique_ptr<QDialog> shown = shownDialog();
+        QDialog& dialog = *shown;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); },
                                     10000));
@@ -139,12 +147,8 @@ TEST(DialogPersonsMove, ADialogRestoredAfterItsScreenShrankWhileMaximisedIsFitte
                                 : "its restored state reported, and handled, before its place");
         TestSupport::ScreenSetTo screen;
         screen.set(QSize(1024, 768));
-        QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QListView);
-        DialogOnScreen::keep(dialog);
-        dialog.resize(500, 400);
-        dialog.show();
+        const std::unique_ptr<QDialog> shown = shownDialog();
+        QDialog& dialog = *shown;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QWindow* window = dialog.windowHandle();
         ASSERT_TRUE(window && window->handle());
