@@ -54,7 +54,6 @@ protected:
             const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
             const bool showing = event->type() == QEvent::Expose && window.isExposed() && !exposed_;
             if (event->type() == QEvent::Expose) exposed_ = window.isExposed();
-            if (showing) centring_ = false;
             if (((moved && window.isExposed()) || showing) && asked_ && window.position() == *asked_) {
                 asked_.reset();
                 // Its place from now on where the window system reports it
@@ -120,8 +119,7 @@ private:
         shown_ = true;
         over_ = FirstPlace::windowFor(dialog_);
         target_ = FirstPlace::screenFor(dialog_, over_);
-        centring_ = !dialog_.testAttribute(Qt::WA_Moved);
-        centre();
+        if (!dialog_.testAttribute(Qt::WA_Moved)) centre();
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
@@ -131,10 +129,9 @@ private:
         }
     }
 
-    // Centred over its window as it is large now: again as the other parts'
-    // showing grows it, until the window system shows it.
+    // Centred over its window as it is large as it shows.
     void centre() {
-        if (!centring_ || !target_) return;
+        if (!target_) return;
         const QRect g = FirstPlace::centred(dialog_.size(), over_, *target_);
         if (g != QRect(WindowGeometry::place(dialog_), dialog_.size())) WindowGeometry::setGeometry(dialog_, g);
     }
@@ -255,10 +252,8 @@ private:
     bool shown_ = false;
     // The screen it opens on, until it shows framed there.
     QPointer<QScreen> target_;
-    // The window it first shows over, and whether it is still centred
-    // there (until the window system shows it).
+    // The window it first shows over.
     QPointer<const QWidget> over_;
-    bool centring_ = false;
     bool queued_ = false;
     bool changed_ = false;  // a fit queued for a change, not only for a frame
     bool heldChange_ = false;  // a change while maximised, to fit for once restored
@@ -300,7 +295,6 @@ void OnScreen::fit(bool changed) {
         keepHad(Screens::reportedFrame(dialog_));
         return;
     }
-    centre();
     onTarget();
     QScreen* s = target_ ? target_.data() : screen();
     if (!s) return;
