@@ -1,17 +1,20 @@
 #include "app/dialog_on_screen.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/content_scroll_room.h"
+#include "app/first_place.h"
 #include "app/frame_fit.h"
 #include "app/least_size_room.h"
 #include "app/screens.h"
@@ -70,8 +73,7 @@ protected:
             // Shown by the window system: the window manager maps a window
             // once it has made its frame, which may come with no move, no
             // resize and no activation of the dialog.
-            if (event->type() == QEvent::Expose && dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_)
-                refit();
+            if (event->type() == QEvent::Expose && dialog_.isVisible() && frameIsNew()) refit(Cause::Frame);
             return false;
         }
         if (watched != &dialog_) return false;
@@ -84,8 +86,30 @@ protected:
             fit();
             refit();
             break;
+        case QEvent::WindowStateChange:
+            // Restored after a change it was held through: fitted for it,
+            // at its restored place, which the window system may report
+            // before the restored state or after it.
+            if (heldChange_ && !held()) {
+                heldChange_ = false;
+                restoring_ = true;
+                refit();
+            }
+            break;
         case QEvent::Resize:
-            if (dialog_.isVisible() && (!within() || ContentScrollRoom::resizedByItsOwn(dialog_))) refit();
+            if (restoring_ && event->spontaneous() && !held()) {
+                restoring_ = false;
+                refit();
+                break;
+            }
+            // Grown past the screen by its own layout, or resized by its own
+            // code (one laid out by its controls' places). A resize the
+            // window system reports is its answer to a fit (judged once
+            // due) or the person's own (a drag of its edge, a maximise's
+            // restore), which stays as they made it.
+            if (dialog_.isVisible() && !event->spontaneous() &&
+                (!within() || ContentScrollRoom::resizedByItsOwn(dialog_)))
+                refit();
             break;
         case QEvent::Move:
             // Its title bar put above the area once the window system read
@@ -100,7 +124,7 @@ protected:
         case QEvent::WindowActivate:
             // The window manager's frame comes once the window shows,
             // after the first fit, which could only guess it.
-            if (dialog_.isVisible() && Screens::reportedFrame(dialog_) != fitted_) refit();
+            if (dialog_.isVisible() && frameIsNew()) refit(Cause::Frame);
             break;
         default:
             break;
@@ -109,31 +133,75 @@ protected:
     }
 
 private:
-    // The screen the dialog first shows on: its parent's, or the pointer's
-    // for a dialog of none, which Qt centres there (QDialog's own place).
+    // The screen the dialog first shows on and its place there, centred
+    // over the window it is for (app/first_place.h), unless placed by
+    // its caller: the toolkit's dialog is placed so only where nothing
+    // moved it before it shows.
     void firstShow() {
         shown_ = true;
-        QScreen* screen = nullptr;
-        if (const QWidget* parent = dialog_.parentWidget()) screen = parent->window()->screen();
-        if (!screen) screen = QGuiApplication::screenAt(QCursor::pos());
-        target_ = screen;
-        // A dialog nothing placed (no parent, no place of its own code's):
-        // centred on the screen it opens on, where the window manager
-        // would put it, rather than fitted from the corner Qt leaves it at.
-        if (!dialog_.testAttribute(Qt::WA_Moved) && !dialog_.parentWidget() && screen) {
-            QRect g = dialog_.geometry();
-            g.moveCenter(screen->availableGeometry().center());
-            asked_ = g.topLeft();
-            WindowGeometry::setGeometry(dialog_, g);
-            answerDue_.start();
-        }
+        over_ = FirstPlace::windowFor(dialog_);
+        target_ = FirstPlace::screenFor(dialog_, over_);
+        if (!dialog_.testAttribute(Qt::WA_Moved)) centre();
         onTarget();
         // The window on another screen: put there by the person, or by Qt as
         // its own screen is removed.
         if (QWindow* window = dialog_.windowHandle()) {
-            connect(window, &QWindow::screenChanged, this, &OnScreen::refit);
+            connect(window, &QWindow::screenChanged, this, &OnScreen::screenMoved);
             window->installEventFilter(this);
         }
+    }
+
+    // Centred over its window as it is large as it shows.
+    void centre() {
+        if (!target_) return;
+        const QRect g = FirstPlace::centred(dialog_.size(), over_, *target_);
+        if (g == QRect(WindowGeometry::place(dialog_), dialog_.size())) return;
+        // Asked as a fit asks, its answer awaited as a fit's is.
+        asked_ = g.topLeft();
+        WindowGeometry::setGeometry(dialog_, g);
+        answerDue_.start();
+    }
+
+    // On another screen. One the person dropped it on, across two screens
+    // as it may be, stays where they dropped it while it is no larger than
+    // that screen's area and lies on it by its centre (where Qt counts the
+    // window's screen); one larger, or whose screen was removed under it
+    // (its centre then on none), is fitted.
+    void screenMoved() {
+        if (QScreen* s = screen()) {
+            const QRect frame = dialog_.geometry().marginsAdded(frameMargins());
+            const QSize area = s->availableGeometry().size();
+            if (frame.width() <= area.width() && frame.height() <= area.height() &&
+                s->geometry().contains(frame.center())) {
+                watch(s);
+                return;
+            }
+        }
+        refit();
+    }
+
+    // Maximised, full screen or minimised: its size and place the window
+    // manager's.
+    bool held() const {
+        return dialog_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    }
+
+    // Whether the window manager's frame is another than the last fit left
+    // room for, and one it never had: its first whole frame, or a new one
+    // (a theme's). A maximised dialog's frame (of no borders) is had, never
+    // fitted for: as the dialog is restored, with the person's place and
+    // size, the window system may still report that frame a while.
+    bool frameIsNew() const {
+        const std::optional<QMargins> frame = Screens::reportedFrame(dialog_);
+        return frame != fitted_ && !(frame && had(*frame));
+    }
+    bool had(const QMargins& frame) const {
+        return std::find(framesHad_.begin(), framesHad_.end(), frame) != framesHad_.end();
+    }
+    void keepHad(const std::optional<QMargins>& frame) {
+        if (!frame || had(*frame)) return;
+        if (framesHad_.size() == kMostFramesHad) framesHad_.erase(framesHad_.begin());
+        framesHad_.push_back(*frame);
     }
 
     // The dialog centred on the screen it opens on where it is on another:
@@ -153,17 +221,25 @@ private:
     }
 
 public:
+    // What asks a fit: a change of the dialog, its screen or its showing,
+    // or a frame reported that may be new. A frame is judged again as the
+    // fit comes: the window system may report a window's restored place
+    // and frame before its restored state, or after it.
+    enum class Cause { Change, Frame };
+
     // Fits once the events in hand are handled (the layouts hold what
     // changed), once however often it is asked meanwhile.
-    void refit() {
+    void refit(Cause cause = Cause::Change) {
         answersMissed_ = 0;
+        if (cause == Cause::Change) changed_ = true;
         if (queued_) return;
         queued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 queued_ = false;
-                fit();
+                const bool changed = std::exchange(changed_, false);
+                if (changed || frameIsNew()) fit(changed);
             },
             Qt::QueuedConnection);
     }
@@ -198,22 +274,33 @@ private:
         if (screen == watched_) return;
         for (const QMetaObject::Connection& c : watching_) disconnect(c);
         watched_ = screen;
-        watching_[0] = connect(screen, &QScreen::availableGeometryChanged, this, &OnScreen::refit);
-        watching_[1] = connect(screen, &QScreen::geometryChanged, this, &OnScreen::refit);
+        watching_[0] = connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(); });
+        watching_[1] = connect(screen, &QScreen::geometryChanged, this, [this] { refit(); });
     }
 
-    void fit();
+    // `changed`: asked for a change (not only for a frame), which a dialog
+    // maximised meanwhile is fitted for as it is restored.
+    void fit(bool changed = true);
 
     QDialog& dialog_;
     bool shown_ = false;
     // The screen it opens on, until it shows framed there.
     QPointer<QScreen> target_;
+    // The window it first shows over.
+    QPointer<const QWidget> over_;
     bool queued_ = false;
+    bool changed_ = false;  // a fit queued for a change, not only for a frame
+    bool heldChange_ = false;  // a change while maximised, to fit for once restored
+    bool restoring_ = false;   // restored after such a change, its restored size still to come
     QPointer<QScreen> watched_;
     QMetaObject::Connection watching_[2];
     // The dialog's own frame as the last fit read it (none: not yet
     // reported, or not yet whole): fitted again once it comes or changes.
     std::optional<QMargins> fitted_;
+    // The whole frames it has had: fitted for, or reported maximised (a
+    // few: its own, a maximised one, a new theme's).
+    std::vector<QMargins> framesHad_;
+    static constexpr std::size_t kMostFramesHad = 8;
     // The window system's answer to the place a fit asked. A fit takes the
     // asked place for the dialog's until the answer is due
     // (WindowGeometry::kPlaceAnswerMs), and on X11 the window manager may
@@ -232,8 +319,17 @@ private:
     bool exposed_ = false;         // shown by the window system, as last exposed
 };
 
-void OnScreen::fit() {
+void OnScreen::fit(bool changed) {
     if (!dialog_.isVisible()) return;
+    // Maximised, full screen or minimised, the window manager holds its
+    // size and place (its frame then had, never fitted for); restored, it
+    // gives back the person's. A change meanwhile (its screen's mode, a
+    // panel, its screen removed) is fitted for as it is restored.
+    if (held()) {
+        heldChange_ = heldChange_ || changed;
+        keepHad(Screens::reportedFrame(dialog_));
+        return;
+    }
     onTarget();
     QScreen* s = target_ ? target_.data() : screen();
     if (!s) return;
@@ -242,6 +338,7 @@ void OnScreen::fit() {
     if (area.isEmpty()) return;
     const QMargins margins = frameMargins();
     fitted_ = Screens::reportedFrame(dialog_);
+    keepHad(fitted_);
     const QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
     // A dialog of a layout gives way by its parts; one laid out by its
     // controls' own places scrolls them.

@@ -6,9 +6,10 @@
 // by 600 (a laptop docked, a projector's mode), its buttons beyond the
 // right edge.
 //
-// As it first shows (before the window system maps it) on the screen of
-// its parent, or of the pointer where it has none (centred there where
-// neither it nor its code placed it), and again whenever
+// As it first shows (before the window system maps it) centred over the
+// window it is for (app/first_place.h), on the screen of its parent, or
+// of the pointer where it has none (centred on that screen where no window
+// of the program is), and again whenever
 // its screen changes under it (the window put on another screen, that
 // screen's size or available area changed, a screen removed), the window
 // manager's frame once it comes whole, or a growth of its own past the screen
@@ -17,7 +18,12 @@
 // scroll, then its boxes; its labels and buttons stay whole), it is shrunk
 // to that area where larger, and moved up or left as far as its frame
 // needs to lie inside it (app/frame_fit.h). A dialog that fits stays where
-// and as large as it is.
+// and as large as it is. What the person does is theirs: a move or resize
+// of theirs (partly off the screen too) stays, a maximised dialog is left
+// to the window manager and restored where and as large as they had it,
+// and one they drop onto another screen, across two as it may be, stays
+// where dropped while it is no larger than that screen and lies on it by
+// its centre.
 //
 // A dialog laid out by its controls' own places (no layout) that needs more
 // than that area scrolls its controls instead (app/content_scroll_room.h).

@@ -15,7 +15,14 @@
 //   on it;
 // - on two screens, the Save dialog opens within the one the pointer is
 //   on, the second; moved by the person onto a screen smaller than itself,
-//   or that screen removed, it is fitted within the one it is then on.
+//   or that screen removed, it is fitted within the one it is then on;
+// - each file dialog opens centred over its window (the Save dialog over
+//   RGB vs RGB put by the person in the top left part of 1920 by 1080, the
+//   Open dialog over CRI);
+// - a dialog the person put partly off the screen, maximised and restored
+//   through the window manager, comes back where and as large as they had
+//   it; one they drop across two screens, its centre on the other, stays
+//   where dropped.
 // What a person meets is judged, never how long it took: the waits'
 // deadlines only end a wait that would not end.
 #include <gtest/gtest.h>
@@ -30,8 +37,11 @@
 #include <string>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 #include "platform/program_on_bus.h"
 #include "support/desktop_keymap.h"
+#include "support/x_client.h"
 
 using namespace TestSupport;
 
@@ -175,6 +185,61 @@ protected:
         EXPECT_TRUE(answers());
     }
 
+    // The window of the title on the desktop, the front one of that title,
+    // once the window manager lists it; 0 where it never does.
+    unsigned long windowTitled(const QString& title) {
+        unsigned long id = 0;
+        (void)client_->waitFor([&] {
+            for (const XSession::Window& w : desktop_->x().stacking())
+                if (w.title == title.toStdString()) id = w.id;
+            return id != 0;
+        }, 30s);
+        return id;
+    }
+    // The window of the dialog in front.
+    unsigned long dialogWindow() {
+        const std::optional<AtspiObject> shown = dialogShown();
+        return shown ? windowTitled(client_->name(*shown)) : 0;
+    }
+
+    // Maximises or restores the window through the window manager, with
+    // the request its title bar's button and keys make of it (a person's).
+    bool setMaximised(unsigned long window, bool maximised) {
+        XClient x(desktop_->display());
+        if (!x.connected() || !window) return false;
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = xcb_window_t(window);
+        m.type = x.atom("_NET_WM_STATE");
+        m.data.data32[0] = maximised ? 1 : 0;  // add, remove
+        m.data.data32[1] = x.atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        m.data.data32[2] = x.atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        m.data.data32[3] = 2;  // asked for the person
+        xcb_send_event(x.connection(), 0, x.root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+        // Taken by the server before this client goes.
+        free(xcb_get_input_focus_reply(x.connection(), xcb_get_input_focus(x.connection()), nullptr));
+        return true;
+    }
+
+    // Moves the window through the window manager, as a drag of its title bar
+    // puts it.
+    bool moveWindow(unsigned long window, int x, int y) {
+        const std::string move = "DISPLAY=" + desktop_->display() + " xdotool windowmove " +
+                                 std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y);
+        return window && std::system(move.c_str()) == 0;
+    }
+
+    // Waits for the dialog's frame to be `frame`; says where it is where it
+    // never comes there.
+    std::string awaitFrame(const QRect& frame, std::chrono::milliseconds within = 30s) {
+        std::optional<QRect> at;
+        if (client_->waitFor([&] { return (at = place("dialog")) == frame; }, within)) return {};
+        return "the dialog at " + (at ? text(*at) : std::string("none")) + ", not " + text(frame);
+    }
+
     Desktop desktop_spec_;
     AtspiObject window_;
     AtspiObject print_;
@@ -295,6 +360,157 @@ TEST_F(FileDialogOnScreen, ADialogKeepsWithinEachScreenItOpensOnIsMovedToOrIsLef
         << "moved to the right screen: " << (screen ? text(*screen) : "none") << " " << off;
     ASSERT_TRUE(desktop_->removeSecondScreen()) << "the right screen was not removed";
     EXPECT_TRUE(client_->waitFor([&] { return onScreenAt(0); }, 30s)) << "the right screen removed: " << off;
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+// Mended fault: every file dialog opened at the screen's top left corner
+// (on 1920 by 1080 RGB vs RGB's Save at 2,40, the window at 565,273; CRI's
+// Load... the same), far from where the person looks: the first fit put
+// the dialog, not yet placed, within the screen's corner before the
+// toolkit's dialog could centre it. It opens centred over its window,
+// wherever the person has put that.
+TEST_F(FileDialogOnScreen, EachFileDialogOpensCentredOverItsWindow) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1920, .height = 1080, .doubled = false}));
+    if (IsSkipped()) return;
+    // Centres within the frame's own offset of each other (the window's
+    // place is its inside, the dialog's its frame).
+    const auto centredOver = [](const QRect& frame, const QRect& window) {
+        const QPoint apart = frame.center() - window.center();
+        return std::abs(apart.x()) <= 24 && std::abs(apart.y()) <= 24;
+    };
+    std::optional<QRect> frame;
+    QRect window;
+    window_ = openWindowByLastMenuItem(QStringLiteral("RGB vs RGB"), 2);
+    ASSERT_FALSE(window_.isNull());
+    // Put by the person in the top left part of the screen.
+    ASSERT_TRUE(client_->waitFor([&] {
+        window = extents(window_);
+        if (!window.isEmpty() && window.x() < 200 && window.y() < 200) return true;
+        (void)moveWindow(windowTitled(QStringLiteral("RGB vs RGB")), 100, 80);
+        return client_->waitFor([&] {
+            window = extents(window_);
+            return !window.isEmpty() && window.x() < 200 && window.y() < 200;
+        }, 3s);
+    }, 60s)) << "RGB vs RGB was never put at 100,80: " << text(window);
+    const std::optional<AtspiObject> item =
+        client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Save Data..."));
+    ASSERT_TRUE(item) << "no Save Data...";
+    (void)client_->pressAsync(*item);
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    EXPECT_TRUE(client_->waitFor([&] { return (frame = place("dialog")) && centredOver(*frame, window); }, 30s))
+        << "the Save dialog at " << (frame ? text(*frame) : "none") << ", RGB vs RGB at " << text(window);
+    closeFileDialog();
+    pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
+    const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
+    ASSERT_TRUE(cri) << "CRI never showed";
+    (void)client_->pressAsync(inWindow(*cri, "push button", "Load..."));
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    EXPECT_TRUE(client_->waitFor([&] {
+        window = extents(*cri);
+        return (frame = place("dialog")) && centredOver(*frame, window);
+    }, 30s)) << "the Open dialog at " << (frame ? text(*frame) : "none") << ", CRI at " << text(window);
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+// Mended fault: a file dialog the person moved partly off the screen, then
+// maximised and restored, came back at 0,0 or 604,267, and on 1024 by 768
+// as large as maximised: the restore's resize, partly off the screen, was
+// fitted onto it, and so was the frame's change back from the maximised
+// one, in a fit that took the maximised size the restore had not yet
+// replaced. It comes back where and as large as the person had it, each
+// time.
+TEST_F(FileDialogOnScreen, ADialogMaximisedAndRestoredComesBackWhereThePersonHadIt) {
+    ASSERT_NO_FATAL_FAILURE(startOn({.width = 1024, .height = 768, .doubled = false}));
+    if (IsSkipped()) return;
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::string off;
+    ASSERT_TRUE(client_->waitFor([&] { return (off = offScreen()).empty(); }, 30s)) << off;
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
+    // Put by the person partly off the bottom right corner.
+    std::optional<QRect> theirs;
+    ASSERT_TRUE(client_->waitFor([&] {
+        theirs = place("dialog");
+        if (theirs && theirs->x() >= 600 && theirs->y() >= 450) return true;
+        (void)moveWindow(dialog, 640, 480);
+        return client_->waitFor([&] {
+            theirs = place("dialog");
+            return theirs && theirs->x() >= 600 && theirs->y() >= 450;
+        }, 3s);
+    }, 60s)) << "the dialog was never put at 640,480: " << (theirs ? text(*theirs) : "none");
+    ASSERT_TRUE(theirs->right() >= 1024 && theirs->bottom() >= 768) << "not partly off the screen: " << text(*theirs);
+    ASSERT_EQ(awaitFrame(*theirs), "") << "the person's move was undone";
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("maximised and restored " + std::to_string(round) + " times");
+        std::optional<QRect> frame = place("dialog");
+        ASSERT_EQ(frame, theirs) << "not where the person had it: " << (frame ? text(*frame) : "none");
+        ASSERT_TRUE(setMaximised(dialog, true));
+        ASSERT_TRUE(client_->waitFor([&] {
+            frame = place("dialog");
+            return frame && frame->width() >= 1000 && frame->height() >= 740;
+        }, 30s)) << "never maximised: " << (frame ? text(*frame) : "none");
+        ASSERT_TRUE(setMaximised(dialog, false));
+        EXPECT_EQ(awaitFrame(*theirs), "") << "restored elsewhere";
+    }
+    closeFileDialog();
+    EXPECT_TRUE(answers());
+}
+
+// Mended fault: a file dialog dragged from one screen to the other and
+// dropped across the two, its centre on the new one, was moved a further
+// 85-580 px onto that screen as its screen changed. It stays where the
+// person dropped it, also through a maximise and its restore there.
+TEST_F(FileDialogOnScreen, ADialogDroppedAcrossTwoScreensStaysWhereDropped) {
+    ASSERT_NO_FATAL_FAILURE(startOn(
+        {.width = 1024, .height = 768, .modes = true, .secondWidth = 800, .secondHeight = 600, .doubled = false}));
+    if (IsSkipped()) return;
+    const std::string display = "DISPLAY=" + desktop_->display() + " xdotool ";
+    ASSERT_EQ(std::system((display + "mousemove 300 300").c_str()), 0) << "the pointer was not moved";
+    ASSERT_NO_FATAL_FAILURE(openSaveDialog());
+    ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
+    std::optional<QRect> screen, frame;
+    std::string off;
+    ASSERT_TRUE(client_->waitFor([&] {
+        screen = place("screen");
+        return screen && screen->x() == 0 && (off = offScreen()).empty();
+    }, 30s)) << off;
+    const unsigned long dialog = dialogWindow();
+    ASSERT_NE(dialog, 0u) << "the dialog's window is not on the desktop";
+    const std::optional<AtspiObject> shown = dialogShown();
+    ASSERT_TRUE(shown);
+    // Its frame round its inside, as the window manager made it.
+    QRect inside;
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        inside = extents(*shown);
+        return frame && !inside.isEmpty() && frame->contains(inside);
+    })) << "the dialog's frame " << (frame ? text(*frame) : "none") << " is not round its inside " << text(inside);
+    const QPoint edge = inside.topLeft() - frame->topLeft();
+    // Dropped once across the two screens, its centre 100 right of the
+    // left's edge: the right screen's, as Qt counts a window's screen
+    // (moved again only where the window manager never took the move).
+    const QPoint to(1024 + 100 - frame->width() / 2, 100);
+    const QRect dropped(to - edge, frame->size());
+    ASSERT_TRUE(client_->waitFor([&] {
+        (void)moveWindow(dialog, to.x(), to.y());
+        return client_->waitFor([&] { return (frame = place("dialog")) && frame->right() >= 1024; }, 3s);
+    }, 60s)) << "the dialog never left the left screen: " << (frame ? text(*frame) : "none");
+    ASSERT_TRUE(client_->waitFor([&] { return (screen = place("screen")) && screen->x() == 1024; }, 30s))
+        << "the program never heard of the dialog's new screen";
+    EXPECT_EQ(awaitFrame(dropped), "") << "not where dropped";
+    // Maximised there and restored by the person, once the window manager
+    // has taken every request of the program's before: restored where it
+    // last was, it is where dropped.
+    ASSERT_TRUE(setMaximised(dialog, true));
+    ASSERT_TRUE(client_->waitFor([&] {
+        frame = place("dialog");
+        return frame && frame->width() >= 780 && frame->height() >= 580;
+    }, 30s)) << "never maximised: " << (frame ? text(*frame) : "none");
+    ASSERT_TRUE(setMaximised(dialog, false));
+    EXPECT_EQ(awaitFrame(dropped), "") << "moved after the drop";
     closeFileDialog();
     EXPECT_TRUE(answers());
 }

@@ -1,0 +1,181 @@
+// A person's own move and size of a dialog kept on its screen
+// (app/dialog_on_screen.h) are theirs, on the offscreen platform's screen
+// set to 1024 by 768, its window manager played through the platform
+// window: a dialog the person put partly off the screen, then maximised
+// and restored, is as the window system maximised it meanwhile, and comes
+// back where and as large as they had it, whether its frame stays as it
+// was while maximised or loses its borders (as openbox's does), and
+// whichever of the restored place and the restored state the window
+// system reports first. The file dialogs themselves are judged in the real
+// program (file_dialog_on_screen_test.cpp), on two screens too.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QListView>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "app/dialog_on_screen.h"
+#include "app/screens.h"
+#include "app/window_geometry.h"
+#include "support/screen_set_to.h"
+
+namespace {
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// A dialog of a list, 500 by 400, kept on its screen, shown.
+std::unique_ptr<QDialog> shownDialog() {
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    layout->addWidget(new QListView);
+    DialogOnScreen::keep(*dialog);
+    dialog->resize(500, 400);
+    dialog->show();
+    return dialog;
+}
+
+// Every fit the dialog's keeper has queued, run now.
+void queuedFitsRun(QDialog& dialog) {
+    if (QObject* keeper = dialog.findChild<QObject*>(QStringLiteral("dialogOnScreen")))
+        QCoreApplication::sendPostedEvents(keeper);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+// Mended fault: a file dialog moved partly off the screen, then maximised
+// and restored, came back moved onto the screen (at 0,0 or 604,267) and on
+// 1024 by 768 as large as maximised: its restore's resize, partly off the
+// screen, was fitted, and so was its frame's change back from the
+// maximised one, a fit the restored size had not yet reached.
+TEST(DialogPersonsMove, AMaximisedDialogRestoredComesBackWhereAndAsLargeAsThePersonHadIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1024, 768));
+    const QMargins own(2, 20, 2, 2), maximised(0, 19, 0, 0);
+    for (const bool bordersGo : {false, true}) {
+        SCOPED_TRACE(bordersGo ? "its frame of no borders while maximised" : "its frame the same while maximised");
+        // The frame as the window manager makes it (the platform's own where
+        // it stays), read as the maximised one a while after the restore
+        // where `stale` (X11 reads the frame's extents as their own report
+        // comes, after the restored place).
+        bool stale = false;
+        if (bordersGo)
+            Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+                if (!w.isVisible()) return std::nullopt;
+                return w.isMaximized() || stale ? maximised : own;
+            });
+        struct Unreport {
+            ~Unreport() { Screens::setFrameReport({}); }
+        } unreport;
+        const std::unique_ptr<QDialog> shown = shownDialog();
+        QDialog& dialog = *shown;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); },
+                                    10000));
+        queuedFitsRun(dialog);
+        QWindow* window = dialog.windowHandle();
+        ASSERT_TRUE(window && window->handle());
+        // Dragged by the person partly off the bottom right corner.
+        const QRect theirs(700, 600, dialog.width(), dialog.height());
+        window->handle()->setGeometry(theirs);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_EQ(dialog.geometry(), theirs) << "the person's move did not reach the dialog";
+        // The program takes the dialog for where the person put it once no
+        // place it asked is still to be answered.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
+        queuedFitsRun(dialog);
+        ASSERT_EQ(dialog.geometry(), theirs) << "the person's move was undone: " << text(dialog.geometry());
+        const QRect whole = dialog.screen()->availableGeometry() - (bordersGo ? maximised : window->frameMargins());
+        for (const bool placeFirst : {true, false}) {
+            SCOPED_TRACE(placeFirst ? "its place reported before its state" : "its state reported before its place");
+            // Maximised by the window manager.
+            if (placeFirst) {
+                window->handle()->setWindowState(Qt::WindowMaximized);  // the offscreen platform's order
+            } else {
+                QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowMaximized);
+                QWindowSystemInterface::handleGeometryChange(window, whole);
+            }
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+            const QRect maximisedAt = dialog.geometry();
+            queuedFitsRun(dialog);
+            EXPECT_EQ(dialog.geometry(), maximisedAt) << "the maximised dialog was fitted: " << text(dialog.geometry());
+            // Restored.
+            if (placeFirst) {
+                window->handle()->setWindowState(Qt::WindowNoState);
+            } else {
+                stale = true;
+                QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+                QWindowSystemInterface::handleGeometryChange(window, theirs);
+            }
+            QWindowSystemInterface::flushWindowSystemEvents();
+            queuedFitsRun(dialog);
+            // The frame's own report in, as the window system shows the
+            // restored window.
+            stale = false;
+            QWindowSystemInterface::handleExposeEvent(window, QRegion(QRect(QPoint(), window->size())));
+            QWindowSystemInterface::flushWindowSystemEvents();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized() && dialog.size() == theirs.size(); }, 10000))
+                << "never restored: " << text(dialog.geometry());
+            queuedFitsRun(dialog);
+            EXPECT_EQ(dialog.geometry(), theirs) << "restored at " << text(dialog.geometry());
+        }
+    }
+}
+
+// Found on the roads: the screen changed while the dialog was maximised
+// (a smaller mode, a panel) is fitted for once it is restored, which the
+// window manager does at the place and size the person had before.
+TEST(DialogPersonsMove, ADialogRestoredAfterItsScreenShrankWhileMaximisedIsFittedToIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "the test plays the window manager through the offscreen platform's window";
+    for (const bool placeFirst : {true, false}) {
+        SCOPED_TRACE(placeFirst ? "its restored place reported before its state"
+                                : "its restored state reported, and handled, before its place");
+        TestSupport::ScreenSetTo screen;
+        screen.set(QSize(1024, 768));
+        const std::unique_ptr<QDialog> shown = shownDialog();
+        QDialog& dialog = *shown;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QWindow* window = dialog.windowHandle();
+        ASSERT_TRUE(window && window->handle());
+        const QRect theirs(500, 350, dialog.width(), dialog.height());  // on 1024 by 768, not on 800 by 600
+        window->handle()->setGeometry(theirs);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WindowGeometry::place(dialog) == theirs.topLeft(); }, 20000));
+        window->handle()->setWindowState(Qt::WindowMaximized);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isMaximized(); }, 10000)) << "never maximised";
+        screen.set(QSize(800, 600));
+        queuedFitsRun(dialog);
+        if (placeFirst) {
+            window->handle()->setWindowState(Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        } else {
+            QWindowSystemInterface::handleWindowStateChanged(window, Qt::WindowNoState);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            queuedFitsRun(dialog);
+            QWindowSystemInterface::handleGeometryChange(window, theirs);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isMaximized(); }, 10000)) << "never restored";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.screen()->availableGeometry().contains(dialog.frameGeometry()); }, 10000))
+            << "restored at " << text(dialog.geometry()) << " on 800 by 600";
+    }
+}
+
+}  // namespace
