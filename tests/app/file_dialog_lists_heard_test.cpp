@@ -106,6 +106,12 @@ TEST_F(FileDialogListsHeardByOrca, TheSideBarsCurrentPlaceIsSaidAsItTakesTheKeys
     ASSERT_TRUE(pressOnDesktop(desktop.display(), "shift+Tab"));  // the files
     ASSERT_TRUE(orca->waitForFocus([](const std::string& f) { return f.find("| Files]") != std::string::npos; }, 60s))
         << "Orca's focus is " << orcaFocus(orca->log());
+    // The Detail View's heading, a stop of its own before the rows (its
+    // menu's by the keys): the files lose the keys to it.
+    const std::optional<AtspiObject> files = client.waitForObject(dialog, QStringLiteral("table"), QStringLiteral("Files"));
+    ASSERT_TRUE(files);
+    ASSERT_TRUE(pressOnDesktop(desktop.display(), "shift+Tab"));
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) == 0; }, 60s)) << "the files kept the keys";
     // Into the side bar: its current place, the home, the first with a folder.
     ASSERT_NO_FATAL_FAILURE(expectSaidOnKey("shift+Tab", homeName));
     EXPECT_TRUE(client.waitFor([&] { return (client.states(*bar) & kFocused) != 0; }, 60s)) << "the bar has no keys";
