@@ -108,10 +108,19 @@ TEST_F(FileDialogListsHeardByOrca, TheSideBarsCurrentPlaceIsSaidAsItTakesTheKeys
         << "Orca's focus is " << orcaFocus(orca->log());
     // The Detail View's heading, a stop of its own before the rows (its
     // menu's by the keys): the files lose the keys to it.
-    const std::optional<AtspiObject> files = client.waitForObject(dialog, QStringLiteral("table"), QStringLiteral("Files"));
-    ASSERT_TRUE(files);
+    // The view of the files with the keys (the other view, hidden, has the
+    // same name), no table's cells walked.
+    const auto filesWithKeys = [&] {
+        return client.find(
+            dialog,
+            [&](const AtspiObject& o) {
+                return client.name(o) == QLatin1String("Files") && (client.states(o) & kFocused) != 0;
+            },
+            [&](const AtspiObject& o) { return client.roleName(o) != QLatin1String("table"); });
+    };
+    ASSERT_EQ(filesWithKeys().size(), 1u) << "no view of the files has the keys";
     ASSERT_TRUE(pressOnDesktop(desktop.display(), "shift+Tab"));
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) == 0; }, 60s)) << "the files kept the keys";
+    ASSERT_TRUE(client.waitFor([&] { return filesWithKeys().empty(); }, 60s)) << "the files kept the keys";
     // Into the side bar: its current place, the home, the first with a folder.
     ASSERT_NO_FATAL_FAILURE(expectSaidOnKey("shift+Tab", homeName));
     EXPECT_TRUE(client.waitFor([&] { return (client.states(*bar) & kFocused) != 0; }, 60s)) << "the bar has no keys";
