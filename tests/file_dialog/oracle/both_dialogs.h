@@ -19,8 +19,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -31,6 +29,7 @@
 #include <vector>
 
 #include "file_dialog/dialog_driving.h"
+#include "file_dialog/drawn_names.h"
 #include "file_dialog/file_dialog.h"
 #include "support/file_dialog_parts.h"
 
@@ -115,30 +114,6 @@ inline QStringList rowsOf(const QAbstractItemView& v) {
     return names;
 }
 
-// Whether the view draws the item's text whole: the text within the room
-// the style gives an item's text in its cell, as the toolkit's views draw
-// it (decoration at the left, the style's text margins).
-inline bool drawnWhole(const QAbstractItemView& v, const QModelIndex& index) {
-    QStyleOptionViewItem option;
-    option.initFrom(v.viewport());
-    option.widget = &v;
-    option.font = v.font();
-    option.fontMetrics = QFontMetrics(v.font());
-    option.rect = v.visualRect(index);
-    option.text = index.data(Qt::DisplayRole).toString();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    if (!index.data(Qt::DecorationRole).isNull()) {
-        option.features |= QStyleOptionViewItem::HasDecoration;
-        const int small = v.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &v);
-        option.decorationSize = v.iconSize().isValid() ? v.iconSize() : QSize(small, small);
-    }
-    option.decorationPosition = QStyleOptionViewItem::Left;
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect text = v.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &v);
-    const int margin = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
-    return option.fontMetrics.horizontalAdvance(option.text) <= text.width() - 2 * margin;
-}
-
 // The names of the rows the shown view draws cut, among those in view.
 inline QStringList cutIn(const QDialog& d) {
     QStringList cut;
@@ -148,7 +123,8 @@ inline QStringList cutIn(const QDialog& d) {
     for (int row = 0; row < v->model()->rowCount(v->rootIndex()); ++row) {
         const QModelIndex index = v->model()->index(row, 0, v->rootIndex());
         if (!room.intersects(v->visualRect(index))) continue;
-        if (!drawnWhole(*v, index)) cut << index.data().toString();
+        // What its delegate draws there, read alike in both (drawn_names.h).
+        if (FolderTest::drawnName(*v, index) != index.data().toString()) cut << index.data().toString();
     }
     return cut;
 }
