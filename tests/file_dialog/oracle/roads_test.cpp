@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QPointer>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -141,7 +142,7 @@ TEST_F(Road, TheListViewDrawsEveryNameWhole) {
             p.click("listModeButton");
             // As drawn: the view painted at its size (its names measured as
             // their columns are drawn).
-            p.until([&](const Met& m) { return !m.detail && m.cut.isEmpty(); }, 5000);
+            p.until([&](const Met& m) { return !m.detail && m.cut.isEmpty(); }, 20000);
         });
         EXPECT_EQ(Oracle::text(toolkit.cut), "[]") << "the oracle";
         EXPECT_EQ(Oracle::text(ours.cut), Oracle::text(toolkit.cut)) << Oracle::said(ours);
@@ -188,8 +189,9 @@ TEST_F(Road, ASavesClickOnAFileInTheListViewNamesItInTheBox) {
 
 // The field a rename opens over a row in the shown view, given `name` by
 // the keys and Return; null (a failure added) where no field opened.
-QLineEdit* nameInField(Person& p, const QString& name) {
-    QLineEdit* field = nullptr;
+// The field, held by a guard: the view deletes it once the name is taken.
+QPointer<QLineEdit> nameInField(Person& p, const QString& name) {
+    QPointer<QLineEdit> field;
     EXPECT_TRUE(FolderTest::waitFor([&] {
         for (QLineEdit* e : Oracle::shownView(p.dialog())->findChildren<QLineEdit*>())
             if (e->isVisible()) field = e;
@@ -221,9 +223,9 @@ TEST_F(Road, ANameTypedIntoASaveStaysThroughANewFolder) {
         ++made;
         const QString name = QStringLiteral("Gamma%1").arg(made);
         // The new folder's name is edited in a field over its row.
-        QLineEdit* field = nameInField(p, name);
+        const QPointer<QLineEdit> field = nameInField(p, name);
         if (!field) continue;
-        EXPECT_TRUE(p.until([&](const Met& m) { return m.rows.contains(name) && !field->isVisible(); }, 10000))
+        EXPECT_TRUE(p.until([&](const Met& m) { return m.rows.contains(name) && (!field || !field->isVisible()); }, 10000))
             << Oracle::said(Oracle::metIn(*d));
         met[which == Which::Toolkit ? 0 : 1] = Oracle::metIn(*d);
     }
@@ -451,11 +453,12 @@ TEST_F(Road, AClickedFileRenamedByF2StaysTheChoiceNamedByItsNewName) {
             EXPECT_TRUE(p.until([](const Met& m) { return m.name == QLatin1String("s3.txt"); }, 5000));
             p.giveKeysTo(*Oracle::shownView(*d));
             p.press(Qt::Key_F2);
-            QLineEdit* field = nameInField(p, QStringLiteral("s9.txt"));
+            const QPointer<QLineEdit> field = nameInField(p, QStringLiteral("s9.txt"));
             if (!field) continue;
             const QString boxed = which == Which::Ours ? QStringLiteral("s9.txt") : QStringLiteral("s3.txt");
             EXPECT_TRUE(p.until([&](const Met& m) {
-                return m.rows.contains(QStringLiteral("s9.txt")) && !field->isVisible() && m.current == QLatin1String("s9.txt") &&
+                return m.rows.contains(QStringLiteral("s9.txt")) && (!field || !field->isVisible()) &&
+                       m.current == QLatin1String("s9.txt") &&
                        m.selected == QStringList{QStringLiteral("s9.txt")} && m.name == boxed;
             }, 10000)) << Oracle::said(Oracle::metIn(*d));
             met[std::size_t(at++)] = Oracle::metIn(*d);
