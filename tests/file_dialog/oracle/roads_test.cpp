@@ -131,6 +131,9 @@ TEST_F(Road, AltUpAndCtrlShiftHGoUpAndHomeFromTheBoxAndEachView) {
 
 // The List View draws every name whole, at the font shown.
 TEST_F(Road, TheListViewDrawsEveryNameWhole) {
+    // A screen with room for the dialog at the largest font.
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1920, 1200));
     Lamps lamps;
     for (const int points : {9, 12, 20}) {
         SCOPED_TRACE(points);
