@@ -691,6 +691,10 @@ TEST(FileDialog, TheAnswerOfASaveIsTheFileItAcceptedWithItsTypeAndACancelGivesNo
 namespace {
 
 TEST(FileDialog, TheSideBarsWidthThePersonDragsIsKeptForTheNextDialog) {
+    // The width the run keeps put back for the tests after this one.
+    struct Forget {
+        ~Forget() { FileDialog::PlacesBar::forgetDraggedWidth(); }
+    } forget;
     Files files;
     int dragged = 0;
     {
@@ -723,6 +727,7 @@ TEST(FileDialog, ADialogOpensWithRoomForItsColumnsWithinItsScreen) {
     // at the view's font grows as it shows, until they fit or it is nine
     // tenths of its screen wide.
     Files files;
+    FileDialog::PlacesBar::forgetDraggedWidth();  // the side bar at its own width
     for (const double scale : {1.5, 6.0}) {
         SCOPED_TRACE(scale);
         Dialog d(setupIn(files.disk.path()));
