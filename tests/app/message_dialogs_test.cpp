@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <filesystem>
 
+#include "file_dialog/kept_places.h"
 #include "platform/message_dialogs.h"
 #include "file_dialog/name_completions.h"
 #include "file_dialog/places_bar.h"
@@ -819,6 +820,13 @@ TEST(MessageDialogs, FolderDialogShowsItsPromptAndOffersFolders) {
 // Mended fault: without a Documents folder an open dialog started in the home
 // folder with "Documents" already typed as the file name.
 TEST(MessageDialogs, FileDialogsWithoutTheirFolderStartAtHomeWithAnEmptyName) {
+    // The side bar's places the run reads under this home (its home a
+    // place) are forgotten with it, so that the tests after this one read
+    // them under the run's own.
+    struct ForgetPlaces {
+        ForgetPlaces() { FileDialog::KeptPlaces::readAgain(); }
+        ~ForgetPlaces() { FileDialog::KeptPlaces::readAgain(); }
+    } forgetPlaces;
     TestSupport::TempDir home;
     TestSupport::ScopedEnv homeVar("HOME", home.path().string());
     TestSupport::ScopedEnv config("XDG_CONFIG_HOME", (home / ".config").string());
@@ -905,6 +913,7 @@ TEST(MessageDialogs, ATypedPathIsKeptWhileTheBoxHasNotTheKeys) {
 // Computer, leaving the folder. The place shows selected and is the
 // current one; Up goes to Computer.
 TEST(MessageDialogs, TheSideBarsArrowsStepFromThePlaceTheDialogIsIn) {
+    FileDialog::KeptPlaces::readAgain();  // the places as the run's home has them
     const QString home = QDir::homePath();
     for (const Messages::Kind kind : {Messages::Kind::OpenFile, Messages::Kind::SaveFile, Messages::Kind::ChooseFolder}) {
         SCOPED_TRACE(int(kind));
