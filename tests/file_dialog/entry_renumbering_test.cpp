@@ -5,6 +5,8 @@
 // through the renumbering that letting them go makes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <QFile>
 #include <QItemSelectionModel>
 #include <functional>
@@ -104,6 +106,12 @@ TEST(GoneEntries, FilesOfNewNamesMadeAndRemovedInAShownFolderLeaveItsEntriesAndT
 // numbers of them and of their kinds go by their names whatever order the
 // system lists a folder in: those after a file gone are numbered anew.
 TEST(GoneEntries, TheRowsTheViewsHoldAreCarriedThroughTheEntriesLetGo) {
+    // The files fN.vqkN of these numbers removed.
+    const auto remove = [](const FolderOnDisk& d, std::initializer_list<int> numbers) {
+        for (const int i : numbers)
+            if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
+        return true;
+    };
     struct Case {
         const char* what;
         int column;
@@ -114,40 +122,25 @@ TEST(GoneEntries, TheRowsTheViewsHoldAreCarriedThroughTheEntriesLetGo) {
         const char* now;    // the current row's file after it
     } cases[] = {
         {"files before it removed", 0, Qt::AscendingOrder, "f8.vqk8",
-         [](const FolderOnDisk& d) {
-             for (int i = 0; i < 6; ++i)
-                 if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
-             return true;
-         },
+         [&](const FolderOnDisk& d) { return remove(d, {0, 1, 2, 3, 4, 5}); },
          {"f6.vqk6", "f7.vqk7", "f8.vqk8", "f9.vqk9"}, "f8.vqk8"},
         {"files before it removed, shown down by kind", 2, Qt::DescendingOrder, "f7.vqk7",
-         [](const FolderOnDisk& d) {
-             for (int i : {0, 1, 2, 3, 5, 9})
-                 if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
-             return true;
-         },
+         [&](const FolderOnDisk& d) { return remove(d, {0, 1, 2, 3, 5, 9}); },
          {"f8.vqk8", "f7.vqk7", "f6.vqk6", "f4.vqk4"}, "f7.vqk7"},
         {"its file removed with most others", 0, Qt::AscendingOrder, "f5.vqk5",
-         [](const FolderOnDisk& d) {
-             for (int i = 0; i < 6; ++i)
-                 if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
-             return true;
-         },
+         [&](const FolderOnDisk& d) { return remove(d, {0, 1, 2, 3, 4, 5}); },
          {"f6.vqk6", "f7.vqk7", "f8.vqk8", "f9.vqk9"}, "f6.vqk6"},
         {"its file renamed, most others removed, one made", 0, Qt::AscendingOrder, "f3.vqk3",
-         [](const FolderOnDisk& d) {
-             for (int i : {0, 1, 2, 4, 5, 6, 7})
-                 if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
-             return QFile::rename(d.at(QStringLiteral("f3.vqk3")), d.at(QStringLiteral("g3.vqk3"))) &&
+         [&](const FolderOnDisk& d) {
+             return remove(d, {0, 1, 2, 4, 5, 6, 7}) &&
+                    QFile::rename(d.at(QStringLiteral("f3.vqk3")), d.at(QStringLiteral("g3.vqk3"))) &&
                     d.file(QStringLiteral("e.vqk0"));
          },
          {"e.vqk0", "f8.vqk8", "f9.vqk9", "g3.vqk3"}, "f8.vqk8"},
         {"a file made and removed with most others", 3, Qt::AscendingOrder, "f9.vqk9",
-         [](const FolderOnDisk& d) {
-             if (!d.file(QStringLiteral("new.vqk1"), 0, 1'700'000'000)) return false;
-             for (int i = 0; i < 7; ++i)
-                 if (!QFile::remove(d.at(QStringLiteral("f%1.vqk%1").arg(i)))) return false;
-             return QFile::remove(d.at(QStringLiteral("new.vqk1")));
+         [&](const FolderOnDisk& d) {
+             return d.file(QStringLiteral("new.vqk1"), 0, 1'700'000'000) && remove(d, {0, 1, 2, 3, 4, 5, 6}) &&
+                    QFile::remove(d.at(QStringLiteral("new.vqk1")));
          },
          {"f7.vqk7", "f8.vqk8", "f9.vqk9"}, "f9.vqk9"},
     };

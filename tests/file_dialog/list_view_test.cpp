@@ -185,15 +185,15 @@ TEST(ListView, NamesOfManyLengthsStandWholeWhereverTheListIsScrolledOrMovedByThe
     QListView& list = *v.list;
     QScrollBar& across = *list.horizontalScrollBar();
     QString cut;
-    const auto settled = [&] { return v.settle([&] { return drawnWhole(list, &cut); }); };
-    EXPECT_TRUE(settled()) << cut.toStdString();
+    const auto allWhole = [&] { return v.until([&] { return drawnWhole(list, &cut); }); };
+    EXPECT_TRUE(allWhole()) << cut.toStdString();
     // By the keys: End, and the last name whole in view; Home; Left and
     // Right a column each.
     list.setFocus();
     FolderTest::key(list, Qt::Key_End);
     const QModelIndex last = v.model.index(kFiles - 1, 0);
     EXPECT_EQ(list.currentIndex(), last);
-    EXPECT_TRUE(settled()) << "at the end: " << cut.toStdString();
+    EXPECT_TRUE(allWhole()) << "at the end: " << cut.toStdString();
     EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(last))) << "the last name not wholly in view";
     FolderTest::key(list, Qt::Key_Home);
     EXPECT_EQ(list.currentIndex().row(), 0);
@@ -211,7 +211,7 @@ TEST(ListView, NamesOfManyLengthsStandWholeWhereverTheListIsScrolledOrMovedByThe
     for (const int part : {1, 2, 3}) {
         SCOPED_TRACE(part);
         across.setValue(across.maximum() * part / 3);
-        EXPECT_TRUE(settled()) << cut.toStdString();
+        EXPECT_TRUE(allWhole()) << cut.toStdString();
     }
     EXPECT_TRUE(list.visualRect(last).right() <= list.viewport()->width()) << "the end scrolled past the last column";
     // Shift+click and Shift+Right select from the first item to the one
@@ -219,7 +219,7 @@ TEST(ListView, NamesOfManyLengthsStandWholeWhereverTheListIsScrolledOrMovedByThe
     across.setValue(0);
     list.setCurrentIndex(v.model.index(2, 0));
     const QModelIndex far = v.model.index(perColumn + 1, 0);
-    ASSERT_TRUE(v.settle([&] { return list.viewport()->rect().contains(list.visualRect(far)); }));
+    ASSERT_TRUE(v.until([&] { return list.viewport()->rect().contains(list.visualRect(far)); }));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, list.visualRect(far).center());
     EXPECT_EQ(v.selection.selectedIndexes().size(), perColumn) << "rows 2 to " << perColumn + 1 << " not selected";
     EXPECT_TRUE(v.selection.isSelected(v.model.index(perColumn, 0)));
@@ -247,7 +247,7 @@ TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView)
     const QModelIndex a = v.model.index(0, 0), colour = v.model.index(1, 0);
     ASSERT_EQ(colour.data().toString(), longName);
     QString shown;
-    EXPECT_TRUE(v.settle([&] {
+    EXPECT_TRUE(v.until([&] {
         shown = FolderTest::drawnName(list, colour);
         return FolderTest::cutInItsMiddle(shown, longName) && FolderTest::drawnName(list, a) == QLatin1String("a.txt");
     })) << shown.toStdString();
@@ -257,7 +257,7 @@ TEST(ListView, ANameWiderThanTheViewIsCutInItsMiddleItsColumnNoWiderThanTheView)
     for (const int change : {-240, 400}) {
         SCOPED_TRACE(change);
         v.window.resize(v.window.size() + QSize(change, 0));
-        EXPECT_TRUE(v.settle([&] {
+        EXPECT_TRUE(v.until([&] {
             shown = FolderTest::drawnName(list, colour);
             return FolderTest::cutInItsMiddle(shown, longName) && list.visualRect(colour).width() == list.viewport()->width();
         })) << shown.toStdString() << " in " << list.visualRect(colour).width() << " of " << list.viewport()->width() << " px";

@@ -50,9 +50,10 @@ struct ViewsOnFolder {
         window.show();
         return waitFor([&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
     }
-    // Runs the events that a view put off (its layout, its paint) until
-    // done() holds.
-    bool settle(const std::function<bool()>& done) { return waitFor(done, 20000); }
+    // Runs the events that a view put off (its layout, its paint) until the
+    // state done() checks holds, or 20 s have passed: a wait for that state
+    // with a deadline, never for a quiet spell.
+    bool until(const std::function<bool()>& done) { return waitFor(done, 20000); }
 };
 
 }  // namespace FolderTest
