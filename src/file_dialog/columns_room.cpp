@@ -1,11 +1,17 @@
 #include "file_dialog/columns_room.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/first_place.h"
+#include "app/window_geometry.h"
 
 namespace FileDialog {
 namespace {
@@ -15,26 +21,79 @@ constexpr double kScreenShare = 0.9;
 
 }  // namespace
 
-void giveColumnsRoom(QDialog& dialog, const QTableView& detail, const QWidget& page) {
-    const QScreen* screen = dialog.screen();
-    if (!screen) return;
+ColumnsRoom::ColumnsRoom(QDialog& dialog, const QTableView& detail, const QWidget& page,
+                         std::function<void()> laidOut)
+    : QObject(&dialog), dialog_(dialog), detail_(detail), page_(page), laidOut_(std::move(laidOut)) {
+    dialog.installEventFilter(this);
+}
+
+bool ColumnsRoom::eventFilter(QObject* watched, QEvent* event) {
+    // Its parts are shown and laid out by now, the dialog not yet placed
+    // by its keeper on the screen nor mapped by the window system.
+    if (watched == &dialog_ && event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        if (laidOut_) laidOut_();
+        dialog_.resize(needed());
+    }
+    return false;
+}
+
+QSize ColumnsRoom::needed() const {
+    const QScreen* screen = dialog_.screen();
+    if (!screen) return dialog_.size();
     // The view fills its page, its frame and its scroll bar round the columns.
-    const int room = page.width() - 2 * detail.frameWidth() - detail.verticalScrollBar()->sizeHint().width();
-    const int extra = detail.horizontalHeader()->length() - room;
-    if (extra <= 0) return;
+    const int room = page_.width() - 2 * detail_.frameWidth() - detail_.verticalScrollBar()->sizeHint().width();
+    const int extra = detail_.horizontalHeader()->length() - room;
+    if (extra <= 0) return dialog_.size();
     const QRect area = screen->availableGeometry();
-    const int width = std::min(dialog.width() + extra, int(area.width() * kScreenShare));
+    const int width = std::min(dialog_.width() + extra, int(area.width() * kScreenShare));
     const int height =
-        std::min(dialog.height() * width / std::max(1, dialog.width()), int(area.height() * kScreenShare));
-    const QRect framed = dialog.frameGeometry();
-    const QSize frame = framed.size() - dialog.geometry().size();
-    const QSize grown(std::max(width, dialog.width()), std::max(height, dialog.height()));
-    dialog.resize(grown);
-    if (!dialog.isVisible()) return;
-    const QRect after(framed.topLeft(), grown + frame);
-    const int left = std::max(area.left(), after.left() - std::max(0, after.right() - area.right()));
-    const int top = std::max(area.top(), after.top() - std::max(0, after.bottom() - area.bottom()));
-    if (left != after.left() || top != after.top()) dialog.move(left, top);
+        std::min(dialog_.height() * width / std::max(1, dialog_.width()), int(area.height() * kScreenShare));
+    return QSize(std::max(width, dialog_.width()), std::max(height, dialog_.height()));
+}
+
+namespace {
+
+// The frame round the shown dialog, as the window system reports it.
+QMargins frameOf(const QWidget& dialog) {
+    const QRect inside = dialog.geometry(), outside = dialog.frameGeometry();
+    return QMargins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                    outside.bottom() - inside.bottom());
+}
+
+// The dialog's geometry of this size moved up or left, as little as it
+// needs, for its frame to lie within the screen's available area.
+QRect within(QRect g, const QMargins& frame, const QScreen& screen) {
+    g.moveTopLeft(WindowGeometry::fittedTopLeft(g.marginsAdded(frame), screen.availableGeometry()) +
+                  QPoint(frame.left(), frame.top()));
+    return g;
+}
+
+}  // namespace
+
+std::optional<QRect> ColumnsRoom::centred(const QSize& size) const {
+    const QWidget* window = FirstPlace::windowFor(dialog_);
+    const QScreen* screen = FirstPlace::screenFor(dialog_, window);
+    if (!screen) return std::nullopt;
+    return within(FirstPlace::centred(size, window, *screen), frameOf(dialog_), *screen);
+}
+
+void ColumnsRoom::give() {
+    const QSize grown = needed();
+    if (grown == dialog_.size()) return;
+    if (!dialog_.isVisible()) {
+        dialog_.resize(grown);
+        return;
+    }
+    // Still where it was put centred over its window (by the window
+    // system's last report, a move of the person's among them, never by the
+    // place last asked): centred there at its new size. Else its top left
+    // corner stays.
+    std::optional<QRect> to = centred(dialog_.size());
+    if (to && *to == dialog_.geometry()) to = centred(grown);
+    else if (const QScreen* screen = dialog_.screen()) to = within(QRect(dialog_.geometry().topLeft(), grown), frameOf(dialog_), *screen);
+    else to = QRect(dialog_.geometry().topLeft(), grown);
+    WindowGeometry::setGeometry(dialog_, *to);
 }
 
 }  // namespace FileDialog

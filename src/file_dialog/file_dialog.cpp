@@ -205,7 +205,7 @@ void Dialog::build() {
     // with it, within its screen; queued, as the fit comes within a layout.
     detail_->columnWidths().onWider([this] {
         QMetaObject::invokeMethod(
-            this, [this] { giveColumnsRoom(*this, *detail_, *stack_); },
+            this, [this] { if (columnsRoom_) columnsRoom_->give(); },
             Qt::QueuedConnection);
     });
     stack_->addWidget(list_);
@@ -248,6 +248,14 @@ void Dialog::build() {
     resize(std::max(sizeHint().width(), fm.averageCharWidth() * 110), std::max(sizeHint().height(), fm.height() * 30));
     // Wholly on its screen at any font and scale, and as its screen changes.
     DialogOnScreen::keep(*this);
+    // Sized for its side bar and columns as it first shows, before it is
+    // placed on its screen (and so after that keeper is made).
+    columnsRoom_ = new ColumnsRoom(*this, *detail_, *stack_, [this] {
+        // The side bar as wide as it asks: its places whole, or the width
+        // the person dragged it to at this font.
+        const int places = places_->sizeHint().width();
+        splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
+    });
 }
 
 void Dialog::buildTop() {
@@ -740,17 +748,6 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void Dialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shownOnce_) return;
-    shownOnce_ = true;
-    // The side bar as wide as it asks: its places whole, or the width the
-    // person dragged it to at this font.
-    const int places = places_->sizeHint().width();
-    splitter_->setSizes({places, std::max(1, splitter_->width() - places - splitter_->handleWidth())});
-    giveColumnsRoom(*this, *detail_, *stack_);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) { QDialog::keyPressEvent(event); }

@@ -30,6 +30,7 @@ class TextField;
 
 namespace FileDialog {
 
+class ColumnsRoom;
 class DetailView;
 class FilesMenu;
 class FolderModel;
@@ -80,7 +81,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -128,7 +128,6 @@ private:
     bool typedAgain_ = false;  // the box changed while it was being selected (an input method's commit)
     bool personSelected_ = false;  // the selection is the person's, made after the box's last change
     bool fillingLookIn_ = false;
-    bool shownOnce_ = false;
     bool keepRefusalSaid_ = false;  // that they could not be kept, said once a dialog
 
     FolderModel* model_ = nullptr;
@@ -157,6 +156,7 @@ private:
     QPushButton* acceptButton_ = nullptr;
     NameCompletions* completions_ = nullptr;
     FilesMenu* filesMenu_ = nullptr;
+    ColumnsRoom* columnsRoom_ = nullptr;
 };
 
 

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include "file_dialog/folder_on_disk.h"
 #include "file_dialog/kept_view.h"
 #include "file_dialog/oracle/both_dialogs.h"
@@ -521,30 +523,107 @@ TEST_F(Road, TheViewAndSortChosenAreTheNextDialogs) {
     EXPECT_EQ(next[1], next[0]);
 }
 
-// A dialog first shows centred over the window it is for.
+// Where a dialog's frame stands centred over the window, moved up or left
+// as little as it needs to lie within the screen's available area.
+QRect centredWithin(const QRect& frame, const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    QRect to = frame;
+    to.moveCenter(window.frameGeometry().center());
+    to.moveLeft(std::max(area.left(), std::min(to.left(), area.right() + 1 - to.width())));
+    to.moveTop(std::max(area.top(), std::min(to.top(), area.bottom() + 1 - to.height())));
+    return to;
+}
+
+// A dialog first shows centred over the window it is for (within its
+// screen), and is still centred there at the size it settles to (its views
+// sized to their names, its columns given room), at a small, a usual and a
+// large font, and over a window low on the screen, where it stands as
+// high as its screen needs, still centred across.
 TEST_F(Road, ADialogFirstShowsOverItsWindow) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "places are the window manager's";
     TestSupport::ScreenSetTo screen;
     screen.set(QSize(1920, 1080));
     Lamps lamps;
+    const QFont was = QApplication::font();
+    const struct {
+        int points;
+        QRect window;
+    } cases[] = {{9, {565, 273, 790, 560}}, {12, {565, 273, 790, 560}}, {20, {565, 273, 790, 560}},
+                 {20, {565, 500, 790, 560}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " pt, the window at " + std::to_string(c.window.y()));
+        QFont font = was;
+        font.setPointSize(c.points);
+        QApplication::setFont(font);
+        QWidget window;
+        window.setGeometry(c.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (const Which which : {Which::Toolkit, Which::Ours}) {
+            SCOPED_TRACE(Oracle::nameOf(which));
+            const std::unique_ptr<QDialog> d = Oracle::make(which, lamps.request(), &window);
+            EXPECT_TRUE(Oracle::shownWithRows(*d, Lamps::kRows)) << Oracle::said(Oracle::metIn(*d));
+            const auto off = [&] { return d->frameGeometry().center() - centredWithin(d->frameGeometry(), window).center(); };
+            // Where it stands once shown, its rows in: centred as the oracle is.
+            EXPECT_TRUE(FolderTest::waitFor([&] { return off().manhattanLength() <= 2; }, 5000))
+                << "off its place centred over the window by " << off().x() << "," << off().y() << ", at "
+                << d->x() << "," << d->y() << " " << d->width() << "x" << d->height();
+            d->hide();
+        }
+        QApplication::setFont(was);
+    }
+}
+
+// A file of a kind of a long name written into the folder while the dialog
+// shows: the program's dialog grows for its Type, the toolkit's does not.
+// One still centred over its window stays centred there; one the person
+// moved stays where they put it, as the toolkit's does.
+TEST_F(Road, ADialogGrownForANewFileStaysCentredOrWhereThePersonMovedIt) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "places are the window manager's";
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1920, 1080));
     QWidget window;
     window.setGeometry(565, 273, 790, 560);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    std::array<QPoint, 2> offset;
-    for (const Which which : {Which::Toolkit, Which::Ours}) {
-        SCOPED_TRACE(Oracle::nameOf(which));
-        const std::unique_ptr<QDialog> d = Oracle::make(which, lamps.request(), &window);
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        offset[which == Which::Toolkit ? 0 : 1] = d->frameGeometry().center() - window.frameGeometry().center();
-        d->hide();
+    const QPoint theirs(100, 90);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved by the person" : "where it first showed");
+        for (const Which which : {Which::Toolkit, Which::Ours}) {
+            SCOPED_TRACE(Oracle::nameOf(which));
+            Lamps lamps;
+            const std::unique_ptr<QDialog> d = Oracle::make(which, lamps.request(), &window);
+            ASSERT_TRUE(Oracle::shownWithRows(*d, Lamps::kRows)) << Oracle::said(Oracle::metIn(*d));
+            const auto off = [&] { return d->frameGeometry().center() - centredWithin(d->frameGeometry(), window).center(); };
+            ASSERT_TRUE(FolderTest::waitFor([&] { return off().manhattanLength() <= 2; }, 5000))
+                << "first shown off its window's centre by " << off().x() << "," << off().y();
+            if (moved) {
+                // The window manager's report of the person's drag.
+                QWindowSystemInterface::handleGeometryChange(d->windowHandle(), QRect(theirs, d->size()));
+                QWindowSystemInterface::flushWindowSystemEvents();
+                ASSERT_TRUE(FolderTest::waitFor([&] { return d->geometry().topLeft() == theirs; }, 5000));
+            }
+            const QSize before = d->size();
+            ASSERT_TRUE(lamps.disk.file(QStringLiteral("aa_booth.measurementsofthebooth")));
+            const QAbstractItemView* view = Oracle::shownView(*d);
+            ASSERT_NE(view, nullptr);
+            // In, and, in the program's dialog, drawn and grown for.
+            EXPECT_TRUE(FolderTest::waitFor(
+                [&] {
+                    return Oracle::rowsOf(*view).size() == Lamps::kRows + 1 &&
+                           (which == Which::Toolkit || d->width() > before.width());
+                },
+                10000))
+                << d->width() << "x" << d->height() << " from " << before.width() << "x" << before.height();
+            if (moved)
+                EXPECT_EQ(d->geometry().topLeft(), theirs)
+                    << "at " << d->x() << "," << d->y() << " " << d->width() << "x" << d->height();
+            else
+                EXPECT_TRUE(FolderTest::waitFor([&] { return off().manhattanLength() <= 2; }, 5000))
+                    << "grown off its window's centre by " << off().x() << "," << off().y();
+            d->hide();
+        }
     }
-    EXPECT_LE(offset[0].manhattanLength(), 2) << "the oracle centres it: " << offset[0].x() << "," << offset[0].y();
-    // Within the few pixels the program's dialog grows by as its columns
-    // come in, after it was centred.
-    EXPECT_LE(std::abs(offset[1].x() - offset[0].x()), 16) << "centred " << offset[1].x() << "," << offset[1].y() << " off";
-    EXPECT_LE(std::abs(offset[1].y() - offset[0].y()), 16) << "centred " << offset[1].x() << "," << offset[1].y() << " off";
 }
 
 }  // namespace
