@@ -14,21 +14,22 @@
 #include <QTest>
 
 #include "app/widgets/contextual_menu.h"
-#include "file_dialog/dialog_and_oracle.h"
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/oracle/both_dialogs.h"
 #include "support/desktop_keys.h"
 #include "support/focus_keys.h"
 
 namespace {
 
-using FolderTest::DrivenDialog;
+using FileDialog::Mode;
 using FolderTest::FolderOnDisk;
-using FolderTest::keyAsDelivered;
-using FolderTest::Maker;
 using FolderTest::waitFor;
+using Oracle::DrivenDialog;
+using Oracle::keyAsDelivered;
+using Oracle::Which;
 
-constexpr Maker kMakers[] = {Maker::Ours, Maker::Toolkits};
+constexpr Which kMakers[] = {Which::Ours, Which::Toolkit};
 constexpr bool kViews[] = {false, true};  // the List View, the Detail View
 const char* viewName(bool detail) { return detail ? "Detail View" : "List View"; }
 
@@ -50,16 +51,16 @@ TEST(NameBox, TheFileSelectedByTheKeysInEitherViewIsNamedInTheBoxAndReturnOpensI
     ManyFiles files;
     const Qt::Key walk[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_End,
                             Qt::Key_Up,   Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Left};
-    for (const Maker maker : kMakers)
+    for (const Which maker : kMakers)
         for (const bool detail : kViews) {
-            SCOPED_TRACE(std::string(nameOf(maker)) + ", " + viewName(detail));
-            DrivenDialog d(maker, false, files.disk.path());
+            SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
+            DrivenDialog d(maker, {Mode::Open, files.disk.path()});
             ASSERT_TRUE(d.shownWith(detail, ManyFiles::kCount));
             QAbstractItemView& view = d.view(detail);
             ASSERT_TRUE(TestSupport::giveKeys(view));
             for (const Qt::Key k : walk) {
                 keyAsDelivered(k);
-                const QString current = DrivenDialog::currentName(view);
+                const QString current = Oracle::currentName(view);
                 EXPECT_FALSE(current.isEmpty()) << QKeySequence(k).toString().toStdString();
                 EXPECT_EQ(d.box().text(), current) << QKeySequence(k).toString().toStdString();
             }
@@ -68,9 +69,9 @@ TEST(NameBox, TheFileSelectedByTheKeysInEitherViewIsNamedInTheBoxAndReturnOpensI
             EXPECT_EQ(d.dialog().result(), QDialog::Accepted);
         }
     // A choice in the Detail View, then Up, Up in the List View.
-    for (const Maker maker : kMakers) {
-        SCOPED_TRACE(nameOf(maker));
-        DrivenDialog d(maker, false, files.disk.path());
+    for (const Which maker : kMakers) {
+        SCOPED_TRACE(Oracle::nameOf(maker));
+        DrivenDialog d(maker, {Mode::Open, files.disk.path()});
         ASSERT_TRUE(d.shownWith(true, ManyFiles::kCount));
         ASSERT_TRUE(TestSupport::giveKeys(d.view(true)));
         keyAsDelivered(Qt::Key_End);
@@ -79,7 +80,7 @@ TEST(NameBox, TheFileSelectedByTheKeysInEitherViewIsNamedInTheBoxAndReturnOpensI
         ASSERT_TRUE(TestSupport::giveKeys(d.view(false)));
         keyAsDelivered(Qt::Key_Up);
         keyAsDelivered(Qt::Key_Up);
-        EXPECT_EQ(DrivenDialog::currentName(d.view(false)), QStringLiteral("file58.txt"));
+        EXPECT_EQ(Oracle::currentName(d.view(false)), QStringLiteral("file58.txt"));
         EXPECT_EQ(d.box().text(), QStringLiteral("file58.txt"));
         keyAsDelivered(Qt::Key_Return);
         EXPECT_EQ(d.chosen(), files.disk.at(QStringLiteral("file58.txt")));
@@ -94,13 +95,13 @@ TEST(NameBox, AFileClickedInEitherViewIsNamedInTheBoxAndSaveAsksToReplaceItByNam
     FolderOnDisk disk;
     for (const char* name : {"old.txt", "other.txt", "zeta.txt"}) ASSERT_TRUE(disk.file(QLatin1String(name)));
     ASSERT_TRUE(disk.folder(QStringLiteral("sub")));
-    for (const Maker maker : kMakers)
+    for (const Which maker : kMakers)
         for (const bool detail : kViews) {
-            SCOPED_TRACE(std::string(nameOf(maker)) + ", " + viewName(detail));
-            DrivenDialog save(maker, true, disk.path(), QStringLiteral("new.txt"));
+            SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
+            DrivenDialog save(maker, {Mode::Save, disk.path(), QStringLiteral("new.txt")});
             ASSERT_TRUE(save.shownWith(detail, 4));
             EXPECT_EQ(save.box().text(), QStringLiteral("new.txt"));
-            FolderTest::clickRow(save, save.view(detail), QStringLiteral("old.txt"));
+            save.clickRow(save.view(detail), QStringLiteral("old.txt"));
             EXPECT_EQ(save.box().text(), QStringLiteral("old.txt"));
             EXPECT_EQ(FolderTest::boxText([&] { save.acceptButton().click(); }, QMessageBox::No),
                       QStringLiteral("old.txt already exists.\nDo you want to replace it?"));
@@ -110,16 +111,16 @@ TEST(NameBox, AFileClickedInEitherViewIsNamedInTheBoxAndSaveAsksToReplaceItByNam
             EXPECT_NE(FolderTest::boxText([&] { save.acceptButton().click(); }, QMessageBox::Yes), QStringLiteral("(no box)"));
             EXPECT_EQ(save.chosen(), disk.at(QStringLiteral("old.txt")));
 
-            DrivenDialog open(maker, false, disk.path());
+            DrivenDialog open(maker, {Mode::Open, disk.path()});
             ASSERT_TRUE(open.shownWith(detail, 4));
-            FolderTest::clickRow(open, open.view(detail), QStringLiteral("sub"));
+            open.clickRow(open.view(detail), QStringLiteral("sub"));
             EXPECT_EQ(open.box().text(), QString());
             open.acceptButton().click();
             EXPECT_EQ(open.folderShown(), disk.at(QStringLiteral("sub")));  // gone into at once
             EXPECT_TRUE(open.dialog().isVisible());
             open.button("backButton").click();
             ASSERT_TRUE(open.listed(4));
-            FolderTest::clickRow(open, open.view(detail), QStringLiteral("zeta.txt"));
+            open.clickRow(open.view(detail), QStringLiteral("zeta.txt"));
             EXPECT_EQ(open.box().text(), QStringLiteral("zeta.txt"));
             open.acceptButton().click();
             EXPECT_EQ(open.chosen(), disk.at(QStringLiteral("zeta.txt")));
@@ -169,19 +170,19 @@ TEST(NameBox, TheNameInASavesBoxStaysThroughANewFolderAndARename) {
         {"clicked, the menu's New Folder", "s03.txt", Road::Menu},
         {"typed, F2 on another row", nullptr, Road::F2},
     };
-    for (const Maker maker : kMakers)
+    for (const Which maker : kMakers)
         for (const bool detail : kViews)
             for (const Road& road : roads) {
-                if (road.by == Road::Menu && maker == Maker::Toolkits) continue;  // its menu is a popup of its own
-                SCOPED_TRACE(std::string(nameOf(maker)) + ", " + viewName(detail) + ", " + road.what);
+                if (road.by == Road::Menu && maker == Which::Toolkit) continue;  // its menu is a popup of its own
+                SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail) + ", " + road.what);
                 FolderOnDisk disk;
                 for (int i = 1; i <= 12; ++i) ASSERT_TRUE(disk.file(QStringLiteral("s%1.txt").arg(i, 2, 10, QLatin1Char('0'))));
-                DrivenDialog d(maker, true, disk.path());
+                DrivenDialog d(maker, {Mode::Save, disk.path()});
                 ASSERT_TRUE(d.shownWith(detail, 12));
                 QAbstractItemView& view = d.view(detail);
                 const QString boxed = road.clicked ? QLatin1String(road.clicked) : QStringLiteral("mydata");
                 if (road.clicked) {
-                    FolderTest::clickRow(d, view, boxed);
+                    d.clickRow(view, boxed);
                 } else {
                     ASSERT_TRUE(TestSupport::giveKeys(d.box()));
                     TestSupport::typeText(d.box(), boxed);
@@ -195,7 +196,7 @@ TEST(NameBox, TheNameInASavesBoxStaysThroughANewFolderAndARename) {
                     d.button("newFolderButton").click();
                 } else {
                     ASSERT_TRUE(TestSupport::giveKeys(view));  // the first row current, not selected
-                    ASSERT_EQ(DrivenDialog::currentName(view), from);
+                    ASSERT_EQ(Oracle::currentName(view), from);
                     keyAsDelivered(Qt::Key_F2);
                 }
                 QLineEdit* field = renameField(view);
@@ -205,11 +206,11 @@ TEST(NameBox, TheNameInASavesBoxStaysThroughANewFolderAndARename) {
                 TestSupport::typeText(*field, to);
                 TestSupport::press(*field, TestSupport::kReturn);
                 ASSERT_TRUE(waitFor([&] {
-                    return d.indexOf(view, to).isValid() && !d.indexOf(view, from).isValid() &&
-                           DrivenDialog::currentName(view) == to;
+                    return Oracle::indexOf(view, to).isValid() && !Oracle::indexOf(view, from).isValid() &&
+                           Oracle::currentName(view) == to;
                 }));
                 EXPECT_EQ(d.box().text(), boxed);
-                if (maker == Maker::Toolkits) continue;
+                if (maker == Which::Toolkit) continue;
                 if (road.clicked) {
                     EXPECT_EQ(FolderTest::boxText([&] { d.acceptButton().click(); }, QMessageBox::No),
                               boxed + QStringLiteral(" already exists.\nDo you want to replace it?"));
@@ -227,19 +228,19 @@ TEST(NameBox, TheNameInASavesBoxStaysThroughANewFolderAndARename) {
 // after becomes current alone and the name stays, the file gone by another
 // program or by Delete.
 TEST(NameBox, TheRowAfterAFileGoneIsNamedOnlyWhereTheBoxNamedThePersonsFile) {
-    for (const Maker maker : kMakers)
+    for (const Which maker : kMakers)
         for (const bool detail : kViews) {
-            SCOPED_TRACE(std::string(nameOf(maker)) + ", " + viewName(detail));
+            SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
             FolderOnDisk disk;
             for (int i = 1; i <= 6; ++i) ASSERT_TRUE(disk.file(QStringLiteral("s%1.txt").arg(i)));
-            DrivenDialog d(maker, true, disk.path());
+            DrivenDialog d(maker, {Mode::Save, disk.path()});
             ASSERT_TRUE(d.shownWith(detail, 6));
             QAbstractItemView& view = d.view(detail);
-            FolderTest::clickRow(d, view, QStringLiteral("s3.txt"));
+            d.clickRow(view, QStringLiteral("s3.txt"));
             ASSERT_EQ(d.box().text(), QStringLiteral("s3.txt"));
             ASSERT_TRUE(QFile::remove(disk.at(QStringLiteral("s3.txt"))));
             ASSERT_TRUE(d.listed(5));
-            ASSERT_TRUE(waitFor([&] { return DrivenDialog::currentName(view) == QLatin1String("s4.txt"); }));
+            ASSERT_TRUE(waitFor([&] { return Oracle::currentName(view) == QLatin1String("s4.txt"); }));
             EXPECT_TRUE(view.selectionModel()->isSelected(view.currentIndex().siblingAtColumn(0)));
             EXPECT_EQ(d.box().text(), QStringLiteral("s4.txt"));
 
@@ -248,11 +249,11 @@ TEST(NameBox, TheRowAfterAFileGoneIsNamedOnlyWhereTheBoxNamedThePersonsFile) {
             TestSupport::typeText(d.box(), QStringLiteral("mydata"));
             ASSERT_TRUE(QFile::remove(disk.at(QStringLiteral("s4.txt"))));
             ASSERT_TRUE(d.listed(4));
-            ASSERT_TRUE(waitFor([&] { return DrivenDialog::currentName(view) == QLatin1String("s5.txt"); }));
+            ASSERT_TRUE(waitFor([&] { return Oracle::currentName(view) == QLatin1String("s5.txt"); }));
             EXPECT_EQ(d.box().text(), QStringLiteral("mydata"));
             // The toolkit's Delete writes the next file over the typed name; ours
             // keeps what was typed, on purpose.
-            if (maker == Maker::Toolkits) continue;
+            if (maker == Which::Toolkit) continue;
             ASSERT_TRUE(TestSupport::giveKeys(view));
             FolderTest::boxText([&] { keyAsDelivered(Qt::Key_Delete); }, QMessageBox::Yes);
             ASSERT_TRUE(d.listed(3));
@@ -285,20 +286,20 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
         {"su", Qt::Key_Down, TestSupport::kReturn, false, "sub", "", "sub"},
         {"su", Qt::Key_Down, TestSupport::kEnter, true, "sub", "", "sub"},
     };
-    for (const Maker maker : kMakers)
+    for (const Which maker : kMakers)
         for (const Road& road : roads) {
-            SCOPED_TRACE(std::string(nameOf(maker)) + ": " + road.typed + ", " + QKeySequence(road.step).toString().toStdString() +
+            SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ": " + road.typed + ", " + QKeySequence(road.step).toString().toStdString() +
                          ", " + road.take.name + (road.save ? ", Save As" : ", Open"));
-            DrivenDialog d(maker, road.save, disk.path());
+            DrivenDialog d(maker, {road.save ? Mode::Save : Mode::Open, disk.path()});
             ASSERT_TRUE(d.shownWith(true, 4));
             ASSERT_TRUE(TestSupport::giveKeys(d.box()));
-            FolderTest::typeAsDelivered(QLatin1String(road.typed));
+            Oracle::typeAsDelivered(QLatin1String(road.typed));
             ASSERT_TRUE(waitFor([&] { return d.completionsUp(); }));
             keyAsDelivered(road.step);
             EXPECT_EQ(d.box().text(), QLatin1String(road.boxed));
             keyAsDelivered(road.take.key, road.take.modifiers, road.take.text);
             // (The toolkit's list stays a window shown, over nothing, here.)
-            if (maker == Maker::Ours) {
+            if (maker == Which::Ours) {
                 EXPECT_FALSE(d.completionsUp());
             }
             if (*road.opened) {
@@ -310,13 +311,13 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
                 EXPECT_EQ(d.chosen(), QString());
             }
         }
-    for (const Maker maker : kMakers) {
-        SCOPED_TRACE(nameOf(maker));
+    for (const Which maker : kMakers) {
+        SCOPED_TRACE(Oracle::nameOf(maker));
         // A Save As asks to replace the file chosen, by its name.
-        DrivenDialog save(maker, true, disk.path());
+        DrivenDialog save(maker, {Mode::Save, disk.path()});
         ASSERT_TRUE(save.shownWith(true, 4));
         ASSERT_TRUE(TestSupport::giveKeys(save.box()));
-        FolderTest::typeAsDelivered(QStringLiteral("Zeb"));
+        Oracle::typeAsDelivered(QStringLiteral("Zeb"));
         ASSERT_TRUE(waitFor([&] { return save.completionsUp(); }));
         keyAsDelivered(Qt::Key_Down);
         EXPECT_EQ(FolderTest::boxText([&] { keyAsDelivered(Qt::Key_Return, {}, QStringLiteral("\r")); }, QMessageBox::No),
@@ -326,10 +327,10 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
         EXPECT_EQ(save.chosen(), QString());
 
         // No row chosen: Return opens what was typed, here no file.
-        DrivenDialog open(maker, false, disk.path());
+        DrivenDialog open(maker, {Mode::Open, disk.path()});
         ASSERT_TRUE(open.shownWith(true, 4));
         ASSERT_TRUE(TestSupport::giveKeys(open.box()));
-        FolderTest::typeAsDelivered(QStringLiteral("Ze"));
+        Oracle::typeAsDelivered(QStringLiteral("Ze"));
         ASSERT_TRUE(waitFor([&] { return open.completionsUp(); }));
         bool refused = false;
         EXPECT_TRUE(FolderTest::answerBox([&] { keyAsDelivered(Qt::Key_Return, {}, QStringLiteral("\r")); },
@@ -350,10 +351,10 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
 TEST(NameBox, TheCompletionsStayThoseOfTheTypedTextAsTheFolderChanges) {
     FolderOnDisk disk;
     for (const char* name : {"lamp1.txt", "lamp2.txt", "lamp3.txt", "other.txt"}) ASSERT_TRUE(disk.file(QLatin1String(name)));
-    DrivenDialog d(Maker::Ours, false, disk.path());
+    DrivenDialog d(Which::Ours, {Mode::Open, disk.path()});
     ASSERT_TRUE(d.shownWith(true, 4));
     ASSERT_TRUE(TestSupport::giveKeys(d.box()));
-    FolderTest::typeAsDelivered(QStringLiteral("lamp"));
+    Oracle::typeAsDelivered(QStringLiteral("lamp"));
     ASSERT_TRUE(waitFor([&] { return d.completionsUp(); }));
     keyAsDelivered(Qt::Key_Down);
     ASSERT_EQ(d.box().text(), QStringLiteral("lamp1.txt"));

@@ -8,16 +8,25 @@
 // person meets is read from what each shows: the folder, the name box's
 // text, the view shown and its rows in their order, the current and the
 // selected rows, the names a view draws cut, a menu's rows, the answer of
-// an accept, and where the dialog first shows.
+// an accept, and where the dialog first shows. A road walks a Person's
+// steps in a dialog shown with its rows (shownWithRows), or holds a dialog
+// in a DrivenDialog: made for a request, shown in a view of its choice, its
+// parts reached by name, keys sent as the window system delivers them, and
+// the file it accepted kept.
 #pragma once
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,12 +35,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_dialog/dialog_driving.h"
 #include "file_dialog/drawn_names.h"
 #include "file_dialog/file_dialog.h"
 #include "support/file_dialog_parts.h"
+#include "support/focus_keys.h"
 
 namespace Oracle {
 
@@ -129,6 +140,25 @@ inline QStringList cutIn(const QDialog& d) {
     return cut;
 }
 
+// The row of that name in the view (under its root); invalid where none.
+inline QModelIndex indexOf(const QAbstractItemView& v, const QString& name) {
+    const int row = rowsOf(v).indexOf(name);
+    return row < 0 ? QModelIndex() : v.model()->index(row, 0, v.rootIndex());
+}
+
+// The name of the row the view has current ("" for none).
+inline QString currentName(const QAbstractItemView& v) { return v.currentIndex().siblingAtColumn(0).data().toString(); }
+
+// A click on the row of that name in the view, as the mouse makes it,
+// scrolled to first; false where the view has no such row.
+inline bool clickRowOf(QAbstractItemView& v, const QString& name) {
+    const QModelIndex index = indexOf(v, name);
+    if (!index.isValid()) return false;
+    v.scrollTo(index);
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, v.visualRect(index).center());
+    return true;
+}
+
 // What a person meets in the dialog.
 struct Met {
     QString folder;       // the folder shown
@@ -216,13 +246,7 @@ public:
     // A click on the row of that name in the shown view.
     bool clickRow(const QString& name) {
         QAbstractItemView* v = shownView(d_);
-        if (!v) return false;
-        const int row = rowsOf(*v).indexOf(name);
-        if (row < 0) return false;
-        const QModelIndex index = v->model()->index(row, 0, v->rootIndex());
-        v->scrollTo(index);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(index).center());
-        return true;
+        return v && clickRowOf(*v, name);
     }
     void giveKeysTo(QWidget& w) {
         given_ = &w;
@@ -276,5 +300,106 @@ inline QString answerOf(const QDialog& d) {
     if (const auto* ours = qobject_cast<const FileDialog::Dialog*>(&d)) return ours->chosenPath();
     return static_cast<const QFileDialog&>(d).selectedFiles().value(0);
 }
+
+// A key as the window system delivers it: into a popup that is up (the
+// toolkit's list of completions), else into the widget with the keys.
+inline void keyAsDelivered(Qt::Key k, Qt::KeyboardModifiers mods = {}, const QString& text = {}) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keys";
+    QTest::sendKeyEvent(QTest::Click, target, k, text, mods);
+    QCoreApplication::processEvents();
+}
+
+// Text typed key by key as the window system delivers each key.
+inline void typeAsDelivered(const QString& text) {
+    for (const QChar c : text)
+        keyAsDelivered(Qt::Key(c.toUpper().unicode()), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+}
+
+// Either dialog made for a request (make) and held: shown in the view
+// chosen by its button, its parts reached by the names both give them, and
+// the file it accepted kept as it accepted it.
+class DrivenDialog {
+public:
+    DrivenDialog(Which which, const Request& r) : which_(which), folder_(r.folder), dialog_(make(which, r)) {
+        if (auto* ours = qobject_cast<FileDialog::Dialog*>(dialog_.get())) {
+            ours_ = ours;
+            QObject::connect(ours, &QDialog::accepted, [this, ours] { chosen_ = ours->chosenPath(); });
+        } else {
+            QObject::connect(static_cast<QFileDialog*>(dialog_.get()), &QFileDialog::fileSelected,
+                             [this](const QString& path) { chosen_ = path; });
+        }
+    }
+
+    QDialog& dialog() const { return *dialog_; }
+    Which which() const { return which_; }
+    QLineEdit& box() const { return *TestSupport::nameBox(*dialog_); }
+    QAbstractItemView& view(bool detail) const { return detail ? *detailOf(*dialog_) : *listOf(*dialog_); }
+    QAbstractButton& button(const char* name) const { return *dialog_->findChild<QAbstractButton*>(QLatin1String(name)); }
+    QPushButton& acceptButton() const {
+        auto* box = dialog_->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) return *qobject_cast<QPushButton*>(b);
+        return *qobject_cast<QPushButton*>(box->buttons().front());
+    }
+    // The folder shown.
+    QString folderShown() const { return folderOf(*dialog_); }
+    // The name box's list of completions is up.
+    bool completionsUp() const {
+        if (!ours_) return box().completer() && box().completer()->popup()->isVisible();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("nameCompletions") && w->isVisible()) return true;
+        return false;
+    }
+    // The file the dialog accepted ("" while none).
+    QString chosen() const { return chosen_; }
+
+    // Shown with the view (the Detail View or the List View) by its button,
+    // its folder listed with `rows` rows.
+    bool shownWith(bool detail, int rows) {
+        dialog_->show();
+        if (!TestSupport::activateAsManagerDoes(*dialog_)) return false;
+        button(detail ? "detailModeButton" : "listModeButton").click();
+        return listed(rows);
+    }
+    // The folder asked for lists `rows` rows in the view shown, in the
+    // toolkit's dialog sorted as it shows them.
+    bool listed(int rows) const {
+        return FolderTest::waitFor([&] {
+            const QAbstractItemView& v = shownView();
+            if (ours_ && !(ours_->folder() == folder_ && ours_->model().complete())) return false;
+            return v.model()->rowCount(v.rootIndex()) == rows && (ours_ || sortedByName(v));
+        });
+    }
+    QAbstractItemView& shownView() const { return view(view(true).isVisible()); }
+    // A click on the row of that name in the view, its events handled.
+    void clickRow(QAbstractItemView& v, const QString& name) const {
+        ASSERT_TRUE(clickRowOf(v, name)) << name.toStdString();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    // The toolkit's model sorts its rows at a pass after they came: folders
+    // first, then by name, letter case aside.
+    static bool sortedByName(const QAbstractItemView& v) {
+        const auto* files = qobject_cast<const QFileSystemModel*>(v.model());
+        if (!files) return true;
+        std::pair<bool, QString> last{true, {}};
+        for (int row = 0; row < files->rowCount(v.rootIndex()); ++row) {
+            const QModelIndex at = files->index(row, 0, v.rootIndex());
+            const std::pair<bool, QString> now{!files->isDir(at), at.data().toString().toLower()};
+            if (row > 0 && now < last) return false;
+            last = now;
+        }
+        return true;
+    }
+
+    Which which_;
+    QString folder_;
+    std::unique_ptr<QDialog> dialog_;
+    FileDialog::Dialog* ours_ = nullptr;
+    QString chosen_;
+};
 
 }  // namespace Oracle
