@@ -32,6 +32,11 @@ bool ColumnsRoom::eventFilter(QObject* watched, QEvent* event) {
     // by its keeper on the screen nor mapped by the window system.
     if (watched == &dialog_ && event->type() == QEvent::Show && !shown_) {
         shown_ = true;
+        // The window and screen it is first placed over (app/first_place.h),
+        // read as its keeper reads them next: later the active window is
+        // the dialog, and the pointer may be on another screen.
+        over_ = FirstPlace::windowFor(dialog_);
+        screen_ = FirstPlace::screenFor(dialog_, over_);
         if (laidOut_) laidOut_();
         dialog_.resize(needed());
     }
@@ -72,10 +77,8 @@ QRect within(QRect g, const QMargins& frame, const QScreen& screen) {
 }  // namespace
 
 std::optional<QRect> ColumnsRoom::centred(const QSize& size) const {
-    const QWidget* window = FirstPlace::windowFor(dialog_);
-    const QScreen* screen = FirstPlace::screenFor(dialog_, window);
-    if (!screen) return std::nullopt;
-    return within(FirstPlace::centred(size, window, *screen), frameOf(dialog_), *screen);
+    if (!screen_) return std::nullopt;
+    return within(FirstPlace::centred(size, over_, *screen_), frameOf(dialog_), *screen_);
 }
 
 void ColumnsRoom::give() {

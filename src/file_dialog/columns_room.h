@@ -10,11 +10,13 @@
 // larger keeps its size.
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <optional>
 
 class QDialog;
+class QScreen;
 class QTableView;
 class QWidget;
 
@@ -47,6 +49,9 @@ private:
     const QWidget& page_;
     std::function<void()> laidOut_;
     bool shown_ = false;
+    // The window it first shows over, and the screen it first shows on.
+    QPointer<const QWidget> over_;
+    QPointer<QScreen> screen_;
 };
 
 }  // namespace FileDialog

@@ -538,7 +538,8 @@ QRect centredWithin(const QRect& frame, const QWidget& window) {
 // screen), and is still centred there at the size it settles to (its views
 // sized to their names, its columns given room), at a small, a usual and a
 // large font, and over a window low on the screen, where it stands as
-// high as its screen needs, still centred across.
+// high as its screen needs, still centred across; a dialog of no parent
+// (as the program's are) over the window active as it shows.
 TEST_F(Road, ADialogFirstShowsOverItsWindow) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "places are the window manager's";
     TestSupport::ScreenSetTo screen;
@@ -548,10 +549,12 @@ TEST_F(Road, ADialogFirstShowsOverItsWindow) {
     const struct {
         int points;
         QRect window;
-    } cases[] = {{9, {565, 273, 790, 560}}, {12, {565, 273, 790, 560}}, {20, {565, 273, 790, 560}},
-                 {20, {565, 500, 790, 560}}};
+        bool parent = true;  // the window the dialog's parent, else active
+    } cases[] = {{9, {565, 273, 790, 560}},  {12, {565, 273, 790, 560}}, {20, {565, 273, 790, 560}},
+                 {20, {565, 500, 790, 560}}, {9, {565, 273, 790, 560}, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.points) + " pt, the window at " + std::to_string(c.window.y()));
+        SCOPED_TRACE(std::to_string(c.points) + " pt, the window at " + std::to_string(c.window.y()) +
+                     (c.parent ? ", its parent" : ", active"));
         QFont font = was;
         font.setPointSize(c.points);
         QApplication::setFont(font);
@@ -561,7 +564,13 @@ TEST_F(Road, ADialogFirstShowsOverItsWindow) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         for (const Which which : {Which::Toolkit, Which::Ours}) {
             SCOPED_TRACE(Oracle::nameOf(which));
-            const std::unique_ptr<QDialog> d = Oracle::make(which, lamps.request(), &window);
+            // The toolkit's dialog of no parent centres on its screen; the
+            // program asks for its dialogs with none, for the window active.
+            if (!c.parent && which == Which::Toolkit) continue;
+            if (!c.parent) {
+                ASSERT_TRUE(TestSupport::activateAsManagerDoes(window));
+            }
+            const std::unique_ptr<QDialog> d = Oracle::make(which, lamps.request(), c.parent ? &window : nullptr);
             EXPECT_TRUE(Oracle::shownWithRows(*d, Lamps::kRows)) << Oracle::said(Oracle::metIn(*d));
             const auto off = [&] { return d->frameGeometry().center() - centredWithin(d->frameGeometry(), window).center(); };
             // Where it stands once shown, its rows in: centred as the oracle is.
