@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
+#include <QTimer>
 #include <QDir>
 #include <functional>
 
@@ -56,12 +57,24 @@ private:
     QString path_;
 };
 
-// Runs the event loop until done() holds or the deadline passes.
+// How often a wait wakes to look again with no event come.
+constexpr int kWakeMs = 10;
+
+// Runs the event loop until done() holds or the deadline passes, asleep
+// while no event comes: a timer wakes it every few milliseconds, so that a
+// state another thread or the disk changes, with no event here, is seen,
+// and the deadline kept. (processEvents with a time never waits for an
+// event: it takes WaitForMoreEvents away, and so spun the thread.)
 inline bool waitFor(const std::function<bool()>& done, int ms = 60000) {
     QDeadlineTimer deadline(ms);
+    QTimer wake;
+    wake.setInterval(kWakeMs);
+    wake.start();
     while (!done()) {
         if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Then the events in hand, as many as come within a while.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     return true;
 }

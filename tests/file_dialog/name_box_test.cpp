@@ -22,7 +22,6 @@
 
 namespace {
 
-using FileDialog::Mode;
 using FolderTest::FolderOnDisk;
 using FolderTest::waitFor;
 using Oracle::DrivenDialog;
@@ -54,7 +53,7 @@ TEST(NameBox, TheFileSelectedByTheKeysInEitherViewIsNamedInTheBoxAndReturnOpensI
     for (const Which maker : kMakers)
         for (const bool detail : kViews) {
             SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
-            DrivenDialog d(maker, {Mode::Open, files.disk.path()});
+            DrivenDialog d(maker, Oracle::openIn(files.disk.path()));
             ASSERT_TRUE(d.shownWith(detail, ManyFiles::kCount));
             QAbstractItemView& view = d.view(detail);
             ASSERT_TRUE(TestSupport::giveKeys(view));
@@ -71,7 +70,7 @@ TEST(NameBox, TheFileSelectedByTheKeysInEitherViewIsNamedInTheBoxAndReturnOpensI
     // A choice in the Detail View, then Up, Up in the List View.
     for (const Which maker : kMakers) {
         SCOPED_TRACE(Oracle::nameOf(maker));
-        DrivenDialog d(maker, {Mode::Open, files.disk.path()});
+        DrivenDialog d(maker, Oracle::openIn(files.disk.path()));
         ASSERT_TRUE(d.shownWith(true, ManyFiles::kCount));
         ASSERT_TRUE(TestSupport::giveKeys(d.view(true)));
         keyAsDelivered(Qt::Key_End);
@@ -98,7 +97,7 @@ TEST(NameBox, AFileClickedInEitherViewIsNamedInTheBoxAndSaveAsksToReplaceItByNam
     for (const Which maker : kMakers)
         for (const bool detail : kViews) {
             SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
-            DrivenDialog save(maker, {Mode::Save, disk.path(), QStringLiteral("new.txt")});
+            DrivenDialog save(maker, Oracle::saveIn(disk.path(), QStringLiteral("new.txt")));
             ASSERT_TRUE(save.shownWith(detail, 4));
             EXPECT_EQ(save.box().text(), QStringLiteral("new.txt"));
             save.clickRow(save.view(detail), QStringLiteral("old.txt"));
@@ -111,7 +110,7 @@ TEST(NameBox, AFileClickedInEitherViewIsNamedInTheBoxAndSaveAsksToReplaceItByNam
             EXPECT_NE(FolderTest::boxText([&] { save.acceptButton().click(); }, QMessageBox::Yes), QStringLiteral("(no box)"));
             EXPECT_EQ(save.chosen(), disk.at(QStringLiteral("old.txt")));
 
-            DrivenDialog open(maker, {Mode::Open, disk.path()});
+            DrivenDialog open(maker, Oracle::openIn(disk.path()));
             ASSERT_TRUE(open.shownWith(detail, 4));
             open.clickRow(open.view(detail), QStringLiteral("sub"));
             EXPECT_EQ(open.box().text(), QString());
@@ -177,7 +176,7 @@ TEST(NameBox, TheNameInASavesBoxStaysThroughANewFolderAndARename) {
                 SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail) + ", " + road.what);
                 FolderOnDisk disk;
                 for (int i = 1; i <= 12; ++i) ASSERT_TRUE(disk.file(QStringLiteral("s%1.txt").arg(i, 2, 10, QLatin1Char('0'))));
-                DrivenDialog d(maker, {Mode::Save, disk.path()});
+                DrivenDialog d(maker, Oracle::saveIn(disk.path()));
                 ASSERT_TRUE(d.shownWith(detail, 12));
                 QAbstractItemView& view = d.view(detail);
                 const QString boxed = road.clicked ? QLatin1String(road.clicked) : QStringLiteral("mydata");
@@ -233,7 +232,7 @@ TEST(NameBox, TheRowAfterAFileGoneIsNamedOnlyWhereTheBoxNamedThePersonsFile) {
             SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ", " + viewName(detail));
             FolderOnDisk disk;
             for (int i = 1; i <= 6; ++i) ASSERT_TRUE(disk.file(QStringLiteral("s%1.txt").arg(i)));
-            DrivenDialog d(maker, {Mode::Save, disk.path()});
+            DrivenDialog d(maker, Oracle::saveIn(disk.path()));
             ASSERT_TRUE(d.shownWith(detail, 6));
             QAbstractItemView& view = d.view(detail);
             d.clickRow(view, QStringLiteral("s3.txt"));
@@ -290,7 +289,7 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
         for (const Road& road : roads) {
             SCOPED_TRACE(std::string(Oracle::nameOf(maker)) + ": " + road.typed + ", " + QKeySequence(road.step).toString().toStdString() +
                          ", " + road.take.name + (road.save ? ", Save As" : ", Open"));
-            DrivenDialog d(maker, {road.save ? Mode::Save : Mode::Open, disk.path()});
+            DrivenDialog d(maker, road.save ? Oracle::saveIn(disk.path()) : Oracle::openIn(disk.path()));
             ASSERT_TRUE(d.shownWith(true, 4));
             ASSERT_TRUE(TestSupport::giveKeys(d.box()));
             Oracle::typeAsDelivered(QLatin1String(road.typed));
@@ -314,7 +313,7 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
     for (const Which maker : kMakers) {
         SCOPED_TRACE(Oracle::nameOf(maker));
         // A Save As asks to replace the file chosen, by its name.
-        DrivenDialog save(maker, {Mode::Save, disk.path()});
+        DrivenDialog save(maker, Oracle::saveIn(disk.path()));
         ASSERT_TRUE(save.shownWith(true, 4));
         ASSERT_TRUE(TestSupport::giveKeys(save.box()));
         Oracle::typeAsDelivered(QStringLiteral("Zeb"));
@@ -327,7 +326,7 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
         EXPECT_EQ(save.chosen(), QString());
 
         // No row chosen: Return opens what was typed, here no file.
-        DrivenDialog open(maker, {Mode::Open, disk.path()});
+        DrivenDialog open(maker, Oracle::openIn(disk.path()));
         ASSERT_TRUE(open.shownWith(true, 4));
         ASSERT_TRUE(TestSupport::giveKeys(open.box()));
         Oracle::typeAsDelivered(QStringLiteral("Ze"));
@@ -351,7 +350,7 @@ TEST(NameBox, ACompletionChosenByTheArrowsAndTakenByReturnOpensItsFileOrFolder) 
 TEST(NameBox, TheCompletionsStayThoseOfTheTypedTextAsTheFolderChanges) {
     FolderOnDisk disk;
     for (const char* name : {"lamp1.txt", "lamp2.txt", "lamp3.txt", "other.txt"}) ASSERT_TRUE(disk.file(QLatin1String(name)));
-    DrivenDialog d(Which::Ours, {Mode::Open, disk.path()});
+    DrivenDialog d(Which::Ours, Oracle::openIn(disk.path()));
     ASSERT_TRUE(d.shownWith(true, 4));
     ASSERT_TRUE(TestSupport::giveKeys(d.box()));
     Oracle::typeAsDelivered(QStringLiteral("lamp"));

@@ -57,6 +57,12 @@ struct Request {
     QString filter;    // ";;" between the filters
 };
 
+// An Open of the folder; a Save As in it proposing that name.
+inline Request openIn(const QString& folder) { return {FileDialog::Mode::Open, folder, {}, {}}; }
+inline Request saveIn(const QString& folder, const QString& proposed = {}) {
+    return {FileDialog::Mode::Save, folder, proposed, {}};
+}
+
 inline std::unique_ptr<QDialog> make(Which which, const Request& r, QWidget* parent = nullptr) {
     if (which == Which::Ours) {
         FileDialog::Setup s;
