@@ -17,8 +17,9 @@
 //   on, the second; moved by the person onto a screen smaller than itself,
 //   or that screen removed, it is fitted within the one it is then on;
 // - each file dialog opens centred over its window (the Save dialog over
-//   RGB vs RGB put by the person in the top left part of 1920 by 1080, the
-//   Open dialog over CRI);
+//   RGB vs RGB put by the person in the top left part of 1920 by 1080,
+//   still centred once grown for a long name in its folder; the Open
+//   dialog over CRI);
 // - a dialog the person put partly off the screen, maximised and restored
 //   through the window manager, comes back where and as large as they had
 //   it; one they drop across two screens, its centre on the other, stays
@@ -393,13 +394,20 @@ TEST_F(FileDialogOnScreen, EachFileDialogOpensCentredOverItsWindow) {
             return !window.isEmpty() && window.x() < 200 && window.y() < 200;
         }, 3s);
     }, 60s)) << "RGB vs RGB was never put at 100,80: " << text(window);
+    // A file of a long name where the Save dialog opens: the dialog grows
+    // for it as its row is drawn, after it first showed (it stood off the
+    // centre by half its growth, to the right and down).
+    std::ofstream(home_.path() / "ColorChecker_measurement_2024-12-01_booth3_M2_a_and_its_much_longer_second_part.txt")
+        << "1\n";
     const std::optional<AtspiObject> item =
         client_->waitForObject(app_, QStringLiteral("menu item"), QStringLiteral("Save Data..."));
     ASSERT_TRUE(item) << "no Save Data...";
     (void)client_->pressAsync(*item);
     ASSERT_TRUE(client_->waitFor([&] { return place("fileNameEdit").has_value(); }, 90s)) << "the dialog never showed";
-    EXPECT_TRUE(client_->waitFor([&] { return (frame = place("dialog")) && centredOver(*frame, window); }, 30s))
-        << "the Save dialog at " << (frame ? text(*frame) : "none") << ", RGB vs RGB at " << text(window);
+    EXPECT_TRUE(client_->waitFor([&] {
+        return (frame = place("dialog")) && frame->width() > 900 && centredOver(*frame, window);
+    }, 30s)) << "the Save dialog at " << (frame ? text(*frame) : "none") << ", grown for the long name, RGB vs RGB at "
+             << text(window);
     closeFileDialog();
     pressMenuItem(QStringLiteral("CRI , CQS, CRI2012, TM-30"));
     const std::optional<AtspiObject> cri = client_->waitForWindow(app_, QStringLiteral("frame"), QStringLiteral("CRI"));
