@@ -16,8 +16,9 @@ namespace {
 TEST(WaitFor, AWaitThatNeverHoldsSleepsUntilItsDeadline) {
     long looks = 0;
     EXPECT_FALSE(FolderTest::waitFor([&] { return ++looks, false; }, 300));
-    // Once a wake at most, with room for the events of the run itself.
-    EXPECT_LE(looks, 300 / FolderTest::kWakeMs * 4) << looks << " looks within 300 ms";
+    // Once a wake, and once an event of the run's others: fewer than one a
+    // millisecond (spinning, it looked hundreds of times a millisecond).
+    EXPECT_LE(looks, 300) << looks << " looks within 300 ms";
     EXPECT_GE(looks, 2);
 }
 
