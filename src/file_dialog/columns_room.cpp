@@ -92,10 +92,11 @@ void ColumnsRoom::give() {
     // system's last report, a move of the person's among them, never by the
     // place last asked): centred there at its new size. Else its top left
     // corner stays.
+    const QRect kept(dialog_.geometry().topLeft(), grown);
     std::optional<QRect> to = centred(dialog_.size());
     if (to && *to == dialog_.geometry()) to = centred(grown);
-    else if (const QScreen* screen = dialog_.screen()) to = within(QRect(dialog_.geometry().topLeft(), grown), frameOf(dialog_), *screen);
-    else to = QRect(dialog_.geometry().topLeft(), grown);
+    else if (const QScreen* screen = dialog_.screen()) to = within(kept, frameOf(dialog_), *screen);
+    else to = kept;
     WindowGeometry::setGeometry(dialog_, *to);
 }
 
