@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -28,6 +29,18 @@ ColumnsRoom::ColumnsRoom(QDialog& dialog, const QTableView& detail, const QWidge
 }
 
 bool ColumnsRoom::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &dialog_ && event->type() == QEvent::Resize) {
+        // The program's own resize comes at once with the ask; the window
+        // system reports it again later, and reports the person's (a drag
+        // of an edge, a maximise) alone.
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        if (!event->spontaneous()) {
+            if (asked_.size() == kMostAsked) asked_.erase(asked_.begin());
+            asked_.push_back(size);
+        } else if (std::find(asked_.begin(), asked_.end(), size) == asked_.end()) {
+            personSized_ = true;
+        }
+    }
     // Its parts are shown and laid out by now, the dialog not yet placed
     // by its keeper on the screen nor mapped by the window system.
     if (watched == &dialog_ && event->type() == QEvent::Show && !shown_) {
@@ -82,6 +95,8 @@ std::optional<QRect> ColumnsRoom::centred(const QSize& size) const {
 }
 
 void ColumnsRoom::give() {
+    // A size the person gave it is theirs.
+    if (personSized_) return;
     const QSize grown = needed();
     if (grown == dialog_.size()) return;
     if (!dialog_.isVisible()) {

@@ -4,16 +4,18 @@
 // before it is placed over its window, so that it opens centred at that
 // size with no jump after. Grown later for a column widened to its texts,
 // a dialog still centred over its window where it was put grows about its
-// centre and stays centred; one the person has moved or sized keeps its
-// top left corner. Either moves left and up where the grown dialog would
-// pass its screen's right or bottom edge. A dialog the person has made
-// larger keeps its size.
+// centre and stays centred; one the person has moved keeps its top left
+// corner. Either moves left and up where the grown dialog would pass its
+// screen's right or bottom edge. A dialog the person has sized (an edge
+// dragged, maximised) keeps their size.
 #pragma once
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QScreen;
@@ -52,6 +54,11 @@ private:
     // The window it first shows over, and the screen it first shows on.
     QPointer<const QWidget> over_;
     QPointer<QScreen> screen_;
+    // The last sizes the program gave it; a size reported besides them is
+    // the person's.
+    std::vector<QSize> asked_;
+    static constexpr std::size_t kMostAsked = 8;
+    bool personSized_ = false;
 };
 
 }  // namespace FileDialog

@@ -586,8 +586,9 @@ TEST_F(Road, ADialogFirstShowsOverItsWindow) {
 // A file of a kind of a long name written into the folder while the dialog
 // shows: the program's dialog grows for its Type, the toolkit's does not.
 // One still centred over its window stays centred there; one the person
-// moved stays where they put it, as the toolkit's does.
-TEST_F(Road, ADialogGrownForANewFileStaysCentredOrWhereThePersonMovedIt) {
+// moved stays where they put it, and one they sized keeps their size, as
+// the toolkit's do.
+TEST_F(Road, ADialogGrownForANewFileStaysCentredOrAsThePersonHadIt) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) GTEST_SKIP() << "places are the window manager's";
     TestSupport::ScreenSetTo screen;
     screen.set(QSize(1920, 1080));
@@ -595,9 +596,9 @@ TEST_F(Road, ADialogGrownForANewFileStaysCentredOrWhereThePersonMovedIt) {
     window.setGeometry(565, 273, 790, 560);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint theirs(100, 90);
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "moved by the person" : "where it first showed");
+    enum class By { None, Moved, Sized };
+    for (const By by : {By::None, By::Moved, By::Sized}) {
+        SCOPED_TRACE(by == By::Moved ? "moved by the person" : by == By::Sized ? "sized by the person" : "as it showed");
         for (const Which which : {Which::Toolkit, Which::Ours}) {
             SCOPED_TRACE(Oracle::nameOf(which));
             Lamps lamps;
@@ -606,30 +607,45 @@ TEST_F(Road, ADialogGrownForANewFileStaysCentredOrWhereThePersonMovedIt) {
             const auto off = [&] { return d->frameGeometry().center() - centredWithin(d->frameGeometry(), window).center(); };
             ASSERT_TRUE(FolderTest::waitFor([&] { return off().manhattanLength() <= 2; }, 5000))
                 << "first shown off its window's centre by " << off().x() << "," << off().y();
-            if (moved) {
-                // The window manager's report of the person's drag.
-                QWindowSystemInterface::handleGeometryChange(d->windowHandle(), QRect(theirs, d->size()));
+            // The window manager's report of the person's drag of the title
+            // bar, or of the bottom right corner.
+            const QRect theirs = by == By::Moved   ? QRect(QPoint(100, 90), d->size())
+                                 : by == By::Sized ? QRect(d->geometry().topLeft(), d->size() - QSize(60, 40))
+                                                   : d->geometry();
+            if (by != By::None) {
+                QWindowSystemInterface::handleGeometryChange(d->windowHandle(), theirs);
                 QWindowSystemInterface::flushWindowSystemEvents();
-                ASSERT_TRUE(FolderTest::waitFor([&] { return d->geometry().topLeft() == theirs; }, 5000));
+                ASSERT_TRUE(FolderTest::waitFor([&] { return d->geometry() == theirs; }, 5000));
             }
             const QSize before = d->size();
+            const QHeaderView* heading = Oracle::headingOf(*d);
+            ASSERT_NE(heading, nullptr);
+            const int typeWas = heading->sectionSize(2);
             ASSERT_TRUE(lamps.disk.file(QStringLiteral("aa_booth.measurementsofthebooth")));
             const QAbstractItemView* view = Oracle::shownView(*d);
             ASSERT_NE(view, nullptr);
-            // In, and, in the program's dialog, drawn and grown for.
+            // In, and, in the program's dialog, drawn: its Type wider, then
+            // the dialog grown for it (its growth queued on the dialog).
             EXPECT_TRUE(FolderTest::waitFor(
                 [&] {
-                    return Oracle::rowsOf(*view).size() == Lamps::kRows + 1 &&
-                           (which == Which::Toolkit || d->width() > before.width());
+                    if (Oracle::rowsOf(*view).size() != Lamps::kRows + 1) return false;
+                    if (which == Which::Toolkit) return true;
+                    if (by == By::Sized) return heading->sectionSize(2) > typeWas;
+                    return d->width() > before.width();
                 },
                 10000))
                 << d->width() << "x" << d->height() << " from " << before.width() << "x" << before.height();
-            if (moved)
-                EXPECT_EQ(d->geometry().topLeft(), theirs)
-                    << "at " << d->x() << "," << d->y() << " " << d->width() << "x" << d->height();
-            else
+            QCoreApplication::sendPostedEvents(d.get(), QEvent::MetaCall);
+            if (by == By::None)
                 EXPECT_TRUE(FolderTest::waitFor([&] { return off().manhattanLength() <= 2; }, 5000))
                     << "grown off its window's centre by " << off().x() << "," << off().y();
+            else if (by == By::Moved)
+                EXPECT_EQ(d->geometry().topLeft(), theirs.topLeft())
+                    << "at " << d->x() << "," << d->y() << " " << d->width() << "x" << d->height();
+            else
+                EXPECT_EQ(d->geometry(), theirs) << "at " << d->x() << "," << d->y() << " " << d->width() << "x"
+                                                 << d->height() << ", sized to " << theirs.width() << "x"
+                                                 << theirs.height();
             d->hide();
         }
     }
