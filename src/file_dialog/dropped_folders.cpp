@@ -38,7 +38,9 @@ DroppedFolders::DroppedFolders(QObject* parent) : QObject(parent), entering_(new
 
 bool DroppedFolders::mayTake(const QStringList& paths, bool entering, int ms) {
     if (paths.isEmpty()) return false;
-    if (entering || paths != dragged_) {
+    // Looked at anew as a drag comes in, unless its look is still out (a
+    // share that does not answer is not waited for again each time).
+    if (paths != dragged_ || (entering && !entering_->waiting())) {
         dragged_ = paths;
         folders_.reset();
         entering_->run(ms, [this, paths] {

@@ -53,7 +53,18 @@ QString renameEntry(const QString& folder, const QString& from, const QString& t
     if (::renameat2(AT_FDCWD, QFile::encodeName(entryPath(folder, from)).constData(), AT_FDCWD,
                     QFile::encodeName(entryPath(folder, to)).constData(), RENAME_NOREPLACE) == 0)
         return {};
-    const int number = errno;
+    int number = errno;
+    // A file system that cannot be asked not to replace (NFS, SMB and many
+    // FUSE shares) refuses the flag itself: there the new name is looked
+    // for first, then the entry renamed.
+    if (number == EINVAL || number == ENOSYS) {
+        const QByteArray target = QFile::encodeName(entryPath(folder, to));
+        struct stat taken {};
+        if (::lstat(target.constData(), &taken) == 0) number = EEXIST;
+        else if (errno != ENOENT) number = errno;
+        else if (::rename(QFile::encodeName(entryPath(folder, from)).constData(), target.constData()) == 0) return {};
+        else number = errno;
+    }
     if (number == EEXIST)
         return QStringLiteral("\"%1\" could not be renamed: \"%2\" already exists.\nPlease type another name.")
             .arg(from, to);

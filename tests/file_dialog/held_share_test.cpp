@@ -572,6 +572,33 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     key(*editor(), Qt::Key_Escape);
     EXPECT_TRUE(QFileInfo::exists(at("b.txt")) && QFileInfo::exists(at("c.txt")));
 
+    // A share that cannot be asked not to replace (NFS, SMB, FUSE): a
+    // rename there is done all the same, and one over another entry still
+    // refused, keeping both.
+    {
+        auto* refused = shimSymbol<std::atomic<int>>("velquorShareNoReplaceRefused");
+        ASSERT_NE(refused, nullptr);
+        refused->store(1);
+        const auto renamed = [&](const char* from, const char* to) {
+            EXPECT_TRUE(current(from));
+            key(*detail, Qt::Key_F2);
+            TextField* field = editor();
+            if (!field) return QStringLiteral("(no field)");
+            field->selectAll();
+            type(*field, QLatin1String(to));
+            const QString said = FolderTest::boxText([&] { key(*field, Qt::Key_Return); });
+            if (editor()) key(*editor(), Qt::Key_Escape);
+            return said;
+        };
+        EXPECT_EQ(renamed("c.txt", "d.txt"), QStringLiteral("(no box)"));
+        EXPECT_TRUE(QFileInfo::exists(at("d.txt")) && !QFileInfo::exists(at("c.txt")));
+        ASSERT_TRUE(waitFor([&] { return rowOf("d.txt") >= 0; }));
+        EXPECT_EQ(renamed("b.txt", "d.txt"),
+                  QStringLiteral("\"b.txt\" could not be renamed: \"d.txt\" already exists.\nPlease type another name."));
+        EXPECT_TRUE(QFileInfo::exists(at("b.txt")) && QFileInfo::exists(at("d.txt")));
+        refused->store(0);
+    }
+
     // Delete answered Yes as the share stops: gone from the disk and the
     // listing once it answers.
     ASSERT_TRUE(current("gone.txt"));

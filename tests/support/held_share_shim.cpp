@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,6 +32,9 @@ std::atomic<int> velquorShareLateMs{0};
 std::atomic<int> velquorShareMainLooks{0};
 std::atomic<int> velquorShareHeldNow{0};
 std::atomic<int> velquorShareMainHeldNow{0};
+// Set: a rename there that asks not to replace is refused as NFS, SMB and
+// many FUSE shares refuse it (EINVAL), as they cannot be asked so.
+std::atomic<int> velquorShareNoReplaceRefused{0};
 char velquorShareFirstMainLook[4096] = {};
 }
 
@@ -138,5 +142,9 @@ extern "C" int renameat(int fromfd, const char* from, int tofd, const char* to) 
 }
 extern "C" int renameat2(int fromfd, const char* from, int tofd, const char* to, unsigned int flags) {
     look(fromfd, from);
+    if ((flags & RENAME_NOREPLACE) && velquorShareNoReplaceRefused.load() && onShare(ShimCalls::absolute(fromfd, from))) {
+        errno = EINVAL;
+        return -1;
+    }
     return ShimCalls::real<int(int, const char*, int, const char*, unsigned int)>("renameat2")(fromfd, from, tofd, to, flags);
 }
