@@ -13,13 +13,30 @@
 namespace FileDialog {
 namespace {
 
+// Whether the application still takes what is posted to it: a write's
+// thread may answer as the program ends.
+struct Application {
+    std::mutex lock;
+    bool ending = false;
+};
+Application& application() {
+    static Application* kept = new Application;  // outlives every thread that asks
+    return *kept;
+}
+void applicationEnds() {
+    const std::lock_guard<std::mutex> hold(application().lock);
+    application().ending = true;
+}
+
 // A refusal whose asker has gone: told by the program's message service,
 // from the event loop, as the dialog it was asked from can no longer say it.
 void tellAlone(const QString& why) {
     if (why.isEmpty()) return;
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [why] { Messages::show(Messages::Icon::Caution, why.toStdString(), {}); }, Qt::QueuedConnection);
+    const std::lock_guard<std::mutex> hold(application().lock);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || application().ending) return;
+    QMetaObject::invokeMethod(
+        app, [why] { Messages::show(Messages::Icon::Caution, why.toStdString(), {}); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -41,6 +58,15 @@ struct BoundedWrite::Shared {
 
 BoundedWrite::BoundedWrite(QObject* parent) : QObject(parent), shared_(std::make_shared<Shared>()) {
     shared_->asker = this;
+    if (QCoreApplication::instance()) {
+        const std::lock_guard<std::mutex> hold(application().lock);
+        static bool watched = false;
+        if (!watched || application().ending) {
+            watched = true;
+            application().ending = false;
+            qAddPostRoutine(applicationEnds);
+        }
+    }
 }
 
 BoundedWrite::~BoundedWrite() {

@@ -40,6 +40,7 @@
 #include "file_dialog/folder_on_disk.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/places_bar.h"
+#include "app/desktop.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/popup_menu.h"
 #include "app/widgets/text_field.h"
@@ -643,6 +644,34 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     EXPECT_FALSE(places->places().contains(dropped));
     share.answer();
     EXPECT_TRUE(waitFor([&] { return places->places().contains(dropped); }));
+    // A file of the share dropped so: refused with the bell as it answers,
+    // nothing put in.
+    {
+        int bells = 0;
+        const auto hook = Desktop::setBeepHook([&bells] { ++bells; });
+        const QStringList before = places->places();
+        share.stopped->store(1);
+        walk(share, pings,
+             {{"a file of the share dropped on the side bar",
+               [&] {
+                   out = heldMore();
+                   ListBox& list = places->list();
+                   QMimeData data;
+                   data.setUrls({QUrl::fromLocalFile(at("b.txt"))});
+                   const QPoint point(5, list.viewport()->height() - 3);
+                   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+                   QCoreApplication::sendEvent(list.viewport(), &enter);
+                   QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
+                   QCoreApplication::sendEvent(list.viewport(), &drop);
+               },
+               [&] { return out() && dialog->isVisible(); }}},
+             "a stopped share");
+        EXPECT_EQ(bells, 0);
+        share.answer();
+        EXPECT_TRUE(waitFor([&] { return bells == 1; }));
+        EXPECT_EQ(places->places(), before);
+        Desktop::setBeepHook(hook);
+    }
 
     // The close box while a New Folder is out: the folder is made as the
     // share answers, its dialog closed.
