@@ -479,10 +479,49 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
         return [&share, held] { return share.heldNow->load() > held; };
     };
 
+    std::function<bool()> out;  // the write of the road walked is out
+    // F2 on the current entry, a name typed and Return: the field closes
+    // as the rename is out.
+    const auto renameRoad = [&](const char* what, const char* to) {
+        return Road{what,
+                    [&, to] {
+                        out = heldMore();
+                        key(*detail, Qt::Key_F2);
+                        TextField* field = editor();
+                        ASSERT_NE(field, nullptr);
+                        field->selectAll();
+                        type(*field, QLatin1String(to));
+                        key(*field, Qt::Key_Return);
+                    },
+                    [&] { return out() && !editor(); }};
+    };
+    // Delete on the current entry, its question answered Yes as the share stops.
+    const std::function<void()> deleteAsTheShareStops = [&] {
+        out = heldMore();
+        FolderTest::answerBox([&] { key(*detail, Qt::Key_Delete); },
+                              [&](QMessageBox& box) {
+                                  share.stopped->store(1);
+                                  box.button(QMessageBox::Yes)->click();
+                              });
+    };
+    // A path dragged in below the side bar's places and dropped: whether the drop was taken.
+    const auto dropOnBar = [&](const QString& path) {
+        ListBox& list = places->list();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint point(5, list.viewport()->height() - 3);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        return drop.isAccepted();
+    };
+
     // New Folder: a second one there refused while the first is out; the
     // folder's name opened on its row once it is made.
     QString second;
-    std::function<bool()> out;
     share.stopped->store(1);
     walk(share, pings,
          {{"New Folder",
@@ -513,17 +552,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     QString again, deleted;
     share.stopped->store(1);
     walk(share, pings,
-         {{"F2, a name and Return",
-           [&] {
-               out = heldMore();
-               key(*detail, Qt::Key_F2);
-               TextField* field = editor();
-               ASSERT_NE(field, nullptr);
-               field->selectAll();
-               type(*field, QStringLiteral("c.txt"));
-               key(*field, Qt::Key_Return);
-           },
-           [&] { return out() && !editor(); }},
+         {renameRoad("F2, a name and Return", "c.txt"),
           {"F2 again", [&] { again = FolderTest::boxText([&] { key(*detail, Qt::Key_F2); }); },
            [&] { return !again.isEmpty(); }},
           {"Delete meanwhile", [&] { deleted = FolderTest::boxText([&] { key(*detail, Qt::Key_Delete); }); },
@@ -544,17 +573,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     ASSERT_TRUE(current("b.txt"));
     share.stopped->store(1);
     walk(share, pings,
-         {{"F2, a name taken and Return",
-           [&] {
-               out = heldMore();
-               key(*detail, Qt::Key_F2);
-               TextField* field = editor();
-               ASSERT_NE(field, nullptr);
-               field->selectAll();
-               type(*field, QStringLiteral("c.txt"));
-               key(*field, Qt::Key_Return);
-           },
-           [&] { return out() && !editor(); }}},
+         {renameRoad("F2, a name taken and Return", "c.txt")},
          "a stopped share");
     QString refusal;
     FolderTest::answerBox(
@@ -604,15 +623,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     // listing once it answers.
     ASSERT_TRUE(current("gone.txt"));
     walk(share, pings,
-         {{"Delete, Yes",
-           [&] {
-               out = heldMore();
-               FolderTest::answerBox([&] { key(*detail, Qt::Key_Delete); },
-                                     [&](QMessageBox& box) {
-                                         share.stopped->store(1);
-                                         box.button(QMessageBox::Yes)->click();
-                                     });
-           },
+         {{"Delete, Yes", deleteAsTheShareStops,
            [&] { return out() && dialog->isVisible(); }}},
          "a share stopped at the question");
     share.answer();
@@ -627,17 +638,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
          {{"a folder of the share dropped on the side bar",
            [&] {
                out = heldMore();
-               ListBox& list = places->list();
-               QMimeData data;
-               data.setUrls({QUrl::fromLocalFile(dropped)});
-               const QPoint point(5, list.viewport()->height() - 3);
-               QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-               QCoreApplication::sendEvent(list.viewport(), &enter);
-               QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-               QCoreApplication::sendEvent(list.viewport(), &move);
-               QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
-               QCoreApplication::sendEvent(list.viewport(), &drop);
-               EXPECT_TRUE(drop.isAccepted());
+               EXPECT_TRUE(dropOnBar(dropped));
            },
            [&] { return out() && dialog->isVisible(); }}},
          "a stopped share");
@@ -655,14 +656,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
              {{"a file of the share dropped on the side bar",
                [&] {
                    out = heldMore();
-                   ListBox& list = places->list();
-                   QMimeData data;
-                   data.setUrls({QUrl::fromLocalFile(at("b.txt"))});
-                   const QPoint point(5, list.viewport()->height() - 3);
-                   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
-                   QCoreApplication::sendEvent(list.viewport(), &enter);
-                   QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
-                   QCoreApplication::sendEvent(list.viewport(), &drop);
+                   dropOnBar(at("b.txt"));
                },
                [&] { return out() && dialog->isVisible(); }}},
              "a stopped share");
@@ -695,15 +689,7 @@ TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreD
     detail = dialog->findChild<FileDialog::DetailView*>();
     ASSERT_TRUE(detail && current("full"));
     walk(share, pings,
-         {{"Delete, Yes",
-           [&] {
-               out = heldMore();
-               FolderTest::answerBox([&] { key(*detail, Qt::Key_Delete); },
-                                     [&](QMessageBox& box) {
-                                         share.stopped->store(1);
-                                         box.button(QMessageBox::Yes)->click();
-                                     });
-           },
+         {{"Delete, Yes", deleteAsTheShareStops,
            [&] { return out(); }},
           {"Escape", [&] { key(*detail, Qt::Key_Escape); }, [&] { return !dialog->isVisible(); }}},
          "a share stopped at the question");
