@@ -13,10 +13,6 @@
 namespace FileDialog {
 namespace {
 
-QString joined(const QString& folder, const QString& name) {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 QString systemReason(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
 // A name the system cannot take whole: none, a folder separator, "." or "..".
@@ -31,17 +27,21 @@ QString badName(const QString& name) {
 
 }  // namespace
 
+QString entryPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 QString newFolderName(const QString& folder) {
     const QString base = QStringLiteral("New Folder");
     QString name = base;
-    for (int n = 2; QFileInfo::exists(joined(folder, name)) || QFileInfo(joined(folder, name)).isSymLink(); ++n)
+    for (int n = 2; QFileInfo::exists(entryPath(folder, name)) || QFileInfo(entryPath(folder, name)).isSymLink(); ++n)
         name = QStringLiteral("%1 %2").arg(base).arg(n);
     return name;
 }
 
 QString makeFolder(const QString& folder, const QString& name) {
     if (const QString bad = badName(name); !bad.isEmpty()) return bad;
-    if (::mkdir(QFile::encodeName(joined(folder, name)).constData(), 0777) == 0) return {};
+    if (::mkdir(QFile::encodeName(entryPath(folder, name)).constData(), 0777) == 0) return {};
     const int number = errno;
     return QStringLiteral("The folder \"%1\" could not be made in \"%2\".\n%3.").arg(name, folder, systemReason(number));
 }
@@ -50,10 +50,21 @@ QString renameEntry(const QString& folder, const QString& from, const QString& t
     if (const QString bad = badName(to); !bad.isEmpty()) return bad;
     if (from == to) return {};
     // Never over an entry of the new name, even one made meanwhile.
-    if (::renameat2(AT_FDCWD, QFile::encodeName(joined(folder, from)).constData(), AT_FDCWD,
-                    QFile::encodeName(joined(folder, to)).constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(AT_FDCWD, QFile::encodeName(entryPath(folder, from)).constData(), AT_FDCWD,
+                    QFile::encodeName(entryPath(folder, to)).constData(), RENAME_NOREPLACE) == 0)
         return {};
-    const int number = errno;
+    int number = errno;
+    // A file system that cannot be asked not to replace (NFS, SMB and many
+    // FUSE shares) refuses the flag itself: there the new name is looked
+    // for first, then the entry renamed.
+    if (number == EINVAL || number == ENOSYS) {
+        const QByteArray target = QFile::encodeName(entryPath(folder, to));
+        struct stat taken {};
+        if (::lstat(target.constData(), &taken) == 0) number = EEXIST;
+        else if (errno != ENOENT) number = errno;
+        else if (::rename(QFile::encodeName(entryPath(folder, from)).constData(), target.constData()) == 0) return {};
+        else number = errno;
+    }
     if (number == EEXIST)
         return QStringLiteral("\"%1\" could not be renamed: \"%2\" already exists.\nPlease type another name.")
             .arg(from, to);

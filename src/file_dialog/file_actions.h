@@ -7,6 +7,9 @@
 
 namespace FileDialog {
 
+// The path of name in folder.
+QString entryPath(const QString& folder, const QString& name);
+
 // The name of the next new folder in folder: "New Folder", else "New
 // Folder 2", "New Folder 3"...
 QString newFolderName(const QString& folder);

@@ -10,15 +10,29 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "file_dialog/bounded_look.h"
+#include "file_dialog/bounded_write.h"
 #include "file_dialog/file_actions.h"
 #include "file_dialog/folder_model.h"
 #include "file_dialog/name_editor.h"
 #include "file_dialog/own_selection.h"
+#include "platform/message_service.h"
 
 namespace FileDialog {
+namespace {
+
+// How long a write or a look is waited for before the dialog goes on.
+constexpr int kWriteWaitMs = 500;
+
+}  // namespace
 
 FilesMenu::FilesMenu(QDialog& dialog, FolderModel& model, Hidden hidden)
-    : QObject(&dialog), dialog_(dialog), model_(model), hidden_(std::move(hidden)) {}
+    : QObject(&dialog),
+      dialog_(dialog),
+      model_(model),
+      hidden_(std::move(hidden)),
+      writes_(new BoundedWrite(this)),
+      questions_(new BoundedLook(this)) {}
 
 void FilesMenu::serve(QAbstractItemView& view) {
     view.setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -96,14 +110,30 @@ void FilesMenu::open(QAbstractItemView& view, const QModelIndex& at, QPoint loca
     events.raise(*view.viewport(), local, by);
 }
 
-void FilesMenu::refuse(const QString& reason) { QMessageBox::warning(&dialog_, dialog_.windowTitle(), reason); }
+void FilesMenu::refuse(const QString& reason) {
+    // A refusal that comes after its dialog closed is still told.
+    if (!dialog_.isVisible()) {
+        Messages::show(Messages::Icon::Caution, reason.toStdString(), {});
+        return;
+    }
+    QMessageBox::warning(&dialog_, dialog_.windowTitle(), reason);
+}
 
-void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index) {
+void FilesMenu::refuseWriting(const QString& name) {
+    refuse(QStringLiteral("\"%1\" is still being changed: its folder has not answered yet.\nPlease try again once it answers.")
+               .arg(name));
+}
+
+void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index, const QString& typed) {
     const FolderEntry* entry = model_.entryAt(index.row());
     if (!entry) return;
     if (editor_) editor_->cancel();
     const QString folder = model_.folder();
     const QString name = entry->name;
+    if (writes_->writing(model_.pathAt(index.row()))) {
+        refuseWriting(name);
+        return;
+    }
     view.scrollTo(index);
     // The field over the name's text, beside its icon.
     QRect cell = view.visualRect(index.siblingAtColumn(0));
@@ -112,15 +142,52 @@ void FilesMenu::rename(QAbstractItemView& view, const QModelIndex& index) {
     cell.setLeft(std::min(cell.right() - 40, cell.left() + icon + 4));
     const QPointer<QAbstractItemView> shown(&view);
     editor_ = new NameEditor(view, cell, name, [this, folder, name, shown](const QString& typed) {
-        const QString why = renameEntry(folder, name, typed);
-        if (!why.isEmpty()) {
-            refuse(why);
+        // A share that does not answer within the wait: the field closes,
+        // and the answer is told as it comes.
+        const BoundedWrite::Started started = writes_->run(
+            {entryPath(folder, name), entryPath(folder, typed)}, kWriteWaitMs,
+            [folder, name, typed] { return renameEntry(folder, name, typed); },
+            [this, folder, name, typed, shown](const QString& why) { renamedLate(shown, folder, name, typed, why); });
+        if (started.busy) {
+            refuseWriting(name);
+            return false;
+        }
+        if (!started.answer) return true;
+        if (!started.answer->isEmpty()) {
+            refuse(*started.answer);
             return false;
         }
         // The entry stays the current one under its new name.
         if (shown) whenListed(*shown, typed, false);
         return true;
     });
+    if (!typed.isEmpty() && editor_->field()) {
+        editor_->field()->setText(typed);
+        editor_->field()->selectAll();
+    }
+}
+
+bool FilesMenu::editing() const { return editor_ && editor_->field(); }
+
+bool FilesMenu::stillShows(const QPointer<QAbstractItemView>& view, const QString& folder) const {
+    return view && dialog_.isVisible() && model_.folder() == folder;
+}
+
+void FilesMenu::renamedLate(const QPointer<QAbstractItemView>& view, const QString& folder, const QString& from,
+                            const QString& to, const QString& why) {
+    if (!why.isEmpty()) {
+        refuse(why);
+        // The name as typed, back in its field, where the entry still shows
+        // and no other name is being edited: as a refusal in time keeps it.
+        if (!stillShows(view, folder) || editing()) return;
+        const int row = model_.rowOfName(from);
+        if (row >= 0) rename(*view, model_.index(row, 0), to);
+        return;
+    }
+    if (!stillShows(view, folder)) return;
+    // Carried on under its new name, unless the person went on to another.
+    const FolderEntry* current = model_.entryAt(view->currentIndex().row());
+    if (!current || current->name == from || current->name == to) whenListed(*view, to, false);
 }
 
 void FilesMenu::remove(const QModelIndex& index) {
@@ -129,24 +196,71 @@ void FilesMenu::remove(const QModelIndex& index) {
     const QString path = model_.pathAt(index.row());
     const QString name = entry->name;
     const bool folder = entry->isFolder() && !entry->link;
-    const QFileInfo info(path);
-    const QString question = !entry->link && !info.isWritable()
+    const bool link = entry->link;
+    if (writes_->writing(path)) {
+        refuseWriting(name);
+        return;
+    }
+    // Whether it is write protected is asked of the file system on a look's
+    // thread, the question put as it answers (not once the dialog closed).
+    questions_->run(kWriteWaitMs, [this, path, name, folder, link] {
+        const bool writable = link || QFileInfo(path).isWritable();
+        return std::function<void()>([this, path, name, folder, writable] {
+            if (questions_->late() && !dialog_.isVisible()) return;
+            ask(path, name, folder, writable);
+        });
+    });
+}
+
+void FilesMenu::ask(const QString& path, const QString& name, bool folder, bool writable) {
+    const QString question = !writable
                                  ? QStringLiteral("'%1' is write protected.\nDo you want to delete it anyway?").arg(name)
                                  : QStringLiteral("Are you sure you want to delete '%1'?").arg(name);
     if (QMessageBox::warning(&dialog_, QStringLiteral("Delete"), question, QMessageBox::Yes | QMessageBox::No,
                              QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (const QString why = deleteEntry(path, folder); !why.isEmpty()) refuse(why);
+    const BoundedWrite::Started started = writes_->run(
+        {path}, kWriteWaitMs, [path, folder] { return deleteEntry(path, folder); },
+        [this](const QString& why) {
+            if (!why.isEmpty()) refuse(why);
+        });
+    if (started.busy) refuseWriting(name);
+    else if (started.answer && !started.answer->isEmpty()) refuse(*started.answer);
 }
 
 void FilesMenu::newFolder(QAbstractItemView& view) {
     const QString folder = model_.folder();
-    const QString name = newFolderName(folder);
-    if (const QString why = makeFolder(folder, name); !why.isEmpty()) {
-        refuse(why);
+    // The free name is found and the folder made on the write's thread; a
+    // second New Folder there waits for the first.
+    const auto made = std::make_shared<QString>();
+    const QPointer<QAbstractItemView> shown(&view);
+    const BoundedWrite::Started started = writes_->run(
+        {folder + QStringLiteral("\n(new folder)")}, kWriteWaitMs,
+        [folder, made] {
+            *made = newFolderName(folder);
+            return makeFolder(folder, *made);
+        },
+        [this, folder, made, shown](const QString& why) {
+            if (!why.isEmpty()) {
+                refuse(why);
+                return;
+            }
+            // Its name opened for editing once listed, unless the dialog
+            // went elsewhere or another name is being edited meanwhile.
+            if (stillShows(shown, folder) && !editing()) whenListed(*shown, *made, true);
+        });
+    if (started.busy) {
+        refuse(QStringLiteral("A new folder is still being made in \"%1\": the folder has not answered yet.\n"
+                              "Please try again once it answers.")
+                   .arg(folder));
         return;
     }
-    whenListed(view, name, true);
+    if (!started.answer) return;
+    if (!started.answer->isEmpty()) {
+        refuse(*started.answer);
+        return;
+    }
+    whenListed(view, *made, true);
 }
 
 void FilesMenu::whenListed(QAbstractItemView& view, const QString& name, bool edit) {

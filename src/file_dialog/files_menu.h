@@ -4,7 +4,11 @@
 // files" shows or hides the dot files, "New Folder" makes one and opens its
 // name. Opened by a right-click on the entry under the pointer, and by the
 // Menu key or Shift+F10 on the current entry, on its first row. A refusal
-// comes over the dialog, saying why, and changes nothing.
+// comes over the dialog, saying why, and changes nothing. Each change is
+// made on a thread of its own (bounded_write.h), so that a share that no
+// longer answers holds only it: its answer is acted on as it comes, a new
+// folder's name opened once it is made and listed, and a refusal that
+// comes after the dialog closed is told by the message service.
 #pragma once
 #include <QModelIndex>
 #include <QObject>
@@ -19,6 +23,8 @@ class QMenu;
 
 namespace FileDialog {
 
+class BoundedLook;
+class BoundedWrite;
 class FolderModel;
 class NameEditor;
 
@@ -34,7 +40,8 @@ public:
     // A view whose entries the menu acts on.
     void serve(QAbstractItemView& view);
 
-    void rename(QAbstractItemView& view, const QModelIndex& index);
+    // typed: the name the field opens with, where not the entry's own.
+    void rename(QAbstractItemView& view, const QModelIndex& index, const QString& typed = {});
     void remove(const QModelIndex& index);
     void newFolder(QAbstractItemView& view);
     NameEditor* editor() const { return editor_; }
@@ -46,7 +53,19 @@ private:
     QAbstractItemView* viewOf(QObject* watched) const;
     void open(QAbstractItemView& view, const QModelIndex& at, QPoint local, ContextualMenu::OpenedBy by);
     bool fill(QMenu& menu, QAbstractItemView& view, const QModelIndex& at);
+    // Over the dialog, or by the message service where it has closed.
     void refuse(const QString& reason);
+    // A second change asked of an entry whose last is still out.
+    void refuseWriting(const QString& name);
+    // Delete's question, and the delete where it is answered Yes.
+    void ask(const QString& path, const QString& name, bool folder, bool writable);
+    // A rename's answer that came after its field closed.
+    void renamedLate(const QPointer<QAbstractItemView>& view, const QString& folder, const QString& from,
+                     const QString& to, const QString& why);
+    // Whether the view is there and its dialog shows folder still.
+    bool stillShows(const QPointer<QAbstractItemView>& view, const QString& folder) const;
+    // Whether a name's field is open.
+    bool editing() const;
     // Makes the named entry the current one once the listing shows it, and
     // opens its name for editing where edit is true.
     void whenListed(QAbstractItemView& view, const QString& name, bool edit);
@@ -57,6 +76,8 @@ private:
     QPointer<NameEditor> editor_;
     QMetaObject::Connection waiting_;  // for a new folder to be listed
     ContextualMenu::KeyPress menuKey_;
+    BoundedWrite* writes_ = nullptr;     // the folders made, the entries renamed and deleted
+    BoundedLook* questions_ = nullptr;   // Delete's look at whether the entry is write protected
 };
 
 }  // namespace FileDialog

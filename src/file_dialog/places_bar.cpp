@@ -29,6 +29,7 @@
 #include "app/desktop.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/readable_text.h"
+#include "file_dialog/dropped_folders.h"
 #include "file_dialog/kept_places.h"
 #include "platform/file_name_kinds.h"
 #include "platform/message_service.h"
@@ -80,19 +81,8 @@ QIcon iconOf(const QString& place) {
     return kinds.icon(QAbstractFileIconProvider::Folder);
 }
 
-// The folders a drag carries, each a local folder that exists; empty where
-// any is not (the whole drag is refused then, as nothing of it is put in).
-// A URL of another machine's has no local path, and so names no folder.
-QStringList foldersOf(const QMimeData* data) {
-    if (!data || !data->hasUrls()) return {};
-    QStringList folders;
-    for (const QUrl& url : data->urls()) {
-        const QFileInfo info(url.toLocalFile());
-        if (!info.isDir()) return {};
-        folders << QDir::cleanPath(info.absoluteFilePath());
-    }
-    return folders;
-}
+// How long a drag's folders are waited for before it goes on as they answer.
+constexpr int kDropLookMs = 500;
 
 // A place dragged within the side bar to another row: its folder, in a kind
 // of data no other program reads (a folder's URL would have a file
@@ -230,15 +220,15 @@ protected:
         drag->exec(Qt::MoveAction);
     }
 
-    void dragEnterEvent(QDragEnterEvent* event) override { answer(*event); }
-    void dragMoveEvent(QDragMoveEvent* event) override { answer(*event); }
+    void dragEnterEvent(QDragEnterEvent* event) override { answer(*event, true); }
+    void dragMoveEvent(QDragMoveEvent* event) override { answer(*event, false); }
     void dragLeaveEvent(QDragLeaveEvent* event) override { event->accept(); }
 
     void dropEvent(QDropEvent* event) override {
         const QString place = draggedPlace(event->mimeData());
-        const QStringList folders = place.isEmpty() ? foldersOf(event->mimeData()) : QStringList{place};
+        const QStringList paths = place.isEmpty() ? localPathsOf(event->mimeData()) : QStringList{place};
         const std::optional<Qt::DropAction> as = takenAs(*event);
-        if (folders.isEmpty() || !as) {
+        if (paths.isEmpty() || !as) {
             event->ignore();
             return;
         }
@@ -249,9 +239,16 @@ protected:
         int before = -1;
         if (row >= 0) before = at.y() > visualRect(model()->index(row, 0)).center().y() ? row + 1 : row;
         if (before >= rowCount()) before = -1;
+        // Its folders put in as their look answers: at once on a local disk.
+        const QPointer<PlacesBar> bar(&bar_);
+        if (!dropped_.drop(paths, kDropLookMs, [bar, before](const QStringList& folders) {
+                if (bar) bar->place(folders, before);
+            })) {
+            event->ignore();
+            return;
+        }
         event->setDropAction(*as);
-        if (bar_.putIn(folders, before)) event->accept();
-        else event->ignore();
+        event->accept();
     }
 
 private:
@@ -273,9 +270,10 @@ private:
         return foreignTakenAs(event.possibleActions());
     }
 
-    void answer(QDragMoveEvent& event) {
+    void answer(QDragMoveEvent& event, bool entering) {
         const std::optional<Qt::DropAction> as = takenAs(event);
-        if (!as || (draggedPlace(event.mimeData()).isEmpty() && foldersOf(event.mimeData()).isEmpty())) {
+        const QString place = draggedPlace(event.mimeData());
+        if (!as || (place.isEmpty() && !dropped_.mayTake(localPathsOf(event.mimeData()), entering, kDropLookMs))) {
             event.ignore();
             return;
         }
@@ -284,6 +282,7 @@ private:
     }
 
     PlacesBar& bar_;
+    DroppedFolders dropped_{this};
     bool marking_ = false;
     bool pressing_ = false;
 };
@@ -443,14 +442,13 @@ int PlacesBar::keysRow() const {
 }
 
 bool PlacesBar::putIn(const QStringList& folders, int before) {
-    QStringList clean;
-    for (const QString& folder : folders) {
-        const QFileInfo info(folder);
-        if (folder.isEmpty() || !info.isDir()) return false;
-        const QString path = QDir::cleanPath(info.absoluteFilePath());
-        if (!clean.contains(path)) clean << path;
-    }
+    const QStringList clean = foldersAmong(folders);
     if (clean.isEmpty()) return false;
+    place(clean, before);
+    return true;
+}
+
+void PlacesBar::place(const QStringList& clean, int before) {
     if (before < 0 || before > places_.size()) before = int(places_.size());
     // A place already there moves: the rows above the drop close up.
     for (const QString& path : clean) {
@@ -463,7 +461,6 @@ bool PlacesBar::putIn(const QStringList& folders, int before) {
     keep();
     showPlaces();
     widen();
-    return true;
 }
 
 void PlacesBar::remove(int row) {

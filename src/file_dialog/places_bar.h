@@ -95,6 +95,8 @@ protected:
 private:
     friend class PlacesList;
     void showPlaces();
+    // Folders known to be folders (cleaned, each once) put in as putIn puts them.
+    void place(const QStringList& clean, int before);
     // Each place's folder looked at: a gone one greyed, one back shown whole
     // (every row drawn anew where `repaint`: the palette changed).
     void markGone(bool repaint = false);

@@ -16,7 +16,13 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -34,11 +40,15 @@
 #include "file_dialog/folder_on_disk.h"
 #include "file_dialog/list_view.h"
 #include "file_dialog/places_bar.h"
+#include "app/desktop.h"
 #include "app/widgets/list_box.h"
 #include "app/widgets/popup_menu.h"
+#include "app/widgets/text_field.h"
+#include "platform/message_service.h"
 #include "file_dialog/test_copy.h"
 #include "support/preload_shim.h"
 #include "support/paint_count.h"
+#include "support/window_close.h"
 
 namespace {
 
@@ -404,6 +414,313 @@ TEST(HeldShare, AShareThatIsLateOrStoppedHoldsOnlyItsListingNeverTheMainThread) 
     ASSERT_TRUE(end.ended) << "the copy was held:\n" << end.said.toStdString();
     EXPECT_TRUE(end.passed()) << end.said.toStdString();
     EXPECT_TRUE(end.said.contains(QLatin1String("WALKED EVERY ROAD"))) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
+}
+
+// A folder made, an entry renamed or deleted and a folder dropped on the
+// side bar, each on a share that stops answering as it is asked: the
+// dialog answers meanwhile and never waits on the share, a second change
+// of the same entry is refused saying so, Escape and the close box close
+// the dialog, and each change is done and shown (a new folder's name
+// opened on its row, a renamed entry current under its new name, a refusal
+// told) once the share answers, even where its dialog has gone.
+TEST(HeldShareWritesInChild, WritesOnAStoppedShareLeaveTheDialogAnsweringAndAreDoneAsItAnswers) {
+    if (!std::getenv(kChild)) GTEST_SKIP() << "run by HeldShare in a copy with the shim";
+    Share share;
+    ASSERT_TRUE(share.there()) << "the shim is not in this process";
+    const QString shareRoot = QString::fromLocal8Bit(std::getenv("VELQUOR_SHARE"));
+    const QString files = shareRoot + QStringLiteral("/files");
+    const auto at = [&](const char* name) { return files + QLatin1Char('/') + QLatin1String(name); };
+    std::vector<std::string> told;
+    Messages::setHandler([&told](const Messages::Request& r) {
+        told.push_back(r.text);
+        return Messages::Answer{};
+    });
+    struct Unhandle {
+        ~Unhandle() { Messages::setHandler({}); }
+    } unhandle;
+
+    FileDialog::Setup setup;
+    setup.mode = FileDialog::Mode::Open;
+    setup.folder = files;
+    const auto opened = [&] {
+        auto dialog = std::make_unique<FileDialog::Dialog>(setup);
+        dialog->resize(900, 700);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("detailModeButton"))->click();
+        dialog->show();
+        return dialog;
+    };
+    std::unique_ptr<FileDialog::Dialog> dialog = opened();
+    ASSERT_TRUE(listedAt(*dialog, files));
+    auto* detail = dialog->findChild<FileDialog::DetailView*>();
+    auto* make = dialog->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
+    auto* places = dialog->findChild<FileDialog::PlacesBar*>();
+    ASSERT_TRUE(detail && make && places);
+    Pings pings(share);
+    const auto rowOf = [&](const char* name) { return dialog->model().rowOfName(QLatin1String(name)); };
+    const auto editor = [&]() -> TextField* {
+        // (A field closed is let go later: hidden until then.)
+        if (dialog)
+            for (TextField* field : dialog->findChildren<TextField*>(QStringLiteral("nameEditor")))
+                if (field->isVisible()) return field;
+        return static_cast<TextField*>(nullptr);
+    };
+    const auto current = [&](const char* name) {
+        detail->setFocus();
+        detail->setCurrentIndex(dialog->model().index(rowOf(name), 0));
+        return detail->currentIndex().row() == rowOf(name);
+    };
+    const auto stillChanged = [](const char* name) {
+        return QStringLiteral("\"%1\" is still being changed: its folder has not answered yet.\nPlease try again once it answers.")
+            .arg(QLatin1String(name));
+    };
+    const auto heldMore = [&] {
+        const int held = share.heldNow->load();
+        return [&share, held] { return share.heldNow->load() > held; };
+    };
+
+    std::function<bool()> out;  // the write of the road walked is out
+    // F2 on the current entry, a name typed and Return: the field closes
+    // as the rename is out.
+    const auto renameRoad = [&](const char* what, const char* to) {
+        return Road{what,
+                    [&, to] {
+                        out = heldMore();
+                        key(*detail, Qt::Key_F2);
+                        TextField* field = editor();
+                        ASSERT_NE(field, nullptr);
+                        field->selectAll();
+                        type(*field, QLatin1String(to));
+                        key(*field, Qt::Key_Return);
+                    },
+                    [&] { return out() && !editor(); }};
+    };
+    // Delete on the current entry, its question answered Yes as the share stops.
+    const std::function<void()> deleteAsTheShareStops = [&] {
+        out = heldMore();
+        FolderTest::answerBox([&] { key(*detail, Qt::Key_Delete); },
+                              [&](QMessageBox& box) {
+                                  share.stopped->store(1);
+                                  box.button(QMessageBox::Yes)->click();
+                              });
+    };
+    // A path dragged in below the side bar's places and dropped: whether the drop was taken.
+    const auto dropOnBar = [&](const QString& path) {
+        ListBox& list = places->list();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint point(5, list.viewport()->height() - 3);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        return drop.isAccepted();
+    };
+
+    // New Folder: a second one there refused while the first is out; the
+    // folder's name opened on its row once it is made.
+    QString second;
+    share.stopped->store(1);
+    walk(share, pings,
+         {{"New Folder",
+           [&] {
+               out = heldMore();
+               make->click();
+           },
+           [&] { return out() && dialog->isVisible(); }},
+          {"New Folder again", [&] { second = FolderTest::boxText([&] { make->click(); }); },
+           [&] { return !second.isEmpty(); }}},
+         "a stopped share");
+    EXPECT_EQ(second, QStringLiteral("A new folder is still being made in \"%1\": the folder has not answered yet.\n"
+                                     "Please try again once it answers.")
+                          .arg(files));
+    EXPECT_EQ(rowOf("New Folder"), -1);
+    share.answer();
+    ASSERT_TRUE(waitFor([&] { return editor() && rowOf("New Folder") >= 0; }));
+    EXPECT_TRUE(QFileInfo(at("New Folder")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(at("New Folder 2"))) << "the second New Folder was made too";
+    EXPECT_EQ(editor()->text(), QStringLiteral("New Folder"));
+    EXPECT_TRUE(detail->visualRect(dialog->model().index(rowOf("New Folder"), 0)).contains(editor()->geometry().center()))
+        << "the name opened on another row";
+    key(*editor(), Qt::Key_Escape);
+
+    // F2 and a name: the field closes as the rename is out; F2 and Delete
+    // on the entry meanwhile are refused; it is renamed, listed and current.
+    ASSERT_TRUE(current("a.txt"));
+    QString again, deleted;
+    share.stopped->store(1);
+    walk(share, pings,
+         {renameRoad("F2, a name and Return", "c.txt"),
+          {"F2 again", [&] { again = FolderTest::boxText([&] { key(*detail, Qt::Key_F2); }); },
+           [&] { return !again.isEmpty(); }},
+          {"Delete meanwhile", [&] { deleted = FolderTest::boxText([&] { key(*detail, Qt::Key_Delete); }); },
+           [&] { return !deleted.isEmpty(); }}},
+         "a stopped share");
+    EXPECT_EQ(again, stillChanged("a.txt"));
+    EXPECT_EQ(deleted, stillChanged("a.txt"));
+    share.answer();
+    EXPECT_TRUE(waitFor([&] {
+        const FileDialog::FolderEntry* entry = dialog->model().entryAt(detail->currentIndex().row());
+        return rowOf("a.txt") < 0 && entry && entry->name == QLatin1String("c.txt");
+    }));
+    EXPECT_TRUE(QFileInfo::exists(at("c.txt")));
+    EXPECT_FALSE(QFileInfo::exists(at("a.txt")));
+
+    // A rename refused as the share answers: the refusal told, the field
+    // open again with the name as typed.
+    ASSERT_TRUE(current("b.txt"));
+    share.stopped->store(1);
+    walk(share, pings,
+         {renameRoad("F2, a name taken and Return", "c.txt")},
+         "a stopped share");
+    QString refusal;
+    FolderTest::answerBox(
+        [&] {
+            share.answer();
+            waitFor([&] { return !refusal.isEmpty() && editor(); });
+        },
+        [&](QMessageBox& box) {
+            refusal = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+    EXPECT_EQ(refusal, QStringLiteral("\"b.txt\" could not be renamed: \"c.txt\" already exists.\nPlease type another name."));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("c.txt"));
+    EXPECT_TRUE(detail->visualRect(dialog->model().index(rowOf("b.txt"), 0)).contains(editor()->geometry().center()));
+    key(*editor(), Qt::Key_Escape);
+    EXPECT_TRUE(QFileInfo::exists(at("b.txt")) && QFileInfo::exists(at("c.txt")));
+
+    // A share that cannot be asked not to replace (NFS, SMB, FUSE): a
+    // rename there is done all the same, and one over another entry still
+    // refused, keeping both.
+    {
+        auto* refused = shimSymbol<std::atomic<int>>("velquorShareNoReplaceRefused");
+        ASSERT_NE(refused, nullptr);
+        refused->store(1);
+        const auto renamed = [&](const char* from, const char* to) {
+            EXPECT_TRUE(current(from));
+            key(*detail, Qt::Key_F2);
+            TextField* field = editor();
+            if (!field) return QStringLiteral("(no field)");
+            field->selectAll();
+            type(*field, QLatin1String(to));
+            const QString said = FolderTest::boxText([&] { key(*field, Qt::Key_Return); });
+            if (editor()) key(*editor(), Qt::Key_Escape);
+            return said;
+        };
+        EXPECT_EQ(renamed("c.txt", "d.txt"), QStringLiteral("(no box)"));
+        EXPECT_TRUE(QFileInfo::exists(at("d.txt")) && !QFileInfo::exists(at("c.txt")));
+        ASSERT_TRUE(waitFor([&] { return rowOf("d.txt") >= 0; }));
+        EXPECT_EQ(renamed("b.txt", "d.txt"),
+                  QStringLiteral("\"b.txt\" could not be renamed: \"d.txt\" already exists.\nPlease type another name."));
+        EXPECT_TRUE(QFileInfo::exists(at("b.txt")) && QFileInfo::exists(at("d.txt")));
+        refused->store(0);
+    }
+
+    // Delete answered Yes as the share stops: gone from the disk and the
+    // listing once it answers.
+    ASSERT_TRUE(current("gone.txt"));
+    walk(share, pings,
+         {{"Delete, Yes", deleteAsTheShareStops,
+           [&] { return out() && dialog->isVisible(); }}},
+         "a share stopped at the question");
+    share.answer();
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(at("gone.txt")) && rowOf("gone.txt") < 0; }));
+
+    // A folder of the share dragged onto the side bar and dropped: put in
+    // as a place once the share answers.
+    const QString dropped = shareRoot + QStringLiteral("/dropped");
+    ASSERT_FALSE(places->places().contains(dropped));
+    share.stopped->store(1);
+    walk(share, pings,
+         {{"a folder of the share dropped on the side bar",
+           [&] {
+               out = heldMore();
+               EXPECT_TRUE(dropOnBar(dropped));
+           },
+           [&] { return out() && dialog->isVisible(); }}},
+         "a stopped share");
+    EXPECT_FALSE(places->places().contains(dropped));
+    share.answer();
+    EXPECT_TRUE(waitFor([&] { return places->places().contains(dropped); }));
+    // A file of the share dropped so: refused with the bell as it answers,
+    // nothing put in.
+    {
+        int bells = 0;
+        const auto hook = Desktop::setBeepHook([&bells] { ++bells; });
+        const QStringList before = places->places();
+        share.stopped->store(1);
+        walk(share, pings,
+             {{"a file of the share dropped on the side bar",
+               [&] {
+                   out = heldMore();
+                   dropOnBar(at("b.txt"));
+               },
+               [&] { return out() && dialog->isVisible(); }}},
+             "a stopped share");
+        EXPECT_EQ(bells, 0);
+        share.answer();
+        EXPECT_TRUE(waitFor([&] { return bells == 1; }));
+        EXPECT_EQ(places->places(), before);
+        Desktop::setBeepHook(hook);
+    }
+
+    // The close box while a New Folder is out: the folder is made as the
+    // share answers, its dialog closed.
+    share.stopped->store(1);
+    walk(share, pings,
+         {{"New Folder",
+           [&] {
+               out = heldMore();
+               make->click();
+           },
+           [&] { return out(); }},
+          {"the close box", [&] { TestSupport::closeByWindowManager(*dialog); }, [&] { return !dialog->isVisible(); }}},
+         "a stopped share");
+    share.answer();
+    EXPECT_TRUE(waitFor([&] { return QFileInfo(at("New Folder 2")).isDir(); }));
+
+    // Delete of a folder that is not empty, answered Yes as the share stops,
+    // and Escape: its dialog gone, the refusal is still told.
+    dialog = opened();
+    ASSERT_TRUE(listedAt(*dialog, files));
+    detail = dialog->findChild<FileDialog::DetailView*>();
+    ASSERT_TRUE(detail && current("full"));
+    walk(share, pings,
+         {{"Delete, Yes", deleteAsTheShareStops,
+           [&] { return out(); }},
+          {"Escape", [&] { key(*detail, Qt::Key_Escape); }, [&] { return !dialog->isVisible(); }}},
+         "a share stopped at the question");
+    dialog.reset();
+    EXPECT_TRUE(told.empty());
+    share.answer();
+    EXPECT_TRUE(waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<std::string>{"\"full\" could not be deleted.\nDirectory not empty."});
+    EXPECT_TRUE(QFileInfo::exists(at("full/inner.txt")));
+    std::fputs("WROTE ON EVERY ROAD\n", stderr);
+}
+
+TEST(HeldShare, WritesOnAStoppedShareHoldNeitherTheMainThreadNorTheirAnswer) {
+    if (std::getenv(kChild)) GTEST_SKIP() << "the copy runs only its own part";
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    ASSERT_TRUE(dir.folder(QStringLiteral("share")) && dir.folder(QStringLiteral("share/files")) &&
+                dir.folder(QStringLiteral("share/dropped")) && dir.folder(QStringLiteral("share/files/full")));
+    for (const char* name : {"share/files/a.txt", "share/files/b.txt", "share/files/gone.txt", "share/files/full/inner.txt"})
+        ASSERT_TRUE(dir.file(QLatin1String(name)));
+    std::string why;
+    std::vector<std::string> env = TestSupport::preloadShim(VELQUOR_HELD_SHARE_SHIM, why);
+    if (env.empty()) GTEST_SKIP() << why;
+    env.push_back(std::string(kChild) + "=1");
+    env.push_back("VELQUOR_SHARE=" + dir.at(QStringLiteral("share")).toStdString());
+    env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    const CopyEnd end = runTestCopy("HeldShareWritesInChild.*", env, dir.at(QStringLiteral("child.log")), 300000);
+    ASSERT_TRUE(end.started) << "the copy could not be started";
+    ASSERT_TRUE(end.ended) << "the copy was held:\n" << end.said.toStdString();
+    EXPECT_TRUE(end.passed()) << end.said.toStdString();
+    EXPECT_TRUE(end.said.contains(QLatin1String("WROTE ON EVERY ROAD"))) << end.said.toStdString();
     EXPECT_TRUE(end.said.contains(QLatin1String("[  PASSED  ] 1 test"))) << end.said.toStdString();
 }
 

@@ -2,7 +2,8 @@
 // VELQUOR_SHARE names (and everything under it) a share whose server may
 // stop answering or answer late, as an NFS, SMB or sshfs server that goes
 // away or is far: every look at a path there (stat, lstat, statx, access,
-// opendir, by an absolute path or one from a folder's descriptor) waits
+// opendir, by an absolute path or one from a folder's descriptor), and
+// every write there (mkdir, rename, unlink, rmdir), waits
 // velquorShareLateMs milliseconds, and while velquorShareStopped is set it
 // waits until it is cleared. The process reads and sets these by dlsym; it
 // also reads how many looks the main thread made there while the share was
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,6 +32,9 @@ std::atomic<int> velquorShareLateMs{0};
 std::atomic<int> velquorShareMainLooks{0};
 std::atomic<int> velquorShareHeldNow{0};
 std::atomic<int> velquorShareMainHeldNow{0};
+// Set: a rename there that asks not to replace is refused as NFS, SMB and
+// many FUSE shares refuse it (EINVAL), as they cannot be asked so.
+std::atomic<int> velquorShareNoReplaceRefused{0};
 char velquorShareFirstMainLook[4096] = {};
 }
 
@@ -103,4 +108,43 @@ extern "C" int faccessat(int dirfd, const char* path, int how, int flags) {
 extern "C" DIR* opendir(const char* path) {
     look(AT_FDCWD, path);
     return ShimCalls::real<DIR*(const char*)>("opendir")(path);
+}
+
+// The writes a file dialog asks of a share (a folder made, an entry renamed
+// or deleted) wait as its looks do.
+extern "C" int mkdir(const char* path, mode_t mode) {
+    look(AT_FDCWD, path);
+    return ShimCalls::real<int(const char*, mode_t)>("mkdir")(path, mode);
+}
+extern "C" int mkdirat(int dirfd, const char* path, mode_t mode) {
+    look(dirfd, path);
+    return ShimCalls::real<int(int, const char*, mode_t)>("mkdirat")(dirfd, path, mode);
+}
+extern "C" int rmdir(const char* path) {
+    look(AT_FDCWD, path);
+    return ShimCalls::real<int(const char*)>("rmdir")(path);
+}
+extern "C" int unlink(const char* path) {
+    look(AT_FDCWD, path);
+    return ShimCalls::real<int(const char*)>("unlink")(path);
+}
+extern "C" int unlinkat(int dirfd, const char* path, int flags) {
+    look(dirfd, path);
+    return ShimCalls::real<int(int, const char*, int)>("unlinkat")(dirfd, path, flags);
+}
+extern "C" int rename(const char* from, const char* to) {
+    look(AT_FDCWD, from);
+    return ShimCalls::real<int(const char*, const char*)>("rename")(from, to);
+}
+extern "C" int renameat(int fromfd, const char* from, int tofd, const char* to) {
+    look(fromfd, from);
+    return ShimCalls::real<int(int, const char*, int, const char*)>("renameat")(fromfd, from, tofd, to);
+}
+extern "C" int renameat2(int fromfd, const char* from, int tofd, const char* to, unsigned int flags) {
+    look(fromfd, from);
+    if ((flags & RENAME_NOREPLACE) && velquorShareNoReplaceRefused.load() && onShare(ShimCalls::absolute(fromfd, from))) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ShimCalls::real<int(int, const char*, int, const char*, unsigned int)>("renameat2")(fromfd, from, tofd, to, flags);
 }
