@@ -200,13 +200,17 @@ TEST(ListView, NamesStandWholeOnRowsOfTheirFontAfterTheFontChangesWhileTheListSh
     auto* theirs = kit.findChild<QListView*>(QStringLiteral("listView"));
     ASSERT_TRUE(ours && theirs);
     ASSERT_TRUE(waitFor([&] { return ListNames::allWhole(*ours) && ListNames::allWhole(*theirs, false); }, 10000));
-    // The font grown while the names show, as a desktop's setting changes it.
-    for (QWidget* dialog : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&kit)}) dialog->setFont(large);
-    EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*theirs, false) && rowsFitTheirFont(*theirs); }, 10000))
-        << "the toolkit's: " << ListNames::described(*theirs);
-    EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*ours) && rowsFitTheirFont(*ours); }, 10000))
-        << ListNames::described(*ours) << ", rows " << ours->visualRect(ours->model()->index(0, 0, ours->rootIndex())).height()
-        << " px tall at a line of " << QFontMetrics(ours->font()).height();
+    // The font grown, then made small again, while the names show, as a
+    // desktop's setting changes it.
+    for (const QFont& font : {large, small}) {
+        SCOPED_TRACE(testing::Message() << font.pointSize() << " pt");
+        for (QWidget* dialog : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&kit)}) dialog->setFont(font);
+        EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*theirs, false) && rowsFitTheirFont(*theirs); }, 10000))
+            << "the toolkit's: " << ListNames::described(*theirs);
+        EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*ours) && rowsFitTheirFont(*ours); }, 10000))
+            << ListNames::described(*ours) << ", rows " << ours->visualRect(ours->model()->index(0, 0, ours->rootIndex())).height()
+            << " px tall at a line of " << QFontMetrics(ours->font()).height();
+    }
 }
 
 // Whether every name the list draws stands whole, and each item is found
