@@ -154,6 +154,65 @@ TEST(ListView, EveryNameStandsWholeAtEachFontAfterAResizeAViewSwitchAndInANewDia
 }
 
 
+// Whether the list's rows stand one under another, each as tall as a line
+// of the font it draws at (none over the next), as a person reads them.
+bool rowsFitTheirFont(const QListView& list) {
+    const QAbstractItemModel& model = *list.model();
+    const int line = QFontMetrics(list.font()).height();
+    for (int row = 0; row + 1 < model.rowCount(list.rootIndex()); ++row) {
+        const QRect a = list.visualRect(model.index(row, 0, list.rootIndex()));
+        const QRect b = list.visualRect(model.index(row + 1, 0, list.rootIndex()));
+        if (a.height() < line || (b.left() == a.left() && b.top() <= a.bottom())) return false;
+    }
+    return true;
+}
+
+TEST(ListView, NamesStandWholeOnRowsOfTheirFontAfterTheFontChangesWhileTheListShowsAsInTheToolkitsDialog) {
+    FolderOnDisk dir;
+    ASSERT_TRUE(dir.valid());
+    ASSERT_TRUE(ListNames::makeFolder(dir));
+    TestSupport::ScreenSetTo screen;
+    screen.set(QSize(1920, 1200));
+    const auto toList = [](QWidget& dialog) {
+        auto* button = dialog.findChild<QAbstractButton*>(QStringLiteral("listModeButton"));
+        if (button) button->click();
+        return button != nullptr;
+    };
+    QFont small = QApplication::font(), large = QApplication::font();
+    small.setPointSize(9);
+    large.setPointSize(24);
+    FileDialog::Setup setup;
+    setup.title = QStringLiteral("Load");
+    setup.folder = dir.path();
+    FileDialog::Dialog d(setup);
+    QFileDialog kit(nullptr, QStringLiteral("Load"), dir.path());
+    kit.setOption(QFileDialog::DontUseNativeDialog);
+    for (QWidget* dialog : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&kit)}) {
+        dialog->setFont(small);
+        dialog->resize(1300, 800);
+        dialog->show();
+    }
+    ASSERT_TRUE(FolderTest::listedAt(d, dir.path()));
+    ASSERT_TRUE(toList(d));
+    ASSERT_TRUE(toList(kit));
+    const auto detailAgain = qScopeGuard([&] { d.findChild<QAbstractButton*>(QStringLiteral("detailModeButton"))->click(); });
+    auto* ours = d.findChild<QListView*>(QStringLiteral("listView"));
+    auto* theirs = kit.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_TRUE(ours && theirs);
+    ASSERT_TRUE(waitFor([&] { return ListNames::allWhole(*ours) && ListNames::allWhole(*theirs, false); }, 10000));
+    // The font grown, then made small again, while the names show, as a
+    // desktop's setting changes it.
+    for (const QFont& font : {large, small}) {
+        SCOPED_TRACE(testing::Message() << font.pointSize() << " pt");
+        for (QWidget* dialog : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&kit)}) dialog->setFont(font);
+        EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*theirs, false) && rowsFitTheirFont(*theirs); }, 10000))
+            << "the toolkit's: " << ListNames::described(*theirs);
+        EXPECT_TRUE(waitFor([&] { return ListNames::allWhole(*ours) && rowsFitTheirFont(*ours); }, 10000))
+            << ListNames::described(*ours) << ", rows " << ours->visualRect(ours->model()->index(0, 0, ours->rootIndex())).height()
+            << " px tall at a line of " << QFontMetrics(ours->font()).height();
+    }
+}
+
 // Whether every name the list draws stands whole, and each item is found
 // where it is drawn.
 bool drawnWhole(const QListView& list, QString* cut) {

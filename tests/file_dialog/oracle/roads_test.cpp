@@ -322,6 +322,36 @@ TEST_F(Road, ACompletionInATypedPathsFolderOpensItsFile) {
     EXPECT_EQ(Oracle::text(answers[1]), Oracle::text(answers[0]));
 }
 
+// The folder keys with the completions up go to their folder as from the
+// box, the list closed.
+TEST_F(Road, AltUpCtrlUpAndCtrlShiftHWithTheCompletionsUpGoWhereTheToolkitsDialogGoes) {
+    Lamps lamps;
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString parent = QFileInfo(lamps.disk.path()).absolutePath();
+    for (const auto& [key, mods, to, what] :
+         {std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::AltModifier), parent, "Alt+Up"},
+          std::tuple{Qt::Key_Up, Qt::KeyboardModifiers(Qt::ControlModifier), parent, "Ctrl+Up"},
+          std::tuple{Qt::Key_H, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier), home, "Ctrl+Shift+H"}}) {
+        SCOPED_TRACE(what);
+        std::array<bool, 2> listUp{};
+        int at = 0;
+        const auto [toolkit, ours] = walk(lamps.request(), Lamps::kRows, [&](Person& p) {
+            p.type(QStringLiteral("lamp"));
+            EXPECT_TRUE(FolderTest::waitFor(completionsUp, 5000));
+            p.press(key, mods);
+            p.until([&](const Met& m) { return m.folder == to; }, 5000);
+            listUp[std::size_t(at++)] = completionsUp();
+            p.press(Qt::Key_Escape);
+            FolderTest::waitFor([] { return !completionsUp(); }, 5000);
+        });
+        EXPECT_EQ(Oracle::text(toolkit.folder), Oracle::text(to)) << "the oracle";
+        EXPECT_EQ(Oracle::text(ours.folder), Oracle::text(toolkit.folder));
+        EXPECT_EQ(Oracle::text(ours.name), Oracle::text(toolkit.name));
+        EXPECT_EQ(listUp[1], listUp[0]) << "the list of completions up after the key (the toolkit's first)";
+    }
+}
+
+
 // Escape with the completions up closes the list alone: the dialog stays
 // with what was typed.
 TEST_F(Road, EscapeWithTheCompletionsUpClosesTheListAlone) {
