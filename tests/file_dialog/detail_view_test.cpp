@@ -302,10 +302,15 @@ TEST(DetailView, LongNamesAreCutInTheirMiddleToldApartAndNameHasItsRoomBeforeThe
         EXPECT_TRUE(waitFor([&] { return heading.sectionViewportPosition(0) == 0; }, 5000)) << "Name not scrolled back to";
         // By the mouse: the scroll bar's page clicked to its end.
         QScrollBar& across = *detail->horizontalScrollBar();
+        // A column's texts are measured as they are drawn, so the bar's end
+        // may move on as Date Modified first shows; a person clicks again.
         if (across.maximum() > 0) {
-            for (int i = 0; i < 50 && across.value() < across.maximum(); ++i)
-                QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() - 3, across.height() / 2));
-            EXPECT_TRUE(inView(Column::Modified)) << "Date Modified out of view at the scroll bar's end";
+            const auto atTheEnd = [&] {
+                if (across.value() < across.maximum())
+                    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - across.height() - 3, across.height() / 2));
+                return across.value() == across.maximum() && inView(Column::Modified);
+            };
+            EXPECT_TRUE(waitFor(atTheEnd, 5000)) << "Date Modified out of view at the scroll bar's end";
         }
 
         // The toolkit's dialog, on the same screen at the same font, cut
