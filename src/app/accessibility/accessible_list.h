@@ -27,6 +27,7 @@
 #pragma once
 #include <QString>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
@@ -41,6 +42,13 @@ QAccessibleInterface* tableViewInterface(QObject* object);
 
 // The interface of a list view (nullptr for any other object).
 QAccessibleInterface* listViewInterface(QObject* object);
+
+// Where the event is one of a table view's own (its focus, its selection)
+// naming a cell by the model's column, names it at its place among the
+// columns shown; where it is the focus of a table view's heading row (a
+// row the keys reach, for its menu), tells the table's heading at the
+// focus instead, and is told no further (true).
+bool retold(QAccessibleEvent* event);
 
 // The children that the lists' changes and child look-ups have gone
 // through (for the benchmarks and tests: the work a change costs, on any

@@ -1,0 +1,140 @@
+// The Open dialog's Detail View with a column hidden and another moved, as
+// a screen reader reads it over the real accessibility bus: the program on
+// a desktop of its own (support/lamps_on_bus.h), its file dialogs left with
+// Size hidden and Date Modified before Type (support/detail_columns_home.h),
+// CRI's "Load...". The table tells what the screen shows: three columns,
+// their headings in the order drawn, each cell of a row in its column under
+// its heading and at its point, the children and their indices in that
+// layout, no cell at a fourth column nor any of the hidden sizes; and the
+// keys' move to a file is told as the focus on that file's name.
+// Mended fault: the table told the model's four columns in the model's
+// order (Size among them, a reader's row "name, type, date" where the
+// screen shows "name, date, type"), and the view's focus event named
+// another cell of the row than the one the keys were on.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QDBusMessage>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "support/atspi_bus.h"
+#include "platform/program_on_bus.h"
+#include "support/desktop_keymap.h"
+#include "support/detail_columns_home.h"
+#include "support/lamps_on_bus.h"
+#include "support/open_dialog_on_bus.h"
+
+using namespace TestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+
+class FileDetailColumnsOnBus : public LampsOnBus {
+protected:
+    void SetUp() override {
+        LampsOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(keepDetailColumnsMoved(home.path(), folder));
+    }
+    QDBusMessage table(const AtspiObject& t, const char* member, const QVariantList& args) {
+        return client.call(t, QStringLiteral("org.a11y.atspi.Table"), QLatin1String(member), args);
+    }
+    int tableNumber(const AtspiObject& t, const char* member, const QVariantList& args) {
+        const QDBusMessage reply = table(t, member, args);
+        return reply.arguments().isEmpty() ? -2 : reply.arguments().first().toInt();
+    }
+    AtspiObject childAt(const AtspiObject& o, int i) {
+        return AtspiClient::reference(
+            client.call(o, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {i}));
+    }
+    AtspiObject atPoint(const AtspiObject& o, QPoint p) {
+        return AtspiClient::reference(client.call(o, QStringLiteral("org.a11y.atspi.Component"),
+                                                  QStringLiteral("GetAccessibleAtPoint"), {p.x(), p.y(), 0u}));
+    }
+};
+
+TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen) {
+    SKIP_UNLESS_XDOTOOL();
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    AtspiObject app;
+    const std::optional<AtspiObject> files = openCrisLoadDialog(program, app);
+    ASSERT_TRUE(files) << "no Open dialog showing its files";
+    ASSERT_TRUE(client.waitFor([&] { return tableInt(*files, "NRows") == 3; }, 60s)) << "the three files never came";
+    const QStringList headings = detailColumnsShown();
+    ASSERT_EQ(tableInt(*files, "NColumns"), 3) << "the hidden Size told as a column";
+    EXPECT_EQ(client.property(*files, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("ChildCount")).toInt(),
+              4 * 4)
+        << "a corner and a row heading before each row, the heading row first";
+    QRect left;  // the heading before
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(headings[column].toStdString());
+        const AtspiObject heading = AtspiClient::reference(table(*files, "GetColumnHeader", {column}));
+        EXPECT_EQ(client.name(heading), headings[column]);
+        EXPECT_EQ(table(*files, "GetColumnDescription", {column}).arguments().value(0).toString(), headings[column]);
+        EXPECT_EQ(childAt(*files, column + 1), heading) << "the heading row's child";
+        const QRect drawn = client.extents(heading);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_GT(drawn.left(), left.right()) << "not right of the heading before";
+        EXPECT_EQ(atPoint(*files, drawn.center()), heading) << "another heading at its point";
+        left = drawn;
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            const AtspiObject cell = cellAt(*files, row, column);
+            ASSERT_FALSE(cell.isNull());
+            const QString name = client.name(cell);
+            EXPECT_FALSE(name.contains(QLatin1String("bytes"))) << "a hidden size told: " << name.toStdString();
+            if (column == 0) EXPECT_EQ(name, detailFileOfRow(row));
+            if (column == 1) EXPECT_TRUE(name.contains(QLatin1String("Feb")) && name.contains(QLatin1String("2001")))
+                << "not the date: " << name.toStdString();
+            if (column == 2) EXPECT_TRUE(!name.isEmpty() && !name.contains(QLatin1String("2001")))
+                << "not the type: " << name.toStdString();
+            const QRect at = client.extents(cell);
+            EXPECT_EQ(at.left(), drawn.left()) << "not under its heading";
+            EXPECT_EQ(at.width(), drawn.width()) << "not under its heading";
+            EXPECT_EQ(atPoint(*files, at.center()), cell) << "another cell at its point";
+            const int index = tableNumber(*files, "GetIndexAt", {row, column});
+            EXPECT_EQ(childAt(*files, index), cell);
+            EXPECT_EQ(tableNumber(*files, "GetColumnAtIndex", {index}), column);
+            EXPECT_EQ(tableNumber(*files, "GetRowAtIndex", {index}), row);
+        }
+    }
+    EXPECT_TRUE(cellAt(*files, 0, 3).isNull()) << "a cell told at a fourth column";
+
+    // The keys on the files, Down: the focus told on the file's name.
+    ASSERT_TRUE(client.listen({QStringLiteral("object:state-changed:")}, app));
+    ASSERT_EQ(client.call(*files, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
+              QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) != 0; }, 60s)) << "the files took no keys";
+    const auto current = [&] {
+        return AtspiClient::reference(
+            client.call(*files, QStringLiteral("org.a11y.atspi.Selection"), QStringLiteral("GetSelectedChild"), {0}));
+    };
+    const AtspiObject before = current();
+    client.clearEvents();
+    ASSERT_TRUE(pressOnDesktop(desktop.display(), "Down"));
+    AtspiObject on;
+    ASSERT_TRUE(client.waitFor([&] {
+        on = current();
+        return !on.isNull() && on != before;
+    }, 60s)) << "Down chose no file";
+    ASSERT_TRUE(client.name(on).startsWith(QLatin1String("lamp-0"))) << client.name(on).toStdString();
+    EXPECT_TRUE(client.waitFor([&] {
+        for (const AtspiEvent& e : client.events())
+            if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 && e.source == on) return true;
+        return false;
+    }, 30s)) << "the focus never told on " << client.name(on).toStdString();
+    for (const AtspiEvent& e : client.events())
+        if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 &&
+            client.roleName(e.source) == QLatin1String("table cell"))
+            EXPECT_EQ(e.source, on) << "the focus told on another cell: " << client.name(e.source).toStdString();
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+}  // namespace
