@@ -6,7 +6,8 @@
 // their headings in the order drawn, each cell of a row in its column under
 // its heading and at its point, the children and their indices in that
 // layout, no cell at a fourth column nor any of the hidden sizes; and the
-// keys' move to a file is told as the focus on that file's name.
+// keys' move to a file is told as the focus on that file's name, and its
+// row's cells as shown are the selection.
 // Mended fault: the table told the model's four columns in the model's
 // order (Size among them, a reader's row "name, type, date" where the
 // screen shows "name, date, type"), and the view's focus event named
@@ -124,6 +125,17 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
         return !on.isNull() && on != before;
     }, 60s)) << "Down chose no file";
     ASSERT_TRUE(client.name(on).startsWith(QLatin1String("lamp-0"))) << client.name(on).toStdString();
+    // The selection: the file's row, its cells as shown, its name first.
+    const int row = detailFileOfRow(0) == client.name(on) ? 0 : detailFileOfRow(1) == client.name(on) ? 1 : 2;
+    ASSERT_TRUE(client.waitFor([&] {
+        return client.property(*files, QStringLiteral("org.a11y.atspi.Selection"), QStringLiteral("NSelectedChildren"))
+                   .toInt() == 3;
+    }, 30s)) << "not the three cells of the row shown";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(AtspiClient::reference(client.call(*files, QStringLiteral("org.a11y.atspi.Selection"),
+                                                     QStringLiteral("GetSelectedChild"), {i})),
+                  cellAt(*files, row, i))
+            << "selected child " << i;
     EXPECT_TRUE(client.waitFor([&] {
         for (const AtspiEvent& e : client.events())
             if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 && e.source == on) return true;
