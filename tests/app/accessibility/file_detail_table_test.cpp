@@ -17,12 +17,16 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/accessibility/accessible_list.h"
+#include "file_dialog/folder_on_disk.h"
+#include "file_dialog/oracle/both_dialogs.h"
 #include "file_dialog/views_on_folder.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
@@ -264,3 +268,76 @@ TEST(FileDetailTable, AReadersLookAtTheRowsInViewCostsTheRowsInViewNotTheFolder)
 }
 
 }  // namespace
+
+// With Size hidden and Date Modified dragged before Type, beside the
+// toolkit's own dialog (its QFileDialog on its widgets, the oracle) in the
+// same state: what a reader finds at each cell's point along a row, as the
+// screen draws it, is the same in both; the program's table then holds
+// those cells, and only those, at its columns in that order, under their
+// headings. Changed on purpose: the toolkit's table tells the model's four
+// columns in the model's order, its hidden Size among them.
+namespace both {
+
+QStringList alongTheRow(QAccessibleInterface* face, const QAbstractItemView& view, const QHeaderView& heading, int row) {
+    QStringList found;
+    for (int place = 0; place < heading.count(); ++place) {
+        const int section = heading.logicalIndex(place);
+        if (heading.isSectionHidden(section)) continue;
+        const QModelIndex index = view.model()->index(row, section, view.rootIndex());
+        const QPoint at = view.viewport()->mapToGlobal(view.visualRect(index).center());
+        QAccessibleInterface* child = face->childAt(at.x(), at.y());
+        found << (child ? child->text(QAccessible::Name) : QStringLiteral("(none)"));
+    }
+    return found;
+}
+
+}  // namespace both
+
+TEST(FileDetailTable, AHiddenAndAMovedColumnAreToldAsTheScreenShowsThemAsInTheToolkitsDialog) {
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    FolderTest::FolderOnDisk disk;
+    for (const char* n : {"lamp-01.txt", "lamp-02.txt", "lamp-03.txt"}) ASSERT_TRUE(disk.file(QLatin1String(n), 5));
+    std::array<QStringList, 2> rowFound;
+    for (const Oracle::Which which : {Oracle::Which::Toolkit, Oracle::Which::Ours}) {
+        SCOPED_TRACE(Oracle::nameOf(which));
+        const std::unique_ptr<QDialog> d = Oracle::make(which, {FileDialog::Mode::Open, disk.path(), {}, {}});
+        d->resize(900, 500);
+        ASSERT_TRUE(Oracle::shownWithRows(*d, 3));
+        QAbstractItemView* view = Oracle::detailOf(*d);
+        QHeaderView* heading = Oracle::headingOf(*d);
+        ASSERT_TRUE(view && heading);
+        ASSERT_TRUE(Oracle::detailShown(*d));
+        heading->setSectionHidden(1, true);
+        heading->moveSection(heading->visualIndex(3), heading->visualIndex(2));
+        ASSERT_TRUE(FolderTest::waitFor([&] {
+            return heading->sectionViewportPosition(3) < heading->sectionViewportPosition(2) &&
+                   view->visualRect(view->model()->index(1, 3, view->rootIndex())).left() <
+                       view->visualRect(view->model()->index(1, 2, view->rootIndex())).left();
+        }));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(face, nullptr);
+        rowFound[which == Oracle::Which::Toolkit ? 0 : 1] = both::alongTheRow(face, *view, *heading, 1);
+        if (which == Oracle::Which::Toolkit) continue;
+        QAccessibleTableInterface* table = face->tableInterface();
+        ASSERT_EQ(table->columnCount(), 3) << "the hidden Size told";
+        const QStringList headings{QStringLiteral("Name"), QStringLiteral("Date Modified"), QStringLiteral("Type")};
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(face->child(column + 1)->text(QAccessible::Name), headings[column]);
+            EXPECT_EQ(table->columnDescription(column), headings[column]);
+            QAccessibleInterface* cell = table->cellAt(1, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), rowFound[1].value(column)) << "not the cell drawn there";
+            EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().value(0), face->child(column + 1));
+            EXPECT_EQ(face->indexOfChild(cell), 2 * 4 + column + 1);
+        }
+        EXPECT_EQ(table->cellAt(1, 3), nullptr) << "a cell at a fourth column";
+        // The row selected: its cells as shown, none of the hidden column.
+        view->selectionModel()->select(view->model()->index(1, 0, view->rootIndex()),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_EQ(table->selectedCellCount(), 3);
+        for (QAccessibleInterface* cell : table->selectedCells()) EXPECT_LT(cell->tableCellInterface()->columnIndex(), 3);
+    }
+    EXPECT_EQ(rowFound[1], rowFound[0]) << "the cells at the points of a row";
+    EXPECT_EQ(rowFound[0].size(), 3);
+}
