@@ -8,6 +8,11 @@
 // layout, no cell at a fourth column nor any of the hidden sizes; and the
 // keys' move to a file is told as the focus on that file's name, and its
 // row's cells as shown are the selection.
+// Beside the toolkit's own dialog in the same state (its QFileDialog on its
+// widgets, run on the same desktop: the oracle), a reader's points along a
+// row find the same cells in the same order. Changed on purpose: the
+// toolkit's table tells the model's four columns, its hidden Size among
+// them (not showing), in the model's order.
 // Mended fault: the table told the model's four columns in the model's
 // order (Size among them, a reader's row "name, type, date" where the
 // screen shows "name, date, type"), and the view's focus event named
@@ -17,6 +22,9 @@
 #include <signal.h>
 
 #include <QDBusMessage>
+#include <sys/wait.h>
+
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -28,6 +36,8 @@
 #include "support/detail_columns_home.h"
 #include "support/lamps_on_bus.h"
 #include "support/open_dialog_on_bus.h"
+#include "support/spawn_child.h"
+#include "support/temp_files.h"
 
 using namespace TestSupport;
 using namespace std::chrono_literals;
@@ -35,6 +45,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::uint64_t kFocused = std::uint64_t(1) << 12;  // ATSPI_STATE_FOCUSED
+
+// A cell's role as the bus names it: the program's table's, the toolkit's
+// tree's "tree item".
+bool isCell(const QString& role) { return role == QLatin1String("cell") || role == QLatin1String("tree item"); }
 
 class FileDetailColumnsOnBus : public LampsOnBus {
 protected:
@@ -117,6 +131,7 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
             client.call(*files, QStringLiteral("org.a11y.atspi.Selection"), QStringLiteral("GetSelectedChild"), {0}));
     };
     const AtspiObject before = current();
+    ASSERT_TRUE(client.caughtUp(app)) << "the program never answered";  // the focus's events before the key in
     client.clearEvents();
     ASSERT_TRUE(pressOnDesktop(desktop.display(), "Down"));
     AtspiObject on;
@@ -143,8 +158,96 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
     }, 30s)) << "the focus never told on " << client.name(on).toStdString();
     for (const AtspiEvent& e : client.events())
         if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 &&
-            client.roleName(e.source) == QLatin1String("table cell"))
+            isCell(client.roleName(e.source)))
             EXPECT_EQ(e.source, on) << "the focus told on another cell: " << client.name(e.source).toStdString();
+    program.kill(SIGTERM);
+    EXPECT_TRUE(program.end(60s));
+}
+
+// The names of the cells a reader finds at the points along a row of the
+// table, left to right, each once (the toolkit's table gives a new object
+// at each request: cells told apart by their names, which differ).
+QStringList foundAlong(AtspiClient& client, const AtspiObject& table, const AtspiObject& first) {
+    const QRect box = client.extents(table);
+    const int y = client.extents(first).center().y();
+    QStringList names;
+    for (int x = box.left() + 2; x < box.right() - 2; x += 3) {
+        const AtspiObject at = AtspiClient::reference(client.call(
+            table, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetAccessibleAtPoint"), {x, y, 0u}));
+        if (at.isNull()) continue;
+        if (!isCell(client.roleName(at))) continue;
+        if (const QString name = client.name(at); names.isEmpty() || names.back() != name) names << name;
+    }
+    return names;
+}
+
+TEST_F(FileDetailColumnsOnBus, AlongARowAReaderFindsTheCellsTheToolkitsDialogGivesInTheSameState) {
+    // The toolkit's dialog on the desktop, in the folder, its columns so.
+    const TempDir toolkitHome;
+    const pid_t toolkit =
+        spawnChild({VELQUOR_TOOLKIT_FILE_DIALOG_PROBE, folder.string(), "--hide-size-date-before-type"},
+                   [&] {
+                       std::vector<std::string> env = desktop.environment();
+                       for (const std::string& e : {"DISPLAY=" + desktop.display(), std::string("QT_QPA_PLATFORM=xcb"),
+                                                    "HOME=" + toolkitHome.path().string(),
+                                                    "XDG_CONFIG_HOME=" + toolkitHome.path().string()})
+                           env.push_back(e);
+                       return env;
+                   }());
+    ASSERT_GT(toolkit, 0);
+    // Ended before the program's dialog opens, and where the test stops before.
+    struct Ends {
+        pid_t pid;
+        ~Ends() { end(); }
+        void end() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    } toolkitEnds{toolkit};
+    const auto endToolkit = [&] { toolkitEnds.end(); };
+    std::array<QStringList, 2> found;
+    {
+        const std::optional<AtspiObject> app = client.application(QStringLiteral("ToolkitFileDialog"));
+        ASSERT_TRUE(app) << "the toolkit's dialog never came on the bus";
+        std::optional<AtspiObject> tree;
+        ASSERT_TRUE(client.waitFor([&] {
+            const std::vector<AtspiObject> trees = client.find(
+                *app, [&](const AtspiObject& o) { return client.roleName(o) == QLatin1String("tree"); },
+                [&](const AtspiObject& o) { return client.roleName(o) != QLatin1String("tree"); });
+            if (!trees.empty()) tree = trees.front();
+            return tree && tableInt(*tree, "NRows") == 3 && client.name(cellAt(*tree, 1, 0)) == detailFileOfRow(1) &&
+                   !foundAlong(client, *tree, cellAt(*tree, 1, 0)).empty();
+        }, 60s)) << "the toolkit's dialog never showed the folder's files: "
+                 << (tree ? std::to_string(tableInt(*tree, "NRows")) + " rows, row 1 " +
+                                client.name(cellAt(*tree, 1, 0)).toStdString() + ", found along it " +
+                                foundAlong(client, *tree, cellAt(*tree, 1, 0)).join(QLatin1Char('|')).toStdString()
+                          : std::string("no tree table among: ") + [&] {
+                                std::string roles;
+                                for (const AtspiObject& o : client.find(*app, [](const AtspiObject&) { return true; }))
+                                    roles += client.roleName(o).toStdString() + ":" + client.name(o).toStdString() + ", ";
+                                return roles;
+                            }());
+        // Its columns moved and hidden by then ("SHOWN"): the row read.
+        ASSERT_TRUE(client.waitFor([&] { return foundAlong(client, *tree, cellAt(*tree, 1, 0)).size() == 3; }, 60s))
+            << "the toolkit's row never showed three cells: "
+            << foundAlong(client, *tree, cellAt(*tree, 1, 0)).join(QLatin1Char('|')).toStdString();
+        found[0] = foundAlong(client, *tree, cellAt(*tree, 1, 0));
+    }
+    endToolkit();
+    ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
+    AtspiObject app;
+    const std::optional<AtspiObject> files = openCrisLoadDialog(program, app);
+    ASSERT_TRUE(files) << "no Open dialog showing its files";
+    ASSERT_TRUE(client.waitFor([&] { return tableInt(*files, "NRows") == 3; }, 60s)) << "the three files never came";
+    // Once its row is drawn (three cells found, or the time is up).
+    (void)client.waitFor([&] { return (found[1] = foundAlong(client, *files, cellAt(*files, 1, 0))).size() >= 3; }, 60s);
+    EXPECT_EQ(found[1].join(QLatin1Char('|')).toStdString(), found[0].join(QLatin1Char('|')).toStdString())
+        << "the program's dialog's row, then the toolkit's";
+    ASSERT_EQ(found[1].size(), 3);
+    // The program's table holds them at its columns, in that order.
+    for (int column = 0; column < 3; ++column) EXPECT_EQ(client.name(cellAt(*files, 1, column)), found[1][column]);
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));
 }

@@ -25,7 +25,7 @@ inline void keepDetailColumnsMoved(const std::filesystem::path& home, const std:
         const std::filesystem::path file = folder / ("lamp-0" + std::to_string(i) + ".txt");
         ASSERT_TRUE(writeFile(file, "abcde"));
         // 2001-02-0i 00:00 UTC, as seconds after the file clock's epoch.
-        const auto since1970 = std::chrono::seconds(981158400 + 86400 * (i - 1));
+        const auto since1970 = std::chrono::seconds(980985600 + 86400 * (i - 1));
         std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
                                                    (std::chrono::system_clock::now().time_since_epoch() - since1970));
     }
