@@ -402,9 +402,11 @@ public:
         : QAccessibleWidget(list, QAccessible::Table), shape_(shape) {
         for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
             scrolls_ << QObject::connect(bar, &QScrollBar::valueChanged, list, [this] { tellShown(); });
-        // A column hidden, shown or moved: told once the heading row has
-        // done it (it tells a hide before it marks the column hidden).
+        // A column hidden, shown, moved or resized: told once the heading
+        // row has done it (it tells a hide, as a resize to nothing, before
+        // it marks the column hidden).
         if (const QHeaderView* h = shape.heading(*list, Qt::Horizontal)) {
+            for (int c = 0; c < columns(); ++c) sections_.push_back(shape_.sectionOf(*list, c));
             const auto later = [this, list] {
                 if (columnsTold_) return;
                 columnsTold_ = true;
@@ -580,15 +582,22 @@ public:
     int indexAt(Place at) const { return (at.row + headed()) * (columns() + headed()) + at.column + headed(); }
     const Shape& shape() const { return shape_; }
 
-    // The columns as the heading row shows them now: the children past the
+    // The columns as the heading row shows them now: where they are
+    // others than last told (hidden, shown or moved), the children past the
     // last shown let go (those a client holds stand for places, each
-    // naming what is at its place now), the table told changed, and each
-    // child told shown or hidden as it now is.
+    // naming what is at its place now) and the table told changed; and
+    // each child told shown or hidden as it now is (a column widened
+    // pushes others out of view).
     void tellColumns() {
         columnsTold_ = false;
-        QAccessibleTableModelChangeEvent changed(list(), QAccessibleTableModelChangeEvent::ModelReset);
-        modelChange(&changed);
-        QAccessible::updateAccessibility(&changed);
+        std::vector<int> sections;
+        for (int c = 0; c < columns(); ++c) sections.push_back(shape_.sectionOf(*list(), c));
+        if (sections != sections_) {
+            sections_ = std::move(sections);
+            QAccessibleTableModelChangeEvent changed(list(), QAccessibleTableModelChangeEvent::ModelReset);
+            modelChange(&changed);
+            QAccessible::updateAccessibility(&changed);
+        }
         tellShown();
     }
 
@@ -655,6 +664,7 @@ private:
     mutable std::set<Place> shown_;
     QList<QMetaObject::Connection> scrolls_;
     bool columnsTold_ = false;  // a telling of the columns waits
+    std::vector<int> sections_;  // the sections shown when last told, from the left
 };
 
 // An event being told again in a table's own layout (retold).

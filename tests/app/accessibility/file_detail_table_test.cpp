@@ -341,3 +341,43 @@ TEST(FileDetailTable, AHiddenAndAMovedColumnAreToldAsTheScreenShowsThemAsInTheTo
     EXPECT_EQ(rowFound[1], rowFound[0]) << "the cells at the points of a row";
     EXPECT_EQ(rowFound[0].size(), 3);
 }
+
+// A column hidden while a client holds the cells: the table is told
+// changed once the heading row has hidden it, the cells past the last
+// column go, and those held name what is at their place now; a column
+// only widened changes no column and is told no change of them.
+int& columnsChangedTold() {
+    static int told = 0;
+    return told;
+}
+
+TEST(FileDetailTable, AColumnHiddenWhileAClientHoldsItsCellsIsToldAndTheHeldCellsNameWhatIsAtTheirPlace) {
+    columnsChangedTold() = 0;
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::TableModelChanged) ++columnsChangedTold();
+    });
+    DetailShown f(3);
+    ASSERT_TRUE(f.ready(3));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.table);
+    ASSERT_NE(face, nullptr);
+    QAccessibleTableInterface* table = face->tableInterface();
+    QAccessibleInterface* size = table->cellAt(0, 1);
+    QAccessibleInterface* date = table->cellAt(0, 3);
+    ASSERT_TRUE(size && date);
+    const QAccessible::Id dateId = QAccessible::uniqueId(date);
+    f.table->horizontalHeader()->setSectionHidden(1, true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return columnsChangedTold() > 0; }, 20000)) << "the table never told changed";
+    EXPECT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(QAccessible::accessibleInterface(dateId), nullptr) << "a cell past the last column kept";
+    EXPECT_EQ(size->text(QAccessible::Name), f.views.model.index(0, 2).data().toString()) << "not the type now there";
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("Type"));
+    // Widened: no column changed, none told.
+    const int told = columnsChangedTold();
+    f.table->horizontalHeader()->resizeSection(2, f.table->horizontalHeader()->sectionSize(2) + 40);
+    // What the resize queued for the table has run once a call queued
+    // after it has (the table's queued calls run in order).
+    bool after = false;
+    QMetaObject::invokeMethod(f.table, [&] { after = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, 20000));
+    EXPECT_EQ(columnsChangedTold(), told) << "a widened column told as a change of the columns";
+}
