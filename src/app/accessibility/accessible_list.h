@@ -19,8 +19,11 @@
 // list's items by asking each child, and a table's rows of the table.
 //
 // A table view (a file dialog's Detail View) is laid out as the list box
-// is: its model's rows and columns under its heading row, its headings
-// named as they are drawn. Its children stand for places, made as a client
+// is: its model's rows, and the columns its heading row shows in their
+// order from the left (a column a person hid is none of them; one dragged
+// elsewhere stands where it is drawn), under its heading row, its headings
+// named as they are drawn. Where its heading row takes the keys (for its
+// menu), its first heading has the focus. Its children stand for places, made as a client
 // asks for them and told shown or hidden as the view scrolls, so that a
 // reader's look at the rows in view (the bus layer's rows in view, its
 // selection and its points) costs those rows at any size of the model.
