@@ -16,16 +16,20 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <array>
-#include <memory>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "app/accessibility/accessible_list.h"
 #include "file_dialog/folder_on_disk.h"
+#include "file_dialog/kept_view.h"
 #include "file_dialog/oracle/both_dialogs.h"
 #include "file_dialog/views_on_folder.h"
 #include "support/accessibility_on.h"
@@ -293,7 +297,23 @@ QStringList alongTheRow(QAccessibleInterface* face, const QAbstractItemView& vie
 
 }  // namespace both
 
+// What both dialogs keep of their columns for later dialogs of the run (the
+// toolkit's in its settings, the program's beside its preferences),
+// forgotten as the test begins and ends: a column the test hides or moves
+// is no later dialog's.
+struct ColumnsForgotten {
+    ColumnsForgotten() { forget(); }
+    ~ColumnsForgotten() { forget(); }
+    static void forget() {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
+        std::error_code ec;
+        std::filesystem::remove(FileDialog::KeptView::file(), ec);
+        FileDialog::KeptView::readAgain();
+    }
+};
+
 TEST(FileDetailTable, AHiddenAndAMovedColumnAreToldAsTheScreenShowsThemAsInTheToolkitsDialog) {
+    const ColumnsForgotten forgotten;
     const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
     FolderTest::FolderOnDisk disk;
     for (const char* n : {"lamp-01.txt", "lamp-02.txt", "lamp-03.txt"}) ASSERT_TRUE(disk.file(QLatin1String(n), 5));
@@ -350,14 +370,22 @@ int& columnsChangedTold() {
     static int told = 0;
     return told;
 }
+QObject*& columnsWatched() {
+    static QObject* watched = nullptr;
+    return watched;
+}
 
 TEST(FileDetailTable, AColumnHiddenWhileAClientHoldsItsCellsIsToldAndTheHeldCellsNameWhatIsAtTheirPlace) {
+    const ColumnsForgotten forgotten;
     columnsChangedTold() = 0;
+    columnsWatched() = nullptr;
     const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
-        if (e->type() == QAccessible::TableModelChanged) ++columnsChangedTold();
+        if (e->type() == QAccessible::TableModelChanged && e->object() && e->object() == columnsWatched())
+            ++columnsChangedTold();
     });
     DetailShown f(3);
     ASSERT_TRUE(f.ready(3));
+    columnsWatched() = f.table;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.table);
     ASSERT_NE(face, nullptr);
     QAccessibleTableInterface* table = face->tableInterface();
@@ -366,9 +394,10 @@ TEST(FileDetailTable, AColumnHiddenWhileAClientHoldsItsCellsIsToldAndTheHeldCell
     ASSERT_TRUE(size && date);
     const QAccessible::Id dateId = QAccessible::uniqueId(date);
     f.table->horizontalHeader()->setSectionHidden(1, true);
-    ASSERT_TRUE(QTest::qWaitFor([] { return columnsChangedTold() > 0; }, 20000)) << "the table never told changed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QAccessible::accessibleInterface(dateId) == nullptr; }, 20000))
+        << "a cell past the last column kept";
+    EXPECT_GT(columnsChangedTold(), 0) << "the table never told changed";
     EXPECT_EQ(table->columnCount(), 3);
-    EXPECT_EQ(QAccessible::accessibleInterface(dateId), nullptr) << "a cell past the last column kept";
     EXPECT_EQ(size->text(QAccessible::Name), f.views.model.index(0, 2).data().toString()) << "not the type now there";
     EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("Type"));
     // Widened: no column changed, none told.
