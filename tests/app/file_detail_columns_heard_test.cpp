@@ -46,8 +46,7 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-// Where the texts stand in what was said, in order; npos for one not said
-// after the one before.
+// Whether each text was said after the one before.
 bool saidInOrder(const std::string& said, const std::vector<std::string>& texts) {
     std::size_t at = 0;
     for (const std::string& t : texts) {
@@ -101,14 +100,18 @@ TEST_F(FileDetailColumnsHeardByOrca, TheHeadingIsSaidAsItTakesTheKeysAndARowIsRe
     EXPECT_NE(table.find("3 rows 3 columns"), std::string::npos) << table;
     // The heading row: its role and first heading, and what its menu does.
     const auto heading = [](const std::string& s) { return s.find("Name table column header") != std::string::npos; };
-    const std::string keys = saidOnKey("shift+Tab", heading);
-    EXPECT_NE(keys.find("Its menu shows or hides the columns"), std::string::npos) << keys;
+    (void)saidOnKey("shift+Tab", [&](const std::string& s) {
+        return heading(s) && s.find("Its menu shows or hides the columns") != std::string::npos;
+    });
     // Its menu, on its first row; Escape back to the heading.
     (void)saidOnKey("shift+F10", [](const std::string& s) { return s.find("[Show Size") != std::string::npos; });
     (void)saidOnKey("Escape", heading);
     // A file's row, as the screen shows it.
-    (void)saidOnKey("Tab", [](const std::string& s) { return s.find("| Files") != std::string::npos || s.find("Files.") != std::string::npos; });
-    const std::string row = saidOnKey("Down", [](const std::string& s) { return s.find("lamp-0") != std::string::npos; });
+    (void)saidOnKey("Tab", [](const std::string& s) { return s.find("Files.") != std::string::npos; });
+    // Said cell by cell: once the last shown (the type) is.
+    const std::string row =
+        saidOnKey("Down", [](const std::string& s) { return s.find("plain text document") != std::string::npos; });
+    ASSERT_NE(row.find("lamp-0"), std::string::npos) << row;
     const std::string file = row.substr(row.find("lamp-0"), 11);
     EXPECT_TRUE(saidInOrder(row, {file, "Feb 2001", "plain text document"})) << "not in the order shown: " << row;
     EXPECT_EQ(row.find("bytes"), std::string::npos) << "a hidden size said: " << row;
