@@ -68,6 +68,13 @@ protected:
         return AtspiClient::reference(
             client.call(o, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex"), {i}));
     }
+    // CRI's Open dialog (the program's application into `app`), once its
+    // Detail View lists the three files (into `files`).
+    void openWithFiles(ProbeRun& program, AtspiObject& app, std::optional<AtspiObject>& files) {
+        files = openCrisLoadDialog(program, app);
+        ASSERT_TRUE(files) << "no Open dialog showing its files";
+        ASSERT_TRUE(client.waitFor([&] { return tableInt(*files, "NRows") == 3; }, 60s)) << "the three files never came";
+    }
     AtspiObject atPoint(const AtspiObject& o, QPoint p) {
         return AtspiClient::reference(client.call(o, QStringLiteral("org.a11y.atspi.Component"),
                                                   QStringLiteral("GetAccessibleAtPoint"), {p.x(), p.y(), 0u}));
@@ -78,9 +85,8 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
     SKIP_UNLESS_XDOTOOL();
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     AtspiObject app;
-    const std::optional<AtspiObject> files = openCrisLoadDialog(program, app);
-    ASSERT_TRUE(files) << "no Open dialog showing its files";
-    ASSERT_TRUE(client.waitFor([&] { return tableInt(*files, "NRows") == 3; }, 60s)) << "the three files never came";
+    std::optional<AtspiObject> files;
+    ASSERT_NO_FATAL_FAILURE(openWithFiles(program, app, files));
     const QStringList headings = detailColumnsShown();
     ASSERT_EQ(tableInt(*files, "NColumns"), 3) << "the hidden Size told as a column";
     EXPECT_EQ(client.property(*files, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("ChildCount")).toInt(),
@@ -238,9 +244,8 @@ TEST_F(FileDetailColumnsOnBus, AlongARowAReaderFindsTheCellsTheToolkitsDialogGiv
     endToolkit();
     ProbeRun program(home.path(), desktop.programOptions(/*realMessages=*/true));
     AtspiObject app;
-    const std::optional<AtspiObject> files = openCrisLoadDialog(program, app);
-    ASSERT_TRUE(files) << "no Open dialog showing its files";
-    ASSERT_TRUE(client.waitFor([&] { return tableInt(*files, "NRows") == 3; }, 60s)) << "the three files never came";
+    std::optional<AtspiObject> files;
+    ASSERT_NO_FATAL_FAILURE(openWithFiles(program, app, files));
     // Once its row is drawn (three cells found, or the time is up).
     (void)client.waitFor([&] { return (found[1] = foundAlong(client, *files, cellAt(*files, 1, 0))).size() >= 3; }, 60s);
     EXPECT_EQ(found[1].join(QLatin1Char('|')).toStdString(), found[0].join(QLatin1Char('|')).toStdString())
