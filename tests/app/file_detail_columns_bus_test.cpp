@@ -110,11 +110,14 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
             ASSERT_FALSE(cell.isNull());
             const QString name = client.name(cell);
             EXPECT_FALSE(name.contains(QLatin1String("bytes"))) << "a hidden size told: " << name.toStdString();
-            if (column == 0) EXPECT_EQ(name, detailFileOfRow(row));
-            if (column == 1) EXPECT_TRUE(name.contains(QLatin1String("Feb")) && name.contains(QLatin1String("2001")))
-                << "not the date: " << name.toStdString();
-            if (column == 2) EXPECT_TRUE(!name.isEmpty() && !name.contains(QLatin1String("2001")))
-                << "not the type: " << name.toStdString();
+            if (column == 0) {
+                EXPECT_EQ(name, detailFileOfRow(row));
+            } else if (column == 1) {
+                EXPECT_TRUE(name.contains(QLatin1String("Feb")) && name.contains(QLatin1String("2001")))
+                    << "not the date: " << name.toStdString();
+            } else {
+                EXPECT_TRUE(!name.isEmpty() && !name.contains(QLatin1String("2001"))) << "not the type: " << name.toStdString();
+            }
             const QRect at = client.extents(cell);
             EXPECT_EQ(at.left(), drawn.left()) << "not under its heading";
             EXPECT_EQ(at.width(), drawn.width()) << "not under its heading";
