@@ -165,10 +165,12 @@ TEST_F(FileDetailColumnsOnBus, OnlyTheShownColumnsAreToldInTheirOrderOnTheScreen
             if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 && e.source == on) return true;
         return false;
     }, 30s)) << "the focus never told on " << client.name(on).toStdString();
-    for (const AtspiEvent& e : client.events())
+    for (const AtspiEvent& e : client.events()) {
         if (e.kind == QLatin1String("object:state-changed:focused") && e.detail1 == 1 &&
-            isCell(client.roleName(e.source)))
+            isCell(client.roleName(e.source))) {
             EXPECT_EQ(e.source, on) << "the focus told on another cell: " << client.name(e.source).toStdString();
+        }
+    }
     program.kill(SIGTERM);
     EXPECT_TRUE(program.end(60s));
 }
