@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVariant>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "app/accessibility/accessible_choices.h"
+#include "app/accessibility/accessible_list.h"
 #include "platform/accessibility_bus/accessibility_bus.h"
 
 namespace AccessibleEvents {
@@ -25,6 +27,10 @@ bool ownShowing = false;
 bool focusIsOn(const QWidget& control) {
     if (const QWidget* popup = QApplication::activePopupWidget(); popup && control.window() == popup) return true;
     if (QApplication::focusWidget() == &control) return true;
+    // A table's heading row with the keys: the table tells its heading at the focus.
+    if (const auto* heading = qobject_cast<const QHeaderView*>(QApplication::focusWidget());
+        heading && heading->parentWidget() == &control)
+        return true;
     // A list whose focus proxy has the keys (a box's completions): its
     // current row is where the keys act.
     return control.focusProxy() && control.hasFocus();
@@ -134,6 +140,7 @@ void tellShowing(QWidget& control, bool showing) {
 
 bool passes(QAccessibleEvent* event) {
     if (heldBack(event)) return false;
+    if (AccessibleList::retold(event)) return false;
     if (!AccessibleChoices::follow(event)) return false;
     const auto* w = qobject_cast<const QWidget*>(event->object());
     if (!w) return true;  // the application, an action

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWindow>
@@ -53,6 +54,10 @@ public:
     // The heading row (Qt::Horizontal) or column; nullptr where the view
     // lays out none.
     virtual const QHeaderView* heading(const QAbstractItemView&, Qt::Orientation) const { return nullptr; }
+    // The heading row's section (the model's column) that a column shows,
+    // -1 for none; and the column that shows a section, -1 where none does.
+    virtual int sectionOf(const QAbstractItemView&, int column) const { return column; }
+    virtual int columnOf(const QAbstractItemView&, int section) const { return section; }
     bool headed() const { return headed_; }
     virtual bool isTick(const QAbstractItemView&, Place) const { return false; }
     virtual bool checked(const QAbstractItemView&, Place) const { return false; }
@@ -165,24 +170,33 @@ public:
 };
 
 // A table view over a model of its own (a file dialog's Detail View): the
-// model's rows under its root and its every column, under the heading row,
-// laid out as the framework's table lays them out (a corner and a row
-// heading before each row, hidden as the view hides them), so that the
-// view's own focus and selection events name the same cells. A person
+// model's rows under its root, under the heading row, and the columns the
+// heading row shows, in its order from the left (a person hides columns
+// and drags them to a new order: a reader meets what the screen shows, a
+// hidden column's cells nowhere), laid out as the framework's table lays
+// them out (a corner and a row heading before each row, hidden as the view
+// hides them). The view's own focus and selection events name their cells
+// in the model's columns, and are told again in these (retold). A person
 // selects its rows whole where it selects rows.
 class TableViewShape final : public ViewShape {
 public:
     TableViewShape() : ViewShape(true) {}
     static const QTableView& table(const QAbstractItemView& v) { return static_cast<const QTableView&>(v); }
     int rows(const QAbstractItemView& v) const override { return v.model() ? v.model()->rowCount(v.rootIndex()) : 0; }
-    int columns(const QAbstractItemView& v) const override {
-        return v.model() ? v.model()->columnCount(v.rootIndex()) : 0;
-    }
+    int columns(const QAbstractItemView& v) const override { return AccessibilityBus::cellColumns(v); }
     QModelIndex index(const QAbstractItemView& v, Place at) const override {
-        return v.model() ? v.model()->index(at.row, at.column, v.rootIndex()) : QModelIndex();
+        const int section = sectionOf(v, at.column);
+        return v.model() && section >= 0 ? v.model()->index(at.row, section, v.rootIndex()) : QModelIndex();
     }
     Place placeOf(const QAbstractItemView& v, const QModelIndex& i) const override {
-        return i.isValid() && i.parent() == v.rootIndex() ? Place{i.row(), i.column()} : Place{};
+        const int column = i.isValid() && i.parent() == v.rootIndex() ? columnOf(v, i.column()) : -1;
+        return column >= 0 ? Place{i.row(), column} : Place{};
+    }
+    int sectionOf(const QAbstractItemView& v, int column) const override {
+        return AccessibilityBus::modelColumnOf(v, column);
+    }
+    int columnOf(const QAbstractItemView& v, int section) const override {
+        return AccessibilityBus::cellColumn(v, section);
     }
     const QHeaderView* heading(const QAbstractItemView& v, Qt::Orientation o) const override {
         return o == Qt::Horizontal ? table(v).horizontalHeader() : table(v).verticalHeader();
@@ -191,8 +205,9 @@ public:
     // (never a walk through the rows).
     std::vector<int> selectedRows(const QAbstractItemView& v) const override {
         std::vector<int> out;
+        const int first = sectionOf(v, 0);
         for (const QItemSelectionRange& range : v.selectionModel()->selection())
-            if (range.isValid() && range.parent() == v.rootIndex() && range.left() == 0)
+            if (range.isValid() && range.parent() == v.rootIndex() && range.left() <= first && first <= range.right())
                 for (int r = range.top(); r <= range.bottom(); ++r) out.push_back(r);
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -229,9 +244,9 @@ public:
         }
         if (at_.row < 0 && at_.column >= 0) {
             const QHeaderView* h = shape_.heading(*list_, Qt::Horizontal);
-            if (!h || h->isHidden()) return {};
-            return global(*h,
-                          QRect(h->sectionViewportPosition(at_.column), 0, h->sectionSize(at_.column), h->height()));
+            const int section = shape_.sectionOf(*list_, at_.column);
+            if (!h || h->isHidden() || section < 0) return {};
+            return global(*h, QRect(h->sectionViewportPosition(section), 0, h->sectionSize(section), h->height()));
         }
         if (at_.column < 0 && at_.row >= 0) {
             const QHeaderView* v = shape_.heading(*list_, Qt::Vertical);
@@ -259,8 +274,13 @@ public:
             }
             return {};
         }
+        // The heading at the focus as the heading row takes the keys: what
+        // the row does for the keys (its menu), said with it.
+        if (t == QAccessible::Description && isHeadingAtFocus() && shape_.heading(*list_, Qt::Horizontal)->hasFocus())
+            return shape_.heading(*list_, Qt::Horizontal)->accessibleDescription();
         if (t != QAccessible::Name) return {};
-        if (at_.row < 0 && at_.column >= 0) return list_->model()->headerData(at_.column, Qt::Horizontal).toString();
+        if (at_.row < 0 && at_.column >= 0)
+            return list_->model()->headerData(shape_.sectionOf(*list_, at_.column), Qt::Horizontal).toString();
         if (at_.column < 0 && at_.row >= 0) return list_->model()->headerData(at_.row, Qt::Vertical).toString();
         return {};
     }
@@ -280,6 +300,12 @@ public:
             return s;
         }
         if (!shown()) s.invisible = true;
+        if (at_.row < 0 && at_.column >= 0) {
+            // A heading row that the keys reach (a menu of its own) has them at its first heading.
+            const QHeaderView* h = shape_.heading(*list_, Qt::Horizontal);
+            if (at_.column == 0 && h && (h->focusPolicy() & Qt::TabFocus)) s.focusable = true;
+            if (isHeadingAtFocus() && h->hasFocus()) s.focused = true;
+        }
         if (!isCell()) return s;
         const QModelIndex i = index();
         const QItemSelectionModel* selection = list_->selectionModel();
@@ -347,6 +373,14 @@ public:
         return header && !header->isHidden() && global(*header, header->rect()).intersects(r);
     }
 
+    // The heading that stands for the heading row where it takes the keys:
+    // its first.
+    bool isHeadingAtFocus() const {
+        if (at_.row >= 0 || at_.column != 0) return false;
+        const QHeaderView* h = shape_.heading(*list_, Qt::Horizontal);
+        return h && (h->focusPolicy() & Qt::TabFocus);
+    }
+
 private:
     bool isCell() const { return at_.row >= 0 && at_.column >= 0; }
     bool isTick() const { return isCell() && shape_.isTick(*list_, at_); }
@@ -368,6 +402,26 @@ public:
         : QAccessibleWidget(list, QAccessible::Table), shape_(shape) {
         for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()})
             scrolls_ << QObject::connect(bar, &QScrollBar::valueChanged, list, [this] { tellShown(); });
+        // A column hidden, shown, moved or resized: told once the heading
+        // row has done it (it tells a hide, as a resize to nothing, before
+        // it marks the column hidden).
+        if (const QHeaderView* h = shape.heading(*list, Qt::Horizontal)) {
+            for (int c = 0; c < columns(); ++c) sections_.push_back(shape_.sectionOf(*list, c));
+            const auto later = [this, list] {
+                if (columnsTold_) return;
+                columnsTold_ = true;
+                const QAccessible::Id self = QAccessible::uniqueId(this);
+                QMetaObject::invokeMethod(
+                    list, [self] {
+                        if (auto* table = dynamic_cast<ListInterface*>(QAccessible::accessibleInterface(self)))
+                            table->tellColumns();
+                    },
+                    Qt::QueuedConnection);
+            };
+            scrolls_ << QObject::connect(h, &QHeaderView::sectionMoved, list, later);
+            scrolls_ << QObject::connect(h, &QHeaderView::sectionResized, list, later);
+            scrolls_ << QObject::connect(h, &QHeaderView::sectionCountChanged, list, later);
+        }
     }
     ~ListInterface() override {
         for (const QMetaObject::Connection& c : scrolls_) QObject::disconnect(c);
@@ -411,10 +465,12 @@ public:
         if (!h) return nullptr;
         const QPoint inHeader = h->mapFromGlobal(QPoint(x, y));
         if (!h->isHidden() && h->rect().contains(inHeader))
-            if (const int c = h->logicalIndexAt(inHeader); c >= 0) return childAt(Place{-1, c});
+            if (const int c = shape_.columnOf(*list(), h->logicalIndexAt(inHeader)); c >= 0) return childAt(Place{-1, c});
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
+        if (const QHeaderView* h = shape_.heading(*list(), Qt::Horizontal); h && h->hasFocus() && columns() > 0)
+            return childAt(Place{-1, 0});
         if (!list()->hasFocus()) return nullptr;
         const Place at = shape_.placeOf(*list(), list()->currentIndex());
         return at.row >= 0 ? childAt(at) : nullptr;
@@ -431,17 +487,20 @@ public:
     int rowCount() const override { return rows(); }
     int selectedCellCount() const override {
         if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
-        return int(list()->selectionModel()->selectedIndexes().size());
+        int n = 0;
+        for (const QModelIndex& i : list()->selectionModel()->selectedIndexes())
+            if (shape_.placeOf(*list(), i).row >= 0) ++n;
+        return n;
     }
-    int selectedColumnCount() const override {
-        return shape_.headed() ? int(list()->selectionModel()->selectedColumns().size()) : 0;
-    }
+    int selectedColumnCount() const override { return int(selectedColumns().size()); }
     int selectedRowCount() const override {
         if (!shape_.headed()) return int(shape_.selectedRows(*list()).size());
         return int(list()->selectionModel()->selectedRows().size());
     }
     QString columnDescription(int column) const override {
-        return shape_.headed() ? list()->model()->headerData(column, Qt::Horizontal).toString() : QString();
+        const int section = shape_.sectionOf(*list(), column);
+        return shape_.headed() && section >= 0 ? list()->model()->headerData(section, Qt::Horizontal).toString()
+                                               : QString();
     }
     QString rowDescription(int row) const override {
         return shape_.headed() ? list()->model()->headerData(row, Qt::Vertical).toString() : QString();
@@ -454,13 +513,16 @@ public:
             return cells;
         }
         for (const QModelIndex& i : list()->selectionModel()->selectedIndexes())
-            if (QAccessibleInterface* c = cellAt(i.row(), i.column())) cells << c;
+            if (const Place at = shape_.placeOf(*list(), i); at.row >= 0)
+                if (QAccessibleInterface* c = cellAt(at.row, at.column)) cells << c;
         return cells;
     }
     QList<int> selectedColumns() const override {
         QList<int> out;
         if (!shape_.headed()) return out;
-        for (const QModelIndex& i : list()->selectionModel()->selectedColumns()) out << i.column();
+        for (const QModelIndex& i : list()->selectionModel()->selectedColumns())
+            if (const int c = shape_.columnOf(*list(), i.column()); c >= 0) out << c;
+        std::sort(out.begin(), out.end());
         return out;
     }
     QList<int> selectedRows() const override {
@@ -469,7 +531,8 @@ public:
         return out;
     }
     bool isColumnSelected(int column) const override {
-        return shape_.headed() && list()->selectionModel()->isColumnSelected(column);
+        const int section = shape_.sectionOf(*list(), column);
+        return shape_.headed() && section >= 0 && list()->selectionModel()->isColumnSelected(section);
     }
     bool isRowSelected(int row) const override { return shape_.rowSelected(*list(), row); }
     bool selectRow(int row) override {
@@ -513,6 +576,29 @@ public:
                 it = drop(it);
             }
         }
+    }
+
+    // The index of the child at a place.
+    int indexAt(Place at) const { return (at.row + headed()) * (columns() + headed()) + at.column + headed(); }
+    const Shape& shape() const { return shape_; }
+
+    // The columns as the heading row shows them now: where they are
+    // others than last told (hidden, shown or moved), the children past the
+    // last shown let go (those a client holds stand for places, each
+    // naming what is at its place now) and the table told changed; and
+    // each child told shown or hidden as it now is (a column widened
+    // pushes others out of view).
+    void tellColumns() {
+        columnsTold_ = false;
+        std::vector<int> sections;
+        for (int c = 0; c < columns(); ++c) sections.push_back(shape_.sectionOf(*list(), c));
+        if (sections != sections_) {
+            sections_ = std::move(sections);
+            QAccessibleTableModelChangeEvent changed(list(), QAccessibleTableModelChangeEvent::ModelReset);
+            modelChange(&changed);
+            QAccessible::updateAccessibility(&changed);
+        }
+        tellShown();
     }
 
 private:
@@ -577,7 +663,12 @@ private:
     mutable int widest_ = 0;
     mutable std::set<Place> shown_;
     QList<QMetaObject::Connection> scrolls_;
+    bool columnsTold_ = false;  // a telling of the columns waits
+    std::vector<int> sections_;  // the sections shown when last told, from the left
 };
+
+// An event being told again in a table's own layout (retold).
+bool retelling = false;
 
 // The heading drawn over the cell's column: none where the list shows no
 // heading row, or the column lies past its edge (a reader that reads the
@@ -592,6 +683,46 @@ QList<QAccessibleInterface*> Child::columnHeaderCells() const {
 }
 
 }  // namespace
+
+bool retold(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    if (retelling || !object) return false;
+    // The heading row of a table view taking the keys: the table's heading
+    // at the focus has them (a reader says a heading by its role and
+    // name; the row itself is no object of the table).
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        auto* h = qobject_cast<QHeaderView*>(object);
+        auto* view = h ? qobject_cast<QTableView*>(h->parentWidget()) : nullptr;
+        if (!view || view->horizontalHeader() != h || !h->hasFocus()) return false;
+        auto* table = dynamic_cast<ListInterface*>(QAccessible::queryAccessibleInterface(view));
+        if (!table || &table->shape() != &kTableView || table->columnCount() == 0) return false;
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(table->indexAt(Place{-1, 0}));
+        const QScopedValueRollback telling(retelling, true);
+        QAccessible::updateAccessibility(&focus);
+        return true;
+    }
+    // A table view's own focus and selection events name their cell by
+    // its model's row and column, a corner and a row heading before each
+    // row: where the heading row hides or has moved columns, the same
+    // cell at its place here (a hidden column's, its row's first).
+    const QAccessible::Event kind = event->type();
+    if (event->child() < 0 || (kind != QAccessible::Focus && kind != QAccessible::Selection &&
+                               kind != QAccessible::SelectionAdd && kind != QAccessible::SelectionRemove))
+        return false;
+    auto* view = qobject_cast<QTableView*>(object);
+    if (!view || !view->model()) return false;
+    auto* table = dynamic_cast<ListInterface*>(QAccessible::queryAccessibleInterface(view));
+    if (!table || &table->shape() != &kTableView) return false;
+    const int width = view->model()->columnCount() + 1;
+    const int row = event->child() / width - 1, section = event->child() % width - 1;
+    if (row < 0 || section < 0) return false;
+    const QModelIndex at = view->model()->index(row, section, view->rootIndex());
+    Place place = kTableView.placeOf(*view, at);
+    if (place.row < 0) place = Place{row, 0};
+    event->setChild(table->indexAt(place));
+    return false;
+}
 
 long long placesVisited() { return visited; }
 

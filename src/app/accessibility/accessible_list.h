@@ -19,14 +19,18 @@
 // list's items by asking each child, and a table's rows of the table.
 //
 // A table view (a file dialog's Detail View) is laid out as the list box
-// is: its model's rows and columns under its heading row, its headings
-// named as they are drawn. Its children stand for places, made as a client
+// is: its model's rows, and the columns its heading row shows in their
+// order from the left (a column a person hid is none of them; one dragged
+// elsewhere stands where it is drawn), under its heading row, its headings
+// named as they are drawn. Where its heading row takes the keys (for its
+// menu), its first heading has the focus. Its children stand for places, made as a client
 // asks for them and told shown or hidden as the view scrolls, so that a
 // reader's look at the rows in view (the bus layer's rows in view, its
 // selection and its points) costs those rows at any size of the model.
 #pragma once
 #include <QString>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 
@@ -41,6 +45,13 @@ QAccessibleInterface* tableViewInterface(QObject* object);
 
 // The interface of a list view (nullptr for any other object).
 QAccessibleInterface* listViewInterface(QObject* object);
+
+// Where the event is one of a table view's own (its focus, its selection)
+// naming a cell by the model's column, names it at its place among the
+// columns shown; where it is the focus of a table view's heading row (a
+// row the keys reach, for its menu), tells the table's heading at the
+// focus instead, and is told no further (true).
+bool retold(QAccessibleEvent* event);
 
 // The children that the lists' changes and child look-ups have gone
 // through (for the benchmarks and tests: the work a change costs, on any

@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QTableView>
 #include <QVariantMap>
 #include <algorithm>
 #include <limits>
@@ -28,13 +30,16 @@ QAbstractItemView* selectingView(QAccessibleInterface& object) {
     return view;
 }
 
-// The columns of its model the view shows, first to last: a list's one
-// (the file dialogs' List View shows the name of a model of four columns,
-// whose rows the dialog selects whole), a table's every one.
-std::pair<int, int> columnsShown(const QAbstractItemView& view) {
-    if (const auto* list = qobject_cast<const QListView*>(&view)) return {list->modelColumn(), list->modelColumn()};
-    return {0, std::numeric_limits<int>::max()};
+// A table's heading row, whose sections a person hides and moves;
+// nullptr for a list's view.
+const QHeaderView* columnHeading(const QAbstractItemView& view) {
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    return table ? table->horizontalHeader() : nullptr;
 }
+
+// Whether the heading shows the model's columns as they are: none hidden,
+// none moved.
+bool asInTheModel(const QHeaderView* h) { return !h || (h->hiddenSectionCount() == 0 && !h->sectionsMoved()); }
 
 // The view's selected cells in the rows and columns it shows (those under
 // its root, as the table shows them), as blocks from the top, each block's
@@ -48,12 +53,23 @@ public:
         const auto [first, last] = rowsInView(view);
         if (first < 0) return;
         const QModelIndex root = view.rootIndex();
-        const auto [left, right] = columnsShown(view);
         for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
             if (!range.isValid() || range.parent() != root) continue;
-            const Block b{std::max(range.top(), first), std::min(range.bottom(), last), std::max(range.left(), left),
-                          std::min(range.right(), right)};
-            if (b.top <= b.bottom && b.left <= b.right) blocks_.push_back(b);
+            const int top = std::max(range.top(), first), bottom = std::min(range.bottom(), last);
+            if (top > bottom) continue;
+            // The block's columns as the table shows them: a stretch of
+            // the model's columns may show as several (one hidden between,
+            // or moved apart), or as none.
+            std::vector<int> columns;
+            for (int c = range.left(); c <= range.right(); ++c)
+                if (const int shown = cellColumn(view, c); shown >= 0) columns.push_back(shown);
+            std::sort(columns.begin(), columns.end());
+            for (std::size_t i = 0; i < columns.size();) {
+                std::size_t end = i + 1;
+                while (end < columns.size() && columns[end] == columns[end - 1] + 1) ++end;
+                blocks_.push_back(Block{top, bottom, columns[i], columns[end - 1]});
+                i = end;
+            }
         }
         std::sort(blocks_.begin(), blocks_.end(),
                   [](const Block& a, const Block& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
@@ -143,7 +159,33 @@ std::pair<int, int> listRowsInView(const QListView& list) {
 
 int cellColumn(const QAbstractItemView& view, int modelColumn) {
     if (const auto* list = qobject_cast<const QListView*>(&view)) return modelColumn == list->modelColumn() ? 0 : -1;
-    return modelColumn;
+    const QHeaderView* h = columnHeading(view);
+    if (asInTheModel(h) || modelColumn < 0 || modelColumn >= h->count()) return modelColumn;
+    if (h->isSectionHidden(modelColumn)) return -1;
+    int column = 0;
+    for (int place = h->visualIndex(modelColumn); place-- > 0;)
+        if (!h->isSectionHidden(h->logicalIndex(place))) ++column;
+    return column;
+}
+
+int modelColumnOf(const QAbstractItemView& view, int cellColumn) {
+    if (const auto* list = qobject_cast<const QListView*>(&view)) return cellColumn == 0 ? list->modelColumn() : -1;
+    const QHeaderView* h = columnHeading(view);
+    if (cellColumn < 0) return -1;
+    if (asInTheModel(h)) return view.model() && cellColumn < view.model()->columnCount(view.rootIndex()) ? cellColumn : -1;
+    for (int place = 0; place < h->count(); ++place) {
+        const int logical = h->logicalIndex(place);
+        if (!h->isSectionHidden(logical) && cellColumn-- == 0) return logical;
+    }
+    return -1;
+}
+
+int cellColumns(const QAbstractItemView& view) {
+    if (!view.model()) return 0;
+    if (qobject_cast<const QListView*>(&view)) return 1;
+    const int columns = view.model()->columnCount(view.rootIndex());
+    const QHeaderView* h = columnHeading(view);
+    return asInTheModel(h) ? columns : std::min(columns, h->count() - h->hiddenSectionCount());
 }
 
 std::pair<int, int> rowsInView(const QAbstractItemView& view) {
@@ -190,15 +232,15 @@ std::optional<QDBusMessage> rowSelectionAnswer(const Request& r) {
         // takes the first as the one the list's focus is on.
         // A list's current item is its row's one cell, whichever column of the row it is.
         const QModelIndex current = view->currentIndex();
-        const auto* list = qobject_cast<const QListView*>(view);
+        const bool list = qobject_cast<const QListView*>(view) != nullptr;
         const std::optional<qint64> first =
             current.isValid() && current.parent() == view->rootIndex()
-                ? blocks.placeOf(current.row(), list ? list->modelColumn() : current.column())
+                ? blocks.placeOf(current.row(), list ? 0 : cellColumn(*view, current.column()))
                 : std::nullopt;
         qint64 at = index;
         if (first && index >= 0) at = index == 0 ? *first : index - 1 < *first ? index - 1 : index;
         const std::optional<std::pair<int, int>> cell = blocks.cell(at);
-        return referenceReply(call, r.service, cell ? object.tableInterface()->cellAt(cell->first, cellColumn(*view, cell->second)) : nullptr);
+        return referenceReply(call, r.service, cell ? object.tableInterface()->cellAt(cell->first, cell->second) : nullptr);
     }
     if (member == QLatin1String("IsChildSelected")) {
         QAccessibleInterface* child = index >= 0 && index < object.childCount() ? object.child(index) : nullptr;

@@ -6,7 +6,7 @@
 // turn whether it is showing (one request per cell: minutes for a list of
 // 50,000 rows), where with a Selection it reads the rows in view alone.
 // The Selection is the view's selected cells in the rows it shows, of
-// the columns it shows (a list's one: a file dialog's List View shows the
+// the columns it shows, in their order on the screen (a list's one: a file dialog's List View shows the
 // names of a model whose rows the dialog selects whole, four columns): its
 // current cell first where it is among them (a reader takes the first as
 // the one the focus is on), then the others in the order of the
@@ -44,9 +44,16 @@ namespace AccessibilityBus {
 std::pair<int, int> rowsInView(const QAbstractItemView& view);
 
 // The column of the view's table that shows a column of its model: a
-// list's one (0) for the column it shows (-1 for any other), a table's
-// the same.
+// list's one (0) for the column it shows (-1 for any other); a table's
+// place among the columns its heading row shows, from the left (-1 for a
+// column it hides): a reader meets the columns the screen shows, in the
+// order a person has dragged them to.
 int cellColumn(const QAbstractItemView& view, int modelColumn);
+// The column of the model that a column of the view's table shows (-1
+// past the last): cellColumn's inverse.
+int modelColumnOf(const QAbstractItemView& view, int cellColumn);
+// The columns of the view's table: a list's one, a table's shown ones.
+int cellColumns(const QAbstractItemView& view);
 
 // Whether the object is such a table, and offers this Selection.
 bool offersRowSelection(QAccessibleInterface& object);

@@ -50,7 +50,7 @@ QAccessibleInterface* drawnAt(QAccessibleInterface& table, const QAbstractItemVi
     }
     if (const QHeaderView* h = headingOf(view))
         if (const QPoint inHeading = h->mapFromGlobal(at); h->rect().contains(inHeading))
-            if (const int c = h->logicalIndexAt(inHeading); c >= 0) return headingOfColumn(table, c);
+            if (const int c = cellColumn(view, h->logicalIndexAt(inHeading)); c >= 0) return headingOfColumn(table, c);
     return nullptr;
 }
 
@@ -64,7 +64,7 @@ QAccessibleInterface* belowTheRows(QAccessibleInterface& table, const QAbstractI
     if (first >= 0 && last + 1 < rows) {
         int column = 0;
         if (const auto* t = qobject_cast<const QTableView*>(&view))
-            column = std::max(0, t->columnAt(view.viewport()->mapFromGlobal(QPoint(x, 0)).x()));
+            column = std::max(0, cellColumn(view, t->columnAt(view.viewport()->mapFromGlobal(QPoint(x, 0)).x())));
         if (QAccessibleInterface* next = table.tableInterface()->cellAt(last + 1, column)) return next;
     }
     for (QScrollBar* bar : {view.verticalScrollBar(), view.horizontalScrollBar()})
@@ -108,7 +108,7 @@ QAccessibleInterface* atPoint(QAccessibleInterface& table, const QAbstractItemVi
 
 QAccessibleInterface* shownHeading(QAccessibleInterface& table, int column) {
     const auto* view = qobject_cast<const QAbstractItemView*>(table.object());
-    if (!view || !view->model() || !headingOf(*view) || column < 0 || column >= view->model()->columnCount(view->rootIndex()))
+    if (!view || !view->model() || !headingOf(*view) || column < 0 || column >= cellColumns(*view))
         return nullptr;
     return headingOfColumn(table, column);
 }

@@ -16,13 +16,21 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
+#include <array>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "app/accessibility/accessible_list.h"
+#include "file_dialog/folder_on_disk.h"
+#include "file_dialog/kept_view.h"
+#include "file_dialog/oracle/both_dialogs.h"
 #include "file_dialog/views_on_folder.h"
 #include "support/accessibility_on.h"
 #include "support/bus_reader.h"
@@ -264,3 +272,141 @@ TEST(FileDetailTable, AReadersLookAtTheRowsInViewCostsTheRowsInViewNotTheFolder)
 }
 
 }  // namespace
+
+// With Size hidden and Date Modified dragged before Type, beside the
+// toolkit's own dialog (its QFileDialog on its widgets, the oracle) in the
+// same state: what a reader finds at each cell's point along a row, as the
+// screen draws it, is the same in both; the program's table then holds
+// those cells, and only those, at its columns in that order, under their
+// headings. Changed on purpose: the toolkit's table tells the model's four
+// columns in the model's order, its hidden Size among them.
+namespace both {
+
+QStringList alongTheRow(QAccessibleInterface* face, const QAbstractItemView& view, const QHeaderView& heading, int row) {
+    QStringList found;
+    for (int place = 0; place < heading.count(); ++place) {
+        const int section = heading.logicalIndex(place);
+        if (heading.isSectionHidden(section)) continue;
+        const QModelIndex index = view.model()->index(row, section, view.rootIndex());
+        const QPoint at = view.viewport()->mapToGlobal(view.visualRect(index).center());
+        QAccessibleInterface* child = face->childAt(at.x(), at.y());
+        found << (child ? child->text(QAccessible::Name) : QStringLiteral("(none)"));
+    }
+    return found;
+}
+
+}  // namespace both
+
+// What both dialogs keep of their columns for later dialogs of the run (the
+// toolkit's in its settings, the program's beside its preferences),
+// forgotten as the test begins and ends: a column the test hides or moves
+// is no later dialog's.
+struct ColumnsForgotten {
+    ColumnsForgotten() { forget(); }
+    ~ColumnsForgotten() { forget(); }
+    static void forget() {
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
+        std::error_code ec;
+        std::filesystem::remove(FileDialog::KeptView::file(), ec);
+        FileDialog::KeptView::readAgain();
+    }
+};
+
+TEST(FileDetailTable, AHiddenAndAMovedColumnAreToldAsTheScreenShowsThemAsInTheToolkitsDialog) {
+    const ColumnsForgotten forgotten;
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent*) {});
+    FolderTest::FolderOnDisk disk;
+    for (const char* n : {"lamp-01.txt", "lamp-02.txt", "lamp-03.txt"}) ASSERT_TRUE(disk.file(QLatin1String(n), 5));
+    std::array<QStringList, 2> rowFound;
+    for (const Oracle::Which which : {Oracle::Which::Toolkit, Oracle::Which::Ours}) {
+        SCOPED_TRACE(Oracle::nameOf(which));
+        const std::unique_ptr<QDialog> d = Oracle::make(which, {FileDialog::Mode::Open, disk.path(), {}, {}});
+        d->resize(900, 500);
+        ASSERT_TRUE(Oracle::shownWithRows(*d, 3));
+        QAbstractItemView* view = Oracle::detailOf(*d);
+        QHeaderView* heading = Oracle::headingOf(*d);
+        ASSERT_TRUE(view && heading);
+        ASSERT_TRUE(Oracle::detailShown(*d));
+        heading->setSectionHidden(1, true);
+        heading->moveSection(heading->visualIndex(3), heading->visualIndex(2));
+        ASSERT_TRUE(FolderTest::waitFor([&] {
+            return heading->sectionViewportPosition(3) < heading->sectionViewportPosition(2) &&
+                   view->visualRect(view->model()->index(1, 3, view->rootIndex())).left() <
+                       view->visualRect(view->model()->index(1, 2, view->rootIndex())).left();
+        }));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(face, nullptr);
+        rowFound[which == Oracle::Which::Toolkit ? 0 : 1] = both::alongTheRow(face, *view, *heading, 1);
+        if (which == Oracle::Which::Toolkit) continue;
+        QAccessibleTableInterface* table = face->tableInterface();
+        ASSERT_EQ(table->columnCount(), 3) << "the hidden Size told";
+        const QStringList headings{QStringLiteral("Name"), QStringLiteral("Date Modified"), QStringLiteral("Type")};
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(face->child(column + 1)->text(QAccessible::Name), headings[column]);
+            EXPECT_EQ(table->columnDescription(column), headings[column]);
+            QAccessibleInterface* cell = table->cellAt(1, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), rowFound[1].value(column)) << "not the cell drawn there";
+            EXPECT_EQ(cell->tableCellInterface()->columnHeaderCells().value(0), face->child(column + 1));
+            EXPECT_EQ(face->indexOfChild(cell), 2 * 4 + column + 1);
+        }
+        EXPECT_EQ(table->cellAt(1, 3), nullptr) << "a cell at a fourth column";
+        // The row selected: its cells as shown, none of the hidden column.
+        view->selectionModel()->select(view->model()->index(1, 0, view->rootIndex()),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_EQ(table->selectedCellCount(), 3);
+        for (QAccessibleInterface* cell : table->selectedCells()) EXPECT_LT(cell->tableCellInterface()->columnIndex(), 3);
+    }
+    EXPECT_EQ(rowFound[1], rowFound[0]) << "the cells at the points of a row";
+    EXPECT_EQ(rowFound[0].size(), 3);
+}
+
+// A column hidden while a client holds the cells: the table is told
+// changed once the heading row has hidden it, the cells past the last
+// column go, and those held name what is at their place now; a column
+// only widened changes no column and is told no change of them.
+int& columnsChangedTold() {
+    static int told = 0;
+    return told;
+}
+QObject*& columnsWatched() {
+    static QObject* watched = nullptr;
+    return watched;
+}
+
+TEST(FileDetailTable, AColumnHiddenWhileAClientHoldsItsCellsIsToldAndTheHeldCellsNameWhatIsAtTheirPlace) {
+    const ColumnsForgotten forgotten;
+    columnsChangedTold() = 0;
+    columnsWatched() = nullptr;
+    const TestSupport::AccessibilityOn on([](QAccessibleEvent* e) {
+        if (e->type() == QAccessible::TableModelChanged && e->object() && e->object() == columnsWatched())
+            ++columnsChangedTold();
+    });
+    DetailShown f(3);
+    ASSERT_TRUE(f.ready(3));
+    columnsWatched() = f.table;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.table);
+    ASSERT_NE(face, nullptr);
+    QAccessibleTableInterface* table = face->tableInterface();
+    QAccessibleInterface* size = table->cellAt(0, 1);
+    QAccessibleInterface* date = table->cellAt(0, 3);
+    ASSERT_TRUE(size && date);
+    const QAccessible::Id dateId = QAccessible::uniqueId(date);
+    f.table->horizontalHeader()->setSectionHidden(1, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QAccessible::accessibleInterface(dateId) == nullptr; }, 20000))
+        << "a cell past the last column kept";
+    EXPECT_GT(columnsChangedTold(), 0) << "the table never told changed";
+    EXPECT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(size->text(QAccessible::Name), f.views.model.index(0, 2).data().toString()) << "not the type now there";
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("Type"));
+    // Widened: no column changed, none told.
+    const int told = columnsChangedTold();
+    f.table->horizontalHeader()->resizeSection(2, f.table->horizontalHeader()->sectionSize(2) + 40);
+    // What the resize queued for the table has run once a call queued
+    // after it has (the table's queued calls run in order).
+    bool after = false;
+    QMetaObject::invokeMethod(f.table, [&] { after = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return after; }, 20000));
+    EXPECT_EQ(columnsChangedTold(), told) << "a widened column told as a change of the columns";
+}
