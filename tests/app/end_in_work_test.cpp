@@ -207,10 +207,16 @@ TEST(EndInWork, AnEndInAWorksFirstMomentCancelsItThenQuitsWithStatusZero) {
                                           "VELQUOR_PROBE_SIGNAL_AT=load", "VELQUOR_PROBE_SIGNAL=" + e.signal,
                                           "VELQUOR_PROBE_SIGNAL_LABEL=" + w.label,
                                           "VELQUOR_PROBE_SIGNAL_STEP=" + std::to_string(w.step)}});
-            if (!run.waitForLine("SIGNAL load", 120s)) run.closeInput();  // the probe's own quit
-            ASSERT_TRUE(run.end(120s)) << run.output();
+            // Where the work never came to the step that asks the end, the
+            // program's state and its threads' stacks as they were then
+            // (held_end.h): a run that then does not end by its own quit
+            // either says where the work stood, not only where the quit did.
+            const bool asked = run.waitForLine("SIGNAL load", 120s);
+            const std::string stood = asked ? std::string() : TestSupport::whyNotEnded(run.pid(), -1);
+            if (!asked) run.closeInput();  // the probe's own quit
+            ASSERT_TRUE(run.end(120s)) << stood << run.output();
             const std::string& said = run.output();
-            EXPECT_NE(said.find("SIGNAL load\n"), std::string::npos) << "the end was never asked:\n" << said;
+            EXPECT_NE(said.find("SIGNAL load\n"), std::string::npos) << "the end was never asked:\n" << stood << said;
             EXPECT_EQ(run.signal(), 0) << "ended by " << ::strsignal(run.signal()) << ":\n" << said;
             EXPECT_EQ(run.exitCode(), 0) << said;
             EXPECT_FALSE(fs::exists(lockOf(home.path()))) << "the lock was left:\n" << said;
