@@ -164,6 +164,26 @@ protected:
             << "the file never said; Orca said " << joined(said) << ", found " << foundAt(cell.center(), since);
     }
 
+    // The focus on the files and End pressed there, in the dialog of that title.
+    void pressEndOn(const AtspiObject& files, const std::string& title) {
+        ASSERT_EQ(client.call(files, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
+                  QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(client.waitFor([&] { return (client.states(files) & kFocused) != 0; }, 60s));
+        ASSERT_TRUE(client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s));
+        ASSERT_TRUE(pressOnDesktop(desktop.display(), "End"));
+    }
+
+    // The last file's cell once the view shows it whole.
+    void waitForLastInView(const AtspiObject& files, QRect& last) {
+        ASSERT_TRUE(client.waitFor(
+            [&] {
+                last = client.extents(cellAt(files, kFiles - 1, 0));
+                return !last.isEmpty() && client.extents(files).contains(last);
+            },
+            60s))
+            << "the last file never came into view";
+    }
+
     // The program's refusal of a call of the test's own that only marks the
     // monitor's log; true once the log holds it.
     bool mark(CallsToProgram& calls, const AtspiObject& object, const char* member) {
@@ -195,11 +215,7 @@ TEST_F(FileViewsMouseReview, OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAt
         120s))
         << "the List View never showed the folder's files";
     // The keys on the files, End: the view at its end.
-    ASSERT_EQ(client.call(*files, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
-              QDBusMessage::ReplyMessage);
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) != 0; }, 60s));
-    ASSERT_TRUE(client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s));
-    ASSERT_TRUE(pressOnDesktop(desktop.display(), "End"));
+    ASSERT_NO_FATAL_FAILURE(pressEndOn(*files, title));
     const auto current = [&] {
         return client
             .name(AtspiClient::reference(
@@ -208,13 +224,7 @@ TEST_F(FileViewsMouseReview, OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAt
     };
     ASSERT_TRUE(client.waitFor([&] { return current() == fileName(kFiles - 1); }, 60s)) << "End never reached the last file";
     QRect last;
-    ASSERT_TRUE(client.waitFor(
-        [&] {
-            last = client.extents(cellAt(*files, kFiles - 1, 0));
-            return !last.isEmpty() && client.extents(*files).contains(last);
-        },
-        60s))
-        << "the last file never came into view";
+    ASSERT_NO_FATAL_FAILURE(waitForLastInView(*files, last));
 
     ASSERT_NO_FATAL_FAILURE(expectFileSaid(*files, kFiles - 1));
     // The empty part: below the last file in its column, else right of that column.
@@ -252,19 +262,9 @@ TEST_F(FileViewsMouseReview, OverTheDetailViewsEmptyPartBesideItsNarrowedColumns
         },
         120s))
         << "the Detail View never showed the folder's files";
-    ASSERT_EQ(client.call(*files, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GrabFocus")).type(),
-              QDBusMessage::ReplyMessage);
-    ASSERT_TRUE(client.waitFor([&] { return (client.states(*files) & kFocused) != 0; }, 60s));
-    ASSERT_TRUE(client.waitFor([&] { return focusedWindowTitle(desktop.display()) == title; }, 60s));
-    ASSERT_TRUE(pressOnDesktop(desktop.display(), "End"));
+    ASSERT_NO_FATAL_FAILURE(pressEndOn(*files, title));
     QRect last;
-    ASSERT_TRUE(client.waitFor(
-        [&] {
-            last = client.extents(cellAt(*files, kFiles - 1, 0));
-            return !last.isEmpty() && client.extents(*files).contains(last);
-        },
-        60s))
-        << "End never brought the last file into view";
+    ASSERT_NO_FATAL_FAILURE(waitForLastInView(*files, last));
 
     // The Name column's edge dragged to the left, as a person narrows it:
     // the columns then end short of the view's right side.
