@@ -53,3 +53,5 @@ set_tests_properties(LargeFolderTyped.AFolderOf100000FilesTypedThenReturnLeavesT
 set_tests_properties(FileListOnBus.TheListViewIsATableOfTheShownFoldersFilesAndTheKeysSelectTheFileTheyReach PROPERTIES TIMEOUT 240)  # 3,000 files listed
 # A folder of 250,000 files made, listed in the List View and read by Orca's mouse review: 20 s.
 set_tests_properties(FileViewsMouseReview.OverTheListViewsEmptyPartAt250000FilesOrcaFindsItAtOnceAndGoesOnToTheFiles PROPERTIES TIMEOUT 300)
+# The same folder in the Detail View, its Name column narrowed by a drag, the calls Orca makes counted: about 25 s.
+set_tests_properties(FileViewsMouseReview.OverTheDetailViewsEmptyPartBesideItsNarrowedColumnsOrcaAsksNoRowAndGoesOnToTheFiles PROPERTIES TIMEOUT 300)

@@ -50,6 +50,7 @@
 #include "file_dialog/places_bar.h"
 #include "file_dialog/selected_rows.h"
 #include "file_dialog/type_filters.h"
+#include "platform/folder_look.h"
 #include "platform/message_dialogs.h"
 #include "platform/typed_save_name.h"
 
@@ -58,7 +59,7 @@ namespace {
 
 // The longest the dialog's opening waits for a look at its start folder,
 // and an Open or Save for its look at the file chosen, before going on.
-constexpr int kStartLookMs = 500;
+constexpr int kStartLookMs = Files::kStartFolderLookMs;
 constexpr int kAcceptLookMs = 500;
 
 // Where a dialog opens whose folder is none: the Documents folder, else the home.
@@ -146,7 +147,7 @@ Dialog::Dialog(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(se
     // A start folder on a share that no longer answers is gone to all the
     // same (its listing shows it once the share answers): the dialog opens
     // within half a second whatever the share does.
-    if (start.isEmpty() || !folderThereWithin(start, kStartLookMs).value_or(true)) start = fallbackFolder();
+    if (start.isEmpty() || !Files::folderThereWithin(start, kStartLookMs).value_or(true)) start = fallbackFolder();
     applyFilter();
     goTo(QFileInfo(start).absoluteFilePath());
     if (setup.mode == Mode::Save && !proposed.isEmpty()) {

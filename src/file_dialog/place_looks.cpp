@@ -1,23 +1,13 @@
 #include "file_dialog/place_looks.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QMetaObject>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
+#include "platform/folder_look.h"
+
 namespace FileDialog {
-namespace {
-
-bool folderThere(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
 
 // What a look's thread shares with its asker: the asker while it lives,
 // taken away under the lock as it goes, so that no answer is posted to it
@@ -49,7 +39,7 @@ void PlaceLooks::start(const QString& folder) {
     // The thread holds only what it owns and the shared part: it may come
     // back after its asker, or the program, has ended.
     std::thread([shared = shared_, folder, path = QFile::encodeName(folder).toStdString()] {
-        const bool gone = !folderThere(path);
+        const bool gone = !Files::isFolder(path);
         const std::lock_guard<std::mutex> hold(shared->lock);
         if (PlaceLooks* asker = shared->asker)
             QMetaObject::invokeMethod(asker, [asker, folder, gone] { asker->take(folder, gone); }, Qt::QueuedConnection);
@@ -62,24 +52,6 @@ void PlaceLooks::take(const QString& folder, bool gone) {
     out_.remove(folder);
     if (again) start(folder);
     emit answered(folder);
-}
-
-std::optional<bool> folderThereWithin(const QString& folder, int ms) {
-    struct Answer {
-        std::mutex lock;
-        std::condition_variable came;
-        std::optional<bool> there;
-    };
-    const auto answer = std::make_shared<Answer>();
-    std::thread([answer, path = QFile::encodeName(folder).toStdString()] {
-        const bool there = folderThere(path);
-        const std::lock_guard<std::mutex> hold(answer->lock);
-        answer->there = there;
-        answer->came.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> hold(answer->lock);
-    answer->came.wait_for(hold, std::chrono::milliseconds(ms), [&] { return answer->there.has_value(); });
-    return answer->there;
 }
 
 }  // namespace FileDialog

@@ -42,9 +42,4 @@ private:
     QHash<QString, bool> out_;  // folder: looked at again once its look is back
 };
 
-// Whether folder is a folder, looked at on a thread of its own and waited
-// for ms at the most: none where the look did not answer by then (a share
-// that no longer answers), the look let go.
-std::optional<bool> folderThereWithin(const QString& folder, int ms);
-
 }  // namespace FileDialog

@@ -143,9 +143,10 @@ bool OpenFile_Custom(const std::string& prompt, std::string& lastFolder, std::st
         QString path;
         if (useDialog) {
             if (lastFolder.empty()) lastFolder = QDir::toNativeSeparators(documentsFolder()).toStdString();
-            QString folder = QString::fromStdString(lastFolder);
-            if (!QFileInfo(folder).isDir()) folder = documentsFolder();
-            path = QString::fromStdString(Messages::openFile(prompt, folder.toStdString(), kOpenFilter));
+            // A folder no longer there opens Documents (the message service
+            // looks, on a thread: the folder may be on a share that no
+            // longer answers).
+            path = QString::fromStdString(Messages::openFile(prompt, lastFolder, kOpenFilter));
             if (path.isEmpty()) return false;
             const QFileInfo chosen(path);
             fileName = chosen.fileName().toStdString();

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/busy_work.h"
+#include "platform/folder_look.h"
 #include "platform/lasting.h"
 #include "platform/message_dialogs.h"
 #include "platform/whole_file.h"
@@ -40,11 +41,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // user's Documents folder, else the home folder (never the working
 // directory). A folder that does not exist is never handed on: Qt's dialog
 // would open in its parent with the missing folder's name typed as the file
-// name.
+// name. Each is looked at on a thread (a folder on a share that no longer
+// answers, the folder last read from, would hold the program): one whose
+// look does not answer in time is handed on, and the dialog shows it once
+// the share answers.
 std::string startFolder(const std::string& directory) {
-    if (!directory.empty() && QFileInfo(QString::fromStdString(directory)).isDir()) return directory;
+    if (!directory.empty() && !Files::knownNoFolder(QString::fromStdString(directory))) return directory;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents.toStdString();
+    if (!documents.isEmpty() && !Files::knownNoFolder(documents)) return documents.toStdString();
     return QDir::homePath().toStdString();
 }
 

@@ -7,7 +7,6 @@
 // through a temporary file.
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -66,8 +65,6 @@ bool CRI::export_CRI_OneFile() {
                                         ? PrefLastFolderOpenCRI
                                         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         std::string folder = PrefLastFolderSaveCRI;
-        if (!QFileInfo(QString::fromStdString(folder)).isDir())
-            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
         const std::string suggested = CRIExport::suggestedReportName(stamp.date,
                                                                      start.time().hour(), start.time().minute());
         // The dialog asks about the .txt file the report goes to, whatever was typed.

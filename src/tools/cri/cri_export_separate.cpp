@@ -9,7 +9,6 @@
 // whose Cancel stops it before the next row; the files written stay.
 #include "tools/cri/cri_export_separate.h"
 
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -128,8 +127,6 @@ bool CRI::exportSeparateFiles(const RowText& rowText) {
                             ? PrefLastFolderOpenCRI
                             : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
                 std::string start = PrefLastFolderSaveCRI;
-                if (!QFileInfo(QString::fromStdString(start)).isDir())
-                    start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
                 const std::string folder = Messages::chooseFolder("Select a FOLDER to save the separate files", start,
                                                                   "Do not select a file or write a file name!");
                 if (folder.empty()) {

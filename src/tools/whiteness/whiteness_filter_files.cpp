@@ -4,7 +4,6 @@
 // takes one checked 10 nm spectrum from a file as the filter, names it after
 // the file, withdraws the "Paper w/filter" reading made with the old filter
 // and recomputes, every step or, on an error, none.
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -50,7 +49,6 @@ void Whiteness::Wh_saveFilter_Action() {
         const std::string text = WhitenessFilterFile::build(filterSnapshot(), Instruments::EOL);
         if (GV::PrefLastFolderSaveUVfilter.empty()) GV::PrefLastFolderSaveUVfilter = documentsFolder();
         std::string start = GV::PrefLastFolderSaveUVfilter;
-        if (!QFileInfo(QString::fromStdString(start)).isDir()) start = documentsFolder();
         // The dialog asks about the .txt file the filter goes to, whatever was typed.
         Messages::SaveNaming naming;
         naming.name = [](const std::string& path, const std::string&) { return WhitenessFilterFile::txtTarget(path); };
