@@ -432,6 +432,71 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     EXPECT_TRUE(QTest::qWaitFor([&] { return inside(whole); }, 10000)) << "resized: " << at();
 }
 
+// Mended fault: on X11 a dialog read by the window system while its window
+// manager made its frame (the frame 1 by 1 at the window's corner) was
+// later put back at the place read then, client at 0,0 and frame at
+// -1,-20, after its fit had been answered: its title bar above the screen,
+// where nothing fitted it again. Put back at that place, or with its title
+// bar above the work area anywhere once so read (below a panel too), it is
+// fitted again onto the work area.
+TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAgain) {
+    SKIP_UNLESS_OFFSCREEN();
+    const QMargins whole(1, 20, 1, 1);
+    const struct {
+        const char* what;
+        QPoint putBack;
+        QRect available;
+    } cases[] = {
+        {"at the place read", {0, 0}, {0, 0, 1024, 768}},
+        {"elsewhere, its title bar above the screen", {300, 5}, {0, 0, 1024, 768}},
+        {"elsewhere, its title bar over a panel", {300, 40}, {0, 30, 1024, 738}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenSetTo screen;
+        screen.set(QRect(0, 0, 1024, 768), c.available);
+        bool framed = false;
+        Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
+            if (!w.isVisible()) return std::nullopt;
+            if (framed) return whole;
+            return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
+        });
+        struct Unreport {
+            ~Unreport() { Screens::setFrameReport({}); }
+        } unreport;
+        const auto s = sample(QSize(200, 100));
+        s->dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
+        QWindow* window = s->dialog->windowHandle();
+        const QRect asked = s->dialog->geometry();
+        // Read at the screen's corner while the frame is being made.
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(QPoint(0, 0), window->size()));
+        // Framed, and reported at the place its fit asked.
+        framed = true;
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, asked);
+        const auto inside = [&] { return c.available.contains(s->dialog->geometry().marginsAdded(whole)); };
+        ASSERT_TRUE(QTest::qWaitFor(inside, 10000)) << "framed where asked: " << where(*s->dialog);
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, QRect(c.putBack, window->size()));
+        EXPECT_TRUE(QTest::qWaitFor(inside, 10000)) << "put back: " << where(*s->dialog);
+    }
+}
+
+// A dialog its own code grows over a task bar, still within the screen,
+// comes back onto the work area: judged by the work area, not the screen.
+TEST(DialogOnScreen, ADialogGrownOverATaskBarComesBackOntoTheWorkArea) {
+    SKIP_UNLESS_OFFSCREEN();
+    ScreenSetTo screen;
+    const auto s = sample(QSize(200, 100));
+    ASSERT_NO_FATAL_FAILURE(showPlacedOn1024By768(screen, *s));
+    screen.set(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 728));  // a task bar 40 high
+    ASSERT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << where(*s->dialog);
+    s->dialog->resize(s->dialog->width(), s->dialog->height() + 20);
+    ASSERT_LE(s->dialog->frameGeometry().bottom(), 767) << "grown past the screen, not only over the task bar";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return within(*s->dialog); }, 10000)) << "grown: " << where(*s->dialog);
+}
+
 // Mended fault: at 200 % on 1024 by 768 at 22 pt bold and more, a file
 // dialog's Look in row (its label, its box at its least and six buttons)
 // was wider than the screen, and the dialog with it. A row that may stack
