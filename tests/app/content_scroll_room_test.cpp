@@ -73,7 +73,8 @@ std::string state(QDialog& d) {
 
 // Taller than the work area and narrower: scrolled down only, every
 // control whole across beside the scroll bar; and the control with the
-// keys keeps them as the controls move into the scroll area.
+// keys (the last of them) keeps them as the controls move into the scroll
+// area.
 TEST(ContentScrollRoom, ADialogTallerThanTheWorkAreaScrollsDownOnlyWithItsControlsWholeAcross) {
     SKIP_UNLESS_OFFSCREEN();
     const QRect area(0, 0, 1024, 400);
@@ -82,14 +83,14 @@ TEST(ContentScrollRoom, ADialogTallerThanTheWorkAreaScrollsDownOnlyWithItsContro
         ScreenSetTo screen;
         screen.set(QRect(0, 0, 1024, 768), area);
         const auto p = placed(QSize(500, 700), fixed);
-        p->box->setFocus();
+        p->button->setFocus();
         p->dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p->dialog.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return scrolls(*p->dialog, area, true, false); }, 10000))
             << state(*p->dialog);
         ASSERT_TRUE(scrollOf(*p->dialog));
         EXPECT_GE(scrollOf(*p->dialog)->viewport()->width(), 500) << state(*p->dialog);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p->box->hasFocus(); }, 10000)) << "the box lost the keys";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p->button->hasFocus(); }, 10000)) << "the button lost the keys";
     }
 }
 

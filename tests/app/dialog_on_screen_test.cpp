@@ -448,6 +448,7 @@ TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAga
         QRect available;
     } cases[] = {
         {"at the place read", {0, 0}, {0, 0, 1024, 768}},
+        {"at the place read, below a panel", {0, 30}, {0, 30, 1024, 738}},
         {"elsewhere, its title bar above the screen", {300, 5}, {0, 0, 1024, 768}},
         {"elsewhere, its title bar over a panel", {300, 40}, {0, 30, 1024, 738}},
     };
@@ -469,14 +470,19 @@ TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAga
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
         QWindow* window = s->dialog->windowHandle();
         const QRect asked = s->dialog->geometry();
-        // Read at the screen's corner while the frame is being made.
+        // Read at the work area's corner while the frame is being made.
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            window, QRect(QPoint(0, 0), window->size()));
+            window, QRect(c.available.topLeft(), window->size()));
         // Framed, and reported at the place its fit asked.
         framed = true;
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, asked);
         const auto inside = [&] { return c.available.contains(s->dialog->geometry().marginsAdded(whole)); };
         ASSERT_TRUE(QTest::qWaitFor(inside, 10000)) << "framed where asked: " << where(*s->dialog);
+        // The fits that report asked handled: the whole frame is the one
+        // fitted for.
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
             window, QRect(c.putBack, window->size()));
         EXPECT_TRUE(QTest::qWaitFor(inside, 10000)) << "put back: " << where(*s->dialog);
