@@ -362,6 +362,24 @@ TEST(DialogOnScreen, ARowOfALabelAPopUpMenuAndButtonsGivesWayDownToTheMenusArrow
     EXPECT_GE(label->width(), labelLeast.width()) << "the label was cut";
 }
 
+// The window manager's frame as the platform reports it while the test
+// lasts: on X11 made 1 by 1 at the dialog's corner (its right and bottom
+// some thousand below 0) until `framed`, then `whole`.
+struct FrameBeingMade {
+    explicit FrameBeingMade(const QMargins& frame) : whole(frame) {
+        Screens::setFrameReport([this](const QWidget& w) -> std::optional<QMargins> {
+            if (!w.isVisible()) return std::nullopt;
+            if (framed) return whole;
+            return QMargins(0, 0, 1 - w.width(), 1 - w.height());
+        });
+    }
+    ~FrameBeingMade() { Screens::setFrameReport({}); }
+    FrameBeingMade(const FrameBeingMade&) = delete;
+    FrameBeingMade& operator=(const FrameBeingMade&) = delete;
+    QMargins whole;
+    bool framed = false;
+};
+
 // Mended fault: on X11 the window manager creates a window's frame 1 by 1
 // at the window's corner and sizes it after. The dialog's own frame read
 // meanwhile (its right and bottom some thousand below 0) made the fit at a
@@ -377,16 +395,9 @@ TEST(DialogOnScreen, AFrameStillBeingMadeMisleadsNoFitAndTheWholeFrameIsFittedFo
     screen.set(QSize(1024, 768));
     // A title bar of 18 over a border of 2, as wide as the offscreen
     // platform's own border, which it keeps on the screen.
-    QMargins whole(2, 20, 2, 2);
-    bool framed = false;
-    Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-        if (!w.isVisible()) return std::nullopt;
-        if (framed) return whole;
-        return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
-    });
-    struct Unreport {
-        ~Unreport() { Screens::setFrameReport({}); }
-    } unreport;
+    FrameBeingMade frame(QMargins(2, 20, 2, 2));
+    QMargins& whole = frame.whole;
+    bool& framed = frame.framed;
     const auto s = sample(QSize(200, 100));
     s->dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
@@ -456,15 +467,7 @@ TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAga
         SCOPED_TRACE(c.what);
         ScreenSetTo screen;
         screen.set(QRect(0, 0, 1024, 768), c.available);
-        bool framed = false;
-        Screens::setFrameReport([&](const QWidget& w) -> std::optional<QMargins> {
-            if (!w.isVisible()) return std::nullopt;
-            if (framed) return whole;
-            return QMargins(0, 0, 1 - w.width(), 1 - w.height());  // the frame, 1 by 1, at the dialog's corner
-        });
-        struct Unreport {
-            ~Unreport() { Screens::setFrameReport({}); }
-        } unreport;
+        FrameBeingMade frame(whole);
         const auto s = sample(QSize(200, 100));
         s->dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(s->dialog.get()));
@@ -474,7 +477,7 @@ TEST(DialogOnScreen, ADialogPutBackWhereItWasReadWhileItsFrameWasMadeIsFittedAga
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
             window, QRect(c.available.topLeft(), window->size()));
         // Framed, and reported at the place its fit asked.
-        framed = true;
+        frame.framed = true;
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, asked);
         const auto inside = [&] { return c.available.contains(s->dialog->geometry().marginsAdded(whole)); };
         ASSERT_TRUE(QTest::qWaitFor(inside, 10000)) << "framed where asked: " << where(*s->dialog);
